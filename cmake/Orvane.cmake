@@ -1,0 +1,46 @@
+# Helpers shared by every folder of the suite.
+
+# orvane_kernel(<name> <sources>...): a kernel shared library lib<name>.so in the suite's lib/ folder.
+# Only symbols marked ORVANE_EXPORT are visible.
+function(orvane_kernel name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${ORVANE_SUITE_DIR}/lib
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/kernels/common)
+endfunction()
+
+# orvane_program(<target> <suite sub-folder or .> <sources>...): a program placed in the suite folder.
+function(orvane_program target subdir)
+  add_executable(${target} ${ARGN})
+  if(subdir STREQUAL ".")
+    set(out ${ORVANE_SUITE_DIR})
+  else()
+    set(out ${ORVANE_SUITE_DIR}/${subdir})
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+endfunction()
+
+# orvane_test(<target> SOURCES <files>... LIBS <libs>... [GUI]): one GoogleTest executable registered with CTest.
+# GUI tests link the platform test harness, which supplies main() with an offscreen QApplication.
+function(orvane_test target)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${T_SOURCES})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_GUI)
+    target_link_libraries(${target} PRIVATE ${T_LIBS} platform_testing GTest::gtest)
+  else()
+    target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest_main)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ORVANE_SUITE_DIR="${ORVANE_SUITE_DIR}"
+    ORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANE_SUITE=${ORVANE_SUITE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,505 @@
+#include "frame/basic.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/runtime_error.h"
+
+namespace frame {
+namespace {
+
+bool IsSkippable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Decimal digits of |value| rounded to 15 significant digits: value = 0.d1d2...d15 x 10^exponent.
+struct Decimal {
+  std::string digits;  // 15 digits, first non-zero unless the value is 0
+  int exponent = 0;    // position of the decimal point after `exponent` digits
+  bool zero = true;
+};
+
+Decimal ToDecimal(double magnitude) {
+  Decimal d;
+  if (magnitude == 0 || !std::isfinite(magnitude)) {
+    d.digits = std::string(15, '0');
+    d.exponent = 1;
+    return d;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+  // buf = "d.dddddddddddddde+XX"
+  d.digits.push_back(buf[0]);
+  const char* p = buf + 2;
+  while (*p && *p != 'e') d.digits.push_back(*p++);
+  d.exponent = std::atoi(p + 1) + 1;
+  d.zero = false;
+  return d;
+}
+
+// Rounds the digit string to `keep` leading digits, halves away from zero. A carry that adds a
+// digit raises the exponent. keep <= 0 rounds to 0 or to one unit at the next position.
+void RoundDigits(Decimal& d, int keep) {
+  if (d.zero || keep >= static_cast<int>(d.digits.size())) return;
+  if (keep < 0) {
+    d.digits.assign(15, '0');
+    d.zero = true;
+    return;
+  }
+  bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      d.exponent += 1;
+    } else {
+      d.digits[i] += 1;
+    }
+  }
+  if (d.digits.find_first_not_of('0') == std::string::npos) d.zero = true;
+  d.digits.resize(15, '0');
+}
+
+// Byte offset of the 1-based character position pos in UTF-8 text (text.size() when past the end).
+size_t ByteOffset(std::string_view text, long long pos) {
+  size_t i = 0;
+  long long ch = 1;
+  while (i < text.size() && ch < pos) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    i += len;
+    ++ch;
+  }
+  return i < text.size() ? i : text.size();
+}
+
+long long CharCount(std::string_view text) {
+  long long n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+long long CharPosition(std::string_view text, size_t byteOffset) {
+  return CharCount(text.substr(0, byteOffset)) + 1;
+}
+
+struct NumericPattern {
+  int minInt = 0;
+  bool grouping = false;
+  bool point = false;
+  int minFrac = 0;
+  int maxFrac = 0;
+  bool scientific = false;
+  char expLetter = 'e';
+  bool expAlwaysSign = false;
+  int minExpDigits = 1;
+  std::string prefix, suffix;
+};
+
+NumericPattern ParsePattern(std::string_view pattern) {
+  NumericPattern p;
+  size_t i = 0;
+  while (i < pattern.size() && pattern[i] != '#' && pattern[i] != '0' && pattern[i] != '.' &&
+         pattern[i] != ',')
+    p.prefix.push_back(pattern[i++]);
+  bool inFrac = false;
+  for (; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if ((c == 'e' || c == 'E') && i + 1 < pattern.size() &&
+        (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
+      p.scientific = true;
+      p.expLetter = c;
+      p.expAlwaysSign = pattern[i + 1] == '+';
+      int zeros = 0;
+      i += 2;
+      while (i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#')) {
+        if (pattern[i] == '0') ++zeros;
+        ++i;
+      }
+      p.minExpDigits = zeros > 0 ? zeros : 1;
+      p.suffix = std::string(pattern.substr(i));
+      return p;
+    }
+    if (c == '.') {
+      if (inFrac) break;
+      inFrac = true;
+      p.point = true;
+    } else if (c == ',' && !inFrac) {
+      p.grouping = true;
+    } else if (c == '0') {
+      if (inFrac) {
+        ++p.minFrac;
+        ++p.maxFrac;
+      } else {
+        ++p.minInt;
+      }
+    } else if (c == '#') {
+      if (inFrac) ++p.maxFrac;
+    } else {
+      p.suffix = std::string(pattern.substr(i));
+      break;
+    }
+  }
+  return p;
+}
+
+std::string Group(const std::string& digits) {
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    out.push_back(digits[i]);
+    int left = n - 1 - i;
+    if (left > 0 && left % 3 == 0) out.push_back(',');
+  }
+  return out;
+}
+
+std::string FormatNumeric(double value, const NumericPattern& p) {
+  bool negative = value < 0;
+  Decimal d = ToDecimal(std::fabs(value));
+  std::string body;
+  if (p.scientific) {
+    int exponent = 0;
+    if (!d.zero) {
+      RoundDigits(d, 1 + p.maxFrac);
+      exponent = d.exponent - 1;
+    }
+    std::string mant(1, d.zero ? '0' : d.digits[0]);
+    std::string frac = d.zero ? std::string(p.maxFrac, '0') : d.digits.substr(1, p.maxFrac);
+    while (static_cast<int>(frac.size()) > p.minFrac && !frac.empty() && frac.back() == '0')
+      frac.pop_back();
+    body = mant;
+    if (p.point) body += "." + frac;
+    std::string ex = std::to_string(std::abs(exponent));
+    while (static_cast<int>(ex.size()) < p.minExpDigits) ex.insert(ex.begin(), '0');
+    body.push_back(p.expLetter);
+    if (exponent < 0)
+      body.push_back('-');
+    else if (p.expAlwaysSign)
+      body.push_back('+');
+    body += ex;
+  } else {
+    RoundDigits(d, d.exponent + p.maxFrac);
+    std::string intPart, frac;
+    if (!d.zero) {
+      if (d.exponent > 0) {
+        std::string digits = d.digits;
+        if (static_cast<int>(digits.size()) < d.exponent) digits.resize(d.exponent, '0');
+        intPart = digits.substr(0, d.exponent);
+        frac = digits.substr(d.exponent);
+      } else {
+        frac = std::string(-d.exponent, '0') + d.digits;
+      }
+    }
+    frac.resize(p.maxFrac, '0');
+    while (static_cast<int>(frac.size()) > p.minFrac && frac.back() == '0') frac.pop_back();
+    while (static_cast<int>(intPart.size()) < p.minInt) intPart.insert(intPart.begin(), '0');
+    if (p.grouping) intPart = Group(intPart);
+    body = intPart;
+    if (p.point) body += "." + frac;
+    if (body.empty()) body = "0";
+    if (d.zero) negative = false;
+  }
+  return (negative ? "-" : "") + p.prefix + body + p.suffix;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (!IsSkippable(c)) s.push_back(c);
+  size_t i = 0;
+  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    bool hex = s[1] == 'H' || s[1] == 'h';
+    long long v = 0;
+    int digits = 0;
+    for (i = 2; i < s.size(); ++i) {
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+      int dv;
+      if (c >= '0' && c <= '7')
+        dv = c - '0';
+      else if (hex && c >= '8' && c <= '9')
+        dv = c - '0';
+      else if (hex && c >= 'A' && c <= 'F')
+        dv = c - 'A' + 10;
+      else
+        break;
+      v = v * (hex ? 16 : 8) + dv;
+      if (++digits > 16) break;
+    }
+    // Classic integer widths: up to 16 bits as Integer, up to 32 bits as Long.
+    if (v <= 0xFFFF && v > 0x7FFF) v -= 0x10000;
+    else if (v <= 0xFFFFFFFFLL && v > 0x7FFFFFFFLL) v -= 0x100000000LL;
+    return static_cast<double>(v);
+  }
+  std::string num;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      num.push_back(c);
+      digits = true;
+    } else if (c == '.' && !point) {
+      num.push_back(c);
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    std::string ex = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex.push_back(s[j++]);
+    bool expDigits = false;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+      ex.push_back(s[j++]);
+      expDigits = true;
+    }
+    if (expDigits) num += ex;
+  }
+  return std::strtod(num.c_str(), nullptr);
+}
+
+bool IsNumeric(std::string_view text) {
+  std::string s = Trim(text);
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9')
+      digits = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      break;
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool expDigits = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      ++i;
+      expDigits = true;
+    }
+    if (!expDigits) return false;
+  }
+  return i == s.size();
+}
+
+std::string ShortestText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+  if (value == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", value);
+  std::string s = buf;
+  // Exponent with at least two digits, as the classic runtime writes it ("1E-05").
+  size_t e = s.find('E');
+  if (e != std::string::npos) {
+    std::string mant = s.substr(0, e);
+    std::string ex = s.substr(e + 1);
+    char sign = ex[0];
+    std::string digits = ex.substr(1);
+    while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
+    s = mant + "E" + sign + digits;
+  } else {
+    // Drop the zero before the point of a value below 1.
+    if (s.rfind("0.", 0) == 0)
+      s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+      s.erase(1, 1);
+  }
+  return s;
+}
+
+std::string Str(double value) {
+  std::string s = ShortestText(value);
+  if (value >= 0 || std::isnan(value)) return " " + s;
+  return s;
+}
+
+std::string PrintForm(double value) { return Str(value) + " "; }
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+std::string Format(double value, std::string_view pattern) {
+  std::string named = LCase(Trim(pattern));
+  if (named == "general number") {
+    std::string s = ShortestText(value);
+    if (s.rfind(".", 0) == 0) s.insert(0, "0");
+    if (s.rfind("-.", 0) == 0) s.insert(1, "0");
+    return s;
+  }
+  if (named == "fixed") return FormatNumeric(value, ParsePattern("0.00"));
+  if (named == "standard") return FormatNumeric(value, ParsePattern("#,##0.00"));
+  if (named == "scientific") return FormatNumeric(value, ParsePattern("0.00E+00"));
+  if (named == "percent") return FormatNumeric(value * 100, ParsePattern("0.00")) + "%";
+  if (pattern.empty() || pattern.find_first_of("#0") == std::string_view::npos)
+    return ShortestText(value);
+  return FormatNumeric(value, ParsePattern(pattern));
+}
+
+long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+
+long long RoundHalfAway(double value) { return static_cast<long long>(std::round(value)); }
+
+double RoundToDigits(double value, int digits) {
+  double scale = std::pow(10.0, digits);
+  return std::nearbyint(value * scale) / scale;
+}
+
+std::string LTrim(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string RTrim(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return std::string(text.substr(0, n));
+}
+
+std::string Trim(std::string_view text) { return RTrim(LTrim(text)); }
+
+std::string UCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string LCase(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Mid(std::string_view text, long long start, long long length) {
+  if (start < 1) throw RuntimeError(ErrInvalidArgument);
+  if (length < -1) throw RuntimeError(ErrInvalidArgument);
+  size_t from = ByteOffset(text, start);
+  if (length == -1) return std::string(text.substr(from));
+  size_t to = ByteOffset(text.substr(from), length + 1);
+  return std::string(text.substr(from, to));
+}
+
+std::string Left(std::string_view text, long long length) {
+  if (length < 0) throw RuntimeError(ErrInvalidArgument);
+  return std::string(text.substr(0, ByteOffset(text, length + 1)));
+}
+
+std::string Right(std::string_view text, long long length) {
+  if (length < 0) throw RuntimeError(ErrInvalidArgument);
+  long long n = CharCount(text);
+  if (length >= n) return std::string(text);
+  return std::string(text.substr(ByteOffset(text, n - length + 1)));
+}
+
+long long InStr(std::string_view text, std::string_view find) { return InStr(1, text, find); }
+
+long long InStr(long long start, std::string_view text, std::string_view find) {
+  if (start < 1) throw RuntimeError(ErrInvalidArgument);
+  size_t from = ByteOffset(text, start);
+  if (start > CharCount(text) + 1) return 0;
+  if (find.empty()) return start;
+  size_t at = text.find(find, from);
+  return at == std::string_view::npos ? 0 : CharPosition(text, at);
+}
+
+long long InStrRev(std::string_view text, std::string_view find) {
+  size_t at = text.rfind(find);
+  return at == std::string_view::npos ? 0 : CharPosition(text, at);
+}
+
+bool Contains(std::string_view text, std::string_view find) {
+  return text.find(find) != std::string_view::npos;
+}
+
+namespace {
+// Windows-1252 code points of bytes 0x80..0x9F (0 where the code page leaves a byte undefined).
+const char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char c : bytes) {
+    if (c < 0x80)
+      out.push_back(static_cast<char>(c));
+    else if (c < 0xA0)
+      AppendUtf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c);
+    else
+      AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    char32_t cp;
+    size_t len;
+    if (c < 0x80) {
+      cp = c;
+      len = 1;
+    } else if ((c >> 5) == 6 && i + 1 < text.size()) {
+      cp = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+      len = 2;
+    } else if ((c >> 4) == 14 && i + 2 < text.size()) {
+      cp = ((c & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+      len = 3;
+    } else if ((c >> 3) == 30 && i + 3 < text.size()) {
+      cp = ((c & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) |
+           (text[i + 3] & 0x3F);
+      len = 4;
+    } else {
+      cp = c;  // a stray byte passes through unchanged
+      len = 1;
+    }
+    i += len;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    char mapped = '?';
+    for (int k = 0; k < 32; ++k)
+      if (kCp1252High[k] == cp) mapped = static_cast<char>(0x80 + k);
+    if (cp >= 0x80 && cp < 0xA0) mapped = static_cast<char>(cp);
+    out.push_back(mapped);
+  }
+  return out;
+}
+
+}  // namespace frame

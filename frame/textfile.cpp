@@ -1,0 +1,146 @@
+#include "frame/textfile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+
+namespace frame {
+namespace {
+
+int ErrorForErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+      return ErrPathNotFound;
+    case ENOSPC:
+    case EDQUOT:
+      return ErrDiskFull;
+    case EIO:
+      return ErrDeviceIO;
+    case ENAMETOOLONG:
+      return ErrBadFileName;
+    default:
+      return ErrPathFileAccess;
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) throw RuntimeError(ErrFileNotFound, path);
+  if (S_ISDIR(st.st_mode)) throw RuntimeError(ErrPathFileAccess, path);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw RuntimeError(ErrPathFileAccess, path);
+  std::string bytes;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw RuntimeError(ErrDeviceIO, path);
+  return bytes;
+}
+
+TextFileReader::TextFileReader(const std::string& path) { Split(Cp1252ToUtf8(ReadFileBytes(path))); }
+
+TextFileReader TextFileReader::FromText(const std::string& text) {
+  TextFileReader r;
+  r.Split(text);
+  return r;
+}
+
+void TextFileReader::Split(const std::string& text) {
+  lines_.clear();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) {
+      lines_.push_back(text.substr(start));
+      unterminated_ = true;
+      break;
+    }
+    size_t end = nl;
+    if (end > start && text[end - 1] == '\r') --end;
+    lines_.push_back(text.substr(start, end - start));
+    start = nl + 1;
+  }
+}
+
+std::string TextFileReader::ReadLine() {
+  if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
+  return lines_[next_++];
+}
+
+const std::string& TextFileReader::PeekLine() const {
+  if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
+  return lines_[next_];
+}
+
+void TextFileWriter::WriteLine(const std::string& line) {
+  text_ += line;
+  text_ += "\r\n";
+}
+
+void TextFileWriter::Write(const std::string& text) { text_ += text; }
+
+void TextFileWriter::Commit() const { WriteFileAtomically(path_, Utf8ToCp1252(text_)); }
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  if (path.empty()) throw RuntimeError(ErrBadFileName);
+  std::string folder = FolderOf(path);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw RuntimeError(ErrPathNotFound, path);
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw RuntimeError(ErrPathFileAccess, path);
+
+  std::string tmpl = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) throw RuntimeError(ErrorForErrno(errno), path);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      ::unlink(tmpl.c_str());
+      throw RuntimeError(ErrorForErrno(err), path);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    int err = errno;
+    ::unlink(tmpl.c_str());
+    throw RuntimeError(ErrorForErrno(err), path);
+  }
+  // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
+  mode_t mode;
+  if (::stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::chmod(tmpl.c_str(), mode);
+  if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(tmpl.c_str());
+    throw RuntimeError(ErrorForErrno(err), path);
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,62 @@
+// Line-oriented text files of the suite: CRLF on write, CRLF or LF on read, Windows-1252 on disk
+// and UTF-8 in memory. Saves go to a temporary file beside the target, renamed over it when whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace frame {
+
+// A whole file read into lines; reading past the end throws RuntimeError(62).
+class TextFileReader {
+ public:
+  // Throws RuntimeError(53) when the file does not exist, 75 when it cannot be read.
+  explicit TextFileReader(const std::string& path);
+  // Reads from a text already in memory (UTF-8), for tests and parsers.
+  static TextFileReader FromText(const std::string& text);
+
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  // The next line without its line end; throws RuntimeError(62) at the end.
+  std::string ReadLine();
+  // The next line without consuming it; throws RuntimeError(62) at the end.
+  const std::string& PeekLine() const;
+  size_t Position() const { return next_; }
+  void Seek(size_t line) { next_ = line; }
+  size_t LineCount() const { return lines_.size(); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // True when the file's last line had no line end.
+  bool LastLineUnterminated() const { return unterminated_; }
+
+ private:
+  TextFileReader() = default;
+  void Split(const std::string& text);
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+  bool unterminated_ = false;
+};
+
+// Collects the text of a file and writes it whole on Commit().
+class TextFileWriter {
+ public:
+  explicit TextFileWriter(std::string path) : path_(std::move(path)) {}
+  // Appends text with a CRLF line end.
+  void WriteLine(const std::string& line = {});
+  // Appends text without a line end.
+  void Write(const std::string& text);
+  const std::string& Text() const { return text_; }
+  // Writes to a temporary file in the target's folder and renames it over the target.
+  // Throws RuntimeError(76) when the folder does not exist, 75 when it cannot write, 61 when the
+  // disk is full. The target is untouched on failure.
+  void Commit() const;
+
+ private:
+  std::string path_;
+  std::string text_;
+};
+
+// Writes bytes to path through a temporary file and a rename (same errors as TextFileWriter).
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Reads a whole file as bytes; throws RuntimeError(53) when absent, 75 when unreadable.
+std::string ReadFileBytes(const std::string& path);
+
+}  // namespace frame

@@ -1,0 +1,24 @@
+// The suite help, opened at a context id.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class HelpService {
+ public:
+  virtual ~HelpService() = default;
+  // Opens helpFile at contextId (0: the contents). Returns false, after telling the user, when the
+  // help file is missing.
+  virtual bool Show(const std::string& helpFile, int contextId) = 0;
+};
+
+HelpService& Help();
+void SetHelpService(HelpService* service);
+
+// The program's help file (set at start-up) and a call on it.
+void SetHelpFile(const std::string& path);
+const std::string& HelpFile();
+inline bool ShowHelp(int contextId) { return Help().Show(HelpFile(), contextId); }
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// Starting programs, activating running top-level windows by title, the current folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ProcessService {
+ public:
+  virtual ~ProcessService() = default;
+  // Starts program with an argument list (never through a shell) in workingFolder (empty: the
+  // current folder). Returns false when the program could not be started.
+  virtual bool Start(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingFolder = {}) = 0;
+  // Asks a running program whose main window has this title to come to the front.
+  // Returns false when no such window answers.
+  virtual bool ActivateWindow(const std::string& title) = 0;
+};
+
+ProcessService& Processes();
+void SetProcessService(ProcessService* service);
+
+}  // namespace platform
+
+class QWidget;
+namespace platform {
+// Serves activation requests for a top-level window of the given title (each program's main window
+// calls this once); the Qt implementation raises and activates the window when asked.
+void ServeWindowActivation(QWidget* window, const std::string& title);
+
+// Current folder of the process.
+std::string CurrentFolder();
+// Returns false when the folder does not exist.
+bool ChangeFolder(const std::string& folder);
+
+}  // namespace platform
