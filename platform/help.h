@@ -11,6 +11,8 @@ class HelpService {
   // Opens helpFile at contextId (0: the contents). Returns false, after telling the user, when the
   // help file is missing.
   virtual bool Show(const std::string& helpFile, int contextId) = 0;
+  // Opens helpFile at its index of topics (the anchor "index"; the top when there is none).
+  virtual bool ShowIndex(const std::string& helpFile) { return Show(helpFile, 0); }
 };
 
 HelpService& Help();
@@ -20,5 +22,9 @@ void SetHelpService(HelpService* service);
 void SetHelpFile(const std::string& path);
 const std::string& HelpFile();
 inline bool ShowHelp(int contextId) { return Help().Show(HelpFile(), contextId); }
+inline bool ShowHelpIndex() { return Help().ShowIndex(HelpFile()); }
+
+// The help file is HTML; topic <id> is the anchor named by the decimal id (<a name="3100">).
+std::string HelpAnchor(int contextId);
 
 }  // namespace platform

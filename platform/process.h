@@ -28,6 +28,8 @@ namespace platform {
 // Serves activation requests for a top-level window of the given title (each program's main window
 // calls this once); the Qt implementation raises and activates the window when asked.
 void ServeWindowActivation(QWidget* window, const std::string& title);
+// Name of the local server that answers for a window title ("orvane-" + hash of title + user id).
+std::string ActivationServerName(const std::string& title);
 
 // Current folder of the process.
 std::string CurrentFolder();

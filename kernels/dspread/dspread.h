@@ -1,0 +1,29 @@
+// dspread: Gaussian-plume dispersion coefficients σy and σz (m) at a downwind distance x (km),
+// by linear interpolation in fixed tables. Rural classes 1..6 = stability A..F; urban classes
+// 1 = A-B, 2 = C, 3 = D, 4 = E-F. A distance outside 0.01..50 km gives 0.0 (no value).
+#ifndef ORVANE_KERNELS_DSPREAD_H
+#define ORVANE_KERNELS_DSPREAD_H
+
+#include <stdint.h>
+
+#ifndef ORVANE_EXPORT
+#define ORVANE_EXPORT __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+#define DSPREAD_NOTHROW noexcept
+extern "C" {
+#else
+#define DSPREAD_NOTHROW
+#endif
+
+ORVANE_EXPORT double GetRuralSigY(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
+ORVANE_EXPORT double GetRuralSigZ(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
+ORVANE_EXPORT double GetUrbanSigY(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
+ORVANE_EXPORT double GetUrbanSigZ(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,232 @@
+#include "lakriv.h"
+
+#include <cmath>
+
+#include "gamma.h"
+
+// Nothing here may call erf: this library exports a series of that name, which would bind here.
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kFourPi = 12.566370616;
+constexpr double kG = 9.81;
+
+// Densimetric Froude number with length scale l, in the order sqrt(rho0/drho/g/l)·U0.
+double froude(double ambientDensity, double densityDeficit, double lengthScale, double velocity) {
+  return std::sqrt(ambientDensity / densityDeficit / kG / lengthScale) * velocity;
+}
+
+// erf(u) - erf(v) to full double precision. Arguments on one side of zero are differenced through
+// erfc so that the tails keep their relative accuracy.
+double erfDifference(double u, double v) {
+  if (u >= 0.0 && v >= 0.0) return std::erfc(v) - std::erfc(u);
+  if (u <= 0.0 && v <= 0.0) return std::erfc(-u) - std::erfc(-v);
+  // Opposite signs: erf(u) - erf(v) = erf(|u|) + erf(|v|) with the sign of u.
+  const double s = (2.0 - std::erfc(std::fabs(u))) - std::erfc(std::fabs(v));
+  return u > 0.0 ? s : -s;
+}
+
+}  // namespace
+
+// ---- near field ----------------------------------------------------------------------------------
+
+double computeFo_sub(const SubmergedDischargeParams* p) noexcept {
+  return froude(p->AmbientDensity, p->DensityDeficit, p->PortDiameter, p->DischargeVelocity);
+}
+
+double getSurfacePD(const SurfaceDischargeParams* p) noexcept {
+  const float code = p->SolutionCode;
+  if (code == 3.12f) return 0.32 * p->Distance / p->HalfJetDiameter;
+  const double f0 =
+      froude(p->AmbientDensity, p->DensityDeficit, p->PortLengthScale, p->DischargeVelocity);
+  const double s1 = 1.4 * f0;
+  if (code != 3.7f && code != 3.1f) return s1;
+  const double shallow =
+      s1 * std::pow(0.75 * p->PlumeDepth / (0.42 * f0 * p->PortLengthScale), 0.75);
+  return code == 3.1f ? shallow / 2.0 : shallow;
+}
+
+double getSubmergedPD(const SubmergedDischargeParams* p) noexcept {
+  const double f0 = computeFo_sub(p);
+  const double f23 = std::pow(f0, -2.0 / 3.0);
+  if (p->SolutionCode == 3.16f)
+    return 0.154 * std::pow(p->HeightAboveNozzle / p->PortDiameter, 5.0 / 3.0) * f23;
+  return 0.9 * std::pow(p->WaterDepth / p->PortDiameter, 5.0 / 3.0) * f23;
+}
+
+double getMultiportD(const MultiportDiffuserParams* p) noexcept {
+  const float code = p->SolutionCode;
+  const double h = p->WaterDepth;
+  if (code == 3.23f)
+    return h * p->DiffuserLength * p->CrossflowVelocity * p->CrossflowCoefficient /
+           p->TotalDischarge;
+  // Equivalent slot width of the port row.
+  const double b = kPi * p->PortDiameter * p->PortDiameter / 4.0 / p->PortSpacing;
+  if (code == 3.26f) {
+    const double a = p->CrossflowVelocity * p->DiffuserLength * h / p->TotalDischarge;
+    return std::sqrt(a * a + 2.0 * h / b) / 2.0 + a / 2.0;
+  }
+  const double f0 = froude(p->AmbientDensity, p->DensityDeficit, b, p->DischargeVelocity);
+  const double c = std::pow(f0, -2.0 / 3.0) * h / b;
+  if (code == 3.21f) return 0.44 * c;
+  if (code == 3.22f) return 0.27 * c;
+  if (code == 3.25f) return p->ShallowStagnantCoefficient * c;
+  return 0.0;
+}
+
+// ---- far field -----------------------------------------------------------------------------------
+
+double rLongitudinalAdvection(const RiverMixingParams* p) noexcept {
+  const double co = p->InitialConcentration;
+  const double t = p->Time;
+  const double lambda = p->Decay;
+  const double u = p->AmbientVelocity;
+  const double dx = p->LongitudinalDispersion;
+  const double x = p->XCoordinate;
+  const int32_t type = p->ReleaseType;
+  if (type != 0 && t <= 1e-20) return 0.0;
+
+  const double gamma = std::sqrt(1.0 + 4.0 * lambda * dx / (u * u));
+  if (type == 0) {
+    return co * p->EffluentDischarge / (p->RiverWidth * p->DepthOrDuration * u) / gamma *
+           std::exp(u * x * (1.0 - gamma) / (2.0 * dx));
+  }
+  if (type == 1) {
+    const double spread = x - u * t;
+    return p->ReleasedMass / (std::sqrt(kFourPi * dx * t) * p->RiverWidth * p->DepthOrDuration) *
+           std::exp(-(spread * spread) / (4.0 * dx * t) - lambda * t);
+  }
+  const double t1 = std::exp(x * u * (1.0 - gamma) / (2.0 * dx));
+  const double t2 = std::exp(x * u * (1.0 + gamma) / (2.0 * dx));
+  auto e1 = [&](double s) {
+    return kernels::erfcFromGamma((x - gamma * u * s) / (2.0 * std::sqrt(dx * s)));
+  };
+  auto e2 = [&](double s) {
+    return kernels::erfcFromGamma((x + gamma * u * s) / (2.0 * std::sqrt(dx * s)));
+  };
+  const double duration = p->DepthOrDuration;
+  if (type != 2 && t > duration) {
+    return 0.5 * co *
+           ((e1(t) - e1(t - duration)) * t1 + (e2(t) - e2(t - duration)) * t2);
+  }
+  return 0.5 * co * (e1(t) * t1 + e2(t) * t2);
+}
+
+double rTransverseMixing(const TransverseMixingParams* p) noexcept {
+  const double co = p->InitialConcentration;
+  const double qo = p->EffluentDischarge;
+  const double lambda = p->Decay;
+  const double u = p->AmbientVelocity;
+  const double dy = p->TransverseDiffusion;
+  const double x = p->XCoordinate;
+  const double depth = p->RiverDepth;
+  const double y = p->YCoordinate;
+  if (p->SignificantSource == 0) {
+    return co * qo / depth / std::sqrt(kFourPi * dy * u * x) *
+           std::exp(-y * y * u / (4.0 * dy * x) - x * lambda / u);
+  }
+  const double w = p->RiverWidth;
+  const double y2 = p->YCoordinate2;
+  const double q = u * depth * w;
+  const double d = y * kPi / w;
+  const double f = (y + y2) * kPi / w;
+  const double g = (y2 - y) * kPi / w;
+  const double h = 2.0 * w / (y2 - y);
+  const double l = dy * (kPi * kPi) * x / (q * q);
+  double sum = 0.0;
+  for (int n = 1; n <= 10; ++n) {
+    sum += std::cos(n * d) * std::cos(n * f) * std::sin(n * g) * h * std::exp(-double(n * n) * l) / n;
+  }
+  return std::exp(-lambda * x / u) * (qo * co / q) * (1.0 + 2.0 * sum);
+}
+
+double rEstuary(const EstuaryParams* p) noexcept {
+  const double vf = p->FreshWaterVelocity;
+  const double dt = p->TidalDispersion;
+  const double x = p->XCoordinate;
+  const double l = p->UpstreamDistance;
+  const double b = std::sqrt(4.0 * p->Decay * dt / (vf * vf) + 1.0);
+  const double c = vf / (2.0 * dt);
+  return p->InitialConcentration * p->EffluentDischarge / p->FreshWaterFlow / b *
+         (std::exp((x - l) * c * (1.0 - b)) - std::exp((x - l) * c * (1.0 + b))) /
+         (std::exp(c * l * (1.0 - b)) - std::exp(c * l * (1.0 + b)));
+}
+
+double rOceans(const OceanParams* p) noexcept {
+  const double v = p->WaterVelocity;
+  const double x = p->XCoordinate;
+  const double y = p->YCoordinate;
+  const double halfWidth = p->OutfallWidth / 2.0;
+  const double a = std::sqrt(v / p->EddyDiffusivity / x) / 2.0;
+  return (p->InitialConcentration / 2.0) * std::exp(-p->Decay * x / p->OceanDepth / v) *
+         erfDifference(a * (y + halfWidth), a * (y - halfWidth));
+}
+
+double rSmallLakes(const SmallLakeParams* p) noexcept {
+  const double q = p->NetThroughflow;
+  const double v = p->WaterBodyVolume;
+  const double lambda = p->Decay;
+  return p->CirculationRate * p->ReleaseConcentration / (q + v * lambda) *
+         (1.0 - std::exp((-q / v - lambda) * p->Time));
+}
+
+// ---- sediment ------------------------------------------------------------------------------------
+
+double s_Fletcher(const FletcherParams* p, const double* flows,
+                  const double* concentrations) noexcept {
+  double tributaries = 0.0;
+  for (int32_t i = 0; i < p->TributaryCount; ++i) tributaries += flows[i] * concentrations[i];
+  return (std::exp(-p->Decay * (p->DownstreamDistance / p->RiverVelocity)) *
+              p->RadionuclideConcentration * p->RadionuclideFlow +
+          tributaries) /
+         p->RiverFlow;
+}
+
+double s_Estuaries(const SedimentEstuaryParams* p) noexcept {
+  const double kappa = p->DistributionCoefficient;
+  const double d1 = p->WaterLayerThickness;
+  const double d2 = p->SedimentLayerThickness;
+  const double t = p->Time;
+  const double water = d1 / (d1 + d2);
+  const double sediment = 1.0 - water;
+  const double m = water + sediment * kappa;
+  const double d = (water * p->WaterDiffusion + sediment * p->SedimentDiffusion * kappa) / m;
+  const double u = (water * p->DownstreamVelocity + kappa * sediment * p->BedVelocity) / m;
+  const double k = sediment * (kappa * p->VerticalVelocity / d2) / m + p->Decay;
+  const double spread = p->XCoordinate - u * t;
+  return p->ReleasedActivity / (std::sqrt(kFourPi * d * t) * m * p->CrossSectionArea) *
+         std::exp(-(spread * spread / (4.0 * d * t) + t * k));
+}
+
+double s_Lakes(const SedimentLakeParams* p) noexcept {
+  const double d1 = p->WaterLayerThickness;
+  const double d2 = p->SedimentLayerThickness;
+  const double vs = p->SedimentationVelocity;
+  const double kf = p->DirectTransferCoefficient;
+  const double kd = p->DistributionCoefficient;
+  const double lambda = p->Decay;
+  const double vol = p->LakeVolume;
+  const double t = p->Time;
+  const double a1 = p->FreshWaterFlow / vol + lambda + kf * kd / d1 + vs / d1;
+  const double b1 = lambda + kf / d2 + vs / d2 / kd;
+  const double s = a1 + b1;
+  const double l = std::sqrt(s * s - 4.0 * (a1 * b1 - (kf * kd / d2 + vs / d2) * (vs / d1 / kd)));
+  const double r1 = (l - s) / 2.0;
+  const double r2 = (-s - l) / 2.0;
+  return p->ReleasedActivity / ((r1 - r2) * vol) *
+         ((b1 + r1) * std::exp(r1 * t) - (b1 + r2) * std::exp(r2 * t));
+}
+
+// ---- series erf ----------------------------------------------------------------------------------
+
+double erf(double x) noexcept {
+  double sum = 0.0;
+  double factorial = 1.0;
+  for (int n = 0; n <= 150; ++n) {
+    if (n > 0) factorial *= n;
+    const double sign = n % 2 == 0 ? 1.0 : -1.0;
+    sum += sign * std::pow(x, 2 * n + 1) / (factorial * (2 * n + 1));
+  }
+  return 2.0 / std::sqrt(kPi) * sum;
+}

@@ -1,0 +1,430 @@
+// The independent references here avoid erf: this test links lakriv, whose series `erf` then takes
+// the place of the C library's. They use std::erfc (not replaced), quadratures and finite differences.
+#include "lakriv.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <set>
+#include <string>
+
+extern "C" int lakrivRawRecordMismatches(int* compared, int* notFinite, char* firstMismatch,
+                                         size_t size);
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const std::string kLibrary = ORVANE_SUITE_DIR "/lib/liblakriv.so";
+
+// Address of a record built in the call's argument list.
+template <typename T>
+const T* ptr(const T& record) {
+  return &record;
+}
+
+// Composite Simpson rule with n (even) intervals.
+double simpson(const std::function<double(double)>& f, double a, double b, int n = 20000) {
+  const double h = (b - a) / n;
+  double sum = f(a) + f(b);
+  for (int i = 1; i < n; ++i) sum += f(a + i * h) * (i % 2 ? 4 : 2);
+  return sum * h / 3;
+}
+
+// Accurate erf(u) - erf(v) by quadrature of its defining integral.
+double erfDifferenceByQuadrature(double u, double v) {
+  return 2 / std::sqrt(M_PI) * simpson([](double s) { return std::exp(-s * s); }, v, u);
+}
+
+// ---- near field ---------------------------------------------------------------------------------
+
+SurfaceDischargeParams surfaceRecord(float code) {
+  return {0.5, 1025, 20, 1.2, 8, 40, 0.7, code};
+}
+
+// U0 / sqrt(g' L) with the reduced gravity g' = g·Δρ/ρ0.
+double froude(double rho0, double drho, double length, double u0) {
+  return u0 / std::sqrt(9.81 * (drho / rho0) * length);
+}
+
+TEST(LakrivNearField, SurfaceDischargeCases) {
+  const double f0 = froude(1025, 20, 0.5, 1.2);
+  EXPECT_NEAR(getSurfacePD(ptr(surfaceRecord(3.3f))), 1.4 * f0, 1e-12 * f0);
+
+  SurfaceDischargeParams noBuoyancy = surfaceRecord(3.12f);
+  noBuoyancy.AmbientDensity = 0;
+  noBuoyancy.DensityDeficit = 0;
+  noBuoyancy.PortLengthScale = kNaN;
+  noBuoyancy.DischargeVelocity = kNaN;
+  EXPECT_DOUBLE_EQ(getSurfacePD(&noBuoyancy), 0.32 * 40 / 0.7);
+
+  const double shallow = getSurfacePD(ptr(surfaceRecord(3.7f)));
+  EXPECT_DOUBLE_EQ(getSurfacePD(ptr(surfaceRecord(3.1f))), shallow / 2);
+  SurfaceDischargeParams deeper = surfaceRecord(3.7f);
+  deeper.PlumeDepth *= 2;
+  EXPECT_NEAR(getSurfacePD(&deeper) / shallow, std::pow(2.0, 0.75), 1e-12);
+  EXPECT_GT(shallow, 1.4 * f0);  // 0.75 H > 0.42 F0 l0 here: the shallow plume dilutes more
+}
+
+TEST(LakrivNearField, CodesAreComparedAsSingles) {
+  const double f0 = froude(1025, 20, 0.5, 1.2);
+  const double s1 = 1.4 * f0;
+  // The Double 3.1 narrowed to a Single selects the strong-crossflow case.
+  const double code = 3.1;
+  EXPECT_DOUBLE_EQ(getSurfacePD(ptr(surfaceRecord(static_cast<float>(code)))),
+                   getSurfacePD(ptr(surfaceRecord(3.7f))) / 2);
+  // The next Single above 3.1 matches no case and falls back to S1, as an unknown code does.
+  EXPECT_NEAR(getSurfacePD(ptr(surfaceRecord(std::nextafter(3.1f, 4.0f)))), s1, 1e-12 * s1);
+  EXPECT_NEAR(getSurfacePD(ptr(surfaceRecord(5.0f))), s1, 1e-12 * s1);
+
+  SubmergedDischargeParams sub = {0.3, 1025, 25, 2.0, 12, 20, static_cast<float>(3.16)};
+  const double deep = getSubmergedPD(&sub);
+  sub.SolutionCode = std::nextafter(3.16f, 4.0f);
+  EXPECT_NE(getSubmergedPD(&sub), deep);  // any other code is the shallow case
+  sub.SolutionCode = 3.17f;
+  const double shallow = getSubmergedPD(&sub);
+  sub.SolutionCode = 9.0f;
+  EXPECT_EQ(getSubmergedPD(&sub), shallow);
+}
+
+TEST(LakrivNearField, SubmergedDischargeReadsOneHeightPerCase) {
+  const double f0 = froude(1025, 25, 0.3, 2.0);
+  SubmergedDischargeParams deep = {0.3, 1025, 25, 2.0, 12, kNaN, 3.16f};
+  EXPECT_NEAR(computeFo_sub(&deep), f0, 1e-12 * f0);
+  const double sDeep = getSubmergedPD(&deep);
+  EXPECT_NEAR(sDeep, 0.154 * std::pow(12 / 0.3, 5.0 / 3) / std::cbrt(f0 * f0), 1e-9 * sDeep);
+
+  SubmergedDischargeParams shallow = {0.3, 1025, 25, 2.0, kNaN, 20, 3.17f};
+  const double sShallow = getSubmergedPD(&shallow);
+  EXPECT_NEAR(sShallow, 0.9 * std::pow(20 / 0.3, 5.0 / 3) / std::cbrt(f0 * f0), 1e-9 * sShallow);
+  // Twice the discharge velocity: F0 doubles, the dilution falls by 2^(-2/3).
+  shallow.DischargeVelocity *= 2;
+  EXPECT_NEAR(getSubmergedPD(&shallow) / sShallow, std::pow(2.0, -2.0 / 3), 1e-12);
+}
+
+MultiportDiffuserParams multiportRecord(float code) {
+  return {0.2, 3, 1025, 22, 3, 15, 0.3, 100, 0.58, 2.5, 0.55, code};
+}
+
+TEST(LakrivNearField, MultiportDiffuserCases) {
+  MultiportDiffuserParams strong = multiportRecord(3.23f);
+  strong.AmbientDensity = strong.DensityDeficit = strong.PortDiameter = kNaN;
+  EXPECT_DOUBLE_EQ(getMultiportD(&strong), 15 * 100 * 0.3 * 0.58 / 2.5);
+
+  // Shallow with crossflow: S is the positive root of S² - a·S = H / (2B).
+  MultiportDiffuserParams cross = multiportRecord(3.26f);
+  cross.AmbientDensity = cross.DensityDeficit = cross.DischargeVelocity = kNaN;
+  const double s = getMultiportD(&cross);
+  const double a = 0.3 * 100 * 15 / 2.5;
+  const double slot = M_PI * 0.2 * 0.2 / 4 / 3;
+  EXPECT_NEAR(s * s - a * s, 15 / (2 * slot), 1e-6 * s * s);
+  EXPECT_GT(s, a);
+
+  // Stagnant cases share c = F0(slot)^(-2/3)·H/B and differ by their coefficient.
+  const double c = 15 / slot / std::cbrt(std::pow(froude(1025, 22, slot, 3), 2));
+  EXPECT_NEAR(getMultiportD(ptr(multiportRecord(3.21f))), 0.44 * c, 1e-6 * c);
+  EXPECT_NEAR(getMultiportD(ptr(multiportRecord(3.22f))), 0.27 * c, 1e-6 * c);
+  MultiportDiffuserParams stagnant = multiportRecord(3.25f);
+  stagnant.ShallowStagnantCoefficient = 0.6;
+  EXPECT_NEAR(getMultiportD(&stagnant), 0.6 * c, 1e-6 * c);
+  EXPECT_EQ(getMultiportD(ptr(multiportRecord(3.24f))), 0.0);
+}
+
+// ---- far field ----------------------------------------------------------------------------------
+
+RiverMixingParams riverRecord(int32_t type) {
+  RiverMixingParams p{};
+  p.InitialConcentration = 10;
+  p.EffluentDischarge = 0.5;
+  p.ReleasedMass = 100;
+  p.Time = 3600;
+  p.Decay = 2e-5;
+  p.AmbientVelocity = 0.4;
+  p.LongitudinalDispersion = 20;
+  p.XCoordinate = 1300;
+  p.DepthOrDuration = type == 3 || type == 7 ? 1800 : 2;
+  p.RiverWidth = 30;
+  p.ReleaseType = type;
+  return p;
+}
+
+double riverAt(RiverMixingParams p, double x, double t) {
+  p.XCoordinate = x;
+  p.Time = t;
+  return rLongitudinalAdvection(&p);
+}
+
+TEST(LakrivRiver, TimeZeroAndSteadyState) {
+  for (int32_t type : {1, 2, 3, 7}) {
+    EXPECT_EQ(riverAt(riverRecord(type), 1300, 0), 0.0) << type;
+    EXPECT_EQ(riverAt(riverRecord(type), 1300, 1e-20), 0.0) << type;
+  }
+  const RiverMixingParams steady = riverRecord(0);
+  EXPECT_EQ(riverAt(steady, 1300, 0), riverAt(steady, 1300, 1e9));
+  // Without decay the steady plume is the fully mixed concentration everywhere downstream.
+  RiverMixingParams conservative = steady;
+  conservative.Decay = 0;
+  EXPECT_NEAR(riverAt(conservative, 5000, 0), 10 * 0.5 / (30 * 2 * 0.4), 1e-12);
+  // With decay it solves Dx·C'' - U·C' - λ·C = 0.
+  const double h = 1.0;
+  const double c0 = riverAt(steady, 1300, 0);
+  const double cp = riverAt(steady, 1300 + h, 0);
+  const double cm = riverAt(steady, 1300 - h, 0);
+  const double residual = 20 * (cp - 2 * c0 + cm) / (h * h) - 0.4 * (cp - cm) / (2 * h) - 2e-5 * c0;
+  EXPECT_LT(std::fabs(residual), 1e-4 * 2e-5 * c0);  // λ·C sets the scale of the terms
+}
+
+TEST(LakrivRiver, InstantaneousReleaseConservesDecayedMass) {
+  const RiverMixingParams p = riverRecord(1);
+  const double t = 3600;
+  const double mass =
+      simpson([&](double x) { return riverAt(p, x, t); }, 0.4 * t - 3000, 0.4 * t + 3000) * 30 * 2;
+  EXPECT_NEAR(mass, 100 * std::exp(-2e-5 * t), 1e-8 * 100);
+}
+
+TEST(LakrivRiver, ContinuousSourceSolvesTheTransportEquation) {
+  const RiverMixingParams p = riverRecord(2);
+  for (double t : {600.0, 3600.0, 36000.0}) EXPECT_NEAR(riverAt(p, 0, t), 10, 1e-6) << t;
+  // ∂C/∂t + U ∂C/∂x - Dx ∂²C/∂x² + λC = 0 where the front passes.
+  const double x = 1300, t = 3600, h = 2, k = 2;
+  const double c = riverAt(p, x, t);
+  const double dt = (riverAt(p, x, t + k) - riverAt(p, x, t - k)) / (2 * k);
+  const double dx = (riverAt(p, x + h, t) - riverAt(p, x - h, t)) / (2 * h);
+  const double dxx = (riverAt(p, x + h, t) - 2 * c + riverAt(p, x - h, t)) / (h * h);
+  const double scale = std::fabs(dt) + 0.4 * std::fabs(dx) + 20 * std::fabs(dxx);
+  EXPECT_GT(c, 0.5);
+  EXPECT_LT(c, 9.5);
+  EXPECT_LT(std::fabs(dt + 0.4 * dx - 20 * dxx + 2e-5 * c), 2e-3 * scale);
+}
+
+TEST(LakrivRiver, FiniteSourceIsTheDifferenceOfTwoInfiniteOnes) {
+  const RiverMixingParams finite = riverRecord(3);
+  RiverMixingParams infinite = riverRecord(2);
+  infinite.DepthOrDuration = 1800;
+  for (double t : {900.0, 1800.0}) EXPECT_EQ(riverAt(finite, 1300, t), riverAt(infinite, 1300, t));
+  for (double t : {1800.5, 3600.0, 9000.0}) {
+    const double expected = riverAt(infinite, 1300, t) - riverAt(infinite, 1300, t - 1800);
+    EXPECT_NEAR(riverAt(finite, 1300, t), expected, 1e-12) << t;
+    EXPECT_EQ(riverAt(riverRecord(7), 1300, t), riverAt(finite, 1300, t)) << t;
+  }
+}
+
+TEST(LakrivRiver, HighPecletTailKeepsItsWeight) {
+  // x·U/Dx = 200: exp(200) multiplies an erfc of about 5e-89. Formed as 1 - erf that erfc would
+  // vanish and the second term (about 4 % of Co here) would be lost.
+  RiverMixingParams p = riverRecord(2);
+  p.AmbientVelocity = 1;
+  p.LongitudinalDispersion = 1;
+  p.Decay = 0;
+  const double x = 200, t = 200;
+  const double reference = 0.5 * 10 *
+                           (std::erfc((x - t) / (2 * std::sqrt(t))) +
+                            std::exp(x) * std::erfc((x + t) / (2 * std::sqrt(t))));
+  EXPECT_NEAR(riverAt(p, x, t), reference, 1e-6 * reference);
+  EXPECT_GT(reference, 0.5 * 10 * 1.03);
+}
+
+TEST(LakrivFarField, EstuarySolvesItsSteadyEquation) {
+  EstuaryParams p{5, 0.2, 1e-6, 0.05, 50, 13000, 40, 10000};
+  auto at = [p](double x) mutable {
+    p.XCoordinate = x;
+    return rEstuary(&p);
+  };
+  EXPECT_NEAR(at(10000), 0.0, 1e-15);  // vanishes at x = L
+  const double h = 5, x = 13000;
+  const double c = at(x);
+  const double residual =
+      50 * (at(x + h) - 2 * c + at(x - h)) / (h * h) - 0.05 * (at(x + h) - at(x - h)) / (2 * h) -
+      1e-6 * c;
+  EXPECT_GT(c, 0);
+  EXPECT_LT(std::fabs(residual), 1e-8 * c);
+}
+
+TEST(LakrivFarField, OceanPlumeAgreesWithQuadrature) {
+  struct Case { double x, y; };
+  for (const Case& k : {Case{2000, 10}, Case{2000, -60}, Case{50000, 300}, Case{500, 0}}) {
+    OceanParams p{100, 0.5, 1e-5, 0.1, 30, 50, k.x, k.y};
+    const double a = std::sqrt(0.1 / 0.5 / k.x) / 2;
+    const double expected = 50 * std::exp(-1e-5 * k.x / 30 / 0.1) *
+                            erfDifferenceByQuadrature(a * (k.y + 25), a * (k.y - 25));
+    EXPECT_NEAR(rOceans(&p), expected, 1e-9 * expected + 1e-300) << k.x << " " << k.y;
+  }
+}
+
+TEST(LakrivFarField, OceanNearTheOutfallStaysAtTheSourceLevel) {
+  // a·b/2 is about 35 here; the series erf would exceed 1 and the plume the source.
+  OceanParams p{100, 0.5, 0, 1.0, 30, 50, 0.001, 0};
+  EXPECT_NEAR(rOceans(&p), 100, 1e-12);
+  p.YCoordinate = 25.5;  // just outside the outfall edge
+  EXPECT_LT(rOceans(&p), 1e-6);
+}
+
+TEST(LakrivFarField, SmallLakeBoxModel) {
+  SmallLakeParams p{3, 2, 1e-6, 1.5, 1e6, 0};
+  EXPECT_EQ(rSmallLakes(&p), 0.0);
+  const double limit = 2 * 3 / (1.5 + 1e6 * 1e-6);
+  p.Time = 1e9;
+  EXPECT_NEAR(rSmallLakes(&p), limit, 1e-12);
+  // V dC/dt = qo·Co - (q + V·λ)·C.
+  auto at = [p](double t) mutable {
+    p.Time = t;
+    return rSmallLakes(&p);
+  };
+  const double t = 3e5, k = 10;
+  const double slope = (at(t + k) - at(t - k)) / (2 * k);
+  EXPECT_NEAR(1e6 * slope, 2 * 3 - (1.5 + 1) * at(t), 1e-6);
+}
+
+TEST(LakrivFarField, TransverseMixingPointSourceCarriesTheMassFlux) {
+  TransverseMixingParams p{};
+  p.InitialConcentration = 10;
+  p.EffluentDischarge = 0.5;
+  p.Decay = 1e-4;
+  p.AmbientVelocity = 0.4;
+  p.TransverseDiffusion = 0.05;
+  p.XCoordinate = 500;
+  p.RiverDepth = 2;
+  p.SignificantSource = 0;
+  const double flux = simpson(
+      [&](double y) {
+        TransverseMixingParams q = p;
+        q.YCoordinate = y;
+        return rTransverseMixing(&q) * 0.4 * 2;
+      },
+      -200, 200);
+  EXPECT_NEAR(flux, 10 * 0.5 * std::exp(-1e-4 * 500 / 0.4), 1e-9);
+}
+
+TEST(LakrivFarField, TransverseMixingSignificantSourceTendsToFullMixing) {
+  TransverseMixingParams p{};
+  p.InitialConcentration = 10;
+  p.EffluentDischarge = 0.5;
+  p.Decay = 1e-6;
+  p.AmbientVelocity = 0.4;
+  p.TransverseDiffusion = 0.05;
+  p.RiverDepth = 2;
+  p.SignificantSource = 1;
+  p.RiverWidth = 30;
+  p.YCoordinate = 5;
+  p.YCoordinate2 = 12;
+  const double q = 0.4 * 2 * 30;
+  p.XCoordinate = 1e7;  // every term damped away
+  EXPECT_NEAR(rTransverseMixing(&p), std::exp(-1e-6 * 1e7 / 0.4) * 0.5 * 10 / q, 1e-15);
+  p.XCoordinate = 500;  // near the source the series matters
+  EXPECT_GT(std::fabs(rTransverseMixing(&p) / (std::exp(-1e-6 * 500 / 0.4) * 0.5 * 10 / q) - 1),
+            1e-3);
+}
+
+// ---- sediment -----------------------------------------------------------------------------------
+
+TEST(LakrivSediment, FletcherMassBalance) {
+  FletcherParams p{50, 0.2, 7, 1e-4, 0.5, 2000, kNaN, 0};
+  const double main = std::exp(-1e-4 * 2000 / 0.5) * 7 * 0.2;
+  EXPECT_NEAR(s_Fletcher(&p, nullptr, nullptr), main / 50, 1e-15);
+  p.TributaryCount = -2;
+  EXPECT_NEAR(s_Fletcher(&p, nullptr, nullptr), main / 50, 1e-15);
+  const double flows[] = {1, 2, 3, 1000};
+  const double concentrations[] = {0.5, 0.25, 0.1, 1000};
+  p.TributaryCount = 3;  // the fourth entries are not read
+  EXPECT_NEAR(s_Fletcher(&p, flows, concentrations), (main + 0.5 + 0.5 + 0.3) / 50, 1e-15);
+  EXPECT_DOUBLE_EQ(s_Fletcher(&p, concentrations, flows), s_Fletcher(&p, flows, concentrations));
+}
+
+TEST(LakrivSediment, EstuaryPuffConservesActivity) {
+  SedimentEstuaryParams p{1000, 2, 5, 0.1, 30, 1, 7200, 0, 0.2, 0.01, 0, 0, 500};
+  // Retardation m of the two-layer column: the mobile share of the released activity.
+  const double water = 5 / 5.1;
+  const double m = water + (1 - water) * 2;
+  const double total = simpson(
+      [&](double x) {
+        SedimentEstuaryParams q = p;
+        q.XCoordinate = x;
+        return s_Estuaries(&q);
+      },
+      -6000, 8000);
+  EXPECT_NEAR(total * m * 500, 1000, 1e-6);
+  p.Decay = 1e-4;
+  p.XCoordinate = 1400;
+  const double decayed = s_Estuaries(&p);
+  p.Decay = 0;
+  EXPECT_NEAR(decayed, s_Estuaries(&p) * std::exp(-1e-4 * 7200), 1e-15);
+}
+
+TEST(LakrivSediment, LakeAgreesWithTheTwoCompartmentEquations) {
+  const SedimentLakeParams p{1e6, 10, 0.05, 1e-6, 5, 1e-7, 1e-7, 100, 1e7, 0};
+  EXPECT_NEAR(s_Lakes(&p), 1e6 / 1e7, 1e-15);
+  // Water w and sediment s concentrations, w(0) = M1/Vol, s(0) = 0, integrated by RK4.
+  const double d1 = 10, d2 = 0.05, vs = 1e-6, q = 5, kf = 1e-7, lambda = 1e-7, kd = 100, vol = 1e7;
+  const double outW = q / vol + lambda + kf * kd / d1 + vs / d1;
+  const double toW = vs / d1 / kd;
+  const double outS = lambda + kf / d2 + vs / d2 / kd;
+  const double toS = kf * kd / d2 + vs / d2;
+  auto rhs = [&](double w, double s, double& dw, double& ds) {
+    dw = -outW * w + toW * s;
+    ds = toS * w - outS * s;
+  };
+  double w = 1e6 / vol, s = 0;
+  const double step = 100;
+  for (int i = 0; i < 8640 * 2; ++i) {
+    double k1w, k1s, k2w, k2s, k3w, k3s, k4w, k4s;
+    rhs(w, s, k1w, k1s);
+    rhs(w + step / 2 * k1w, s + step / 2 * k1s, k2w, k2s);
+    rhs(w + step / 2 * k2w, s + step / 2 * k2s, k3w, k3s);
+    rhs(w + step * k3w, s + step * k3s, k4w, k4s);
+    w += step / 6 * (k1w + 2 * k2w + 2 * k3w + k4w);
+    s += step / 6 * (k1s + 2 * k2s + 2 * k3s + k4s);
+  }
+  SedimentLakeParams later = p;
+  later.Time = 8640 * 2 * step;
+  EXPECT_NEAR(s_Lakes(&later), w, 1e-8 * w);
+  EXPECT_LT(w, 0.05);  // the lake has flushed and lost activity to the sediment
+}
+
+// ---- series erf, exports, raw layouts ----------------------------------------------------------
+
+TEST(LakrivErf, SeriesValues) {
+  // Bound through the loader, as the surface program does.
+  void* library = dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  auto series = reinterpret_cast<double (*)(double)>(dlsym(library, "erf"));
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series(0), 0.0);
+  EXPECT_NEAR(series(1), 0.84270079289, 1e-10);
+  EXPECT_EQ(series(-0.7), -series(0.7));
+  for (double x = 0.25; x < 5; x += 0.25)
+    EXPECT_NEAR(series(x), 1 - std::erfc(x), 1e-7) << x;
+  EXPECT_NEAR(series(5), 1, 5e-7);
+  // Cancellation in the alternating sum (terms near 1e14) leaves it about 1 % above 1.
+  EXPECT_GT(series(6), 1.002);
+  EXPECT_LT(series(6), 1.02);
+  dlclose(library);
+}
+
+TEST(LakrivLibrary, ExportsExactlyItsFunctions) {
+  FILE* pipe = popen(("nm -D --defined-only " + kLibrary).c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::set<std::string> names;
+  char line[512];
+  while (fgets(line, sizeof line, pipe)) {
+    char address[64], type[8], name[400];
+    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
+  }
+  ASSERT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(names, (std::set<std::string>{
+                       "getSurfacePD", "getSubmergedPD", "getMultiportD", "rLongitudinalAdvection",
+                       "rTransverseMixing", "rEstuary", "rSmallLakes", "rOceans", "s_Fletcher",
+                       "s_Estuaries", "s_Lakes", "erf", "computeFo_sub"}));
+}
+
+TEST(LakrivLibrary, RawByteRecordsGiveTheStructResults) {
+  int compared = 0, notFinite = 0;
+  char first[64] = "";
+  EXPECT_EQ(lakrivRawRecordMismatches(&compared, &notFinite, first, sizeof first), 0) << first;
+  EXPECT_EQ(compared, 25);
+  EXPECT_EQ(notFinite, 0);
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+#include "pulsol.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern "C" void pulsol_raw_evaluate(float results[8], float grid[9]);
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TimeVaryingParams baseRecord(int32_t law = 3) {
+  TimeVaryingParams p{};
+  p.SourceType = 2;
+  p.SourceMagnitude = 5.0f;
+  p.DispersionLaw = law;
+  p.Retardation = 2.0f;
+  p.VelocityX = 1.0f;
+  p.VelocityY = 0.2f;
+  p.DecayCoefficient = 0.01f;
+  p.DispersionRatio = 1.5f;
+  p.MaximumDispersivity = 0.8f;
+  p.MolecularDiffusion = 0.05f;
+  p.MeanTravelTime = 10.0f;
+  return p;
+}
+
+// Dispersion coefficient D(tau) of each law, in double precision.
+double dispersion(const TimeVaryingParams& p, double tau) {
+  const double am = p.MaximumDispersivity, ds = p.MolecularDiffusion, tm = p.MeanTravelTime;
+  switch (p.DispersionLaw) {
+    case 1: return am + ds;
+    case 2: return am * tau / tm + ds;
+    case 3: return am * tau / (tau + tm) + ds;
+    default: return am * (1.0 - std::exp(-tau / tm)) + ds;
+  }
+}
+
+double simpson(const std::function<double(double)>& f, double a, double b, double fa, double fm, double fb,
+               double whole, double tol, int depth) {
+  const double m = 0.5 * (a + b), lm = 0.5 * (a + m), rm = 0.5 * (m + b);
+  const double flm = f(lm), frm = f(rm);
+  const double left = (m - a) / 6.0 * (fa + 4.0 * flm + fm);
+  const double right = (b - m) / 6.0 * (fm + 4.0 * frm + fb);
+  const double delta = left + right - whole;
+  if (depth <= 0 || std::fabs(delta) <= 15.0 * tol) return left + right + delta / 15.0;
+  return simpson(f, a, m, fa, flm, fm, left, 0.5 * tol, depth - 1) +
+         simpson(f, m, b, fm, frm, fb, right, 0.5 * tol, depth - 1);
+}
+
+// Adaptive Simpson on 64 equal panels, so that narrow peaks are not stepped over.
+double integrate(const std::function<double(double)>& f, double a, double b, double tol = 1e-13) {
+  const int panels = 64;
+  const double h = (b - a) / panels;
+  double total = 0.0;
+  for (int i = 0; i < panels; ++i) {
+    const double lo = a + i * h, hi = lo + h, mid = 0.5 * (lo + hi);
+    const double flo = f(lo), fmid = f(mid), fhi = f(hi);
+    total += simpson(f, lo, hi, flo, fmid, fhi, h / 6.0 * (flo + 4.0 * fmid + fhi), tol / panels, 40);
+  }
+  return total;
+}
+
+double integratedDispersion(const TimeVaryingParams& p, double t) {
+  return integrate([&](double tau) { return dispersion(p, tau); }, 0.0, t) / p.Retardation;
+}
+
+// Point-source Green's function in double precision, A the dispersion integrated over the travel time.
+double pointKernel(const TimeVaryingParams& p, double elapsed, double x, double y, double a) {
+  if (a <= 0.0) return 0.0;
+  const double dx = x - elapsed * p.VelocityX / p.Retardation;
+  const double dy = y * p.DispersionRatio - elapsed * p.VelocityY / p.Retardation;
+  return std::exp(-p.DecayCoefficient * elapsed - (dx * dx + dy * dy) / (4.0 * a)) / a;
+}
+
+double lineKernel(const TimeVaryingParams& p, double elapsed, double x, double a) {
+  if (a <= 0.0) return 0.0;
+  const double dx = x - elapsed * p.VelocityX / p.Retardation;
+  return std::exp(-p.DecayCoefficient * elapsed - dx * dx / (4.0 * a)) / std::sqrt(a);
+}
+
+void expectRelativeNear(double expected, double actual, double tolerance) {
+  EXPECT_NEAR(actual, expected, tolerance * std::fabs(expected)) << "expected " << expected;
+}
+
+TEST(PulsolRecord, RawBytesAtTheOffsetsGiveTheStructResults) {
+  float raw[8];
+  float rawGrid[9];
+  pulsol_raw_evaluate(raw, rawGrid);
+
+  TimeVaryingParams p = baseRecord(3);
+  p.XStart = -5.0f; p.XEnd = 5.0f; p.XStep = 5.0f; p.XCount = 3;
+  p.YStart = -2.0f; p.YEnd = 2.0f; p.YStep = 2.0f; p.YCount = 3;
+  p.TStart = 1.0f; p.TEnd = 21.0f; p.TStep = 10.0f; p.TCount = 3;
+  const float a = alpha_t(&p, 20.0f);
+  EXPECT_EQ(raw[0], a);
+  EXPECT_EQ(raw[1], point_instan_injection(&p, 20.0f, 6.0f, 1.0f, a, 3.0f));
+  EXPECT_EQ(raw[2], point_initial_concentration(&p, 20.0f, 6.0f, 1.0f, a, 3.0f));
+  EXPECT_EQ(raw[3], point_contin_injection(&p, 20.0f, 6.0f, 1.0f, a, 3.0f, 0.2f, 100));
+  EXPECT_EQ(raw[4], line_instan_injection(&p, 20.0f, 6.0f, a, 3.0f));
+  EXPECT_EQ(raw[5], line_initial_concentration(&p, 20.0f, 6.0f, a, 3.0f));
+  EXPECT_EQ(raw[6], line_contin_injection(&p, 20.0f, 6.0f, a, 3.0f, 0.2f, 100));
+  EXPECT_EQ(raw[7], 1.0f);
+  const float expectedGrid[9] = {1, 11, 21, -5, 0, 5, -2, 0, 2};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(rawGrid[i], expectedGrid[i]) << i;
+}
+
+TEST(PulsolAlpha, IsZeroAtTimeZeroForEveryLaw) {
+  for (int32_t law = 1; law <= 4; ++law) {
+    const TimeVaryingParams p = baseRecord(law);
+    EXPECT_EQ(alpha_t(&p, 0.0f), 0.0f) << "law " << law;
+  }
+}
+
+TEST(PulsolAlpha, MatchesQuadratureOfTheDispersionCoefficient) {
+  for (int32_t law = 1; law <= 4; ++law) {
+    const TimeVaryingParams p = baseRecord(law);
+    for (float t : {5.0f, 10.0f, 37.5f, 200.0f}) {
+      SCOPED_TRACE("law " + std::to_string(law) + " t " + std::to_string(t));
+      expectRelativeNear(integratedDispersion(p, t), alpha_t(&p, t), 1e-5);
+    }
+  }
+}
+
+TEST(PulsolAlpha, UnknownLawGivesRejectionValue) {
+  for (int32_t law : {0, 5, -1}) {
+    const TimeVaryingParams p = baseRecord(law);
+    EXPECT_EQ(alpha_t(&p, 10.0f), -1.0f) << law;
+  }
+}
+
+TEST(PulsolGrid, FillsStartPlusMultiplesOfStepAndIgnoresTheEnds) {
+  TimeVaryingParams p = baseRecord();
+  p.TStart = 0.5f; p.TStep = 0.25f; p.TCount = 4; p.TEnd = -99.0f;
+  p.XStart = -10.0f; p.XStep = 2.5f; p.XCount = 3; p.XEnd = 1e9f;
+  p.YStart = 3.0f; p.YStep = -1.0f; p.YCount = 2; p.YEnd = 0.0f;
+  float times[6], xs[6], ys[6];
+  for (float* a : {times, xs, ys}) std::fill(a, a + 6, 777.0f);
+  EXPECT_EQ(initialize_t_x_y(&p, times, xs, ys), &p);
+  const std::vector<float> t(times, times + 6), x(xs, xs + 6), y(ys, ys + 6);
+  EXPECT_EQ(t, (std::vector<float>{0.5f, 0.75f, 1.0f, 1.25f, 777.0f, 777.0f}));
+  EXPECT_EQ(x, (std::vector<float>{-10.0f, -7.5f, -5.0f, 777.0f, 777.0f, 777.0f}));
+  EXPECT_EQ(y, (std::vector<float>{3.0f, 2.0f, 777.0f, 777.0f, 777.0f, 777.0f}));
+
+  p.TCount = 1; p.XCount = 0; p.YCount = 0;
+  std::fill(times, times + 6, 777.0f);
+  std::fill(xs, xs + 6, 777.0f);
+  initialize_t_x_y(&p, times, xs, ys);
+  EXPECT_EQ(times[0], 0.5f);
+  EXPECT_EQ(times[1], 777.0f);
+  EXPECT_EQ(xs[0], 777.0f);
+}
+
+TEST(PulsolInstantaneous, PointMatchesDoubleFormulaAndInitialDistributionIsIdentical) {
+  const TimeVaryingParams p = baseRecord(4);
+  const float t = 20.0f;
+  const float a = alpha_t(&p, t);
+  for (auto xy : {std::pair<float, float>{10.0f, 1.3333f}, {0.0f, 0.0f}, {14.0f, -2.0f}, {4.0f, 4.0f}}) {
+    const float c = point_instan_injection(&p, t, xy.first, xy.second, a, 2.5f);
+    expectRelativeNear(2.5 * pointKernel(p, t, xy.first, xy.second, a), c, 1e-5);
+    EXPECT_EQ(c, point_initial_concentration(&p, t, xy.first, xy.second, a, 2.5f));
+  }
+}
+
+TEST(PulsolInstantaneous, PointConservesDecayedMassAroundTheMovingCentre) {
+  const TimeVaryingParams p = baseRecord(3);
+  const float t = 20.0f, m = 3.0f;
+  const float a = alpha_t(&p, t);
+  const double cx = t * p.VelocityX / p.Retardation;                        // 10
+  const double cy = t * p.VelocityY / p.Retardation / p.DispersionRatio;    // 1.333
+  double mass = 0.0, momentX = 0.0, momentY = 0.0;
+  const double h = 0.05;
+  for (double x = cx - 30.0; x <= cx + 30.0; x += h) {
+    for (double y = cy - 20.0; y <= cy + 20.0; y += h) {
+      const double c = point_instan_injection(&p, t, float(x), float(y), a, m);
+      mass += c;
+      momentX += c * float(x);
+      momentY += c * float(y);
+    }
+  }
+  mass *= h * h;
+  const double expectedMass = m * 4.0 * kPi * std::exp(-p.DecayCoefficient * t) / p.DispersionRatio;
+  expectRelativeNear(expectedMass, mass, 1e-4);
+  EXPECT_NEAR(momentX * h * h / mass, cx, 1e-3);
+  EXPECT_NEAR(momentY * h * h / mass, cy, 1e-3);
+  // At the centre the exponent is the decay alone.
+  const float centre = point_instan_injection(&p, t, float(cx), float(cy), a, m);
+  expectRelativeNear(std::exp(-p.DecayCoefficient * t) * m / a, centre, 2e-6);
+}
+
+TEST(PulsolInstantaneous, SourcePointWithoutFlowIsDecayTimesFactorOverA) {
+  TimeVaryingParams p = baseRecord(1);
+  p.VelocityX = 0.0f;
+  p.VelocityY = 0.0f;
+  const float t = 8.0f, a = alpha_t(&p, t);
+  EXPECT_FLOAT_EQ(point_instan_injection(&p, t, 0.0f, 0.0f, a, 4.0f), std::exp(-0.08f) * (4.0f / a));
+  EXPECT_FLOAT_EQ(line_instan_injection(&p, t, 0.0f, a, 4.0f), std::exp(-0.08f) * (4.0f / std::sqrt(a)));
+  // Without flow the plume is symmetric about the source.
+  EXPECT_EQ(point_instan_injection(&p, t, 1.5f, -2.0f, a, 4.0f), point_instan_injection(&p, t, -1.5f, 2.0f, a, 4.0f));
+  EXPECT_EQ(line_instan_injection(&p, t, -3.0f, a, 4.0f), line_instan_injection(&p, t, 3.0f, a, 4.0f));
+}
+
+TEST(PulsolInstantaneous, LineMatchesDoubleFormulaAndConservesMass) {
+  const TimeVaryingParams p = baseRecord(2);
+  const float t = 15.0f, m = 2.0f;
+  const float a = alpha_t(&p, t);
+  for (float x : {7.5f, 0.0f, 12.0f, -3.0f}) {
+    const float c = line_instan_injection(&p, t, x, a, m);
+    expectRelativeNear(m * lineKernel(p, t, x, a), c, 1e-5);
+    EXPECT_EQ(c, line_initial_concentration(&p, t, x, a, m));
+  }
+  double mass = 0.0;
+  const double h = 0.01;
+  for (double x = 7.5 - 40.0; x <= 7.5 + 40.0; x += h) mass += line_instan_injection(&p, t, float(x), a, m);
+  expectRelativeNear(m * std::sqrt(4.0 * kPi) * std::exp(-p.DecayCoefficient * t), mass * h, 1e-4);
+}
+
+struct ContinuousCase {
+  int32_t law;
+  float t, x, y;
+};
+
+const ContinuousCase kContinuousCases[] = {
+    {1, 20.0f, 6.0f, 1.0f}, {2, 20.0f, 12.0f, -1.0f}, {3, 30.0f, 3.0f, 2.0f},
+    {4, 20.0f, 9.0f, 0.5f}, {3, 5.0f, 4.0f, 0.0f},    {2, 50.0f, -2.0f, 1.0f},
+};
+
+// The continuous point source is the instantaneous one integrated over the release time.
+TEST(PulsolContinuous, PointAgreesWithTheReleaseTimeIntegral) {
+  const float m = 1.7f;
+  for (const auto& k : kContinuousCases) {
+    const TimeVaryingParams p = baseRecord(k.law);
+    SCOPED_TRACE("law " + std::to_string(k.law) + " t " + std::to_string(k.t) + " x " + std::to_string(k.x));
+    const double aT = integratedDispersion(p, k.t);
+    const double exact = m * integrate(
+        [&](double tau) { return pointKernel(p, k.t - tau, k.x, k.y, aT - integratedDispersion(p, tau)); }, 0.0, k.t,
+        1e-12);
+    const float a = alpha_t(&p, k.t);
+    // Fine release steps: quadrature error below single-precision noise.
+    expectRelativeNear(exact, point_contin_injection(&p, k.t, k.x, k.y, a, m, k.t / 2000.0f, 2000), 2e-5);
+    // The callers' 100 steps: a trapezoid rule, second-order accurate.
+    expectRelativeNear(exact, point_contin_injection(&p, k.t, k.x, k.y, a, m, k.t / 100.0f, 100), 5e-3);
+  }
+}
+
+// Mid-point releases with the first one counting half: the integral less half the first cell.
+TEST(PulsolContinuous, LineAgreesWithTheReleaseTimeIntegral) {
+  const float m = 0.9f;
+  for (const auto& k : kContinuousCases) {
+    const TimeVaryingParams p = baseRecord(k.law);
+    SCOPED_TRACE("law " + std::to_string(k.law) + " t " + std::to_string(k.t) + " x " + std::to_string(k.x));
+    const double aT = integratedDispersion(p, k.t);
+    auto kernel = [&](double tau) { return lineKernel(p, k.t - tau, k.x, aT - integratedDispersion(p, tau)); };
+    const double integral = integrate(kernel, 0.0, k.t, 1e-12);
+    const float a = alpha_t(&p, k.t);
+    for (int32_t n : {2000, 100}) {
+      const double dt = k.t / n;
+      const double expected = m * (integral - 0.5 * dt * kernel(0.5 * dt));
+      expectRelativeNear(expected, line_contin_injection(&p, k.t, k.x, a, m, float(dt), n), n == 100 ? 5e-3 : 2e-5);
+    }
+  }
+}
+
+TEST(PulsolContinuous, FirstReleaseCountsHalf) {
+  const TimeVaryingParams p = baseRecord(4);
+  const float t = 12.0f, x = 4.0f, y = 0.5f, m = 2.0f, dt = 0.5f;
+  const float a = alpha_t(&p, t);
+  const double aT = integratedDispersion(p, t);
+  // One release: half weight on tau = 0 (point) or tau = dt/2 (line).
+  expectRelativeNear(dt * m * 0.5 * pointKernel(p, t, x, y, aT), point_contin_injection(&p, t, x, y, a, m, dt, 1),
+                     1e-5);
+  const double aLine = aT - integratedDispersion(p, 0.5 * dt);
+  expectRelativeNear(m * dt * 0.5 * lineKernel(p, t - 0.5 * dt, x, aLine), line_contin_injection(&p, t, x, a, m, dt, 1),
+                     1e-5);
+  // The second release counts fully.
+  const double second = dt * m * pointKernel(p, t - dt, x, y, aT - integratedDispersion(p, dt));
+  const double both = point_contin_injection(&p, t, x, y, a, m, dt, 2);
+  expectRelativeNear(second, both - point_contin_injection(&p, t, x, y, a, m, dt, 1), 1e-4);
+  EXPECT_EQ(point_contin_injection(&p, t, x, y, a, m, dt, 0), 0.0f);
+}
+
+TEST(PulsolLibrary, ExportsExactlyTheEightSolutions) {
+  FILE* pipe = popen("nm -D --defined-only '" PULSOL_LIBRARY "'", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::set<std::string> names;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) {
+    char address[64], kind[8], name[256];
+    if (std::sscanf(line, "%63s %7s %255s", address, kind, name) == 3) names.insert(name);
+  }
+  ASSERT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(names, (std::set<std::string>{"initialize_t_x_y", "alpha_t", "point_instan_injection",
+                                          "point_initial_concentration", "point_contin_injection",
+                                          "line_instan_injection", "line_initial_concentration",
+                                          "line_contin_injection"}));
+}
+
+}  // namespace

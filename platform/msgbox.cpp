@@ -1,0 +1,99 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// CR, LF and CRLF all break lines in a box.
+QString BoxText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+QString BoxTitle(const std::string& title) {
+  if (!title.empty()) return QString::fromStdString(title);
+  QString name = QGuiApplication::applicationDisplayName();
+  return name.isEmpty() ? QCoreApplication::applicationName() : name;
+}
+
+struct ButtonSpec {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+std::vector<ButtonSpec> ButtonsOf(int style) {
+  switch (style & 7) {
+    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+      return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+      return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default: return {{QMessageBox::Ok, vbOK}};
+  }
+}
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+class QtMessageService : public MessageService {
+ public:
+  int Show(const std::string& prompt, int style, const std::string& title) override {
+    QMessageBox box(IconOf(style), BoxTitle(title), BoxText(prompt), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<ButtonSpec> buttons = ButtonsOf(style);
+    for (const ButtonSpec& b : buttons) box.addButton(b.button);
+    size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex >= buttons.size()) defaultIndex = 0;
+    box.setDefaultButton(buttons[defaultIndex].button);
+    // Escape answers Cancel where there is one, else the only button (OK) or No.
+    for (const ButtonSpec& b : buttons)
+      if (b.answer == vbCancel) box.setEscapeButton(b.button);
+    if (!box.escapeButton() && buttons.size() == 1) box.setEscapeButton(buttons[0].button);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const ButtonSpec& b : buttons)
+      if (clicked && box.standardButton(clicked) == b.button) return b.answer;
+    // Closed without a button: the escape answer.
+    for (const ButtonSpec& b : buttons)
+      if (b.answer == vbCancel) return vbCancel;
+    return buttons.size() == 1 ? buttons[0].answer : vbCancel;
+  }
+
+  std::string Input(const std::string& prompt, const std::string& title,
+                    const std::string& defaultText) override {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), BoxTitle(title), BoxText(prompt),
+                                         QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+    return ok ? text.toStdString() : std::string();
+  }
+};
+
+MessageService* g_service = nullptr;
+
+}  // namespace
+
+MessageService& Messages() {
+  static QtMessageService qtService;
+  return g_service ? *g_service : qtService;
+}
+
+void SetMessageService(MessageService* service) { g_service = service; }
+
+}  // namespace platform

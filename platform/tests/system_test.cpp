@@ -1,0 +1,101 @@
+// Kernel library loading, program starts, window activation and the system folders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+
+#include "frame/runtime_error.h"
+#include "platform/library.h"
+#include "platform/process.h"
+#include "platform/system.h"
+
+using namespace platform;
+
+namespace {
+
+int ErrorNumberOf(Library& library, const char* exportName, std::string* message) {
+  try {
+    library.Symbol(exportName);
+  } catch (const frame::RuntimeError& e) {
+    *message = e.what();
+    return e.number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(Library, BindsAtFirstCallAndReportsMissingLibraryAndExport) {
+  SetLibraryFolder(TINYLIB_FOLDER);
+  std::string message;
+
+  Library missing("nosuchkernel");
+  EXPECT_EQ(ErrorNumberOf(missing, "anything", &message), 48);
+  EXPECT_NE(message.find("libnosuchkernel.so"), std::string::npos) << message;
+
+  Library tiny("orvanetiny");
+  EXPECT_EQ(tiny.Function<double(double)>("orvaneTwice")(21.0), 42.0);
+  EXPECT_EQ(ErrorNumberOf(tiny, "noSuchExport", &message), 453);
+  EXPECT_NE(message.find("noSuchExport"), std::string::npos) << message;
+  SetLibraryFolder({});
+}
+
+TEST(Processes, PathWithBlanksArrivesAsOneArgumentInTheWorkingFolder) {
+  QTemporaryDir dir;
+  const QString record = dir.filePath("argv.txt");
+  const QString folder = dir.filePath("work folder");
+  QDir().mkpath(folder);
+  qputenv("ORVANE_STUB_RECORD", record.toLocal8Bit());
+  const std::string path = "/tmp/my plots/phrea one.plt";
+
+  ASSERT_TRUE(Processes().Start(STUB_PROGRAM, {path}, folder.toStdString()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(record).size() > 0; }, 5000));
+  QTest::qWait(50);
+  QFile file(record);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+  EXPECT_EQ(QDir(lines[0]).canonicalPath(), QDir(folder).canonicalPath());
+  EXPECT_EQ(lines[1].toStdString(), path);
+
+  EXPECT_FALSE(Processes().Start(dir.filePath("missing program").toStdString(), {}));
+}
+
+TEST(Processes, ActivationRoundTripByTitle) {
+  QWidget window;
+  window.setWindowTitle("Ground Water Model");
+  window.showMinimized();
+  ServeWindowActivation(&window, "Ground Water Model");
+
+  EXPECT_TRUE(Processes().ActivateWindow("Ground Water Model"));
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_FALSE(Processes().ActivateWindow("Air Model"));
+  EXPECT_NE(ActivationServerName("Ground Water Model"), ActivationServerName("Air Model"));
+}
+
+TEST(System, FoldersAndFreeSpace) {
+  EXPECT_TRUE(ChangeFolder("/tmp"));
+  EXPECT_EQ(CurrentFolder(), QDir("/tmp").canonicalPath().toStdString());
+  EXPECT_FALSE(ChangeFolder("/no/such/folder"));
+  EXPECT_EQ(CurrentFolder(), QDir("/tmp").canonicalPath().toStdString());
+
+  EXPECT_GT(FreeDiskBytes("/tmp"), 0);
+  EXPECT_EQ(FreeDiskBytes("/no/such/folder"), 0);
+  EXPECT_EQ(WindowsFolder().back(), '/');
+
+  const std::string suite = std::getenv("ORVANE_SUITE") ? std::getenv("ORVANE_SUITE") : "";
+  unsetenv("ORVANE_SUITE");
+  EXPECT_EQ(SuiteFolderOf("/opt/suite/phrea"), "/opt/suite");
+  EXPECT_EQ(SuiteFolderOf("/opt/my suite/surface/"), "/opt/my suite");
+  EXPECT_EQ(SuiteFolderOf("/opt/suite", true), "/opt/suite");
+  setenv("ORVANE_SUITE", "/elsewhere/", 1);
+  EXPECT_EQ(SuiteFolderOf("/opt/suite/phrea"), "/elsewhere");
+  if (suite.empty())
+    unsetenv("ORVANE_SUITE");
+  else
+    setenv("ORVANE_SUITE", suite.c_str(), 1);
+}
