@@ -1,0 +1,283 @@
+#include "frame/error_reporter.h"
+
+#include <exception>
+#include <ios>
+#include <new>
+#include <stdexcept>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "platform/msgbox.h"
+
+namespace frame {
+namespace {
+
+using platform::vbExclamation;
+using platform::vbQuestion;
+using platform::vbYesNo;
+
+// What the reporter does for one error number.
+struct Disposition {
+  bool show = false;
+  std::string title;
+  std::string text;
+  int style = vbExclamation;
+  bool closeFiles = false;
+  bool resume = false;       // resume without asking (silently)
+  bool resumeOnYes = false;  // resume when the box is answered Yes
+};
+
+Disposition Box(std::string title, std::string text, bool closeFiles = false) {
+  Disposition d;
+  d.show = true;
+  d.title = std::move(title);
+  d.text = std::move(text);
+  d.closeFiles = closeFiles;
+  return d;
+}
+
+Disposition Silent(bool closeFiles = false) {
+  Disposition d;
+  d.closeFiles = closeFiles;
+  return d;
+}
+
+const std::string kCr = CR;
+
+// The rows every table shares. Returns false for a number they do not list.
+bool SharedRow(std::int32_t number, const std::string& file, const std::string& chem, Disposition& d) {
+  switch (number) {
+    case 9:
+      d = Silent();
+      d.resume = true;
+      return true;
+    case 6:
+      d = Box("Overflow",
+              "The input data has resulted in an overflow during analytical computations. Please check the "
+              "data and try again.");
+      return true;
+    case 7:
+      d = Box("Out Of Memory", "Insufficient memory! " + kCr + kCr +
+                                   "Please reduce the number of chemicals selected and/or number of montecarlo terms.");
+      return true;
+    case 11:
+      d = Box("Division by zero",
+              "The input data has resulted in an division by zero during analytical computations. Please check "
+              "the data and try again.");
+      return true;
+    case 5:
+      d = Box("Illegal Function Call",
+              "The input data has resulted in an illegal function call during analytical computations. Possible "
+              "reasons could be taking a square root or a lograthim of a negative number etc. Please check the "
+              "data and try again.");
+      return true;
+    case 13:
+      d = Box("Type Mismatch Error",
+              "The input data has resulted in a type mis-match error during analytical computations. Possible "
+              "reasons could be improper input e.g. an alphabet or blank instead of a number etc. Please check "
+              "the data and try again.");
+      return true;
+    case 53:
+      d = Box("File not found.", file + " not found!" + kCr + kCr + "The selected file: " + file +
+                                     " is not found. Please check filename and path.");
+      return true;
+    case 58:
+      d = Box("Overwrite File", file + " already exists. " + kCr + kCr + " Replace existing file?");
+      d.style = vbQuestion + vbYesNo;
+      d.resumeOnYes = true;
+      return true;
+    case 61:
+      d = Box("Save Emission's File Error",
+              "No space left on the device." + kCr + kCr + file +
+                  " cannot be saved. Please make sure there is enough free space on the disk before saving this "
+                  "file.",
+              true);
+      d.style = vbExclamation + vbYesNo;
+      return true;
+    case 62:
+    case 64:
+      d = Box("Improper File Name",
+              file + " is not in one of the recognized formats. " + kCr + kCr + " Please open another file.", true);
+      return true;
+    case 68:
+      d = Box(std::string(), "The requested device is not available.");  // the program's own title
+      return true;
+    case 71:
+      d = Box("Disk Not ready", "Disk not ready!" + kCr + kCr + "Please check the disk and try again.", true);
+      return true;
+    case 776:
+      d = Silent(true);
+      return true;
+    case 444:
+      d = Box("Cannot Delete", "Please finish adding the new chemical before making any deletions.");
+      return true;
+    case 3022:
+      d = Box("Duplicate Chemical Name", "Chemical: " + chem + " already exists." + kCr + kCr +
+                                             "All chemicals must have distinct chemical names.");
+      return true;
+    case 3049:
+      d = Box("Invalid Database", "'" + file + "' is corrupted or isn't a Microsoft Access database." + kCr + kCr +
+                                      "Please choose a valid database.");
+      return true;
+    case 3050:
+      d = Box("Cannot open database",
+              "Couldn't lock file; SHARE.EXE hasn't been loaded." + kCr + kCr +
+                  "To enable file and record locking in a multiuser environment,you must first load SHARE.EXE." +
+                  kCr + kCr + "To load SHARE.EXE" + kCr + "1   Exit Microsoft Windows." + kCr +
+                  "2   Add the following line to your AUTOEXEC.BAT file:" + kCr + "      SHARE.EXE /L:500" + kCr +
+                  "If you don't have an AUTOEXEC.BAT file on your system, enter the preceding line at the "
+                  "command prompt before you start Windows." +
+                  kCr + "3   Reboot your system, then try the operation again.");
+      return true;
+    case 3058:
+      d = Box("Invalid Chemical Name", "No Chemical Name has been given." + kCr + kCr +
+                                           "You must give a distinct chemical name in order to save its data.");
+      return true;
+    case 3078:
+      d = Box("Invalid Database Format", "'" + file + "' is not in one of the recognized formats of this software." +
+                                             kCr + kCr + "Please choose a valid database.");
+      return true;
+    case ErrCancel:
+      d = Silent();
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::int16_t Carry(const Disposition& d) {
+  int answer = 0;
+  if (d.show) answer = platform::MsgBox(d.text, d.style, d.title);
+  if (d.closeFiles) App().OpenFiles.CloseAll();
+  if (d.resume || (d.resumeOnYes && answer == platform::vbYes)) {
+    SetMousePointer(MousePointer::Hourglass);
+    return kResume;
+  }
+  return kLeave;
+}
+
+std::int16_t ReportByNumber(std::int32_t number, const std::string& file, const std::string& chem) {
+  Disposition d;
+  if (!SharedRow(number, file, chem, d)) {
+    d = Box("Application Error", "Error Number : " + Str(number) + " has occured during execution." + kCr + kCr +
+                                     "No error handling routine is available for this error in this software at "
+                                     "this time.",
+            true);
+  }
+  return Carry(d);
+}
+
+}  // namespace
+
+ErrorRecord ErrorRecord::FromNumber(std::int32_t number) {
+  ErrorRecord record;
+  record.Number = number;
+  record.Source = App().ProgramName;
+  record.Description = ErrorDescription(number);
+  return record;
+}
+
+ErrorRecord CurrentError() {
+  auto withText = [](std::int32_t number, const char* text) {
+    ErrorRecord record = ErrorRecord::FromNumber(number);
+    if (text && *text) record.Description = text;
+    return record;
+  };
+  try {
+    throw;
+  } catch (const RuntimeError& e) {
+    ErrorRecord record = ErrorRecord::FromNumber(e.number());
+    const std::string plain = "run-time error " + std::to_string(e.number());
+    if (e.what() != plain) record.Description = e.what();
+    return record;
+  } catch (const std::bad_alloc&) {
+    return ErrorRecord::FromNumber(7);
+  } catch (const std::out_of_range&) {
+    return ErrorRecord::FromNumber(ErrSubscript);
+  } catch (const std::overflow_error&) {
+    return ErrorRecord::FromNumber(ErrOverflow);
+  } catch (const std::range_error&) {
+    return ErrorRecord::FromNumber(ErrOverflow);
+  } catch (const std::domain_error&) {
+    return ErrorRecord::FromNumber(ErrInvalidArgument);
+  } catch (const std::invalid_argument&) {
+    return ErrorRecord::FromNumber(ErrInvalidArgument);
+  } catch (const std::ios_base::failure&) {
+    return ErrorRecord::FromNumber(ErrDeviceIO);
+  } catch (const std::exception& e) {
+    return withText(51, e.what());
+  } catch (...) {
+    return ErrorRecord::FromNumber(51);
+  }
+}
+
+std::string ErrorDescription(std::int32_t number) {
+  switch (number) {
+    case 3: return "Return without GoSub";
+    case 5: return "Invalid procedure call or argument";
+    case 6: return "Overflow";
+    case 7: return "Out of memory";
+    case 9: return "Subscript out of range";
+    case 10: return "This array is fixed or temporarily locked";
+    case 11: return "Division by zero";
+    case 13: return "Type mismatch";
+    case 14: return "Out of string space";
+    case 28: return "Out of stack space";
+    case 48: return "Error in loading DLL";
+    case 51: return "Internal error";
+    case 52: return "Bad file name or number";
+    case 53: return "File not found";
+    case 54: return "Bad file mode";
+    case 55: return "File already open";
+    case 57: return "Device I/O error";
+    case 58: return "File already exists";
+    case 59: return "Bad record length";
+    case 61: return "Disk full";
+    case 62: return "Input past end of file";
+    case 63: return "Bad record number";
+    case 67: return "Too many files";
+    case 68: return "Device unavailable";
+    case 70: return "Permission denied";
+    case 71: return "Disk not ready";
+    case 74: return "Can't rename with different drive";
+    case 75: return "Path/File access error";
+    case 76: return "Path not found";
+    case 91: return "Object variable or With block variable not set";
+    case 94: return "Invalid use of Null";
+    case 438: return "Object doesn't support this property or method";
+    case 453: return "Specified DLL function not found";
+    case 32755: return "Cancel was selected";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+bool IsSilentResume(std::int32_t number) { return number == ErrSubscript; }
+
+std::int16_t ReportError(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
+  if (error.Number == 0) return kResume;
+  SetMousePointer(MousePointer::Default);
+  const std::string file = UCase(Trim(fileName));
+  const std::string chem = UCase(Trim(chemicalName));
+  const ErrorTable table = App().ErrorTableKind;
+
+  if (table == ErrorTable::Launcher) {
+    return ReportByNumber(error.Number, file, chem);
+  }
+
+  Disposition d;
+  if (SharedRow(error.Number, file, chem, d)) return Carry(d);
+  if (table == ErrorTable::Modelling && (error.Number == 438 || error.Number == 3020)) return Carry(Silent());
+  d = Box("Error", "Error # " + IntText(error.Number) + " was generated by " + error.Source +
+                       " with the following description: " + kCr + kCr + error.Description + ".",
+          true);
+  return Carry(d);
+}
+
+std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName, const std::string& chemicalName) {
+  if (number == 0) return kResume;
+  SetMousePointer(MousePointer::Default);
+  return ReportByNumber(number, UCase(Trim(fileName)), UCase(Trim(chemicalName)));
+}
+
+}  // namespace frame

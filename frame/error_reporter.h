@@ -1,0 +1,67 @@
+// The one error reporter of every program: a fixed message per error number, the open files closed
+// after the errors that leave them in doubt, and the answer resume (0) or leave (-1).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace frame {
+
+inline constexpr std::int16_t kResume = 0;
+inline constexpr std::int16_t kLeave = -1;
+
+// A trapped error as the failing statement leaves it.
+struct ErrorRecord {
+  std::int32_t Number = 0;  // 0: no error
+  std::string Source;
+  std::string Description;
+  std::string HelpFile;
+  std::int32_t HelpContext = 0;
+
+  // A record for an error number: the classic description, the program as source.
+  static ErrorRecord FromNumber(std::int32_t number);
+};
+
+// Inside a catch block: the record of the exception being handled. RuntimeError keeps its number
+// (and its detail, when it has one, as description); std::bad_alloc is 7, std::out_of_range 9,
+// std::overflow_error and std::range_error 6, std::domain_error and std::invalid_argument 5,
+// std::ios_base::failure 57; anything else is 51 with its text as description.
+ErrorRecord CurrentError();
+
+// The classic description of a run-time error number.
+std::string ErrorDescription(std::int32_t number);
+
+// Reports error with the file and chemical concerned (either may be empty) and answers kResume or
+// kLeave. Uses the table of the program (App().ErrorTableKind); the launcher's table is
+// ReportErrorNumber's. Number 0 does nothing and answers kResume.
+std::int16_t ReportError(const ErrorRecord& error, const std::string& fileName = {},
+                         const std::string& chemicalName = {});
+
+// The launcher's reporter, on a bare error number.
+std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName = {},
+                               const std::string& chemicalName = {});
+
+// True when the reporter answers resume for number without a word to the user (subscript out of
+// range). A caller for which going on would present a failed command as done should leave instead.
+bool IsSilentResume(std::int32_t number);
+
+enum class SilentResume { Allowed, Leave };
+
+// One guarded step of a procedure: runs step; a failure is reported with fileName and chemicalName.
+// Returns true when the procedure goes on with its next step (no error, or the answer resume) and
+// false when it is to leave. With SilentResume::Leave a silently resumed error also leaves.
+template <typename Step>
+bool GuardedStep(Step&& step, const std::string& fileName = {}, const std::string& chemicalName = {},
+                 SilentResume silent = SilentResume::Allowed) {
+  ErrorRecord error;
+  try {
+    step();
+    return true;
+  } catch (...) {
+    error = CurrentError();
+  }
+  if (ReportError(error, fileName, chemicalName) != kResume) return false;
+  return !(silent == SilentResume::Leave && IsSilentResume(error.Number));
+}
+
+}  // namespace frame

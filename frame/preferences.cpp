@@ -1,0 +1,125 @@
+#include "frame/preferences.h"
+
+#include <utility>
+
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "platform/system.h"
+
+namespace frame {
+namespace {
+
+std::string SuiteFolderWithoutSeparator() {
+  std::string folder = App().SuiteFolder;
+  const std::string trimmed = Trim(folder);
+  if (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\')) {
+    folder = trimmed.substr(0, trimmed.size() - 1);
+  }
+  return folder;
+}
+
+// The variable of a key word, or nullptr.
+std::string* VariableOf(const std::string& keyWord) {
+  FrameState& s = App();
+  const std::pair<const char*, std::string*> keys[] = {
+      {"TEXTEDITOR", &s.TextEditorPath},
+      {"TEMPORARYDATAPATH", &s.TemporaryDataPath},
+      {"CHEMICALDBNAME", &s.ChemicalDatabasePath},
+      {"AIRDATAPATH", &s.AirDataPath},
+      {"GROUNDWATERDATAPATH", &s.GroundWaterDataPath},
+      {"SURFACEPATH", &s.SurfaceDataPath},
+      {"PLANTPATH", &s.PlantDataPath},
+      {"GRAPH", &s.GraphProgramPath},
+  };
+  for (const auto& [word, variable] : keys) {
+    if (keyWord == word) return variable;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string IniFilePath() { return SuiteFolderWithoutSeparator() + "/orvane.ini"; }
+
+void SetDefaultPaths() {
+  FrameState& s = App();
+  const std::string suite = SuiteFolderWithoutSeparator();
+  // Programs here carry no ".exe"; paths keep their case.
+  s.TextEditorPath = s.WindowsFolder + "notepad";
+  s.TemporaryDataPath = suite + "/charvo";
+  s.ChemicalDatabasePath = suite + "/chemical/chemical.mdb";
+  s.SurfaceDataPath = suite + "/surface/sampldat";
+  s.PlantDataPath = suite + "/plant/sampldat";
+  s.AirDataPath = suite + "/air/sampldat";
+  s.GroundWaterDataPath = suite + "/phrea/sampldat";
+  s.GraphProgramPath = suite + "/charvo/charvo";
+}
+
+void ReadIniFile(const std::string& path) {
+  std::vector<std::string> lines;
+  const bool read = GuardedStep([&] { lines = TextFileReader(NativePath(path)).Lines(); }, path, {},
+                                SilentResume::Leave);
+  if (read) {
+    for (const std::string& line : lines) {
+      const std::string key = UCase(Trim(std::string_view(line).substr(0, line.find('='))));
+      if (std::string* variable = VariableOf(key)) *variable = TextAfter(line, "=");
+    }
+  }
+  SetMousePointer(MousePointer::Default);
+}
+
+void LoadConfiguration(const std::string& path) {
+  GuardedStep([&] {
+    if (FileExists(path)) {
+      ReadIniFile(path);
+    } else {
+      SetDefaultPaths();
+    }
+  }, path);
+  SetMousePointer(MousePointer::Default);
+}
+
+bool WriteIniFile(const std::string& path) {
+  const FrameState& s = App();
+  SetMousePointer(MousePointer::Hourglass);
+  const bool written = GuardedStep([&] {
+    TextFileWriter file(NativePath(path));
+    file.WriteLine("[General]");
+    file.WriteLine("TextEditor=" + s.TextEditorPath);
+    file.WriteLine("TemporaryDataPath=" + s.TemporaryDataPath);
+    file.WriteLine("ChemicalDBName=" + s.ChemicalDatabasePath);
+    file.WriteLine("[Surface Model]");
+    file.WriteLine("SurfacePath=" + s.SurfaceDataPath);
+    file.WriteLine("[Plant and Animal Model]");
+    file.WriteLine("plantPath=" + s.PlantDataPath);
+    file.WriteLine("[Air Model]");
+    file.WriteLine("AirDataPath=" + s.AirDataPath);
+    file.WriteLine("[Ground Water Model]");
+    file.WriteLine("GroundWaterDataPath=" + s.GroundWaterDataPath);
+    file.WriteLine("[Graphics]");
+    file.WriteLine("Graph=" + s.GraphProgramPath);
+    file.Commit();
+  }, path, {}, SilentResume::Leave);
+  if (!written) return false;
+  SetMousePointer(MousePointer::Default);
+  return true;
+}
+
+void InitializeFrame(const std::string& programName, ProgramKind kind) {
+  FrameState& s = App();
+  s.ProgramName = programName;
+  s.ErrorTableKind = kind == ProgramKind::Launcher   ? ErrorTable::Launcher
+                     : kind == ProgramKind::Graphing ? ErrorTable::Graphing
+                                                     : ErrorTable::Modelling;
+  s.ProgramFolder = platform::ProgramFolder();
+  s.WindowsFolder = WindowsDirectoryPath();
+  s.SuiteFolder = platform::SuiteFolderOf(s.ProgramFolder, kind == ProgramKind::Launcher);
+  s.SuiteIniPath = IniFilePath();
+  LoadConfiguration(s.SuiteIniPath);
+  s.GraphProgramCommand = s.GraphProgramPath;
+}
+
+}  // namespace frame
