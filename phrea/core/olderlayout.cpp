@@ -1,0 +1,119 @@
+// Project files written before the version line: found by markers, single-chemical models only.
+#include "frame/basic.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/core/ranges.h"
+#include "frame/utilities.h"
+
+namespace phrea {
+namespace {
+
+// Reads on from line until a line holds marker (line itself counts) and returns that line.
+std::string FindMarker(frame::TextFileReader& file, std::string line, const char* marker) {
+  while (!frame::Contains(line, marker)) line = file.ReadLine();
+  return line;
+}
+
+// The line read last (the reader has read at least the model lines when this is asked).
+const std::string& LastLine(const frame::TextFileReader& file) { return file.Lines()[file.Position() - 1]; }
+
+std::string Value(frame::TextFileReader& file) { return frame::TextAfter(file.ReadLine(), ":"); }
+
+std::string Range(frame::TextFileReader& file) { return LegacyRangeText(file.ReadLine()); }
+
+}  // namespace
+
+void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
+  ModelData& m = work.ModelData;
+  work.SuperpositionTable.assign(1, SuperpositionStep{});
+  m.SuperpositionCount = 1;
+  work.IsMultiChemical = false;
+  SuperpositionStep& source = work.SuperpositionTable[0];
+
+  m.ModelName = Value(file);
+  m.AquiferKind = Value(file);
+  std::string line = file.ReadLine();
+  m.SourceKind = frame::TextAfter(line, ":");
+
+  line = FindMarker(file, line, "Description");
+  m.Description = frame::TextAfter(line, ":");
+
+  m.Title.clear();
+  for (line = file.ReadLine(); !frame::Contains(line, "END"); line = file.ReadLine()) m.Title += line + " ";
+
+  FindMarker(file, line, "Units");
+  m.LengthUnit = Value(file);
+  m.TimeUnit = Value(file);
+  line = file.ReadLine();
+  m.ConcentrationUnit = frame::TextAfter(line, ":");
+
+  FindMarker(file, line, "Coor");
+  const std::string model = frame::LCase(m.ModelName);
+  const std::string& kind = m.SourceKind;
+  bool ranges = true;
+  if (model == "one dimensional") {
+    m.XRange = Range(file);
+    m.TimeRange = Range(file);
+  } else if (model == "two dimensional") {
+    m.XRange = Range(file);
+    m.YRange = Range(file);
+    m.TimeRange = Range(file);
+    if (kind == "Finite Line" || kind == "Finite / Line") {
+      m.SourceY = Value(file);
+      m.SourceWidth = Value(file);
+    } else if (kind == "Continuous Point" || kind == "Continuous / Point") {
+      m.SourceX = Value(file);
+      m.SourceY = Value(file);
+    } else if (kind == "Gaussian") {
+      m.SourceY = Value(file);
+      m.SourceStdDev = Value(file);
+    }
+  } else if (model == "three dimensional") {
+    m.XRange = Range(file);
+    m.YRange = Range(file);
+    m.ZRange = Range(file);
+    m.TimeRange = Range(file);
+    if (frame::Contains(kind, "Finite")) {
+      m.SourceY = Value(file);
+      m.SourceZ = Value(file);
+      m.SourceWidth = Value(file);
+      m.SourceHeight = Value(file);
+    } else {
+      m.SourceX = Value(file);
+      m.SourceY = Value(file);
+      m.SourceZ = Value(file);
+    }
+  } else {
+    ranges = false;
+  }
+  if (ranges) source.Time = m.TimeRange.substr(0, m.TimeRange.find(':'));
+
+  // The last line read counts for the next marker.
+  FindMarker(file, LastLine(file), "Properties");
+  const bool continuousPoint = kind == "Continuous Point" || kind == "Continuous / Point";
+  if (m.ModelName == "One Dimensional" || m.ModelName == "Two Dimensional" || m.ModelName == "Three Dimensional") {
+    source.Concentration = Value(file);
+    m.Velocity = Value(file);
+    m.HalfLife = Value(file);
+    m.DispersionX = Value(file);
+    if (m.ModelName == "Two Dimensional") {
+      m.DispersionY = Value(file);
+      if (continuousPoint) {
+        m.InjectionRate = Value(file);
+        m.Porosity = Value(file);
+      }
+    } else if (m.ModelName == "Three Dimensional") {
+      m.DispersionY = Value(file);
+      m.DispersionZ = Value(file);
+      if (!frame::Contains(kind, "Finite")) {
+        m.InjectionRate = Value(file);
+        m.Porosity = Value(file);
+      }
+    }
+  }
+
+  FindMarker(file, LastLine(file), "NOTES");
+  m.Comments.clear();
+  while (!file.AtEnd()) m.Comments += std::string(frame::CRLF) + file.ReadLine();
+}
+
+}  // namespace phrea

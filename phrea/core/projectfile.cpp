@@ -1,0 +1,329 @@
+#include "phrea/core/projectfile.h"
+
+#include <array>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "phrea/core/ranges.h"
+#include "frame/utilities.h"
+#include "platform/msgbox.h"
+
+namespace phrea {
+namespace {
+
+using frame::RuntimeError;
+
+struct Registry {
+  std::array<SectionIO, kModelKindCount> sections;
+  MonteCarloSectionIO monteCarlo;
+};
+
+Registry& Sections() {
+  static Registry registry;
+  return registry;
+}
+
+const SectionIO& RequireSection(ModelKind kind) {
+  const SectionIO* io = ModelSection(kind);
+  if (!io || !io->Write || !io->Read)
+    throw RuntimeError(frame::ErrInvalidArgument,
+                       std::string("no data-file section for the model kind ") + KindExtension(kind));
+  return *io;
+}
+
+// Texts that may hold line breaks are written with CRLF line ends throughout.
+std::string WithCrlf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+std::string Value(frame::TextFileReader& file) { return frame::TextAfter(file.ReadLine(), ":"); }
+
+void Skip(frame::TextFileReader& file, int lines) {
+  for (int i = 0; i < lines; ++i) file.ReadLine();
+}
+
+// A labelled value continued on the following lines up to the end marker, joined by blanks.
+std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMarker) {
+  std::string line = file.ReadLine();
+  std::string value = frame::TextAfter(line, ":");
+  while (!frame::Contains(line, endMarker)) {
+    line = file.ReadLine();
+    if (!frame::Contains(line, endMarker)) value += " " + line;
+  }
+  return value;
+}
+
+// A fresh model beside the program-wide flags, folders and saved Monte Carlo sets of state.
+ProgramState FreshModel(const ProgramState& state) {
+  ProgramState work = state;
+  work.ModelData = ModelData{};
+  work.SuperpositionTable.clear();
+  work.ChemicalCount = 0;
+  work.ChemicalArrays.Clear();
+  return work;
+}
+
+bool IsUnsaturatedFamily(const std::string& name) {
+  return name == "Unsaturated" || name == "Unsaturated One Dimensional" || name == "Unsaturated Two Dimensional" ||
+         name == "Unsaturated Three Dimensional";
+}
+
+}  // namespace
+
+void RegisterModelSection(ModelKind kind, SectionIO io) {
+  if (kind == ModelKind::None) return;
+  Sections().sections[static_cast<int>(kind)] = std::move(io);
+}
+
+void RegisterMonteCarloSection(MonteCarloSectionIO io) { Sections().monteCarlo = std::move(io); }
+
+const SectionIO* ModelSection(ModelKind kind) {
+  if (kind == ModelKind::None) return nullptr;
+  const SectionIO& io = Sections().sections[static_cast<int>(kind)];
+  return io.Write || io.Read ? &io : nullptr;
+}
+
+std::string DataFileExtension(const std::string& path) {
+  size_t nameStart = path.find_last_of("/\\");
+  std::string name = nameStart == std::string::npos ? path : path.substr(nameStart + 1);
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return {};
+  return frame::UCase(frame::Trim(name.substr(dot + 1)));
+}
+
+ModelKind KindForFile(const std::string& name, const std::string& ext) {
+  if (name == "One Dimensional") return ext == "MC1" ? ModelKind::Multi1D : ModelKind::OneDimensional;
+  if (name == "Two Dimensional") return ext == "MC2" ? ModelKind::Multi2D : ModelKind::TwoDimensional;
+  if (name == "Three Dimensional") return ext == "MC3" ? ModelKind::Multi3D : ModelKind::ThreeDimensional;
+  if (name == "Unsaturated One Dimensional")
+    return ext == "MCU" ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated;
+  if (name == "Time Varying") return ModelKind::TimeVarying;
+  return ModelKind::None;
+}
+
+void WriteDataFile(ProgramState& state, const std::string& path) {
+  const ModelData& m = state.ModelData;
+  frame::TextFileWriter file(path);
+  file.WriteLine("Version 9.1");
+  file.WriteLine("[Begin Input Data]");
+  file.WriteLine("Author: " + m.Author);
+  file.WriteLine();
+  file.WriteLine("[Begin Title]");
+  file.WriteLine("Title: " + WithCrlf(m.Title));
+  file.WriteLine("[End Title]");
+  file.WriteLine();
+  file.WriteLine("[Begin Comments]");
+  file.WriteLine("Comments: " + WithCrlf(m.Comments));
+  file.WriteLine("[End Comments]");
+  file.WriteLine();
+  file.WriteLine("Model: " + m.ModelName);
+  file.WriteLine("Aquifer: " + m.AquiferKind);
+  file.WriteLine("Contaminant: " + m.SourceKind);
+  file.WriteLine();
+  file.WriteLine("Units");
+  file.WriteLine("Length: " + m.LengthUnit);
+  file.WriteLine("Time: " + m.TimeUnit);
+  file.WriteLine("Concentration: " + m.ConcentrationUnit);
+  file.WriteLine();
+  ModelKind kind = KindOf(m.ModelName, state.IsMultiChemical);
+  if (kind != ModelKind::None) {
+    const SectionIO& io = RequireSection(kind);
+    io.Write(file, state);
+    if (io.TransferMonteCarlo) io.TransferMonteCarlo(state, true);
+  }
+  const MonteCarloSectionIO& mc = Sections().monteCarlo;
+  if (mc.Write) mc.Write(file, state);
+  file.WriteLine("[End File]");
+  file.Commit();
+}
+
+void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path) {
+  ModelData& m = work.ModelData;
+  Skip(file, 2);
+  m.Author = Value(file);
+  Skip(file, 2);
+  m.Title = ContinuedValue(file, "[End Title]");
+  Skip(file, 2);
+  m.Comments = ContinuedValue(file, "[End Comments]");
+  Skip(file, 1);
+  m.ModelName = Value(file);
+  m.AquiferKind = Value(file);
+  m.SourceKind = Value(file);
+  Skip(file, 2);
+  m.LengthUnit = Value(file);
+  m.TimeUnit = Value(file);
+  m.ConcentrationUnit = Value(file);
+  Skip(file, 1);
+  ModelKind kind = KindForFile(m.ModelName, DataFileExtension(path));
+  work.IsMultiChemical = kind == ModelKind::Multi1D || kind == ModelKind::Multi2D || kind == ModelKind::Multi3D ||
+                         kind == ModelKind::MultiUnsaturated;
+  if (kind != ModelKind::None) {
+    const SectionIO& io = RequireSection(kind);
+    io.Read(file, work);
+    const MonteCarloSectionIO& mc = Sections().monteCarlo;
+    if (mc.Read) mc.Read(file, work);
+    if (io.TransferMonteCarlo) io.TransferMonteCarlo(work, false);
+  }
+  file.ReadLine();  // "[End File]"
+}
+
+void ReadDataFile(ProgramState& state, const std::string& path) {
+  frame::TextFileReader file(path);
+  std::string first = file.PeekLine();
+  ProgramState work = FreshModel(state);
+  if (frame::Contains(frame::LCase(first), "version"))
+    ReadDataFileV9(work, file, path);
+  else
+    ReadDataFileOld(work, file);
+  work.ModelData.DataFilePath = path;
+  state = std::move(work);
+}
+
+void LoadDataFile(ProgramState& state, const std::string& path) {
+  ReadDataFile(state, path);
+  SetModelChanged(state, state.ModelData.ModelName, false);
+  state.ModelLoaded = true;
+  state.DataState = 0;
+}
+
+void StoreDataFile(ProgramState& state, const std::string& path) {
+  WriteDataFile(state, path);
+  state.ModelData.DataFilePath = path;
+  SetModelChanged(state, state.ModelData.ModelName, false);
+}
+
+bool QuerySaveChanges(ProgramState& state, const std::function<bool()>& save) {
+  const std::string& name = state.ModelData.ModelName;
+  const std::string cr = frame::CR;
+  if (state.DataState == 2) {
+    int answer = platform::MsgBox(name + " Model parameters and results has been changed. " + cr + cr +
+                                      "Would you like to save changes now?",
+                                  platform::vbYesNoCancel + platform::vbCritical, "Data Not Saved");
+    if (answer == platform::vbYes) {
+      if (!save()) return false;
+      state.DataState = 0;
+      return true;
+    }
+    return answer == platform::vbNo;
+  }
+  if (state.DataState == 1) {
+    int answer = platform::MsgBox(name + " Model parameters has been changed, but you don't do Calculation." + cr +
+                                      cr + "Would you like to select Calculate first?",
+                                  platform::vbYesNo + platform::vbCritical, "Data Changed");
+    return answer != platform::vbYes;
+  }
+  return true;
+}
+
+namespace {
+
+const char* const kSaturatedAll =
+    "One Dim (*.one)|*.one|Two Dim (*.two)|*.two|Three Dim (*.tri)|*.tri|Single Chemical "
+    "(*.one;*.two;*.tri)|*.one;*.two;*.tri|"
+    "Multi-Checmical 1-Dim (*.mc1)|*.mc1|Multi-Checmical 2-Dim  (*.mc2)|*.mc2|Multi-Checmical 3-Dim  "
+    "(*.mc3)|*.mc3|Multi-Chemical (*.mc1;*.mc2;*.mc3)|*.mc1;*.mc2;*.mc3|Ground Water "
+    "(*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3)|*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3|All Files (*.*)|*.*";
+const char* const kUnsaturatedAll =
+    "Unsaturated One Dim (*.u1d)|*.u1d|Unsatured Multi-Chemical 1-Dim (*.mcu)|*.mcu|Unsatured Ground Water "
+    "(*.u1d;*.mcu)|*.u1d;*.mcu|All Files (*.*)|*.*";
+const char* const kSaturatedSingle =
+    "One Dim (*.one)|*.one|Two Dim (*.two)|*.two|Three Dim (*.tri)|*.tri|Ground Water "
+    "(*.one;*.two;*.tri)|*.one;*.two;*.tri|All Files (*.*)|*.*";
+const char* const kUnsaturatedSingle =
+    "Unsaturated One Dim (*.u1d)|*.u1d|Unsatured Ground Water (*.u1d)|*.u1d|All Files (*.*)|*.*";
+const char* const kSaturatedMulti =
+    "Multi-Checmical 1-Dim (*.mc1)|*.mc1|Multi-Checmical 2-Dim  (*.mc2)|*.mc2|Multi-Checmical 3-Dim  "
+    "(*.mc3)|*.mc3|Multi-Chemical (*.mc1;*.mc2;*.mc3)|*.mc1;*.mc2;*.mc3|All Files (*.*)|*.*";
+const char* const kUnsaturatedMulti = "Unsaturated Multi-Chemical 1-Dim (*.mcu)|*.mcu|All Files (*.*)|*.*";
+const char* const kTimeVarying = "Time Varying (*.var)|*.var|All Files (*.*)|*.*";
+
+struct Entry {
+  int index;
+  const char* text;  // extension or pattern
+};
+
+// First table: filter index and default extension when a file exists at the current path.
+Entry ExistingFileEntry(DataFileChooser chooser, const std::string& name, bool multi) {
+  const bool all = chooser == DataFileChooser::AllKinds, single = chooser == DataFileChooser::SingleChemical;
+  if (name == "One Dimensional") return single || !multi ? Entry{1, ".one"} : Entry{all ? 5 : 1, ".mc1"};
+  if (name == "Two Dimensional") return single || !multi ? Entry{2, ".two"} : Entry{all ? 6 : 2, ".mc2"};
+  if (name == "Three Dimensional") return single || !multi ? Entry{3, ".tri"} : Entry{all ? 7 : 3, ".mc3"};
+  if (name == "Time Varying") return {1, ".var"};
+  if (name == "Unsaturated One Dimensional") {
+    if (all) return multi ? Entry{2, ".MCU"} : Entry{1, ".U1D"};
+    return single ? Entry{1, ".U1D"} : Entry{1, ".MCU"};
+  }
+  return chooser == DataFileChooser::MultiChemical ? Entry{2, ".MCU"} : Entry{2, ".U1D"};
+}
+
+// Neither a current file nor a data folder: the chooser's all-kinds pattern.
+Entry AllKindsEntry(DataFileChooser chooser) {
+  switch (chooser) {
+    case DataFileChooser::AllKinds: return {9, "*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3"};
+    case DataFileChooser::SingleChemical: return {4, "*.one;*.two;*.tri"};
+    case DataFileChooser::MultiChemical: break;
+  }
+  return {4, "*.mc1;*.mc2;*.mc3"};
+}
+
+// Second table: file-name pattern and filter index when there is no current file but a data folder.
+Entry DataFolderEntry(DataFileChooser chooser, const std::string& name, bool multi) {
+  const bool all = chooser == DataFileChooser::AllKinds, single = chooser == DataFileChooser::SingleChemical;
+  if (name == "One Dimensional") return single || !multi ? Entry{1, "*.one"} : Entry{all ? 5 : 1, "*.mc1"};
+  if (name == "Two Dimensional") return single || !multi ? Entry{2, "*.two"} : Entry{all ? 6 : 2, "*.mc2"};
+  if (name == "Three Dimensional") return single || !multi ? Entry{3, "*.tri"} : Entry{all ? 7 : 3, "*.mc3"};
+  if (name == "Time Varying") return {1, "*.var"};
+  if (name == "Unsaturated One Dimensional") {
+    if (all) return multi ? Entry{2, "*.MCU"} : Entry{1, "*.U1D"};
+    return single ? Entry{1, "*.U1D"} : Entry{1, "*.MCU"};
+  }
+  if (name == "Unsaturated") {
+    if (all) return multi ? Entry{2, "*.MCU"} : Entry{3, "*.U1D"};
+    return single ? Entry{2, "*.U1D"} : Entry{2, "*.MCU"};
+  }
+  return AllKindsEntry(chooser);
+}
+
+const char* FilterOf(DataFileChooser chooser, const std::string& name) {
+  if (name == "Time Varying") return kTimeVarying;
+  const bool unsaturated = IsUnsaturatedFamily(name);
+  switch (chooser) {
+    case DataFileChooser::AllKinds: return unsaturated ? kUnsaturatedAll : kSaturatedAll;
+    case DataFileChooser::SingleChemical: return unsaturated ? kUnsaturatedSingle : kSaturatedSingle;
+    case DataFileChooser::MultiChemical: break;
+  }
+  return unsaturated ? kUnsaturatedMulti : kSaturatedMulti;
+}
+
+}  // namespace
+
+DataFileDialogSetup DataFileDialog(DataFileChooser chooser, const std::string& name, bool multi,
+                                   bool currentFileExists, bool dataFolderExists) {
+  DataFileDialogSetup setup;
+  setup.Filter = FilterOf(chooser, name);
+  Entry existing = ExistingFileEntry(chooser, name, multi);
+  setup.DefaultExtension = existing.text;
+  if (currentFileExists) {
+    setup.FilterIndex = existing.index;
+    return setup;
+  }
+  Entry pattern = dataFolderExists ? DataFolderEntry(chooser, name, multi) : AllKindsEntry(chooser);
+  setup.FilterIndex = pattern.index;
+  setup.Pattern = pattern.text;
+  return setup;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+  size_t nameStart = path.find_last_of("/\\");
+  std::string name = nameStart == std::string::npos ? path : path.substr(nameStart + 1);
+  if (name.find('.') != std::string::npos) return path;
+  return frame::Trim(path) + extension;
+}
+
+}  // namespace phrea

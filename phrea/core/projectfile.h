@@ -1,0 +1,83 @@
+// The project data file of the groundwater program: header, dispatch of the model section by model
+// kind, Monte Carlo section and end marker; the older layout; the save prompt and the dialog tables.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/textfile.h"
+#include "phrea/core/modeldata.h"
+
+namespace phrea {
+
+// The section of one model kind: Write puts "Coor Data" ... "[End Output Data]" and an empty line;
+// Read reads it back at the reader's position (throws frame::RuntimeError on failure);
+// TransferMonteCarlo moves the kind's saved Monte Carlo set into the working set (true) or the
+// working set into the saved set (false). TransferMonteCarlo may be empty.
+struct SectionIO {
+  std::function<void(frame::TextFileWriter&, ProgramState&)> Write;
+  std::function<void(frame::TextFileReader&, ProgramState&)> Read;
+  std::function<void(ProgramState&, bool toWorkingSet)> TransferMonteCarlo;
+};
+
+// The Monte Carlo section ("[Begin Monte Carlo Data]" ... "[End MonteCarlo Data]") of the working
+// set. While none is registered the section is neither written nor read.
+struct MonteCarloSectionIO {
+  std::function<void(frame::TextFileWriter&, ProgramState&)> Write;
+  std::function<void(frame::TextFileReader&, ProgramState&)> Read;
+};
+
+// Registration of the section owners (an empty SectionIO removes a kind's entry).
+void RegisterModelSection(ModelKind kind, SectionIO io);
+void RegisterMonteCarloSection(MonteCarloSectionIO io);
+// The registered section of a kind, nullptr when there is none.
+const SectionIO* ModelSection(ModelKind kind);
+
+// Extension of the file name of path (after its last "."), trimmed and upper-cased; "" without one.
+std::string DataFileExtension(const std::string& path);
+
+// The kind whose reader reads a current-layout file of modelName with that extension (as
+// DataFileExtension gives it): MC1, MC2, MC3 and MCU select the decay-chain kinds.
+ModelKind KindForFile(const std::string& modelName, const std::string& extension);
+
+// Writes the model to path (a temporary file renamed over path when whole). Throws
+// frame::RuntimeError; the file at path is untouched on failure.
+void WriteDataFile(ProgramState& state, const std::string& path);
+
+// Reads path (current or older layout, chosen by "version" in the first line) and sets DataFilePath.
+// The model is read into a fresh model and replaces the state's only when the whole file was read;
+// on failure frame::RuntimeError is thrown and the state is unchanged.
+void ReadDataFile(ProgramState& state, const std::string& path);
+
+// The two layouts, reading into work (the caller commits). file is positioned at its first line.
+void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path);
+void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file);
+
+// The steps of opening and saving after the dialog: ReadDataFile, then ModelLoaded, DataState 0 and
+// the model's changed flag cleared; WriteDataFile, then DataFilePath and the changed flag cleared.
+void LoadDataFile(ProgramState& state, const std::string& path);
+void StoreDataFile(ProgramState& state, const std::string& path);
+
+// Asks by DataState whether to save ("Data Not Saved") or calculate first ("Data Changed").
+// save writes the model (the "Save" command) and answers whether it did. True: the caller goes on.
+bool QuerySaveChanges(ProgramState& state, const std::function<bool()>& save);
+
+// The three open/save dialog routines and their tables.
+enum class DataFileChooser { AllKinds, SingleChemical, MultiChemical };
+
+struct DataFileDialogSetup {
+  std::string Filter;
+  int FilterIndex = 1;
+  std::string DefaultExtension;  // with its "."
+  std::string Pattern;           // FileName pattern when there is no current file; "" when there is
+};
+
+// The filter, filter index, default extension and file-name pattern of a chooser for modelName;
+// currentFileExists: a file exists at the current path; dataFolderExists: GroundWaterDataPath exists.
+DataFileDialogSetup DataFileDialog(DataFileChooser chooser, const std::string& modelName, bool isMultiChemical,
+                                   bool currentFileExists, bool dataFolderExists);
+
+// A chosen save path whose file name has no "." gets the default extension.
+std::string WithDefaultExtension(const std::string& path, const std::string& extension);
+
+}  // namespace phrea

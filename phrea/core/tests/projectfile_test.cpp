@@ -1,0 +1,388 @@
+#include "phrea/core/projectfile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "fake_messages.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+
+namespace phrea {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void PutBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+std::string Fixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/tests/fixtures/" + name; }
+
+// A stand-in for the model sections: a few lines between the section's own markers, and a log of
+// which kind's reader, writer and Monte Carlo transfer ran.
+class ProjectFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("phrea_core_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (int k = 0; k < kModelKindCount; ++k) {
+      ModelKind kind = static_cast<ModelKind>(k);
+      std::string tag = KindExtension(kind);
+      RegisterModelSection(kind, SectionIO{
+          [this, tag](frame::TextFileWriter& f, ProgramState& s) {
+            log.push_back("write " + tag);
+            f.WriteLine("Coor Data");
+            f.WriteLine("X: " + s.ModelData.XRange);
+            f.WriteLine("Velocity: " + s.ModelData.Velocity);
+            f.WriteLine("[End Output Data]");
+            f.WriteLine();
+          },
+          [this, tag](frame::TextFileReader& f, ProgramState& s) {
+            log.push_back("read " + tag);
+            if (f.ReadLine() != "Coor Data") throw frame::RuntimeError(frame::ErrInputPastEnd);
+            s.ModelData.XRange = frame::Trim(f.ReadLine().substr(2));
+            s.ModelData.Velocity = frame::Trim(f.ReadLine().substr(9));
+            if (f.ReadLine() != "[End Output Data]") throw frame::RuntimeError(frame::ErrInputPastEnd);
+            f.ReadLine();
+          },
+          [this, tag](ProgramState&, bool toWorkingSet) {
+            log.push_back(std::string(toWorkingSet ? "to working set " : "from working set ") + tag);
+          }});
+    }
+    RegisterMonteCarloSection(MonteCarloSectionIO{
+        [](frame::TextFileWriter& f, ProgramState&) {
+          f.WriteLine("[Begin Monte Carlo Data]");
+          f.WriteLine("[End MonteCarlo Data]");
+        },
+        [](frame::TextFileReader& f, ProgramState&) {
+          if (f.ReadLine() != "[Begin Monte Carlo Data]" || f.ReadLine() != "[End MonteCarlo Data]")
+            throw frame::RuntimeError(frame::ErrInputPastEnd);
+        }});
+  }
+  void TearDown() override {
+    for (int k = 0; k < kModelKindCount; ++k) RegisterModelSection(static_cast<ModelKind>(k), {});
+    RegisterMonteCarloSection({});
+    fs::remove_all(dir_);
+  }
+
+  static ProgramState Model(const std::string& name, bool multi) {
+    ProgramState s;
+    ModelData& m = s.ModelData;
+    m.ModelName = name;
+    m.AquiferKind = "Infinite";
+    m.SourceKind = "Gaussian";
+    m.Author = "A. Analyst";
+    m.Title = "North plume";
+    m.Comments = "Second survey";
+    m.LengthUnit = "&Meters";
+    m.TimeUnit = "&Days";
+    m.ConcentrationUnit = "mg/l";
+    m.XRange = "0:100:10";
+    m.Velocity = "0.3";
+    s.IsMultiChemical = multi;
+    return s;
+  }
+
+  std::string Path(const std::string& name) { return (dir_ / name).string(); }
+
+  fs::path dir_;
+  std::vector<std::string> log;
+};
+
+TEST_F(ProjectFile, WriteReadWriteIsByteIdentical) {
+  ProgramState s = Model("Two Dimensional", false);
+  WriteDataFile(s, Path("a.two"));
+  const std::string first = Bytes(Path("a.two"));
+  EXPECT_EQ(first,
+            "Version 9.1\r\n[Begin Input Data]\r\nAuthor: A. Analyst\r\n\r\n[Begin Title]\r\nTitle: North plume\r\n"
+            "[End Title]\r\n\r\n[Begin Comments]\r\nComments: Second survey\r\n[End Comments]\r\n\r\n"
+            "Model: Two Dimensional\r\nAquifer: Infinite\r\nContaminant: Gaussian\r\n\r\nUnits\r\n"
+            "Length: &Meters\r\nTime: &Days\r\nConcentration: mg/l\r\n\r\n"
+            "Coor Data\r\nX: 0:100:10\r\nVelocity: 0.3\r\n[End Output Data]\r\n\r\n"
+            "[Begin Monte Carlo Data]\r\n[End MonteCarlo Data]\r\n[End File]\r\n");
+
+  ProgramState r;
+  ReadDataFile(r, Path("a.two"));
+  ModelData expected = s.ModelData;
+  expected.DataFilePath = Path("a.two");
+  EXPECT_EQ(r.ModelData, expected);
+  EXPECT_FALSE(r.IsMultiChemical);
+  WriteDataFile(r, Path("b.two"));
+  EXPECT_EQ(Bytes(Path("b.two")), first);
+  EXPECT_EQ(log, (std::vector<std::string>{"write .two", "to working set .two", "read .two", "from working set .two",
+                                           "write .two", "to working set .two"}));
+}
+
+TEST_F(ProjectFile, MultiLineTitleAndCommentsReadBackJoined) {
+  ProgramState s = Model("One Dimensional", false);
+  s.ModelData.Title = "Line one\nLine two";
+  s.ModelData.Comments = "First\r\nSecond\r\nThird";
+  WriteDataFile(s, Path("t.one"));
+  EXPECT_NE(Bytes(Path("t.one")).find("Title: Line one\r\nLine two\r\n[End Title]"), std::string::npos);
+  ProgramState r;
+  ReadDataFile(r, Path("t.one"));
+  EXPECT_EQ(r.ModelData.Title, "Line one Line two");
+  EXPECT_EQ(r.ModelData.Comments, "First Second Third");
+  EXPECT_EQ(r.ModelData.ModelName, "One Dimensional");
+}
+
+TEST_F(ProjectFile, KindFollowsTheExtensionOfTheFileName) {
+  ProgramState s = Model("Two Dimensional", true);
+  fs::create_directories(dir_ / "run.v2");
+  fs::create_directories(dir_ / "old.mc2");
+  struct { std::string path; bool multi; const char* reader; } cases[] = {
+      {Path("x.mc2"), true, "read .mc2"},
+      {Path("X.MC2"), true, "read .mc2"},
+      {Path("x.two"), false, "read .two"},
+      {Path("x.v1.mc2"), true, "read .mc2"},
+      {Path("run.v2/x.mc2"), true, "read .mc2"},
+      {Path("old.mc2/x.two"), false, "read .two"},
+      {Path("old.mc2/noext"), false, "read .two"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    WriteDataFile(s, c.path);
+    log.clear();
+    ProgramState r;
+    r.IsMultiChemical = !c.multi;
+    ReadDataFile(r, c.path);
+    EXPECT_EQ(r.IsMultiChemical, c.multi);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], c.reader);
+  }
+  EXPECT_EQ(DataFileExtension("C:\\DATA.V9\\RUN.mcu "), "MCU");
+  EXPECT_EQ(DataFileExtension("/data.v9/run"), "");
+}
+
+TEST_F(ProjectFile, TimeVaryingAndUnknownModels) {
+  ProgramState tv = Model("Time Varying", true);
+  WriteDataFile(tv, Path("t.var"));
+  ProgramState r;
+  ReadDataFile(r, Path("t.var"));
+  EXPECT_FALSE(r.IsMultiChemical);
+  EXPECT_EQ(log.at(0), "write .var");
+  EXPECT_EQ(log.at(2), "read .var");
+
+  log.clear();
+  ProgramState none = Model("", false);
+  WriteDataFile(none, Path("n.one"));
+  const std::string bytes = Bytes(Path("n.one"));
+  EXPECT_NE(bytes.find("Concentration: mg/l\r\n\r\n[Begin Monte Carlo Data]\r\n[End MonteCarlo Data]\r\n[End File]\r\n"),
+            std::string::npos);
+  ProgramState back = Model("Three Dimensional", false);
+  ReadDataFile(back, Path("n.one"));
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(back.ModelData.ModelName, "");
+  EXPECT_EQ(back.ModelData.XRange, "");  // a fresh model: nothing of the former one stays
+  EXPECT_EQ(back.ModelData.Author, "A. Analyst");
+}
+
+TEST_F(ProjectFile, FailedReadKeepsThePreviousModel) {
+  ProgramState s = Model("Two Dimensional", false);
+  WriteDataFile(s, Path("good.two"));
+  const std::string good = Bytes(Path("good.two"));
+
+  ProgramState before = Model("Three Dimensional", true);
+  before.ModelData.DataFilePath = "/previous.mc3";
+  before.SuperpositionTable = {{"1", "0"}};
+  before.DataState = 2;
+  const std::vector<size_t> cuts = {good.find("[End File]"), good.find("[End Output Data]"),
+                                    good.find("Model: "), good.find("[End Title]"), 0};
+  for (size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    PutBytes(Path("cut.two"), good.substr(0, cut));
+    ProgramState state = before;
+    try {
+      ReadDataFile(state, Path("cut.two"));
+      ADD_FAILURE() << "no error";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+    }
+    EXPECT_EQ(state.ModelData, before.ModelData);
+    EXPECT_EQ(state.SuperpositionTable, before.SuperpositionTable);
+    EXPECT_TRUE(state.IsMultiChemical);
+    EXPECT_EQ(state.DataState, 2);
+  }
+  ProgramState state = before;
+  try {
+    LoadDataFile(state, Path("absent.two"));
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrFileNotFound);
+  }
+  EXPECT_EQ(state.ModelData, before.ModelData);
+}
+
+TEST_F(ProjectFile, SectionWithoutOwnerIsAnError) {
+  RegisterModelSection(ModelKind::ThreeDimensional, {});
+  ProgramState s = Model("Three Dimensional", false);
+  EXPECT_THROW(WriteDataFile(s, Path("x.tri")), frame::RuntimeError);
+  EXPECT_FALSE(fs::exists(Path("x.tri")));
+}
+
+TEST_F(ProjectFile, OlderLayoutFixture) {
+  ProgramState s = Model("Two Dimensional", true);
+  s.ModelData.NetRecharge = "0.01";
+  ReadDataFile(s, Fixture("older3d.one"));
+  ModelData m;
+  m.ModelName = "Three Dimensional";
+  m.AquiferKind = "Infinite";
+  m.SourceKind = "Finite / Patch";
+  m.Description = "Plume below the former tank farm";
+  m.Title = "Tank farm, north cell second title line ";
+  m.LengthUnit = "&Meters";
+  m.TimeUnit = "&Days";
+  m.ConcentrationUnit = "mg/l";
+  m.XRange = "0:500:50";
+  m.YRange = "-100:100:20";
+  m.ZRange = "0:10:2";
+  m.TimeRange = "30:360:30";
+  m.SourceY = "0";
+  m.SourceZ = "2.5";
+  m.SourceWidth = "40";
+  m.SourceHeight = "5";
+  m.Velocity = "0.3";
+  m.HalfLife = "700";
+  m.DispersionX = "3";
+  m.DispersionY = "0.3";
+  m.DispersionZ = "0.03";
+  m.Comments = "\r\nSampled in spring.\r\nWells MW-1 to MW-4.";
+  m.SuperpositionCount = 1;
+  m.DataFilePath = Fixture("older3d.one");
+  EXPECT_EQ(s.ModelData, m);
+  EXPECT_EQ(s.SuperpositionTable, (std::vector<SuperpositionStep>{{"12.5", "30"}}));
+  EXPECT_FALSE(s.IsMultiChemical);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ProjectFile, LegacyDatFixture) {
+  ProgramState s;
+  LoadDataFile(s, Fixture("legacy2d.dat"));
+  ModelData m;
+  m.ModelName = "Two Dimensional";
+  m.AquiferKind = "Infinite";
+  m.SourceKind = "Continuous / Point";
+  m.Description = "Injection well test";
+  m.Title = "Well W-2 ";
+  m.LengthUnit = "&Feet";
+  m.TimeUnit = "&Years";
+  m.ConcentrationUnit = "ppm";
+  m.XRange = "0:1000:100";
+  m.YRange = "-200:200:50";
+  m.TimeRange = "1:20:1";
+  m.SourceX = "0";
+  m.SourceY = "10";
+  m.Velocity = "1.2";
+  m.HalfLife = "10";
+  m.DispersionX = "30";
+  m.DispersionY = "3";
+  m.InjectionRate = "0.5";
+  m.Porosity = "0.25";
+  m.SuperpositionCount = 1;
+  m.DataFilePath = Fixture("legacy2d.dat");
+  EXPECT_EQ(s.ModelData, m);
+  EXPECT_EQ(s.SuperpositionTable, (std::vector<SuperpositionStep>{{"100", "1"}}));
+  EXPECT_TRUE(s.ModelLoaded);
+  EXPECT_EQ(s.DataState, 0);
+}
+
+TEST_F(ProjectFile, OlderLayoutWithoutAMarkerIsAFileError) {
+  std::string text = Bytes(Fixture("legacy2d.dat"));
+  PutBytes(Path("nonotes.dat"), text.substr(0, text.find("NOTES")));
+  ProgramState s;
+  try {
+    ReadDataFile(s, Path("nonotes.dat"));
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+  }
+  EXPECT_EQ(s.ModelData, ModelData{});
+}
+
+TEST(QuerySaveChanges, AsksByDataState) {
+  struct Case {
+    int state;
+    std::vector<int> answers;
+    bool saved;
+    bool result;
+    int stateAfter;
+    int saves;
+  } cases[] = {
+      {2, {platform::vbYes}, true, true, 0, 1},   {2, {platform::vbYes}, false, false, 2, 1},
+      {2, {platform::vbNo}, true, true, 2, 0},    {2, {platform::vbCancel}, true, false, 2, 0},
+      {1, {platform::vbYes}, true, false, 1, 0},  {1, {platform::vbNo}, true, true, 1, 0},
+      {0, {}, true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    testing::FakeMessages messages;
+    for (int a : c.answers) messages.Answer(a);
+    ProgramState s;
+    s.ModelData.ModelName = "Two Dimensional";
+    s.DataState = static_cast<int16_t>(c.state);
+    int saves = 0;
+    EXPECT_EQ(QuerySaveChanges(s, [&] { ++saves; return c.saved; }), c.result) << c.state;
+    EXPECT_EQ(s.DataState, c.stateAfter);
+    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(messages.shown.size(), c.answers.size());
+    if (c.state == 2) {
+      EXPECT_EQ(messages.shown[0].title, "Data Not Saved");
+      EXPECT_EQ(messages.shown[0].style, platform::vbYesNoCancel + platform::vbCritical);
+      EXPECT_EQ(messages.shown[0].prompt,
+                "Two Dimensional Model parameters and results has been changed. \r\rWould you like to save changes now?");
+    } else if (c.state == 1) {
+      EXPECT_EQ(messages.shown[0].title, "Data Changed");
+      EXPECT_EQ(messages.shown[0].style, platform::vbYesNo + platform::vbCritical);
+      EXPECT_EQ(messages.shown[0].prompt,
+                "Two Dimensional Model parameters has been changed, but you don't do Calculation.\r\r"
+                "Would you like to select Calculate first?");
+    }
+  }
+}
+
+TEST(DataFileDialog, TablesByChooserAndModel) {
+  struct {
+    DataFileChooser chooser;
+    const char* model;
+    bool multi, file, folder;
+    int index;
+    const char* ext;
+    const char* pattern;
+  } cases[] = {
+      {DataFileChooser::AllKinds, "Two Dimensional", true, true, true, 6, ".mc2", ""},
+      {DataFileChooser::AllKinds, "Two Dimensional", true, false, true, 6, ".mc2", "*.mc2"},
+      {DataFileChooser::AllKinds, "", false, false, true, 9, ".U1D", "*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3"},
+      {DataFileChooser::AllKinds, "Unsaturated", false, false, true, 3, ".U1D", "*.U1D"},
+      {DataFileChooser::SingleChemical, "Three Dimensional", true, false, false, 4, ".tri", "*.one;*.two;*.tri"},
+      {DataFileChooser::MultiChemical, "One Dimensional", true, true, false, 1, ".mc1", ""},
+      {DataFileChooser::MultiChemical, "Unsaturated One Dimensional", false, false, true, 1, ".MCU", "*.MCU"},
+      {DataFileChooser::MultiChemical, "Time Varying", false, false, true, 1, ".var", "*.var"},
+  };
+  for (auto& c : cases) {
+    DataFileDialogSetup d = DataFileDialog(c.chooser, c.model, c.multi, c.file, c.folder);
+    EXPECT_EQ(d.FilterIndex, c.index) << c.model;
+    EXPECT_EQ(d.DefaultExtension, c.ext) << c.model;
+    EXPECT_EQ(d.Pattern, c.pattern) << c.model;
+  }
+  EXPECT_EQ(DataFileDialog(DataFileChooser::SingleChemical, "Unsaturated", false, true, true).Filter,
+            "Unsaturated One Dim (*.u1d)|*.u1d|Unsatured Ground Water (*.u1d)|*.u1d|All Files (*.*)|*.*");
+  EXPECT_EQ(DataFileDialog(DataFileChooser::AllKinds, "Time Varying", false, true, true).Filter,
+            "Time Varying (*.var)|*.var|All Files (*.*)|*.*");
+  EXPECT_EQ(WithDefaultExtension("/data/run", ".tri"), "/data/run.tri");
+  EXPECT_EQ(WithDefaultExtension("/data/run.v2", ".tri"), "/data/run.v2");
+  EXPECT_EQ(WithDefaultExtension("/data.v9/run", ".tri"), "/data.v9/run.tri");
+}
+
+}  // namespace
+}  // namespace phrea
