@@ -1,0 +1,236 @@
+#include "bisol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "quadrature.h"
+
+extern "C" {
+void bisol_raw_evaluate(double t, double x, double y, const double* weights, const double* nodes, double out[4]);
+}
+
+namespace {
+
+using kernel_testing::integrate;
+
+constexpr double kPi = 3.141592653589793;
+
+class Bisol : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(&p, 0, sizeof p);
+    p.YMinimum = -40.0;
+    p.YMaximum = 60.0;
+    p.SourceY = 7.0;
+    p.SourceWidth = 12.0;
+    p.SourceStdDev = 3.0;
+    p.InjectionRate = 2.5;
+    p.Porosity = 0.3;
+    p.Velocity = 0.8;
+    p.DispersionX = 4.0;
+    p.DispersionY = 0.6;
+    p.HalfLife = 250.0;
+    p.NetRecharge = 0.001;
+    p.AquiferThickness = 15.0;
+  }
+
+  double lambda() const { return std::log(2.0) / p.HalfLife + p.NetRecharge / (p.AquiferThickness * p.Porosity); }
+
+  // Longitudinal kernel of a continuous line source: x/(2√(πDx)) τ^(-3/2) exp(−λτ − (x − vτ)²/(4Dxτ)).
+  double longitudinal(double x, double tau) const {
+    const double dx = p.DispersionX;
+    return x / (2.0 * std::sqrt(kPi * dx)) * std::pow(tau, -1.5) *
+           std::exp(-lambda() * tau - (x - p.Velocity * tau) * (x - p.Velocity * tau) / (4.0 * dx * tau));
+  }
+
+  // Reference values from the defining time integrals.
+  double stripIntegral(double t, double x, double y) const {
+    const double y1 = p.SourceY - p.SourceWidth / 2.0, y2 = p.SourceY + p.SourceWidth / 2.0;
+    return integrate(
+        [&](double tau) {
+          const double spread = 2.0 * std::sqrt(p.DispersionY * tau);
+          return longitudinal(x, tau) * 0.5 * (std::erf((y - y1) / spread) - std::erf((y - y2) / spread));
+        },
+        0.0, t);
+  }
+  double pointIntegral(double t, double x, double y) const {
+    const double dx = p.DispersionX, dy = p.DispersionY, v = p.Velocity;
+    return p.InjectionRate / (4.0 * kPi * std::sqrt(dx * dy)) *
+           integrate(
+               [&](double tau) {
+                 return std::exp(-lambda() * tau - (x - v * tau) * (x - v * tau) / (4.0 * dx * tau) -
+                                 y * y / (4.0 * dy * tau)) /
+                        tau;
+               },
+               0.0, t);
+  }
+  double gaussianIntegral(double t, double x, double y) const {
+    const double sigma = p.SourceStdDev;
+    return integrate(
+        [&](double tau) {
+          const double variance = sigma * sigma + 2.0 * p.DispersionY * tau;
+          return longitudinal(x, tau) * sigma / std::sqrt(variance) *
+                 std::exp(-(y - p.SourceY) * (y - p.SourceY) / (2.0 * variance));
+        },
+        0.0, t);
+  }
+
+  double fl(double t, double x, double y) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_FL(&p, t, x, y, &c), 1);
+    return c;
+  }
+  double ic(double t, double x, double y) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_IC(&p, t, x, y, &c, gl.weights.data(), gl.nodes.data()), 1);
+    return c;
+  }
+  double il(double t, double x, double y) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_IL(&p, t, x, y, &c, gl.weights.data(), gl.nodes.data()), 1);
+    return c;
+  }
+  double ig(double t, double x, double y) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_IG(&p, t, x, y, &c, gl.weights.data(), gl.nodes.data()), 1);
+    return c;
+  }
+
+  // The strip source reflected in no-flux walls at YMinimum and YMaximum, summed from the infinite solution.
+  double images(double t, double x, double y) const {
+    const double width = p.YMaximum - p.YMinimum;
+    TwoDimParams image = p;
+    double sum = 0.0;
+    for (int j = -6; j <= 6; ++j) {
+      for (double centre : {p.SourceY, 2.0 * p.YMinimum - p.SourceY}) {
+        image.SourceY = centre + 2.0 * j * width;
+        double c;
+        cnrml_IL(&image, t, x, y, &c, gl.weights.data(), gl.nodes.data());
+        sum += c;
+      }
+    }
+    return sum;
+  }
+
+  TwoDimParams p;
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+};
+
+TEST_F(Bisol, ZeroTimeGivesZeroEverywhere) {
+  for (double x : {0.0, 5.0}) {
+    for (double y : {0.0, 7.0, 13.0}) {
+      EXPECT_EQ(fl(0.0, x, y), 0.0);
+      EXPECT_EQ(ic(0.0, x, y), 0.0);
+      EXPECT_EQ(il(0.0, x, y), 0.0);
+      EXPECT_EQ(ig(0.0, x, y), 0.0);
+    }
+  }
+}
+
+TEST_F(Bisol, SourceLineGivesTheSourceProfile) {
+  // Strip from y = 1 to y = 13.
+  const struct {
+    double y, strip;
+  } cases[] = {{7.0, 1.0}, {1.0001, 1.0}, {1.0, 0.5}, {13.0, 0.5}, {0.9999, 0.0}, {30.0, 0.0}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(fl(20.0, 0.0, k.y), k.strip) << k.y;
+    EXPECT_EQ(il(20.0, 0.0, k.y), k.strip) << k.y;
+  }
+  EXPECT_EQ(ig(20.0, 0.0, 7.0), 1.0);
+  EXPECT_DOUBLE_EQ(ig(20.0, 0.0, 10.0), std::exp(-0.5));
+}
+
+TEST_F(Bisol, QuadratureSolutionsAgreeWithTheirTimeIntegrals) {
+  const struct {
+    double t, x, y;
+  } cases[] = {{10, 5, 7},  {10, 5, 0},  {50, 20, 7},  {50, 20, 13}, {50, 20, -5},
+               {200, 5, 7}, {200, 60, 20}, {200, 60, 1}, {1000, 150, 7}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "t=" << k.t << " x=" << k.x << " y=" << k.y);
+    EXPECT_NEAR(il(k.t, k.x, k.y) / stripIntegral(k.t, k.x, k.y), 1.0, 1e-6);
+    EXPECT_NEAR(ig(k.t, k.x, k.y) / gaussianIntegral(k.t, k.x, k.y), 1.0, 1e-6);
+    EXPECT_NEAR(ic(k.t, k.x, k.y - p.SourceY) / pointIntegral(k.t, k.x, k.y - p.SourceY), 1.0, 1e-6);
+  }
+}
+
+TEST_F(Bisol, PointSourceIsSymmetricAcrossTheFlowAndWithoutFlowAlongIt) {
+  EXPECT_DOUBLE_EQ(ic(80.0, 12.0, 3.0), ic(80.0, 12.0, -3.0));
+  p.Velocity = 0.0;
+  EXPECT_DOUBLE_EQ(ic(80.0, 12.0, 3.0), ic(80.0, -12.0, 3.0));
+}
+
+TEST_F(Bisol, FiniteWidthWithFarWallsIsTheInfiniteStrip) {
+  p.DispersionX = 5.0;
+  p.DispersionY = 0.5;
+  p.Velocity = 1.0;
+  p.YMinimum = p.SourceY - 100.0;
+  p.YMaximum = p.SourceY + 100.0;
+  for (double t : {60.0, 200.0}) {
+    for (double dy : {0.0, 4.0, 10.0}) {
+      SCOPED_TRACE(testing::Message() << "t=" << t << " y=" << p.SourceY + dy);
+      EXPECT_NEAR(fl(t, 50.0, p.SourceY + dy) / il(t, 50.0, p.SourceY + dy), 1.0, 1e-6);
+    }
+  }
+}
+
+TEST_F(Bisol, FiniteWidthWithNearWallsIsTheSumOfImages) {
+  p.DispersionX = 5.0;
+  p.DispersionY = 1.0;
+  p.Velocity = 1.0;
+  p.SourceWidth = 4.0;
+  // Walls from 0, and the same aquifer moved off the origin.
+  for (double lower : {0.0, 5.0, -37.5}) {
+    p.YMinimum = lower;
+    p.YMaximum = lower + 20.0;
+    p.SourceY = lower + 7.0;
+    for (double y : {0.0, 4.0, 7.0, 12.0, 20.0}) {
+      SCOPED_TRACE(testing::Message() << "YMinimum=" << lower << " y=" << lower + y);
+      const double value = fl(100.0, 20.0, lower + y);
+      EXPECT_NEAR(value / images(100.0, 20.0, lower + y), 1.0, 1e-6);
+      if (lower != 0.0) {
+        TwoDimParams atOrigin = p;
+        atOrigin.YMinimum = 0.0;
+        atOrigin.YMaximum = 20.0;
+        atOrigin.SourceY = 7.0;
+        double c;
+        cnrml_FL(&atOrigin, 100.0, 20.0, y, &c);
+        EXPECT_NEAR(value, c, 1e-12);
+      }
+    }
+  }
+}
+
+TEST_F(Bisol, RawRecordFromCMatchesTheHeaderStruct) {
+  // Same numbers as bisol_raw_record, whose unread fields and texts carry values of their own.
+  const struct {
+    double t, x, y;
+  } cases[] = {{50, 20, 7}, {200, 60, 20}, {10, 0, 7}, {0, 5, 5}};
+  for (const auto& k : cases) {
+    double raw[4];
+    bisol_raw_evaluate(k.t, k.x, k.y, gl.weights.data(), gl.nodes.data(), raw);
+    EXPECT_EQ(raw[0], fl(k.t, k.x, k.y));
+    EXPECT_EQ(raw[1], ic(k.t, k.x, k.y));
+    EXPECT_EQ(raw[2], il(k.t, k.x, k.y));
+    EXPECT_EQ(raw[3], ig(k.t, k.x, k.y));
+  }
+}
+
+TEST(BisolLibrary, ExportsExactlyTheFourSolutions) {
+  FILE* pipe = popen("nm -D --defined-only '" BISOL_LIBRARY "'", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::set<std::string> names;
+  char line[512];
+  while (fgets(line, sizeof line, pipe)) {
+    char address[64], type[8], name[400];
+    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
+  }
+  ASSERT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(names, (std::set<std::string>{"cnrml_FL", "cnrml_IC", "cnrml_IG", "cnrml_IL"}));
+}
+
+}  // namespace

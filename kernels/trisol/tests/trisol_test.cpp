@@ -1,0 +1,244 @@
+#include "trisol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "quadrature.h"
+
+extern "C" {
+void trisol_raw_evaluate(double t, double x, double y, double z, const double* weights, const double* nodes,
+                         double out[3]);
+}
+
+namespace {
+
+using kernel_testing::integrate;
+
+constexpr double kPi = 3.141592653589793;
+
+class Trisol : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(&p, 0, sizeof p);
+    p.YMinimum = -40.0;
+    p.YMaximum = 60.0;
+    p.ZMinimum = -10.0;
+    p.ZMaximum = 20.0;
+    p.SourceY = 7.0;
+    p.SourceZ = 5.0;
+    p.SourceWidth = 12.0;
+    p.SourceHeight = 4.0;
+    p.InjectionRate = 2.5;
+    p.Porosity = 0.3;
+    p.Velocity = 0.8;
+    p.DispersionX = 4.0;
+    p.DispersionY = 0.6;
+    p.DispersionZ = 0.1;
+    p.HalfLife = 250.0;
+    p.NetRecharge = 0.001;
+    p.AquiferThickness = 15.0;
+  }
+
+  double lambda() const { return std::log(2.0) / p.HalfLife + p.NetRecharge / (p.AquiferThickness * p.Porosity); }
+
+  // exp(−λτ − (x − vτ)²/(4Dxτ)): decay and longitudinal transport of a pulse released at the origin.
+  double along(double x, double tau) const {
+    return std::exp(-lambda() * tau - (x - p.Velocity * tau) * (x - p.Velocity * tau) / (4.0 * p.DispersionX * tau));
+  }
+
+  // Reference values from the defining time integrals.
+  double patchIntegral(double t, double x, double y, double z) const {
+    const double y1 = p.SourceY - p.SourceWidth / 2.0, y2 = p.SourceY + p.SourceWidth / 2.0;
+    const double z1 = p.SourceZ - p.SourceHeight / 2.0, z2 = p.SourceZ + p.SourceHeight / 2.0;
+    return x / (2.0 * std::sqrt(kPi * p.DispersionX)) *
+           integrate(
+               [&](double tau) {
+                 const double sy = 2.0 * std::sqrt(p.DispersionY * tau), sz = 2.0 * std::sqrt(p.DispersionZ * tau);
+                 return std::pow(tau, -1.5) * along(x, tau) * 0.5 * (std::erf((y - y1) / sy) - std::erf((y - y2) / sy)) *
+                        0.5 * (std::erf((z - z1) / sz) - std::erf((z - z2) / sz));
+               },
+               0.0, t);
+  }
+  double pointIntegral(double t, double x, double y, double z) const {
+    const double dx = p.DispersionX, dy = p.DispersionY, dz = p.DispersionZ;
+    return p.InjectionRate / (8.0 * std::pow(kPi, 1.5) * std::sqrt(dx * dy * dz)) *
+           integrate(
+               [&](double tau) {
+                 return std::pow(tau, -1.5) * along(x, tau) * std::exp(-y * y / (4.0 * dy * tau) - z * z / (4.0 * dz * tau));
+               },
+               0.0, t);
+  }
+  // The same integral to infinite time: ∫ τ^(-3/2) exp(−a/τ − bτ) dτ = √(π/a)·exp(−2√(ab)).
+  double steadyPoint(double x, double y, double z) const {
+    const double dx = p.DispersionX, dy = p.DispersionY, dz = p.DispersionZ, v = p.Velocity;
+    const double a = x * x / (4.0 * dx) + y * y / (4.0 * dy) + z * z / (4.0 * dz);
+    const double b = v * v / (4.0 * dx) + lambda();
+    return p.InjectionRate * std::exp(x * v / (2.0 * dx)) / (8.0 * std::pow(kPi, 1.5) * std::sqrt(dx * dy * dz)) *
+           std::sqrt(kPi / a) * std::exp(-2.0 * std::sqrt(a * b));
+  }
+
+  double ic(double t, double x, double y, double z) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_3IC(&p, t, x, y, z, &c), 1);
+    return c;
+  }
+  double fl(double t, double x, double y, double z) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_3FL(&p, t, x, y, z, &c), 1);
+    return c;
+  }
+  double il(double t, double x, double y, double z) const {
+    double c = -1.0;
+    EXPECT_EQ(cnrml_3IL(&p, t, x, y, z, &c, gl.weights.data(), gl.nodes.data()), 1);
+    return c;
+  }
+
+  // The patch reflected in the no-flux walls of both directions, summed from the infinite solution.
+  double images(double t, double x, double y, double z) const {
+    const double width = p.YMaximum - p.YMinimum, height = p.ZMaximum - p.ZMinimum;
+    ThreeDimParams image = p;
+    double sum = 0.0;
+    for (int j = -5; j <= 5; ++j) {
+      for (double cy : {p.SourceY, 2.0 * p.YMinimum - p.SourceY}) {
+        for (int m = -5; m <= 5; ++m) {
+          for (double cz : {p.SourceZ, 2.0 * p.ZMinimum - p.SourceZ}) {
+            image.SourceY = cy + 2.0 * j * width;
+            image.SourceZ = cz + 2.0 * m * height;
+            double c;
+            cnrml_3IL(&image, t, x, y, z, &c, gl.weights.data(), gl.nodes.data());
+            sum += c;
+          }
+        }
+      }
+    }
+    return sum;
+  }
+
+  ThreeDimParams p;
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+};
+
+TEST_F(Trisol, ZeroTimeGivesZeroEverywhere) {
+  for (double x : {0.0, 5.0}) {
+    EXPECT_EQ(ic(0.0, x, 0.0, 0.0), 0.0);
+    EXPECT_EQ(fl(0.0, x, 7.0, 5.0), 0.0);
+    EXPECT_EQ(il(0.0, x, 7.0, 5.0), 0.0);
+  }
+}
+
+TEST_F(Trisol, PointSourceIsOneAtTheSourceItself) { EXPECT_EQ(ic(30.0, 0.0, 0.0, 0.0), 1.0); }
+
+TEST_F(Trisol, SourcePlaneGivesThePatchProfile) {
+  // Patch y 1..13, z 3..7.
+  const struct {
+    double y, z, value;
+  } cases[] = {{7, 5, 1.0},   {1, 5, 0.5},  {13, 4, 0.5}, {7, 3, 0.5},  {2, 7, 0.5},
+               {1, 3, 0.25},  {13, 7, 0.25}, {0, 5, 0.0},  {7, 8, 0.0}, {0.9, 3, 0.0}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(fl(20.0, 0.0, k.y, k.z), k.value) << k.y << "," << k.z;
+    EXPECT_EQ(il(20.0, 0.0, k.y, k.z), k.value) << k.y << "," << k.z;
+  }
+}
+
+TEST_F(Trisol, SolutionsAgreeWithTheirTimeIntegrals) {
+  const struct {
+    double t, x, y, z;
+  } cases[] = {{10, 5, 7, 5},    {10, 5, 2, 6},    {50, 20, 7, 5},     {50, 20, 13, 3},
+               {200, 60, 20, 8}, {200, 60, 1, 5}, {1000, 150, 7, 5}, {200, 5, -3, 1}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "t=" << k.t << " x=" << k.x << " y=" << k.y << " z=" << k.z);
+    EXPECT_NEAR(il(k.t, k.x, k.y, k.z) / patchIntegral(k.t, k.x, k.y, k.z), 1.0, 1e-6);
+    const double y = k.y - p.SourceY, z = k.z - p.SourceZ;
+    EXPECT_NEAR(ic(k.t, k.x, y, z) / pointIntegral(k.t, k.x, y, z), 1.0, 1e-6);
+  }
+}
+
+TEST_F(Trisol, PointSourceTendsToTheSteadySolution) {
+  for (double x : {-4.0, 3.0, 25.0}) {
+    EXPECT_NEAR(ic(1e7, x, 2.0, -1.0) / steadyPoint(x, 2.0, -1.0), 1.0, 1e-12);
+    EXPECT_LT(ic(50.0, x, 2.0, -1.0), steadyPoint(x, 2.0, -1.0));
+  }
+}
+
+TEST_F(Trisol, PointSourceIsUnchangedWhenYAndZSwapWithTheirDispersions) {
+  const double value = ic(80.0, 12.0, 3.0, -1.5);
+  std::swap(p.DispersionY, p.DispersionZ);
+  EXPECT_DOUBLE_EQ(ic(80.0, 12.0, -1.5, 3.0), value);
+}
+
+TEST_F(Trisol, FiniteAquiferWithFarWallsIsTheInfinitePatch) {
+  p.DispersionX = 5.0;
+  p.DispersionY = 0.5;
+  p.Velocity = 1.0;
+  p.YMinimum = p.SourceY - 100.0;
+  p.YMaximum = p.SourceY + 100.0;
+  p.ZMinimum = p.SourceZ - 30.0;
+  p.ZMaximum = p.SourceZ + 30.0;
+  for (double t : {60.0, 200.0}) {
+    for (double d : {0.0, 4.0, 9.0}) {
+      SCOPED_TRACE(testing::Message() << "t=" << t << " offset=" << d);
+      EXPECT_NEAR(fl(t, 50.0, p.SourceY + d, p.SourceZ + d / 3) / il(t, 50.0, p.SourceY + d, p.SourceZ + d / 3), 1.0,
+                  1e-6);
+    }
+  }
+}
+
+TEST_F(Trisol, FiniteAquiferWithNearWallsIsTheSumOfImages) {
+  p.DispersionX = 5.0;
+  p.DispersionY = 1.0;
+  p.DispersionZ = 0.2;
+  p.Velocity = 1.0;
+  p.SourceWidth = 4.0;
+  p.SourceHeight = 2.0;
+  // Walls from 0, and the same aquifer moved off the origin in both directions.
+  for (double lower : {0.0, 5.0, -37.5}) {
+    p.YMinimum = lower;
+    p.YMaximum = lower + 20.0;
+    p.ZMinimum = 2.0 * lower;
+    p.ZMaximum = 2.0 * lower + 10.0;
+    p.SourceY = lower + 7.0;
+    p.SourceZ = 2.0 * lower + 3.0;
+    const struct {
+      double y, z;
+    } points[] = {{0, 0}, {7, 3}, {12, 9}, {20, 10}, {4, 6}};
+    for (const auto& k : points) {
+      SCOPED_TRACE(testing::Message() << "lower=" << lower << " y=" << k.y << " z=" << k.z);
+      EXPECT_NEAR(fl(100.0, 20.0, lower + k.y, 2.0 * lower + k.z) / images(100.0, 20.0, lower + k.y, 2.0 * lower + k.z),
+                  1.0, 1e-6);
+    }
+  }
+}
+
+TEST_F(Trisol, RawRecordFromCMatchesTheHeaderStruct) {
+  // Same numbers as trisol_raw_record, whose unread fields and texts carry values of their own.
+  const struct {
+    double t, x, y, z;
+  } cases[] = {{50, 20, 7, 5}, {200, 60, 20, 8}, {10, 0, 7, 3}, {0, 5, 5, 5}};
+  for (const auto& k : cases) {
+    double raw[3];
+    trisol_raw_evaluate(k.t, k.x, k.y, k.z, gl.weights.data(), gl.nodes.data(), raw);
+    EXPECT_EQ(raw[0], ic(k.t, k.x, k.y, k.z));
+    EXPECT_EQ(raw[1], fl(k.t, k.x, k.y, k.z));
+    EXPECT_EQ(raw[2], il(k.t, k.x, k.y, k.z));
+  }
+}
+
+TEST(TrisolLibrary, ExportsExactlyTheThreeSolutions) {
+  FILE* pipe = popen("nm -D --defined-only '" TRISOL_LIBRARY "'", "r");
+  ASSERT_NE(pipe, nullptr);
+  std::set<std::string> names;
+  char line[512];
+  while (fgets(line, sizeof line, pipe)) {
+    char address[64], type[8], name[400];
+    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
+  }
+  ASSERT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(names, (std::set<std::string>{"cnrml_3FL", "cnrml_3IC", "cnrml_3IL"}));
+}
+
+}  // namespace
