@@ -1,0 +1,97 @@
+// Timing of the three saturated-zone drivers over regular grids of every solution kind.
+#include <benchmark/benchmark.h>
+
+#include "phrea/core/drivers/onedim.h"
+#include "phrea/core/drivers/threedim.h"
+#include "phrea/core/drivers/twodim.h"
+#include "phrea/core/ranges.h"
+#include "platform/library.h"
+
+namespace phrea {
+namespace {
+
+struct Kind {
+  const char* aquifer;
+  const char* source;
+};
+const Kind k1D[] = {{"Semi-Infinite", "Dirichlet"}, {"Semi-Infinite", "Cauchy"}, {"Finite", "Dirichlet"}, {"Finite", "Cauchy"}};
+const Kind k2D[] = {{"Finite", "Finite / Line"}, {"Infinite", "Continuous / Point"}, {"Infinite", "Finite / Line"},
+                    {"Infinite", "Gaussian"}};
+const Kind k3D[] = {{"Finite", "Finite / Patch"}, {"Infinite", "Continuous / Point"}, {"Infinite", "Finite / Patch"}};
+
+ProgramState Model(const char* name, const Kind& kind) {
+  platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
+  ProgramState s;
+  ModelData& m = s.ModelData;
+  m.ModelName = name;
+  m.AquiferKind = kind.aquifer;
+  m.SourceKind = kind.source;
+  m.XRange = "2:100:2";      // 50 points
+  m.YRange = "-49:49:2";     // 50 points
+  m.ZRange = "1:10:1";       // 10 points
+  m.TimeRange = "10:100:10";  // 10 times
+  m.SourceX = "0";
+  m.SourceY = "0";
+  m.SourceZ = "5";
+  m.SourceWidth = "20";
+  m.SourceHeight = "4";
+  m.SourceStdDev = "5";
+  m.InjectionRate = "1";
+  m.Velocity = "0.3";
+  m.Porosity = "0.3";
+  m.DispersionX = "5";
+  m.DispersionY = "1";
+  m.DispersionZ = "0.5";
+  m.HalfLife = "200";
+  m.NetRecharge = "0";
+  m.AquiferThickness = "10";
+  m.Retardation = "1";
+  s.SuperpositionTable = {{"1", "0"}};
+  m.SuperpositionCount = 1;
+  double a, b, c;
+  ParseRange(m.XRange, a, b, c, m.XConstant);
+  ParseRange(m.YRange, a, b, c, m.YConstant);
+  ParseRange(m.ZRange, a, b, c, m.ZConstant);
+  ParseRange(m.TimeRange, a, b, c, m.TConstant);
+  s.GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+  return s;
+}
+
+void Compute1DGrid(benchmark::State& bench) {
+  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+  DriverState ds;
+  for (auto _ : bench) {
+    OneDimParams p;
+    Setup1D(s, p, false, 1);
+    benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
+  }
+  bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source);
+}
+BENCHMARK(Compute1DGrid)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void Compute2DGrid(benchmark::State& bench) {
+  ProgramState s = Model("Two Dimensional", k2D[bench.range(0)]);
+  DriverState ds;
+  for (auto _ : bench) {
+    TwoDimParams p{};
+    Setup2D(s, p, false, 1);
+    benchmark::DoNotOptimize(Compute2D(s, ds, p, false, 1));
+  }
+  bench.SetLabel(std::string(k2D[bench.range(0)].aquifer) + " " + k2D[bench.range(0)].source);
+}
+BENCHMARK(Compute2DGrid)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void Compute3DGrid(benchmark::State& bench) {
+  ProgramState s = Model("Three Dimensional", k3D[bench.range(0)]);
+  DriverState ds;
+  for (auto _ : bench) {
+    ThreeDimParams p{};
+    Setup3D(s, p, false, 1);
+    benchmark::DoNotOptimize(Compute3D(s, ds, p, false, 1));
+  }
+  bench.SetLabel(std::string(k3D[bench.range(0)].aquifer) + " " + k3D[bench.range(0)].source);
+}
+BENCHMARK(Compute3DGrid)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace phrea

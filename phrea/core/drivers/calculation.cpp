@@ -1,0 +1,259 @@
+#include "phrea/core/drivers/calculation.h"
+
+#include <cmath>
+
+#include "frame/basic.h"
+#include "frame/state.h"
+#include "phrea/core/drivers/chain.h"
+#include "phrea/core/drivers/driver_common.h"
+#include "phrea/core/drivers/onedim.h"
+#include "phrea/core/drivers/threedim.h"
+#include "phrea/core/drivers/twodim.h"
+#include "phrea/core/ranges.h"
+#include "platform/msgbox.h"
+
+namespace phrea {
+namespace {
+
+constexpr double kLn2 = 0.69314718055994530942;
+
+ModelKind KindOfDimension(int dimension, bool multi) {
+  switch (dimension) {
+    case 1: return multi ? ModelKind::Multi1D : ModelKind::OneDimensional;
+    case 2: return multi ? ModelKind::Multi2D : ModelKind::TwoDimensional;
+    case 3: return multi ? ModelKind::Multi3D : ModelKind::ThreeDimensional;
+    default: return ModelKind::None;
+  }
+}
+
+std::vector<double>& MonteCarloResultsOf(DriverState& ds, int dimension) {
+  if (dimension == 1) return ds.MonteCarloResults1D;
+  if (dimension == 2) return ds.MonteCarloResults2D;
+  return ds.MonteCarloResults3D;
+}
+
+bool Stopped(bool& flag) {
+  if (!flag) return false;
+  flag = false;
+  return true;
+}
+
+// The single-chemical value of the current grid point of chemical i's decoupled run, scaled.
+void StoreChemicalResults(const ProgramState& state, DriverState& ds, int dimension, int chemical, double factor) {
+  const ModelData& m = state.ModelData;
+  for (int x = 1; x <= m.XCount; ++x)
+    for (int t = 1; t <= m.TCount; ++t) {
+      if (dimension == 1) {
+        ds.ChainResults1D(chemical, x, t) = factor * ds.Results1D(x, t);
+        continue;
+      }
+      for (int y = 1; y <= m.YCount; ++y) {
+        if (dimension == 2) {
+          ds.ChainResults2D(chemical, x, y, t) = factor * ds.Results2D(x, y, t);
+          continue;
+        }
+        for (int z = 1; z <= m.ZCount; ++z)
+          ds.ChainResults3D(chemical, x, y, z, t) = factor * ds.Results3D(x, y, z, t);
+      }
+    }
+}
+
+void DimensionChainResults(const ProgramState& state, DriverState& ds, int dimension) {
+  const ModelData& m = state.ModelData;
+  const int n = state.ChemicalCount;
+  const int draws = std::max(1, drivers::StoredIterations(state, KindOfDimension(dimension, true)) - 1);
+  if (dimension == 1) {
+    ds.ChainResults1D.Redim(n, m.XCount, m.TCount);
+    ds.ChainMonteCarloResults1D.Redim(n, draws);
+  } else if (dimension == 2) {
+    ds.ChainResults2D.Redim(n, m.XCount, m.YCount, m.TCount);
+    ds.ChainMonteCarloResults2D.Redim(n, draws);
+  } else {
+    ds.ChainResults3D.Redim(n, m.XCount, m.YCount, m.ZCount, m.TCount);
+    ds.ChainMonteCarloResults3D.Redim(n, draws);
+  }
+}
+
+DoubleArray2& ChainMonteCarloOf(DriverState& ds, int dimension) {
+  if (dimension == 1) return ds.ChainMonteCarloResults1D;
+  if (dimension == 2) return ds.ChainMonteCarloResults2D;
+  return ds.ChainMonteCarloResults3D;
+}
+
+// Runs the draws of the dimension into its MonteCarloResults; false when stopped.
+bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, const ProgressCallback& progress) {
+  const int dimension = ModelDimension(state.ModelData.ModelName);
+  const int iterations = monteCarlo ? drivers::StoredIterations(state, KindOfDimension(dimension, multi)) : 2;
+  std::vector<double>& results = MonteCarloResultsOf(ds, dimension);
+  results.assign(static_cast<size_t>(std::max(iterations, 1)), 0.0);
+  for (int d = 1; d <= iterations - 1; ++d) {
+    if (Stopped(frame::App().StopRequested)) return false;
+    results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, static_cast<int16_t>(d), progress);
+    if (monteCarlo && progress) progress(multi, iterations, d);
+  }
+  return true;
+}
+
+const std::string& At(const std::vector<std::string>& table, int i) {
+  static const std::string empty;
+  return static_cast<size_t>(i - 1) < table.size() ? table[static_cast<size_t>(i - 1)] : empty;
+}
+
+}  // namespace
+
+int ModelDimension(const std::string& modelName) {
+  if (modelName == "One Dimensional") return 1;
+  if (modelName == "Two Dimensional") return 2;
+  if (modelName == "Three Dimensional") return 3;
+  return 0;
+}
+
+bool UsesMonteCarlo(const ProgramState& state) {
+  if (state.SourceIsStochastic) return true;
+  const ModelData& m = state.ModelData;
+  const int dimension = ModelDimension(m.ModelName);
+  std::vector<const std::string*> inputs = {&m.Velocity, &m.HalfLife, &m.DispersionX, &m.Porosity, &m.Retardation};
+  if (dimension >= 2) {
+    for (const std::string* s : {&m.DispersionY, &m.SourceX, &m.SourceY, &m.SourceWidth, &m.SourceStdDev,
+                                 &m.InjectionRate, &m.NetRecharge, &m.AquiferThickness})
+      inputs.push_back(s);
+  }
+  if (dimension == 3) {
+    for (const std::string* s : {&m.DispersionZ, &m.SourceZ, &m.SourceHeight}) inputs.push_back(s);
+  }
+  for (const std::string* s : inputs)
+    if (frame::Contains(*s, "Monte")) return true;
+  return !state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte");
+}
+
+double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, int16_t draw,
+               const ProgressCallback& progress) {
+  switch (ModelDimension(state.ModelData.ModelName)) {
+    case 1: {
+      OneDimParams p;
+      multi ? Setup1DMulti(state, p, monteCarlo, draw) : Setup1D(state, p, monteCarlo, draw);
+      return Compute1D(state, ds, p, monteCarlo, progress);
+    }
+    case 2: {
+      TwoDimParams p{};
+      multi ? Setup2DMulti(state, p, monteCarlo, draw) : Setup2D(state, p, monteCarlo, draw);
+      return Compute2D(state, ds, p, monteCarlo, draw, progress);
+    }
+    case 3: {
+      ThreeDimParams p{};
+      multi ? Setup3DMulti(state, p, monteCarlo, draw) : Setup3D(state, p, monteCarlo, draw);
+      return Compute3D(state, ds, p, monteCarlo, draw, progress);
+    }
+    default: return 0.0;
+  }
+}
+
+bool CalculateSingleChemical(ProgramState& state, DriverState& ds, const ProgressCallback& progress) {
+  const bool monteCarlo = UsesMonteCarlo(state);
+  state.ModelData.ResultKind = monteCarlo ? "Monte Carlo" : "Regular";
+  return RunDraws(state, ds, false, monteCarlo, progress);
+}
+
+bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const ProgressCallback& progress) {
+  ModelData& m = state.ModelData;
+  const int n = state.ChemicalCount;
+  const int dimension = ModelDimension(m.ModelName);
+  if (dimension == 0 || n < 1) return false;
+  ChemicalArrays& chem = state.ChemicalArrays;
+  state.ChainStopRequested = false;
+  std::vector<double> transformed(n + 1, 1.0);
+  if (!monteCarlo) {
+    BuildChainMatrix(state, ds.ChainMatrix);
+    if (!EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix)) {
+      platform::MsgBox(kComplexEigenvaluesMessage, platform::vbCritical, kChainErrorTitle);
+      return false;
+    }
+    if (!InvertEigenvectors(n, ds.EigenvectorMatrix, ds.InverseEigenvectorMatrix)) {
+      platform::MsgBox(kNoInverseMessage, platform::vbCritical, kChainErrorTitle);
+      return false;
+    }
+    TransformSources(state, n, ds.InverseEigenvectorMatrix);
+    for (int i = 1; i <= n; ++i) transformed[static_cast<size_t>(i)] = frame::Val(At(chem.TransformedSources, i));
+  }
+  chem.ChemicalResultsAtPoint.resize(static_cast<size_t>(n));
+  for (int i = 1; i <= n; ++i) {
+    const std::string& rate = At(chem.ChemicalDecayRates, i);
+    m.HalfLife = monteCarlo && frame::Contains(rate, "Monte") ? rate : frame::ShortestText(kLn2 / frame::Val(rate));
+    const int16_t index = static_cast<size_t>(i - 1) < chem.ChemicalSuperpositionIndex.size()
+                              ? chem.ChemicalSuperpositionIndex[static_cast<size_t>(i - 1)]
+                              : 0;
+    m.SuperpositionCount = index == 0 ? 1 : index;
+    state.SuperpositionTable.assign(static_cast<size_t>(m.SuperpositionCount),
+                                    SuperpositionStep{monteCarlo ? std::string("1") : At(chem.TransformedSources, i),
+                                                      At(chem.ChemicalSourceTimes, i)});
+    m.ResultKind = monteCarlo ? "Monte Carlo" : "Regular";
+    const bool completed = RunDraws(state, ds, true, monteCarlo, progress);
+    if (!completed || Stopped(state.ChainStopRequested)) return false;
+    if (i == 1) DimensionChainResults(state, ds, dimension);
+    for (SuperpositionStep& row : state.SuperpositionTable) row.Concentration = At(chem.ChemicalSourceConcentrations, i);
+    if (monteCarlo) {
+      DoubleArray2& chainDraws = ChainMonteCarloOf(ds, dimension);
+      const std::vector<double>& draws = MonteCarloResultsOf(ds, dimension);
+      for (int d = 1; d < static_cast<int>(draws.size()) && d <= chainDraws.UBound(2); ++d)
+        chainDraws(i, d) = draws[static_cast<size_t>(d)];
+      chem.ChemicalResultsAtPoint[static_cast<size_t>(i - 1)] = m.ResultKind;
+    } else {
+      StoreChemicalResults(state, ds, dimension, i, transformed[static_cast<size_t>(i)]);
+      chem.ChemicalResultsAtPoint[static_cast<size_t>(i - 1)] =
+          frame::ShortestText(frame::Val(m.ResultKind) * transformed[static_cast<size_t>(i)]);
+    }
+  }
+  if (monteCarlo) {
+    ComputeChainMonteCarlo(state, ds);
+  } else {
+    for (int r = 1; r <= static_cast<int>(state.SuperpositionTable.size()); ++r)
+      state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration = At(chem.ChemicalSourceConcentrations, r);
+    MapBackResults(state, ds);
+  }
+  return true;
+}
+
+void CopyChemicalResults(ProgramState& state, DriverState& ds, int chemical, bool monteCarlo) {
+  ModelData& m = state.ModelData;
+  const int dimension = ModelDimension(m.ModelName);
+  if (dimension == 0) return;
+  if (monteCarlo) {
+    const int32_t iterations = drivers::StoredIterations(state, KindOfDimension(dimension, true));
+    state.MonteCarloStoreOf(KindOfDimension(dimension, false)).IterationCount = iterations;
+    std::vector<double>& draws = MonteCarloResultsOf(ds, dimension);
+    const DoubleArray2& chain = ChainMonteCarloOf(ds, dimension);
+    draws.assign(static_cast<size_t>(std::max(iterations, 1)), 0.0);
+    for (int d = 1; d <= iterations - 1; ++d) draws[static_cast<size_t>(d)] = chain.At(chemical, d);
+    return;
+  }
+  if (dimension == 1) {
+    ds.Results1D.Redim(m.XCount, m.TCount);
+    for (int x = 1; x <= m.XCount; ++x)
+      for (int t = 1; t <= m.TCount; ++t) ds.Results1D(x, t) = ds.ChainResults1D.At(chemical, x, t);
+  } else if (dimension == 2) {
+    ds.Results2D.Redim(m.XCount, m.YCount, m.TCount);
+    for (int x = 1; x <= m.XCount; ++x)
+      for (int y = 1; y <= m.YCount; ++y)
+        for (int t = 1; t <= m.TCount; ++t) ds.Results2D(x, y, t) = ds.ChainResults2D.At(chemical, x, y, t);
+  } else {
+    ds.Results3D.Redim(m.XCount, m.YCount, m.ZCount, m.TCount);
+    for (int x = 1; x <= m.XCount; ++x)
+      for (int y = 1; y <= m.YCount; ++y)
+        for (int z = 1; z <= m.ZCount; ++z)
+          for (int t = 1; t <= m.TCount; ++t)
+            ds.Results3D(x, y, z, t) = ds.ChainResults3D.At(chemical, x, y, z, t);
+  }
+}
+
+void SetRangeCounts(ProgramState& state) {
+  ModelData& m = state.ModelData;
+  const int dimension = ModelDimension(m.ModelName);
+  double minimum, maximum, interval;
+  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+  if (dimension >= 2) m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
+  if (dimension == 3) m.ZCount = ParseRange(m.ZRange, minimum, maximum, interval, m.ZConstant);
+  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  m.ValueAtPoint = 0;
+}
+
+}  // namespace phrea

@@ -1,0 +1,39 @@
+// A model's whole calculation, headless, as the input windows run it: the single-chemical
+// calculation (regular, or once per Monte Carlo draw) and the decay chain (engine set-up, one
+// decoupled run per chemical, map-back).
+#pragma once
+
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/modeldata.h"
+
+namespace phrea {
+
+// 1, 2 or 3 for the saturated models by ModelName; 0 for any other.
+int ModelDimension(const std::string& modelName);
+
+// True when an input of the model's dimension (or the first source concentration) holds a Monte
+// Carlo marker, or SourceIsStochastic is set.
+bool UsesMonteCarlo(const ProgramState& state);
+
+// One draw of the model's dimension: Setup (or SetupMulti) then Compute. Returns the driver's value.
+double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool monteCarlo, int16_t draw,
+               const ProgressCallback& progress = {});
+
+// Sets ResultKind to "Regular" or "Monte Carlo", sizes the dimension's MonteCarloResults and runs
+// the draws. False when a stop request ended it (the request is cleared).
+bool CalculateSingleChemical(ProgramState& state, DriverState& ds, const ProgressCallback& progress = {});
+
+// Decay chain of a saturated model: fills the engine state, runs each chemical decoupled and maps the
+// results back (regular), or runs the chemicals per draw and lets the engine combine them (Monte
+// Carlo, when monteCarlo). False when stopped (ChainStopRequested) or the engine failed.
+bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const ProgressCallback& progress = {});
+
+// Copies chemical's chain results into the single-chemical arrays the plot writers read: the
+// dimension's result array over the grid (regular) or its MonteCarloResults and the iteration count
+// of its single-chemical set (Monte Carlo).
+void CopyChemicalResults(ProgramState& state, DriverState& ds, int chemical, bool monteCarlo);
+
+// Counts and constants of the model's ranges (as a window's copy of its boxes sets them).
+void SetRangeCounts(ProgramState& state);
+
+}  // namespace phrea

@@ -1,0 +1,285 @@
+#include "phrea/core/drivers/plotfiles.h"
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/utilities.h"
+#include "phrea/core/drivers/driver_common.h"
+
+namespace phrea {
+namespace {
+
+using frame::TextFileWriter;
+
+std::string F(double value) { return frame::FormatByMagnitude(value); }
+std::string U(const std::string& unit) { return frame::ReplaceFirst("&", "", unit); }
+std::string B(const std::string& text) { return frame::MonteCarloBaseValue(text); }
+std::string Printed(int value) { return frame::PrintForm(value); }
+
+const std::string& Chemical(const std::vector<std::string>& table, int i) {
+  static const std::string empty;
+  return i >= 1 && static_cast<size_t>(i) <= table.size() ? table[static_cast<size_t>(i - 1)] : empty;
+}
+
+std::string FirstConcentration(const ProgramState& state) {
+  return state.SuperpositionTable.empty() ? std::string() : state.SuperpositionTable[0].Concentration;
+}
+
+std::string DataFileLine(const ModelData& m) {
+  const std::string path = frame::Trim(m.DataFilePath);
+  return path.empty() ? "Data File Name: Input Data Not Saved" : "Data File Name: " + path;
+}
+
+std::string ModelLine(const ProgramState& state, const PlotOptions& o) {
+  std::string line = "Model: " + state.ModelData.ModelName;
+  if (state.IsMultiChemical) line += " - Chemical " + Chemical(state.ChemicalArrays.ChemicalNames, o.SelectedChemical);
+  return line;
+}
+
+std::string DecayLine(const ProgramState& state, const PlotOptions& o) {
+  if (state.IsMultiChemical)
+    return "Contaminant Decay Coefficent: " + Chemical(state.ChemicalArrays.ChemicalDecayRates, o.SelectedChemical);
+  return "Contaminant Halflife: " + state.ModelData.HalfLife;
+}
+
+// The source-size line: label and the field the two-dimensional window's third box fills.
+std::pair<std::string, const std::string*> SourceSize(const ProgramState& state, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  const std::string caption =
+      frame::UCase(o.SourcePanelCaption.empty() ? SourceSizeCaption(m) : o.SourcePanelCaption);
+  if (frame::Contains(caption, "WIDTH")) return {"Width of Contaminant Source: ", &m.SourceWidth};
+  if (frame::Contains(caption, "STAND")) return {"Standard Deviation: ", &m.SourceStdDev};
+  return {"Injection Rate: ", &m.InjectionRate};
+}
+
+void Head(TextFileWriter& f, const ProgramState& state, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  f.WriteLine("Ground Water");
+  f.WriteLine(ModelLine(state, o));
+  f.WriteLine("Aquifer: " + m.AquiferKind);
+  f.WriteLine("Contaminant:" + m.SourceKind);
+  f.WriteLine("Length Units: " + U(m.LengthUnit));
+  f.WriteLine("Time Units: " + U(m.TimeUnit));
+  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+}
+
+void MonteCarloHead(TextFileWriter& f, const ProgramState& state, const PlotOptions& o, int draws, int dimension) {
+  const ModelData& m = state.ModelData;
+  const ChemicalArrays& chem = state.ChemicalArrays;
+  f.WriteLine("Monte Carlo");
+  f.WriteLine("Type: Concentrations");
+  f.WriteLine("Number of Terms: " + frame::Str(draws));
+  f.WriteLine("Aquifer: " + m.AquiferKind + (dimension == 1 ? ", Contaminant:  " : ", Contaminant: ") + m.SourceKind);
+  static const char* const names[] = {"", "One Dimensional Model", "Two Dimensional Model", "Three Dimensional Model"};
+  f.WriteLine(std::string("Chemical Name: ") + names[dimension]);
+  if (state.IsMultiChemical) f.WriteLine("Chemical: " + frame::Trim(Chemical(chem.ChemicalNames, o.SelectedChemical)));
+  std::string source;
+  if (state.IsMultiChemical) {
+    source = "Contaminant Conc. at Inflow Boundary: " + B(Chemical(chem.ChemicalSourceConcentrations, o.SelectedChemical));
+  } else if (state.SourceIsStochastic) {
+    source = "Contaminant Conc. at Inflow Boundary: " + B(FirstConcentration(state));
+  } else {
+    source = "Initial Concentration (Co): " + B(FirstConcentration(state));
+  }
+  f.WriteLine(source + " " + U(m.ConcentrationUnit));
+}
+
+std::string MonteCarloDecay(const ProgramState& state, const PlotOptions& o) {
+  if (state.IsMultiChemical) return "Decay Rate: " + B(Chemical(state.ChemicalArrays.ChemicalDecayRates, o.SelectedChemical));
+  return "Contaminant Halflife: " + B(state.ModelData.HalfLife);
+}
+
+void MonteCarloYield(TextFileWriter& f, const ProgramState& state, const PlotOptions& o) {
+  if (state.IsMultiChemical)
+    f.WriteLine("Yield Factor: " + B(Chemical(state.ChemicalArrays.ChemicalYieldFactors, o.SelectedChemical)));
+}
+
+void MonteCarloTail(TextFileWriter& f, const ProgramState& state, const std::vector<double>& results, int32_t draws) {
+  f.WriteLine(DataFileLine(state.ModelData));
+  f.WriteLine();
+  if (draws > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  for (int d = 1; d <= draws; ++d) f.WriteLine(F(static_cast<size_t>(d) < results.size() ? results[static_cast<size_t>(d)] : 0.0));
+}
+
+int32_t DrawCount(const ProgramState& state, ModelKind kind) {
+  const int32_t n = drivers::StoredIterations(state, kind) - 1;
+  return n < 0 ? 0 : n;
+}
+
+}  // namespace
+
+std::string SourceSizeCaption(const ModelData& model) {
+  const std::string aquifer = frame::LCase(frame::Trim(model.AquiferKind));
+  const std::string source = frame::LCase(frame::Trim(model.SourceKind));
+  if (frame::Left(aquifer, 6) == "finite" || frame::Left(frame::ReplaceFirst("/ ", "", source), 11) == "finite line")
+    return " Width of Contaminant Source (Ws)";
+  if (frame::Left(source, 8) == "gaussian") return " Standard Deviation of Gaussian Distribution";
+  return " Fluid Injection Rate Per Unit Aquifer Thickness (Q')";
+}
+
+void Write1DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  TextFileWriter f(path);
+  Head(f, state, o);
+  f.WriteLine("Number of X Terms: " + Printed(m.XCount));
+  f.WriteLine("Number of Time Terms: " + Printed(m.TCount));
+  f.WriteLine("Initial Concentration: " + FirstConcentration(state));
+  f.WriteLine("Ground Water Darcy Velocity: " + m.Velocity);
+  f.WriteLine("Aquifer Porosity: " + m.Porosity);
+  f.WriteLine(DecayLine(state, o));
+  f.WriteLine("Longitudinal Dispersion Coefficient: " + m.DispersionX);
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  f.WriteLine(DataFileLine(m));
+  f.WriteLine();
+  f.WriteLine();
+  f.Write("Time:");
+  for (int k = 1; k <= m.TCount; ++k) f.Write(", " + F(ds.GridT.At(k)));
+  for (int i = 1; i <= m.XCount; ++i) {
+    f.Write(frame::CRLF);
+    f.Write(F(ds.GridX.At(i)));
+    for (int k = 1; k <= m.TCount; ++k) f.Write(", " + F(ds.Results1D.At(i, k)));
+  }
+  f.Commit();
+}
+
+void Write2DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  TextFileWriter f(path);
+  Head(f, state, o);
+  f.WriteLine("Number of X Terms: " + Printed(m.XCount));
+  f.WriteLine("Number of Y Terms: " + Printed(m.YCount));
+  f.WriteLine("Number of Time Terms: " + Printed(m.TCount));
+  f.WriteLine("Y Center of Source: " + m.SourceY);
+  f.WriteLine("Initial Concentration: " + FirstConcentration(state));
+  f.WriteLine("Ground Water Darcy Velocity: " + m.Velocity);
+  f.WriteLine(DecayLine(state, o));
+  f.WriteLine("Longitudinal Dispersion Coefficient: " + m.DispersionX);
+  f.WriteLine("Lateral Dispersion Coefficient: " + m.DispersionY);
+  const auto [label, field] = SourceSize(state, o);
+  f.WriteLine(label + *field);
+  f.WriteLine("Aquifer Porosity: " + m.Porosity);
+  f.WriteLine("Net Recharge: " + m.NetRecharge);
+  f.WriteLine("Effective Aquifer Thickness: " + m.AquiferThickness);
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  f.WriteLine(DataFileLine(m));
+  f.WriteLine();
+  f.WriteLine();
+  std::string times = "Time:";
+  for (int k = 1; k <= m.TCount; ++k) times += ", " + F(ds.GridT.At(k));
+  f.WriteLine(times);
+  for (int i = 1; i <= m.XCount; ++i)
+    for (int j = 1; j <= m.YCount; ++j) {
+      std::string row = F(ds.GridX.At(i)) + ", " + F(ds.GridY.At(j));
+      for (int k = 1; k <= m.TCount; ++k) row += ", " + F(ds.Results2D.At(i, j, k));
+      f.WriteLine(row);
+    }
+  f.Commit();
+}
+
+void Write3DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  TextFileWriter f(path);
+  Head(f, state, o);
+  f.WriteLine("Number of X Terms: " + Printed(m.XCount));
+  f.WriteLine("Number of Y Terms: " + Printed(m.YCount));
+  f.WriteLine("Number of Z Terms: " + Printed(m.ZCount));
+  f.WriteLine("Number of Time Terms: " + Printed(m.TCount));
+  f.WriteLine("Y Center of Source: " + m.SourceY);
+  f.WriteLine("Z Center of Source: " + m.SourceZ);
+  if (!frame::Contains(m.SourceKind, "Finite")) {
+    f.WriteLine("X Center of Source: " + m.SourceX);
+    f.WriteLine("Injection Rate: " + m.InjectionRate);
+  } else {
+    f.WriteLine("Contaminant Source Width: " + m.SourceWidth);
+    f.WriteLine("Contaminant Source Height: " + m.SourceHeight);
+  }
+  f.WriteLine("Initial Concentration: " + FirstConcentration(state));
+  f.WriteLine("Ground Water Darcy Velocity: " + m.Velocity);
+  f.WriteLine(DecayLine(state, o));
+  f.WriteLine("Longitudinal Dispersion Coefficient: " + m.DispersionX);
+  f.WriteLine("Lateral Dispersion Coefficient: " + m.DispersionY);
+  f.WriteLine("Vertical Dispersion Coefficient: " + m.DispersionZ);
+  f.WriteLine("Aquifer Porosity: " + m.Porosity);
+  f.WriteLine("Net Recharge: " + m.NetRecharge);
+  f.WriteLine("Effective Aquifer Thickness: " + m.AquiferThickness);
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  f.WriteLine(DataFileLine(m));
+  f.WriteLine();
+  f.WriteLine();
+  for (int k = 1; k <= m.TCount; ++k) {
+    f.WriteLine("Time is " + F(ds.GridT.At(k)) + " " + U(m.TimeUnit));
+    std::string zLine = "Z Coordinate =>";
+    for (int l = 1; l <= m.ZCount; ++l) zLine += ", " + F(ds.GridZ.At(l));
+    f.WriteLine(zLine);
+    for (int i = 1; i <= m.XCount; ++i)
+      for (int j = 1; j <= m.YCount; ++j) {
+        std::string row = F(ds.GridX.At(i)) + ", " + F(ds.GridY.At(j));
+        for (int l = 1; l <= m.ZCount; ++l) row += ", " + F(ds.Results3D.At(i, j, l, k));
+        f.WriteLine(row);
+      }
+    f.WriteLine();
+    f.WriteLine();
+  }
+  f.Commit();
+}
+
+void Write1DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  const int32_t draws = DrawCount(state, ModelKind::OneDimensional);
+  MonteCarloHead(f, state, o, draws, 1);
+  f.WriteLine("Ground Water Darcy Velocity: " + B(m.Velocity));
+  f.WriteLine("Aquifer Porosity: " + B(m.Porosity));
+  f.WriteLine(MonteCarloDecay(state, o));
+  MonteCarloYield(f, state, o);
+  f.WriteLine("Longitudinal Dispersion Coefficient: " + B(m.DispersionX));
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  f.WriteLine("Length Units: " + U(m.LengthUnit));
+  f.WriteLine("Time Units: " + U(m.TimeUnit));
+  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  MonteCarloTail(f, state, ds.MonteCarloResults1D, draws);
+}
+
+void Write2DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  const int32_t draws = DrawCount(state, ModelKind::TwoDimensional);
+  MonteCarloHead(f, state, o, draws, 2);
+  f.WriteLine("Ground Water Darcy Velocity: " + B(m.Velocity));
+  f.WriteLine(MonteCarloDecay(state, o));
+  MonteCarloYield(f, state, o);
+  f.WriteLine("Longitudinal Dispersion Coefficient: " + B(m.DispersionX));
+  f.WriteLine("Lateral Dispersion Coefficient: " + B(m.DispersionY));
+  f.WriteLine("Length Units: " + U(m.LengthUnit));
+  f.WriteLine("Time Units: " + U(m.TimeUnit));
+  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  const auto [label, field] = SourceSize(state, o);
+  f.WriteLine(label + B(*field));
+  f.WriteLine("Aquifer Porosity: " + B(m.Porosity));
+  f.WriteLine("Net Recharge: " + B(m.NetRecharge));
+  f.WriteLine("Effective Aquifer Thickness: " + B(m.AquiferThickness));
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  MonteCarloTail(f, state, ds.MonteCarloResults2D, draws);
+}
+
+void Write3DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  const ModelData& m = state.ModelData;
+  const int32_t draws = DrawCount(state, ModelKind::ThreeDimensional);
+  MonteCarloHead(f, state, o, draws, 3);
+  f.WriteLine("Ground Water Darcy Velocity: " + B(m.Velocity));
+  f.WriteLine(MonteCarloDecay(state, o));
+  MonteCarloYield(f, state, o);
+  f.WriteLine("Longitudinal Dispersion Coefficient: " + B(m.DispersionX));
+  f.WriteLine("Lateral Dispersion Coefficient: " + B(m.DispersionY));
+  f.WriteLine("Vertical Dispersion Coefficient: " + B(m.DispersionZ));
+  f.WriteLine("Length Units: " + U(m.LengthUnit));
+  f.WriteLine("Time Units: " + U(m.TimeUnit));
+  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  const bool finite = frame::Contains(m.SourceKind, "Finite");
+  f.WriteLine(finite ? "Contaminant Source Width: " + B(m.SourceWidth) : "X Center of Source: " + B(m.SourceX));
+  f.WriteLine(finite ? "Contaminant Source Height: " + B(m.SourceHeight) : "Injection Rate: " + B(m.InjectionRate));
+  f.WriteLine("Aquifer Porosity: " + B(m.Porosity));
+  f.WriteLine("Net Recharge: " + B(m.NetRecharge));
+  f.WriteLine("Effective Aquifer Thickness: " + B(m.AquiferThickness));
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  MonteCarloTail(f, state, ds.MonteCarloResults3D, draws);
+}
+
+}  // namespace phrea

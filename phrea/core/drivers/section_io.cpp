@@ -1,0 +1,72 @@
+#include "phrea/core/drivers/section_io.h"
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/utilities.h"
+
+namespace phrea::drivers {
+
+void SectionReader::Fill() {
+  if (partial_) return;
+  line_ = file_.ReadLine();
+  pos_ = 0;
+  partial_ = true;
+}
+
+std::string SectionReader::ReadLine() {
+  if (partial_) {
+    partial_ = false;
+    return line_.substr(pos_);
+  }
+  return file_.ReadLine();
+}
+
+void SectionReader::Skip(int lines) {
+  for (int i = 0; i < lines; ++i) ReadLine();
+}
+
+std::string SectionReader::Value() { return frame::TextAfter(ReadLine(), ":"); }
+
+long long SectionReader::Number() { return frame::RoundHalfEven(frame::Val(Value())); }
+
+int16_t SectionReader::WholeNumber(const std::string& line) {
+  const std::string text = frame::TextAfter(line, ":");
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  const long long value = frame::RoundHalfEven(frame::Val(text));
+  if (value < -32768 || value > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int16_t>(value);
+}
+
+double SectionReader::NumberField() {
+  for (;;) {
+    Fill();
+    while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
+    if (pos_ < line_.size()) break;
+    partial_ = false;  // a blank rest of line: the number stands on a later line
+  }
+  const size_t start = pos_;
+  while (pos_ < line_.size() && line_[pos_] != ',' && line_[pos_] != ' ') ++pos_;
+  const double value = frame::Val(line_.substr(start, pos_ - start));
+  while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
+  if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
+  if (pos_ >= line_.size()) partial_ = false;
+  return value;
+}
+
+std::string SectionReader::TextField() {
+  Fill();
+  while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
+  const size_t comma = line_.find(',', pos_);
+  std::string text;
+  if (comma == std::string::npos) {
+    text = line_.substr(pos_);
+    partial_ = false;
+  } else {
+    text = line_.substr(pos_, comma - pos_);
+    pos_ = comma + 1;
+    if (pos_ >= line_.size()) partial_ = false;
+  }
+  return text;
+}
+
+}  // namespace phrea::drivers

@@ -1,0 +1,174 @@
+#include "phrea/core/drivers/chain.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "column_pde.h"
+#include "frame/basic.h"
+#include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/onedim.h"
+#include "test_support.h"
+
+namespace phrea {
+namespace {
+
+void SetChain(ProgramState& s, std::vector<std::string> rates, std::vector<std::string> yields,
+              std::vector<std::string> sources) {
+  const int n = static_cast<int>(rates.size());
+  s.IsMultiChemical = true;
+  s.ChemicalCount = static_cast<int16_t>(n);
+  ChemicalArrays& c = s.ChemicalArrays;
+  c = ChemicalArrays{};
+  for (int i = 1; i <= n; ++i) c.ChemicalNames.push_back("Chemical " + std::to_string(i));
+  c.ChemicalDecayRates = std::move(rates);
+  c.ChemicalYieldFactors = std::move(yields);
+  c.ChemicalSourceConcentrations = std::move(sources);
+  c.ChemicalSourceTimes.assign(static_cast<size_t>(n), "0");
+  c.ChemicalSuperpositionIndex.assign(static_cast<size_t>(n), 1);
+}
+
+TEST(ChainEngine, TwoChemicalWorkedExample) {
+  ProgramState s = testing::OneDimensionalModel();
+  SetChain(s, {"0.1", "0.05"}, {"7", "1"}, {"10", "0"});
+  DriverState ds;
+  BuildChainMatrix(s, ds.ChainMatrix);
+  EXPECT_EQ(ds.ChainMatrix(1, 1), -0.1);
+  EXPECT_EQ(ds.ChainMatrix(2, 1), 0.1);
+  EXPECT_EQ(ds.ChainMatrix(2, 2), -0.05);
+  EXPECT_EQ(ds.ChainMatrix(1, 2), 0.0);
+  ASSERT_TRUE(EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix));
+  EXPECT_DOUBLE_EQ(ds.ChainEigenvalues[1], -0.1);
+  EXPECT_DOUBLE_EQ(ds.ChainEigenvalues[2], -0.05);
+  const FlatMatrix& v = ds.EigenvectorMatrix;
+  EXPECT_DOUBLE_EQ(v[1], 1);
+  EXPECT_DOUBLE_EQ(v[2], 0);
+  EXPECT_NEAR(v[3], -2, 1e-14);
+  EXPECT_DOUBLE_EQ(v[4], 1);
+  ASSERT_TRUE(InvertEigenvectors(2, v, ds.InverseEigenvectorMatrix));
+  EXPECT_NEAR(ds.InverseEigenvectorMatrix[3], 2, 1e-14);
+  TransformSources(s, 2, ds.InverseEigenvectorMatrix);
+  EXPECT_EQ(s.ChemicalArrays.TransformedSources, (std::vector<std::string>{"10", "20"}));
+}
+
+TEST(ChainEngine, TwoMemberChainEqualsBatemanFromSingleRuns) {
+  ProgramState s = testing::OneDimensionalModel();
+  SetChain(s, {"0.1", "0.05"}, {"1", "1"}, {"10", "0"});
+  DriverState ds;
+  ASSERT_TRUE(CalculateChain(s, ds, false));
+  EXPECT_EQ(s.SuperpositionTable[0].Concentration, "10");
+
+  // The same model run for one chemical at a time with unit sources.
+  struct Single {
+    DriverState out;
+    double atPoint = 0;
+  };
+  auto single = [&](double rate) {
+    ProgramState one = testing::OneDimensionalModel();
+    one.ModelData.HalfLife = frame::ShortestText(std::log(2.0) / rate);
+    Single r;
+    OneDimParams p;
+    Setup1D(one, p, false, 1);
+    Compute1D(one, r.out, p, false);
+    r.atPoint = one.ModelData.ValueAtPoint;
+    return r;
+  };
+  const Single u1 = single(0.1);
+  const Single u2 = single(0.05);
+  for (int j = 1; j <= s.ModelData.XCount; ++j)
+    for (int i = 1; i <= s.ModelData.TCount; ++i) {
+      const double a = u1.out.Results1D(j, i), b = u2.out.Results1D(j, i);
+      EXPECT_NEAR(ds.ChainResults1D(1, j, i), 10 * a, 1e-12);
+      EXPECT_NEAR(ds.ChainResults1D(2, j, i), std::max(0.0, 20 * (b - a)), 1e-12);
+    }
+  // The point values pass through their displayed text (five significant digits).
+  EXPECT_NEAR(frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint[0]), 10 * u1.atPoint, 1e-4);
+  EXPECT_NEAR(frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint[1]), 20 * (u2.atPoint - u1.atPoint), 1e-4);
+}
+
+TEST(ChainEngine, ThreeMemberChainMatchesANumericalSolution) {
+  ProgramState s = testing::OneDimensionalModel();
+  ModelData& m = s.ModelData;
+  m.Velocity = "1";
+  m.Porosity = "1";
+  m.DispersionX = "1";
+  m.Retardation = "1";
+  m.XRange = "0:12:2";
+  m.TimeRange = "4:12:4";
+  testing::SetRanges(s);
+  SetChain(s, {"0.2", "0.1", "0.05"}, {"1", "0.8", "0.6"}, {"1", "0.5", "0"});
+  DriverState ds;
+  ASSERT_TRUE(CalculateChain(s, ds, false));
+
+  testing::ColumnChain pde;
+  pde.v = 1, pde.D = 1, pde.L = 60, pde.cells = 1200, pde.dt = 0.005;
+  pde.k = {0.2, 0.1, 0.05};
+  pde.y = {0, 0.8, 0.6};
+  pde.c0 = {1, 0.5, 0};
+  for (int i = 1; i <= m.TCount; ++i) {
+    const auto profile = testing::SolveColumnChain(pde, ds.GridT(i));
+    for (int j = 1; j <= m.XCount; ++j) {
+      const int node = static_cast<int>(ds.GridX(j) / 0.05 + 0.5);
+      for (int c = 1; c <= 3; ++c)
+        EXPECT_NEAR(ds.ChainResults1D(c, j, i), profile[static_cast<size_t>(c - 1)][static_cast<size_t>(node)], 1e-3)
+            << "chemical " << c << " x " << ds.GridX(j) << " t " << ds.GridT(i);
+    }
+  }
+}
+
+TEST(ChainEngine, OneChemicalAndMapBackClamping) {
+  ProgramState s = testing::OneDimensionalModel();
+  SetChain(s, {"0.3"}, {"5"}, {"4"});
+  DriverState ds;
+  BuildChainMatrix(s, ds.ChainMatrix);
+  ASSERT_TRUE(EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix));
+  ASSERT_TRUE(InvertEigenvectors(1, ds.EigenvectorMatrix, ds.InverseEigenvectorMatrix));
+  EXPECT_EQ(ds.EigenvectorMatrix, (FlatMatrix{0, 1}));
+  EXPECT_EQ(ds.InverseEigenvectorMatrix, (FlatMatrix{0, 1}));
+
+  // Two chemicals: C2 = -2 C'1 + C'2 goes negative; MapBackResults clamps, MapBackIteration not.
+  SetChain(s, {"0.1", "0.05"}, {"1", "1"}, {"10", "0"});
+  BuildChainMatrix(s, ds.ChainMatrix);
+  EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix);
+  s.ModelData.XCount = 1;
+  s.ModelData.TCount = 1;
+  ds.ChainResults1D.Redim(2, 1, 1);
+  ds.ChainResults1D(1, 1, 1) = 3;
+  ds.ChainResults1D(2, 1, 1) = 1;
+  s.ChemicalArrays.ChemicalResultsAtPoint = {"3", "Monte Carlo"};
+  MapBackResults(s, ds);
+  EXPECT_EQ(ds.ChainResults1D(1, 1, 1), 3);
+  EXPECT_EQ(ds.ChainResults1D(2, 1, 1), 0);
+  EXPECT_EQ(s.ChemicalArrays.ChemicalResultsAtPoint, (std::vector<std::string>{"3", "0"}));
+  ds.ChainMonteCarloResults1D.Redim(2, 1);
+  ds.ChainMonteCarloResults1D(1, 1) = 3;
+  ds.ChainMonteCarloResults1D(2, 1) = 1;
+  MapBackIteration(s, ds, 2, 1);
+  EXPECT_NEAR(ds.ChainMonteCarloResults1D(2, 1), -5, 1e-14);
+}
+
+TEST(ChainEngine, MonteCarloScalesEveryDrawAndMapsBack) {
+  ProgramState s = testing::OneDimensionalModel();
+  SetChain(s, {"0.1", "0.05"}, {"1", "1"}, {"10", "Monte Carlo |0:4"});
+  s.MonteCarloStoreOf(ModelKind::Multi1D).IterationCount = 3;
+  SetMonteCarloSampleLookup([](const ProgramState&, ModelKind kind, int variable, int draw) {
+    EXPECT_EQ(kind, ModelKind::Multi1D);
+    EXPECT_EQ(variable, 4);
+    return draw == 1 ? 0.0 : 5.0;
+  });
+  DriverState ds;
+  ds.ChainMonteCarloResults1D.Redim(2, 2);
+  for (int d = 1; d <= 2; ++d) {
+    ds.ChainMonteCarloResults1D(1, d) = 0.5;
+    ds.ChainMonteCarloResults1D(2, d) = 0.25;
+  }
+  ComputeChainMonteCarlo(s, ds);
+  // Draw 1: c0 = (10, 0), c' = (10, 20); draw 2: c0 = (10, 5), c' = (10, 25).
+  EXPECT_NEAR(ds.ChainMonteCarloResults1D(1, 1), 5, 1e-12);
+  EXPECT_NEAR(ds.ChainMonteCarloResults1D(2, 1), -2 * 5 + 20 * 0.25, 1e-12);
+  EXPECT_NEAR(ds.ChainMonteCarloResults1D(2, 2), -2 * 5 + 25 * 0.25, 1e-12);
+  SetMonteCarloSampleLookup({});
+}
+
+}  // namespace
+}  // namespace phrea

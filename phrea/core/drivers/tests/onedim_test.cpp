@@ -1,0 +1,277 @@
+#include "phrea/core/drivers/onedim.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "column_pde.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "test_support.h"
+
+namespace phrea {
+namespace {
+
+using testing::OneDimensionalModel;
+using testing::SetSource;
+
+OneDimParams Params(double v, double D, double halfLife, int16_t boundary = 1) {
+  OneDimParams p;
+  p.Velocity = v;
+  p.DispersionX = D;
+  p.HalfLife = halfLife;
+  p.BoundaryType = boundary;
+  return p;
+}
+
+// Direct evaluations with the standard library's erfc.
+double FirstTypeReference(double v, double D, double lambda, double x, double t) {
+  const double u = std::sqrt(v * v + 4 * lambda * D);
+  const double s = 2 * std::sqrt(D * t);
+  return 0.5 * (std::exp((v - u) * x / (2 * D)) * std::erfc((x - u * t) / s) +
+                std::exp((v + u) * x / (2 * D)) * std::erfc((x + u * t) / s));
+}
+
+double ThirdTypeReference(double v, double D, double lambda, double x, double t) {
+  const double u = std::sqrt(v * v + 4 * lambda * D);
+  const double s = 2 * std::sqrt(D * t);
+  return v / (v + u) * std::exp((v - u) * x / (2 * D)) * std::erfc((x - u * t) / s) +
+         v / (v - u) * std::exp((v + u) * x / (2 * D)) * std::erfc((x + u * t) / s) +
+         v * v / (2 * lambda * D) * std::exp(v * x / D - lambda * t) * std::erfc((x + v * t) / s);
+}
+
+TEST(OneDimSolutions, SemiInfiniteSolutionsMatchClosedForms) {
+  struct Case {
+    double v, D, halfLife, x, t;
+  };
+  const Case cases[] = {{1, 1, 20, 5, 10}, {0.5, 2, 100, 10, 15}, {2, 0.5, 5, 30, 12}, {1, 3, 1e9, 8, 4}};
+  for (const Case& c : cases) {
+    const double lambda = std::log(2.0) / c.halfLife;
+    const OneDimParams p = Params(c.v, c.D, c.halfLife);
+    const double first = FirstTypeReference(c.v, c.D, lambda, c.x, c.t);
+    EXPECT_NEAR(Conc1DSemiInfiniteDirichlet(p, c.x, c.t), first, 1e-6 * first) << c.x << " " << c.t;
+    if (c.halfLife > 1e6) continue;  // the reference form cancels without decay
+    const double third = ThirdTypeReference(c.v, c.D, lambda, c.x, c.t);
+    EXPECT_NEAR(Conc1DSemiInfiniteCauchy(p, c.x, c.t), third, 1e-6 * third) << c.x << " " << c.t;
+  }
+  // Without decay the first-type solution is the Ogata-Banks form.
+  const double v = 1, D = 3, x = 8, t = 4;
+  const double ogataBanks = 0.5 * (std::erfc((x - v * t) / (2 * std::sqrt(D * t))) +
+                                   std::exp(v * x / D) * std::erfc((x + v * t) / (2 * std::sqrt(D * t))));
+  EXPECT_NEAR(Conc1DSemiInfiniteDirichlet(Params(v, D, 1e12), x, t), ogataBanks, 1e-6 * ogataBanks);
+  const double s = 2 * std::sqrt(D * t);
+  const double flux = 0.5 * std::erfc((x - v * t) / s) +
+                      std::sqrt(v * v * t / (3.14159265358979 * D)) * std::exp(-(x - v * t) * (x - v * t) / (4 * D * t)) -
+                      0.5 * (1 + v * x / D + v * v * t / D) * std::exp(v * x / D) * std::erfc((x + v * t) / s);
+  EXPECT_NEAR(Conc1DSemiInfiniteCauchy(Params(v, D, 1e9), x, t), flux, 1e-6 * flux);
+}
+
+TEST(OneDimSolutions, TimeZeroIsOneAtTheInflowOnly) {
+  const OneDimParams p = Params(1, 1, 10);
+  EigenvalueArray roots(501, 0.0);
+  EXPECT_EQ(Conc1DSemiInfiniteDirichlet(p, 0, 0), 1.0);
+  EXPECT_EQ(Conc1DSemiInfiniteCauchy(p, 3, 0), 0.0);
+  EXPECT_EQ(Conc1DFiniteDirichlet(p, 10, 0, 0, roots), 1.0);
+  EXPECT_EQ(Conc1DFiniteCauchy(p, 10, 4, 0, roots), 0.0);
+}
+
+TEST(OneDimSolutions, FiniteColumnConvergesToSemiInfiniteAsItGrowsLong) {
+  const OneDimParams p = Params(1, 1, 40);
+  for (int boundary : {1, 3}) {
+    EigenvalueArray roots(501, 0.0);
+    const double length = 60;
+    if (boundary == 1) {
+      ASSERT_TRUE(UnisolFunctions().Root1(p.Velocity * length / (2 * p.DispersionX), roots.data()));
+    } else {
+      ASSERT_TRUE(UnisolFunctions().Root3(p.Velocity * length / (4 * p.DispersionX),
+                                          p.DispersionX / (p.Velocity * length), roots.data()));
+    }
+    for (double x : {2.0, 5.0, 10.0}) {
+      const double t = 8;
+      const double finite = boundary == 1 ? Conc1DFiniteDirichlet(p, length, x, t, roots)
+                                          : Conc1DFiniteCauchy(p, length, x, t, roots);
+      const double semi = boundary == 1 ? Conc1DSemiInfiniteDirichlet(p, x, t) : Conc1DSemiInfiniteCauchy(p, x, t);
+      EXPECT_NEAR(finite, semi, 1e-6) << "boundary " << boundary << " x " << x;
+    }
+  }
+}
+
+TEST(OneDimSolutions, FiniteColumnMatchesANumericalSolution) {
+  const double v = 1, D = 2, halfLife = 15, L = 10, t = 6;
+  for (bool third : {false, true}) {
+    testing::ColumnChain pde;
+    pde.v = v, pde.D = D, pde.L = L, pde.cells = 400, pde.dt = 0.005, pde.thirdType = third;
+    pde.k = {std::log(2.0) / halfLife};
+    pde.y = {0};
+    pde.c0 = {1};
+    const auto profile = testing::SolveColumnChain(pde, t);
+    const OneDimParams p = Params(v, D, halfLife, third ? 3 : 1);
+    EigenvalueArray roots(501, 0.0);
+    if (!third) {
+      ASSERT_TRUE(UnisolFunctions().Root1(v * L / (2 * D), roots.data()));
+    } else {
+      ASSERT_TRUE(UnisolFunctions().Root3(v * L / (4 * D), D / (v * L), roots.data()));
+    }
+    for (int node : {40, 120, 280, 400}) {
+      const double x = L * node / 400;
+      const double c = third ? Conc1DFiniteCauchy(p, L, x, t, roots) : Conc1DFiniteDirichlet(p, L, x, t, roots);
+      EXPECT_NEAR(c, profile[0][node], 1e-3) << (third ? "third" : "first") << " x " << x;
+    }
+  }
+}
+
+class Compute1DTest : public ::testing::Test {
+ protected:
+  void TearDown() override { frame::App().StopRequested = false; }
+  DriverState ds;
+};
+
+TEST_F(Compute1DTest, GridCountRoundsHalfToEven) {
+  ProgramState s = OneDimensionalModel();
+  s.ModelData.XRange = "0:100:40";
+  testing::SetRanges(s);
+  OneDimParams p;
+  Setup1D(s, p, false, 1);
+  Compute1D(s, ds, p, false);
+  EXPECT_EQ(s.ModelData.XCount, 4);
+  ASSERT_EQ(ds.GridX.UBound(), 4);
+  EXPECT_EQ(ds.GridX(1), 0);
+  EXPECT_EQ(ds.GridX(2), 40);
+  EXPECT_EQ(ds.GridX(3), 80);
+  EXPECT_EQ(ds.GridX(4), 120);
+  EXPECT_EQ(ds.GridT.UBound(), 4);
+  EXPECT_EQ(ds.Results1D.UBound(1), 4);
+  EXPECT_EQ(ds.Results1D(0, 1), 0.0);
+}
+
+TEST_F(Compute1DTest, SetupConvertsRetardationAndPorosity) {
+  ProgramState s = OneDimensionalModel("Finite", "Cauchy");
+  s.ModelData.XRange = "100";
+  OneDimParams p;
+  Setup1D(s, p, false, 1);
+  EXPECT_EQ(p.BoundaryType, 3);
+  EXPECT_EQ(p.XMinimum, 0);
+  EXPECT_EQ(p.XMaximum, 100);
+  EXPECT_DOUBLE_EQ(p.Velocity, 0.6 / 0.3 / 1.25);
+  EXPECT_DOUBLE_EQ(p.DispersionX, 2.5 / 1.25);
+  EXPECT_DOUBLE_EQ(p.HalfLife, 30 * 1.25);
+  EXPECT_EQ(p.AquiferKind, "Finite              ");
+  s.ModelData.Porosity = "0";
+  try {
+    Setup1D(s, p, false, 1);
+    FAIL() << "zero porosity";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), 11);
+  }
+}
+
+TEST_F(Compute1DTest, PulseSourceIsTheDifferenceOfTwoUnitSolutions) {
+  ProgramState s = OneDimensionalModel();
+  s.ModelData.XRange = "0:40:20";
+  s.ModelData.TimeRange = "2:12:2";
+  testing::SetRanges(s);
+  SetSource(s, {{"10", "0"}, {"0", "5"}});
+  OneDimParams p;
+  Setup1D(s, p, false, 1);
+  Compute1D(s, ds, p, false);
+  for (int i = 1; i <= s.ModelData.TCount; ++i) {
+    const double t = ds.GridT(i);
+    for (int j = 1; j <= s.ModelData.XCount; ++j) {
+      const double x = ds.GridX(j);
+      double expected = Conc1DSemiInfiniteDirichlet(p, x, t);
+      if (t > 5) expected -= Conc1DSemiInfiniteDirichlet(p, x, t - 5);
+      EXPECT_NEAR(ds.Results1D(j, i), std::max(expected, 0.0), 1e-15) << x << " " << t;
+    }
+  }
+  // At the point the step at tau = 0 counts: at x = 0 and t = 5 it adds -1.
+  s.ModelData.XRange = "0";
+  s.ModelData.TimeRange = "5";
+  testing::SetRanges(s);
+  s.ModelData.XRange = "0:40:20";
+  Setup1D(s, p, false, 1);
+  Compute1D(s, ds, p, false);
+  EXPECT_EQ(s.ModelData.ValueAtPoint, 0.0);
+}
+
+TEST_F(Compute1DTest, ValueAtThePointIsWrittenAsText) {
+  ProgramState s = OneDimensionalModel();
+  s.ModelData.XRange = "0:50:10:20";
+  s.ModelData.TimeRange = "5:20:5:10";
+  testing::SetRanges(s);
+  OneDimParams p;
+  Setup1D(s, p, false, 1);
+  Compute1D(s, ds, p, false);
+  const double expected = Conc1DSemiInfiniteDirichlet(p, 20, 10);
+  EXPECT_DOUBLE_EQ(s.ModelData.ValueAtPoint, expected);
+  EXPECT_EQ(s.ModelData.ResultKind[0], ' ');
+  EXPECT_NEAR(std::stod(s.ModelData.ResultKind), expected, 1e-5);
+}
+
+TEST_F(Compute1DTest, StopRequestAtPointKLeavesTheRestZero) {
+  ProgramState s = OneDimensionalModel();
+  s.ModelData.ResultKind = "Regular";
+  OneDimParams p;
+  Setup1D(s, p, false, 1);
+  int calls = 0;
+  const int k = 7;
+  const double result = Compute1D(s, ds, p, false, [&](bool multi, int32_t total, int32_t current) {
+    EXPECT_FALSE(multi);
+    EXPECT_EQ(total, 24);
+    ++calls;
+    if (current == k) frame::App().StopRequested = true;
+  });
+  EXPECT_EQ(result, 0.0);
+  EXPECT_EQ(calls, k);
+  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_EQ(s.ModelData.ResultKind, "Regular");
+  int point = 0;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 6; ++j) {
+      ++point;
+      if (point <= k && ds.GridX(j) <= 20) {
+        EXPECT_GT(ds.Results1D(j, i), 0.0) << point;
+      } else if (point > k) {
+        EXPECT_EQ(ds.Results1D(j, i), 0.0) << point;
+      }
+    }
+}
+
+TEST_F(Compute1DTest, FailedRootSearchEndsWithZeroForEitherInflow) {
+  // root3 refuses a negative D/(vL) (a flow out of the column); its failure ends the calculation
+  // like root1's instead of summing a series of unset roots.
+  ProgramState s = OneDimensionalModel("Finite", "Cauchy");
+  s.ModelData.Velocity = "-0.6";
+  s.ModelData.ResultKind = "Regular";
+  OneDimParams p;
+  Setup1D(s, p, false, 1);
+  EXPECT_EQ(Compute1D(s, ds, p, false), 0.0);
+  EXPECT_EQ(s.ModelData.XCount, 6);
+  EXPECT_EQ(ds.Results1D(1, 1), 0.0);
+  EXPECT_EQ(s.ModelData.ResultKind, "Regular");
+}
+
+TEST_F(Compute1DTest, MonteCarloDrawUsesTheSampleAndOnePoint) {
+  ProgramState s = OneDimensionalModel();
+  s.ModelData.ResultKind = "Monte Carlo";
+  s.ModelData.HalfLife = "Monte Carlo" + std::string(5, ' ') + "|30:2";
+  SetMonteCarloSampleLookup([](const ProgramState&, ModelKind kind, int variable, int draw) {
+    EXPECT_EQ(variable, 2);
+    return kind == ModelKind::Multi1D ? 0.0693 : 10.0 * draw;
+  });
+  OneDimParams p;
+  Setup1D(s, p, true, 3);
+  EXPECT_DOUBLE_EQ(p.HalfLife, 30.0 * 1.25);
+  Setup1DMulti(s, p, true, 3);
+  EXPECT_NEAR(p.HalfLife, 1.25 * std::log(2.0) / 0.0693, 1e-5);
+  Setup1D(s, p, true, 3);
+  const double value = Compute1D(s, ds, p, true);
+  EXPECT_EQ(s.ModelData.XCount, 1);
+  EXPECT_EQ(ds.GridX(1), 20);
+  EXPECT_EQ(ds.GridT(1), 10);
+  EXPECT_DOUBLE_EQ(value, Conc1DSemiInfiniteDirichlet(p, 20, 10));
+  EXPECT_EQ(s.ModelData.ResultKind, "Monte Carlo");
+  SetMonteCarloSampleLookup({});
+}
+
+}  // namespace
+}  // namespace phrea

@@ -1,0 +1,187 @@
+#include "phrea/core/drivers/threedim.h"
+
+#include "frame/basic.h"
+#include "frame/state.h"
+#include "phrea/core/drivers/driver_common.h"
+#include "phrea/core/drivers/kernels.h"
+#include "phrea/core/ranges.h"
+
+namespace phrea {
+
+using drivers::Divide;
+
+namespace {
+
+constexpr double kLn2 = 0.69314718055994530942;
+
+void Range(const std::string& text, double& minimum, double& maximum, double& interval) {
+  double constant = 0;
+  if (ParseRange(text, minimum, maximum, interval, constant) == 1 && IsSingleValue(text)) minimum = 0;
+}
+
+int16_t Setup(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw, bool multi) {
+  const ModelData& m = state.ModelData;
+  const ModelKind kind = multi ? ModelKind::Multi3D : ModelKind::ThreeDimensional;
+  drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, m.AquiferKind);
+  drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, m.SourceKind);
+  Range(m.XRange, p.XMinimum, p.XMaximum, p.XInterval);
+  Range(m.YRange, p.YMinimum, p.YMaximum, p.YInterval);
+  Range(m.ZRange, p.ZMinimum, p.ZMaximum, p.ZInterval);
+  Range(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval);
+
+  auto value = [&](const std::string& text) { return drivers::InputValue(state, text, monteCarlo, draw, kind); };
+  p.SourceX = value(m.SourceX);
+  p.SourceY = value(m.SourceY);
+  p.SourceZ = value(m.SourceZ);
+  p.SourceWidth = value(m.SourceWidth);
+  p.SourceHeight = value(m.SourceHeight);
+  p.InjectionRate = value(m.InjectionRate);
+  p.HalfLife = value(m.HalfLife);
+  if (multi && monteCarlo && frame::Contains(m.HalfLife, "Monte")) p.HalfLife = Divide(kLn2, p.HalfLife);
+  p.Velocity = value(m.Velocity);
+  p.Porosity = value(m.Porosity);
+  p.DispersionX = value(m.DispersionX);
+  p.DispersionY = value(m.DispersionY);
+  p.DispersionZ = value(m.DispersionZ);
+  p.NetRecharge = value(m.NetRecharge);
+  p.AquiferThickness = value(m.AquiferThickness);
+
+  p.Velocity = Divide(p.Velocity, p.Porosity);
+  const double r = value(m.Retardation);
+  p.DispersionX = Divide(p.DispersionX, r);
+  p.DispersionY = Divide(p.DispersionY, r);
+  p.DispersionZ = Divide(p.DispersionZ, r);
+  p.Velocity = Divide(p.Velocity, r);
+  p.HalfLife = drivers::Checked(r * p.HalfLife);
+  return 0;
+}
+
+void ChooseSolution(ProgramState& state, ThreeDimParams& p, GaussLegendreData& gauss) {
+  gauss.KindCode = 0;
+  const std::string aquifer = frame::LTrim(drivers::GetFixed(p.AquiferKind, sizeof p.AquiferKind));
+  drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, aquifer);
+  if (frame::LCase(frame::Left(aquifer, 6)) == "finite") {
+    gauss.KindCode = kKind3DFinite;
+  } else {
+    const std::string source = frame::LTrim(drivers::GetFixed(p.SourceKind, sizeof p.SourceKind));
+    drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, source);
+    gauss.KindCode = frame::LCase(frame::Left(source, 6)) == "finite" ? kKind3DPatch : kKind3DPoint;
+  }
+  if (gauss.KindCode == kKind3DPatch)
+    ReadGaussLegendrePoints(state.GaussLegendrePath, gauss.GaussWeights, gauss.GaussAbscissas);
+}
+
+}  // namespace
+
+int16_t Setup3D(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw) {
+  return Setup(state, p, monteCarlo, draw, false);
+}
+
+int16_t Setup3DMulti(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw) {
+  return Setup(state, p, monteCarlo, draw, true);
+}
+
+double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool monteCarlo, int16_t draw,
+                 const ProgressCallback& progress) {
+  ModelData& m = state.ModelData;
+  GaussLegendreData& gauss = ds.GaussLegendre3D;
+  if (draw == 1) ChooseSolution(state, p, gauss);
+  const int16_t code = gauss.KindCode;
+  const TrisolFunctions& trisol = Trisol();
+
+  int16_t nx = 1, ny = 1, nz = 1, nt = 1;
+  if (!monteCarlo) {
+    nx = drivers::PointCount(p.XMinimum, p.XMaximum, p.XInterval);
+    ny = drivers::PointCount(p.YMinimum, p.YMaximum, p.YInterval);
+    nz = drivers::PointCount(p.ZMinimum, p.ZMaximum, p.ZInterval);
+    nt = drivers::PointCount(p.TMinimum, p.TMaximum, p.TInterval);
+  }
+  m.XCount = nx;
+  m.YCount = ny;
+  m.ZCount = nz;
+  m.TCount = nt;
+  ds.Results3D.Redim(nx, ny, nz, nt);
+  ds.GridX.Redim(nx);
+  ds.GridY.Redim(ny);
+  ds.GridZ.Redim(nz);
+  ds.GridT.Redim(nt);
+  const int32_t total = static_cast<int32_t>(nx) * ny * nz * nt;
+
+  if (monteCarlo) {
+    ds.GridX(1) = frame::Val(m.MonteCarloX);
+    ds.GridY(1) = frame::Val(m.MonteCarloY);
+    ds.GridZ(1) = frame::Val(m.MonteCarloZ);
+    ds.GridT(1) = frame::Val(m.MonteCarloT);
+  } else {
+    auto fill = [](DoubleVector& grid, int n, double constant, double minimum, double interval) {
+      if (n == 1) {
+        grid(1) = constant;
+      } else {
+        for (int i = 1; i <= n; ++i) grid(i) = (i - 1) * interval + minimum;
+      }
+    };
+    fill(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
+    fill(ds.GridY, ny, m.YConstant, p.YMinimum, p.YInterval);
+    fill(ds.GridZ, nz, m.ZConstant, p.ZMinimum, p.ZInterval);
+    fill(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
+  }
+
+  // Negative or not-a-number counts as 0; the patch solutions are relative and capped at 1, the
+  // point source (scaled by its injection rate) is not.
+  auto kernel = [&](double tau, double x, double y, double z) {
+    double c = 0.0;
+    switch (code) {
+      case kKind3DFinite: trisol.FL(&p, tau, x, y, z, &c); break;
+      case kKind3DPoint: trisol.IC(&p, tau, x - p.SourceX, y - p.SourceY, z - p.SourceZ, &c); break;
+      case kKind3DPatch:
+        trisol.IL(&p, tau, x, y, z, &c, gauss.GaussWeights.data(), gauss.GaussAbscissas.data());
+        break;
+      default: return 0.0;
+    }
+    if (!(c >= 0.0)) return 0.0;
+    return code != kKind3DPoint && c > 1.0 ? 1.0 : c;
+  };
+  auto superposed = [&](double x, double y, double z, double t) {
+    double c = kernel(t, x, y, z);
+    for (int r = 2; r <= m.SuperpositionCount; ++r) {
+      const double tau = t - drivers::RowTime(state, r);
+      if (tau >= 0.0) {
+        const double cr = kernel(tau, x, y, z);
+        const double w = Divide(drivers::RowConcentration(state, r) - drivers::RowConcentration(state, r - 1),
+                                drivers::RowConcentration(state, 1));
+        c += w * cr;
+      }
+    }
+    return c >= 0.0 ? c : 0.0;
+  };
+
+  double c = 0.0;
+  int32_t done = 0;
+  for (int k = 1; k <= nt; ++k) {
+    for (int l = 1; l <= nz; ++l) {
+      for (int i = 1; i <= nx; ++i) {
+        for (int j = 1; j <= ny; ++j) {
+          if (frame::App().StopRequested) {
+            frame::App().StopRequested = false;
+            return 0.0;
+          }
+          c = superposed(ds.GridX(i), ds.GridY(j), ds.GridZ(l), ds.GridT(k));
+          ds.Results3D(i, j, l, k) = c;
+          ++done;
+          if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
+        }
+      }
+    }
+  }
+
+  if (nx == 1 && ny == 1 && nz == 1 && nt == 1) {
+    m.ValueAtPoint = ds.Results3D(1, 1, 1, 1);
+    if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = drivers::ValueText(m.ValueAtPoint);
+  } else {
+    m.ValueAtPoint = superposed(m.XConstant, m.YConstant, m.ZConstant, m.TConstant);
+    m.ResultKind = drivers::ValueText(m.ValueAtPoint);
+  }
+  return c;
+}
+
+}  // namespace phrea

@@ -1,0 +1,197 @@
+#include "phrea/core/drivers/twodim.h"
+
+#include "frame/basic.h"
+#include "frame/state.h"
+#include "phrea/core/drivers/driver_common.h"
+#include "phrea/core/drivers/kernels.h"
+#include "phrea/core/ranges.h"
+#include "frame/utilities.h"
+
+namespace phrea {
+
+using drivers::Divide;
+
+namespace {
+
+constexpr double kLn2 = 0.69314718055994530942;
+
+int16_t Setup(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw, bool multi) {
+  const ModelData& m = state.ModelData;
+  const ModelKind kind = multi ? ModelKind::Multi2D : ModelKind::TwoDimensional;
+  drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, m.AquiferKind);
+  drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, m.SourceKind);
+  double constant = 0;
+  if (ParseRange(m.XRange, p.XMinimum, p.XMaximum, p.XInterval, constant) == 1 && IsSingleValue(m.XRange))
+    p.XMinimum = 0;
+  if (ParseRange(m.YRange, p.YMinimum, p.YMaximum, p.YInterval, constant) == 1 && IsSingleValue(m.YRange))
+    p.YMinimum = 0;
+  if (ParseRange(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval, constant) == 1 && IsSingleValue(m.TimeRange))
+    p.TMinimum = 0;
+
+  auto value = [&](const std::string& text) { return drivers::InputValue(state, text, monteCarlo, draw, kind); };
+  p.SourceX = value(m.SourceX);
+  p.SourceY = value(m.SourceY);
+  p.SourceWidth = value(m.SourceWidth);
+  p.SourceStdDev = value(m.SourceStdDev);
+  p.InjectionRate = value(m.InjectionRate);
+  p.HalfLife = value(m.HalfLife);
+  if (multi && monteCarlo && frame::Contains(m.HalfLife, "Monte")) p.HalfLife = Divide(kLn2, p.HalfLife);
+  p.Velocity = value(m.Velocity);
+  p.Porosity = value(m.Porosity);
+  p.DispersionX = value(m.DispersionX);
+  p.DispersionY = value(m.DispersionY);
+  p.NetRecharge = value(m.NetRecharge);
+  p.AquiferThickness = value(m.AquiferThickness);
+
+  p.Velocity = Divide(p.Velocity, p.Porosity);
+  const double r = value(m.Retardation);
+  p.DispersionX = Divide(p.DispersionX, r);
+  p.DispersionY = Divide(p.DispersionY, r);
+  p.Velocity = Divide(p.Velocity, r);
+  p.HalfLife = drivers::Checked(r * p.HalfLife);
+  return 0;
+}
+
+// A kernel value: negative or not-a-number counts as 0; the relative solutions are capped at 1,
+// the point source (scaled by its injection rate) is not.
+double KernelValue(double c, bool relative) {
+  if (!(c >= 0.0)) return 0.0;
+  return relative && c > 1.0 ? 1.0 : c;
+}
+
+void ChooseSolution(ProgramState& state, TwoDimParams& p, GaussLegendreData& gauss) {
+  gauss.KindCode = 0;
+  std::string source = frame::ReplaceFirst("/ ", "", drivers::GetFixed(p.SourceKind, sizeof p.SourceKind));
+  drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, source);
+  const std::string aquifer = frame::LTrim(drivers::GetFixed(p.AquiferKind, sizeof p.AquiferKind));
+  drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, aquifer);
+  if (frame::LCase(frame::Left(aquifer, 6)) == "finite") {
+    gauss.KindCode = kKind2DFinite;
+  } else {
+    source = frame::LTrim(drivers::GetFixed(p.SourceKind, sizeof p.SourceKind));
+    drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, source);
+    const std::string lower = frame::LCase(source);
+    if (frame::Left(lower, 8) == "gaussian") {
+      gauss.KindCode = kKind2DGaussian;
+    } else if (frame::Left(lower, 11) == "finite line") {
+      gauss.KindCode = kKind2DFiniteLine;
+    } else {
+      gauss.KindCode = kKind2DPoint;
+    }
+  }
+  if (gauss.KindCode != kKind2DFinite)
+    ReadGaussLegendrePoints(state.GaussLegendrePath, gauss.GaussWeights, gauss.GaussAbscissas);
+}
+
+}  // namespace
+
+int16_t Setup2D(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw) {
+  return Setup(state, p, monteCarlo, draw, false);
+}
+
+int16_t Setup2DMulti(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw) {
+  return Setup(state, p, monteCarlo, draw, true);
+}
+
+double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool monteCarlo, int16_t draw,
+                 const ProgressCallback& progress) {
+  ModelData& m = state.ModelData;
+  GaussLegendreData& gauss = ds.GaussLegendre2D;
+  if (draw == 1) ChooseSolution(state, p, gauss);
+  const int16_t code = gauss.KindCode;
+  const BisolFunctions& bisol = Bisol();
+
+  int16_t nx = 1, ny = 1, nt = 1;
+  if (!monteCarlo) {
+    nx = drivers::PointCount(p.XMinimum, p.XMaximum, p.XInterval);
+    ny = drivers::PointCount(p.YMinimum, p.YMaximum, p.YInterval);
+    nt = drivers::PointCount(p.TMinimum, p.TMaximum, p.TInterval);
+  }
+  m.XCount = nx;
+  m.YCount = ny;
+  m.TCount = nt;
+  ds.Results2D.Redim(nx, ny, nt);
+  ds.GridX.Redim(nx);
+  ds.GridY.Redim(ny);
+  ds.GridT.Redim(nt);
+  const int32_t total = static_cast<int32_t>(nx) * ny * nt;
+
+  if (monteCarlo) {
+    ds.GridX(1) = frame::Val(m.MonteCarloX);
+    ds.GridY(1) = frame::Val(m.MonteCarloY);
+    ds.GridT(1) = frame::Val(m.MonteCarloT);
+  } else {
+    auto fill = [](DoubleVector& grid, int n, double constant, double minimum, double interval) {
+      if (n == 1) {
+        grid(1) = constant;
+      } else {
+        for (int i = 1; i <= n; ++i) grid(i) = (i - 1) * interval + minimum;
+      }
+    };
+    fill(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
+    fill(ds.GridY, ny, m.YConstant, p.YMinimum, p.YInterval);
+    fill(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
+  }
+
+  const bool relative = code != kKind2DPoint;
+  auto kernel = [&](double tau, double x, double y) {
+    double c = 0.0;
+    if (code == kKind2DPoint && x == 0.0 && y == 0.0) return 1.0;
+    const double* w = gauss.GaussWeights.data();
+    const double* a = gauss.GaussAbscissas.data();
+    switch (code) {
+      case kKind2DFinite: bisol.FL(&p, tau, x, y, &c); break;
+      case kKind2DPoint: bisol.IC(&p, tau, x, y, &c, w, a); break;
+      case kKind2DFiniteLine: bisol.IL(&p, tau, x, y, &c, w, a); break;
+      case kKind2DGaussian: bisol.IG(&p, tau, x, y, &c, w, a); break;
+      default: return 0.0;
+    }
+    return KernelValue(c, relative);
+  };
+  auto superposed = [&](double gx, double gy, double t) {
+    double x = gx, y = gy;
+    if (code == kKind2DPoint) {
+      x = gx - p.SourceX;
+      y = gy - p.SourceY;
+    }
+    double c = kernel(t, x, y);
+    for (int r = 2; r <= m.SuperpositionCount; ++r) {
+      const double tau = t - drivers::RowTime(state, r);
+      if (tau >= 0.0) {
+        const double cr = kernel(tau, x, y);
+        const double w = Divide(drivers::RowConcentration(state, r) - drivers::RowConcentration(state, r - 1),
+                                drivers::RowConcentration(state, 1));
+        c += w * cr;
+      }
+    }
+    return c >= 0.0 ? c : 0.0;
+  };
+
+  double c = 0.0;
+  int32_t done = 0;
+  for (int k = 1; k <= nt; ++k) {
+    for (int i = 1; i <= nx; ++i) {
+      for (int j = 1; j <= ny; ++j) {
+        if (frame::App().StopRequested) {
+          frame::App().StopRequested = false;
+          return 0.0;
+        }
+        c = superposed(ds.GridX(i), ds.GridY(j), ds.GridT(k));
+        ds.Results2D(i, j, k) = c;
+        ++done;
+        if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
+      }
+    }
+  }
+
+  if (nx == 1 && ny == 1 && nt == 1) {
+    m.ValueAtPoint = ds.Results2D(1, 1, 1);
+    if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = drivers::ValueText(m.ValueAtPoint);
+  } else {
+    m.ValueAtPoint = superposed(m.XConstant, m.YConstant, m.TConstant);
+    m.ResultKind = drivers::ValueText(m.ValueAtPoint);
+  }
+  return c;
+}
+
+}  // namespace phrea

@@ -1,0 +1,94 @@
+// phrea-calc: runs the calculation of a saved groundwater model headless and writes its plot file.
+//
+//   phrea-calc DATAFILE PLOTFILE [CHEMICAL]
+//
+// DATAFILE is a project data file of a saturated-zone model (.one .two .tri .mc1 .mc2 .mc3); the
+// plot file is what Results > Graph writes ("Ground Water"), or the "Monte Carlo" file for a model
+// with Monte Carlo inputs. CHEMICAL chooses the chemical of a decay chain (default 1).
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/chain.h"
+#include "phrea/core/drivers/plotfiles.h"
+#include "phrea/core/drivers/sections.h"
+#include "phrea/core/projectfile.h"
+#include "platform/system.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: phrea-calc DATAFILE PLOTFILE [CHEMICAL]\n");
+  return 2;
+}
+
+int Run(const std::string& dataFile, const std::string& plotFile, int chemical) {
+  using namespace phrea;
+  RegisterDriverSections();
+  ProgramState& state = State();
+  state.GaussLegendrePath = platform::ProgramFolder() + "/glq.pts";
+  ReadDataFile(state, dataFile);
+  const int dimension = ModelDimension(state.ModelData.ModelName);
+  if (dimension == 0) {
+    std::fprintf(stderr, "phrea-calc: %s holds no saturated-zone model\n", dataFile.c_str());
+    return 1;
+  }
+  SetRangeCounts(state);
+  DriverState& ds = Drivers();
+  bool monteCarlo = false;
+  bool completed = false;
+  if (state.IsMultiChemical) {
+    if (chemical < 1 || chemical > state.ChemicalCount) {
+      std::fprintf(stderr, "phrea-calc: the chain has %d chemicals\n", state.ChemicalCount);
+      return 2;
+    }
+    monteCarlo = RatesUseMonteCarlo(state) || SourcesUseMonteCarlo(state);
+    completed = CalculateChain(state, ds, monteCarlo);
+    if (completed) CopyChemicalResults(state, ds, chemical, monteCarlo);
+  } else {
+    monteCarlo = UsesMonteCarlo(state);
+    completed = CalculateSingleChemical(state, ds);
+  }
+  if (!completed) {
+    std::fprintf(stderr, "phrea-calc: the calculation did not complete\n");
+    return 1;
+  }
+  PlotOptions options;
+  options.SelectedChemical = chemical;
+  if (monteCarlo) {
+    frame::TextFileWriter file(plotFile);
+    if (dimension == 1) Write1DMonteCarloPlot(file, state, ds, options);
+    if (dimension == 2) Write2DMonteCarloPlot(file, state, ds, options);
+    if (dimension == 3) Write3DMonteCarloPlot(file, state, ds, options);
+    file.Commit();
+  } else if (dimension == 1) {
+    Write1DPlot(plotFile, state, ds, options);
+  } else if (dimension == 2) {
+    Write2DPlot(plotFile, state, ds, options);
+  } else {
+    Write3DPlot(plotFile, state, ds, options);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc > 4) return Usage();
+  int chemical = 1;
+  if (argc == 4) {
+    if (!frame::IsNumeric(argv[3])) return Usage();
+    chemical = static_cast<int>(frame::Val(argv[3]));
+  }
+  try {
+    return Run(argv[1], argv[2], chemical);
+  } catch (const frame::RuntimeError& e) {
+    std::fprintf(stderr, "phrea-calc: error %d: %s\n", e.number(), e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "phrea-calc: %s\n", e.what());
+  }
+  return 1;
+}
