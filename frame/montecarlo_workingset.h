@@ -1,0 +1,163 @@
+// The Monte Carlo working set that every modelling program shares between its Monte Carlo support,
+// the Monte Carlo window and its data files, and what the window asks of the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/runtime_error.h"
+
+namespace frame {
+
+class TextFileWriter;
+
+// The largest number of terms (draws kept per input): the data files count them in 16 bits.
+inline constexpr std::int32_t kMaxMonteCarloTerms = 32766;
+
+// One input row of the Monte Carlo window; an empty VariableName marks a free row.
+struct MonteCarloInput {
+  std::string VariableName;
+  std::string Mean;
+  std::string Minimum;
+  std::string Maximum;
+  std::string Variance;
+  std::string NumberOfTerms;
+  std::string DistributionName;
+  bool Selected = false;  // VariableName is not empty
+  bool operator==(const MonteCarloInput& o) const;
+};
+
+// One result row: the six statistics of the row's draws and what goes back into the model input
+// ("Variants", "Arithematic Mean", "Geometric Mean", "Median", "Minimum", "Maximum", "Nothing", or
+// empty after the row was removed).
+struct MonteCarloStatistics {
+  std::string VariableName;
+  std::string Median;
+  std::string Minimum;
+  std::string Maximum;
+  std::string ArithmeticMean;
+  std::string GeometricMean;
+  std::string StandardDeviation;
+  bool HasResults = false;
+  std::string Choice;
+  bool operator==(const MonteCarloStatistics& o) const;
+};
+
+// Rows 0..RowHigh() by chemical slots 0..SlotHigh(); an index outside throws RuntimeError(9).
+template <typename T>
+class MonteCarloRowTable {
+ public:
+  // New bounds, every element empty (a high bound below 0 gives none).
+  void ReDim(int rowHigh, int slotHigh) {
+    rows_ = rowHigh < 0 ? 0 : rowHigh + 1;
+    slots_ = slotHigh < 0 ? 0 : slotHigh + 1;
+    cells_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(slots_), T{});
+  }
+  int RowHigh() const { return rows_ - 1; }
+  int SlotHigh() const { return slots_ - 1; }
+  T& operator()(int row, int slot) { return cells_[At(row, slot)]; }
+  const T& operator()(int row, int slot) const { return cells_[At(row, slot)]; }
+  bool Has(int row, int slot) const { return row >= 0 && row < rows_ && slot >= 0 && slot < slots_; }
+
+ private:
+  size_t At(int row, int slot) const {
+    if (!Has(row, slot)) throw RuntimeError(ErrSubscript);
+    return static_cast<size_t>(row) * static_cast<size_t>(slots_) + static_cast<size_t>(slot);
+  }
+  int rows_ = 0;
+  int slots_ = 0;
+  std::vector<T> cells_;
+};
+
+// Draws (variable 0..VariableHigh(), term 0..TermHigh(), slot 0..SlotHigh()), all zero after ReDim.
+class MonteCarloSampleArray {
+ public:
+  void ReDim(int variableHigh, int termHigh, int slotHigh);
+  int VariableHigh() const { return variables_ - 1; }
+  int TermHigh() const { return terms_ - 1; }
+  int SlotHigh() const { return slots_ - 1; }
+  double& operator()(int variable, int term, int slot) { return values_[At(variable, term, slot)]; }
+  double operator()(int variable, int term, int slot) const { return values_[At(variable, term, slot)]; }
+  bool Has(int variable, int term, int slot) const;
+
+ private:
+  size_t At(int variable, int term, int slot) const;
+  int variables_ = 0;
+  int terms_ = 0;
+  int slots_ = 0;
+  std::vector<double> values_;
+};
+
+// The program-wide working set. Row i of the window is row (i, slot) of both row tables; row 0 and
+// term 0 stay empty. The counts are kept equal by the window.
+struct MonteCarloWorkingSet {
+  std::array<std::int32_t, 2> MonteCarloCounts{};  // (0) input rows, (1) result rows
+  MonteCarloRowTable<MonteCarloInput> MonteCarloInputRows;
+  MonteCarloRowTable<MonteCarloStatistics> MonteCarloStatisticsRows;
+  MonteCarloSampleArray MonteCarloSamples;
+  std::int32_t MonteCarloIterations = 0;  // terms + 1 after a generation
+  int MonteCarloChemicalSlot = 0;         // the window makes 0 into 1
+  int LastChemicalSlot = 1;               // S: 1, or the air program's number of chemicals
+  bool MonteCarloDataLoaded = false;      // the rows already hold this model's set
+  bool MonteCarloGenerated = false;
+  std::int32_t PresetTermCount = 0;       // > 0: the program imposes PresetTermCount - 1 terms
+  std::string MonteCarloModeText;         // "monte carlo" or "regular" of the calling window
+};
+
+// The program's working set.
+MonteCarloWorkingSet& MonteCarlo();
+
+// What the Monte Carlo window asks of the program it runs in. The groundwater and surface-water
+// programs answer CheckMonteCarloModel true; the air program checks its landfill age.
+class MonteCarloProgram {
+ public:
+  virtual ~MonteCarloProgram() = default;
+  virtual bool CheckMonteCarloModel() { return true; }
+  // The program's plot-file path in folder ("phrea.plt", "air.plt", "surface.plt").
+  virtual std::string PlotFilePath(const std::string& folder) = 0;
+  // DataState (groundwater) or CurrentModelState (air, surface-water); the window sets 1.
+  virtual void SetDataState(int state) = 0;
+};
+
+// The program in use. Until one is installed PlotFilePath throws RuntimeError(52) and SetDataState
+// does nothing. The caller keeps ownership; nullptr restores the default.
+MonteCarloProgram& MonteCarloProgramInterface();
+void SetMonteCarloProgram(MonteCarloProgram* program);
+
+// What a program's Monte Carlo support gives the window before it is shown: the window caption,
+// the header line, and the drawable inputs with their current values (the default means).
+// ShowMonteCarloWindow adds "--REMOVE--" to both lists.
+struct MonteCarloWindowSetup {
+  std::string Caption = "Monte Carlo Simulation";
+  std::string Header = "Chemical Name";
+  std::vector<std::string> Variables;
+  std::vector<std::string> Means;
+};
+
+inline constexpr const char* kRemoveItem = "--REMOVE--";
+
+// The sampler's code of a distribution name (case and outer blanks ignored); 0 for none.
+int DistributionCode(const std::string& name);
+
+// Statistics of simulationOutput[1..n] (32-bit arithmetic; the powers of the geometric mean in
+// 64 bits). The median is the true median. Throws RuntimeError(5) for a negative draw under a
+// fractional power, 6 when n < 2 (the variance divides by n - 1) or a result overflows.
+void ComputeStatistics(std::int32_t numberOfElements, const float* simulationOutput, float& maximum,
+                       float& minimum, float& median, float& arithematicMean, float& geometricMean,
+                       float& variance, float& standardDeviation);
+
+// A statistic as the result rows keep it: rounded to the digits FormatByMagnitude shows, in Str form.
+std::string StatisticText(double value);
+
+// The number of terms shared by the input rows: the first non-empty NumberOfTerms, or "".
+std::string SharedNumberOfTerms(const MonteCarloWorkingSet& set);
+
+// Rows i with results: Selected input row and HasResults result row, at the current slot.
+std::vector<int> RowsWithResults(const MonteCarloWorkingSet& set);
+
+// The "Monte Carlo" / "Type: Generated" results file of the rows with results.
+void WriteMonteCarloFile(TextFileWriter& file, const MonteCarloWorkingSet& set);
+
+}  // namespace frame

@@ -1,0 +1,137 @@
+#include <array>
+
+#include "frame/error_reporter.h"
+#include "frame/state.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+
+namespace phrea::montecarlo {
+namespace {
+
+constexpr int kSlots = 1;  // slots 0..1; slot 1 is the one used
+constexpr int kSlot = 1;
+
+std::array<MonteCarloStoreArrays, kModelKindCount>& AllArrays() {
+  static std::array<MonteCarloStoreArrays, kModelKindCount> arrays;
+  return arrays;
+}
+
+// Row, variable and term counters of a transfer stop past the 16-bit range of the stores.
+void CheckCounter(long long value) {
+  if (value > frame::kMaxMonteCarloTerms) throw frame::RuntimeError(frame::ErrOverflow);
+}
+
+int16_t StoreCount(std::int32_t count) {
+  if (count > 32767 || count < -32768) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int16_t>(count);
+}
+
+}  // namespace
+
+MonteCarloStoreArrays& StoreArrays(ModelKind kind) {
+  if (kind == ModelKind::None) throw frame::RuntimeError(frame::ErrSubscript);
+  return AllArrays()[static_cast<size_t>(kind)];
+}
+
+void ResetStoreArrays() { AllArrays() = {}; }
+
+void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& destination) {
+  destination.VariableName = source.VariableName;
+  destination.Mean = source.Mean;
+  destination.Minimum = source.Minimum;
+  destination.Maximum = source.Maximum;
+  destination.Variance = source.Variance;
+  destination.NumberOfTerms = source.NumberOfTerms;
+  destination.DistributionName = source.DistributionName;
+  destination.Selected = source.Selected;
+}
+
+void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::MonteCarloStatistics& destination) {
+  destination.VariableName = source.VariableName;
+  destination.Median = source.Median;
+  destination.Minimum = source.Minimum;
+  destination.Maximum = source.Maximum;
+  destination.ArithmeticMean = source.ArithmeticMean;
+  destination.GeometricMean = source.GeometricMean;
+  destination.StandardDeviation = source.StandardDeviation;
+  destination.HasResults = source.HasResults;
+  destination.Choice = source.Choice;
+}
+
+void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) {
+  if (kind == ModelKind::None) return;
+  MonteCarloStore& store = state.MonteCarloStoreOf(kind);
+  MonteCarloStoreArrays& arrays = StoreArrays(kind);
+  frame::MonteCarloWorkingSet& ws = frame::MonteCarlo();
+  frame::ErrorRecord error;
+  try {
+    std::int32_t inputs = 0, statistics = 0, iterations = 0;
+    if (toWorkingSet) {
+      ws.MonteCarloCounts = {store.InputCount, store.StatisticsCount};
+      ws.MonteCarloIterations = store.IterationCount;
+      inputs = store.InputCount;
+      statistics = store.StatisticsCount;
+    } else {
+      store.InputCount = StoreCount(ws.MonteCarloCounts[0]);
+      store.StatisticsCount = StoreCount(ws.MonteCarloCounts[1]);
+      store.IterationCount = ws.MonteCarloIterations;
+      inputs = ws.MonteCarloCounts[0];
+      statistics = ws.MonteCarloCounts[1];
+    }
+    auto& inputRows = toWorkingSet ? ws.MonteCarloInputRows : arrays.InputRows;
+    auto& statisticsRows = toWorkingSet ? ws.MonteCarloStatisticsRows : arrays.StatisticsRows;
+    auto& samples = toWorkingSet ? ws.MonteCarloSamples : arrays.Samples;
+    const auto& sourceInputs = toWorkingSet ? arrays.InputRows : ws.MonteCarloInputRows;
+    const auto& sourceStatistics = toWorkingSet ? arrays.StatisticsRows : ws.MonteCarloStatisticsRows;
+    const auto& sourceSamples = toWorkingSet ? arrays.Samples : ws.MonteCarloSamples;
+    inputRows.ReDim(inputs, kSlots);
+    statisticsRows.ReDim(statistics, kSlots);
+    if (toWorkingSet && ws.MonteCarloIterations == 0) ws.MonteCarloIterations = 1;
+    iterations = toWorkingSet ? ws.MonteCarloIterations : store.IterationCount;
+    samples.ReDim(statistics, iterations - 1, kSlots);
+    for (std::int32_t j = 1; j <= inputs; ++j) {
+      CheckCounter(j);
+      CopyMonteCarloInput(sourceInputs(j, kSlot), inputRows(j, kSlot));
+    }
+    for (std::int32_t j = 1; j <= statistics; ++j) {
+      CheckCounter(j);
+      CopyMonteCarloStatistics(sourceStatistics(j, kSlot), statisticsRows(j, kSlot));
+      for (std::int32_t k = 1; k <= iterations - 1; ++k) {
+        CheckCounter(k);
+        // A working set re-sized by the window without a generation has no draws for new rows.
+        samples(j, k, kSlot) = sourceSamples.Has(j, k, kSlot) ? sourceSamples(j, k, kSlot) : 0.0;
+      }
+    }
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  if (error.Number != 0) frame::ReportError(error);
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void TransferMonteCarlo1D(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::OneDimensional, w); }
+void TransferMonteCarlo2D(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::TwoDimensional, w); }
+void TransferMonteCarlo3D(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::ThreeDimensional, w); }
+void TransferMonteCarloTimeVarying(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::TimeVarying, w); }
+void TransferMonteCarloUnsat(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::Unsaturated, w); }
+void TransferMonteCarloMulti1D(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::Multi1D, w); }
+void TransferMonteCarloMulti2D(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::Multi2D, w); }
+void TransferMonteCarloMulti3D(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::Multi3D, w); }
+void TransferMonteCarloMultiUnsat(ProgramState& s, bool w) { TransferMonteCarlo(s, ModelKind::MultiUnsaturated, w); }
+
+void SaveMonteCarloStore(ProgramState& state, const std::string& modelName) {
+  TransferMonteCarlo(state, KindOf(modelName, state.IsMultiChemical), false);
+}
+
+void LoadMonteCarloStore(ProgramState& state, const std::string& modelName) {
+  TransferMonteCarlo(state, KindOf(modelName, state.IsMultiChemical), true);
+}
+
+double StoredSample(const ProgramState& state, ModelKind kind, int variable, int draw) {
+  if (kind == ModelKind::None) throw frame::RuntimeError(frame::ErrSubscript);
+  const MonteCarloStore& store = state.MonteCarloStores[static_cast<size_t>(kind)];
+  if (variable < 1 || variable > store.StatisticsCount || draw < 1 || draw > store.IterationCount - 1)
+    throw frame::RuntimeError(frame::ErrSubscript);
+  return StoreArrays(kind).Samples(variable, draw, kSlot);
+}
+
+}  // namespace phrea::montecarlo
