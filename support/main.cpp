@@ -1,0 +1,14 @@
+// The support program: technical-support contact and web links.
+#include <QApplication>
+
+#include "frame/state.h"
+#include "support/frmMain.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Support");
+  frame::App().ProgramName = "Support";
+  support::frmMain window;
+  window.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,215 @@
+// The support program's main window placement and its browser windows, driven offscreen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "support/frmBrowser.h"
+#include "support/frmMain.h"
+#include "support/webbrowser.h"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+class Support : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("support_test_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((root / "settings").string()));
+    Page("one.html", "Page One", "<a href=\"two.html\">two</a>");
+    Page("two.html", "Page Two", "second");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  QString Page(const std::string& name, const std::string& title, const std::string& body) {
+    std::ofstream(root / name) << "<html><head><title>" << title << "</title></head><body>" << body
+                               << "</body></html>";
+    return QUrl::fromLocalFile(QString::fromStdString((root / name).string())).toString();
+  }
+  QString Url(const std::string& name) const {
+    return QUrl::fromLocalFile(QString::fromStdString((root / name).string())).toString();
+  }
+  // The address list, latest first, as one text "a | b".
+  static std::string Addresses(const frmBrowser& browser) {
+    QStringList list;
+    for (int i = 0; i < browser.cboAddress->count(); ++i) list << browser.cboAddress->itemText(i);
+    return list.join(" | ").toStdString();
+  }
+  static std::string List(const QStringList& addresses) { return addresses.join(" | ").toStdString(); }
+  static QString Stored(const char* name) {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    return settings.value(QString("Settings/") + name).toString();
+  }
+  static int Px(const QWidget& w, double twips) { return static_cast<int>(twips * w.logicalDpiX() / 1440.0 + 0.5); }
+
+  fs::path root;
+};
+
+TEST_F(Support, FirstStartTakesTheDocumentedBoundsAndReopeningRestoresTheLastOnes) {
+  {
+    frmMain first;
+    EXPECT_EQ(first.windowTitle(), "Technical Support");
+    EXPECT_EQ(first.pos(), QPoint(Px(first, 1000), Px(first, 1000)));
+    EXPECT_EQ(first.size(), QSize(Px(first, 6500), Px(first, 6500)));
+    first.show();
+    first.move(120, 90);
+    first.resize(500, 400);
+    ASSERT_TRUE(WaitFor([&] { return first.pos() == QPoint(120, 90) && first.size() == QSize(500, 400); }));
+    first.close();
+    const double twipsPerPixel = 1440.0 / first.logicalDpiX();
+    EXPECT_EQ(Stored("MainLeft"), QString::number(static_cast<long>(120 * twipsPerPixel + 0.5)));
+    EXPECT_EQ(Stored("MainWidth"), QString::number(static_cast<long>(500 * twipsPerPixel + 0.5)));
+  }
+  frmMain again;
+  EXPECT_EQ(again.pos(), QPoint(120, 90));
+  EXPECT_EQ(again.size(), QSize(500, 400));
+}
+
+TEST_F(Support, ClosingWhileMinimisedStoresNothing) {
+  frmMain w;
+  w.show();
+  w.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(w.isMinimized());
+  w.close();
+  EXPECT_TRUE(Stored("MainLeft").isEmpty());
+}
+
+TEST_F(Support, BrowserOpensALocalPageAndKeepsEachAddressOnceLatestFirst) {
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser(Url("one.html"));
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }));
+  EXPECT_EQ(Addresses(*browser), Url("one.html").toStdString());
+
+  browser->cboAddress->setEditText(Url("two.html"));
+  QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page Two"; }));
+  EXPECT_EQ(Addresses(*browser), List({Url("two.html"), Url("one.html")}));
+
+  // Choosing the older address from the list moves it to the top; no duplicates.
+  browser->cboAddress->setCurrentIndex(1);
+  emit browser->cboAddress->activated(1);
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }));
+  EXPECT_EQ(Addresses(*browser), List({Url("one.html"), Url("two.html")}));
+
+  browser->RunBrowserCommand("Back");
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page Two"; }));
+  browser->Buttons.at("Forward")->trigger();
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }));
+  EXPECT_EQ(Addresses(*browser), List({Url("one.html"), Url("two.html")}));
+
+  // Stop with nothing loading leaves the page and shows its name.
+  browser->setWindowTitle("x");
+  browser->RunBrowserCommand("Stop");
+  EXPECT_EQ(browser->windowTitle(), "Page One");
+  EXPECT_FALSE(browser->timTimer->isActive());
+}
+
+TEST_F(Support, HomeClosesOnlyItsOwnWindow) {
+  {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    settings.setValue("Settings/LaboratoryAddress", Url("one.html"));
+  }
+  frmMain w;
+  w.show();
+  w.Menu.at("mnuLinkToTarvi")->trigger();
+  w.Menu.at("mnuLinkToTarvi")->trigger();
+  std::vector<frmBrowser*> open = w.Browsers();
+  ASSERT_EQ(open.size(), 2u);
+  ASSERT_TRUE(WaitFor([&] { return open[1]->windowTitle() == "Page One"; }));
+  QPointer<frmBrowser> first = open[0];
+  open[0]->Buttons.at("Home")->trigger();
+  ASSERT_TRUE(WaitFor([&] { return first.isNull(); }));
+  ASSERT_EQ(w.Browsers().size(), 1u);
+  EXPECT_TRUE(open[1]->isVisible());
+  EXPECT_TRUE(w.isVisible());
+
+  // Closing the main window closes the browsers left.
+  QPointer<frmBrowser> second = open[1];
+  w.close();
+  EXPECT_TRUE(WaitFor([&] { return second.isNull(); }));
+}
+
+TEST_F(Support, AnEmptyStartingAddressOpensBlank) {
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser("");
+  QApplication::processEvents();
+  EXPECT_TRUE(browser->brwWebBrowser->source().isEmpty());
+  EXPECT_EQ(browser->cboAddress->count(), 0);
+  EXPECT_FALSE(browser->timTimer->isActive());
+  EXPECT_TRUE(browser->brwWebBrowser->toPlainText().isEmpty());
+}
+
+// A web page that is answered only when the test says so.
+class SlowServer {
+ public:
+  SlowServer() {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] { socket_ = server_.nextPendingConnection(); });
+  }
+  QString Url() const { return QString("http://127.0.0.1:%1/page.html").arg(server_.serverPort()); }
+  bool Connected() const { return socket_ != nullptr; }
+  void Answer(const QByteArray& html) {
+    socket_->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(html.size()) +
+                   "\r\n\r\n" + html);
+    socket_->flush();
+  }
+
+ private:
+  QTcpServer server_;
+  QTcpSocket* socket_ = nullptr;
+};
+
+TEST_F(Support, CaptionSaysWorkingWhileAWebPageLoadsThenItsTitle) {
+  SlowServer server;
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser(server.Url());
+  ASSERT_TRUE(WaitFor([&] { return server.Connected(); }));
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Working..."; }));
+  EXPECT_TRUE(browser->brwWebBrowser->Busy());
+  server.Answer("<html><head><title>Remote Page</title></head><body>hello</body></html>");
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Remote Page"; }));
+  EXPECT_TRUE(WaitFor([&] { return !browser->timTimer->isActive(); })) << "the busy watch goes on";
+  EXPECT_EQ(browser->windowTitle(), "Remote Page");
+  EXPECT_EQ(Addresses(*browser), server.Url().toStdString());
+  EXPECT_TRUE(browser->brwWebBrowser->toPlainText().contains("hello"));
+}
+
+TEST_F(Support, StopEndsALoadingPage) {
+  SlowServer server;
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser(server.Url());
+  ASSERT_TRUE(WaitFor([&] { return server.Connected(); }));
+  browser->Menu.at("mnuStop")->trigger();
+  EXPECT_FALSE(browser->brwWebBrowser->Busy());
+  EXPECT_FALSE(browser->timTimer->isActive());
+  EXPECT_NE(browser->windowTitle(), "Working...");
+}
+
+}  // namespace
+}  // namespace support
