@@ -1,6 +1,7 @@
 #include "frame/basic.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +28,8 @@ Decimal ToDecimal(double magnitude) {
     return d;
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-  // buf = "d.dddddddddddddde+XX"
+  // Locale-free: "." whatever LC_NUMERIC says. buf = "d.dddddddddddddde+XX"
+  *std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14).ptr = '\0';
   d.digits.push_back(buf[0]);
   const char* p = buf + 2;
   while (*p && *p != 'e') d.digits.push_back(*p++);
@@ -264,7 +265,19 @@ double Val(std::string_view text) {
     }
     if (expDigits) num += ex;
   }
-  return std::strtod(num.c_str(), nullptr);
+  if (num[0] == '+') num.erase(0, 1);
+  double value = 0;
+  auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    // Overflow to infinity, underflow to 0: a large exponent overflows, a small one underflows.
+    size_t e = num.find('e');
+    bool negative = num[0] == '-';
+    long long exponent = e == std::string::npos ? 0 : std::atoll(num.c_str() + e + 1);
+    if (exponent > 0 || e == std::string::npos) return negative ? -HUGE_VAL : HUGE_VAL;
+    return negative ? -0.0 : 0.0;
+  }
+  return value;
 }
 
 bool IsNumeric(std::string_view text) {
@@ -300,8 +313,10 @@ std::string ShortestText(double value) {
   if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
   if (value == 0) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
+  *std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 15).ptr = '\0';
   std::string s = buf;
+  for (char& c : s)
+    if (c == 'e') c = 'E';
   // Exponent with at least two digits, as the classic runtime writes it ("1E-05").
   size_t e = s.find('E');
   if (e != std::string::npos) {

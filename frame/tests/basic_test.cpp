@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
+#include "platform/testing/comma_locale.h"
 
 using namespace frame;
 
@@ -20,6 +23,22 @@ TEST(Basic, ValReadsTheLeadingNumber) {
       {"3 E 2", 300},     {"1,5", 1},       {"Inf", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(Basic, ConversionsIgnoreTheNumericLocale) {
+  platform::testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << "no decimal-comma locale could be made on this machine";
+  EXPECT_DOUBLE_EQ(Val("0.5"), 0.5);
+  EXPECT_EQ(Str(0.25), " .25");
+  EXPECT_EQ(Str(1.5e-7), " 1.5E-07");
+  EXPECT_EQ(Format(3.14159, "#.####"), "3.1416");
+  EXPECT_EQ(Format(12345.6, "#.####e+###"), "1.2346e+4");
+}
+
+TEST(Basic, ValOverflowsAndUnderflows) {
+  EXPECT_EQ(Val("1E400"), HUGE_VAL);
+  EXPECT_EQ(Val("-1.5E400"), -HUGE_VAL);
+  EXPECT_EQ(Val("1E-400"), 0);
 }
 
 TEST(Basic, IsNumeric) {

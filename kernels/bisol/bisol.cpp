@@ -3,51 +3,23 @@
 
 #include <cmath>
 
-#include "exerfc.h"
+#include "saturated_common.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
+using namespace kernels::saturated;
+
 constexpr double kFourPi = 12.56637061436;
 constexpr double kTwoPi = 6.28318530718;
-constexpr int kNodes = 256;
-constexpr int kMaxTerms = 500;
-constexpr int kBatch = 10;
-constexpr double kBatchTolerance = 1e-12;
-
-double exerfcValue(double a, double b) {
-  double r;
-  kernels::exerfc(a, b, &r);
-  return r;
-}
-
-// Decay plus recharge loss.
-double lossRate(const TwoDimParams& p) {
-  return std::log(2.0) / p.HalfLife + p.NetRecharge / (p.AquiferThickness * p.Porosity);
-}
-
-// Value on the source line of a strip source with edges y1 < y2.
-double stripOnSourceLine(double y, double y1, double y2) {
-  if (y > y1 && y < y2) return 1.0;
-  if (y == y1 || y == y2) return 0.5;
-  return 0.0;
-}
 
 }  // namespace
 
 extern "C" {
 
 int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c) noexcept {
-  const double y1 = p->SourceY - p->SourceWidth / 2.0;
-  const double y2 = p->SourceWidth / 2.0 + p->SourceY;
-  if (t == 0.0) {
-    *c = 0.0;
-    return 1;
-  }
-  if (x == 0.0) {
-    *c = stripOnSourceLine(y, y1, y2);
-    return 1;
-  }
+  const Edges yEdges = sourceEdges(p->SourceY, p->SourceWidth);
+  const double y1 = yEdges.lower, y2 = yEdges.upper;
+  if (atStartOrSourcePlane(t, x, [&] { return edgeWeight(y, y1, y2); }, c)) return 1;
   const double v = p->Velocity;
   const double dx = p->DispersionX;
   const double dy = p->DispersionY;
@@ -59,23 +31,12 @@ int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c)
   const double ys1 = y1 - p->YMinimum;
   const double ys2 = y2 - p->YMinimum;
 
-  double total = 0.0;
-  double batchSum = 0.0;
-  int n = 0;
-  while (n < kMaxTerms && (n == 0 || std::fabs(batchSum) > kBatchTolerance)) {
-    batchSum = 0.0;
-    for (int j = 0; j < kBatch; ++j, ++n) {
-      const double pn = n * kPi / width;
-      const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
-      const double sn = n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
-      const double term = sn * std::cos(pn * ys) *
-                          (exerfcValue(x * (v - beta) / (2.0 * dx), (x - beta * t) / k) +
-                           exerfcValue(x * (v + beta) / (2.0 * dx), (x + beta * t) / k));
-      total += term;
-      batchSum += term;
-    }
-  }
-  *c = total;
+  *c = batchedSeries([&](int n) {
+    const double pn = n * kPi / width;
+    const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
+    const double sn = n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
+    return sn * std::cos(pn * ys) * flowPair(x, t, v, beta, dx, k);
+  });
   return 1;
 }
 
@@ -101,16 +62,9 @@ int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c,
 
 int32_t cnrml_IL(const TwoDimParams* p, double t, double x, double y, double* c, const double* weights,
                  const double* nodes) noexcept {
-  const double y1 = p->SourceY - p->SourceWidth / 2.0;
-  const double y2 = p->SourceWidth / 2.0 + p->SourceY;
-  if (t == 0.0) {
-    *c = 0.0;
-    return 1;
-  }
-  if (x == 0.0) {
-    *c = stripOnSourceLine(y, y1, y2);
-    return 1;
-  }
+  const Edges yEdges = sourceEdges(p->SourceY, p->SourceWidth);
+  const double y1 = yEdges.lower, y2 = yEdges.upper;
+  if (atStartOrSourcePlane(t, x, [&] { return edgeWeight(y, y1, y2); }, c)) return 1;
   const double v = p->Velocity;
   const double dx = p->DispersionX;
   const double sqrtDy = std::sqrt(p->DispersionY);
@@ -134,14 +88,7 @@ int32_t cnrml_IG(const TwoDimParams* p, double t, double x, double y, double* c,
                  const double* nodes) noexcept {
   const double sigma = p->SourceStdDev;
   const double dyc = y - p->SourceY;
-  if (t == 0.0) {
-    *c = 0.0;
-    return 1;
-  }
-  if (x == 0.0) {
-    *c = std::exp(-dyc * dyc / (2.0 * sigma * sigma));
-    return 1;
-  }
+  if (atStartOrSourcePlane(t, x, [&] { return std::exp(-dyc * dyc / (2.0 * sigma * sigma)); }, c)) return 1;
   const double v = p->Velocity;
   const double dx = p->DispersionX;
   const double dy = p->DispersionY;

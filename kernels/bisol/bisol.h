@@ -9,9 +9,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#ifndef ORVANE_EXPORT
-#define ORVANE_EXPORT __attribute__((visibility("default")))
-#endif
+#include "../common/kernel_export.h"
 
 #pragma pack(push, 1)
 /* Parameter record, 308 bytes, fixed to the byte. Rates and lengths in one consistent unit set;
@@ -88,28 +86,25 @@ static_assert(offsetof(TwoDimParams, SourceKind) == 276, "SourceKind offset");
 static_assert(offsetof(TwoDimParams, Padding2) == 306, "Padding2 offset");
 
 #ifdef __cplusplus
-#define BISOL_NOTHROW noexcept
 extern "C" {
-#else
-#define BISOL_NOTHROW
 #endif
 
 /* Strip source of width SourceWidth on x = 0 between no-flux walls y = YMinimum and y = YMaximum
    (Fourier series); relative to a unit source concentration. */
-ORVANE_EXPORT int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c) BISOL_NOTHROW;
+ORVANE_EXPORT int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c) ORVANE_NOTHROW;
 
 /* Continuous point source at the origin (pass x - SourceX, y - SourceY), infinite aquifer; scaled by
    InjectionRate. weights/nodes: the 256-point Gauss-Legendre rule on [-1, 1]. */
 ORVANE_EXPORT int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c,
-                               const double* weights, const double* nodes) BISOL_NOTHROW;
+                               const double* weights, const double* nodes) ORVANE_NOTHROW;
 
 /* Strip source on x = 0, infinite aquifer; relative to a unit source concentration. */
 ORVANE_EXPORT int32_t cnrml_IL(const TwoDimParams* p, double t, double x, double y, double* c,
-                               const double* weights, const double* nodes) BISOL_NOTHROW;
+                               const double* weights, const double* nodes) ORVANE_NOTHROW;
 
 /* Source with a Gaussian profile (sigma = SourceStdDev) across y on x = 0, infinite aquifer. */
 ORVANE_EXPORT int32_t cnrml_IG(const TwoDimParams* p, double t, double x, double y, double* c,
-                               const double* weights, const double* nodes) BISOL_NOTHROW;
+                               const double* weights, const double* nodes) ORVANE_NOTHROW;
 
 #ifdef __cplusplus
 }

@@ -6,21 +6,16 @@
 
 #include <stdint.h>
 
-#ifndef ORVANE_EXPORT
-#define ORVANE_EXPORT __attribute__((visibility("default")))
-#endif
+#include "../common/kernel_export.h"
 
 #ifdef __cplusplus
-#define DSPREAD_NOTHROW noexcept
 extern "C" {
-#else
-#define DSPREAD_NOTHROW
 #endif
 
-ORVANE_EXPORT double GetRuralSigY(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
-ORVANE_EXPORT double GetRuralSigZ(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
-ORVANE_EXPORT double GetUrbanSigY(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
-ORVANE_EXPORT double GetUrbanSigZ(double x, int32_t stabilityClass) DSPREAD_NOTHROW;
+ORVANE_EXPORT double GetRuralSigY(double x, int32_t stabilityClass) ORVANE_NOTHROW;
+ORVANE_EXPORT double GetRuralSigZ(double x, int32_t stabilityClass) ORVANE_NOTHROW;
+ORVANE_EXPORT double GetUrbanSigY(double x, int32_t stabilityClass) ORVANE_NOTHROW;
+ORVANE_EXPORT double GetUrbanSigZ(double x, int32_t stabilityClass) ORVANE_NOTHROW;
 
 #ifdef __cplusplus
 }

@@ -9,15 +9,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#ifndef ORVANE_EXPORT
-#define ORVANE_EXPORT __attribute__((visibility("default")))
-#endif
+#include "../common/kernel_export.h"
 
 #ifdef __cplusplus
-#define LAKRIV_NOTHROW noexcept
 extern "C" {
-#else
-#define LAKRIV_NOTHROW
 #endif
 
 #pragma pack(push, 1)
@@ -294,29 +289,29 @@ LAKRIV_AT(SedimentLakeParams, Time, 72);
 #undef LAKRIV_AT
 
 // Near field: dilution S (the caller divides its initial concentration by it).
-ORVANE_EXPORT double getSurfacePD(const SurfaceDischargeParams* p) LAKRIV_NOTHROW;
-ORVANE_EXPORT double getSubmergedPD(const SubmergedDischargeParams* p) LAKRIV_NOTHROW;
+ORVANE_EXPORT double getSurfacePD(const SurfaceDischargeParams* p) ORVANE_NOTHROW;
+ORVANE_EXPORT double getSubmergedPD(const SubmergedDischargeParams* p) ORVANE_NOTHROW;
 // A SolutionCode other than the five listed gives 0.
-ORVANE_EXPORT double getMultiportD(const MultiportDiffuserParams* p) LAKRIV_NOTHROW;
+ORVANE_EXPORT double getMultiportD(const MultiportDiffuserParams* p) ORVANE_NOTHROW;
 // Densimetric Froude number of the port, U0 / sqrt(g·(delta rho/rho0)·D).
-ORVANE_EXPORT double computeFo_sub(const SubmergedDischargeParams* p) LAKRIV_NOTHROW;
+ORVANE_EXPORT double computeFo_sub(const SubmergedDischargeParams* p) ORVANE_NOTHROW;
 
 // Far field and sediment: concentration at the record's point and time.
-ORVANE_EXPORT double rLongitudinalAdvection(const RiverMixingParams* p) LAKRIV_NOTHROW;
-ORVANE_EXPORT double rTransverseMixing(const TransverseMixingParams* p) LAKRIV_NOTHROW;
-ORVANE_EXPORT double rEstuary(const EstuaryParams* p) LAKRIV_NOTHROW;
-ORVANE_EXPORT double rSmallLakes(const SmallLakeParams* p) LAKRIV_NOTHROW;
-ORVANE_EXPORT double rOceans(const OceanParams* p) LAKRIV_NOTHROW;
+ORVANE_EXPORT double rLongitudinalAdvection(const RiverMixingParams* p) ORVANE_NOTHROW;
+ORVANE_EXPORT double rTransverseMixing(const TransverseMixingParams* p) ORVANE_NOTHROW;
+ORVANE_EXPORT double rEstuary(const EstuaryParams* p) ORVANE_NOTHROW;
+ORVANE_EXPORT double rSmallLakes(const SmallLakeParams* p) ORVANE_NOTHROW;
+ORVANE_EXPORT double rOceans(const OceanParams* p) ORVANE_NOTHROW;
 // flows and concentrations: TributaryCount Doubles each (only their products enter).
 ORVANE_EXPORT double s_Fletcher(const FletcherParams* p, const double* flows,
-                                const double* concentrations) LAKRIV_NOTHROW;
-ORVANE_EXPORT double s_Estuaries(const SedimentEstuaryParams* p) LAKRIV_NOTHROW;
-ORVANE_EXPORT double s_Lakes(const SedimentLakeParams* p) LAKRIV_NOTHROW;
+                                const double* concentrations) ORVANE_NOTHROW;
+ORVANE_EXPORT double s_Estuaries(const SedimentEstuaryParams* p) ORVANE_NOTHROW;
+ORVANE_EXPORT double s_Lakes(const SedimentLakeParams* p) ORVANE_NOTHROW;
 
 // The 151-term Maclaurin series of erf (no convergence test): good to about 1e-7 up to |x| = 5,
 // above 1 from about |x| = 6. Same name and signature as the C library's erf: a program that links
 // this library directly instead of binding it by name gets this series for every erf call.
-ORVANE_EXPORT double erf(double x) LAKRIV_NOTHROW;
+ORVANE_EXPORT double erf(double x) ORVANE_NOTHROW;
 
 #ifdef __cplusplus
 }

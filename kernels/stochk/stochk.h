@@ -7,9 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#ifndef ORVANE_EXPORT
-#define ORVANE_EXPORT __attribute__((visibility("default")))
-#endif
+#include "../common/kernel_export.h"
 
 #pragma pack(push, 1)
 typedef struct MonteCarloSampleSpec {

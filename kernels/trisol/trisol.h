@@ -8,9 +8,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#ifndef ORVANE_EXPORT
-#define ORVANE_EXPORT __attribute__((visibility("default")))
-#endif
+#include "../common/kernel_export.h"
 
 #pragma pack(push, 1)
 /* Parameter record, 812 bytes, fixed to the byte. Rates and lengths in one consistent unit set;
@@ -93,26 +91,23 @@ static_assert(offsetof(ThreeDimParams, SourceKind) == 781, "SourceKind offset");
 static_assert(offsetof(ThreeDimParams, Padding) == 811, "Padding offset");
 
 #ifdef __cplusplus
-#define TRISOL_NOTHROW noexcept
 extern "C" {
-#else
-#define TRISOL_NOTHROW
 #endif
 
 /* Continuous point source at the origin (pass x - SourceX, y - SourceY, z - SourceZ), infinite
    aquifer, closed form; scaled by InjectionRate. */
 ORVANE_EXPORT int32_t cnrml_3IC(const ThreeDimParams* p, double t, double x, double y, double z,
-                                double* c) TRISOL_NOTHROW;
+                                double* c) ORVANE_NOTHROW;
 
 /* Rectangular patch source on x = 0 between no-flux walls YMinimum..YMaximum and ZMinimum..ZMaximum
    (double Fourier series); relative to a unit source concentration. */
 ORVANE_EXPORT int32_t cnrml_3FL(const ThreeDimParams* p, double t, double x, double y, double z,
-                                double* c) TRISOL_NOTHROW;
+                                double* c) ORVANE_NOTHROW;
 
 /* Patch source on x = 0, infinite aquifer. weights/nodes: the 256-point Gauss-Legendre rule on
    [-1, 1]. */
 ORVANE_EXPORT int32_t cnrml_3IL(const ThreeDimParams* p, double t, double x, double y, double z, double* c,
-                                const double* weights, const double* nodes) TRISOL_NOTHROW;
+                                const double* weights, const double* nodes) ORVANE_NOTHROW;
 
 #ifdef __cplusplus
 }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
 
-#include "quadrature.h"
+#include "../../testsupport/kernel_test_support.h"
+#include "../../testsupport/quadrature.h"
+#include "../../testsupport/saturated_records.h"
 
 extern "C" {
 void bisol_raw_evaluate(double t, double x, double y, const double* weights, const double* nodes, double out[4]);
@@ -22,22 +22,7 @@ constexpr double kPi = 3.141592653589793;
 
 class Bisol : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::memset(&p, 0, sizeof p);
-    p.YMinimum = -40.0;
-    p.YMaximum = 60.0;
-    p.SourceY = 7.0;
-    p.SourceWidth = 12.0;
-    p.SourceStdDev = 3.0;
-    p.InjectionRate = 2.5;
-    p.Porosity = 0.3;
-    p.Velocity = 0.8;
-    p.DispersionX = 4.0;
-    p.DispersionY = 0.6;
-    p.HalfLife = 250.0;
-    p.NetRecharge = 0.001;
-    p.AquiferThickness = 15.0;
-  }
+  void SetUp() override { p = kernel_testing::typicalTwoDimParams(); }
 
   double lambda() const { return std::log(2.0) / p.HalfLife + p.NetRecharge / (p.AquiferThickness * p.Porosity); }
 
@@ -221,15 +206,8 @@ TEST_F(Bisol, RawRecordFromCMatchesTheHeaderStruct) {
 }
 
 TEST(BisolLibrary, ExportsExactlyTheFourSolutions) {
-  FILE* pipe = popen("nm -D --defined-only '" BISOL_LIBRARY "'", "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof line, pipe)) {
-    char address[64], type[8], name[400];
-    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(BISOL_LIBRARY, names));
   EXPECT_EQ(names, (std::set<std::string>{"cnrml_FL", "cnrml_IC", "cnrml_IG", "cnrml_IL"}));
 }
 

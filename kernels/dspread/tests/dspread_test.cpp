@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "../../testsupport/kernel_test_support.h"
 
 namespace {
 
@@ -187,17 +188,8 @@ TEST(Dspread, ClassOutsideTheTableGivesNoValue) {
 }
 
 TEST(Dspread, ExportsExactlyTheFourFunctions) {
-  const std::string command =
-      std::string("nm -D --defined-only ") + ORVANE_SUITE_DIR "/lib/libdspread.so";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof line, pipe)) {
-    char address[64], type[8], name[400];
-    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(ORVANE_SUITE_DIR "/lib/libdspread.so", names));
   EXPECT_EQ(names, (std::set<std::string>{"GetRuralSigY", "GetRuralSigZ", "GetUrbanSigY",
                                           "GetUrbanSigZ"}));
 }

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <limits>
 #include <set>
 #include <string>
+
+#include "../../testsupport/kernel_test_support.h"
 
 extern "C" int lakrivRawRecordMismatches(int* compared, int* notFinite, char* firstMismatch,
                                          size_t size);
@@ -404,15 +405,8 @@ TEST(LakrivErf, SeriesValues) {
 }
 
 TEST(LakrivLibrary, ExportsExactlyItsFunctions) {
-  FILE* pipe = popen(("nm -D --defined-only " + kLibrary).c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof line, pipe)) {
-    char address[64], type[8], name[400];
-    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(kLibrary, names));
   EXPECT_EQ(names, (std::set<std::string>{
                        "getSurfacePD", "getSubmergedPD", "getMultiportD", "rLongitudinalAdvection",
                        "rTransverseMixing", "rEstuary", "rSmallLakes", "rOceans", "s_Fletcher",

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "../../testsupport/kernel_test_support.h"
 
 extern "C" void pulsol_raw_evaluate(float results[8], float grid[9]);
 
@@ -288,15 +289,8 @@ TEST(PulsolContinuous, FirstReleaseCountsHalf) {
 }
 
 TEST(PulsolLibrary, ExportsExactlyTheEightSolutions) {
-  FILE* pipe = popen("nm -D --defined-only '" PULSOL_LIBRARY "'", "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe)) {
-    char address[64], kind[8], name[256];
-    if (std::sscanf(line, "%63s %7s %255s", address, kind, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(PULSOL_LIBRARY, names));
   EXPECT_EQ(names, (std::set<std::string>{"initialize_t_x_y", "alpha_t", "point_instan_injection",
                                           "point_initial_concentration", "point_contin_injection",
                                           "line_instan_injection", "line_initial_concentration",

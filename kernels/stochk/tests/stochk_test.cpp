@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../../testsupport/kernel_test_support.h"
 #include "stochk_internal.h"
 
 extern "C" int32_t stochk_raw_sample(int32_t count, float mean, float stdDev, float minimum, float maximum,
@@ -203,15 +203,8 @@ class StochkLibrary : public ::testing::Test {
 };
 
 TEST_F(StochkLibrary, ExportsExactlyMonteCarlo) {
-  FILE* pipe = popen("nm -D --defined-only '" STOCHK_LIBRARY "'", "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe)) {
-    char address[64], kind[8], name[256];
-    if (std::sscanf(line, "%63s %7s %255s", address, kind, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(STOCHK_LIBRARY, names));
   EXPECT_EQ(names, std::set<std::string>{"monteCarlo"});
 }
 

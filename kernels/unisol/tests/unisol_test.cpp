@@ -4,11 +4,12 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "../../testsupport/kernel_test_support.h"
 
 namespace {
 
@@ -155,15 +156,8 @@ TEST(Root3, RefusesCoefficientsOutsideItsDomain) {
 }
 
 TEST(UnisolLibrary, ExportsExactlyItsThreeFunctions) {
-  FILE* pipe = popen("nm -D --defined-only '" UNISOL_LIBRARY "'", "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof line, pipe)) {
-    char address[64], type[8], name[400];
-    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(UNISOL_LIBRARY, names));
   EXPECT_EQ(names, (std::set<std::string>{"exerfc", "root1", "root3"}));
 }
 

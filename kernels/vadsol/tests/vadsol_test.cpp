@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
+
+#include "../../testsupport/kernel_test_support.h"
 
 namespace {
 
@@ -59,17 +60,8 @@ TEST(Vadsol, FactorsAreTakenSeparately) {
 }
 
 TEST(Vadsol, ExportsExactlyItsFunctions) {
-  const std::string command =
-      std::string("nm -D --defined-only ") + ORVANE_SUITE_DIR "/lib/libvadsol.so";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::set<std::string> names;
-  char line[512];
-  while (fgets(line, sizeof line, pipe)) {
-    char address[64], type[8], name[400];
-    if (sscanf(line, "%63s %7s %399s", address, type, name) == 3) names.insert(name);
-  }
-  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(ORVANE_SUITE_DIR "/lib/libvadsol.so", names));
   EXPECT_EQ(names, (std::set<std::string>{"Unsat1dSolutionForConstantBC",
                                           "Unsat1dSolutionForExponentialBC"}));
 }

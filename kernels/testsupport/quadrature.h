@@ -1,5 +1,6 @@
-// Test support for the saturated-zone kernels: the 256-point Gauss-Legendre rule the program hands to
-// the quadrature exports, and an adaptive Gauss-Kronrod integrator for independent reference values.
+// Test and benchmark support for the saturated-zone kernels: the 256-point Gauss-Legendre rule the
+// program hands to the quadrature exports, and an adaptive Gauss-Kronrod integrator for independent
+// reference values.
 #pragma once
 
 #include <array>
