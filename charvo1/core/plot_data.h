@@ -118,13 +118,34 @@ struct AxisAttributes {
   double XMinorInterval = 0;
   double YMajorInterval = 0;
   double YMinorInterval = 0;
+  // Grid and tick switches (major ticks, their numbers and the axes frame are always drawn).
+  bool ShowXMinorGrid = false;
+  bool ShowYMinorGrid = false;
+  bool ShowXMajorGrid = false;
+  bool ShowYMajorGrid = false;
+  bool ShowXMinorTicks = false;
+  bool ShowYMinorTicks = false;
 };
 
 struct BarChartOptions {
   std::uint32_t BarColor = 0;
-  int BarFillStyle = 0;
+  int BarFillStyle = 0;        // -2 solid, 0..5 hatch (horizontal, vertical, falling, rising, cross, diagonal cross)
   bool ShowStatistics = false;
-  int BarCount = 0;
+  int BarCount = 0;            // 0: the histogram builder takes 10
+  bool ShowLine = false;
+  bool ShowBars = true;
+  bool ShowPercentages = true;
+};
+
+// One variant's bars (HistogramTable and RawHistogramTable slots 1..VariantCount).
+inline constexpr int kMaxBars = 100;
+struct Histogram {
+  double Minimum = 0;
+  double Maximum = 0;
+  std::int32_t BelowRangeCount = 0;
+  std::int32_t AboveRangeCount = 0;
+  std::array<double, kMaxBars + 2> BarEdges{};   // edges 1..BarCount+1
+  std::array<double, kMaxBars + 1> BarValues{};  // bars 1..BarCount
 };
 
 // 32-bit RGB colour, red in the low byte.
@@ -157,6 +178,7 @@ struct GraphMenus {
   bool VariantEnabled = false;            // menuOptions(15), "&Variant"
   std::string LineItemCaption = "&Line";  // mnuAttrib(3)
   bool LegendItemVisible = true;          // mnuAttrib(4), "Le&gend"
+  bool PlotTypeEnabled = true;            // menuOptions(10) enabled (Graph Options may disable it)
 };
 
 // The variant chooser "Monte Carlo" (mcoptForm) as the reader fills it.
@@ -184,6 +206,52 @@ struct GraphModel {
   std::vector<std::string> MonteList;  // the Monte Carlo statistics list box
   VariantChooser Chooser;
   MousePointer Pointer = MousePointer::Normal;
+
+  // Graph style chosen in Graph Options (100, 200, 300); 0 until chosen.
+  int SelectedGraphStyle = 0;
+  // Contour choices exchanged between Graph Options and the level dialogs.
+  std::array<int, 11> SelectedLevelRows{};
+  double ContourLevelInterval = 0;
+  double ContourLevelMaximum = 0;
+  double ContourLevelMinimum = 0;
+  int ContourLevelsAccepted = 0;
+  double ContourLevelValue = 0;
+  bool ProfileCountSuggested = false;
+  // Graph Options' contour type: constant-time contours (else constant-concentration ones).
+  bool ContourConstantTime = true;
+
+  // Monte Carlo bar chart: the checked plot type (10, 20, 30, 40, 50) and whether bar values are
+  // fractions of the draws (30, 40, 50).
+  int MonteCarloPlotType = 10;
+  bool ProbabilityPlot = false;
+  std::vector<Histogram> HistogramTable;     // slots 0..VariantCount
+  std::vector<Histogram> RawHistogramTable;  // counts of the last build
+
+  // Change flags the window tests after a modal dialog returns (true: redraw).
+  bool GraphOptionsChanged = false;
+  bool AxisAttributesChanged = false;
+  bool TitleAttributesChanged = false;
+  bool LegendAttributesChanged = false;
+  bool FootnotePropertiesChanged = false;
+  bool LinePropertiesChanged = false;
+  bool BarOptionsChanged = false;
+  std::string EditedAxisName;  // "X Axis" or "Y Axis"
+
+  // Template file last opened or saved.
+  std::string TemplateFilePath;
+
+  // Layout shared by the painters: margins in inches, plot edges in twips, scales in twips per
+  // data unit; the screen's plot top and the right axis edges of the last window and printer
+  // drawings (device units) place the printed statistics box.
+  double HorizontalMargin = 0.3;
+  double VerticalMargin = 0.5;
+  double PlotLeft = 0;
+  double PlotTop = 0;
+  double XScale = 0;
+  double YScale = 0;
+  double ScreenPlotTop = 0;
+  double ScreenAxisRight = 0;
+  double PrinterAxisRight = 0;
 };
 
 // The user's choices stored by the Graph Options dialog before it calls the extractors or the

@@ -1,0 +1,53 @@
+#include "charvo1/dialogs/frmConcValue.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "charvo1/dialogs/dialog_support.h"
+
+namespace charvo1 {
+
+using namespace dialogs;
+
+frmConcValue::frmConcValue(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName("frmConcValue");
+  setWindowTitle("Concentration");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+
+  txtValue = new QLineEdit(this);
+  txtValue->setObjectName("txtValue");
+  (new LevelKeyFilter(this))->Watch(txtValue);
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  cmdCancel = new QPushButton("Cancel", this);
+  cmdCancel->setObjectName("cmdCancel");
+  auto* form = new QFormLayout;
+  form->addRow("Enter a new value:", txtValue);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  connect(cmdOK, &QPushButton::clicked, this, &frmConcValue::OkClick);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  txtValue->setText(Q(PlainNumberText(state_.Graph.ContourLevelValue)));
+}
+
+void frmConcValue::showEvent(QShowEvent* event) {
+  CentreDialogHigh(this);
+  QDialog::showEvent(event);
+}
+
+void frmConcValue::OkClick() {
+  state_.Graph.ContourLevelValue = ReadNumber(txtValue->text());
+  accept();
+}
+
+}  // namespace charvo1

@@ -1,0 +1,15 @@
+// charvo1 FILE: the graph window on one plot file (the whole command line is its path).
+#include <QApplication>
+#include <QStringList>
+
+#include "charvo1/window/graph_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QStringList words = QApplication::arguments();
+  words.removeFirst();
+  charvo1::GraphWindow window;
+  window.showMaximized();
+  window.Start(words.join(' ').toStdString());
+  return app.exec();
+}

@@ -1,0 +1,187 @@
+#include "charvo1/window/graph_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "charvo1/core/series.h"
+#include "platform/printer.h"
+#include "platform/testing/scripted.h"
+
+namespace charvo1 {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::ScriptedDialogs;
+using platform::testing::ScriptedMessages;
+
+std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/charvo1/core/tests/fixtures/" + name; }
+std::string WindowFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/window/tests/fixtures/" + name; }
+
+std::string PdfText(const std::string& pdf) {
+  const std::string txt = pdf + ".txt";
+  const std::string command = "pdftotext -layout '" + pdf + "' '" + txt + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  std::ifstream in(txt);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class GraphWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("charvo1_window_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    window_.resize(1000, 700);
+    window_.show();
+  }
+  void TearDown() override {
+    platform::CurrentPrinter().SetOutputFile({});
+    fs::remove_all(dir_);
+  }
+  // A breakthrough graph of two curves from the one-dimensional groundwater fixture.
+  void LoadBreakthrough() {
+    ASSERT_TRUE(window_.Load(CoreFixture("gw_1d.plt")));
+    Charvo1State& s = window_.State();
+    GraphModel& g = s.Graph;
+    g.GraphType = kGraphBreakthrough;
+    g.CurveCount = 2;
+    s.Selection.BreakThruPoint.assign(3, {});
+    s.Selection.BreakThruPoint[1].X = 1;
+    s.Selection.BreakThruPoint[2].X = 2;
+    ExtractBreakthroughCurves(s);
+    g.CurveAttributes[1].LegendText = "Well North";
+    g.CurveAttributes[2].LegendText = "Well South";
+    g.Texts.Title = "Breakthrough At Wells";
+    g.Texts.LegendTitle = "Observation Points";
+    g.Texts.XAxisLabel = "Time in Days";
+    g.Texts.YAxisLabel = "Concentration mgl";
+    g.Axis = AxisAttributes{};
+    g.Axis.XEnd = 40;
+    g.Axis.XMajorInterval = 10;
+    g.Axis.XMinorInterval = 2;
+    g.Axis.YEnd = 40;
+    g.Axis.YMajorInterval = 10;
+    g.Axis.YMinorInterval = 2;
+    window_.RedrawGraph();
+  }
+  std::string PrintToPdf(const char* name) {
+    const std::string pdf = (dir_ / name).string();
+    platform::CurrentPrinter().SetOutputFile(pdf);
+    window_.FileCommand(30);
+    return pdf;
+  }
+  int NonWhitePixels() const {
+    const QImage& image = window_.Image();
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+  }
+
+  fs::path dir_;
+  GraphWindow window_;
+};
+
+TEST_F(GraphWindowTest, PrintedPageCarriesTitleAxisLabelsAndLegendAndRestoresTheWindow) {
+  LoadBreakthrough();
+  const QImage before = window_.Image().copy();
+  const int objects = window_.ScreenDC().ObjectCount();
+  const std::string text = PdfText(PrintToPdf("graph.pdf"));
+  for (const char* expected : {"Breakthrough At Wells", "Time in Days", "Concentration mgl", "Observation Points",
+                               "Well North", "Well South"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+
+  EXPECT_EQ(window_.Surface().DrawDC, &window_.ScreenDC());
+  EXPECT_EQ(window_.Surface().PenBoost, 0);
+  EXPECT_FALSE(window_.Surface().IsPrinter);
+  EXPECT_DOUBLE_EQ(window_.State().Graph.DeviceTwipsPerPixelY, window_.ScreenTwipsPerPixel());
+  EXPECT_EQ(window_.ScreenDC().ObjectCount(), objects);  // fonts and pens made again, none left over
+  EXPECT_EQ(window_.Image(), before);                    // printing leaves the window's image alone
+  window_.RedrawGraph();
+  EXPECT_EQ(window_.Image(), before);
+}
+
+TEST_F(GraphWindowTest, BarChartOpensAtOnceAndPrintsItsStatisticsBox) {
+  window_.Start(CoreFixture("mc_concentrations.plt"));
+  GraphModel& g = window_.State().Graph;
+  EXPECT_EQ(g.GraphType, kGraphMonteCarlo);
+  EXPECT_GT(NonWhitePixels(), 1000);
+  EXPECT_EQ(window_.MonteList()->count(), 6);
+  g.BarOptions.ShowStatistics = true;
+  const std::string text = PdfText(PrintToPdf("bars.pdf"));
+  EXPECT_NE(text.find("MONTE CARLO STATISTICS"), std::string::npos) << text;
+  EXPECT_NE(text.find("Standard Deviation"), std::string::npos);
+}
+
+TEST_F(GraphWindowTest, PlotTypeCommandRebuildsTheBarsAndLabelsTheAxis) {
+  window_.Start(CoreFixture("mc_concentrations.plt"));
+  GraphModel& g = window_.State().Graph;
+  window_.PlotTypeCommand(40);
+  EXPECT_EQ(g.Texts.YAxisLabel, "Cumulative Probability Function");
+  EXPECT_TRUE(g.ProbabilityPlot);
+  EXPECT_TRUE(window_.PlotTypeItem(40)->isChecked());
+  EXPECT_FALSE(window_.PlotTypeItem(10)->isChecked());
+  EXPECT_TRUE(window_.PopupPlotTypeItem(40)->isChecked());
+  EXPECT_DOUBLE_EQ(g.HistogramTable[1].BarValues[g.BarOptions.BarCount], 1.0);
+  EXPECT_DOUBLE_EQ(g.Axis.YEnd, 1.0);
+  window_.PlotTypeCommand(10);
+  double total = 0;
+  for (int b = 1; b <= g.BarOptions.BarCount; ++b) total += g.HistogramTable[1].BarValues[b];
+  EXPECT_EQ(total, 4);  // every draw of the range in a bar
+}
+
+TEST_F(GraphWindowTest, DegenerateMonteCarloFilesDrawAndReturn) {
+  for (const char* file : {"mc_all_zero.plt", "mc_tiny_range.plt"}) {
+    GraphWindow window;
+    window.resize(900, 650);
+    window.show();
+    window.Start(WindowFixture(file));
+    EXPECT_EQ(window.State().Graph.GraphType, kGraphMonteCarlo) << file;
+    window.PlotTypeCommand(30);
+    window.RedrawGraph();
+  }
+}
+
+TEST_F(GraphWindowTest, MissingPlotFileLeavesAnEmptyWindow) {
+  ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  window_.Start((dir_ / "none.plt").string());
+  EXPECT_EQ(messages.Last().title, "File Not Found");
+  EXPECT_NE(messages.Last().prompt.find("NONE.PLT not found."), std::string::npos);
+  EXPECT_EQ(window_.windowTitle(), "Orvane Charvo Utility");
+  EXPECT_EQ(window_.State().Graph.GraphType, 0);
+  window_.RedrawGraph();
+  EXPECT_EQ(NonWhitePixels(), 0);
+}
+
+TEST_F(GraphWindowTest, TemplateSavedFromOneGraphRestylesAnother) {
+  LoadBreakthrough();
+  ScriptedDialogs dialogs;
+  const std::string path = (dir_ / "default.lin").string();
+  window_.State().Graph.Texts.Title.clear();
+  dialogs.ChooseFile(path);
+  window_.FileCommand(23);
+  EXPECT_EQ(fs::file_size(path), 438u);
+
+  GraphModel& g = window_.State().Graph;
+  g.TitleFont.Size = 30;
+  g.CurveAttributes[1].PenWidth = 5;
+  g.Axis.ShowXMajorGrid = true;
+  dialogs.ChooseFile(path);
+  window_.FileCommand(10);
+  EXPECT_EQ(g.TitleFont.Size, 16);
+  EXPECT_EQ(g.CurveAttributes[1].PenWidth, 1);
+  EXPECT_FALSE(g.Axis.ShowXMajorGrid);
+  EXPECT_EQ(window_.Surface().LogFonts[TitleFontSlot].Height,
+            -static_cast<int>(std::lround(320 / window_.ScreenTwipsPerPixel())));
+}
+
+}  // namespace
+}  // namespace charvo1
