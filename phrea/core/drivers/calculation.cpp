@@ -32,12 +32,6 @@ std::vector<double>& MonteCarloResultsOf(DriverState& ds, int dimension) {
   return ds.MonteCarloResults3D;
 }
 
-bool Stopped(bool& flag) {
-  if (!flag) return false;
-  flag = false;
-  return true;
-}
-
 // The single-chemical value of the current grid point of chemical i's decoupled run, scaled.
 void StoreChemicalResults(const ProgramState& state, DriverState& ds, int dimension, int chemical, double factor) {
   const ModelData& m = state.ModelData;
@@ -87,7 +81,7 @@ bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo,
   std::vector<double>& results = MonteCarloResultsOf(ds, dimension);
   results.assign(static_cast<size_t>(std::max(iterations, 1)), 0.0);
   for (int d = 1; d <= iterations - 1; ++d) {
-    if (Stopped(frame::App().StopRequested)) return false;
+    if (drivers::Stopped(frame::App().StopRequested)) return false;
     results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, static_cast<int16_t>(d), progress);
     if (monteCarlo && progress) progress(multi, iterations, d);
   }
@@ -188,7 +182,7 @@ bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const
                                                       At(chem.ChemicalSourceTimes, i)});
     m.ResultKind = monteCarlo ? "Monte Carlo" : "Regular";
     const bool completed = RunDraws(state, ds, true, monteCarlo, progress);
-    if (!completed || Stopped(state.ChainStopRequested)) return false;
+    if (!completed || drivers::Stopped(state.ChainStopRequested)) return false;
     if (i == 1) DimensionChainResults(state, ds, dimension);
     for (SuperpositionStep& row : state.SuperpositionTable) row.Concentration = At(chem.ChemicalSourceConcentrations, i);
     if (monteCarlo) {

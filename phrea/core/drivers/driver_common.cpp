@@ -7,6 +7,7 @@
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/ranges.h"
 
 
 namespace phrea::drivers {
@@ -62,6 +63,40 @@ void PutFixed(char* field, size_t width, const std::string& text) {
 }
 
 std::string GetFixed(const char* field, size_t width) { return std::string(field, width); }
+
+void ReadRange(const std::string& text, double& minimum, double& maximum, double& interval) {
+  double constant = 0;
+  if (ParseRange(text, minimum, maximum, interval, constant) == 1 && IsSingleValue(text)) minimum = 0;
+}
+
+void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval) {
+  if (n == 1) {
+    grid(1) = constant;
+  } else {
+    for (int i = 1; i <= n; ++i) grid(i) = (i - 1) * interval + minimum;
+  }
+}
+
+double KernelValue(double c, bool relative) {
+  if (!(c >= 0.0)) return 0.0;
+  return relative && c > 1.0 ? 1.0 : c;
+}
+
+bool Stopped(bool& flag) {
+  if (!flag) return false;
+  flag = false;
+  return true;
+}
+
+void StoreValueAtPoint(ModelData& m, bool onePoint, double gridValue, const std::function<double()>& atConstants) {
+  if (onePoint) {
+    m.ValueAtPoint = gridValue;
+    if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = ValueText(m.ValueAtPoint);
+  } else {
+    m.ValueAtPoint = atConstants();
+    m.ResultKind = ValueText(m.ValueAtPoint);
+  }
+}
 
 namespace {
 const SuperpositionStep& Row(const ProgramState& state, int row) {

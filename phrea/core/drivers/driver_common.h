@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "phrea/core/drivers/arrays.h"
 #include "phrea/core/modeldata.h"
 
 namespace phrea::drivers {
@@ -36,6 +38,39 @@ std::string GetFixed(const char* field, size_t width);
 // Numeric value of a superposition row's concentration and time texts.
 double RowConcentration(const ProgramState& state, int row);
 double RowTime(const ProgramState& state, int row);
+
+// A range text into the record's minimum, maximum and interval; a single value (no colon) starts at 0.
+void ReadRange(const std::string& text, double& minimum, double& maximum, double& interval);
+
+// grid(1..n): minimum, minimum + interval, ...; constant alone when n is 1.
+void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval);
+
+// A kernel value: negative or not-a-number counts as 0; a relative solution is capped at 1.
+double KernelValue(double c, bool relative);
+
+// Whether flag was raised; clears it.
+bool Stopped(bool& flag);
+
+// The concentration at time t with the superposition rows' source steps: solution(t) plus, for each
+// later row r that has started (tau = t − T_r > 0, or tau = 0 with includeZero), solution(tau)
+// weighted by the row's concentration step relative to the first row; negative counts as 0.
+template <typename Solution>
+double Superposed(const ProgramState& state, double t, bool includeZero, const Solution& solution) {
+  double c = solution(t);
+  for (int r = 2; r <= state.ModelData.SuperpositionCount; ++r) {
+    const double tau = t - RowTime(state, r);
+    if (tau > 0.0 || (includeZero && tau == 0.0)) {
+      const double cr = solution(tau);
+      const double w = Divide(RowConcentration(state, r) - RowConcentration(state, r - 1), RowConcentration(state, 1));
+      c += w * cr;
+    }
+  }
+  return c >= 0.0 ? c : 0.0;
+}
+
+// ValueAtPoint and ResultKind after a run: a single grid point gives its value (a "Monte Carlo"
+// result kind stays), a grid the value atConstants() at the model's constant coordinates.
+void StoreValueAtPoint(ModelData& m, bool onePoint, double gridValue, const std::function<double()>& atConstants);
 
 // Iteration count of the saved Monte Carlo set of a kind (0 for ModelKind::None).
 int32_t StoredIterations(const ProgramState& state, ModelKind kind);

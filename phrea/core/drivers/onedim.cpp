@@ -7,7 +7,6 @@
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/kernels.h"
-#include "phrea/core/ranges.h"
 
 namespace phrea {
 
@@ -129,11 +128,8 @@ int16_t Setup(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16
   const ModelKind kind = multi ? ModelKind::Multi1D : ModelKind::OneDimensional;
   p.BoundaryType = frame::UCase(frame::Left(m.SourceKind, 9)) == "DIRICHLET" ? 1 : 3;
   p.AquiferKind = drivers::Fit(m.AquiferKind, 20);
-  double constant = 0;
-  const int16_t nx = ParseRange(m.XRange, p.XMinimum, p.XMaximum, p.XInterval, constant);
-  if (nx == 1 && IsSingleValue(m.XRange)) p.XMinimum = 0;
-  const int16_t nt = ParseRange(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval, constant);
-  if (nt == 1 && IsSingleValue(m.TimeRange)) p.TMinimum = 0;
+  drivers::ReadRange(m.XRange, p.XMinimum, p.XMaximum, p.XInterval);
+  drivers::ReadRange(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval);
 
   auto value = [&](const std::string& text) { return drivers::InputValue(state, text, monteCarlo, draw, kind); };
   double halfLife = value(m.HalfLife);
@@ -162,17 +158,6 @@ int16_t Setup1DMulti(const ProgramState& state, OneDimParams& p, bool monteCarlo
   return Setup(state, p, monteCarlo, draw, true);
 }
 
-namespace {
-
-// A solution value: negative or not-a-number counts as 0; above 1 (rounding of a relative
-// concentration) as 1.
-double Clamp(double u) {
-  if (!(u >= 0.0)) return 0.0;
-  return u > 1.0 ? 1.0 : u;
-}
-
-}  // namespace
-
 double Compute1D(ProgramState& state, DriverState& ds, const OneDimParams& p, bool monteCarlo,
                  const ProgressCallback& progress) {
   ModelData& m = state.ModelData;
@@ -194,16 +179,8 @@ double Compute1D(ProgramState& state, DriverState& ds, const OneDimParams& p, bo
     ds.GridX(1) = frame::Val(m.MonteCarloX);
     ds.GridT(1) = frame::Val(m.MonteCarloT);
   } else {
-    if (nx == 1) {
-      ds.GridX(1) = m.XConstant;
-    } else {
-      for (int j = 1; j <= nx; ++j) ds.GridX(j) = p.XMinimum + (j - 1) * p.XInterval;
-    }
-    if (nt == 1) {
-      ds.GridT(1) = m.TConstant;
-    } else {
-      for (int i = 1; i <= nt; ++i) ds.GridT(i) = p.TMinimum + (i - 1) * p.TInterval;
-    }
+    drivers::FillGrid(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
+    drivers::FillGrid(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
   }
 
   const bool finite = frame::UCase(frame::Left(p.AquiferKind, 6)) == "FINITE";
@@ -227,41 +204,24 @@ double Compute1D(ProgramState& state, DriverState& ds, const OneDimParams& p, bo
   };
   // The superposed concentration; steps count from tau > 0 on the grid, tau >= 0 at the point.
   auto superposed = [&](double x, double t, bool includeZero) {
-    double c = Clamp(solution(x, t));
-    for (int k = 2; k <= m.SuperpositionCount; ++k) {
-      const double tau = t - drivers::RowTime(state, k);
-      if (tau > 0.0 || (includeZero && tau == 0.0)) {
-        const double uk = Clamp(solution(x, tau));
-        const double weight =
-            Divide(drivers::RowConcentration(state, k) - drivers::RowConcentration(state, k - 1),
-                   drivers::RowConcentration(state, 1));
-        c += weight * uk;
-      }
-    }
-    return c >= 0.0 ? c : 0.0;
+    // Relative solutions: above 1 is rounding.
+    return drivers::Superposed(state, t, includeZero,
+                               [&](double tau) { return drivers::KernelValue(solution(x, tau), true); });
   };
 
   const int32_t total = static_cast<int32_t>(nx) * nt;
   int32_t done = 0;
   for (int i = 1; i <= nt; ++i) {
     for (int j = 1; j <= nx; ++j) {
-      if (frame::App().StopRequested) {
-        frame::App().StopRequested = false;
-        return 0.0;
-      }
+      if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
       ds.Results1D(j, i) = superposed(ds.GridX(j), ds.GridT(i), false);
       ++done;
       if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
     }
   }
 
-  if (nx == 1 && nt == 1) {
-    m.ValueAtPoint = ds.Results1D(1, 1);
-    if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = drivers::ValueText(m.ValueAtPoint);
-  } else {
-    m.ValueAtPoint = superposed(m.XConstant, m.TConstant, true);
-    m.ResultKind = drivers::ValueText(m.ValueAtPoint);
-  }
+  drivers::StoreValueAtPoint(m, nx == 1 && nt == 1, ds.Results1D(1, 1),
+                             [&] { return superposed(m.XConstant, m.TConstant, true); });
   return ds.Results1D(nx, nt);
 }
 

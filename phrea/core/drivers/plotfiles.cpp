@@ -51,15 +51,36 @@ std::pair<std::string, const std::string*> SourceSize(const ProgramState& state,
   return {"Injection Rate: ", &m.InjectionRate};
 }
 
+void UnitLines(TextFileWriter& f, const ModelData& m) {
+  f.WriteLine("Length Units: " + U(m.LengthUnit));
+  f.WriteLine("Time Units: " + U(m.TimeUnit));
+  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+}
+
+// The data file line and the two empty lines that end the head of a regular file.
+void HeadEnd(TextFileWriter& f, const ModelData& m) {
+  f.WriteLine(DataFileLine(m));
+  f.WriteLine();
+  f.WriteLine();
+}
+
+// The aquifer lines of the 2-D and 3-D files; value gives an input's text (its base value in the
+// Monte Carlo files).
+template <typename Value>
+void AquiferLines(TextFileWriter& f, const ModelData& m, const Value& value) {
+  f.WriteLine("Aquifer Porosity: " + value(m.Porosity));
+  f.WriteLine("Net Recharge: " + value(m.NetRecharge));
+  f.WriteLine("Effective Aquifer Thickness: " + value(m.AquiferThickness));
+  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+}
+
 void Head(TextFileWriter& f, const ProgramState& state, const PlotOptions& o) {
   const ModelData& m = state.ModelData;
   f.WriteLine("Ground Water");
   f.WriteLine(ModelLine(state, o));
   f.WriteLine("Aquifer: " + m.AquiferKind);
   f.WriteLine("Contaminant:" + m.SourceKind);
-  f.WriteLine("Length Units: " + U(m.LengthUnit));
-  f.WriteLine("Time Units: " + U(m.TimeUnit));
-  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  UnitLines(f, m);
 }
 
 void MonteCarloHead(TextFileWriter& f, const ProgramState& state, const PlotOptions& o, int draws, int dimension) {
@@ -128,9 +149,7 @@ void Write1DPlot(const std::string& path, const ProgramState& state, const Drive
   f.WriteLine(DecayLine(state, o));
   f.WriteLine("Longitudinal Dispersion Coefficient: " + m.DispersionX);
   f.WriteLine("Retardation Coefficient: " + m.Retardation);
-  f.WriteLine(DataFileLine(m));
-  f.WriteLine();
-  f.WriteLine();
+  HeadEnd(f, m);
   f.Write("Time:");
   for (int k = 1; k <= m.TCount; ++k) f.Write(", " + F(ds.GridT.At(k)));
   for (int i = 1; i <= m.XCount; ++i) {
@@ -156,13 +175,8 @@ void Write2DPlot(const std::string& path, const ProgramState& state, const Drive
   f.WriteLine("Lateral Dispersion Coefficient: " + m.DispersionY);
   const auto [label, field] = SourceSize(state, o);
   f.WriteLine(label + *field);
-  f.WriteLine("Aquifer Porosity: " + m.Porosity);
-  f.WriteLine("Net Recharge: " + m.NetRecharge);
-  f.WriteLine("Effective Aquifer Thickness: " + m.AquiferThickness);
-  f.WriteLine("Retardation Coefficient: " + m.Retardation);
-  f.WriteLine(DataFileLine(m));
-  f.WriteLine();
-  f.WriteLine();
+  AquiferLines(f, m, [](const std::string& text) { return text; });
+  HeadEnd(f, m);
   std::string times = "Time:";
   for (int k = 1; k <= m.TCount; ++k) times += ", " + F(ds.GridT.At(k));
   f.WriteLine(times);
@@ -198,13 +212,8 @@ void Write3DPlot(const std::string& path, const ProgramState& state, const Drive
   f.WriteLine("Longitudinal Dispersion Coefficient: " + m.DispersionX);
   f.WriteLine("Lateral Dispersion Coefficient: " + m.DispersionY);
   f.WriteLine("Vertical Dispersion Coefficient: " + m.DispersionZ);
-  f.WriteLine("Aquifer Porosity: " + m.Porosity);
-  f.WriteLine("Net Recharge: " + m.NetRecharge);
-  f.WriteLine("Effective Aquifer Thickness: " + m.AquiferThickness);
-  f.WriteLine("Retardation Coefficient: " + m.Retardation);
-  f.WriteLine(DataFileLine(m));
-  f.WriteLine();
-  f.WriteLine();
+  AquiferLines(f, m, [](const std::string& text) { return text; });
+  HeadEnd(f, m);
   for (int k = 1; k <= m.TCount; ++k) {
     f.WriteLine("Time is " + F(ds.GridT.At(k)) + " " + U(m.TimeUnit));
     std::string zLine = "Z Coordinate =>";
@@ -232,9 +241,7 @@ void Write1DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const D
   MonteCarloYield(f, state, o);
   f.WriteLine("Longitudinal Dispersion Coefficient: " + B(m.DispersionX));
   f.WriteLine("Retardation Coefficient: " + m.Retardation);
-  f.WriteLine("Length Units: " + U(m.LengthUnit));
-  f.WriteLine("Time Units: " + U(m.TimeUnit));
-  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  UnitLines(f, m);
   MonteCarloTail(f, state, ds.MonteCarloResults1D, draws);
 }
 
@@ -247,15 +254,10 @@ void Write2DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const D
   MonteCarloYield(f, state, o);
   f.WriteLine("Longitudinal Dispersion Coefficient: " + B(m.DispersionX));
   f.WriteLine("Lateral Dispersion Coefficient: " + B(m.DispersionY));
-  f.WriteLine("Length Units: " + U(m.LengthUnit));
-  f.WriteLine("Time Units: " + U(m.TimeUnit));
-  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  UnitLines(f, m);
   const auto [label, field] = SourceSize(state, o);
   f.WriteLine(label + B(*field));
-  f.WriteLine("Aquifer Porosity: " + B(m.Porosity));
-  f.WriteLine("Net Recharge: " + B(m.NetRecharge));
-  f.WriteLine("Effective Aquifer Thickness: " + B(m.AquiferThickness));
-  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  AquiferLines(f, m, B);
   MonteCarloTail(f, state, ds.MonteCarloResults2D, draws);
 }
 
@@ -269,16 +271,11 @@ void Write3DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const D
   f.WriteLine("Longitudinal Dispersion Coefficient: " + B(m.DispersionX));
   f.WriteLine("Lateral Dispersion Coefficient: " + B(m.DispersionY));
   f.WriteLine("Vertical Dispersion Coefficient: " + B(m.DispersionZ));
-  f.WriteLine("Length Units: " + U(m.LengthUnit));
-  f.WriteLine("Time Units: " + U(m.TimeUnit));
-  f.WriteLine("Concentration Units: " + U(m.ConcentrationUnit));
+  UnitLines(f, m);
   const bool finite = frame::Contains(m.SourceKind, "Finite");
   f.WriteLine(finite ? "Contaminant Source Width: " + B(m.SourceWidth) : "X Center of Source: " + B(m.SourceX));
   f.WriteLine(finite ? "Contaminant Source Height: " + B(m.SourceHeight) : "Injection Rate: " + B(m.InjectionRate));
-  f.WriteLine("Aquifer Porosity: " + B(m.Porosity));
-  f.WriteLine("Net Recharge: " + B(m.NetRecharge));
-  f.WriteLine("Effective Aquifer Thickness: " + B(m.AquiferThickness));
-  f.WriteLine("Retardation Coefficient: " + m.Retardation);
+  AquiferLines(f, m, B);
   MonteCarloTail(f, state, ds.MonteCarloResults3D, draws);
 }
 

@@ -126,6 +126,68 @@ std::array<int, N> Counts(std::array<int, N> counts) {
 
 // ---- writers -------------------------------------------------------------------------------
 
+// The x/t, x/y/t and x/y/z/t tables of an output part, each repeated for chemicals 1..chemicals;
+// at(c, ...) is chemical c's value at the grid indices.
+template <typename At>
+void WriteXTTable(TextFileWriter& f, const DriverState& ds, int chemicals, const At& at) {
+  const auto [nx, nt] = Counts<2>({ds.GridX.UBound(), ds.GridT.UBound()});
+  Line(f, "Number of x terms: " + Str(nx));
+  Line(f, "Number of t terms: " + Str(nt));
+  for (int i = 1; i <= nt; ++i) f.Write(", " + Str(ds.GridT(i)));
+  for (int c = 1; c <= chemicals && nx > 0; ++c)
+    for (int j = 1; j <= nx; ++j) {
+      f.Write(frame::CRLF);
+      f.Write(Str(ds.GridX(j)));
+      for (int i = 1; i <= nt; ++i) f.Write(", " + PrintForm(at(c, j, i)));
+    }
+  EndOutput(f);
+}
+
+template <typename At>
+void WriteXYTTable(TextFileWriter& f, const DriverState& ds, int chemicals, const At& at) {
+  const auto [nx, ny, nt] = Counts<3>({ds.GridX.UBound(), ds.GridY.UBound(), ds.GridT.UBound()});
+  Line(f, "Number of x terms: " + Str(nx));
+  Line(f, "Number of y terms: " + Str(ny));
+  Line(f, "Number of t terms: " + Str(nt));
+  Line(f);
+  for (int i = 1; i <= nt; ++i) f.Write(", " + Str(ds.GridT(i)));
+  Line(f);
+  for (int c = 1; c <= chemicals; ++c)
+    for (int j = 1; j <= nx; ++j)
+      for (int k = 1; k <= ny; ++k) {
+        std::string row = Str(ds.GridX(j)) + ", " + Str(ds.GridY(k)) + ", ";
+        for (int i = 1; i <= nt; ++i) row += Str(at(c, j, k, i));
+        Line(f, row);
+      }
+  EndOutput(f);
+}
+
+template <typename At>
+void WriteXYZTTable(TextFileWriter& f, const ModelData& m, const DriverState& ds, int chemicals, const At& at) {
+  const auto [nx, ny, nz, nt] = Counts<4>({m.XCount, m.YCount, m.ZCount, m.TCount});
+  Line(f, "Number of x terms: " + Str(nx));
+  Line(f, "Number of y terms: " + Str(ny));
+  Line(f, "Number of z terms: " + Str(nz));
+  Line(f, "Number of t terms: " + Str(nt));
+  Line(f);
+  for (int c = 1; c <= chemicals; ++c)
+    for (int i = 1; i <= nt; ++i) {
+      Line(f, "Time ," + PrintForm(ds.GridT.At(i)));
+      std::string zLine = "ZCoordinate ";
+      for (int l = 1; l <= nz; ++l) zLine += ", " + PrintForm(ds.GridZ.At(l));
+      Line(f, zLine);
+      for (int j = 1; j <= nx; ++j)
+        for (int k = 1; k <= ny; ++k) {
+          std::string row = Str(ds.GridX.At(j)) + ", " + Str(ds.GridY.At(k));
+          for (int l = 1; l <= nz; ++l) row += ", " + Str(at(c, j, k, l, i));
+          Line(f, row);
+        }
+      Line(f);
+      Line(f);
+    }
+  EndOutput(f);
+}
+
 void WriteSingleOutput(TextFileWriter& f, const ProgramState& state, const DriverState& ds, Model model) {
   const ModelData& m = state.ModelData;
   if (m.ResultKind == "Monte Carlo") {
@@ -138,53 +200,11 @@ void WriteSingleOutput(TextFileWriter& f, const ProgramState& state, const Drive
     return;
   }
   if (model == Model::One) {
-    const auto [nx, nt] = Counts<2>({ds.GridX.UBound(), ds.GridT.UBound()});
-    Line(f, "Number of x terms: " + Str(nx));
-    Line(f, "Number of t terms: " + Str(nt));
-    for (int i = 1; i <= nt; ++i) f.Write(", " + Str(ds.GridT(i)));
-    for (int j = 1; j <= nx; ++j) {
-      f.Write(frame::CRLF);
-      f.Write(Str(ds.GridX(j)));
-      for (int i = 1; i <= nt; ++i) f.Write(", " + PrintForm(ds.Results1D.At(j, i)));
-    }
-    EndOutput(f);
+    WriteXTTable(f, ds, 1, [&](int, int j, int i) { return ds.Results1D.At(j, i); });
   } else if (model == Model::Two) {
-    const auto [nx, ny, nt] = Counts<3>({ds.GridX.UBound(), ds.GridY.UBound(), ds.GridT.UBound()});
-    Line(f, "Number of x terms: " + Str(nx));
-    Line(f, "Number of y terms: " + Str(ny));
-    Line(f, "Number of t terms: " + Str(nt));
-    Line(f);
-    for (int i = 1; i <= nt; ++i) f.Write(", " + Str(ds.GridT(i)));
-    Line(f);
-    for (int j = 1; j <= nx; ++j)
-      for (int k = 1; k <= ny; ++k) {
-        std::string row = Str(ds.GridX(j)) + ", " + Str(ds.GridY(k)) + ", ";
-        for (int i = 1; i <= nt; ++i) row += Str(ds.Results2D.At(j, k, i));
-        Line(f, row);
-      }
-    EndOutput(f);
+    WriteXYTTable(f, ds, 1, [&](int, int j, int k, int i) { return ds.Results2D.At(j, k, i); });
   } else {
-    const auto [nx, ny, nz, nt] = Counts<4>({m.XCount, m.YCount, m.ZCount, m.TCount});
-    Line(f, "Number of x terms: " + Str(nx));
-    Line(f, "Number of y terms: " + Str(ny));
-    Line(f, "Number of z terms: " + Str(nz));
-    Line(f, "Number of t terms: " + Str(nt));
-    Line(f);
-    for (int i = 1; i <= nt; ++i) {
-      Line(f, "Time ," + PrintForm(ds.GridT.At(i)));
-      std::string zLine = "ZCoordinate ";
-      for (int l = 1; l <= nz; ++l) zLine += ", " + PrintForm(ds.GridZ.At(l));
-      Line(f, zLine);
-      for (int j = 1; j <= nx; ++j)
-        for (int k = 1; k <= ny; ++k) {
-          std::string row = Str(ds.GridX.At(j)) + ", " + Str(ds.GridY.At(k));
-          for (int l = 1; l <= nz; ++l) row += ", " + Str(ds.Results3D.At(j, k, l, i));
-          Line(f, row);
-        }
-      Line(f);
-      Line(f);
-    }
-    EndOutput(f);
+    WriteXYZTTable(f, m, ds, 1, [&](int, int j, int k, int l, int i) { return ds.Results3D.At(j, k, l, i); });
   }
 }
 
@@ -252,56 +272,11 @@ void WriteChainSection(TextFileWriter& f, ProgramState& state, const DriverState
   }
   if (model == Model::One || model == Model::Unsat) {
     const DoubleArray3& results = model == Model::One ? ds.ChainResults1D : ds.ChainResultsUnsat;
-    const auto [nx, nt] = Counts<2>({ds.GridX.UBound(), ds.GridT.UBound()});
-    Line(f, "Number of x terms: " + Str(nx));
-    Line(f, "Number of t terms: " + Str(nt));
-    for (int i = 1; i <= nt; ++i) f.Write(", " + Str(ds.GridT(i)));
-    for (int c = 1; c <= n && nx > 0; ++c)
-      for (int j = 1; j <= nx; ++j) {
-        f.Write(frame::CRLF);
-        f.Write(Str(ds.GridX(j)));
-        for (int i = 1; i <= nt; ++i) f.Write(", " + PrintForm(results.At(c, j, i)));
-      }
-    EndOutput(f);
+    WriteXTTable(f, ds, n, [&](int c, int j, int i) { return results.At(c, j, i); });
   } else if (model == Model::Two) {
-    const auto [nx, ny, nt] = Counts<3>({ds.GridX.UBound(), ds.GridY.UBound(), ds.GridT.UBound()});
-    Line(f, "Number of x terms: " + Str(nx));
-    Line(f, "Number of y terms: " + Str(ny));
-    Line(f, "Number of t terms: " + Str(nt));
-    Line(f);
-    for (int i = 1; i <= nt; ++i) f.Write(", " + Str(ds.GridT(i)));
-    Line(f);
-    for (int c = 1; c <= n; ++c)
-      for (int j = 1; j <= nx; ++j)
-        for (int k = 1; k <= ny; ++k) {
-          std::string row = Str(ds.GridX(j)) + ", " + Str(ds.GridY(k)) + ", ";
-          for (int i = 1; i <= nt; ++i) row += Str(ds.ChainResults2D.At(c, j, k, i));
-          Line(f, row);
-        }
-    EndOutput(f);
+    WriteXYTTable(f, ds, n, [&](int c, int j, int k, int i) { return ds.ChainResults2D.At(c, j, k, i); });
   } else {
-    const auto [nx, ny, nz, nt] = Counts<4>({m.XCount, m.YCount, m.ZCount, m.TCount});
-    Line(f, "Number of x terms: " + Str(nx));
-    Line(f, "Number of y terms: " + Str(ny));
-    Line(f, "Number of z terms: " + Str(nz));
-    Line(f, "Number of t terms: " + Str(nt));
-    Line(f);
-    for (int c = 1; c <= n; ++c)
-      for (int i = 1; i <= nt; ++i) {
-        Line(f, "Time ," + PrintForm(ds.GridT.At(i)));
-        std::string zLine = "ZCoordinate ";
-        for (int l = 1; l <= nz; ++l) zLine += ", " + PrintForm(ds.GridZ.At(l));
-        Line(f, zLine);
-        for (int j = 1; j <= nx; ++j)
-          for (int k = 1; k <= ny; ++k) {
-            std::string row = Str(ds.GridX.At(j)) + ", " + Str(ds.GridY.At(k));
-            for (int l = 1; l <= nz; ++l) row += ", " + Str(ds.ChainResults3D.At(c, j, k, l, i));
-            Line(f, row);
-          }
-        Line(f);
-        Line(f);
-      }
-    EndOutput(f);
+    WriteXYZTTable(f, m, ds, n, [&](int c, int j, int k, int l, int i) { return ds.ChainResults3D.At(c, j, k, l, i); });
   }
 }
 

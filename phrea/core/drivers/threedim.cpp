@@ -4,7 +4,6 @@
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/kernels.h"
-#include "phrea/core/ranges.h"
 
 namespace phrea {
 
@@ -14,20 +13,15 @@ namespace {
 
 constexpr double kLn2 = 0.69314718055994530942;
 
-void Range(const std::string& text, double& minimum, double& maximum, double& interval) {
-  double constant = 0;
-  if (ParseRange(text, minimum, maximum, interval, constant) == 1 && IsSingleValue(text)) minimum = 0;
-}
-
 int16_t Setup(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw, bool multi) {
   const ModelData& m = state.ModelData;
   const ModelKind kind = multi ? ModelKind::Multi3D : ModelKind::ThreeDimensional;
   drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, m.AquiferKind);
   drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, m.SourceKind);
-  Range(m.XRange, p.XMinimum, p.XMaximum, p.XInterval);
-  Range(m.YRange, p.YMinimum, p.YMaximum, p.YInterval);
-  Range(m.ZRange, p.ZMinimum, p.ZMaximum, p.ZInterval);
-  Range(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval);
+  drivers::ReadRange(m.XRange, p.XMinimum, p.XMaximum, p.XInterval);
+  drivers::ReadRange(m.YRange, p.YMinimum, p.YMaximum, p.YInterval);
+  drivers::ReadRange(m.ZRange, p.ZMinimum, p.ZMaximum, p.ZInterval);
+  drivers::ReadRange(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval);
 
   auto value = [&](const std::string& text) { return drivers::InputValue(state, text, monteCarlo, draw, kind); };
   p.SourceX = value(m.SourceX);
@@ -113,21 +107,14 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
     ds.GridZ(1) = frame::Val(m.MonteCarloZ);
     ds.GridT(1) = frame::Val(m.MonteCarloT);
   } else {
-    auto fill = [](DoubleVector& grid, int n, double constant, double minimum, double interval) {
-      if (n == 1) {
-        grid(1) = constant;
-      } else {
-        for (int i = 1; i <= n; ++i) grid(i) = (i - 1) * interval + minimum;
-      }
-    };
-    fill(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
-    fill(ds.GridY, ny, m.YConstant, p.YMinimum, p.YInterval);
-    fill(ds.GridZ, nz, m.ZConstant, p.ZMinimum, p.ZInterval);
-    fill(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
+    drivers::FillGrid(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
+    drivers::FillGrid(ds.GridY, ny, m.YConstant, p.YMinimum, p.YInterval);
+    drivers::FillGrid(ds.GridZ, nz, m.ZConstant, p.ZMinimum, p.ZInterval);
+    drivers::FillGrid(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
   }
 
-  // Negative or not-a-number counts as 0; the patch solutions are relative and capped at 1, the
-  // point source (scaled by its injection rate) is not.
+  // The patch solutions are relative and capped at 1, the point source (scaled by its injection
+  // rate) is not.
   auto kernel = [&](double tau, double x, double y, double z) {
     double c = 0.0;
     switch (code) {
@@ -138,21 +125,10 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
         break;
       default: return 0.0;
     }
-    if (!(c >= 0.0)) return 0.0;
-    return code != kKind3DPoint && c > 1.0 ? 1.0 : c;
+    return drivers::KernelValue(c, code != kKind3DPoint);
   };
   auto superposed = [&](double x, double y, double z, double t) {
-    double c = kernel(t, x, y, z);
-    for (int r = 2; r <= m.SuperpositionCount; ++r) {
-      const double tau = t - drivers::RowTime(state, r);
-      if (tau >= 0.0) {
-        const double cr = kernel(tau, x, y, z);
-        const double w = Divide(drivers::RowConcentration(state, r) - drivers::RowConcentration(state, r - 1),
-                                drivers::RowConcentration(state, 1));
-        c += w * cr;
-      }
-    }
-    return c >= 0.0 ? c : 0.0;
+    return drivers::Superposed(state, t, true, [&](double tau) { return kernel(tau, x, y, z); });
   };
 
   double c = 0.0;
@@ -161,10 +137,7 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
     for (int l = 1; l <= nz; ++l) {
       for (int i = 1; i <= nx; ++i) {
         for (int j = 1; j <= ny; ++j) {
-          if (frame::App().StopRequested) {
-            frame::App().StopRequested = false;
-            return 0.0;
-          }
+          if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
           c = superposed(ds.GridX(i), ds.GridY(j), ds.GridZ(l), ds.GridT(k));
           ds.Results3D(i, j, l, k) = c;
           ++done;
@@ -174,13 +147,8 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
     }
   }
 
-  if (nx == 1 && ny == 1 && nz == 1 && nt == 1) {
-    m.ValueAtPoint = ds.Results3D(1, 1, 1, 1);
-    if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = drivers::ValueText(m.ValueAtPoint);
-  } else {
-    m.ValueAtPoint = superposed(m.XConstant, m.YConstant, m.ZConstant, m.TConstant);
-    m.ResultKind = drivers::ValueText(m.ValueAtPoint);
-  }
+  drivers::StoreValueAtPoint(m, nx == 1 && ny == 1 && nz == 1 && nt == 1, ds.Results3D(1, 1, 1, 1),
+                             [&] { return superposed(m.XConstant, m.YConstant, m.ZConstant, m.TConstant); });
   return c;
 }
 

@@ -4,7 +4,6 @@
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/kernels.h"
-#include "phrea/core/ranges.h"
 #include "frame/utilities.h"
 
 namespace phrea {
@@ -20,13 +19,9 @@ int16_t Setup(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16
   const ModelKind kind = multi ? ModelKind::Multi2D : ModelKind::TwoDimensional;
   drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, m.AquiferKind);
   drivers::PutFixed(p.SourceKind, sizeof p.SourceKind, m.SourceKind);
-  double constant = 0;
-  if (ParseRange(m.XRange, p.XMinimum, p.XMaximum, p.XInterval, constant) == 1 && IsSingleValue(m.XRange))
-    p.XMinimum = 0;
-  if (ParseRange(m.YRange, p.YMinimum, p.YMaximum, p.YInterval, constant) == 1 && IsSingleValue(m.YRange))
-    p.YMinimum = 0;
-  if (ParseRange(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval, constant) == 1 && IsSingleValue(m.TimeRange))
-    p.TMinimum = 0;
+  drivers::ReadRange(m.XRange, p.XMinimum, p.XMaximum, p.XInterval);
+  drivers::ReadRange(m.YRange, p.YMinimum, p.YMaximum, p.YInterval);
+  drivers::ReadRange(m.TimeRange, p.TMinimum, p.TMaximum, p.TInterval);
 
   auto value = [&](const std::string& text) { return drivers::InputValue(state, text, monteCarlo, draw, kind); };
   p.SourceX = value(m.SourceX);
@@ -50,13 +45,6 @@ int16_t Setup(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16
   p.Velocity = Divide(p.Velocity, r);
   p.HalfLife = drivers::Checked(r * p.HalfLife);
   return 0;
-}
-
-// A kernel value: negative or not-a-number counts as 0; the relative solutions are capped at 1,
-// the point source (scaled by its injection rate) is not.
-double KernelValue(double c, bool relative) {
-  if (!(c >= 0.0)) return 0.0;
-  return relative && c > 1.0 ? 1.0 : c;
 }
 
 void ChooseSolution(ProgramState& state, TwoDimParams& p, GaussLegendreData& gauss) {
@@ -121,18 +109,12 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
     ds.GridY(1) = frame::Val(m.MonteCarloY);
     ds.GridT(1) = frame::Val(m.MonteCarloT);
   } else {
-    auto fill = [](DoubleVector& grid, int n, double constant, double minimum, double interval) {
-      if (n == 1) {
-        grid(1) = constant;
-      } else {
-        for (int i = 1; i <= n; ++i) grid(i) = (i - 1) * interval + minimum;
-      }
-    };
-    fill(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
-    fill(ds.GridY, ny, m.YConstant, p.YMinimum, p.YInterval);
-    fill(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
+    drivers::FillGrid(ds.GridX, nx, m.XConstant, p.XMinimum, p.XInterval);
+    drivers::FillGrid(ds.GridY, ny, m.YConstant, p.YMinimum, p.YInterval);
+    drivers::FillGrid(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
   }
 
+  // The relative solutions are capped at 1, the point source (scaled by its injection rate) is not.
   const bool relative = code != kKind2DPoint;
   auto kernel = [&](double tau, double x, double y) {
     double c = 0.0;
@@ -146,7 +128,7 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
       case kKind2DGaussian: bisol.IG(&p, tau, x, y, &c, w, a); break;
       default: return 0.0;
     }
-    return KernelValue(c, relative);
+    return drivers::KernelValue(c, relative);
   };
   auto superposed = [&](double gx, double gy, double t) {
     double x = gx, y = gy;
@@ -154,17 +136,7 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
       x = gx - p.SourceX;
       y = gy - p.SourceY;
     }
-    double c = kernel(t, x, y);
-    for (int r = 2; r <= m.SuperpositionCount; ++r) {
-      const double tau = t - drivers::RowTime(state, r);
-      if (tau >= 0.0) {
-        const double cr = kernel(tau, x, y);
-        const double w = Divide(drivers::RowConcentration(state, r) - drivers::RowConcentration(state, r - 1),
-                                drivers::RowConcentration(state, 1));
-        c += w * cr;
-      }
-    }
-    return c >= 0.0 ? c : 0.0;
+    return drivers::Superposed(state, t, true, [&](double tau) { return kernel(tau, x, y); });
   };
 
   double c = 0.0;
@@ -172,10 +144,7 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
   for (int k = 1; k <= nt; ++k) {
     for (int i = 1; i <= nx; ++i) {
       for (int j = 1; j <= ny; ++j) {
-        if (frame::App().StopRequested) {
-          frame::App().StopRequested = false;
-          return 0.0;
-        }
+        if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
         c = superposed(ds.GridX(i), ds.GridY(j), ds.GridT(k));
         ds.Results2D(i, j, k) = c;
         ++done;
@@ -184,13 +153,8 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
     }
   }
 
-  if (nx == 1 && ny == 1 && nt == 1) {
-    m.ValueAtPoint = ds.Results2D(1, 1, 1);
-    if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = drivers::ValueText(m.ValueAtPoint);
-  } else {
-    m.ValueAtPoint = superposed(m.XConstant, m.YConstant, m.TConstant);
-    m.ResultKind = drivers::ValueText(m.ValueAtPoint);
-  }
+  drivers::StoreValueAtPoint(m, nx == 1 && ny == 1 && nt == 1, ds.Results2D(1, 1, 1),
+                             [&] { return superposed(m.XConstant, m.YConstant, m.TConstant); });
   return c;
 }
 

@@ -1,0 +1,15 @@
+// The multi-chemical unsaturated-zone model window. Placeholder until its own window arrives: its
+// name, File menu and close question.
+#pragma once
+
+#include "phrea/ui/placeholders.h"
+
+namespace phrea::ui {
+
+class MCUnsatForm : public PlaceholderWindow {
+  Q_OBJECT
+ public:
+  explicit MCUnsatForm(QWidget* parent = nullptr);
+};
+
+}  // namespace phrea::ui

@@ -1,0 +1,981 @@
+// Layout of the saturated-zone window, the display of the model and the copy of its boxes into the
+// model data, the inflow grids and the unit menus.
+#include "phrea/ui/inputForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frame/basic.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "phrea/ui/inputForm_fields.h"
+#include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/keypreview.h"
+#include "platform/datagrid.h"
+#include "platform/formbuilder.h"
+#include "platform/msgbox.h"
+
+namespace phrea::ui {
+namespace {
+
+const char* const kWindowCaption = "Ground Water Model (Saturated)";
+const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
+
+MonteCarloGenerator& Generator() {
+  static MonteCarloGenerator generator;
+  return generator;
+}
+
+std::string Std(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+bool IsContinuousPoint(const std::string& kind) { return kind == "Continuous Point" || kind == "Continuous / Point"; }
+
+std::string LengthUnitText(int index) {
+  switch (index) {
+    case 10: return "ft";
+    case 20: return "inch";
+    case 30: return "m";
+    case 40: return "cm";
+    default: return "";
+  }
+}
+
+std::string TimeUnitText(int index) {
+  switch (index) {
+    case 10: return "yr";
+    case 20: return "day";
+    case 30: return "hr";
+    case 40: return "sec";
+    default: return "";
+  }
+}
+
+// A caption compared as a stored unit: without its first "&", in lower case.
+std::string UnitKey(const std::string& caption) { return frame::LCase(frame::ReplaceFirst("&", "", caption)); }
+
+// Page indexes of TabElastic by dimension.
+constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}};
+
+}  // namespace
+
+void SetFilenamePanel(QWidget* window, const std::string& text) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == window) continue;
+    QWidget* panel = top->objectName() == "filenamePanel" ? top : top->findChild<QWidget*>("filenamePanel");
+    if (!panel) continue;
+    if (auto* label = qobject_cast<QLabel*>(panel)) label->setText(Q(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(panel)) group->setTitle(Q(text));
+    return;
+  }
+}
+
+
+void SetMonteCarloGenerator(MonteCarloGenerator generator) { Generator() = std::move(generator); }
+const MonteCarloGenerator& CurrentMonteCarloGenerator() { return Generator(); }
+
+platform::ArrayStore& SourceTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 2);
+  return store;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and layout
+
+inputForm::inputForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+  setObjectName("inputForm");
+  setWindowTitle(kWindowCaption);
+  BuildWindow();
+  Load();
+}
+
+inputForm::~inputForm() {
+  for (platform::DataGrid* grid : grids_)
+    if (grid) grid->SetArray(nullptr);
+}
+
+void inputForm::BuildWindow() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 0, 4, 0);
+  outer->setSpacing(2);
+  menuBar_ = new QMenuBar(this);
+  outer->setMenuBar(menuBar_);
+  BuildMenus(menuBar_);
+
+  mainElastic_ = new QWidget(this);
+  mainElastic_->setObjectName("mainElastic");
+  mainElastic_->setMouseTracking(true);
+  mainElastic_->installEventFilter(this);
+  auto* mainLayout = new QVBoxLayout(mainElastic_);
+  mainLayout->setContentsMargins(0, 0, 0, 0);
+  mainLayout->addWidget(BuildHeader());
+  for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d), 1);
+  outer->addWidget(mainElastic_, 1);
+
+  // The lower right corner: the Stop button above the mode panel.
+  auto* corner = new QHBoxLayout;
+  corner->addStretch(1);
+  stopCB_ = new QToolButton(this);
+  stopCB_->setObjectName("stopCB");
+  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  stopCB_->setIconSize(QSize(32, 32));
+  stopCB_->setToolTip("Stop");
+  stopCB_->hide();
+  connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
+  corner->addWidget(stopCB_);
+  monteCarloElastic_ = new QLabel("Monte Carlo", this);
+  monteCarloElastic_->setObjectName("MonteCarloElastic");
+  monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  monteCarloElastic_->setAlignment(Qt::AlignCenter);
+  monteCarloElastic_->setMinimumWidth(110);
+  monteCarloElastic_->setMouseTracking(true);
+  monteCarloElastic_->installEventFilter(this);
+  corner->addWidget(monteCarloElastic_);
+  outer->addLayout(corner);
+
+  auto* status = new QWidget(this);
+  auto* statusLayout = new QHBoxLayout(status);
+  statusLayout->setContentsMargins(0, 0, 0, 2);
+  helpPanel_ = new QLabel(kCalculateHint, status);
+  helpPanel_->setObjectName("HelpPanel");
+  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusLayout->addWidget(helpPanel_, 1);
+  pictureDest_ = frame::CreateProgressPictures(this);
+  pictureDest_->setParent(status);
+  pictureDest_->setFixedSize(240, 18);
+  pictureDest_->hide();
+  statusLayout->addWidget(pictureDest_);
+  outer->addWidget(status);
+
+  new KeyPreview(this, [this] { return helpContextId_; });
+  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
+  connect(f7, &QShortcut::activated, this, [this] {
+    if (mnuFile(20)->isEnabled()) Calculate();
+  });
+
+  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
+    if (!hint.isEmpty()) helpPanel_->setText(hint);
+  });
+}
+
+void inputForm::BuildMenus(QMenuBar* bar) {
+  QMenu* file = bar->addMenu("&File");
+  mnuFile_[10] = file->menuAction();
+  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler) {
+    QAction* action = menu->addAction(caption);
+    if (!key.isEmpty()) action->setShortcut(key);
+    array[index] = action;
+    // A checkable item is checked by its command, not by the click itself.
+    connect(action, &QAction::triggered, this, [action, handler, index] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      handler(index);
+    });
+    return action;
+  };
+  auto fileClick = [this](int i) { MenuFileClick(i); };
+  item(file, menuFile_, 10, "&New", {}, fileClick)->setVisible(false);
+  item(file, menuFile_, 20, "&Open...", QKeySequence("Ctrl+O"), fileClick);
+  menuFile_[25] = file->addSeparator();
+  item(file, menuFile_, 30, "&Save", QKeySequence("Ctrl+S"), fileClick);
+  item(file, menuFile_, 40, "Save &As...", {}, fileClick);
+  menuFile_[42] = file->addSeparator();
+  item(file, menuFile_, 45, "&Close", {}, fileClick);
+  menuFile_[48] = file->addSeparator();
+  item(file, menuFile_, 50, "&Print", QKeySequence("Ctrl+P"), fileClick);
+  item(file, menuFile_, 60, "P&rinter Setup", {}, fileClick);
+  menuFile_[65] = file->addSeparator();
+  item(file, menuFile_, 70, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+
+  QAction* calculate = bar->addAction("&Calculate!");
+  mnuFile_[20] = calculate;
+  connect(calculate, &QAction::triggered, this, [this] { Calculate(); });
+
+  QMenu* results = bar->addMenu("&Results");
+  mnuFile_[30] = results->menuAction();
+  auto resultsClick = [this](int i) { MenuResultsClick(i); };
+  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
+  menuResults_[15] = results->addSeparator();
+  item(results, menuResults_, 20, "&View", {}, resultsClick);
+
+  QMenu* units = bar->addMenu("&Units");
+  mnuFile_[35] = units->menuAction();
+  QMenu* length = units->addMenu("&Length");
+  auto lengthClick = [this](int i) { MenuLengthClick(i); };
+  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
+  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
+  menuLength_[25] = length->addSeparator();
+  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
+  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
+  QMenu* time = units->addMenu("&Time");
+  auto timeClick = [this](int i) { MenuTimeClick(i); };
+  item(time, menuTime_, 10, "&Years", {}, timeClick);
+  item(time, menuTime_, 20, "&Days", {}, timeClick);
+  item(time, menuTime_, 30, "&Hours", {}, timeClick);
+  item(time, menuTime_, 40, "&Seconds", {}, timeClick);
+  QMenu* conc = units->addMenu("&Concentration");
+  auto concClick = [this](int i) { MenuConcClick(i); };
+  item(conc, menuConc_, 10, "mg/l", {}, concClick);
+  item(conc, menuConc_, 20, "ug/l", {}, concClick);
+  menuConc_[25] = conc->addSeparator();
+  item(conc, menuConc_, 30, "ppm", {}, concClick);
+  item(conc, menuConc_, 40, "ppb", {}, concClick);
+  for (auto* array : {&menuLength_, &menuTime_, &menuConc_})
+    for (auto& [index, action] : *array)
+      if (index != 25) action->setCheckable(true);
+  menuLength_[20]->setChecked(true);
+  menuTime_[30]->setChecked(true);
+
+  QMenu* monte = bar->addMenu("&Monte Carlo");
+  mnuFile_[40] = monte->menuAction();
+  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
+  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
+  menuMonteCarlo_[15] = monte->addSeparator();
+  menuMonteCarlo_[15]->setVisible(false);
+  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
+  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
+
+  QAction* help = bar->addAction("&Help");
+  mnuFile_[50] = help;
+  connect(help, &QAction::triggered, this, [this] { HelpClick(); });
+}
+
+QWidget* inputForm::BuildHeader() {
+  auto* header = new QWidget(mainElastic_);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 2, 0, 2);
+  auto* vsElastic1 = new QWidget(header);
+  vsElastic1->setObjectName("vsElastic1");
+  auto* kinds = new QVBoxLayout(vsElastic1);
+  kinds->setContentsMargins(0, 0, 0, 0);
+  auto kindLabel = [&](const char* name) {
+    auto* label = new QLabel(vsElastic1);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(220);
+    label->installEventFilter(this);
+    kinds->addWidget(label);
+    return label;
+  };
+  modelE_ = kindLabel("ModelE");
+  aquiferE_ = kindLabel("AquiferE");
+  contaminantE_ = kindLabel("ContaminantE");
+  row->addWidget(vsElastic1);
+
+  auto* texts = new QVBoxLayout;
+  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
+                             {"CommentsE", "CommentsTB", "COMMENT:"}};
+  const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
+  for (int k = 0; k < 3; ++k) {
+    auto* line = new QHBoxLayout;
+    auto* label = new QLabel(names[k][2], header);
+    label->setObjectName(names[k][0]);
+    label->setMinimumWidth(80);
+    label->setStyleSheet("color: rgb(0,0,255);");
+    label->installEventFilter(this);
+    auto* box = new QPlainTextEdit(header);
+    box->setObjectName(names[k][1]);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
+    box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
+    box->setTabChangesFocus(true);
+    box->installEventFilter(this);
+    line->addWidget(label);
+    line->addWidget(box, 1);
+    texts->addLayout(line);
+    header_[k].label = label;
+    header_[k].box = box;
+    header_[k].word = words[k];
+  }
+  row->addLayout(texts, 1);
+  return header;
+}
+
+QWidget* inputForm::BuildTabSet(int d) {
+  QTabWidget* tabs = form_->AddTabSet(TabSetName(d), InputPageCaptions(), InputFields(d), mainElastic_);
+  tabs_[d] = tabs;
+  for (int p = 0; p < 3; ++p) {
+    QWidget* page = tabs->widget(p);
+    page->setObjectName(QString("TabElastic(%1)").arg(kTabElastic[d][p]));
+    page->setMouseTracking(true);
+    page->installEventFilter(this);
+  }
+  // Range hint above the range boxes.
+  const int hintIndex = d == 1 ? 0 : d == 2 ? 6 : 4;
+  const char* hintText = d == 1   ? "Minimum:Maximum:StepSize:Constant"
+                         : d == 2 ? " Minimum : Maximum : StepSize : Constant"
+                                  : "Minimum : Maximum : StepSize : Constant";
+  auto* rangeHint = new QLabel(hintText, tabs->widget(kCoordinatesPage));
+  rangeHint->setObjectName(QString("Label5(%1)").arg(hintIndex));
+  static_cast<QVBoxLayout*>(tabs->widget(kCoordinatesPage)->layout())->insertWidget(0, rangeHint);
+  label5_[hintIndex] = rangeHint;
+  // Heading of the point frame.
+  QGroupBox* frame = form_->Frame(PointFrameName(d));
+  auto* heading = new QLabel(d == 1 ? "Compute Monte Carlo at:" : "Compute Monte Carlo At:", frame);
+  heading->setObjectName(QString("Label5(%1)").arg(d));
+  static_cast<QVBoxLayout*>(frame->layout())->insertWidget(0, heading);
+  label5_[d] = heading;
+  LabelResult(d)->setObjectName(QString("LabelResult%1D").arg(d));
+  LabelResult(d)->setText("Result");
+  LabelResult(d)->setStyleSheet("color: rgb(255,0,0);");
+  if (d > 1)
+    for (int i : d == 2 ? std::vector<int>{13, 12, 14} : std::vector<int>{16, 17, 18, 15}) Text(d, i)->setEnabled(false);
+
+  // The inflow table.
+  auto* panel = new QGroupBox(tabs->widget(kBoundaryPage));
+  panel->setObjectName(d == 1 ? "input1TGPanel" : d == 2 ? "Input2TGPanel" : "input3TGPanel");
+  auto* panelLayout = new QVBoxLayout(panel);
+  auto* grid = new platform::DataGrid(panel);
+  grid->setObjectName(QString("Input%1TG").arg(d));
+  grid->SetColumnCount(2);
+  grid->SetHeadLines(2);
+  grid->SetColumnWidth(0, 1800);
+  grid->SetColumnWidth(1, 4800);
+  grid->setMinimumHeight(120);
+  grid->setMouseTracking(true);
+  grid->installEventFilter(this);
+  grid->viewport()->installEventFilter(this);
+  panelLayout->addWidget(grid);
+  tabs->widget(kBoundaryPage)->layout()->addWidget(panel);
+  grids_[d] = grid;
+  gridPanels_[d] = panel;
+  connect(grid, &platform::DataGrid::BeforeColEdit, this, [this, grid](int, bool* cancel) {
+    platform::ArrayStore* store = grid->Array();
+    const int row = grid->Row();
+    if (!store || row < store->RowLow() || row > store->RowHigh()) return;
+    if (!frame::Contains(store->Get(row, 2), "Monte")) return;
+    platform::MsgBox(std::string("Monte Carlo selected values for Contaminant Conc. at Inflow Boundary are read only.") +
+                         frame::CR + frame::CR +
+                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                     platform::vbExclamation, "Read Only");
+    *cancel = true;
+  });
+  connect(grid, &platform::DataGrid::KeyPress, this, [this](int* key) {
+    if (*key == 13) return;
+    MarkInputsChanged();
+  });
+  connect(grid, &platform::DataGrid::GotFocus, this, [panel, d] {
+    if (d == 1) panel->setStyleSheet("QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }");
+  });
+  connect(grid, &platform::DataGrid::LostFocus, this, [panel] { panel->setStyleSheet(QString()); });
+
+  // Behaviour of the boxes, their panels and unit labels.
+  for (int i : form_->Indexes(ArrayName(d))) {
+    QGroupBox* boxPanel = Panel(d, i);
+    boxOf_[boxPanel] = {d, i};
+    boxPanel->installEventFilter(this);
+    if (QLabel* units = Units(d, i)) {
+      boxOf_[units] = {d, i};
+      units->installEventFilter(this);
+    }
+    if (!form_->Has(ArrayName(d), i) || i == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;
+    QLineEdit* box = Text(d, i);
+    boxOf_[box] = {d, i};
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this, d, i] { BoxChanged({d, i}); });
+  }
+  tabs->hide();
+  return tabs;
+}
+
+void inputForm::Load() {
+  loading_ = true;
+  resize(8532 / 15, 6840 / 15);
+  SetHelpContext(*this, State().ModelData);
+  if (QScreen* screen = QApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+  }
+  menuFile(30)->setEnabled(true);
+  menuFile(40)->setEnabled(true);
+  form_->Frame(PointFrameName(1))->setTitle(QString());
+  for (int d = 1; d <= 3; ++d) tabs_[d]->setCurrentIndex(0);
+  // Grids: headings and colours.
+  for (int d = 1; d <= 3; ++d) {
+    platform::DataGrid* grid = grids_[d];
+    grid->SetColumnCaption(0, "Time (day)");
+    grid->SetColumnCaption(1, "Contaminant Conc. at Inflow Boundary (" +
+                                  frame::Trim(State().ModelData.ConcentrationUnit) + ")");
+    grid->setStyleSheet(
+        "QTableView { selection-color: white; selection-background-color: rgb(0,0,128); }"
+        "QHeaderView::section { color: white; background-color: rgb(0,0,128); }");
+  }
+  setDisplay();
+  SetTGConcentrationUnit();
+  ShowModelData();
+  ShowPointAndResult();
+  CreateMonteCarloStyles();
+  MonteCarloDisplayStyle();
+  loading_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control access
+
+QLineEdit* inputForm::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
+QGroupBox* inputForm::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
+QLabel* inputForm::Units(int d, int index) const {
+  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
+}
+QLabel* inputForm::LabelResult(int d) const { return form_->Display(ArrayName(d), d == 1 ? 9 : d == 2 ? 17 : 21); }
+QTabWidget* inputForm::Tab(int d) const { return tabs_.at(static_cast<size_t>(d)); }
+platform::DataGrid* inputForm::InputTG(int d) const { return grids_.at(static_cast<size_t>(d)); }
+QGroupBox* inputForm::InputTGPanel(int d) const { return gridPanels_.at(static_cast<size_t>(d)); }
+QLabel* inputForm::Label5(int index) const { return label5_.at(index); }
+
+namespace {
+QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
+  auto it = array.find(index);
+  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
+  return it->second;
+}
+}  // namespace
+
+QAction* inputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
+QAction* inputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
+QAction* inputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
+QAction* inputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
+QAction* inputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
+QAction* inputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
+QAction* inputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
+
+std::string inputForm::UnitCaption(int array, int position) const {
+  if (array < 1 || array > 3) return {};
+  QLabel* units = form_->HasUnits(ArrayName(array), position) ? form_->Units(ArrayName(array), position) : nullptr;
+  return units ? Std(units->text()) : std::string();
+}
+
+void inputForm::SetUnitCaption(int array, int position, const std::string& caption) {
+  if (array < 1 || array > 3 || !form_->HasUnits(ArrayName(array), position)) return;
+  form_->Units(ArrayName(array), position)->setText(Q(caption));
+}
+
+int inputForm::DimensionOfName(const std::string& name) {
+  if (name == "One Dimensional") return 1;
+  if (name == "Two Dimensional") return 2;
+  if (name == "Three Dimensional") return 3;
+  return 0;
+}
+
+int inputForm::ActiveDimension() const { return DimensionOfName(State().ModelData.ModelName); }
+int inputForm::DimensionOfModelE() const { return DimensionOfName(frame::Trim(Std(modelE_->text()))); }
+
+// ---------------------------------------------------------------------------------------------
+// Display of the model
+
+void inputForm::setDisplay() {
+  MenuLengthClick(30);
+  MenuTimeClick(20);
+  const ModelData& m = State().ModelData;
+  const std::string& aquifer = m.AquiferKind;
+  const std::string& source = m.SourceKind;
+  const int d = ActiveDimension();
+  auto trimmedUnits = [this](int dim, int index) { return frame::Trim(UnitCaption(dim, index)); };
+  auto error = [] { platform::MsgBox("Error in setDisplay()", platform::vbOKOnly, frame::App().ProgramName); };
+  if (d == 2) {
+    Panel(2, 2)->setTitle(" Fluid Injection Rate Per Unit Aquifer Thickness (Q')");
+    SetUnitCaption(2, 2, trimmedUnits(2, 0) + "²/" + trimmedUnits(2, 3));
+    Panel(2, 10)->show();
+    Panel(2, 9)->show();
+    auto width = [&] {
+      Panel(2, 10)->hide();
+      Panel(2, 2)->setTitle(" Width of Contaminant Source (Ws)");
+      SetUnitCaption(2, 2, trimmedUnits(2, 0));
+    };
+    if (aquifer == "Finite") {
+      width();
+    } else if (aquifer == "Infinite") {
+      if (source == "Finite Line" || source == "Finite / Line") {
+        width();
+      } else if (source == "Gaussian") {
+        Panel(2, 10)->hide();
+        Panel(2, 2)->setTitle(" Standard Deviation of Gaussian Distribution");
+        SetUnitCaption(2, 2, trimmedUnits(2, 0));
+      }
+    } else {
+      error();
+    }
+  } else if (d == 3) {
+    Panel(3, 14)->show();
+    Panel(3, 4)->setTitle(" Width of Contaminant Source (Ws)");
+    SetUnitCaption(3, 4, trimmedUnits(3, 0));
+    Panel(3, 7)->setTitle(" Height of Contaminant Source (Hs)");
+    SetUnitCaption(3, 7, trimmedUnits(3, 0));
+    if (aquifer == "Finite") {
+    } else if (aquifer == "Infinite") {
+      if (source == "Finite Patch" || source == "Finite / Patch") {
+      } else if (IsContinuousPoint(source)) {
+        Panel(3, 4)->setTitle(" Center of Contaminant Source in X direction (Xc)");
+        SetUnitCaption(3, 4, trimmedUnits(3, 0));
+        Panel(3, 7)->setTitle(" Contaminant Injection Rate (Q)");
+        SetUnitCaption(3, 7, trimmedUnits(3, 0) + "³/" + trimmedUnits(3, 3));
+      } else {
+        error();
+      }
+    } else {
+      error();
+    }
+  }
+  for (int k = 1; k <= 3; ++k) tabs_[k]->setVisible(k == d);
+  SetTGConcentrationUnit();
+}
+
+void inputForm::SetWindowCaptionFromPath() {
+  const std::string& path = State().ModelData.DataFilePath;
+  if (!path.empty())
+    setWindowTitle(Q(std::string(kWindowCaption) + " -- FileName: " + frame::FileNameOfPath(path)));
+  else
+    setWindowTitle(kWindowCaption);
+}
+
+void inputForm::ShowModelData() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
+  modelE_->setText(Q(frame::Trim(m.ModelName)));
+  SetWindowCaptionFromPath();
+  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + frame::UCase(m.DataFilePath));
+  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
+  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
+  TitleTB()->setPlainText(Q(frame::Trim(m.Title)));
+  AuthorTB()->setPlainText(Q(frame::Trim(m.Author)));
+  CommentsTB()->setPlainText(Q(frame::Trim(m.Comments)));
+
+  for (int index : {10, 20, 30, 40})
+    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
+  for (int index : {10, 20, 30, 40})
+    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
+
+  const int d = ActiveDimension();
+  if (d != 0) {
+    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
+    if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
+    bool monte = false;
+    auto marked = [&monte](std::initializer_list<const std::string*> fields) {
+      for (const std::string* f : fields) monte = monte || frame::Contains(*f, "Monte");
+    };
+    int superpositionBox = 0;
+    if (d == 1) {
+      set(3, m.XRange);
+      set(4, m.TimeRange);
+      set(0, m.Velocity);
+      set(1, m.DispersionX);
+      set(2, m.HalfLife);
+      set(8, m.Porosity);
+      set(10, m.Retardation);
+      marked({&m.Porosity, &m.HalfLife, &m.Velocity, &m.DispersionX});
+      superpositionBox = 5;
+    } else if (d == 2) {
+      set(0, m.XRange);
+      set(1, m.YRange);
+      set(3, m.TimeRange);
+      set(11, m.SourceY);
+      set(4, m.Velocity);
+      set(5, m.DispersionX);
+      set(8, m.DispersionY);
+      set(6, m.HalfLife);
+      set(9, m.Porosity);
+      set(15, m.NetRecharge);
+      set(16, m.AquiferThickness);
+      set(18, m.Retardation);
+      if (m.AquiferKind == "Finite") {
+        set(10, m.SourceX);
+        set(2, m.SourceWidth);
+      } else if (m.AquiferKind == "Infinite") {
+        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
+          set(2, m.SourceWidth);
+        } else if (m.SourceKind == "Gaussian") {
+          set(2, m.SourceStdDev);
+        } else {
+          set(10, m.SourceX);
+          set(2, m.InjectionRate);
+        }
+      }
+      if (frame::Contains(m.SourceKind, "Continuous")) marked({&m.Porosity});
+      marked({&m.DispersionX, &m.Velocity, &m.HalfLife, &m.DispersionY});
+      superpositionBox = 7;
+    } else {
+      const bool finite = frame::Contains(m.SourceKind, "Finite");
+      set(0, m.XRange);
+      set(1, m.YRange);
+      set(2, m.ZRange);
+      set(3, m.TimeRange);
+      set(4, finite ? m.SourceWidth : m.SourceX);
+      set(5, m.SourceY);
+      set(6, m.SourceZ);
+      set(7, finite ? m.SourceHeight : m.InjectionRate);
+      set(8, m.Velocity);
+      set(10, m.DispersionX);
+      set(11, m.DispersionY);
+      set(12, m.DispersionZ);
+      set(13, m.HalfLife);
+      set(14, m.Porosity);
+      set(19, m.NetRecharge);
+      set(20, m.AquiferThickness);
+      set(22, m.Retardation);
+      if (frame::Contains(m.SourceKind, "Continuous")) marked({&m.Porosity});
+      marked({&m.DispersionX, &m.Velocity, &m.HalfLife, &m.DispersionY, &m.DispersionZ});
+      superpositionBox = 9;
+    }
+    monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
+    form_->Frame(PointFrameName(d))->show();
+    if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
+    state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
+    Text(d, superpositionBox)->setText(QString::number(m.SuperpositionCount));
+  }
+  const int headed = DimensionOfModelE();
+  if (headed != 0)
+    Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowPointAndResult();
+  SetTimeColumnHeading();
+  SendGWDataToTGData();
+  mainElastic_->update();
+  state.ModelLoaded = false;
+  showConcentrationKind();
+}
+
+void inputForm::ShowPointAndResult() {
+  const ModelData& m = State().ModelData;
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  auto constant = [](const std::string& range) {
+    double minimum = 0, maximum = 0, interval = 0, value = 0;
+    ParseRange(range, minimum, maximum, interval, value);
+    return QString::fromStdString(frame::FormatByMagnitude(value));
+  };
+  if (d == 1) {
+    Text(1, 6)->setText(constant(m.XRange));
+    Text(1, 7)->setText(constant(m.TimeRange));
+  } else if (d == 2) {
+    Text(2, 13)->setText(constant(m.XRange));
+    Text(2, 12)->setText(constant(m.YRange));
+    Text(2, 14)->setText(constant(m.TimeRange));
+  } else {
+    Text(3, 16)->setText(constant(m.XRange));
+    Text(3, 17)->setText(constant(m.YRange));
+    Text(3, 18)->setText(constant(m.ZRange));
+    Text(3, 15)->setText(constant(m.TimeRange));
+  }
+  const std::string& kind = m.ResultKind;
+  LabelResult(d)->setText(Q(frame::Contains(kind, "R") || frame::Contains(kind, "M") ? frame::Trim(kind)
+                                                                                        : frame::FormatByMagnitude(kind)));
+}
+
+void inputForm::enableResultsMenu() { mnuFile(30)->setEnabled(State().DataState != 1); }
+
+void inputForm::showConcentrationKind() {
+  const int d = ActiveDimension();
+  if (d != 0) {
+    const bool sampled = State().SourceIsStochastic;
+    const int resultPanel = d == 1 ? 9 : d == 2 ? 17 : 21;
+    const int timeBox = d == 1 ? 4 : 3;
+    const int indexBox = d == 1 ? 5 : d == 2 ? 7 : 9;
+    const std::string lead = d == 3 ? std::string(26, ' ') : std::string(" ");
+    Panel(d, resultPanel)->setTitle(Q(lead + (sampled ? "Concentration (C):" : "Concentration (C/Co):")));
+    Text(d, timeBox)->setEnabled(!sampled);
+    Text(d, indexBox)->setEnabled(!sampled);
+    InputTG(d)->SetColumnLocked(0, sampled);
+    if (sampled) monteCarloElastic_->setText("Monte Carlo");
+  }
+  mainElastic_->update();
+}
+
+void inputForm::CreateMonteCarloStyles() {
+  for (int d = 1; d <= 3; ++d) {
+    platform::CellStyle& style = grids_[d]->AddStyle("MonteCarloStyle" + std::to_string(d));
+    style.foreColor = QColor(255, 0, 0);
+  }
+}
+
+void inputForm::MonteCarloDisplayStyle() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  grids_[d]->AddConditionalStyle(1, "MonteCarloStyle" + std::to_string(d), "Monte");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy of the boxes into the model data
+
+void inputForm::holdDataSet() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  m.ModelName = Std(modelE_->text());
+  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
+  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
+  m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
+  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
+  for (int index : {10, 20, 30, 40}) {
+    if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
+    if (menuTime(index)->isChecked()) m.TimeUnit = Std(menuTime(index)->text());
+  }
+  const int d = DimensionOfName(m.ModelName);
+  if (d == 0) {
+    platform::MsgBox("Error in holddataset()", platform::vbOKOnly, frame::App().ProgramName);
+    return;
+  }
+  InputTG(d)->Update();
+  auto text = [this, d](int index) { return frame::Trim(Std(Text(d, index)->text())); };
+  int superpositionBox = 0;
+  if (d == 1) {
+    m.XRange = text(3);
+    m.TimeRange = text(4);
+    m.MonteCarloX = text(6);
+    m.MonteCarloT = text(7);
+    m.Velocity = text(0);
+    m.DispersionX = text(1);
+    m.HalfLife = text(2);
+    m.Porosity = text(8);
+    m.Retardation = text(10);
+    superpositionBox = 5;
+  } else if (d == 2) {
+    m.XRange = text(0);
+    m.YRange = text(1);
+    m.TimeRange = text(3);
+    m.MonteCarloX = text(13);
+    m.MonteCarloY = text(12);
+    m.MonteCarloT = text(14);
+    m.SourceX = text(10);
+    m.SourceY = text(11);
+    const std::string caption = frame::UCase(Std(Panel(2, 2)->title()));
+    if (frame::Contains(caption, "WIDTH")) m.SourceWidth = text(2);
+    else if (frame::Contains(caption, "STAND")) m.SourceStdDev = text(2);
+    else m.InjectionRate = text(2);
+    m.Velocity = text(4);
+    m.DispersionX = text(5);
+    m.DispersionY = text(8);
+    m.HalfLife = text(6);
+    m.Porosity = text(9);
+    m.NetRecharge = text(15);
+    m.AquiferThickness = text(16);
+    m.Retardation = text(18);
+    superpositionBox = 7;
+  } else {
+    m.XRange = text(0);
+    m.YRange = text(1);
+    m.ZRange = text(2);
+    m.TimeRange = text(3);
+    m.MonteCarloX = text(16);
+    m.MonteCarloY = text(17);
+    m.MonteCarloZ = text(18);
+    m.MonteCarloT = text(15);
+    const bool finite = frame::Contains(m.SourceKind, "Finite");
+    (finite ? m.SourceWidth : m.SourceX) = text(4);
+    m.SourceY = text(5);
+    m.SourceZ = text(6);
+    (finite ? m.SourceHeight : m.InjectionRate) = text(7);
+    m.Velocity = text(8);
+    m.DispersionX = text(10);
+    m.DispersionY = text(11);
+    m.DispersionZ = text(12);
+    m.HalfLife = text(13);
+    m.Porosity = text(14);
+    m.NetRecharge = text(19);
+    m.AquiferThickness = text(20);
+    m.Retardation = text(22);
+    superpositionBox = 9;
+  }
+  // A negative index is taken as 1; one beyond the 16-bit range is an overflow for the caller.
+  const long long count = frame::RoundHalfEven(frame::Val(text(superpositionBox)));
+  if (count > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  m.SuperpositionCount = static_cast<int16_t>(count < 1 ? 1 : count);
+  state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
+
+  double minimum = 0, maximum = 0, interval = 0;
+  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+  if (d >= 2) m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
+  if (d == 3) m.ZCount = ParseRange(m.ZRange, minimum, maximum, interval, m.ZConstant);
+  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  m.ValueAtPoint = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inflow table
+
+void inputForm::SetTimeColumnHeading() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  grids_[d]->SetColumnCaption(0, "Time (" + UnitCaption(d, d == 1 ? 4 : 3) + ")");
+}
+
+void inputForm::CheckConcUnit(int index) {
+  for (int item : {10, 20, 30, 40}) menuConc(item)->setChecked(item == index);
+}
+
+void inputForm::SetTGConcentrationUnit() {
+  ModelData& m = State().ModelData;
+  if (frame::Trim(m.ConcentrationUnit).empty()) m.ConcentrationUnit = "mg/l";
+  const std::string& unit = m.ConcentrationUnit;
+  if (unit == "mg/l") CheckConcUnit(10);
+  else if (unit == "ug/l") CheckConcUnit(20);
+  else if (unit == "ppm") CheckConcUnit(30);
+  else if (unit == "ppb") CheckConcUnit(40);
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  std::string heading = "Contaminant Conc. at Inflow Boundary (" + frame::Trim(unit) + ")";
+  if (d > 1 && m.AquiferKind == "Infinite" && IsContinuousPoint(m.SourceKind))
+    heading = "Contaminant Conc. in the Injection Field (" + frame::Trim(unit) + ")";
+  grids_[d]->SetColumnCaption(1, heading);
+}
+
+void inputForm::SendGWDataToTGData() {
+  ProgramState& state = State();
+  const int count = state.ModelData.SuperpositionCount;
+  platform::ArrayStore& store = SourceTDBData();
+  if (count >= 1) {
+    store.ReDim(1, count, 1, 2);
+    for (int i = 1; i <= count && i <= static_cast<int>(state.SuperpositionTable.size()); ++i) {
+      store.Set(i, 1, state.SuperpositionTable[static_cast<size_t>(i - 1)].Time);
+      store.Set(i, 2, state.SuperpositionTable[static_cast<size_t>(i - 1)].Concentration);
+    }
+  }
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  for (int k = 1; k <= 3; ++k)
+    if (k != d && grids_[k]->Array() == &store) grids_[k]->SetArray(nullptr);
+  grids_[d]->SetArray(&store);
+  grids_[d]->Refresh();
+}
+
+void inputForm::SendTGDataToGWData() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  grids_[d]->Update();
+  grids_[d]->Refresh();
+  ProgramState& state = State();
+  const int count = state.ModelData.SuperpositionCount;
+  if (static_cast<int>(state.SuperpositionTable.size()) < count) state.SuperpositionTable.resize(static_cast<size_t>(count));
+  const platform::ArrayStore& store = SourceTDBData();
+  auto cell = [&store](int row, int col) {
+    return row >= store.RowLow() && row <= store.RowHigh() && col <= store.ColHigh() ? store.Get(row, col)
+                                                                                     : std::string();
+  };
+  for (int i = 1; i <= count; ++i) {
+    SuperpositionStep& step = state.SuperpositionTable[static_cast<size_t>(i - 1)];
+    step.Time = cell(i, 1);
+    step.Concentration = cell(i, 2);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units
+
+QString inputForm::LengthUnitOf(int d) const {
+  if (d == 0) return {};
+  return Q(frame::Trim(UnitCaption(d, d == 1 ? 3 : 0)));
+}
+
+void inputForm::ApplyChangedStateRule() {
+  ProgramState& state = State();
+  if (!state.ModelLoaded && state.DataState == 0) state.DataState = 2;
+}
+
+void inputForm::MenuLengthClick(int index) {
+  bool found = false;
+  for (int item : {10, 20, 30, 40}) {
+    if (menuLength(item)->isChecked()) {
+      menuLength(item)->setChecked(false);
+      found = true;
+      break;
+    }
+  }
+  menuLength(index)->setChecked(found);
+  // Before the model has been shown the model label is still empty: the model's name tells the set.
+  const int d = DimensionOfModelE() != 0 ? DimensionOfModelE() : ActiveDimension();
+  const std::string oldUnit = Std(LengthUnitOf(d));
+  const std::string newUnit = LengthUnitText(index);
+  if (newUnit == oldUnit || oldUnit.empty()) return;
+  RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);
+  ChangeTDBGridUnits(oldUnit, newUnit);
+  ApplyChangedStateRule();
+}
+
+void inputForm::MenuTimeClick(int index) {
+  int previous = 0;
+  for (int item : {10, 20, 30, 40}) {
+    if (menuTime(item)->isChecked()) {
+      previous = item;
+      menuTime(item)->setChecked(false);
+      break;
+    }
+  }
+  menuTime(index)->setChecked(true);
+  const std::string oldUnit = TimeUnitText(previous);
+  const std::string newUnit = TimeUnitText(index);
+  if (oldUnit == newUnit) return;
+  RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);
+  ChangeTDBGridUnits(oldUnit, newUnit);
+  ApplyChangedStateRule();
+}
+
+void inputForm::MenuConcClick(int index) {
+  ChangeConcentrationUnit(index);
+  ApplyChangedStateRule();
+}
+
+void inputForm::ChangeConcentrationUnit(int index) {
+  std::string& unit = State().ModelData.ConcentrationUnit;
+  switch (index) {
+    case 10: unit = "mg/l"; break;
+    case 20: unit = "ug/l"; break;
+    case 30: unit = "ppm"; break;
+    case 40: unit = "ppb"; break;
+    default: break;
+  }
+  SetTGConcentrationUnit();
+}
+
+void inputForm::ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit) {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  const int d = ActiveDimension();
+  if (d != 0) {
+    const std::string heading = grids_[d]->Column(0).caption;
+    const size_t paren = heading.find('(');
+    grids_[d]->SetColumnCaption(0, paren == std::string::npos
+                                       ? frame::ReplaceFirst(oldUnit, newUnit, heading)
+                                       : heading.substr(0, paren + 1) +
+                                             frame::ReplaceFirst(oldUnit, newUnit, heading.substr(paren + 1)));
+  }
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void inputForm::UnitLabelClick(int d, int index) { PanelClick(d, index); }
+
+// ---------------------------------------------------------------------------------------------
+// What the Monte Carlo support writes into the window
+
+std::string inputForm::PanelCaption(int array, int index) const {
+  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
+  return Std(Panel(array, index)->title());
+}
+
+void inputForm::SetBoxText(int array, int index, const std::string& text) {
+  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
+  Text(array, index)->setText(Q(text));
+}
+
+void inputForm::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+
+platform::ArrayStore& inputForm::ChemicalData() {
+  static platform::ArrayStore none(1, 0, 1, 0);
+  return none;
+}
+
+}  // namespace phrea::ui

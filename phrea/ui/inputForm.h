@@ -1,0 +1,223 @@
+// "Ground Water Model (Saturated)": the model window of one chemical in a saturated aquifer, in one,
+// two or three dimensions. Every input lives as text in State().ModelData; the window shows it
+// (ShowModelData) and copies its boxes back (holdDataSet) before it calculates, saves or closes.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "phrea/core/modeldata.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/ranges.h"
+#include "platform/arraystore.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class DataGrid;
+class Form;
+}  // namespace platform
+
+namespace phrea::ui {
+
+class inputForm;
+
+// Monte Carlo > Generate after the window's own steps: set-up of the Monte Carlo window, the window
+// shown modally and the put-back into the boxes. The program installs the groundwater Monte Carlo
+// support's road (montecarlo::GenerateMonteCarlo) at start-up; without one Generate only restores
+// the base values and copies the boxes.
+using MonteCarloGenerator = std::function<void(inputForm& window)>;
+void SetMonteCarloGenerator(MonteCarloGenerator generator);
+
+// The one inflow store shared by the single-chemical groundwater windows (rows 1..steps, column 1
+// the time, column 2 the concentration).
+platform::ArrayStore& SourceTDBData();
+
+class inputForm : public QDialog,
+                  public UnitLabels,
+                  public HelpContextTarget,
+                  public montecarlo::MonteCarloModelWindow {
+  Q_OBJECT
+
+ public:
+  explicit inputForm(QWidget* parent = nullptr);
+  ~inputForm() override;
+
+  // Controls. dimension: 1, 2 or 3 (Text1..., OneDimTab...).
+  platform::Form& Fields() const { return *form_; }
+  QLineEdit* Text(int dimension, int index) const;
+  QGroupBox* Panel(int dimension, int index) const;
+  QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
+  QLabel* LabelResult(int dimension) const;
+  QTabWidget* Tab(int dimension) const;
+  platform::DataGrid* InputTG(int dimension) const;
+  QGroupBox* InputTGPanel(int dimension) const;
+  QLabel* Label5(int index) const;  // 0, 4, 6 range hints; 1, 2, 3 point-frame headings
+  QLabel* ModelE() const { return modelE_; }
+  QLabel* AquiferE() const { return aquiferE_; }
+  QLabel* ContaminantE() const { return contaminantE_; }
+  QPlainTextEdit* TitleTB() const { return header_[0].box; }
+  QPlainTextEdit* AuthorTB() const { return header_[1].box; }
+  QPlainTextEdit* CommentsTB() const { return header_[2].box; }
+  QLabel* HeaderLabel(int which) const { return header_[which].label; }  // 0 TITLE, 1 AUTHOR, 2 COMMENT
+  QLabel* HelpPanel() const { return helpPanel_; }
+  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
+  QToolButton* StopCB() const { return stopCB_; }
+  QWidget* MainElastic() const { return mainElastic_; }
+
+  // Menu items by the index of their control array. mnuFile: 10 File, 20 Calculate!, 30 Results,
+  // 35 Units, 40 Monte Carlo, 50 Help.
+  QAction* mnuFile(int index) const;
+  QAction* menuFile(int index) const;
+  QAction* menuResults(int index) const;
+  QAction* menuLength(int index) const;
+  QAction* menuTime(int index) const;
+  QAction* menuConc(int index) const;
+  QAction* menuMonteCarlo(int index) const;
+
+  // Window procedures.
+  void setDisplay();
+  void ShowModelData();
+  void ShowPointAndResult();
+  void enableResultsMenu();
+  void showConcentrationKind();
+  void holdDataSet();
+  bool ValidateInput();
+  void CreateMonteCarloStyles();
+  void MonteCarloDisplayStyle();
+  void SendGWDataToTGData();
+  void SendTGDataToGWData();
+  void ChangeConcentrationUnit(int index);
+  void CheckConcUnit(int index);
+  void SetTGConcentrationUnit();
+  void ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit);
+  void SetTimeColumnHeading();
+  bool ResultsMatchRanges();
+  void ShowResults(const std::string& mode);
+  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  void RestoreBaseValues(const std::string& modelName);
+
+  // Commands, as the menus, keys and buttons run them.
+  void Calculate();
+  void MenuFileClick(int index);
+  void MenuResultsClick(int index);
+  void MenuMonteCarloClick(int index);
+  void MenuLengthClick(int index);
+  void MenuTimeClick(int index);
+  void MenuConcClick(int index);
+  void HelpClick();
+  void StopClick();
+  void UnitLabelClick(int dimension, int index);
+  void PanelClick(int dimension, int index);
+  void HeaderLabelClick(int which);
+
+  int HelpContextId() const { return helpContextId_; }
+
+  // UnitLabels: captions of Text1Units..Text3Units ("" for a position without a label).
+  std::string UnitCaption(int array, int position) const override;
+  void SetUnitCaption(int array, int position, const std::string& caption) override;
+  // HelpContextTarget
+  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  // MonteCarloModelWindow
+  std::string PanelCaption(int array, int index) const override;
+  void SetBoxText(int array, int index, const std::string& text) override;
+  void SetMonteCarloIndicator(const std::string& caption) override;
+  platform::ArrayStore& SourceData() override { return SourceTDBData(); }
+  platform::ArrayStore& ChemicalData() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct HeaderBox {
+    QLabel* label = nullptr;
+    QPlainTextEdit* box = nullptr;
+    const char* word = "";
+    bool leftOnce = false;
+  };
+  struct BoxId {
+    int dimension = 0;
+    int index = -1;
+  };
+
+  void BuildWindow();
+  void BuildMenus(QMenuBar* bar);
+  QWidget* BuildHeader();
+  QWidget* BuildTabSet(int dimension);
+  void Load();
+
+  int ActiveDimension() const;  // by ModelName, 0 for none of the three
+  int DimensionOfModelE() const;
+  static int DimensionOfName(const std::string& name);
+  void SetWindowCaptionFromPath();
+  QString LengthUnitOf(int dimension) const;
+  void ApplyChangedStateRule();
+  void MarkInputsChanged();
+  void PostTab();
+
+  // Box behaviour.
+  void BoxChanged(BoxId id);
+  void BoxGotFocus(BoxId id);
+  void BoxLostFocus(BoxId id);
+  QWidget* PageOf(QWidget* widget) const;
+  bool BoxKeyPress(BoxId id, QKeyEvent* event);
+  void SetBoxAppearance(BoxId id, bool editing);
+  void ShowReadOnly(BoxId id);
+  bool IsMarked(BoxId id) const;
+
+  // Validation: the failure actions.
+  void FocusBox(int dimension, int index);
+  void FocusGrid(int dimension);
+
+  // Calculation.
+  void calculateRoutine();
+  bool calculateDimension(int dimension);  // false when stopped or failed
+  void ScaleBySourceSample(int32_t count);
+
+  // File commands.
+  bool QuerySave();
+  void PrintReport();
+
+  std::unique_ptr<platform::Form> form_;
+  QWidget* mainElastic_ = nullptr;
+  QLabel* modelE_ = nullptr;
+  QLabel* aquiferE_ = nullptr;
+  QLabel* contaminantE_ = nullptr;
+  std::array<HeaderBox, 3> header_{};
+  std::array<QTabWidget*, 4> tabs_{};
+  std::array<platform::DataGrid*, 4> grids_{};
+  std::array<QGroupBox*, 4> gridPanels_{};
+  std::map<int, QLabel*> label5_;
+  QLabel* helpPanel_ = nullptr;
+  QString helpPanelTag_;
+  QWidget* pictureDest_ = nullptr;
+  QLabel* monteCarloElastic_ = nullptr;
+  QToolButton* stopCB_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
+  std::map<QObject*, BoxId> boxOf_;  // boxes, panels and unit labels
+  std::string textOnFocus_;
+  int helpContextId_ = 0;
+  bool loading_ = true;
+  bool closing_ = false;
+  bool stopAnswered_ = false;
+};
+
+}  // namespace phrea::ui

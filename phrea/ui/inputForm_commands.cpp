@@ -1,0 +1,757 @@
+// Commands of the saturated-zone window: Calculate! and Stop, the Results, File, Monte Carlo and
+// Help menus, and the behaviour of the input boxes, header texts and hints.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/plotfiles.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/ui/inputForm.h"
+#include "phrea/ui/inputForm_fields.h"
+#include "phrea/ui/Notes.h"
+#include "phrea/ui/datafiles.h"
+#include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/uistate.h"
+#include "platform/datagrid.h"
+#include "platform/dialogs.h"
+#include "platform/formbuilder.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+
+#if __has_include("phrea/ui/inputReport.h")
+#include "phrea/ui/inputReport.h"
+#define PHREA_HAVE_INPUT_REPORT 1
+#endif
+
+namespace phrea::ui {
+namespace {
+
+const std::string kCR = frame::CR;
+
+std::string Std(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
+
+// Reports the exception being handled; true when the caller is to go on.
+bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResume; }
+
+ModelKind KindOfDimension(int d) {
+  return d == 1 ? ModelKind::OneDimensional : d == 2 ? ModelKind::TwoDimensional : ModelKind::ThreeDimensional;
+}
+
+std::vector<double>& MonteCarloResultsOf(int d) {
+  DriverState& ds = Drivers();
+  return d == 1 ? ds.MonteCarloResults1D : d == 2 ? ds.MonteCarloResults2D : ds.MonteCarloResults3D;
+}
+
+void WarnNotNormalized() {
+  if (!State().SourceIsStochastic) return;
+  platform::MsgBox("Initial Concentration (Co) is selected for Monte Carlo simulation analysis" + kCR +
+                       "in this case. Please pay attention that the computed concentration at the" + kCR +
+                       "specified point is not normalized.",
+                   platform::vbOKOnly + platform::vbInformation, "Information");
+}
+
+bool IgnoredFocusReason(QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
+
+}  // namespace
+
+bool& ResultsOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedOneDimensional + d - 1)]; }
+
+// ---------------------------------------------------------------------------------------------
+// Calculate! and Stop
+
+void inputForm::Calculate() {
+  Hourglass();
+  if (!ValidateInput()) {
+    DefaultPointer();
+    return;
+  }
+  mainElastic_->setEnabled(false);
+  bool goOn = frame::GuardedStep([] { WarnNotNormalized(); });
+  if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
+  if (goOn) {
+    calculateRoutine();
+    frame::GuardedStep([this] { ShowPointAndResult(); });
+    if (State().DataState == 1) State().DataState = 2;
+    menuFile(30)->setEnabled(true);
+    menuFile(40)->setEnabled(true);
+    enableResultsMenu();
+    showConcentrationKind();
+  }
+  mainElastic_->setEnabled(true);
+  DefaultPointer();
+}
+
+void inputForm::calculateRoutine() {
+  helpPanelTag_ = helpPanel_->text();
+  helpPanel_->setText(" Computation Status:");
+  pictureDest_->show();
+  stopCB_->show();
+  stopCB_->raise();
+  frame::App().StopRequested = false;
+  stopAnswered_ = false;
+  mainElastic_->setEnabled(false);
+  for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  auto restore = [this] {
+    DefaultPointer();
+    pictureDest_->hide();
+    stopCB_->hide();
+    frame::App().StopRequested = false;
+    mainElastic_->setEnabled(true);
+    for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
+    helpPanel_->setText(helpPanelTag_);
+  };
+  try {
+    QApplication::processEvents();
+    const int d = ActiveDimension();
+    if (d != 0) {
+      tabs_[d]->setCurrentIndex(0);
+      const bool stopped = !calculateDimension(d);
+      // A stopped run leaves partial results: they stay marked outdated.
+      ResultsOutdated(d) = stopped;
+      const ModelData& m = State().ModelData;
+      LabelResult(d)->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? QString("Monte Carlo")
+                                                                           : Q(frame::FormatByMagnitude(m.ValueAtPoint)));
+    }
+  } catch (...) {
+    const frame::ErrorRecord error = frame::CurrentError();
+    restore();
+    frame::ReportError(error);
+    return;
+  }
+  restore();
+}
+
+bool inputForm::calculateDimension(int d) {
+  ProgramState& state = State();
+  try {
+    const bool completed = CalculateSingleChemical(state, Drivers(), WindowProgress(this, nullptr));
+    const bool stopped = !completed || stopAnswered_;
+    if (!stopped) {
+      const bool monteCarlo = state.ModelData.ResultKind == "Monte Carlo";
+      ScaleBySourceSample(monteCarlo ? state.MonteCarloStoreOf(KindOfDimension(d)).IterationCount : 2);
+    }
+    DefaultPointer();
+    return !stopped;
+  } catch (...) {
+    DefaultPointer();
+    Report();
+    return false;
+  }
+}
+
+void inputForm::ScaleBySourceSample(int32_t count) {
+  ProgramState& state = State();
+  const int d = ActiveDimension();
+  if (!state.SourceIsStochastic || d == 0 || state.SuperpositionTable.empty()) return;
+  const std::string variable = frame::TextAfter(state.SuperpositionTable[0].Concentration, ":");
+  const int v = static_cast<int>(frame::RoundHalfEven(frame::Val(variable)));
+  std::vector<double>& results = MonteCarloResultsOf(d);
+  for (int32_t i = 1; i <= count - 1 && i < static_cast<int32_t>(results.size()); ++i)
+    results[static_cast<size_t>(i)] *= MonteCarloSample(state, KindOfDimension(d), v, i);
+}
+
+void inputForm::StopClick() {
+  DefaultPointer();
+  const int answer = platform::MsgBox("Do you want to stop computation process?" + kCR + kCR +
+                                          "If YES is selected the output viewed through the Results menu would not be correct.",
+                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                      "Stop Calculation");
+  if (answer == platform::vbYes) {
+    frame::App().StopRequested = true;
+    stopAnswered_ = true;
+  } else {
+    frame::App().StopRequested = false;
+    Hourglass();
+  }
+}
+
+void inputForm::HelpClick() {
+  const std::string folder = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContext(*this, State().ModelData);
+  platform::ShowHelp(helpContextId_);
+  platform::ChangeFolder(folder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void inputForm::MenuResultsClick(int index) {
+  enableResultsMenu();
+  const ModelData& m = State().ModelData;
+  const int d = ActiveDimension();
+  if (d != 0 && ResultsOutdated(d)) {
+    const int answer = platform::MsgBox(
+        "Input data has been changed. The results shown would be from a previous computation."
+        "In order to update the results please press calculate from the menu." +
+            kCR + kCR + "Do you want to continue ?",
+        platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2, "Results Not Updated");
+    if (answer == platform::vbNo) return;
+  }
+  bool single = m.XCount == 1 && m.TCount == 1;
+  if (d >= 2) single = single && m.YCount == 1;
+  if (d == 3) single = single && m.ZCount == 1;
+  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR +
+                                 "  Please select calculate before choosing this option.";
+  if (index == 10) {
+    if (ResultsMatchRanges()) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
+      else ShowResults("Charvo");
+    } else if (single) {
+      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
+                           frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
+                       platform::vbCritical, "Error Information");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
+    }
+  } else if (index == 20) {
+    if (single || ResultsMatchRanges()) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
+      else ShowResults("Numbers");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
+    }
+  }
+}
+
+bool inputForm::ResultsMatchRanges() {
+  const ProgramState& state = State();
+  if (state.DataState == 1) return false;
+  const int d = ActiveDimension();
+  if (d == 0) {
+    platform::MsgBox("There is an error due to Saturated Model.(Inside holdDataSet)");
+    return false;
+  }
+  try {
+    const ModelData& m = state.ModelData;
+    const std::vector<double>& draws = MonteCarloResultsOf(d);
+    const int32_t iterations = state.MonteCarloStores[static_cast<size_t>(KindOfDimension(d))].IterationCount;
+    if (frame::Contains(m.ResultKind, "Monte Carlo") && static_cast<int32_t>(draws.size()) - 1 == iterations - 1)
+      return true;
+    const std::vector<int> ranges = d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3}
+                                                                             : std::vector<int>{0, 1, 2, 3};
+    std::vector<int> counts;
+    bool many = false;
+    for (int index : ranges) {
+      double minimum = 0, maximum = 0, interval = 0, constant = 0;
+      counts.push_back(ParseRange(Std(Text(d, index)->text()), minimum, maximum, interval, constant));
+      many = many || counts.back() > 1;
+    }
+    if (!many) return false;
+    const DriverState& ds = Drivers();
+    for (size_t k = 0; k < counts.size(); ++k) {
+      const int dim = static_cast<int>(k) + 1;
+      const int upper = d == 1 ? ds.Results1D.UBound(dim) : d == 2 ? ds.Results2D.UBound(dim) : ds.Results3D.UBound(dim);
+      if (upper != counts[k]) return false;
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void inputForm::ShowResults(const std::string& mode) {
+  const ProgramState& state = State();
+  if (state.ModelData.ResultKind.empty()) {
+    platform::MsgBox("Output data has not been generated." + kCR + kCR +
+                         "Please click on the Calculate! menu label to generate output data.",
+                     platform::vbExclamation, "No output data");
+    DefaultPointer();
+    return;
+  }
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const int d = DimensionOfModelE();
+  bool goOn = frame::GuardedStep([&] {
+    PlotOptions options;
+    if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
+    if (d == 1) Write1DPlot(path, state, Drivers(), options);
+    else if (d == 2) Write2DPlot(path, state, Drivers(), options);
+    else if (d == 3) Write3DPlot(path, state, Drivers(), options);
+  });
+  if (goOn && d != 0) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  DefaultPointer();
+}
+
+void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  frame::TextFileWriter file(path);
+  const int d = DimensionOfName(modelName);
+  bool goOn = frame::GuardedStep([&] {
+    if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
+    else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
+    else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
+  });
+  if (goOn) goOn = frame::GuardedStep([&] { file.Commit(); });
+  if (goOn) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  DefaultPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monte Carlo
+
+void inputForm::MenuMonteCarloClick(int index) {
+  if (index == 20 || index == 30) {
+    if (State().ModelData.ResultKind != "Monte Carlo") {
+      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
+                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
+                           "Please select Calculate from the menu before choosing this option.",
+                       platform::vbCritical, "No Monte Carlo Simulation");
+    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+      ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
+    }
+    DefaultPointer();
+    return;
+  }
+  if (index != 10) {
+    DefaultPointer();
+    return;
+  }
+  Hourglass();
+  const std::string name = State().ModelData.ModelName;
+  const std::vector<std::function<void()>> steps = {
+      [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
+      [&] { RestoreBaseValues(name); },
+      [&] { holdDataSet(); },
+      [&] {
+        if (const auto& generate = CurrentMonteCarloGenerator()) generate(*this);
+      },
+      [&] { showConcentrationKind(); },
+      [&] { SendTGDataToGWData(); },
+      [&] {
+        if (State().DataState == 1) {
+          menuFile(30)->setEnabled(false);
+          menuFile(40)->setEnabled(false);
+          enableResultsMenu();
+        }
+      },
+      [&] {
+        const int headed = DimensionOfModelE();
+        if (headed != 0)
+          Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+        MonteCarloDisplayStyle();
+      },
+  };
+  for (const auto& step : steps) {
+    bool leave = false;
+    try {
+      step();
+    } catch (...) {
+      DefaultPointer();
+      leave = !Report();
+    }
+    if (leave) break;
+  }
+  DefaultPointer();
+}
+
+void inputForm::RestoreBaseValues(const std::string& modelName) {
+  const int d = DimensionOfName(modelName);
+  if (d == 0) return;
+  for (int index : form_->Indexes(ArrayName(d))) {
+    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;
+    if (d == 1 && (index == 6 || index == 7)) continue;
+    if (d == 2 && index >= 12 && index <= 14) continue;
+    if (d == 3 && index >= 15 && index <= 18) continue;
+    QLineEdit* box = Text(d, index);
+    box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
+  }
+  const long long n = frame::RoundHalfEven(frame::Val(Std(Text(d, d == 1 ? 5 : d == 2 ? 7 : 9)->text())));
+  platform::ArrayStore& store = SourceTDBData();
+  for (long long row = 1; row <= n && row <= store.RowHigh(); ++row)
+    store.Set(static_cast<int>(row), 2, frame::MonteCarloBaseValue(store.Get(static_cast<int>(row), 2)));
+  grids_[d]->Update();
+  grids_[d]->Rebind();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File commands
+
+void inputForm::PrintReport() {
+  holdDataSet();
+#ifdef PHREA_HAVE_INPUT_REPORT
+  PrintSaturatedReport(*this);
+#endif
+}
+
+bool inputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
+
+void inputForm::MenuFileClick(int index) {
+  ProgramState& state = State();
+  auto guarded = [](const std::function<void()>& step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      DefaultPointer();
+      return Report();
+    }
+  };
+  switch (index) {
+    case 20: {
+      bool opened = false;
+      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 1, State().ModelData.ModelName); }) || !opened) break;
+      if (!guarded([&] { setDisplay(); })) break;
+      if (!guarded([&] { ShowModelData(); })) break;
+      if (!guarded([&] { ShowPointAndResult(); })) break;
+      SetHelpContext(*this, state.ModelData);
+      menuFile(30)->setEnabled(true);
+      menuFile(40)->setEnabled(true);
+      MonteCarloDisplayStyle();
+      break;
+    }
+    case 30:
+    case 40: {
+      const std::string mode = index == 30 ? "Save" : "Save As";
+      // The rows typed into the inflow grid are part of what is saved.
+      if (!guarded([&] {
+            SendTGDataToGWData();
+            holdDataSet();
+          }))
+        break;
+      bool written = false;
+      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
+      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
+      SetWindowCaptionFromPath();
+      if (written) state.DataState = 0;
+      break;
+    }
+    case 45: {
+      bool goOn = false;
+      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
+      ResetModel(state, "Partial");
+      if (!guarded([&] { setDisplay(); })) break;
+      if (!guarded([&] { ShowModelData(); })) break;
+      state.ModelLoaded = true;
+      state.DataState = 0;
+      menuFile(30)->setEnabled(false);
+      menuFile(40)->setEnabled(false);
+      break;
+    }
+    case 50:
+      guarded([&] { PrintReport(); });
+      break;
+    case 60:
+      guarded([] { platform::Dialogs().PrinterSetup(); });
+      break;
+    case 70:
+      close();
+      break;
+    default:
+      break;
+  }
+  DefaultPointer();
+}
+
+void inputForm::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  bool goOn = false;
+  try {
+    SendTGDataToGWData();
+    holdDataSet();
+    goOn = QuerySave();
+  } catch (...) {
+    DefaultPointer();
+    goOn = false;
+    Report();
+  }
+  if (!goOn) {
+    event->ignore();
+    return;
+  }
+  State().DataState = 0;
+  closing_ = true;
+  QDialog::closeEvent(event);
+  closing_ = false;
+}
+
+void inputForm::reject() {
+  if (closing_) QDialog::reject();
+  else close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input boxes
+
+bool inputForm::IsMarked(BoxId id) const { return frame::Contains(Std(Text(id.dimension, id.index)->text()), "Monte Carlo"); }
+
+void inputForm::PostTab() {
+  QTimer::singleShot(0, this, [this] { focusNextChild(); });
+}
+
+void inputForm::MarkInputsChanged() {
+  State().DataState = 1;
+  enableResultsMenu();
+  menuFile(30)->setEnabled(false);
+  menuFile(40)->setEnabled(false);
+}
+
+namespace {
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Text, color);
+  palette.setColor(QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
+}  // namespace
+
+void inputForm::BoxChanged(BoxId id) {
+  QLineEdit* box = Text(id.dimension, id.index);
+  const bool marked = IsMarked(id);
+  SetTextColor(box, marked ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  if (marked) box->setCursorPosition(0);  // the marker shows its "Monte Carlo"
+}
+
+void inputForm::SetBoxAppearance(BoxId id, bool editing) {
+  const QColor color = editing ? QColor(0, 0, 255) : QColor(0, 0, 0);
+  QGroupBox* panel = Panel(id.dimension, id.index);
+  panel->setStyleSheet(editing ? "QGroupBox { color: rgb(0,0,255); font-weight: bold; }" : "");
+  if (QLabel* units = Units(id.dimension, id.index)) SetTextColor(units, color);
+  SetTextColor(Text(id.dimension, id.index), color);
+}
+
+void inputForm::BoxGotFocus(BoxId id) {
+  if (IsMarked(id)) {
+    SetTextColor(Text(id.dimension, id.index), QColor(255, 0, 0));
+    PostTab();
+    return;
+  }
+  SetBoxAppearance(id, true);
+  textOnFocus_ = frame::Trim(Std(Text(id.dimension, id.index)->text()));
+}
+
+void inputForm::ShowReadOnly(BoxId id) {
+  platform::MsgBox("Monte Carlo selected values for " + Std(Panel(id.dimension, id.index)->title()) +
+                       " are read only." + kCR + kCR +
+                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                   platform::vbExclamation, "Read Only");
+}
+
+void inputForm::PanelClick(int d, int index) {
+  const std::vector<int> inert = d == 1 ? std::vector<int>{6, 7, 9}
+                                 : d == 2 ? std::vector<int>{12, 13, 14, 17}
+                                          : std::vector<int>{15, 16, 17, 18, 21};
+  if (std::find(inert.begin(), inert.end(), index) != inert.end()) return;
+  if (IsMarked({d, index})) ShowReadOnly({d, index});
+  else if (Text(d, index)->isEnabled()) Text(d, index)->setFocus(Qt::MouseFocusReason);
+}
+
+bool inputForm::BoxKeyPress(BoxId, QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  frame::App().ModifierKeyDown = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+  int key = text.at(0).unicode();
+  if (key == '\n') key = 13;
+  frame::FilterNumericKey(key);
+  if (key == 13) {
+    PostTab();
+    return true;
+  }
+  MarkInputsChanged();
+  return key == 0;
+}
+
+void inputForm::BoxLostFocus(BoxId id) {
+  const int d = id.dimension;
+  const int i = id.index;
+  QLineEdit* box = Text(d, i);
+  const std::vector<std::pair<int, int>> ranges =
+      d == 1 ? std::vector<std::pair<int, int>>{{3, 6}, {4, 7}}
+      : d == 2 ? std::vector<std::pair<int, int>>{{0, 13}, {1, 12}, {3, 14}}
+               : std::vector<std::pair<int, int>>{{0, 16}, {1, 17}, {2, 18}, {3, 15}};
+  int pointBox = -1;
+  for (const auto& [range, point] : ranges)
+    if (range == i) pointBox = point;
+  const std::string text = Std(box->text());
+  if (pointBox >= 0 && !CheckRangeFormat(text, Std(Panel(d, i)->title()))) {
+    tabs_[d]->setCurrentWidget(PageOf(box));
+    if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const int superpositionBox = d == 1 ? 5 : d == 2 ? 7 : 9;
+  if (i == superpositionBox) {
+    const double v = frame::Val(text);
+    const long long n = v < 1 ? 0 : frame::RoundHalfEven(v);
+    if (v < 1 || n > 32767) {
+      platform::MsgBox("'" + frame::Str(v) + "' is not a valid input value." + kCR + kCR +
+                           "The value of Superposition Index must be greater than or equal to 1.",
+                       platform::vbExclamation, "Improper input value");
+      if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    } else {
+      ProgramState& state = State();
+      // Rows typed into the grid are kept when the step count changes.
+      SendTGDataToGWData();
+      state.ModelData.SuperpositionCount = static_cast<int16_t>(n);
+      state.SuperpositionTable.resize(static_cast<size_t>(n));
+      SendGWDataToTGData();
+    }
+  }
+  if (!IsMarked(id)) {
+    SetBoxAppearance(id, false);
+    if (frame::Trim(text) != textOnFocus_) ResultsOutdated(d) = true;
+  }
+  if (pointBox >= 0) {
+    double minimum = 0, maximum = 0, interval = 0, constant = 0;
+    ParseRange(text, minimum, maximum, interval, constant);
+    Text(d, pointBox)->setText(Q(frame::Str(frame::Val(frame::FormatByMagnitude(constant)))));
+  }
+}
+
+QWidget* inputForm::PageOf(QWidget* widget) const {
+  for (int d = 1; d <= 3; ++d)
+    for (int p = 0; p < tabs_[d]->count(); ++p)
+      if (tabs_[d]->widget(p)->isAncestorOf(widget)) return tabs_[d]->widget(p);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header texts and note pad
+
+void inputForm::HeaderLabelClick(int which) {
+  HeaderBox& header = header_[static_cast<size_t>(which)];
+  header.box->setFocus(Qt::MouseFocusReason);
+  const std::string before = Std(header.box->toPlainText());
+  WindowState& w = Windows();
+  w.NotesText = before;
+  w.NotesCaption = header.word;
+  Notes notes(this);
+  notes.exec();
+  if (!w.NotesText.empty() && w.NotesText != before) {
+    header.box->setPlainText(Q(w.NotesText));
+    // A text changed in the note pad is a change of the model, as typing is.
+    if (State().DataState == 0) State().DataState = 2;
+  }
+}
+
+void inputForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    DefaultPointer();
+    MonteCarloDisplayStyle();
+  }
+  QDialog::changeEvent(event);
+}
+
+bool inputForm::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (loading_ && type != QEvent::Show && type != QEvent::Hide) return QDialog::eventFilter(watched, event);
+  // Header boxes and their labels.
+  for (int k = 0; k < 3; ++k) {
+    HeaderBox& header = header_[static_cast<size_t>(k)];
+    if (watched == header.box) {
+      if (type == QEvent::FocusIn && !IgnoredFocusReason(event)) {
+        header.label->setStyleSheet("color: rgb(255,0,0);");
+        header.box->setStyleSheet("QPlainTextEdit { color: rgb(255,0,0); background: white; }");
+      } else if (type == QEvent::FocusOut && !IgnoredFocusReason(event)) {
+        header.label->setStyleSheet("color: rgb(0,0,255);");
+        header.box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,0); background: white; }");
+      } else if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          PostTab();
+          return true;
+        }
+        if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
+      }
+      return false;
+    }
+    if (watched == header.label) {
+      static const char* const hints[3] = {" Click to see the complete title.", " Click to see the author details.",
+                                           " Click to see complete comment."};
+      if (type == QEvent::Enter || type == QEvent::MouseMove) helpPanel_->setText(hints[k]);
+      else if (type == QEvent::MouseButtonPress) HeaderLabelClick(k);
+      return false;
+    }
+  }
+  if (watched == modelE_) {
+    if (type == QEvent::Enter) helpPanel_->setText(" This can be changed by selecting New from the File Menu.");
+    return false;
+  }
+  if (watched == aquiferE_ || watched == contaminantE_) {
+    if (type == QEvent::MouseButtonPress)
+      helpPanel_->setText(watched == aquiferE_ ? " Type of the Aquifer." : " Contaminant Source type.");
+    return false;
+  }
+  if (watched == monteCarloElastic_) {
+    if (type == QEvent::Enter || type == QEvent::MouseMove)
+      helpPanel_->setText(monteCarloElastic_->text() == "Monte Carlo"
+                              ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+                              : " No variable is using values from the Monte Carlo simulation. Click to run Monte "
+                                "Carlo simulation.");
+    else if (type == QEvent::MouseButtonPress) MenuMonteCarloClick(10);
+    return false;
+  }
+  for (int d = 1; d <= 3; ++d) {
+    if (grids_[d] && (watched == grids_[d] || watched == grids_[d]->viewport())) {
+      if (type == QEvent::Enter || type == QEvent::MouseMove) helpPanel_->setText(kSuperpositionHint);
+      return false;
+    }
+  }
+  if (type == QEvent::MouseMove) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool page = widget && widget->objectName().startsWith("TabElastic");
+    if ((page || watched == mainElastic_) &&
+        !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+      helpPanel_->setText(kCalculateHint);
+  }
+  auto it = boxOf_.find(watched);
+  if (it == boxOf_.end()) return QDialog::eventFilter(watched, event);
+  const BoxId id = it->second;
+  const bool isBox = qobject_cast<QLineEdit*>(watched) != nullptr;
+  if (!isBox) {
+    if (type == QEvent::MouseButtonPress) PanelClick(id.dimension, id.index);
+    return false;
+  }
+  try {
+    switch (type) {
+      case QEvent::FocusIn:
+        if (!IgnoredFocusReason(event)) BoxGotFocus(id);
+        break;
+      case QEvent::FocusOut:
+        if (!IgnoredFocusReason(event)) BoxLostFocus(id);
+        break;
+      case QEvent::MouseButtonPress:
+        if (IsMarked(id)) ShowReadOnly(id);
+        break;
+      case QEvent::KeyPress:
+        return BoxKeyPress(id, static_cast<QKeyEvent*>(event));
+      default:
+        break;
+    }
+  } catch (...) {
+    DefaultPointer();
+    Report();
+  }
+  return false;
+}
+
+}  // namespace phrea::ui

@@ -1,0 +1,29 @@
+// The input boxes of the saturated-zone window, one table per tab set: control array, index, page,
+// panel caption, unit label and hint, laid out by the platform form builder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/formbuilder.h"
+
+namespace phrea::ui {
+
+// Pages of every tab set.
+enum InputPage { kCoordinatesPage = 0, kBoundaryPage = 1, kConstantsPage = 2 };
+
+const std::vector<std::string>& InputPageCaptions();
+
+// The boxes of the one-, two- or three-dimensional tab set (dimension 1..3) in focus order.
+const std::vector<platform::FormField>& InputFields(int dimension);
+
+// Names of the tab set, the point frame and the inflow grid of a dimension.
+const char* TabSetName(int dimension);    // "OneDimTab", "TwoDimTab", "ThreeDimTab"
+const char* PointFrameName(int dimension);  // "MCOneDimElastic", ...
+const char* ArrayName(int dimension);     // "Text1", "Text2", "Text3"
+
+// Hints of the boxes.
+extern const char* const kRangeHint;
+extern const char* const kSuperpositionHint;
+
+}  // namespace phrea::ui

@@ -1,0 +1,215 @@
+// The window's layout per model kind, and the round trip of every box through the model data.
+#include <QAction>
+#include <QTabWidget>
+
+#include "phrea/ui/tests/inputform_support.h"
+#include "platform/datagrid.h"
+
+namespace phrea::ui::testing {
+namespace {
+
+struct Layout {
+  const char* model;
+  const char* aquifer;
+  const char* source;
+  int dimension;
+  std::vector<int> hidden;  // hidden panels of the dimension's array
+  std::vector<std::tuple<int, std::string, std::string>> panels;  // index, caption, unit label
+  std::string concentrationHeading;
+};
+
+const std::string kInflow = "Contaminant Conc. at Inflow Boundary (mg/l)";
+
+const std::vector<Layout> kLayouts = {
+    {"One Dimensional", "Semi-Infinite", "Dirichlet", 1, {},
+     {{3, " X Coordinates (x)", "m"}, {4, " Time Range (t)", "day"}, {6, " X Coordinate", "m"},
+      {7, " Time Value", "day"}, {5, " Superposition Index", "-"}, {0, " Ground Water Darcy Velocity (V)", "m/day"},
+      {1, " Longitudinal Dispersion Coefficient (D)", "m²/day"}, {2, "Contaminant Half-Life", "day"},
+      {8, " Aquifer Porosity (n)", "-"}, {10, " Retardation Coefficient (R)", "-"},
+      {9, " Concentration (C/Co):", "-"}},
+     kInflow},
+    {"One Dimensional", "Finite", "Cauchy", 1, {}, {{3, " X Coordinates (x)", "m"}}, kInflow},
+    {"Two Dimensional", "Finite", "Finite / Line", 2, {10},
+     {{2, " Width of Contaminant Source (Ws)", "m"}, {0, " X Coordinates (x)", "m"}, {1, " Y Coordinates (y)", "m"},
+      {3, " Time Range (t)", "day"}, {13, " X Coordinate", "m"}, {12, " Y Coordinate", "m"}, {14, " Time Value", "day"},
+      {11, " Center of Contaminant Source in Y Direction (Yc)", "m"}, {4, " Ground Water Darcy Velocity (V)", "m/day"},
+      {5, " Longitudinal Dispersion Coefficient (Dx)", "m²/day"}, {8, " Lateral Dispersion Coefficient (Dy)", "m²/day"},
+      {6, " Contaminant Half-Life", "day"}, {15, " Net Recharge (q)", "m/day"},
+      {16, " Effective Aquifer Thickness (B)", "m"}, {17, " Concentration (C/Co):", "-"}},
+     kInflow},
+    {"Two Dimensional", "Infinite", "Finite / Line", 2, {10}, {{2, " Width of Contaminant Source (Ws)", "m"}}, kInflow},
+    {"Two Dimensional", "Infinite", "Continuous / Point", 2, {},
+     {{2, " Fluid Injection Rate Per Unit Aquifer Thickness (Q')", "m²/day"},
+      {10, " Center of Contaminant Source in X Direction (Xc)", "m"}},
+     "Contaminant Conc. in the Injection Field (mg/l)"},
+    {"Two Dimensional", "Infinite", "Gaussian", 2, {10},
+     {{2, " Standard Deviation of Gaussian Distribution", "m"}}, kInflow},
+    {"Three Dimensional", "Finite", "Finite / Patch", 3, {},
+     {{4, " Width of Contaminant Source (Ws)", "m"}, {7, " Height of Contaminant Source (Hs)", "m"},
+      {2, " Z Coordinates (z)", "m"}, {18, " Z Coordinate", "m"}, {15, " Time Value", "day"},
+      {12, " Vertical Dispersion Coefficient (Dz)", "m²/day"}, {14, " Aquifer Porosity (n)", "-"},
+      {21, "                          Concentration (C/Co):", "-"}},
+     kInflow},
+    {"Three Dimensional", "Infinite", "Finite / Patch", 3, {},
+     {{4, " Width of Contaminant Source (Ws)", "m"}, {7, " Height of Contaminant Source (Hs)", "m"}}, kInflow},
+    {"Three Dimensional", "Infinite", "Continuous / Point", 3, {},
+     {{4, " Center of Contaminant Source in X direction (Xc)", "m"}, {7, " Contaminant Injection Rate (Q)", "m³/day"},
+      {5, " Center of Contaminant Source in Y Direction (Yc)", "m"}},
+     "Contaminant Conc. in the Injection Field (mg/l)"},
+};
+
+TEST_F(InputFormTest, SetDisplayLaysOutEveryModelKind) {
+  for (const Layout& layout : kLayouts) {
+    SCOPED_TRACE(std::string(layout.model) + " / " + layout.aquifer + " / " + layout.source);
+    State() = ProgramState{};
+    Open(layout.model, layout.aquifer, layout.source);
+    EXPECT_TRUE(messages_.Boxes().empty());
+    for (int d = 1; d <= 3; ++d) EXPECT_EQ(W().Tab(d)->isVisibleTo(&W()), d == layout.dimension);
+    const int d = layout.dimension;
+    for (int index : W().Fields().Indexes(std::string("Text") + std::to_string(d))) {
+      const bool hidden = std::find(layout.hidden.begin(), layout.hidden.end(), index) != layout.hidden.end();
+      EXPECT_EQ(Shown(d, index), !hidden) << "panel " << index;
+    }
+    for (const auto& [index, caption, units] : layout.panels) {
+      EXPECT_EQ(Caption(d, index), caption) << "panel " << index;
+      EXPECT_EQ(UnitsOf(d, index), units) << "unit label " << index;
+    }
+    EXPECT_EQ(W().InputTG(d)->Column(0).caption, "Time (day)");
+    EXPECT_EQ(W().InputTG(d)->Column(1).caption, layout.concentrationHeading);
+    EXPECT_TRUE(W().menuLength(30)->isChecked());
+    EXPECT_TRUE(W().menuTime(20)->isChecked());
+    EXPECT_TRUE(W().menuConc(10)->isChecked());
+    EXPECT_EQ(W().windowTitle().toStdString(), "Ground Water Model (Saturated)");
+  }
+}
+
+TEST_F(InputFormTest, UnknownKindsAndNames) {
+  messages_.Answer(platform::vbOK);
+  Open("Three Dimensional", "Leaky", "Finite / Patch");
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().prompt, "Error in setDisplay()");
+  EXPECT_TRUE(W().Tab(3)->isVisibleTo(&W()));
+  EXPECT_EQ(Caption(3, 4), " Width of Contaminant Source (Ws)");
+
+  messages_.Clear();
+  State() = ProgramState{};
+  Open("", "", "");
+  EXPECT_EQ(State().ModelData.ModelName, "Not Defined");
+  EXPECT_EQ(W().ModelE()->text().toStdString(), "Not Defined");
+  for (int d = 1; d <= 3; ++d) EXPECT_FALSE(W().Tab(d)->isVisibleTo(&W()));
+  EXPECT_TRUE(W().ValidateInput());
+}
+
+TEST_F(InputFormTest, StoredUnitsAndFileNameAreShown) {
+  State().ModelData.LengthUnit = "feet";
+  State().ModelData.TimeUnit = "&Hours";
+  State().ModelData.DataFilePath = "/data/site1.one";
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  EXPECT_TRUE(W().menuLength(10)->isChecked());
+  EXPECT_FALSE(W().menuLength(30)->isChecked());
+  EXPECT_TRUE(W().menuTime(30)->isChecked());
+  EXPECT_EQ(UnitsOf(1, 1), "ft²/hr");
+  EXPECT_EQ(W().InputTG(1)->Column(0).caption, "Time (hr)");
+  EXPECT_EQ(W().windowTitle().toStdString(), "Ground Water Model (Saturated) -- FileName: site1.one");
+  EXPECT_EQ(State().DataState, 0);
+}
+
+// Distinct texts for every input box of a dimension (point boxes take the range constants).
+void FillDistinct(InputFormTest& t, inputForm& w, int d, std::map<int, std::string>& typed) {
+  const std::map<int, std::vector<int>> points = {{1, {6, 7}}, {2, {12, 13, 14}}, {3, {15, 16, 17, 18}}};
+  const std::map<int, std::vector<int>> ranges = {{1, {3, 4}}, {2, {0, 1, 3}}, {3, {0, 1, 2, 3}}};
+  const std::map<int, int> indexBox = {{1, 5}, {2, 7}, {3, 9}};
+  int value = 11;
+  for (int index : w.Fields().Indexes(std::string("Text") + std::to_string(d))) {
+    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;
+    const auto& p = points.at(d);
+    if (std::find(p.begin(), p.end(), index) != p.end()) continue;
+    if (!t.Visible(d, index)) continue;  // a hidden input is not shown back
+    const auto& r = ranges.at(d);
+    std::string text = std::find(r.begin(), r.end(), index) != r.end()
+                           ? "0:" + std::to_string(value * 10) + ":" + std::to_string(value) + ":" + std::to_string(value)
+                           : std::to_string(value);
+    if (index == indexBox.at(d)) text = "2";
+    typed[index] = text;
+    w.Text(d, index)->setText(QString::fromStdString(text));
+    ++value;
+  }
+}
+
+TEST_F(InputFormTest, HoldDataSetThenShowModelDataRoundTripsEveryBox) {
+  const std::vector<std::array<const char*, 3>> kinds = {
+      {"One Dimensional", "Semi-Infinite", "Dirichlet"}, {"Two Dimensional", "Finite", "Finite / Line"},
+      {"Two Dimensional", "Infinite", "Continuous / Point"}, {"Two Dimensional", "Infinite", "Gaussian"},
+      {"Three Dimensional", "Finite", "Finite / Patch"}, {"Three Dimensional", "Infinite", "Continuous / Point"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(std::string(kind[0]) + " / " + kind[1] + " / " + kind[2]);
+    State() = ProgramState{};
+    Open(kind[0], kind[1], kind[2]);
+    const int d = kind[0][1] == 'n' ? 1 : kind[0][1] == 'w' ? 2 : 3;
+    std::map<int, std::string> typed;
+    FillDistinct(*this, W(), d, typed);
+    W().TitleTB()->setPlainText("  A title  ");
+    W().menuLength(10)->trigger();
+    W().menuTime(30)->trigger();
+    W().menuConc(30)->trigger();
+    W().holdDataSet();
+    const ModelData stored = State().ModelData;
+    EXPECT_EQ(stored.Title, "A title");
+    EXPECT_EQ(stored.LengthUnit, "&Feet");
+    EXPECT_EQ(stored.TimeUnit, "&Hours");
+    EXPECT_EQ(stored.SuperpositionCount, 2);
+    EXPECT_EQ(stored.ValueAtPoint, 0);
+    State().ModelLoaded = true;
+    Reload();
+    for (const auto& [index, text] : typed) {
+      EXPECT_EQ(Get(d, index), text) << "box " << index;
+    }
+    EXPECT_EQ(W().TitleTB()->toPlainText().toStdString(), "A title");
+    EXPECT_TRUE(W().menuLength(10)->isChecked());
+    EXPECT_TRUE(W().menuTime(30)->isChecked());
+    EXPECT_TRUE(W().menuConc(30)->isChecked());
+    EXPECT_EQ(UnitsOf(d, d == 1 ? 3 : 0), "ft");
+    W().holdDataSet();
+    // The point boxes show the range constants, which the first copy had not seen yet.
+    ModelData again = State().ModelData;
+    EXPECT_EQ(again.MonteCarloX, Get(d, d == 1 ? 6 : d == 2 ? 13 : 16));
+    again.MonteCarloX = stored.MonteCarloX;
+    again.MonteCarloY = stored.MonteCarloY;
+    again.MonteCarloZ = stored.MonteCarloZ;
+    again.MonteCarloT = stored.MonteCarloT;
+    EXPECT_EQ(again, stored);
+  }
+}
+
+TEST_F(InputFormTest, SuperpositionIndexAndRangesIntoModelData) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:50", "25");
+  const std::vector<std::pair<std::string, int>> counts = {{"0", 1}, {"", 1}, {"abc", 1}, {"-4", 1}, {"2.5", 2}, {"3.5", 4}};
+  for (const auto& [text, count] : counts) {
+    Set(1, 5, text);
+    W().holdDataSet();
+    EXPECT_EQ(State().ModelData.SuperpositionCount, count) << text;
+    EXPECT_EQ(State().SuperpositionTable.size(), static_cast<size_t>(count)) << text;
+  }
+  EXPECT_EQ(State().ModelData.XCount, 11);
+  EXPECT_EQ(State().ModelData.XConstant, 50);
+  EXPECT_EQ(State().ModelData.TCount, 1);
+  EXPECT_EQ(State().ModelData.TConstant, 25);
+  Set(1, 5, "40000");
+  EXPECT_THROW(W().holdDataSet(), frame::RuntimeError);
+}
+
+TEST_F(InputFormTest, SampledSourceClosesTimeInputs) {
+  State().SuperpositionTable = {{std::string(30, ' ') + "Monte Carlo" + std::string(30, ' ') + "|1:1", "0"}};
+  State().ModelData.SuperpositionCount = 1;
+  State().SourceIsStochastic = true;
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  EXPECT_EQ(Caption(1, 9), " Concentration (C):");
+  EXPECT_FALSE(W().Text(1, 4)->isEnabled());
+  EXPECT_FALSE(W().Text(1, 5)->isEnabled());
+  EXPECT_TRUE(W().InputTG(1)->Column(0).locked);
+  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+}
+
+}  // namespace
+}  // namespace phrea::ui::testing
