@@ -10,36 +10,6 @@
 
 namespace frame {
 
-bool MonteCarloInput::operator==(const MonteCarloInput& o) const {
-  return VariableName == o.VariableName && Mean == o.Mean && Minimum == o.Minimum && Maximum == o.Maximum &&
-         Variance == o.Variance && NumberOfTerms == o.NumberOfTerms && DistributionName == o.DistributionName &&
-         Selected == o.Selected;
-}
-
-bool MonteCarloStatistics::operator==(const MonteCarloStatistics& o) const {
-  return VariableName == o.VariableName && Median == o.Median && Minimum == o.Minimum && Maximum == o.Maximum &&
-         ArithmeticMean == o.ArithmeticMean && GeometricMean == o.GeometricMean &&
-         StandardDeviation == o.StandardDeviation && HasResults == o.HasResults && Choice == o.Choice;
-}
-
-void MonteCarloSampleArray::ReDim(int variableHigh, int termHigh, int slotHigh) {
-  variables_ = std::max(0, variableHigh + 1);
-  terms_ = std::max(0, termHigh + 1);
-  slots_ = std::max(0, slotHigh + 1);
-  values_.assign(static_cast<size_t>(variables_) * static_cast<size_t>(terms_) * static_cast<size_t>(slots_), 0.0);
-}
-
-bool MonteCarloSampleArray::Has(int variable, int term, int slot) const {
-  return variable >= 0 && variable < variables_ && term >= 0 && term < terms_ && slot >= 0 && slot < slots_;
-}
-
-size_t MonteCarloSampleArray::At(int variable, int term, int slot) const {
-  if (!Has(variable, term, slot)) throw RuntimeError(ErrSubscript);
-  return (static_cast<size_t>(variable) * static_cast<size_t>(terms_) + static_cast<size_t>(term)) *
-             static_cast<size_t>(slots_) +
-         static_cast<size_t>(slot);
-}
-
 MonteCarloWorkingSet& MonteCarlo() {
   static MonteCarloWorkingSet set;
   return set;

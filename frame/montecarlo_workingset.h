@@ -1,5 +1,6 @@
 // The Monte Carlo working set that every modelling program shares between its Monte Carlo support,
-// the Monte Carlo window and its data files, and what the window asks of the program.
+// the Monte Carlo window and its data files, and what the window asks of the program. The row and
+// draw types are header-only and free of Qt, so that headless cores can hold them.
 #pragma once
 
 #include <array>
@@ -26,7 +27,11 @@ struct MonteCarloInput {
   std::string NumberOfTerms;
   std::string DistributionName;
   bool Selected = false;  // VariableName is not empty
-  bool operator==(const MonteCarloInput& o) const;
+  bool operator==(const MonteCarloInput& o) const {
+    return VariableName == o.VariableName && Mean == o.Mean && Minimum == o.Minimum && Maximum == o.Maximum &&
+           Variance == o.Variance && NumberOfTerms == o.NumberOfTerms && DistributionName == o.DistributionName &&
+           Selected == o.Selected;
+  }
 };
 
 // One result row: the six statistics of the row's draws and what goes back into the model input
@@ -42,7 +47,11 @@ struct MonteCarloStatistics {
   std::string StandardDeviation;
   bool HasResults = false;
   std::string Choice;
-  bool operator==(const MonteCarloStatistics& o) const;
+  bool operator==(const MonteCarloStatistics& o) const {
+    return VariableName == o.VariableName && Median == o.Median && Minimum == o.Minimum && Maximum == o.Maximum &&
+           ArithmeticMean == o.ArithmeticMean && GeometricMean == o.GeometricMean &&
+           StandardDeviation == o.StandardDeviation && HasResults == o.HasResults && Choice == o.Choice;
+  }
 };
 
 // Rows 0..RowHigh() by chemical slots 0..SlotHigh(); an index outside throws RuntimeError(9).
@@ -74,16 +83,28 @@ class MonteCarloRowTable {
 // Draws (variable 0..VariableHigh(), term 0..TermHigh(), slot 0..SlotHigh()), all zero after ReDim.
 class MonteCarloSampleArray {
  public:
-  void ReDim(int variableHigh, int termHigh, int slotHigh);
+  void ReDim(int variableHigh, int termHigh, int slotHigh) {
+    variables_ = variableHigh < 0 ? 0 : variableHigh + 1;
+    terms_ = termHigh < 0 ? 0 : termHigh + 1;
+    slots_ = slotHigh < 0 ? 0 : slotHigh + 1;
+    values_.assign(static_cast<size_t>(variables_) * static_cast<size_t>(terms_) * static_cast<size_t>(slots_), 0.0);
+  }
   int VariableHigh() const { return variables_ - 1; }
   int TermHigh() const { return terms_ - 1; }
   int SlotHigh() const { return slots_ - 1; }
   double& operator()(int variable, int term, int slot) { return values_[At(variable, term, slot)]; }
   double operator()(int variable, int term, int slot) const { return values_[At(variable, term, slot)]; }
-  bool Has(int variable, int term, int slot) const;
+  bool Has(int variable, int term, int slot) const {
+    return variable >= 0 && variable < variables_ && term >= 0 && term < terms_ && slot >= 0 && slot < slots_;
+  }
 
  private:
-  size_t At(int variable, int term, int slot) const;
+  size_t At(int variable, int term, int slot) const {
+    if (!Has(variable, term, slot)) throw RuntimeError(ErrSubscript);
+    return (static_cast<size_t>(variable) * static_cast<size_t>(terms_) + static_cast<size_t>(term)) *
+               static_cast<size_t>(slots_) +
+           static_cast<size_t>(slot);
+  }
   int variables_ = 0;
   int terms_ = 0;
   int slots_ = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/montecarlo_workingset.h"
+
 namespace phrea {
 
 // The model record. Texts are stored as typed (the windows trim them); counts and constants are
@@ -127,12 +129,16 @@ enum ModelChangedFlag : int {
   kModelChangedFlagCount
 };
 
-// A model kind's saved Monte Carlo set. Only the counts live here so far; the Monte Carlo support
-// adds the rows and samples it moves to and from the working set.
+// A model kind's saved Monte Carlo set: its counts and the rows and draws the Monte Carlo support
+// moves to and from the working set. Part of the program state, so that a copy of the state holds
+// the whole set.
 struct MonteCarloStore {
   int16_t InputCount = 0;
   int16_t StatisticsCount = 0;
   int32_t IterationCount = 0;   // number of draws + 1
+  frame::MonteCarloRowTable<frame::MonteCarloStatistics> StatisticsRows{};  // rows 0..StatisticsCount, slots 0..1
+  frame::MonteCarloRowTable<frame::MonteCarloInput> InputRows{};            // rows 0..InputCount, slots 0..1
+  frame::MonteCarloSampleArray Samples{};  // variables 0..StatisticsCount, terms 0..IterationCount-1, slots 0..1
 };
 
 // The program-wide state of phrea. One instance per program (State()); the routines below take it

@@ -11,10 +11,12 @@
 
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
+#include "frame/textfile.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/sections.h"
+#include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "platform/system.h"
 
@@ -29,6 +31,8 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
   using namespace phrea;
   RegisterDriverSections();
   ProgramState& state = State();
+  // The section, the per-kind transfers into the saved sets and the drivers' sample lookup.
+  montecarlo::InstallMonteCarloSupport(state);
   state.GaussLegendrePath = platform::ProgramFolder() + "/glq.pts";
   ReadDataFile(state, dataFile);
   const int dimension = ModelDimension(state.ModelData.ModelName);

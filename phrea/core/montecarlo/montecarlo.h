@@ -19,16 +19,15 @@ namespace phrea::montecarlo {
 
 // ---- Stores --------------------------------------------------------------------------------------
 
-// The rows and draws of a kind's saved set; its counts are the kind's phrea::MonteCarloStore.
-struct MonteCarloStoreArrays {
-  frame::MonteCarloRowTable<frame::MonteCarloStatistics> StatisticsRows;  // rows 0..StatisticsCount, slots 0..1
-  frame::MonteCarloRowTable<frame::MonteCarloInput> InputRows;            // rows 0..InputCount, slots 0..1
-  frame::MonteCarloSampleArray Samples;  // variables 0..StatisticsCount, terms 0..IterationCount-1, slots 0..1
-};
+// The rows and draws of a kind's saved set live in the kind's phrea::MonteCarloStore beside its
+// counts (StatisticsRows, InputRows, Samples; slot 1 is the one used).
+using MonteCarloStoreArrays = MonteCarloStore;
 
-// The arrays of a kind's store (program-wide, one per kind).
-MonteCarloStoreArrays& StoreArrays(ModelKind kind);
-// Empties the arrays of every store (tests; the counts are the state's).
+// The store of kind in state; RuntimeError(9) for ModelKind::None.
+MonteCarloStore& StoreArrays(ProgramState& state, ModelKind kind);
+const MonteCarloStore& StoreArrays(const ProgramState& state, ModelKind kind);
+// Empties the rows and draws of every store of state (State() without an argument); the counts stay.
+void ResetStoreArrays(ProgramState& state);
 void ResetStoreArrays();
 
 void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& destination);

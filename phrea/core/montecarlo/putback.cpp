@@ -46,7 +46,7 @@ struct Blanks {
 };
 
 // The value written for row r by its choice; marker tells a Monte Carlo marker was chosen.
-std::optional<std::string> ChosenValue(const MonteCarloStoreArrays& store, int r, Blanks blanks, bool& marker) {
+std::optional<std::string> ChosenValue(const MonteCarloStore& store, int r, Blanks blanks, bool& marker) {
   const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);
   const std::string choice = frame::LCase(s.Choice);
   marker = false;
@@ -67,8 +67,8 @@ std::optional<std::string> ChosenValue(const MonteCarloStoreArrays& store, int r
 
 // Writes the chosen values into the boxes of range; true when a marker was written.
 bool BoxStep(const ProgramState& state, ModelKind kind, const BoxRange& range, MonteCarloModelWindow& window) {
-  const MonteCarloStoreArrays& store = StoreArrays(kind);
-  const int count = state.MonteCarloStores[static_cast<size_t>(kind)].StatisticsCount;
+  const MonteCarloStore& store = StoreArrays(state, kind);
+  const int count = store.StatisticsCount;
   bool wroteMarker = false;
   for (int i = 0; i <= range.last; ++i) {
     if (range.leftOut.count(i)) continue;
@@ -103,8 +103,8 @@ void ApplyConcentrationStatistic(ProgramState& state, MonteCarloModelWindow& win
   else if (modelName == "Unsaturated One Dimensional") kind = ModelKind::Unsaturated, blanks = {30, 30};
   state.SourceIsStochastic = false;
   if (kind == ModelKind::None) return;
-  const MonteCarloStoreArrays& store = StoreArrays(kind);
-  const int count = state.MonteCarloStoreOf(kind).StatisticsCount;
+  const MonteCarloStore& store = StoreArrays(state, kind);
+  const int count = store.StatisticsCount;
   for (int r = 1; r <= count; ++r) {
     const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);
     if (!s.HasResults || !frame::Contains(s.VariableName, "Contaminant Conc")) continue;
@@ -129,8 +129,8 @@ void ApplyChemicalConcentrationStatistic(ProgramState& state, MonteCarloModelWin
   state.SourceIsStochastic = false;
   if (kind == ModelKind::None) return;
   const Blanks blanks = kind == ModelKind::Multi1D || kind == ModelKind::MultiUnsaturated ? Blanks{15, 50} : Blanks{10, 50};
-  const MonteCarloStoreArrays& store = StoreArrays(kind);
-  const int count = state.MonteCarloStoreOf(kind).StatisticsCount;
+  const MonteCarloStore& store = StoreArrays(state, kind);
+  const int count = store.StatisticsCount;
   bool anyMarker = false;
   for (int r = 1; r <= count; ++r) {
     const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);
@@ -151,8 +151,8 @@ void ApplyChemicalRateStatistics(ProgramState& state, MonteCarloModelWindow& win
   state.ChainSourceIsStochastic = false;
   if (kind == ModelKind::None) return;
   const Blanks blanks = kind == ModelKind::Multi1D ? Blanks{40, 30} : Blanks{60, 50};
-  const MonteCarloStoreArrays& store = StoreArrays(kind);
-  const int count = state.MonteCarloStoreOf(kind).StatisticsCount;
+  const MonteCarloStore& store = StoreArrays(state, kind);
+  const int count = store.StatisticsCount;
   bool anyMarker = false;
   for (int r = 1; r <= count; ++r) {
     const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);

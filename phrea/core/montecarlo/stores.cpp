@@ -1,5 +1,3 @@
-#include <array>
-
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -9,11 +7,6 @@ namespace {
 
 constexpr int kSlots = 1;  // slots 0..1; slot 1 is the one used
 constexpr int kSlot = 1;
-
-std::array<MonteCarloStoreArrays, kModelKindCount>& AllArrays() {
-  static std::array<MonteCarloStoreArrays, kModelKindCount> arrays;
-  return arrays;
-}
 
 // Row, variable and term counters of a transfer stop past the 16-bit range of the stores.
 void CheckCounter(long long value) {
@@ -27,12 +20,25 @@ int16_t StoreCount(std::int32_t count) {
 
 }  // namespace
 
-MonteCarloStoreArrays& StoreArrays(ModelKind kind) {
+MonteCarloStore& StoreArrays(ProgramState& state, ModelKind kind) {
   if (kind == ModelKind::None) throw frame::RuntimeError(frame::ErrSubscript);
-  return AllArrays()[static_cast<size_t>(kind)];
+  return state.MonteCarloStoreOf(kind);
 }
 
-void ResetStoreArrays() { AllArrays() = {}; }
+const MonteCarloStore& StoreArrays(const ProgramState& state, ModelKind kind) {
+  if (kind == ModelKind::None) throw frame::RuntimeError(frame::ErrSubscript);
+  return state.MonteCarloStores[static_cast<size_t>(kind)];
+}
+
+void ResetStoreArrays(ProgramState& state) {
+  for (MonteCarloStore& store : state.MonteCarloStores) {
+    store.StatisticsRows = {};
+    store.InputRows = {};
+    store.Samples = {};
+  }
+}
+
+void ResetStoreArrays() { ResetStoreArrays(State()); }
 
 void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& destination) {
   destination.VariableName = source.VariableName;
@@ -60,7 +66,6 @@ void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::
 void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) {
   if (kind == ModelKind::None) return;
   MonteCarloStore& store = state.MonteCarloStoreOf(kind);
-  MonteCarloStoreArrays& arrays = StoreArrays(kind);
   frame::MonteCarloWorkingSet& ws = frame::MonteCarlo();
   frame::ErrorRecord error;
   try {
@@ -77,12 +82,12 @@ void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) 
       inputs = ws.MonteCarloCounts[0];
       statistics = ws.MonteCarloCounts[1];
     }
-    auto& inputRows = toWorkingSet ? ws.MonteCarloInputRows : arrays.InputRows;
-    auto& statisticsRows = toWorkingSet ? ws.MonteCarloStatisticsRows : arrays.StatisticsRows;
-    auto& samples = toWorkingSet ? ws.MonteCarloSamples : arrays.Samples;
-    const auto& sourceInputs = toWorkingSet ? arrays.InputRows : ws.MonteCarloInputRows;
-    const auto& sourceStatistics = toWorkingSet ? arrays.StatisticsRows : ws.MonteCarloStatisticsRows;
-    const auto& sourceSamples = toWorkingSet ? arrays.Samples : ws.MonteCarloSamples;
+    auto& inputRows = toWorkingSet ? ws.MonteCarloInputRows : store.InputRows;
+    auto& statisticsRows = toWorkingSet ? ws.MonteCarloStatisticsRows : store.StatisticsRows;
+    auto& samples = toWorkingSet ? ws.MonteCarloSamples : store.Samples;
+    const auto& sourceInputs = toWorkingSet ? store.InputRows : ws.MonteCarloInputRows;
+    const auto& sourceStatistics = toWorkingSet ? store.StatisticsRows : ws.MonteCarloStatisticsRows;
+    const auto& sourceSamples = toWorkingSet ? store.Samples : ws.MonteCarloSamples;
     inputRows.ReDim(inputs, kSlots);
     statisticsRows.ReDim(statistics, kSlots);
     if (toWorkingSet && ws.MonteCarloIterations == 0) ws.MonteCarloIterations = 1;
@@ -127,11 +132,10 @@ void LoadMonteCarloStore(ProgramState& state, const std::string& modelName) {
 }
 
 double StoredSample(const ProgramState& state, ModelKind kind, int variable, int draw) {
-  if (kind == ModelKind::None) throw frame::RuntimeError(frame::ErrSubscript);
-  const MonteCarloStore& store = state.MonteCarloStores[static_cast<size_t>(kind)];
+  const MonteCarloStore& store = StoreArrays(state, kind);
   if (variable < 1 || variable > store.StatisticsCount || draw < 1 || draw > store.IterationCount - 1)
     throw frame::RuntimeError(frame::ErrSubscript);
-  return StoreArrays(kind).Samples(variable, draw, kSlot);
+  return store.Samples(variable, draw, kSlot);
 }
 
 }  // namespace phrea::montecarlo

@@ -11,6 +11,7 @@
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/sections.h"
+#include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "test_support.h"
 
@@ -41,6 +42,7 @@ int RunCalc(const std::vector<std::string>& args) {
 
 TEST(PhreaCalc, SavedTwoDimensionalModelGivesTheProgramsPlotFile) {
   RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
   const auto dir = Folder();
   const std::string data = (dir / "plume.two").string();
   ProgramState s = testing::TwoDimensionalModel("Infinite", "Gaussian");
@@ -67,6 +69,7 @@ TEST(PhreaCalc, SavedTwoDimensionalModelGivesTheProgramsPlotFile) {
 
 TEST(PhreaCalc, ChainFileAndBadArguments) {
   RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
   const auto dir = Folder();
   const std::string data = (dir / "chain.mc1").string();
   ProgramState s = testing::OneDimensionalModel();

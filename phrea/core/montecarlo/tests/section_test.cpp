@@ -1,9 +1,16 @@
 // The Monte Carlo section of the project data file.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "frame/basic.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/sections.h"
+#include "phrea/core/projectfile.h"
 #include "test_support.h"
 
 namespace phrea::montecarlo::testing {
@@ -114,6 +121,121 @@ TEST_F(SectionTest, StoreGoesThroughTheSectionIntoAnotherProgramState) {
   TransferMonteCarlo1D(other, false);  // and the reader after it
   EXPECT_EQ(other.MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount, 3);
   EXPECT_EQ(StoredSample(other, ModelKind::OneDimensional, 1, 2), 12);
+}
+
+// Data files read with the groundwater program's sections and Monte Carlo support installed.
+class DataFileTest : public MonteCarloSupportTest {
+ protected:
+  void SetUp() override {
+    MonteCarloSupportTest::SetUp();
+    RegisterDriverSections();
+    InstallMonteCarloSupport(State());
+    Drivers() = DriverState{};
+  }
+  void TearDown() override {
+    for (int k = 0; k < kModelKindCount; ++k) RegisterModelSection(static_cast<ModelKind>(k), {});
+    RegisterMonteCarloSection({});
+    SetMonteCarloSampleLookup({});
+    frame::SetMonteCarloProgram(nullptr);
+    Drivers() = DriverState{};
+    MonteCarloSupportTest::TearDown();
+  }
+
+  static std::string Folder() {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("phrea_montecarlo_datafile_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+  }
+
+  static ProgramState OneDimensionalModel() {
+    ProgramState s;
+    ModelData& m = s.ModelData;
+    m.ModelName = "One Dimensional";
+    m.AquiferKind = "Semi-Infinite";
+    m.SourceKind = "Dirichlet";
+    m.XRange = "0:50:10";
+    m.TimeRange = "5:20:5";
+    m.Velocity = "0.6";
+    m.Porosity = "0.3";
+    m.DispersionX = "2.5";
+    m.HalfLife = "30";
+    m.Retardation = "1.25";
+    m.LengthUnit = "&Meters";
+    m.TimeUnit = "&Days";
+    m.ConcentrationUnit = "mg/l";
+    s.SuperpositionTable = {{"1", "0"}};
+    m.SuperpositionCount = 1;
+    return s;
+  }
+};
+
+void ExpectSameStore(const MonteCarloStore& actual, const MonteCarloStore& expected, const std::string& where) {
+  SCOPED_TRACE(where);
+  EXPECT_EQ(actual.InputCount, expected.InputCount);
+  EXPECT_EQ(actual.StatisticsCount, expected.StatisticsCount);
+  EXPECT_EQ(actual.IterationCount, expected.IterationCount);
+  ASSERT_EQ(actual.InputRows.RowHigh(), expected.InputRows.RowHigh());
+  ASSERT_EQ(actual.InputRows.SlotHigh(), expected.InputRows.SlotHigh());
+  ASSERT_EQ(actual.StatisticsRows.RowHigh(), expected.StatisticsRows.RowHigh());
+  ASSERT_EQ(actual.StatisticsRows.SlotHigh(), expected.StatisticsRows.SlotHigh());
+  for (int r = 0; r <= expected.InputRows.RowHigh(); ++r)
+    for (int slot = 0; slot <= expected.InputRows.SlotHigh(); ++slot)
+      EXPECT_EQ(actual.InputRows(r, slot), expected.InputRows(r, slot)) << r;
+  for (int r = 0; r <= expected.StatisticsRows.RowHigh(); ++r)
+    for (int slot = 0; slot <= expected.StatisticsRows.SlotHigh(); ++slot)
+      EXPECT_EQ(actual.StatisticsRows(r, slot), expected.StatisticsRows(r, slot)) << r;
+  const frame::MonteCarloSampleArray& a = actual.Samples;
+  const frame::MonteCarloSampleArray& e = expected.Samples;
+  ASSERT_EQ(a.VariableHigh(), e.VariableHigh());
+  ASSERT_EQ(a.TermHigh(), e.TermHigh());
+  ASSERT_EQ(a.SlotHigh(), e.SlotHigh());
+  for (int v = 0; v <= e.VariableHigh(); ++v)
+    for (int k = 0; k <= e.TermHigh(); ++k)
+      for (int slot = 0; slot <= e.SlotHigh(); ++slot) EXPECT_EQ(a(v, k, slot), e(v, k, slot)) << v << "," << k;
+}
+
+TEST_F(DataFileTest, TruncatedFileLeavesTheSavedSetsAsTheyWere) {
+  const std::string folder = Folder();
+  const std::string whole = folder + "/saved.one";
+  ProgramState saved = OneDimensionalModel();
+  GeneratedSet({"Ground Water Darcy Velocity (V)", "Aquifer Porosity (n)"}, 4, "Variants");
+  SaveMonteCarloStore(saved, "One Dimensional");
+  WriteDataFile(saved, whole);
+
+  // The state read into holds another set of the same kind.
+  GeneratedSet({"Aquifer Porosity (n)"}, 2, "Median");
+  SaveMonteCarloStore(state, "One Dimensional");
+  const MonteCarloStore before = state.MonteCarloStoreOf(ModelKind::OneDimensional);
+
+  const std::vector<std::string> lines = frame::TextFileReader(whole).Lines();
+  auto lineOf = [&lines](const std::string& text) {
+    const auto at = std::find(lines.begin(), lines.end(), text);
+    EXPECT_NE(at, lines.end()) << text;
+    return static_cast<size_t>(at - lines.begin());
+  };
+  const size_t begin = lineOf("[Begin Monte Carlo Data]");
+  const size_t end = lineOf("[End MonteCarlo Data]");
+  ASSERT_EQ(lineOf("[End File]"), end + 1);
+  const std::vector<std::pair<const char*, size_t>> cuts = {
+      {"in the model section", begin - 2},
+      {"in the draws", end - 4},
+      {"before the end marker of the file", end + 1},
+  };
+  for (const auto& [where, cut] : cuts) {
+    std::string text;
+    for (size_t i = 0; i < cut; ++i) text += lines[i] + frame::CRLF;
+    const std::string truncated = folder + "/truncated.one";
+    frame::WriteFileAtomically(truncated, text);
+    EXPECT_THROW(ReadDataFile(state, truncated), frame::RuntimeError) << where;
+    ExpectSameStore(state.MonteCarloStoreOf(ModelKind::OneDimensional), before, where);
+  }
+
+  // The whole file replaces the set.
+  ReadDataFile(state, whole);
+  ExpectSameStore(state.MonteCarloStoreOf(ModelKind::OneDimensional), saved.MonteCarloStoreOf(ModelKind::OneDimensional),
+                  "whole file");
+  EXPECT_EQ(StoredSample(state, ModelKind::OneDimensional, 2, 4), 24);
 }
 
 }  // namespace

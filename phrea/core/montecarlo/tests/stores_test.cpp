@@ -24,7 +24,7 @@ TEST_F(StoresTest, SaveKeepsDrawsOneToNMinusOneAndLoadGivesThemBack) {
   SaveMonteCarloStore(state, "One Dimensional");
   EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount, 5);
   EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).StatisticsCount, 2);
-  EXPECT_EQ(StoreArrays(ModelKind::OneDimensional).Samples.TermHigh(), 4);  // the last draw is not kept
+  EXPECT_EQ(StoreArrays(state, ModelKind::OneDimensional).Samples.TermHigh(), 4);  // the last draw is not kept
   EXPECT_EQ(StoredSample(state, ModelKind::OneDimensional, 2, 4), 24);
   EXPECT_THROW(StoredSample(state, ModelKind::OneDimensional, 2, 5), frame::RuntimeError);
 
@@ -63,8 +63,8 @@ TEST_F(StoresTest, SmallerSetReplacesTheStoreWhole) {
   SaveMonteCarloStore(state, "Three Dimensional");
   GeneratedSet({"d"}, 2, "Nothing");
   SaveMonteCarloStore(state, "Three Dimensional");
-  EXPECT_EQ(StoreArrays(ModelKind::ThreeDimensional).StatisticsRows.RowHigh(), 1);
-  EXPECT_EQ(StoreArrays(ModelKind::ThreeDimensional).StatisticsRows(1, 1).VariableName, "d");
+  EXPECT_EQ(StoreArrays(state, ModelKind::ThreeDimensional).StatisticsRows.RowHigh(), 1);
+  EXPECT_EQ(StoreArrays(state, ModelKind::ThreeDimensional).StatisticsRows(1, 1).VariableName, "d");
 }
 
 }  // namespace

@@ -42,12 +42,10 @@ class MonteCarloSupportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
-    ResetStoreArrays();
   }
   void TearDown() override {
     EXPECT_EQ(messages.PendingAnswers(), 0);
     frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
-    ResetStoreArrays();
   }
 
   // A working set of the given variables, each generated with draws (1..draws) = v*10 + k.
