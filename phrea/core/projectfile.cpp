@@ -1,6 +1,8 @@
 #include "phrea/core/projectfile.h"
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
@@ -16,6 +18,7 @@ using frame::RuntimeError;
 struct Registry {
   std::array<SectionIO, kModelKindCount> sections;
   MonteCarloSectionIO monteCarlo;
+  std::map<std::string, ReadSnapshot> snapshots;
 };
 
 Registry& Sections() {
@@ -82,6 +85,10 @@ void RegisterModelSection(ModelKind kind, SectionIO io) {
 }
 
 void RegisterMonteCarloSection(MonteCarloSectionIO io) { Sections().monteCarlo = std::move(io); }
+
+void RegisterReadSnapshot(const std::string& key, ReadSnapshot snapshot) {
+  Sections().snapshots[key] = std::move(snapshot);
+}
 
 const SectionIO* ModelSection(ModelKind kind) {
   if (kind == ModelKind::None) return nullptr;
@@ -177,10 +184,17 @@ void ReadDataFile(ProgramState& state, const std::string& path) {
   frame::TextFileReader file(path);
   std::string first = file.PeekLine();
   ProgramState work = FreshModel(state);
-  if (frame::Contains(frame::LCase(first), "version"))
-    ReadDataFileV9(work, file, path);
-  else
-    ReadDataFileOld(work, file);
+  std::vector<std::function<void()>> restores;
+  for (const auto& entry : Sections().snapshots) restores.push_back(entry.second());
+  try {
+    if (frame::Contains(frame::LCase(first), "version"))
+      ReadDataFileV9(work, file, path);
+    else
+      ReadDataFileOld(work, file);
+  } catch (...) {
+    for (const auto& restore : restores) restore();
+    throw;
+  }
   work.ModelData.DataFilePath = path;
   state = std::move(work);
 }

@@ -33,6 +33,12 @@ void RegisterMonteCarloSection(MonteCarloSectionIO io);
 // The registered section of a kind, nullptr when there is none.
 const SectionIO* ModelSection(ModelKind kind);
 
+// A store outside ProgramState that a section reader fills (the driver results, the Monte Carlo
+// working set): the snapshot saves it before a file is read and returns the call that puts it back
+// when the read fails, so a failed read leaves nothing half-replaced. Registered once per key.
+using ReadSnapshot = std::function<std::function<void()>()>;
+void RegisterReadSnapshot(const std::string& key, ReadSnapshot snapshot);
+
 // Extension of the file name of path (after its last "."), trimmed and upper-cased; "" without one.
 std::string DataFileExtension(const std::string& path);
 

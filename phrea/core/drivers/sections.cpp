@@ -1,6 +1,7 @@
 #include "phrea/core/drivers/sections.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "frame/basic.h"
 #include "frame/utilities.h"
@@ -622,6 +623,11 @@ void RegisterDriverSections() {
       read(f, s, work);
       Drivers() = std::move(work);
     };
+    // The results go back as they were when a later part of the file fails to read.
+    RegisterReadSnapshot("drivers", [] {
+      auto saved = std::make_shared<DriverState>(Drivers());
+      return [saved] { Drivers() = *saved; };
+    });
     RegisterModelSection(kind, std::move(io));
   };
   entry(ModelKind::OneDimensional, Write1DSection, Read1DSection);

@@ -120,6 +120,10 @@ void InstallMonteCarloSupport(ProgramState& state) {
   section.Write = [](frame::TextFileWriter& file, ProgramState&) { WriteMonteCarloSection(file, frame::MonteCarlo()); };
   section.Read = [](frame::TextFileReader& file, ProgramState&) { ReadMonteCarloSection(file, frame::MonteCarlo()); };
   RegisterMonteCarloSection(std::move(section));
+  RegisterReadSnapshot("monte carlo working set", [] {
+    auto saved = std::make_shared<frame::MonteCarloWorkingSet>(frame::MonteCarlo());
+    return [saved] { frame::MonteCarlo() = *saved; };
+  });
   for (int k = 0; k < kModelKindCount; ++k) {
     const ModelKind kind = static_cast<ModelKind>(k);
     const SectionIO* existing = ModelSection(kind);

@@ -207,6 +207,11 @@ TEST_F(DataFileTest, TruncatedFileLeavesTheSavedSetsAsTheyWere) {
   GeneratedSet({"Aquifer Porosity (n)"}, 2, "Median");
   SaveMonteCarloStore(state, "One Dimensional");
   const MonteCarloStore before = state.MonteCarloStoreOf(ModelKind::OneDimensional);
+  // Stores outside the state that the section readers fill: the working set and the results.
+  frame::MonteCarlo().MonteCarloCounts = {7, 7};
+  frame::MonteCarlo().MonteCarloIterations = 77;
+  Drivers().GridX.Redim(2);
+  Drivers().GridX(2) = 5.0;
 
   const std::vector<std::string> lines = frame::TextFileReader(whole).Lines();
   auto lineOf = [&lines](const std::string& text) {
@@ -229,6 +234,10 @@ TEST_F(DataFileTest, TruncatedFileLeavesTheSavedSetsAsTheyWere) {
     frame::WriteFileAtomically(truncated, text);
     EXPECT_THROW(ReadDataFile(state, truncated), frame::RuntimeError) << where;
     ExpectSameStore(state.MonteCarloStoreOf(ModelKind::OneDimensional), before, where);
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 77) << where;
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 7) << where;
+    EXPECT_EQ(Drivers().GridX.UBound(), 2) << where;
+    EXPECT_EQ(Drivers().GridX(2), 5.0) << where;
   }
 
   // The whole file replaces the set.
