@@ -38,11 +38,6 @@ namespace {
 const char* const kWindowCaption = "Ground Water Model (Saturated)";
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
-MonteCarloGenerator& Generator() {
-  static MonteCarloGenerator generator;
-  return generator;
-}
-
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -87,9 +82,6 @@ void SetFilenamePanel(QWidget* window, const std::string& text) {
   }
 }
 
-
-void SetMonteCarloGenerator(MonteCarloGenerator generator) { Generator() = std::move(generator); }
-const MonteCarloGenerator& CurrentMonteCarloGenerator() { return Generator(); }
 
 platform::ArrayStore& SourceTDBData() {
   static platform::ArrayStore store(1, 0, 1, 2);

@@ -36,13 +36,6 @@ namespace phrea::ui {
 
 class inputForm;
 
-// Monte Carlo > Generate after the window's own steps: set-up of the Monte Carlo window, the window
-// shown modally and the put-back into the boxes. The program installs the groundwater Monte Carlo
-// support's road (montecarlo::GenerateMonteCarlo) at start-up; without one Generate only restores
-// the base values and copies the boxes.
-using MonteCarloGenerator = std::function<void(inputForm& window)>;
-void SetMonteCarloGenerator(MonteCarloGenerator generator);
-
 // The one inflow store shared by the single-chemical groundwater windows (rows 1..steps, column 1
 // the time, column 2 the concentration).
 platform::ArrayStore& SourceTDBData();

@@ -23,12 +23,14 @@
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/plotfiles.h"
+#include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/inputForm_fields.h"
 #include "phrea/ui/Notes.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/inputReport.h"
 #include "phrea/ui/uistate.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
@@ -37,10 +39,6 @@
 #include "platform/msgbox.h"
 #include "platform/process.h"
 
-#if __has_include("phrea/ui/inputReport.h")
-#include "phrea/ui/inputReport.h"
-#define PHREA_HAVE_INPUT_REPORT 1
-#endif
 
 namespace phrea::ui {
 namespace {
@@ -65,14 +63,6 @@ std::vector<double>& MonteCarloResultsOf(int d) {
   return d == 1 ? ds.MonteCarloResults1D : d == 2 ? ds.MonteCarloResults2D : ds.MonteCarloResults3D;
 }
 
-void WarnNotNormalized() {
-  if (!State().SourceIsStochastic) return;
-  platform::MsgBox("Initial Concentration (Co) is selected for Monte Carlo simulation analysis" + kCR +
-                       "in this case. Please pay attention that the computed concentration at the" + kCR +
-                       "specified point is not normalized.",
-                   platform::vbOKOnly + platform::vbInformation, "Information");
-}
-
 bool IgnoredFocusReason(QEvent* event) {
   const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
@@ -94,7 +84,7 @@ void inputForm::Calculate() {
     return;
   }
   mainElastic_->setEnabled(false);
-  bool goOn = frame::GuardedStep([] { WarnNotNormalized(); });
+  bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
   if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
   if (goOn) {
     calculateRoutine();
@@ -340,9 +330,7 @@ void inputForm::MenuMonteCarloClick(int index) {
       [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
       [&] { RestoreBaseValues(name); },
       [&] { holdDataSet(); },
-      [&] {
-        if (const auto& generate = CurrentMonteCarloGenerator()) generate(*this);
-      },
+      [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
       [&] { showConcentrationKind(); },
       [&] { SendTGDataToGWData(); },
       [&] {
@@ -396,9 +384,7 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 
 void inputForm::PrintReport() {
   holdDataSet();
-#ifdef PHREA_HAVE_INPUT_REPORT
   PrintSaturatedReport(*this);
-#endif
 }
 
 bool inputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }

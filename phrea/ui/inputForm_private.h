@@ -9,7 +9,6 @@ class QWidget;
 namespace phrea::ui {
 
 class inputForm;
-const std::function<void(inputForm&)>& CurrentMonteCarloGenerator();
 
 // The outdated-results flag of the window's dimension d (1..3).
 bool& ResultsOutdated(int d);

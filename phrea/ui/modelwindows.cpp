@@ -3,26 +3,14 @@
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/MCUnsatForm.h"
 #include "phrea/ui/NewFile.h"
+#include "phrea/ui/inputForm.h"
 #include "phrea/ui/tedisform.h"
 #include "phrea/ui/timeVaryingNewForm.h"
 #include "phrea/ui/unsatForm.h"
 #include "phrea/ui/unsaturatedNewFile.h"
-#ifdef PHREA_HAVE_INPUTFORM
-#include "phrea/ui/inputForm.h"
-#endif
 
 namespace phrea::ui {
 namespace {
-
-#ifndef PHREA_HAVE_INPUTFORM
-// Stands in for the single-chemical window while its source is not part of the build.
-class inputForm : public PlaceholderWindow {
- public:
-  explicit inputForm(QWidget* parent)
-      : PlaceholderWindow(parent, "inputForm", "Ground Water Model (Saturated)", ModelWindowFileItems(), {30, 40},
-                          70) {}
-};
-#endif
 
 template <typename Window>
 ModelWindowHandle Create(QWidget* parent) {

@@ -36,12 +36,10 @@ class InputFormTest : public ::testing::Test {
     app.GroundWaterDataPath = Temp("");
     app.StopRequested = false;
     SetMonteCarloSampleLookup({});
-    SetMonteCarloGenerator({});
   }
   void TearDown() override {
     window_.reset();
     SetMonteCarloSampleLookup({});
-    SetMonteCarloGenerator({});
   }
 
   std::string Temp(const std::string& name) const { return QDir(temp_.path()).filePath(QString::fromStdString(name)).toStdString(); }
