@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -31,6 +32,17 @@ std::string WindowsFolder() {
   }
   if (folder.back() != '/') folder += '/';
   return folder;
+}
+
+std::string DefaultTextEditor(const std::string& windowsFolder) {
+  const std::string notepad = windowsFolder + "notepad";
+  if (QFileInfo(QString::fromStdString(notepad)).isFile()) return notepad;
+  for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
+                             "featherpad", "leafpad", "xdg-open"}) {
+    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(editor));
+    if (!found.isEmpty()) return found.toStdString();
+  }
+  return notepad;
 }
 
 double FreeDiskBytes(const std::string& path) {

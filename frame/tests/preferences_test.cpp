@@ -118,7 +118,7 @@ TEST_F(Preferences, NoFileGivesTheDefaults) {
   App().WindowsFolder = "/home/Ann/.config/";
   LoadConfiguration(ini);
   const FrameState& s = App();
-  EXPECT_EQ(s.TextEditorPath, "/home/Ann/.config/notepad");
+  EXPECT_EQ(s.TextEditorPath, platform::DefaultTextEditor("/home/Ann/.config/"));
   EXPECT_EQ(s.TemporaryDataPath, "/opt/My Suite/charvo");
   EXPECT_EQ(s.ChemicalDatabasePath, "/opt/My Suite/chemical/chemical.mdb");
   EXPECT_EQ(s.SurfaceDataPath, "/opt/My Suite/surface/sampldat");
@@ -202,6 +202,20 @@ TEST_F(Preferences, TheLauncherUsesItsOwnFolder) {
   if (saved) ::setenv("ORVANE_SUITE", savedValue.c_str(), 1);
   EXPECT_EQ(App().SuiteFolder, platform::ProgramFolder());
   EXPECT_EQ(App().ErrorTableKind, ErrorTable::Launcher);
+}
+
+TEST(DefaultTextEditor, PrefersTheNotepadOfTheWindowsFolder) {
+  const fs::path folder = fs::temp_directory_path() / ("orvane-editor-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string windows = folder.string() + "/";
+  const std::string found = platform::DefaultTextEditor(windows);
+  EXPECT_FALSE(found.empty());
+  if (found != windows + "notepad") {
+    EXPECT_TRUE(fs::exists(found)) << found;
+  }
+  std::ofstream(folder / "notepad") << "";
+  EXPECT_EQ(platform::DefaultTextEditor(windows), windows + "notepad");
+  fs::remove_all(folder);
 }
 
 }  // namespace

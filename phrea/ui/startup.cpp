@@ -72,7 +72,8 @@ std::string StartupChecks(ProgramState& state, const std::string& programFolder)
   app.GraphProgramCommand = app.GraphProgramPath;
   const std::string splash = app.ProgramFolder + "/" + kSplashFileName;
 
-  app.TextEditorPath = frame::Trim(loadedEditor).empty() ? app.WindowsFolder + "notepad" : frame::Trim(loadedEditor);
+  app.TextEditorPath = frame::Trim(loadedEditor).empty() ? platform::DefaultTextEditor(app.WindowsFolder)
+                                                         : frame::Trim(loadedEditor);
   if (!frame::FileExists(app.TextEditorPath))
     Missing("Missing Text Editor", "Specified text editor " + Shown(app.TextEditorPath) + "  was not found.",
             "Please select an apropriate text editor. Such a selection can be made by using the Configuration "
