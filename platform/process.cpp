@@ -3,14 +3,19 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -18,6 +23,7 @@ namespace {
 constexpr char kRequest[] = "activate\n";
 constexpr char kAnswer[] = "ok\n";
 constexpr int kAnswerTimeoutMs = 1500;
+constexpr qint64 kMaxRegistryEntryBytes = 4096;
 
 class QtProcessService : public ProcessService {
  public:
@@ -28,29 +34,93 @@ class QtProcessService : public ProcessService {
     return QProcess::startDetached(QString::fromStdString(program), args, QString::fromStdString(workingFolder));
   }
 
-  // Waits in a local event loop, so a window served by this same process can answer too.
-  bool ActivateWindow(const std::string& title) override {
-    QLocalSocket socket;
-    QEventLoop loop;
-    bool answered = false;
-    QByteArray reply;
-    QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] { socket.write(kRequest); });
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-      reply += socket.readAll();
-      if (reply.contains('\n')) {
-        answered = reply == kAnswer;
-        loop.quit();
-      }
-    });
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, [&] { loop.quit(); });
-    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, [&] { loop.quit(); });
-    QTimer::singleShot(kAnswerTimeoutMs, &loop, [&] { loop.quit(); });
-    socket.connectToServer(QString::fromStdString(ActivationServerName(title)));
-    if (socket.state() != QLocalSocket::UnconnectedState) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    socket.abort();
-    return answered;
-  }
+  bool ActivateWindow(const std::string& title) override;
 };
+
+// Sends the request to one server and waits in a local event loop, so that a window served by this
+// same process can answer too. True when the window reports that it came to the front.
+bool AskToActivate(const QString& serverName) {
+  QLocalSocket socket;
+  QEventLoop loop;
+  bool answered = false;
+  QByteArray reply;
+  QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] { socket.write(kRequest); });
+  QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+    reply += socket.readAll();
+    if (reply.contains('\n')) {
+      answered = reply == kAnswer;
+      loop.quit();
+    }
+  });
+  QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, [&] { loop.quit(); });
+  QObject::connect(&socket, &QLocalSocket::disconnected, &loop, [&] { loop.quit(); });
+  QTimer::singleShot(kAnswerTimeoutMs, &loop, [&] { loop.quit(); });
+  socket.connectToServer(serverName);
+  if (socket.state() != QLocalSocket::UnconnectedState) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  socket.abort();
+  return answered;
+}
+
+// The registry folder (made when create is set and it is missing), or empty when it is not a
+// folder of this user.
+QString OwnRegistryFolder(bool create) {
+  const QString folder = QString::fromStdString(ActivationRegistryFolder());
+  if (create && !QFileInfo::exists(folder))
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QFileInfo info(folder);
+  if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid()) return {};
+  return folder;
+}
+
+// Lists a served window; returns the entry's path, or empty when it could not be written.
+QString Register(const QString& serverName, const std::string& title) {
+  const QString folder = OwnRegistryFolder(true);
+  if (folder.isEmpty()) return {};
+  const QString path = folder + "/" + serverName;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(serverName.toUtf8() + "\n" + QByteArray::fromStdString(title) + "\n");
+  return file.commit() ? path : QString();
+}
+
+struct RegisteredWindow {
+  std::string title;
+  QString serverName;
+};
+
+// The registry's entries in title order; files that are not whole entries of a server named
+// after its title are left out.
+std::vector<RegisteredWindow> RegisteredWindows() {
+  std::vector<RegisteredWindow> windows;
+  const QString folder = OwnRegistryFolder(false);
+  if (folder.isEmpty()) return windows;
+  for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    QFile file(folder + "/" + name);
+    if (file.size() > kMaxRegistryEntryBytes || !file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray content = file.readAll();
+    const qsizetype lineEnd = content.indexOf('\n');
+    if (lineEnd < 0 || !content.endsWith('\n')) continue;
+    const QString serverName = QString::fromUtf8(content.left(lineEnd));
+    const std::string title = content.mid(lineEnd + 1).chopped(1).toStdString();
+    if (serverName != name || ActivationServerName(title) != serverName.toStdString()) continue;
+    windows.push_back({title, serverName});
+  }
+  std::sort(windows.begin(), windows.end(),
+            [](const RegisteredWindow& a, const RegisteredWindow& b) { return a.title < b.title; });
+  return windows;
+}
+
+// The exact title goes straight to its server; only when that finds no window are the registered
+// titles that begin with the given one tried, until one answers.
+bool QtProcessService::ActivateWindow(const std::string& title) {
+  if (AskToActivate(QString::fromStdString(ActivationServerName(title)))) return true;
+  if (title.empty()) return false;
+  for (const RegisteredWindow& window : RegisteredWindows()) {
+    if (window.title == title || window.title.compare(0, title.size(), title) != 0) continue;
+    if (AskToActivate(window.serverName)) return true;
+  }
+  return false;
+}
 
 ProcessService* g_service = nullptr;
 
@@ -82,6 +152,10 @@ std::string ActivationServerName(const std::string& title) {
   return "orvane-" + hash.left(20).toStdString() + "-" + std::to_string(getuid());
 }
 
+std::string ActivationRegistryFolder() {
+  return (QDir::tempPath() + "/orvane-windows-" + QString::number(getuid())).toStdString();
+}
+
 void ServeWindowActivation(QWidget* window, const std::string& title) {
   const QString name = QString::fromStdString(ActivationServerName(title));
   auto* server = new QLocalServer(window);
@@ -100,6 +174,8 @@ void ServeWindowActivation(QWidget* window, const std::string& title) {
       return;
     }
   }
+  const QString entry = Register(name, title);
+  if (!entry.isEmpty()) QObject::connect(server, &QObject::destroyed, [entry] { QFile::remove(entry); });
   QPointer<QWidget> target(window);
   QObject::connect(server, &QLocalServer::newConnection, server, [server, target] {
     while (QLocalSocket* socket = server->nextPendingConnection()) {

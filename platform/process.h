@@ -13,8 +13,9 @@ class ProcessService {
   // current folder). Returns false when the program could not be started.
   virtual bool Start(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& workingFolder = {}) = 0;
-  // Asks a running program whose main window has this title to come to the front.
-  // Returns false when no such window answers.
+  // Asks a running program to bring its main window to the front: the window of exactly this
+  // title, else one whose title begins with it (case-sensitive, no trimming). Returns false when
+  // no such window answers.
   virtual bool ActivateWindow(const std::string& title) = 0;
 };
 
@@ -26,10 +27,15 @@ void SetProcessService(ProcessService* service);
 class QWidget;
 namespace platform {
 // Serves activation requests for a top-level window of the given title (each program's main window
-// calls this once); the Qt implementation raises and activates the window when asked.
+// calls this once); the Qt implementation raises and activates the window when asked. The window is
+// also listed in the per-user activation registry until it is destroyed.
 void ServeWindowActivation(QWidget* window, const std::string& title);
 // Name of the local server that answers for a window title ("orvane-" + hash of title + user id).
 std::string ActivationServerName(const std::string& title);
+// The per-user registry of served windows: one file per server, named after the server, holding
+// the server name and the window title on a line each. It lies in the temporary folder, where the
+// local server names resolve; entries of servers that no longer answer are ignored.
+std::string ActivationRegistryFolder();
 
 // Current folder of the process.
 std::string CurrentFolder();

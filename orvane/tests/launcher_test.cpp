@@ -50,6 +50,7 @@ class Launcher : public ::testing::Test {
     // A private folder for the activation sockets, so windows of other tests running at the same
     // time cannot answer for the titles tried here.
     fs::create_directories(root / "sockets");
+    hadTmp = qEnvironmentVariableIsSet("TMPDIR");
     savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QByteArray::fromStdString((root / "sockets").string()));
     savedSuite = qgetenv("ORVANE_SUITE");
@@ -62,7 +63,10 @@ class Launcher : public ::testing::Test {
     EXPECT_EQ(messages.PendingAnswers(), 0);
     fs::current_path(savedFolder);
     qputenv("ORVANE_SUITE", savedSuite);
-    qputenv("TMPDIR", savedTmp);
+    if (hadTmp)
+      qputenv("TMPDIR", savedTmp);
+    else
+      qunsetenv("TMPDIR");
     App() = frame::FrameState{};
     fs::remove_all(root);
   }
@@ -107,6 +111,7 @@ class Launcher : public ::testing::Test {
   fs::path root;
   fs::path suite;
   fs::path savedFolder;
+  bool hadTmp = false;
   QByteArray savedTmp;
   QByteArray savedSuite;
   platform::testing::ScriptedMessages messages;

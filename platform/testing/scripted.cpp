@@ -1,5 +1,7 @@
 #include "platform/testing/scripted.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace platform::testing {
@@ -70,7 +72,10 @@ bool ScriptedProcesses::Start(const std::string& program, const std::vector<std:
 
 bool ScriptedProcesses::ActivateWindow(const std::string& title) {
   activations_.push_back(title);
-  return running_.count(title) > 0;
+  if (running_.count(title) > 0) return true;
+  return !title.empty() && std::any_of(running_.begin(), running_.end(), [&](const std::string& running) {
+           return running.compare(0, title.size(), title) == 0;
+         });
 }
 
 // ---- ScriptedDialogs

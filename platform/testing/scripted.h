@@ -65,7 +65,8 @@ class ScriptedProcesses : public ProcessService {
   ScriptedProcesses(const ScriptedProcesses&) = delete;
   ScriptedProcesses& operator=(const ScriptedProcesses&) = delete;
 
-  // Starts succeed unless set otherwise; ActivateWindow answers true for the running titles only.
+  // Starts succeed unless set otherwise; ActivateWindow answers true for a running title that equals
+  // or begins with the one asked.
   void SetStartResult(bool result) { startResult_ = result; }
   void SetRunning(const std::string& title) { running_.insert(title); }
 
