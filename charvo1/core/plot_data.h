@@ -263,7 +263,6 @@ struct BreakThruPointRecord {
 };
 
 struct GraphSelection {
-  int ChosenGraphKind = 0;  // 100, 200, 300; 0 none yet
   std::vector<BreakThruPointRecord> BreakThruPoint;
   int ProfileAxis = 1;      // 1 X, 2 Y, 3 Z
   std::vector<int> ProfileXIndex, ProfileYIndex, ProfileZIndex, ProfileTimeIndex;

@@ -109,8 +109,8 @@ std::string DumpState(const Charvo1State& s, const std::vector<std::string>& eve
     o << "Extremes none read\n";
 
   o << "[graph]\n";
-  o << "GraphType " << g.GraphType << " CurveCount " << g.CurveCount << " ChosenGraphKind "
-    << s.Selection.ChosenGraphKind << " Pointer " << (g.Pointer == MousePointer::Normal ? "normal" : "hourglass")
+  o << "GraphType " << g.GraphType << " CurveCount " << g.CurveCount << " SelectedGraphStyle "
+    << g.SelectedGraphStyle << " Pointer " << (g.Pointer == MousePointer::Normal ? "normal" : "hourglass")
     << '\n';
   o << "Title " << Q(g.Texts.Title) << '\n';
   o << "LegendTitle " << Q(g.Texts.LegendTitle) << '\n';

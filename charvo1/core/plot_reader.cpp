@@ -302,7 +302,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     p = std::move(fresh);
     state.MonteCarlo = MonteCarloData();
   }
-  state.Selection.ChosenGraphKind = 0;
+  state.Graph.SelectedGraphStyle = 0;
   state.Graph.Pointer = MousePointer::Hourglass;
   try {
     PlotInput in(frame::TextFileReader(p.PlotFileArgument).Lines());

@@ -583,7 +583,7 @@ void GrafOpt::StyleClick(int index) {
     }();
     if (othersClear) InitializeNewGraph();
     if (index == 0) {
-      s_.Graph.SelectedGraphStyle = s_.Selection.ChosenGraphKind = kGraphBreakthrough;
+      s_.Graph.SelectedGraphStyle = kGraphBreakthrough;
       CP_Frame->hide();
       Break_Thru_Frame->show();
       Break_Thru_Frame->setTitle("Break Thru Curves");
@@ -609,7 +609,7 @@ void GrafOpt::StyleClick(int index) {
       }
       BT_Grid->setCurrentCell(1, 1);
     } else if (index == 1) {
-      s_.Graph.SelectedGraphStyle = s_.Selection.ChosenGraphKind = kGraphProfile;
+      s_.Graph.SelectedGraphStyle = kGraphProfile;
       CP_Frame->hide();
       Break_Thru_Frame->show();
       Break_Thru_Frame->setTitle("Normal Plot");
@@ -628,7 +628,7 @@ void GrafOpt::StyleClick(int index) {
         }
       CXYZFrame->show();
     } else {
-      s_.Graph.SelectedGraphStyle = s_.Selection.ChosenGraphKind = kGraphContour;
+      s_.Graph.SelectedGraphStyle = kGraphContour;
       Break_Thru_Frame->hide();
       CP_Frame->show();
       FillList(CP_Time_List, p.TimeValues, p.TimeTermCount);
@@ -696,7 +696,7 @@ void GrafOpt::ApplySurfaceWaterGraphStyle(int index) {
   }();
   if (index == 0) {
     if (othersClear) InitializeNewGraph();
-    s_.Graph.SelectedGraphStyle = s_.Selection.ChosenGraphKind = kGraphBreakthrough;
+    s_.Graph.SelectedGraphStyle = kGraphBreakthrough;
     CP_Frame->hide();
     Break_Thru_Frame->show();
     CXYZFrame->hide();
@@ -720,7 +720,7 @@ void GrafOpt::ApplySurfaceWaterGraphStyle(int index) {
     }
   } else if (index == 1) {
     if (othersClear) InitializeNewGraph();
-    s_.Graph.SelectedGraphStyle = s_.Selection.ChosenGraphKind = kGraphProfile;
+    s_.Graph.SelectedGraphStyle = kGraphProfile;
     CP_Frame->hide();
     Break_Thru_Frame->show();
     Break_Thru_Frame->setTitle("Normal Plot");
@@ -750,7 +750,7 @@ void GrafOpt::ApplySurfaceWaterGraphStyle(int index) {
     if (kind != 6 && kind != 1) FixedChoice();
   } else {
     if (othersClear) InitializeNewGraph();
-    s_.Graph.SelectedGraphStyle = s_.Selection.ChosenGraphKind = kGraphContour;
+    s_.Graph.SelectedGraphStyle = kGraphContour;
     Break_Thru_Frame->hide();
     CP_Frame->show();
     CP_Time_List->clear();
