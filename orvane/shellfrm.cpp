@@ -99,7 +99,7 @@ shellfrm::shellfrm(QWidget* parent) : QMainWindow(parent) {
 
 std::string shellfrm::HelpFilePath() const {
   const std::string suite = App().SuiteFolder == "/" ? std::string() : App().SuiteFolder;
-  return suite + "/orvanehelp.hlp";
+  return suite + "/" + platform::kSuiteHelpFileName;
 }
 
 void shellfrm::Start() {

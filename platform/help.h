@@ -18,6 +18,9 @@ class HelpService {
 HelpService& Help();
 void SetHelpService(HelpService* service);
 
+// File name of the suite help file in the suite folder.
+inline constexpr const char* kSuiteHelpFileName = "orvanehelp.hlp";
+
 // The program's help file (set at start-up) and a call on it.
 void SetHelpFile(const std::string& path);
 const std::string& HelpFile();

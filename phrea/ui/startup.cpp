@@ -67,7 +67,7 @@ std::string StartupChecks(ProgramState& state, const std::string& programFolder)
   }
 
   state.GaussLegendrePath = app.ProgramFolder + "/glq.pts";
-  const std::string helpFile = app.SuiteFolder + "/" + kHelpFileName;
+  const std::string helpFile = app.SuiteFolder + "/" + platform::kSuiteHelpFileName;
   platform::SetHelpFile(helpFile);
   app.GraphProgramCommand = app.GraphProgramPath;
   const std::string splash = app.ProgramFolder + "/" + kSplashFileName;

@@ -17,8 +17,6 @@ const char* FamilyTitle(Family family);
 // ModelName of a family: "Time Varying", "Unsaturated One Dimensional" or "".
 const char* FamilyModelName(Family family);
 
-// The program's help file in the suite folder.
-inline constexpr const char* kHelpFileName = "orvanehelp.hlp";
 // The splash picture in the program folder.
 inline constexpr const char* kSplashFileName = "brelin_gw.bmp";
 
