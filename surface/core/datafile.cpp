@@ -1,0 +1,181 @@
+#include "surface/core/datafile.h"
+
+#include <map>
+
+#include "frame/basic.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/runtime_error.h"
+#include "platform/msgbox.h"
+#include "surface/core/nearfield.h"
+#include "surface/core/surfacestate.h"
+
+namespace surface {
+namespace {
+
+using frame::RuntimeError;
+
+constexpr const char* kBeginFile = "[Begin Surface Model Data File]";
+constexpr const char* kEndFile = "[End Surface Model Data File]";
+constexpr const char* kBeginChemical = "[Begin Chemical  1 ]";
+constexpr const char* kEndChemical = "[End Chemical  1 ]";
+
+FamilyProcedures NearFieldProcedures() {
+  FamilyProcedures p;
+  p.SaveBlock = saveNearFieldData;
+  p.ReadBlock = readNearFieldData;
+  p.CopyMonteCarlo = copyMCtoNearField;
+  p.Reset = ResetNearFieldModel;
+  p.FileName = GetNearFieldFileName;
+  p.Snapshot = [] {
+    std::array<NearFieldData, 3> saved{NearField(NearModel::Surface), NearField(NearModel::Submerged),
+                                       NearField(NearModel::Multiport)};
+    return std::function<void()>([saved] {
+      NearField(NearModel::Surface) = saved[0];
+      NearField(NearModel::Submerged) = saved[1];
+      NearField(NearModel::Multiport) = saved[2];
+    });
+  };
+  return p;
+}
+
+std::map<std::string, FamilyProcedures>& Families() {
+  static std::map<std::string, FamilyProcedures> families{{kNearFieldFamily, NearFieldProcedures()}};
+  return families;
+}
+
+void Expect(ItemReader& file, const char* text) {
+  if (file.ReadLine() != text) throw RuntimeError(frame::ErrInputPastEnd);
+}
+
+std::string Flag(bool value) { return frame::PrintForm(value ? -1 : 0); }
+
+}  // namespace
+
+void RegisterFamily(const std::string& family, FamilyProcedures procedures) {
+  Families()[family] = std::move(procedures);
+}
+
+const FamilyProcedures* FamilyOf(const std::string& family) {
+  auto it = Families().find(family);
+  return it == Families().end() ? nullptr : &it->second;
+}
+
+void WriteMonteCarloSection(frame::TextFileWriter& file) {
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  if (set.MonteCarloIterations == 0) set.MonteCarloIterations = 1;
+  file.WriteLine("[Begin Monte Carlo Data]");
+  file.WriteLine(frame::PrintForm(set.MonteCarloCounts[0]));
+  file.WriteLine(frame::PrintForm(set.MonteCarloCounts[1]));
+  file.WriteLine(frame::PrintForm(set.MonteCarloIterations));
+  file.WriteLine(kBeginChemical);
+  for (int i = 1; i <= set.MonteCarloCounts[0]; ++i) {
+    const frame::MonteCarloInput& r = set.MonteCarloInputRows(i, 1);
+    file.WriteLine(r.VariableName + "," + r.Mean + "," + r.Minimum + "," + r.Maximum + "," + r.Variance + "," +
+                   r.NumberOfTerms + "," + r.DistributionName + "," + Flag(r.Selected));
+  }
+  for (int i = 1; i <= set.MonteCarloCounts[1]; ++i) {
+    const frame::MonteCarloStatistics& r = set.MonteCarloStatisticsRows(i, 1);
+    file.WriteLine(r.VariableName + "," + r.Median + "," + r.Minimum + "," + r.Maximum + "," + r.ArithmeticMean + "," +
+                   r.GeometricMean + "," + r.StandardDeviation + "," + Flag(r.HasResults) + "," + r.Choice);
+    for (int t = 1; t <= set.MonteCarloIterations - 1; ++t) file.WriteLine(frame::PrintForm(set.MonteCarloSamples(i, t, 1)));
+  }
+  file.WriteLine(kEndChemical);
+  file.WriteLine("[End MonteCarlo Data]");
+}
+
+void ReadMonteCarloSection(ItemReader& file) {
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  Expect(file, "[Begin Monte Carlo Data]");
+  const long long inputs = frame::RoundHalfEven(file.ReadNumber());
+  const long long results = frame::RoundHalfEven(file.ReadNumber());
+  const long long iterations = frame::RoundHalfEven(file.ReadNumber());
+  // Result rows beyond the input rows, negative counts or more terms than the format counts cannot be held.
+  if (inputs < 0 || results < 0 || results > inputs || inputs > 32767 || iterations < 0 ||
+      iterations - 1 > frame::kMaxMonteCarloTerms + 1)
+    throw RuntimeError(frame::ErrInputPastEnd);
+  set.MonteCarloCounts = {static_cast<std::int32_t>(inputs), static_cast<std::int32_t>(results)};
+  set.MonteCarloIterations = static_cast<std::int32_t>(iterations);
+  set.MonteCarloInputRows.ReDim(static_cast<int>(inputs), 1);
+  set.MonteCarloStatisticsRows.ReDim(static_cast<int>(inputs), 1);
+  set.MonteCarloSamples.ReDim(static_cast<int>(results), static_cast<int>(iterations) - 1, 1);
+  Expect(file, kBeginChemical);
+  for (int i = 1; i <= inputs; ++i) {
+    frame::MonteCarloInput& r = set.MonteCarloInputRows(i, 1);
+    r.VariableName = file.ReadText();
+    r.Mean = file.ReadText();
+    r.Minimum = file.ReadText();
+    r.Maximum = file.ReadText();
+    r.Variance = file.ReadText();
+    r.NumberOfTerms = file.ReadText();
+    r.DistributionName = file.ReadText();
+    r.Selected = file.ReadNumber() != 0;
+  }
+  for (int i = 1; i <= results; ++i) {
+    frame::MonteCarloStatistics& r = set.MonteCarloStatisticsRows(i, 1);
+    r.VariableName = file.ReadText();
+    r.Median = file.ReadText();
+    r.Minimum = file.ReadText();
+    r.Maximum = file.ReadText();
+    r.ArithmeticMean = file.ReadText();
+    r.GeometricMean = file.ReadText();
+    r.StandardDeviation = file.ReadText();
+    r.HasResults = file.ReadNumber() != 0;
+    r.Choice = file.ReadText();
+    for (int t = 1; t <= iterations - 1; ++t) set.MonteCarloSamples(i, t, 1) = file.ReadNumber();
+  }
+  while (file.ReadLine() != kEndChemical) {
+  }
+  Expect(file, "[End MonteCarlo Data]");
+}
+
+void saveSurfacefile(const std::string& path, const std::string& family, const std::string& model) {
+  frame::TextFileWriter file(path);
+  file.WriteLine("Version 2.5");
+  file.WriteLine(kBeginFile);
+  file.WriteLine(family);
+  file.WriteLine(model);
+  if (const FamilyProcedures* procedures = FamilyOf(family)) {
+    procedures->SaveBlock(file, model);
+    procedures->CopyMonteCarlo(model, false);
+    WriteMonteCarloSection(file);
+  } else {
+    platform::MsgBox("Error in saveSurface file", platform::vbOKOnly, kMainTitle);
+  }
+  file.WriteLine(kEndFile);
+  file.Commit();
+}
+
+void readSurfacefile(const std::string& path, std::string& family, std::string& model) {
+  frame::TextFileReader reader(path);
+  ItemReader file(reader);
+  // What the read may change, put back when it fails.
+  const std::string savedFamily = family, savedModel = model;
+  const SurfaceState savedState = State();
+  const frame::MonteCarloWorkingSet savedSet = frame::MonteCarlo();
+  std::vector<std::function<void()>> restores;
+  for (auto& [key, procedures] : Families())
+    if (procedures.Snapshot) restores.push_back(procedures.Snapshot());
+  try {
+    file.ReadLine();
+    Expect(file, kBeginFile);
+    family = file.ReadLine();
+    model = file.ReadLine();
+    if (const FamilyProcedures* procedures = FamilyOf(family)) {
+      procedures->ReadBlock(file, model);
+      ReadMonteCarloSection(file);
+      procedures->CopyMonteCarlo(model, true);
+    } else {
+      platform::MsgBox("Error in readSurfacefile", platform::vbOKOnly, kMainTitle);
+    }
+    Expect(file, kEndFile);
+  } catch (...) {
+    family = savedFamily;
+    model = savedModel;
+    State() = savedState;
+    frame::MonteCarlo() = savedSet;
+    for (auto& restore : restores) restore();
+    throw;
+  }
+}
+
+}  // namespace surface

@@ -1,0 +1,39 @@
+// Reading and writing the comma-separated items of the surface data files: items end at a comma
+// or a line end; a number item also ends at a blank; a text item loses its leading blanks.
+#pragma once
+
+#include <string>
+
+#include "frame/textfile.h"
+
+namespace surface {
+
+class ItemReader {
+ public:
+  explicit ItemReader(frame::TextFileReader& file) : file_(file) {}
+  // The rest of the current line (or the next whole line).
+  std::string ReadLine();
+  std::string ReadText();
+  double ReadNumber();
+  // Position before the next item, and back to it.
+  struct Mark {
+    size_t line;
+    size_t column;
+    bool inLine;
+  };
+  Mark Position() const { return {file_.Position(), column_, inLine_}; }
+  void Seek(const Mark& mark);
+
+ private:
+  void Load();
+  void EndItem();
+  frame::TextFileReader& file_;
+  std::string line_;
+  size_t column_ = 0;
+  bool inLine_ = false;
+};
+
+// A number in the print layout with the precision of a Single (7 significant digits).
+std::string SinglePrintForm(float value);
+
+}  // namespace surface

@@ -1,0 +1,27 @@
+#include "surface/core/nearfield_plot.h"
+
+#include "frame/basic.h"
+#include "frame/utilities.h"
+
+namespace surface {
+
+void WriteNearFieldMonteCarloPlot(frame::TextFileWriter& file, const std::string& title,
+                                  const std::vector<PlotRow>& visibleRows, int iterations,
+                                  const std::vector<double>& results, const std::string& dataFilePath) {
+  file.WriteLine("Monte Carlo");
+  file.WriteLine("Type: Concentrations");
+  file.WriteLine("Number of Terms: " + frame::IntText(iterations - 1));
+  file.WriteLine(title);
+  file.WriteLine("Model: Surface Water Model");
+  for (const PlotRow& row : visibleRows)
+    file.WriteLine(frame::Trim(row.caption) + ": " + frame::FormatByMagnitude(frame::MonteCarloBaseValue(row.text)) +
+                   " " + frame::Trim(row.unit));
+  file.WriteLine("Concentration Unit: kg/m\xC2\xB3");
+  const std::string path = frame::Trim(dataFilePath);
+  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  file.WriteLine();
+  for (int k = 1; k <= iterations - 1 && k < static_cast<int>(results.size()); ++k)
+    file.WriteLine(frame::FormatByMagnitude(results[static_cast<size_t>(k)]));
+}
+
+}  // namespace surface

@@ -1,0 +1,557 @@
+#include "surface/ui/NearForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+
+namespace surface::ui {
+
+NearForm::NearForm(QWidget* parent) : QDialog(parent) {
+  setObjectName("NearForm");
+  setWindowTitle(QStringLiteral("Near-Field Mixing"));
+  BuildWindow();
+  SetHelpContextID(State().CurrentNearFieldModel);
+  stopCB->lower();
+  stopCB->hide();
+  selectModelMenu(State().CurrentNearFieldModel);
+  concentrationLabel->setText(QString::fromStdString("Concentration (" + State().UnitTexts[kgm3] + "): "));
+  markUnchanged();
+}
+
+NearForm::~NearForm() = default;
+
+void NearForm::BuildWindow() {
+  auto* top = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  top->setMenuBar(bar);
+  BuildMenus(bar);
+
+  nearfieldElastic = new QGroupBox(this);
+  nearfieldElastic->setObjectName("nearfieldElastic");
+  auto* main = new QHBoxLayout(nearfieldElastic);
+
+  auto* options = new QVBoxLayout;
+  auto optionPanel = [&](const char* name) {
+    auto* panel = new QGroupBox(nearfieldElastic);
+    panel->setObjectName(name);
+    options->addWidget(panel);
+    return panel;
+  };
+  auto radio = [&](QGroupBox* panel, const char* caption, const char* name) {
+    auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
+    button->setObjectName(name);
+    return button;
+  };
+  auto groupLabel = [&](QGroupBox* panel, int index, const char* caption) {
+    Label2[static_cast<size_t>(index)] = new QLabel(QString::fromUtf8(caption), panel);
+    Label2[static_cast<size_t>(index)]->setObjectName(QStringLiteral("Label2_%1").arg(index));
+    return Label2[static_cast<size_t>(index)];
+  };
+
+  SurfacePDPanel = optionPanel("SurfacePDPanel");
+  {
+    auto* l = new QVBoxLayout(SurfacePDPanel);
+    l->addWidget(groupLabel(SurfacePDPanel, 0, "Stagnant or Weak Crosscurrents:"));
+    const char* captions[] = {"Deep Receiving Water", "Shallow Receiving Water", "Zero or Negative Buoyancy",
+                              "Strong Crossflow"};
+    for (int i = 0; i < 4; ++i) {
+      Solution[static_cast<size_t>(i)] = radio(SurfacePDPanel, captions[i], "Solution");
+      l->addWidget(Solution[static_cast<size_t>(i)]);
+      connect(Solution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptionClick(NearModel::Surface, i); });
+    }
+  }
+  submergedPDPanel = optionPanel("submergedPDPanel");
+  {
+    auto* l = new QVBoxLayout(submergedPDPanel);
+    l->addWidget(groupLabel(submergedPDPanel, 1, "Stagnant or Weak Crosscurrents:"));
+    const char* captions[] = {"Deep Receiving Water", "Shallow Receiving Water"};
+    for (int i = 0; i < 2; ++i) {
+      subSolution[static_cast<size_t>(i)] = radio(submergedPDPanel, captions[i], "subSolution");
+      l->addWidget(subSolution[static_cast<size_t>(i)]);
+      connect(subSolution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptionClick(NearModel::Submerged, i); });
+    }
+  }
+  multiportDPanel = optionPanel("multiportDPanel");
+  {
+    auto* l = new QVBoxLayout(multiportDPanel);
+    const char* captions[] = {"Stagnant Conditions", "Ambient Crossflows", "Strong Crossflows", "Stagnant Conditions",
+                              "Ambient Crossflows"};
+    for (int i = 0; i < 5; ++i) {
+      if (i == 0) l->addWidget(groupLabel(multiportDPanel, 2, "Deep Receiving Water:"));
+      if (i == 3) l->addWidget(groupLabel(multiportDPanel, 3, "Shallow Receiving Water:"));
+      mulSolution[static_cast<size_t>(i)] = radio(multiportDPanel, captions[i], "mulSolution");
+      l->addWidget(mulSolution[static_cast<size_t>(i)]);
+      connect(mulSolution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptionClick(NearModel::Multiport, i); });
+    }
+  }
+  Solution[0]->setChecked(true);
+  subSolution[0]->setChecked(true);
+  mulSolution[0]->setChecked(true);
+  options->addStretch(1);
+  main->addLayout(options);
+
+  auto* right = new QVBoxLayout;
+  for (int k = 0; k < kRows; ++k) {
+    auto* panel = new QGroupBox(nearfieldElastic);
+    panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
+    auto* row = new QHBoxLayout(panel);
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
+    auto* unit = new QLabel(panel);
+    unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
+    unit->setMinimumWidth(60);
+    row->addWidget(box, 1);
+    row->addWidget(unit);
+    RiverDataPanel[static_cast<size_t>(k)] = panel;
+    riverDataTextBox[static_cast<size_t>(k)] = box;
+    riverDataLabel[static_cast<size_t>(k)] = unit;
+    box->installEventFilter(this);
+    unit->installEventFilter(this);
+    panel->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+      box->setStyleSheet(text.contains(QStringLiteral("Monte Carlo")) ? QStringLiteral("color: red")
+                                                                      : QStringLiteral("color: black"));
+    });
+    right->addWidget(panel);
+  }
+  auto* result = new QHBoxLayout;
+  concentrationLabel = new QLabel(nearfieldElastic);
+  concentrationLabel->setObjectName("concentrationLabel");
+  RESULTLABEL = new QLabel(QStringLiteral("  "), nearfieldElastic);
+  RESULTLABEL->setObjectName("RESULTLABEL");
+  RESULTLABEL->setFrameShape(QFrame::Panel);
+  RESULTLABEL->setFrameShadow(QFrame::Sunken);
+  RESULTLABEL->setMinimumWidth(140);
+  result->addWidget(concentrationLabel);
+  result->addWidget(RESULTLABEL, 1);
+  right->addLayout(result);
+  right->addStretch(1);
+  main->addLayout(right, 1);
+  top->addWidget(nearfieldElastic, 1);
+
+  auto* status = new QHBoxLayout;
+  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
+  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setFlat(true);
+  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMCClick(10); });
+  HELPpANEL = new QLabel(QStringLiteral(" Near-Field Mixing Model"), this);
+  HELPpANEL->setObjectName("HELPpANEL");
+  pictureDest = frame::CreateProgressPictures(this);
+  pictureDest->setMinimumSize(200, 18);
+  pictureDest->hide();
+  stopCB = new QPushButton(QStringLiteral("&Stop"), this);
+  stopCB->setObjectName("stopCB");
+  connect(stopCB, &QPushButton::clicked, this, &NearForm::StopClick);
+  status->addWidget(MonteCarloElastic);
+  status->addWidget(HELPpANEL, 1);
+  status->addWidget(pictureDest);
+  status->addWidget(stopCB);
+  top->addLayout(status);
+  resize(820, 480);
+}
+
+void NearForm::BuildMenus(QMenuBar* bar) {
+  mnuFile = bar->addMenu(QStringLiteral("&File"));
+  struct Item {
+    int index;
+    const char* caption;
+    QKeySequence key;
+  };
+  for (const Item& item : {Item{10, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)}, Item{15, "-", {}},
+                           Item{30, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)}, Item{40, "Save &As...", {}},
+                           Item{42, "-", {}}, Item{45, "&Close", {}}, Item{47, "-", {}},
+                           Item{50, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)}, Item{60, "Printer &Setup", {}},
+                           Item{65, "-", {}}, Item{70, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}}) {
+    QAction* action = QString(item.caption) == "-" ? mnuFile->addSeparator() : mnuFile->addAction(item.caption);
+    action->setShortcut(item.key);
+    const int index = item.index;
+    connect(action, &QAction::triggered, this, [this, index] { MenuFileClick(index); });
+    menuFile_[index] = action;
+  }
+  mnuDM = bar->addMenu(QStringLiteral("&Discharge Models"));
+  for (auto [index, text] : {std::pair{10, "&Surface Point Discharges"}, {20, "Su&bmerged Point Discharges"},
+                             {30, "Submerged &Multiport Diffusers"}}) {
+    QAction* action = mnuDM->addAction(text);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, index = index] { MenuDMClick(index); });
+    menuDM_[index] = action;
+  }
+  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
+  connect(menuCalculate, &QAction::triggered, this, &NearForm::MenuCalculateClick);
+  mnuResults = bar->addMenu(QStringLiteral("&Results"));
+  for (auto [index, text] : {std::pair{10, "&Graph"}, {20, "&View"}}) {
+    QAction* action = mnuResults->addAction(text);
+    connect(action, &QAction::triggered, this, [this, index = index] { MenuResultsClick(index); });
+    menuResults_[index] = action;
+  }
+  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
+  for (auto [index, text, visible] : {std::tuple{10, "&Generate...", true}, {15, "-", false}, {20, "G&raph", false},
+                                      {30, "&View", false}}) {
+    QAction* action = QString(text) == "-" ? mnuMC->addSeparator() : mnuMC->addAction(text);
+    action->setVisible(visible);
+    if (index == 10) action->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(action, &QAction::triggered, this, [this, index = index] { MenuMCClick(index); });
+    menuMC_[index] = action;
+  }
+  QAction* help = bar->addAction(QStringLiteral("&Help"));
+  connect(help, &QAction::triggered, this, &NearForm::MenuHelpClick);
+}
+
+// ---- input rows
+
+std::string NearForm::Caption(int k) const { return RiverDataPanel[static_cast<size_t>(k)]->title().toStdString(); }
+std::string NearForm::Text(int k) const { return riverDataTextBox[static_cast<size_t>(k)]->text().toStdString(); }
+void NearForm::SetText(int k, const std::string& text) {
+  riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(text));
+}
+bool NearForm::Visible(int k) const { return !RiverDataPanel[static_cast<size_t>(k)]->isHidden(); }
+
+int NearForm::RowOf(QObject* object) const {
+  for (int k = 0; k < kRows; ++k)
+    if (object == RiverDataPanel[static_cast<size_t>(k)] || object == riverDataTextBox[static_cast<size_t>(k)] ||
+        object == riverDataLabel[static_cast<size_t>(k)])
+      return k;
+  return -1;
+}
+
+NearModel NearForm::Current() const { return NearModelOf(State().CurrentNearFieldModel); }
+
+void NearForm::SetResultText(const std::string& text) { RESULTLABEL->setText(QString::fromStdString(text)); }
+
+void NearForm::ShowReadOnly(int k, bool trimmedCaption) {
+  const std::string caption = trimmedCaption ? frame::Trim(Caption(k)) : Caption(k);
+  platform::MsgBox("Monte Carlo selected values for " + caption + " are read only." + frame::CR + frame::CR +
+                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                   platform::vbExclamation, "Read Only");
+}
+
+bool NearForm::eventFilter(QObject* watched, QEvent* event) {
+  const int k = RowOf(watched);
+  if (k < 0) return QDialog::eventFilter(watched, event);
+  QLineEdit* box = riverDataTextBox[static_cast<size_t>(k)];
+  const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
+  const int model = static_cast<int>(Current());
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (watched == box) {
+        if (marked) ShowReadOnly(k, true);
+      } else if (marked) {
+        ShowReadOnly(k, false);
+      } else {
+        box->setFocus();
+      }
+      break;
+    case QEvent::FocusIn:
+      if (watched != box) break;
+      if (marked) {
+        box->setStyleSheet(QStringLiteral("color: red"));
+        focusNextChild();
+        return true;
+      }
+      RiverDataPanel[static_cast<size_t>(k)]->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+      riverDataLabel[static_cast<size_t>(k)]->setStyleSheet(QStringLiteral("color: blue"));
+      box->setStyleSheet(QStringLiteral("color: blue"));
+      if (model < 3) focusText_[static_cast<size_t>(model)] = frame::Trim(box->text().toStdString());
+      break;
+    case QEvent::FocusOut:
+      if (watched != box || marked) break;
+      RiverDataPanel[static_cast<size_t>(k)]->setStyleSheet({});
+      riverDataLabel[static_cast<size_t>(k)]->setStyleSheet({});
+      box->setStyleSheet(QStringLiteral("color: black"));
+      if (model < 3 && frame::Trim(box->text().toStdString()) != focusText_[static_cast<size_t>(model)]) {
+        NearField(Current()).ResultStale = true;
+        SetResultText("  ");
+      }
+      break;
+    case QEvent::KeyPress: {
+      if (watched != box) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+      const QString text = key->text();
+      if (text.isEmpty()) break;  // navigation and editing keys
+      int code = text.at(0).unicode();
+      frame::FilterNumericKey(code);
+      markChanged();
+      if (code == 0) return true;
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---- state, mode, help
+
+void NearForm::SetHelpContextID(const std::string& model) { helpContextId_ = GetHelpContextID(model); }
+
+int NearForm::GetHelpContextID(const std::string& model) {
+  const std::string key = frame::LCase(frame::Trim(model));
+  helpContextId_ = key == "surface point discharges"        ? 4110
+                   : key == "submerged point discharges"    ? 4120
+                   : key == "submerged multiport diffusers" ? 4130
+                                                            : 4100;
+  return helpContextId_;
+}
+
+void NearForm::markChanged() {
+  if (State().LoadingData) return;
+  State().CurrentModelState = 1;
+  menuFile(30)->setEnabled(false);
+  menuFile(40)->setEnabled(false);
+}
+
+void NearForm::markUnchanged() {
+  State().CurrentModelState = 0;
+  menuFile(30)->setEnabled(true);
+  menuFile(40)->setEnabled(true);
+}
+
+void NearForm::markCalculated() {
+  if (State().CurrentModelState != 1) return;
+  State().CurrentModelState = 2;
+  menuFile(30)->setEnabled(true);
+  menuFile(40)->setEnabled(true);
+}
+
+void NearForm::setResultsMenu() { mnuResults->setEnabled(MonteCarloElastic->text().contains(QStringLiteral("Monte"))); }
+
+void NearForm::showMonteCarloMode() {
+  bool monte = false;
+  for (int k = 0; k < kRows && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
+  MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
+  RESULTLABEL->setStyleSheet(monte ? QStringLiteral("color: #ff0000") : QStringLiteral("color: #000000"));
+  setResultsMenu();
+}
+
+void NearForm::readOption() {
+  const NearModel model = Current();
+  if (model == NearModel::None) return;
+  const std::vector<float>& codes = SolutionCodes(model);
+  float code = 0;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const bool checked = model == NearModel::Surface     ? Solution[i]->isChecked()
+                         : model == NearModel::Submerged ? subSolution[i]->isChecked()
+                                                         : mulSolution[i]->isChecked();
+    if (checked) {
+      code = codes[i];
+      break;
+    }
+  }
+  NearFieldData& data = NearField(model);
+  if (data.SolutionCode != 0 && data.SolutionCode != code) {
+    data.ResultStale = true;
+    SetResultText("  ");
+  }
+  data.SolutionCode = code;
+}
+
+std::string NearForm::solutionDescription() const {
+  static const char* surface[] = {"Stagnant or Weak Crosscurrents (Deep Receiving Water)",
+                                  "Stagnant or Weak Crosscurrents (Shallow Receiving Water)",
+                                  "Surface Discharges with Zero or Negative Buoyancy",
+                                  "Strong Crossflow (Shoreline-Attached Jets)"};
+  static const char* multiport[] = {"Deep Receiving Water (Stagnant Conditions)", "Deep Receiving Water (Ambient Crossflows)",
+                                    "Deep Receiving Water (Strong Crossflows)", "Shallow Receiving Water (Stagnant Conditions)",
+                                    "Shallow Receiving Water (Ambient Crossflows)"};
+  switch (Current()) {
+    case NearModel::Surface:
+      for (size_t i = 0; i < 4; ++i)
+        if (Solution[i]->isChecked()) return surface[i];
+      break;
+    case NearModel::Submerged:
+      for (size_t i = 0; i < 2; ++i)
+        if (subSolution[i]->isChecked()) return surface[i];
+      break;
+    case NearModel::Multiport:
+      for (size_t i = 0; i < 5; ++i)
+        if (mulSolution[i]->isChecked()) return multiport[i];
+      break;
+    case NearModel::None: break;
+  }
+  return {};
+}
+
+void NearForm::selectModelMenu(const std::string& model) {
+  const NearModel m = NearModelOf(model);
+  MenuDMClick(m == NearModel::Submerged ? 20 : m == NearModel::Multiport ? 30 : 10);
+}
+
+void NearForm::showInputRows(int count, int last) {
+  for (int k = 0; k <= last; ++k) {
+    RiverDataPanel[static_cast<size_t>(k)]->setVisible(k < count);
+    riverDataLabel[static_cast<size_t>(k)]->setVisible(k < count);
+  }
+}
+
+void NearForm::layoutModel(NearModel model) {
+  State().CurrentNearFieldModel = NearModelKey(model);
+  nearfieldElastic->setTitle(QString::fromUtf8(NearModelKey(model)));
+  SurfacePDPanel->setVisible(model == NearModel::Surface);
+  submergedPDPanel->setVisible(model == NearModel::Submerged);
+  multiportDPanel->setVisible(model == NearModel::Multiport);
+  NearFieldData& data = NearField(model);
+  if (model != NearModel::Surface && !KnownCode(model, data.SolutionCode)) {
+    data.SolutionCode = SolutionCodes(model).front();
+    MenuDMClick(model == NearModel::Submerged ? 20 : 30);
+    return;
+  }
+  const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    RiverDataPanel[k]->setTitle(QString::fromStdString(rows[k].caption));
+    riverDataLabel[k]->setText(QString::fromStdString(rows[k].unit));
+  }
+  showInputRows(static_cast<int>(rows.size()), 6);
+}
+
+void NearForm::OptionClick(NearModel model, int option) {
+  const float code = SolutionCodes(model)[static_cast<size_t>(option)];
+  NearFieldData& data = NearField(model);
+  if (code != data.SolutionCode) {
+    data.ResultStale = true;
+    SetResultText("  ");
+  }
+  data.SolutionCode = code;
+  layoutModel(model);
+  markChanged();
+  displayData();
+}
+
+void NearForm::MenuDMClick(int index) {
+  for (auto& [i, action] : menuDM_) action->setChecked(i == index);
+  if (index == 10) layoutModel(NearModel::Surface);
+  else if (index == 20) layoutModel(NearModel::Submerged);
+  else if (index == 30) layoutModel(NearModel::Multiport);
+  markChanged();
+  displayData();
+  showMonteCarloMode();
+  setResultsMenu();
+  SetHelpContextID(State().CurrentNearFieldModel);
+}
+
+// ---- window events
+
+void NearForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  showMonteCarloMode();
+  SetHelpContextID(State().CurrentNearFieldModel);
+}
+
+void NearForm::closeEvent(QCloseEvent* event) {
+  if (exiting_) {
+    event->accept();
+    return;
+  }
+  if (running_) {  // a running calculation is stopped first
+    frame::App().StopRequested = true;
+    event->ignore();
+    return;
+  }
+  holdDataset();
+  // Cancel or "calculate first" keeps the window open.
+  if (QuerySaveChanges(CMDialog1, kNearFieldFamily, State().CurrentNearFieldModel)) {
+    markUnchanged();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void NearForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;  // closing goes through Exit
+  QDialog::keyPressEvent(event);
+}
+
+void NearForm::MenuHelpClick() { platform::ShowHelp(GetHelpContextID(State().CurrentNearFieldModel)); }
+
+void NearForm::MenuFileClick(int index) {
+  const std::string family = kNearFieldFamily;
+  std::string& model = State().CurrentNearFieldModel;
+  auto caption = [this](const std::string& path) {
+    const std::string name = frame::FileNameOfPath(path);
+    setWindowTitle(QString::fromStdString(name.empty() ? "Near-Field Mixing" : "Near-Field Mixing (" + name + ")"));
+  };
+  frame::GuardedStep([&] {
+    switch (index) {
+      case 10: {
+        CMDialog1.Tag = GetNearFieldFileName(model);
+        std::string familyKey = family;
+        if (OpenDataFile(CMDialog1, familyKey, model)) {
+          const NearModel read = NearModelOf(model);
+          std::string path = CMDialog1.Tag == kFileError ? GetNearFieldFileName(model) : CMDialog1.Tag;
+          State().LoadingData = true;
+          markUnchanged();
+          if (read != NearModel::None) {
+            NearField(read).DataFilePath = path;
+            NearField(read).ResultStale = false;
+          }
+          selectModelMenu(model);
+          showMonteCarloMode();
+        }
+        SetHelpContextID(model);
+        break;
+      }
+      case 30:
+      case 40: {
+        holdDataset();
+        CMDialog1.Tag = GetNearFieldFileName(model);
+        std::string path;
+        if (SaveDataFile(CMDialog1, family, model, index == 30 ? "Save" : "Save As")) {
+          path = CMDialog1.Tag;
+          if (NearModelOf(model) != NearModel::None) {
+            NearField(Current()).DataFilePath = path;
+            NearField(Current()).ResultStale = false;
+          }
+          markUnchanged();
+        } else {
+          path = GetNearFieldFileName(model);
+        }
+        caption(path);
+        break;
+      }
+      case 45:
+        if (CloseModel(CMDialog1, family, model)) {
+          for (QLineEdit* box : riverDataTextBox) box->clear();
+          SetResultText({});
+          setWindowTitle(QStringLiteral("Near-Field Mixing"));
+          markUnchanged();
+        }
+        break;
+      case 50: printRoutine(); break;
+      case 60: platform::Dialogs().PrinterSetup(); break;
+      case 70:
+        holdDataset();
+        if (QuerySaveChanges(CMDialog1, family, model)) {
+          markUnchanged();
+          exiting_ = true;
+          accept();
+        }
+        break;
+      default: break;
+    }
+  });
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+}  // namespace surface::ui

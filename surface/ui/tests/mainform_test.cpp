@@ -1,0 +1,97 @@
+// The main window: title, start-up checks, the open flow and the family filters.
+#include <QAction>
+#include <QLabel>
+
+#include "frame/basic.h"
+#include "frame/utilities.h"
+#include "surface/core/datafile.h"
+#include "surface/ui/family.h"
+#include "surface/ui/mainform.h"
+#include "surface_ui_test.h"
+
+namespace surface::ui::testing {
+namespace {
+
+TEST_F(SurfaceUiTest, StartupInAnEmptySuiteFolderWarnsInOrder) {
+  Save("PATH", "");  // no desktop editor to fall back on
+  ExpectBoxes(5);
+  mainform window(program.string());
+  EXPECT_EQ(window.windowTitle().toStdString(), kMainTitle);
+  const std::string s = frame::UCase(suite.string());
+  const std::string editor = frame::UCase((root / "config").string()) + "/NOTEPAD";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Missing Text Editor", "Specified text editor " + editor + "  was not found.\r\rPlease select an apropriate "
+                              "text editor. Such a selection can be made by using the Configuration menu in the "
+                              "initial window of Orvane software."},
+      {"Missing Paths", "Selected sample data directory " + s + "/SURFACE/SAMPLDAT  was not found.\r\rPlease select "
+                        "an apropriate sample data directory. Such a selection can be made by using the "
+                        "Configuration menu in the initial window of Orvane software."},
+      {"Missing Paths", "Selected temporary directory " + s + "/CHARVO  was not found.\r\rPlease select an "
+                        "apropriate temporary directory. This directory is used to used for writing files before "
+                        "displaying graphs. Such a selection can be made by using the Configuration menu in the "
+                        "initial window of Orvane software."},
+      {"Missing Program Files", "Unable to find charvo utility: " + s + "/CHARVO/CHARVO .\r\rFor viewing graphs, "
+                                "CHARVO.EXE must be present at the above location."},
+      {"Missing Program Files", "Unable to locate Surface Model help file " + s + "/ORVANEHELP.HLP.\r\rFor viewing "
+                                "online help, FLUVO.HLP must be present in the above directory."},
+  };
+  ASSERT_EQ(messages.Boxes().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(messages.Boxes()[i].title, expected[i].first) << i;
+    EXPECT_EQ(messages.Boxes()[i].prompt, expected[i].second) << i;
+    EXPECT_EQ(messages.Boxes()[i].Icon(), platform::vbCritical);
+  }
+  EXPECT_EQ(frame::MonteCarlo().PresetTermCount, -1);
+  EXPECT_EQ(State().UnitTexts[kgm3], "kg/m\xC2\xB3");
+  EXPECT_TRUE(NearField(NearModel::Multiport).ResultStale);
+}
+
+TEST_F(SurfaceUiTest, FiltersAndExtensions) {
+  CommonDialog dialog;
+  struct Case {
+    const char* family;
+    const char* model;
+    int index;
+    const char* ext;
+  } cases[] = {{kNearFieldFamily, kSubmergedPoint, 2, ".bpd"}, {kNearFieldFamily, "x", 4, ""},
+               {kFarFieldFamily, "Estuary", 2, ".est"},          {kFarFieldFamily, "x", 5, ""},
+               {kSedimentFamily, "Small Lakes", 3, ".lke"},      {"other", "Lakes", 4, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SetFileFilter(dialog, c.family, c.model), c.ext) << c.model;
+    EXPECT_EQ(dialog.FilterIndex, c.index) << c.model;
+  }
+}
+
+// File > Open > Near Field opens the file's model, which holds the path and shows its result.
+TEST_F(SurfaceUiTest, OpenFromTheMainWindowFollowsTheFilesModel) {
+  ExpectBoxes(5);
+  mainform window(program.string());
+  messages.Clear();
+  NearFieldData& data = NearField(NearModel::Submerged);
+  data.Inputs = {"0.3", "1025", "15", "2", "10", "12", "3"};
+  data.SolutionCode = 3.16f;
+  data.ResultKind = "0.25";
+  const std::string path = (root / "sub.bpd").string();
+  saveSurfacefile(path, kNearFieldFamily, kSubmergedPoint);
+  ResetNearFieldModel(kSubmergedPoint);
+  NearField(NearModel::Submerged).ResultStale = true;
+  State().CurrentNearFieldModel = kSurfacePoint;
+  dialogs.ChooseFile(path, 2);
+  std::string caption, result, box;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* form = static_cast<NearForm*>(w);
+    caption = form->windowTitle().toStdString();
+    result = form->RESULTLABEL->text().toStdString();
+    box = form->riverDataTextBox[4]->text().toStdString();
+    form->done(0);
+  });
+  window.MenuOpenClick(10);
+  EXPECT_EQ(State().CurrentNearFieldModel, kSubmergedPoint);
+  EXPECT_EQ(caption, "Near-Field Mixing (sub.bpd)");
+  EXPECT_EQ(result, frame::FormatByMagnitude(std::string("0.25")));
+  EXPECT_EQ(box, "10");
+  EXPECT_EQ(NearField(NearModel::Submerged).DataFilePath, path);
+}
+
+}  // namespace
+}  // namespace surface::ui::testing

@@ -1,0 +1,334 @@
+// The near-field window: layouts, checks, Calculate! against lakriv, Monte Carlo per draw, the plot
+// file read back by the graphing program's reader, the printed report and the file commands.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include "charvo1/core/plot_reader.h"
+#include "frame/MonteCarloForm.h"
+#include "frame/basic.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "kernels/lakriv/lakriv.h"
+#include "platform/printer.h"
+#include "surface/core/datafile.h"
+#include "surface/core/montecarlo.h"
+#include "surface_ui_test.h"
+
+namespace surface::ui::testing {
+namespace {
+
+std::vector<std::string> Captions(const NearForm& form) {
+  std::vector<std::string> captions;
+  for (int k = 0; k < NearForm::kRows; ++k)
+    if (form.Visible(k)) captions.push_back(form.Caption(k));
+  return captions;
+}
+
+TEST_F(SurfaceUiTest, LayoutsOfTheCases) {
+  auto form = Window(kMultiport, 2, {});
+  EXPECT_EQ(Captions(*form), (std::vector<std::string>{" Crossflow Velocity (Ua)", " Length of the diffuser (Ld)",
+                                                       " Total Depth (H)", " Total Discharge Flow (Qo)",
+                                                       " Initial Concentration (Co)"}));
+  EXPECT_EQ(form->riverDataLabel[3]->text().toStdString(), "m\xC2\xB3/s");
+  EXPECT_EQ(NearField(NearModel::Multiport).SolutionCode, 3.23f);
+  form->MenuDMClick(10);
+  form->Solution[3]->click();
+  EXPECT_EQ(NearField(NearModel::Surface).SolutionCode, 3.1f);
+  EXPECT_EQ(Captions(*form).size(), 6u);
+  EXPECT_EQ(form->HelpContextId(), 4110);
+  EXPECT_EQ(form->solutionDescription(), "Strong Crossflow (Shoreline-Attached Jets)");
+  EXPECT_EQ(form->GetHelpContextID("  SUBMERGED POINT DISCHARGES "), 4120);
+}
+
+// The first bad input of each case: its message, title and focused row.
+TEST_F(SurfaceUiTest, ValidationMessages) {
+  const std::string co = "Value of Initial Concentration (Co) must be greater than zero.";
+  struct Case {
+    const char* model;
+    int option;
+    std::vector<std::string> rows;
+    std::string message;
+    std::string title;
+  } cases[] = {
+      {kSurfacePoint, 0, {"1", "1025", "20", "0.5", "0"}, co, "Input Data Error"},
+      {kSurfacePoint, 0, {"1", "1025", "20", "0.5", "-2"}, co, "Input Data Error"},
+      {kSurfacePoint, 0, {"0", "1025", "20", "0.5", "1"},
+       "Discharge Velocity has an invalid value.It must be greater than zero.", "Input Data Error"},
+      {kSurfacePoint, 1, {"1", "1025", "20", "0.5", "-1", "1"},
+       "Water Depth has an invalid value. It cannot be Negative.", "Input Data Error"},
+      {kSurfacePoint, 2, {"0", "3", "1"}, "Equivalent Diameter has an invalid value. It cannot be Zero.",
+       "Input Data Error"},
+      {kSubmergedPoint, 0, {"1", "1025", "20", "0.3", "-1", "1"},
+       "Distance Above the Nozzle has an invalid value. It must be non-negative.", "Input Data Error"},
+      {kSubmergedPoint, 1, {"1", "-1025", "20", "0.3", "1", "1"},
+       "Ambient Density has an invalid value. It must be greater than zero.", "Input Data Error"},
+      {kMultiport, 0, {"1", "1025", "20", "0", "3", "20", "1"},
+       "Nozzle diameter has an invalid value.It must not be equal to zero.", "Input Data Error"},
+      {kMultiport, 3, {"1", "1025", "20", "0.2", "0", "20", "1"},
+       "Lateral Spacing has an invalid value.It must be greater than zero.", "Input Data Error"},
+      {kMultiport, 2, {"0.4", "100", "20", "0", "1"}, "Total Discharge Flow has an invalid value. It cannot be Zero.",
+       "Input Data Error"},
+      {kMultiport, 4, {"0.4", "100", "20", "2", "0.2", "0", "1"},
+       "Lateral Spacing has an invalid value. It cannot be equal to zero.", "Input Data Error"},
+      {kMultiport, 4, {"0.4", "", "20", "2", "0.2", "3", "1"},
+       "No input value has been given for Length of the diffuser (Ld).\r\rPlease give an appropriate input value.",
+       "No Input Data"},
+  };
+  for (const Case& c : cases) {
+    auto form = Window(c.model, c.option, c.rows);
+    messages.Clear();
+    ExpectBoxes(1);
+    EXPECT_FALSE(form->dataIsOk()) << c.message;
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.message;
+    EXPECT_EQ(messages.Last().prompt, c.message);
+    EXPECT_EQ(messages.Last().title, c.title);
+  }
+  // Passing inputs: a marked row, letters after a number, a zero distance above the nozzle, a
+  // negative multiport nozzle diameter.
+  const Case passing[] = {
+      {kSurfacePoint, 0, {MonteCarloMarker("1", 1), "1025abc", "20", "0.5", "1"}, "", ""},
+      {kSubmergedPoint, 0, {"1", "1025", "20", "0.3", "0", "1"}, "", ""},
+      {kMultiport, 1, {"1", "1025", "20", "-0.2", "3", "20", "1"}, "", ""},
+  };
+  for (const Case& c : passing) {
+    auto form = Window(c.model, c.option, c.rows);
+    messages.Clear();
+    EXPECT_TRUE(form->dataIsOk());
+    EXPECT_TRUE(messages.Boxes().empty());
+  }
+}
+
+TEST_F(SurfaceUiTest, RegularCalculationEqualsLakriv) {
+  auto form = Window(kSubmergedPoint, 1, {"2", "1025", "15", "0.3", "12", "3"});
+  form->MenuCalculateClick();
+  SubmergedDischargeParams r{0.3, 1025, 15, 2, 0, 12, 3.17f};
+  const double expected = 3 / getSubmergedPD(&r);
+  const NearFieldData& data = NearField(NearModel::Submerged);
+  ASSERT_EQ(data.Results.size(), 2u);
+  EXPECT_EQ(data.Results[1], expected);
+  EXPECT_EQ(data.ResultKind, frame::ShortestText(expected));
+  EXPECT_EQ(form->RESULTLABEL->text().toStdString(), frame::FormatByMagnitude(frame::ShortestText(expected)));
+  EXPECT_FALSE(form->mnuResults->isEnabled());
+  EXPECT_TRUE(form->stopCB->isHidden());
+  // Results in a regular run: no Monte Carlo output.
+  ExpectBoxes(1);
+  form->MenuMCClick(30);
+  EXPECT_EQ(messages.Last().title, "No Monte Carlo Simulation");
+}
+
+// A Monte Carlo run: one lakriv call per draw on the draw's sample; the plot file is read back by
+// the graphing program's reader; the printed report names the marked row "Monte Carlo".
+TEST_F(SurfaceUiTest, MonteCarloPerDrawPlotFileAndReport) {
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  const int terms = 50;
+  set.MonteCarloCounts = {6, 6};
+  set.MonteCarloIterations = terms + 1;
+  set.MonteCarloInputRows.ReDim(6, 1);
+  set.MonteCarloStatisticsRows.ReDim(6, 1);
+  set.MonteCarloSamples.ReDim(6, terms, 1);
+  for (int t = 1; t <= terms; ++t) set.MonteCarloSamples(1, t, 1) = 1.0 + 0.02 * t;
+  copyMCtoNearField(kSurfacePoint, true);
+  form->riverDataTextBox[0]->setText(QString::fromStdString(MonteCarloMarker("1.5", 1)));
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  form->MenuCalculateClick();
+  const NearFieldData& data = NearField(NearModel::Surface);
+  ASSERT_EQ(data.Results.size(), static_cast<size_t>(terms + 1));
+  for (int t = 1; t <= terms; ++t) {
+    SurfaceDischargeParams r{0.5, 1025, 20, 1.0 + 0.02 * t, 0, 0, 0, 3.3f};
+    EXPECT_EQ(data.Results[static_cast<size_t>(t)], 2.5 / getSurfacePD(&r)) << t;
+  }
+  EXPECT_EQ(form->RESULTLABEL->text(), QStringLiteral("Monte Carlo"));
+  EXPECT_EQ(data.ResultKind, "Monte Carlo");
+  EXPECT_TRUE(form->mnuResults->isEnabled());
+
+  // Results > Graph: "surface.plt" for the graphing program.
+  frame::App().GraphProgramPath = frame::App().GraphProgramCommand = (root / "charvo1").string();
+  frame::WriteFileAtomically(frame::App().GraphProgramPath, "");
+  form->MenuResultsClick(10);
+  const std::string plot = (root / "surface.plt").string();
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(processes.Starts()[0].arguments, std::vector<std::string>{plot});
+  const std::vector<std::string> lines = frame::TextFileReader(plot).Lines();
+  ASSERT_EQ(lines.size(), 5u + 5u + 3u + terms);
+  EXPECT_EQ(lines[2], "Number of Terms: 50");
+  EXPECT_EQ(lines[3], "Near-Field Surface Point Discharges-Deep Receiving Water");
+  EXPECT_EQ(lines[5], "(Mean) Effluent Discharge Velocity (Uo): 1.5 m/s");
+  EXPECT_EQ(lines[11], "Data File Name: Input Data Not Saved");
+
+  struct Host : charvo1::ReaderHost {
+    int errors = 0;
+    int ReportError(const frame::RuntimeError&) override { return ++errors, -1; }
+    void ShowMessage(const std::string&, int, const std::string&) override {}
+    void BuildHistograms(charvo1::Charvo1State&) override {}
+    void SaveRawFrequencies(charvo1::Charvo1State&) override {}
+    void SetFrequencyAxis(charvo1::Charvo1State&) override {}
+    void ShowVariantChooser(charvo1::Charvo1State&) override {}
+  } host;
+  charvo1::Charvo1State graph;
+  graph.Plot.PlotFileArgument = plot;
+  charvo1::ReadPlotFile(graph, host);
+  EXPECT_EQ(host.errors, 0);
+  EXPECT_EQ(graph.MonteCarlo.MonteCarloTermCount, terms);
+  EXPECT_EQ(graph.MonteCarlo.MonteCarloVariantSet.Title, "Surface Water Model");
+  for (int t = 1; t <= terms; ++t)
+    EXPECT_EQ(graph.MonteCarlo.MonteCarloValues(1, t),
+              frame::Val(frame::FormatByMagnitude(data.Results[static_cast<size_t>(t)])));
+
+  // File > Print to PDF.
+  const std::string pdf = (root / "report.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  form->MenuFileClick(50);
+  platform::CurrentPrinter().SetOutputFile({});
+  QProcess text;
+  text.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const std::string report = text.readAllStandardOutput().toStdString();
+  EXPECT_NE(report.find("Near-Field Mixing Model (Surface Point Discharges)"), std::string::npos) << report;
+  EXPECT_NE(report.find("Stagnant or Weak Crosscurrents (Deep Receiving Water)"), std::string::npos);
+  EXPECT_NE(report.find("Discharge Velocity (Uo):           Monte Carlo"), std::string::npos);
+  EXPECT_NE(report.find("Monte Carlo"), std::string::npos);
+  EXPECT_NE(report.find("Bulk Dilution : Monte Carlo"), std::string::npos) << report;
+}
+
+// Save, then a broken file through File > Open: the error is reported and the model stays.
+TEST_F(SurfaceUiTest, SaveAndFailedOpenKeepTheModel) {
+  auto form = Window(kMultiport, 0, {"3", "1025", "18", "0.2", "3", "20", "4"});
+  form->MenuCalculateClick();
+  const std::string path = (root / "diffuser.mpd").string();
+  dialogs.ChooseFile(path, 3);
+  form->MenuFileClick(40);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Near-Field Mixing (diffuser.mpd)");
+  EXPECT_EQ(NearField(NearModel::Multiport).DataFilePath, path);
+  EXPECT_EQ(State().CurrentModelState, 0);
+  const std::string saved = frame::ReadFileBytes(path);
+
+  const std::string bad = (root / "bad.mpd").string();
+  frame::WriteFileAtomically(bad, frame::ReplaceFirst("[End Surface Model Data File]", "", saved));
+  dialogs.ChooseFile(bad, 3);
+  messages.Answer(platform::vbOK);
+  form->MenuFileClick(10);
+  EXPECT_EQ(messages.Last().title, "Improper File Name");
+  EXPECT_EQ(NearField(NearModel::Multiport).DataFilePath, path);
+  EXPECT_EQ(NearField(NearModel::Multiport).Inputs[mp::Co], "4");
+  EXPECT_EQ(State().CurrentNearFieldModel, kMultiport);
+
+  // The saved file read back through the window writes the same bytes.
+  dialogs.ChooseFile(path, 3);
+  form->MenuFileClick(10);
+  form->MenuFileClick(30);
+  EXPECT_EQ(frame::ReadFileBytes(path), saved);
+}
+
+
+// The Monte Carlo set-up lists the case's rows; a second run with the same count keeps the set,
+// another count rebuilds it.
+TEST_F(SurfaceUiTest, MonteCarloSetUpListsTheCase) {
+  auto form = Window(kMultiport, 0, {"3", "1025", "18", "0.2", "3", "20", "4"});
+  form->holdDataset();
+  frame::MonteCarloWindowSetup setup;
+  form->initMCForm(setup);
+  EXPECT_EQ(setup.Caption, "Monte Carlo Simulation (Near Field Mixing)");
+  EXPECT_EQ(setup.Header, kMultiport);
+  EXPECT_EQ(setup.Variables, (std::vector<std::string>{"(Mean) Effluent Discharge Velocity (Uo)", "Ambient Density (Po)",
+                                                       "Discharge Density Deficit (delta P)", "Diameter of the Port (D)",
+                                                       "Lateral Spacing (l)", "Total Depth (H)",
+                                                       "Initial Concentration (Co)"}));
+  EXPECT_EQ(setup.Means[3], "0.2");
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 8);
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+  copyMCtoNearField(kMultiport, true);
+  form->mulSolution[4]->click();
+  form->holdDataset();
+  form->initMCForm(setup);
+  EXPECT_TRUE(frame::MonteCarlo().MonteCarloDataLoaded);
+  form->mulSolution[2]->click();
+  form->holdDataset();
+  form->initMCForm(setup);
+  EXPECT_EQ(setup.Variables.size(), 5u);
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+}
+
+// Results > Graph with changed inputs asks for a calculation first.
+TEST_F(SurfaceUiTest, ResultsAfterAChangeAskForCalculate) {
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  State().CurrentModelState = 1;
+  ExpectBoxes(1);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().prompt,
+            "Near-Field Mixing Model parameters have been changed.\r\rPlease select Calculate first!");
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
+
+// Stop answered Yes during a run of 100 terms: the terms after the stop stay 0, the result still
+// reads "Monte Carlo".
+TEST_F(SurfaceUiTest, StopDuringAMonteCarloRun) {
+  auto form = Window(kSubmergedPoint, 0, {"2", "1025", "15", "0.3", "10", "3"});
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  set.MonteCarloCounts = {7, 7};
+  set.MonteCarloIterations = 101;
+  set.MonteCarloInputRows.ReDim(7, 1);
+  set.MonteCarloStatisticsRows.ReDim(7, 1);
+  set.MonteCarloSamples.ReDim(7, 100, 1);
+  for (int t = 1; t <= 100; ++t) set.MonteCarloSamples(1, t, 1) = 1 + 0.01 * t;
+  copyMCtoNearField(kSubmergedPoint, true);
+  form->riverDataTextBox[0]->setText(QString::fromStdString(MonteCarloMarker("2", 1)));
+  messages.Answer(platform::vbYes);
+  QTimer::singleShot(0, form->stopCB, [&] { form->stopCB->click(); });
+  form->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "Stop Calculation");
+  const std::vector<double>& results = NearField(NearModel::Submerged).Results;
+  ASSERT_EQ(results.size(), 101u);
+  EXPECT_GT(results[1], 0);
+  EXPECT_EQ(results[100], 0);
+  EXPECT_EQ(form->RESULTLABEL->text(), QStringLiteral("Monte Carlo"));
+  EXPECT_FALSE(NearField(NearModel::Submerged).ResultStale);
+  EXPECT_TRUE(form->stopCB->isHidden());
+}
+
+// Closing the window with unsaved results: Cancel keeps it open with its data.
+TEST_F(SurfaceUiTest, CloseCancelledKeepsTheWindow) {
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  form->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  messages.Answer(platform::vbCancel);
+  form->close();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_EQ(State().CurrentModelState, 2);
+  messages.Answer(platform::vbNo);
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+}
+
+
+// Generate shows the Monte Carlo window with the case's inputs and keeps its set in the store.
+TEST_F(SurfaceUiTest, GenerateShowsTheMonteCarloWindowAndKeepsItsSet) {
+  auto form = Window(kSurfacePoint, 2, {"0.8", "30", "2.5"});
+  std::string caption;
+  int variables = 0;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    caption = mc->windowTitle().toStdString();
+    variables = mc->VariantLB1()->count();
+    mc->Exit();
+  });
+  form->MenuMCClick(10);
+  EXPECT_EQ(caption, "Monte Carlo Simulation (Near Field Mixing)");
+  EXPECT_EQ(variables, 4);  // D, x, Co and "--REMOVE--"
+  EXPECT_EQ(NearFieldStore(NearModel::Surface).Counts[0], 4);
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloModeText, "regular");
+}
+
+}  // namespace
+}  // namespace surface::ui::testing
