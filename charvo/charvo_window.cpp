@@ -1,0 +1,1086 @@
+#include "charvo/charvo_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDate>
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "charvo/chart_template.h"
+#include "charvo/text_dialogs.h"
+#include "charvo1/core/graph_utils.h"
+#include "charvo1/core/series.h"
+#include "charvo1/dialogs/dialogs.h"
+#include "charvo1/draw/painters.h"
+#include "charvo1/graphoptions/graf_opt.h"
+#include "charvo1/monte/histogram.h"
+#include "frame/OTSForm.h"
+#include "frame/aboutform.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/state.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+
+namespace charvo {
+
+namespace {
+
+constexpr const char* kCaption = "Orvane Charvo Utility ";
+constexpr const char* kCR = "\r";
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Keeps the surface style of "Graph Options" offered exactly when the contour style is.
+class SurfaceStyleOption : public QObject {
+ public:
+  SurfaceStyleOption(QRadioButton* contour, QRadioButton* surface) : QObject(surface), contour_(contour), surface_(surface) {
+    contour->installEventFilter(this);
+    surface->setEnabled(contour->isEnabled());
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == contour_ && event->type() == QEvent::EnabledChange) {
+      surface_->setEnabled(contour_->isEnabled());
+      if (!contour_->isEnabled()) surface_->setChecked(false);
+    }
+    return false;
+  }
+
+ private:
+  QRadioButton* contour_;
+  QRadioButton* surface_;
+};
+
+void AddSurfaceStyle(QDialog* dialog) {
+  auto* contour = dialog->findChild<QRadioButton*>("Graf_Style_Opt(2)");
+  auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
+  auto* constantConc = dialog->findChild<QRadioButton*>("concentrationTypeOpt(1)");
+  if (!contour) return;
+  auto* surface = new QRadioButton("&Surface Plot", contour->parentWidget());
+  surface->setObjectName("Graf_Style_Opt(3)");
+  surface->setAutoExclusive(false);
+  if (auto* row = qobject_cast<QBoxLayout*>(contour->parentWidget()->layout())) {
+    row->insertWidget(row->indexOf(contour) + 1, surface);
+  } else if (contour->parentWidget()->layout()) {
+    contour->parentWidget()->layout()->addWidget(surface);
+  }
+  new SurfaceStyleOption(contour, surface);
+  // The surface is the contour selection at one time: the contour style's choices with
+  // "Constant Concentration" withdrawn.
+  QObject::connect(surface, &QRadioButton::clicked, dialog, [=](bool) {
+    if (!contour->isChecked()) contour->click();
+    surface->setChecked(true);
+    if (constantConc) {
+      if (constantConc->isChecked() && constantTime) constantTime->click();
+      constantConc->setEnabled(false);
+    }
+  });
+  for (int i = 0; i <= 2; ++i)
+    if (auto* other = dialog->findChild<QRadioButton*>(QString("Graf_Style_Opt(%1)").arg(i)))
+      QObject::connect(other, &QRadioButton::clicked, dialog, [=](bool) {
+        surface->setChecked(false);
+        if (constantConc && other == contour) constantConc->setEnabled(true);
+      });
+}
+
+std::string TimeText() { return QTime::currentTime().toString("h:mm:ss AP").toStdString(); }
+std::string DateText() { return QDate::currentDate().toString("M/d/yyyy").toStdString(); }
+
+// Line 1 and the trimmed line 2 of a text split at its first CR.
+std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSecond) {
+  const std::size_t cr = text.find('\r');
+  if (cr == std::string::npos) return {text, {}};
+  std::string second = cr + 2 <= text.size() ? text.substr(cr + 2) : std::string();
+  if (cutSecond) {
+    const std::size_t next = second.find('\r');
+    if (next != std::string::npos) second = second.substr(0, next);
+  }
+  return {text.substr(0, cr), frame::Trim(second)};
+}
+
+}  // namespace
+
+std::vector<int> ComputeContourPolylines(CharvoState& s, std::vector<std::vector<std::pair<double, double>>>& levels) {
+  charvo1::Charvo1State& b = s.Base;
+  if (b.Graph.ContourConstantTime) charvo1::ComputeConstantTimeContours(b);
+  else charvo1::ComputeConstantConcentrationContours(b);
+  const int curves = b.Graph.CurveCount;
+  levels.assign(static_cast<std::size_t>(std::max(0, curves)) + 1, {});
+  std::vector<int> counts(levels.size(), 0);
+  for (int i = 1; i <= curves; ++i) {
+    const int end = i < static_cast<int>(b.Series.ContourSegmentCount.size()) ? b.Series.ContourSegmentCount[i] : 1;
+    auto& line = levels[static_cast<std::size_t>(i)];
+    // Each crossed cell gives a piece of three points; pieces are kept apart by a null pair.
+    const int last = std::min(end - 1, b.Series.ContourPoints.Columns() - 1);
+    for (int p = 1; p + 2 <= last; p += 3) {
+      if (!line.empty()) line.emplace_back(kNullData, kNullData);
+      for (int k = 0; k < 3; ++k) {
+        const charvo1::ContourPoint& c = b.Series.ContourPoints(i, p + k);
+        line.emplace_back(c.X, c.Y);
+      }
+    }
+    counts[static_cast<std::size_t>(i)] = static_cast<int>(line.size());
+  }
+  return counts;
+}
+
+CharvoWindow::CharvoWindow() {
+  frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
+  setWindowTitle(kCaption);
+  setObjectName("Charvo");
+  setStyleSheet("QMainWindow { background: white; }");
+  QFont f("Arial");
+  f.setPointSizeF(7.5);
+  f.setBold(true);
+  setFont(f);
+  auto* stack = new QWidget(this);
+  auto* layout = new QVBoxLayout(stack);
+  layout->setContentsMargins(12, 8, 24, 24);
+  picture1_ = new SciGraph(stack);
+  picture2_ = new SurfaceGraph(stack);
+  picture1_->setObjectName("Picture1");
+  picture2_->setObjectName("Picture2");
+  layout->addWidget(picture1_);
+  layout->addWidget(picture2_);
+  setCentralWidget(stack);
+  picture1_->hide();
+  picture2_->hide();
+  const auto format = [](double v) { return charvo1::FormatGraphNumber(v); };
+  picture1_->CustomGridNumbers = format;
+  picture2_->CustomGridNumbers = format;
+  picture1_->OnEvent = [this](ChartEvent e) { ChartEvent2D(e); };
+  picture2_->OnEvent = [this](ChartEvent e) {
+    if (e == ChartEvent::MainTitle && ShowTitleForm(this, s_) == -1) ApplyTitleAttributes(true);
+    if (e == ChartEvent::MultiBottomTitle) {
+      ShowFootnoteForm(this, s_);
+      ApplyFootnoteAttributes(true);
+    }
+  };
+  BuildMenus();
+  BuildToolbar();
+  status_ = new QLabel("Status: ready", this);
+  statusBar()->addWidget(status_, 1);
+  statusBar()->addPermanentWidget(new QLabel(QDate::currentDate().toString("M/d/yyyy"), this));
+  statusBar()->addPermanentWidget(new QLabel(QTime::currentTime().toString("h:mm AP"), this));
+}
+
+CharvoWindow::~CharvoWindow() = default;
+
+QAction* CharvoWindow::MenuItem(const std::string& menu, int index) const {
+  auto m = items_.find(menu);
+  if (m == items_.end()) return nullptr;
+  auto i = m->second.find(index);
+  return i == m->second.end() ? nullptr : i->second;
+}
+
+void CharvoWindow::BuildMenus() {
+  auto add = [this](QMenu* menu, const std::string& name, int index, const char* caption, std::function<void()> action,
+                    const char* key = nullptr) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    if (key) a->setShortcut(QKeySequence(key));
+    connect(a, &QAction::triggered, this, [action] { action(); });
+    items_[name][index] = a;
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu("&File");
+  add(file, "menufile", 10, "&Open Template", [this] { FileCommand(10); }, "Ctrl+O");
+  file->addSeparator();
+  add(file, "menufile", 20, "&Save Template", [this] { FileCommand(20); }, "Ctrl+S");
+  add(file, "menufile", 23, "Save Template &As", [this] { FileCommand(23); });
+  file->addSeparator();
+  add(file, "menufile", 25, "Exp&ort", [this] { FileCommand(25); }, "Ctrl+C");
+  file->addSeparator();
+  add(file, "menufile", 30, "&Print", [this] { FileCommand(30); }, "Ctrl+P");
+  add(file, "menufile", 40, "P&rinter Setup", [this] { FileCommand(40); });
+  file->addSeparator();
+  add(file, "menufile", 50, "E&xit Graph", [this] { FileCommand(50); }, "Ctrl+Q");
+
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  add(edit, "mnuEdit", 10, "&Zoom", [this] { EditCommand(10); });
+  add(edit, "mnuEdit", 20, "&Unzoom", [this] { EditCommand(20); });
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  add(options, "menuOptions", 8, "Change &Statistics Attributes", [this] { OptionsCommand(8); });
+  items_["menuOptions"][9] = options->addSeparator();
+  add(options, "menuOptions", 10, "&Plot Type", [this] { OptionsCommand(10); });
+  QMenu* plotType = options->addMenu("&Plot Type");
+  items_["menuOptions"][13] = plotType->menuAction();
+  const std::pair<int, const char*> types[] = {{10, "&Histogram / Frequency Distribution"},
+                                               {20, "&Cumulative Frequency Distribution"},
+                                               {30, "&Probability Function (PF)"},
+                                               {40, "C&umulative PF"},
+                                               {50, "C&omplementary Cumulative PF"}};
+  for (const auto& [index, caption] : types) {
+    const int i = index;
+    add(plotType, "menuPlotType", i, caption, [this, i] { PlotTypeCommand(i); })->setCheckable(true);
+  }
+  add(options, "menuOptions", 15, "&Variant", [this] { OptionsCommand(15); })->setEnabled(false);
+  options->addSeparator();
+  QMenu* attrib = options->addMenu("&Attributes");
+  items_["menuOptions"][20] = attrib->menuAction();
+  const char* captions[] = {"&Title", "&X Axis", "&Y Axis", "&Graph", "Le&gend", "&Footnotes"};
+  for (int i = 0; i <= 5; ++i) add(attrib, "mnuAttrib", i, captions[i], [this, i] { AttributesCommand(i); });
+  add(options, "menuOptions", 30, "Con&figure...", [] {})->setVisible(false);
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  add(help, "mnuHelp", 10, "&Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  add(help, "mnuHelp", 20, "Graph Index", [] { platform::ShowHelpIndex(); });
+  help->addSeparator();
+  add(help, "mnuHelp", 30, "Technical Support", [this] { frame::OTSForm(this).exec(); });
+  help->addSeparator();
+  add(help, "mnuHelp", 40, "About Orvane", [this] { frame::aboutform(this).exec(); });
+}
+
+void CharvoWindow::BuildToolbar() {
+  toolbar_ = addToolBar("tbGraph");
+  toolbar_->setObjectName("tbGraph");
+  toolbar_->setMovable(false);
+  auto button = [this](const char* key, const char* tip, std::function<void()> click) {
+    QAction* a = toolbar_->addAction(QString(key));
+    a->setObjectName(key);
+    a->setToolTip(tip);
+    connect(a, &QAction::triggered, this, [this, click, key] {
+      if (std::string(key) != "ZoomOut") ReleaseZoomButton();
+      click();
+    });
+    buttons_[key] = a;
+    return a;
+  };
+  button("Open", "Open Template", [this] { FileCommand(10); });
+  button("Save", "Save Template", [this] { FileCommand(20); });
+  toolbar_->addSeparator();
+  button("Print", "Print Graph", [this] { FileCommand(30); });
+  toolbar_->addSeparator();
+  button("Export", "Export Graph", [this] { FileCommand(25); });
+  toolbar_->addSeparator();
+  auto plotTypeClick = [this] {
+    if (s_.Base.Graph.GraphType == charvo1::kGraphMonteCarlo) PlotTypeCommand(10);
+    else OptionsCommand(10);
+  };
+  QAction* plotType = button("PlotType", "Plot Type", plotTypeClick);
+  auto* plotMenu = new QMenu(this);
+  const std::pair<const char*, int> keys[] = {{"HFD", 10}, {"CFD", 20}, {"PF", 30}, {"CPF", 40}, {"CCPF", 50}};
+  const char* texts[] = {"Histogram / Frequency DIstribution", "Cumulative Freqency Distribution", "Probability Function",
+                         "Cumulative PF", "Complementary Cumulative PF"};
+  for (int i = 0; i < 5; ++i) {
+    const int type = keys[i].second;
+    plotMenu->addAction(texts[i], this, [this, type] { PlotTypeCommand(type); })->setObjectName(keys[i].first);
+  }
+  plotType->setMenu(plotMenu);
+  button("PlotTypeI", "Plot Type", plotTypeClick);
+  QAction* attributes = button("Attributes", "Graph Attributes", [this] { AttributesCommand(3); });
+  auto* attribMenu = new QMenu(this);
+  const std::pair<const char*, const char*> attribItems[] = {{"Tile", "Title"}, {"X Axis", "XAxis"}, {"Y Axis", "YAxis"},
+                                                             {"Graph", "Graph"}, {"Legend", "Legend"},
+                                                             {"Footnotes", "Footnotes"}, {"Statistics", "Statistics"}};
+  for (int i = 0; i < 7; ++i) {
+    const int index = i;
+    QAction* a = attribMenu->addAction(attribItems[i].first, this, [this, index] {
+      if (index == 6) OptionsCommand(8);
+      else AttributesCommand(index);
+    });
+    a->setObjectName(attribItems[i].second);
+  }
+  attributes->setMenu(attribMenu);
+  toolbar_->addSeparator();
+  button("ZoomIn", "Unzoom", [this] { EditCommand(20); });
+  QAction* zoom = button("ZoomOut", "Zoom", [this] { EditCommand(10); });
+  zoom->setCheckable(true);
+  toolbar_->addSeparator();
+  button("Help", "Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  toolbar_->addSeparator();
+  button("ExitGraph", "Exit Graph", [this] { FileCommand(50); });
+}
+
+void CharvoWindow::ReleaseZoomButton() { buttons_["ZoomOut"]->setChecked(false); }
+
+void CharvoWindow::Start(const std::string& commandLine) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  charvo1::Charvo1State& b = s_.Base;
+  MenuItem("menuPlotType", 10)->setChecked(true);
+  buttons_["PlotType"]->setVisible(false);
+  buttons_["PlotTypeI"]->setVisible(false);
+  s_.Chart = ChartAttributes{};
+  b.Graph.ProbabilityPlot = false;
+  b.Graph.BarOptions.ShowLine = s_.Chart.ShowLine != 0;
+  b.Graph.BarOptions.ShowBars = s_.Chart.ShowBars != 0;
+  b.Graph.BarOptions.ShowStatistics = s_.Chart.ShowStatistics != 0;
+  b.Graph.BarOptions.ShowPercentages = s_.Chart.ShowPercentages != 0;
+  s_.Subsets = InitSubsetTables();
+  b.Plot.PlotFileArgument = commandLine;
+  printOrientation_ = 2;
+  picture1_->hide();
+  picture2_->hide();
+  if (charvo1::FileIsPresent(commandLine)) {
+    charvo1::ReadPlotFile(b, *this);
+    setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(b.Plot.DataFileName)));
+    const bool monte = Has(b.Plot.ModelFamily, "Monte");
+    MenuItem("menuOptions", 8)->setVisible(monte);
+    MenuItem("menuOptions", 9)->setVisible(monte);
+    MenuItem("menuOptions", 15)->setEnabled(b.Graph.Menus.VariantEnabled);
+    if (monte) {
+      const int bars = b.Graph.BarOptions.BarCount > 0 ? b.Graph.BarOptions.BarCount : s_.Chart.BarCount;
+      s_.Chart.XAxisLineStep = (b.Graph.Axis.XEnd - b.Graph.Axis.XStart) / bars;
+      s_.Chart.XMinorTicks = 4;
+      s_.Chart.ManualXTicks = b.MonteCarlo.VariantCount < 2 ? kTrue : kFalse;
+      s_.Chart.ShowTickMarkX = 2;
+    }
+    QApplication::restoreOverrideCursor();
+    OptionsCommand(10);
+  } else {
+    QApplication::restoreOverrideCursor();
+    platform::MsgBox("File : " + frame::UCase(frame::Trim(commandLine)) + " not found." + kCR + kCR +
+                         "Unable to plot the results.",
+                     platform::vbExclamation, "File Not Found");
+    setWindowTitle("Orvane Charvo Utility");
+    MenuItem("menuOptions", 8)->setVisible(false);
+    MenuItem("menuOptions", 9)->setVisible(false);
+  }
+}
+
+int CharvoWindow::RunGraphOptions() {
+  auto* dialog = findChild<charvo1::GrafOpt*>("Graf_Opt", Qt::FindDirectChildrenOnly);
+  if (!dialog) {
+    dialog = new charvo1::GrafOpt(s_.Base, this);
+    AddSurfaceStyle(dialog);
+  }
+  const int result = dialog->Run();
+  if (result == -1) {
+    auto* surface = dialog->findChild<QRadioButton*>("Graf_Style_Opt(3)");
+    s_.SurfaceChosen = surface && surface->isChecked() && s_.Base.Graph.GraphType == charvo1::kGraphContour;
+    if (s_.SurfaceChosen) s_.Base.Graph.GraphType = kGraphSurface;
+    if (s_.Base.Graph.GraphType == charvo1::kGraphContour || s_.SurfaceChosen) s_.ZAxisLabel = s_.Base.Graph.Texts.LegendTitle;
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------- commands
+
+void CharvoWindow::FileCommand(int index) {
+  const bool surface = s_.Base.Graph.GraphType == kGraphSurface;
+  switch (index) {
+    case 10:
+      if (OpenTemplate(s_)) {
+        if (s_.Base.Graph.GraphType == charvo1::kGraphMonteCarlo) RebuildHistograms();
+        RedrawGraph();
+      }
+      break;
+    case 20:
+      SaveTemplate(s_, "Save");
+      break;
+    case 23:
+      SaveTemplate(s_, "Save As");
+      break;
+    case 25:
+      if (surface) picture2_->PEactions(kActionExport);
+      else picture1_->PEactions(kActionExport);
+      break;
+    case 30:
+      if (surface) picture2_->PEactions(kActionPrint);
+      else picture1_->PEactions(kActionPrint);
+      break;
+    case 40:
+      platform::Dialogs().PrinterSetup();
+      break;
+    case 50:
+      close();
+      break;
+    default:
+      break;
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void CharvoWindow::EditCommand(int index) {
+  if (index == 10) {
+    buttons_["ZoomOut"]->setChecked(true);
+    s_.Chart.AllowZooming = 3;
+    picture1_->P.AllowZooming = 3;
+  } else if (index == 20) {
+    ReleaseZoomButton();
+    picture1_->PEactions(kActionUndoZoom);
+    s_.Chart.AllowZooming = 0;
+    picture1_->P.AllowZooming = 0;
+  }
+  picture1_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::OptionsCommand(int index) {
+  switch (index) {
+    case 10:
+      if (s_.Base.Graph.GraphType == charvo1::kGraphMonteCarlo) RedrawGraph();
+      else if (RunGraphOptions() == -1) RedrawGraph();
+      break;
+    case 15:
+      if (charvo1::ShowVariantChooser(this, s_.Base, false) != 0) RedrawGraph();
+      break;
+    default:
+      break;
+  }
+}
+
+void CharvoWindow::PlotTypeCommand(int index) {
+  for (int i = 10; i <= 50; i += 10) MenuItem("menuPlotType", i)->setChecked(i == index);
+  charvo1::GraphModel& g = s_.Base.Graph;
+  g.MonteCarloPlotType = index;
+  g.ProbabilityPlot = charvo1::PlotTypeIsProbability(index);
+  g.Texts.YAxisLabel = charvo1::PlotTypeAxisLabel(index);
+  charvo1::SaveRawFrequencies(s_.Base);
+  charvo1::ApplyPlotTypeTransform(s_.Base, index);
+  charvo1::SetFrequencyAxis(s_.Base);
+  RedrawGraph();
+}
+
+void CharvoWindow::ApplyTitleAttributes(bool picture2) {
+  const ChartAttributes& c = s_.Chart;
+  auto apply = [&](auto& p) {
+    p.MainTitle = s_.Base.Graph.Texts.Title;
+    p.MainTitleFont = c.MainTitleFont;
+    p.MainTitleBold = c.MainTitleBold != 0;
+    p.MainTitleItalic = c.MainTitleItalic != 0;
+    p.FontSizeTitleCntl = c.FontSizeTitleCntl;
+  };
+  if (picture2) {
+    apply(picture2_->P);
+    picture2_->PEactions(kActionRebuild);
+  } else {
+    apply(picture1_->P);
+    picture1_->PEactions(kActionRebuild);
+  }
+}
+
+void CharvoWindow::ApplyFootnoteAttributes(bool picture2) {
+  const ChartAttributes& c = s_.Chart;
+  auto apply = [&](auto& p) {
+    p.SubTitleFont = c.SubTitleFont;
+    p.FontSizeMBCntl = c.FontSizeMBCntl;
+    p.SubTitleBold = c.SubTitleBold != 0;
+    p.SubTitleItalic = c.SubTitleItalic != 0;
+  };
+  if (picture2) apply(picture2_->P);
+  else apply(picture1_->P);
+  ShowFootnotes(picture2);
+  if (picture2) picture2_->PEactions(kActionRebuild);
+  else picture1_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::AttributesCommand(int index) {
+  const bool surface = s_.Base.Graph.GraphType == kGraphSurface;
+  if (index == 0) {
+    if (ShowTitleForm(this, s_) == -1) ApplyTitleAttributes(surface);
+    return;
+  }
+  if (index == 5) {
+    if (ShowFootnoteForm(this, s_) == -1) ApplyFootnoteAttributes(surface);
+    return;
+  }
+  if (index == 4 && !surface) {
+    if (ShowLegendForm(this, s_) == -1) {
+      ShowCategoryLegendUsingTwoTables(s_.Base.Graph.CurveCount);
+      picture1_->PEactions(kActionRebuild);
+    }
+    return;
+  }
+  // The kit's own customisation of the shown chart.
+  if (index == 3) {
+    if (s_.Base.Graph.GraphType == kGraphSurface) picture2_->PEactions(kActionCustomize);
+    else if (s_.Base.Graph.GraphType != charvo1::kGraphMonteCarlo) picture1_->PEactions(kActionCustomize);
+    RedrawGraph();
+  }
+}
+
+void CharvoWindow::ChartEvent2D(ChartEvent event) {
+  const bool bar = s_.Base.Graph.GraphType == charvo1::kGraphMonteCarlo;
+  switch (event) {
+    case ChartEvent::CustomizeDlg:
+      if (!bar) ShowCategoryLegendUsingTwoTables(s_.Base.Graph.CurveCount);
+      break;
+    case ChartEvent::MainTitle:
+      if (ShowTitleForm(this, s_) == -1) ApplyTitleAttributes(false);
+      break;
+    case ChartEvent::MultiBottomTitle:
+      ShowFootnoteForm(this, s_);
+      ApplyFootnoteAttributes(false);
+      break;
+    case ChartEvent::TableAnnotation:
+      if (!bar && ShowLegendForm(this, s_) == -1) {
+        ShowCategoryLegendUsingTwoTables(s_.Base.Graph.CurveCount);
+        picture1_->PEactions(kActionRebuild);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void CharvoWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  RedrawGraph();
+}
+
+void CharvoWindow::RebuildHistograms() {
+  BuildHistograms(s_.Base);
+  charvo1::SaveRawFrequencies(s_.Base);
+  int marked = 10;
+  for (int i = 10; i <= 50; i += 10)
+    if (MenuItem("menuPlotType", i)->isChecked()) {
+      marked = i;
+      break;
+    }
+  charvo1::ApplyPlotTypeTransform(s_.Base, marked);
+  charvo1::SetFrequencyAxis(s_.Base);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CharvoWindow::RedrawGraph() {
+  const int type = s_.Base.Graph.GraphType;
+  // 700 twips at 15 twips per pixel.
+  if (height() * 15 <= 700 || type == 0) return;
+  QAction* item4 = MenuItem("mnuAttrib", 4);
+  switch (type) {
+    case charvo1::kGraphBreakthrough: DrawBreakThruCurves(); item4->setText("Le&gend"); break;
+    case charvo1::kGraphContour: DrawContourLines(); item4->setText("Le&gend"); break;
+    case charvo1::kGraphProfile: DrawProfiles(); item4->setText("Le&gend"); break;
+    case charvo1::kGraphMonteCarlo: DrawBarChart(); break;
+    case kGraphSurface: DrawSurfacePlot(); item4->setText("Z Axis"); break;
+    default: break;
+  }
+  update();
+  SetToolBarCaptions();
+}
+
+void CharvoWindow::SetToolBarCaptions() {
+  const int type = s_.Base.Graph.GraphType;
+  const bool bar = type == charvo1::kGraphMonteCarlo;
+  const bool surface = type == kGraphSurface;
+  QMenu* attrib = buttons_["Attributes"]->menu();
+  const QList<QAction*> a = attrib->actions();
+  a[3]->setText(bar ? "Bar Properties" : "Graph");
+  a[4]->setVisible(!bar);
+  a[4]->setText(surface ? "Z Axis" : "Legend");
+  a[6]->setVisible(bar);
+  buttons_["PlotType"]->setVisible(bar);
+  buttons_["PlotTypeI"]->setVisible(!bar);
+  const bool zoom = !bar && !surface;
+  for (const char* key : {"ZoomIn", "ZoomOut"}) buttons_[key]->setEnabled(zoom);
+  for (int i : {10, 20}) MenuItem("mnuEdit", i)->setEnabled(zoom);
+}
+
+void CharvoWindow::ShowPicture(bool picture2) {
+  picture1_->setVisible(!picture2);
+  picture2_->setVisible(picture2);
+}
+
+void CharvoWindow::DefaultFont(bool picture2) {
+  const ChartAttributes& c = s_.Chart;
+  auto apply = [&c](auto& p) {
+    p.MainTitleFont = c.MainTitleFont;
+    p.MainTitleBold = c.MainTitleBold != 0;
+    p.MainTitleItalic = c.MainTitleItalic != 0;
+    p.FontSizeTitleCntl = c.FontSizeTitleCntl;
+    p.LabelFont = c.LabelFont;
+    p.LabelBold = c.LabelBold != 0;
+    p.LabelItalic = c.LabelItalic != 0;
+    p.FontSizeALCntl = c.FontSizeALCntl;
+    p.SubTitleFont = c.SubTitleFont;
+    p.SubTitleBold = c.SubTitleBold != 0;
+    p.SubTitleItalic = c.SubTitleItalic != 0;
+    p.FontSizeMBCntl = c.FontSizeMBCntl;
+  };
+  if (picture2) apply(picture2_->P);
+  else {
+    apply(picture1_->P);
+    picture1_->P.FontSizeLegendCntl = c.FontSizeLegendCntl;
+  }
+}
+
+void CharvoWindow::CommonTexts(const std::string& subTitle) {
+  SciGraphProperties& p = picture1_->P;
+  const charvo1::GraphModel& g = s_.Base.Graph;
+  p.MainTitle = g.Texts.Title;
+  p.SubTitle = subTitle;
+  p.YAxisLabel = g.Texts.YAxisLabel;
+  p.XAxisLabel = g.Texts.XAxisLabel;
+  const int n = std::min(p.Subsets, 10);
+  p.SubsetLabels.assign(static_cast<std::size_t>(p.Subsets), {});
+  p.SubsetColors.assign(static_cast<std::size_t>(p.Subsets), 0);
+  p.SubsetLineTypes.assign(static_cast<std::size_t>(p.Subsets), 0);
+  p.SubsetPointTypes.assign(static_cast<std::size_t>(p.Subsets), 0);
+  for (int s = 0; s < p.Subsets; ++s) {
+    const std::size_t k = static_cast<std::size_t>(s);
+    if (s + 1 < static_cast<int>(g.CurveAttributes.size())) p.SubsetLabels[k] = g.CurveAttributes[k + 1].LegendText;
+    if (s < n) {
+      p.SubsetColors[k] = s_.Subsets.Colors[k];
+      p.SubsetLineTypes[k] = s_.Subsets.LineTypes[k];
+      p.SubsetPointTypes[k] = s_.Subsets.PointTypes[k];
+    }
+  }
+  p.CustomGridNumbersX = p.CustomGridNumbersY = true;
+  p.AutoScaleData = false;
+}
+
+void CharvoWindow::SetLineChartAttributes() {
+  SciGraphProperties& p = picture1_->P;
+  const ChartAttributes& c = s_.Chart;
+  p.NullDataValueX = p.NullDataValueY = kNullData;
+  p.NullDataGaps = true;
+  p.ViewingStyle = c.ViewingStyle;
+  p.MarkDataPoints = c.MarkDataPoints != 0;
+  p.QuickStyle = c.QuickStyle;
+  p.DataShadows = c.DataShadows;
+  p.DataPrecision = c.DataPrecision;
+  p.BorderTypes = c.BorderTypes;
+  p.XAxisScaleControl = c.XAxisScaleControl;
+  p.ManualScaleControlX = c.ManualScaleControlX;
+  p.YAxisScaleControl = c.YAxisScaleControl;
+  p.ManualScaleControlY = c.ManualScaleControlY;
+  p.GraphBackColor = c.GraphBackColor;
+  p.GraphForeColor = c.GraphForeColor;
+  p.TextColor = c.TextColor;
+  p.DeskColor = c.DeskColor;
+  p.ShadowColor = c.ShadowColor;
+  p.TABackColor = c.TABackColor;
+  p.TAForeColor = c.TAForeColor;
+  p.PlottingMethod = kPlotPointsPlusLine;
+  p.AllowZooming = c.AllowZooming;
+  p.ShowLegend = false;
+  p.GridLineControl = c.GridLineControl;
+  p.GridStyle = c.GridStyle;
+  p.GridInFront = c.GridInFront != 0;
+  DefaultFont(false);
+}
+
+void CharvoWindow::SetTickProperties() {
+  ChartAttributes& c = s_.Chart;
+  if (s_.Base.Graph.GraphType == kGraphSurface) {
+    SurfaceGraphProperties& p = picture2_->P;
+    p.ManualXAxisTicknLine = c.ManualXTicks != 0;
+    if (!p.ManualXAxisTicknLine || c.XAxisLineStep == 0) c.XAxisLineStep = p.ManualXAxisLine;
+    p.ManualXAxisLine = c.XAxisLineStep;
+    p.ManualXAxisTick = p.ManualXAxisLine / (c.XMinorTicks + 1);
+    p.ManualZAxisTicknLine = c.ManualYTicks != 0;
+    if (!p.ManualZAxisTicknLine || c.YAxisLineStep == 0) c.YAxisLineStep = p.ManualZAxisLine;
+    p.ManualZAxisLine = c.YAxisLineStep;
+    p.ManualZAxisTick = p.ManualZAxisLine / (c.YMinorTicks + 1);
+    p.ManualYAxisTicknLine = c.ManualZTicks != 0;
+    if (!p.ManualYAxisTicknLine || c.ZAxisLineStep == 0) c.ZAxisLineStep = p.ManualYAxisLine;
+    p.ManualYAxisLine = c.ZAxisLineStep;
+    p.ManualYAxisTick = p.ManualYAxisLine / (c.ZMinorTicks + 1);
+    return;
+  }
+  SciGraphProperties& p = picture1_->P;
+  // The control reports its current step after a rebuild; an unset stored step takes it.
+  picture1_->PEactions(kActionRebuild);
+  p.ManualXAxisTicknLine = c.ManualXTicks != 0;
+  if (!p.ManualXAxisTicknLine || c.XAxisLineStep == 0) c.XAxisLineStep = p.ManualXAxisLine;
+  p.ManualXAxisLine = c.XAxisLineStep;
+  p.ManualXAxisTick = p.ManualXAxisLine / (c.XMinorTicks + 1);
+  p.ManualYAxisTicknLine = c.ManualYTicks != 0;
+  if (!p.ManualYAxisTicknLine || c.YAxisLineStep == 0) c.YAxisLineStep = p.ManualYAxisLine;
+  p.ManualYAxisLine = c.YAxisLineStep;
+  p.ManualYAxisTick = p.ManualYAxisLine / (c.YMinorTicks + 1);
+  p.ShowTickMarkX = c.ShowTickMarkX;
+  p.ShowTickMarkY = c.ShowTickMarkY;
+  if (s_.Base.Graph.GraphType != charvo1::kGraphMonteCarlo) p.XAxisLongTicks = c.XAxisLongTicks != 0;
+  p.YAxisLongTicks = c.YAxisLongTicks != 0;
+}
+
+void CharvoWindow::ShowFootnotes(bool picture2) {
+  charvo1::GraphTexts& t = s_.Base.Graph.Texts;
+  const std::string time = TimeText(), date = DateText(), file = s_.Base.Plot.PlotFileArgument;
+  auto expand = [&](std::string& text) {
+    text = frame::Trim(text).empty() ? std::string() : charvo1::ExpandFootnoteEscapes(text, time, date, file);
+  };
+  expand(t.CenterFootnote);
+  expand(t.RightFootnote);
+  const auto sub = TwoLines(t.LeftFootnote, true);
+  const auto centre = TwoLines(t.CenterFootnote, false);
+  const auto right = TwoLines(t.RightFootnote, false);
+  std::array<std::string, 3> titles;
+  titles[2] = " | | ";
+  titles[1] = sub.first + "|" + centre.first + "|" + right.first;
+  titles[0] = sub.second + "|" + centre.second + "|" + right.second;
+  if (picture2) picture2_->P.MultiBottomTitles = titles;
+  else picture1_->P.MultiBottomTitles = titles;
+}
+
+void CharvoWindow::ShowCategoryLegendUsingTwoTables(int n) {
+  SciGraphProperties& p = picture1_->P;
+  const ChartAttributes& c = s_.Chart;
+  const int rows = n < 6 ? 1 : 2;
+  const int e = n < 6 ? n : (n + 1) / 2;
+  const int columns = 2 * e;
+  const int widths[] = {20, 20, 28, 42, 56, 70};
+  const double w = e > 0 ? static_cast<double>(widths[std::min(e, 5)]) / e : 0;
+  TableAnnotation& legend = p.Tables[0];
+  p.WorkingTable = 0;
+  legend.Size(rows, columns);
+  legend.TextSize = c.TableTextSize;
+  legend.Font = c.TableFont;
+  for (int col = 0; col < columns; ++col)
+    legend.ColumnWidths[static_cast<std::size_t>(col)] = std::round(w * (col % 2 == 0 ? 0.1 : 0.9));
+  for (int r = 0; r < rows; ++r)
+    for (int col = 0; col < columns; ++col) {
+      const int k = r * columns + col;
+      if (k > 2 * n - 1) continue;
+      if (col % 2 == 0) {
+        const std::size_t i = static_cast<std::size_t>(k / 2);
+        const int type = i < p.SubsetPointTypes.size() ? p.SubsetPointTypes[i] : -1;
+        legend.Type(r, col) = (type >= 0 && type <= 11) ? type + 1 : (type == 72 || type == 73 || (type >= 92 && type <= 99)) ? type : 0;
+        legend.Color(r, col) = i < p.SubsetColors.size() ? p.SubsetColors[i] : 0;
+      } else {
+        const std::size_t i = static_cast<std::size_t>((k - 1) / 2);
+        legend.Text(r, col) = i < p.SubsetLabels.size() ? p.SubsetLabels[i] : std::string();
+        legend.Color(r, col) = 0;
+      }
+    }
+  legend.Shown = true;
+  legend.Location = 4;
+  legend.AxisLocation = 6;
+  legend.BackColor = 16777215;
+  legend.Border = c.StatisticsBorder;
+  TableAnnotation& title = p.Tables[1];
+  title.Size(1, 1);
+  title.TextSize = c.TableTextSize;
+  title.Font = c.TableFont;
+  title.Text(0, 0) = s_.Base.Graph.Texts.LegendTitle;
+  title.Shown = true;
+  title.Location = 4;
+  title.AxisLocation = 106;
+  title.BackColor = 16777215;
+  title.Border = 2;
+}
+
+void CharvoWindow::DrawBreakThruCurves() {
+  ShowPicture(false);
+  picture1_->PEreset();
+  SciGraphProperties& p = picture1_->P;
+  const charvo1::Charvo1State& b = s_.Base;
+  p.Subsets = b.Graph.CurveCount;
+  p.Points = b.Plot.TimeTermCount;
+  for (int s = 0; s < p.Subsets; ++s)
+    for (int q = 0; q < p.Points; ++q)
+      picture1_->SetData(s, q, b.Plot.TimeValues(q + 1), b.Series.BreakthroughCurveValues(s + 1, q + 1));
+  if (p.Points > 0) {
+    p.ManualMaxX = b.Plot.TimeValues(p.Points);
+    p.ManualMinX = b.Plot.TimeValues(1);
+  }
+  CommonTexts("  ");
+  SetLineChartAttributes();
+  ShowFootnotes(false);
+  SetTickProperties();
+  ShowCategoryLegendUsingTwoTables(b.Graph.CurveCount);
+  picture1_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::DrawProfiles() {
+  ShowPicture(false);
+  picture1_->PEreset();
+  SciGraphProperties& p = picture1_->P;
+  const charvo1::Charvo1State& b = s_.Base;
+  const int axis = b.Selection.ProfileAxis;
+  const charvo1::Array1<double>& v = axis == 2 ? b.Plot.YCoordinates : axis == 3 ? b.Plot.ZCoordinates : b.Plot.XCoordinates;
+  p.Subsets = b.Graph.CurveCount;
+  p.Points = axis == 2 ? b.Plot.YTermCount : axis == 3 ? b.Plot.ZTermCount : b.Plot.XTermCount;
+  for (int s = 0; s < p.Subsets; ++s)
+    for (int q = 0; q < p.Points; ++q) picture1_->SetData(s, q, v(q + 1), b.Series.ProfileCurveValues(q + 1, s + 1));
+  p.ManualMaxX = b.Graph.Axis.XEnd;
+  p.ManualMinX = b.Graph.Axis.XStart;
+  CommonTexts(" ");
+  SetLineChartAttributes();
+  ShowFootnotes(false);
+  SetTickProperties();
+  ShowCategoryLegendUsingTwoTables(b.Graph.CurveCount);
+  picture1_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::DrawContourLines() {
+  ShowPicture(false);
+  picture1_->PEreset();
+  SciGraphProperties& p = picture1_->P;
+  std::vector<std::vector<std::pair<double, double>>> levels;
+  const std::vector<int> counts = ComputeContourPolylines(s_, levels);
+  const int curves = s_.Base.Graph.CurveCount;
+  int n = 0;
+  for (int i = 1; i <= curves; ++i) n = std::max(n, counts[static_cast<std::size_t>(i)]);
+  p.Subsets = curves;
+  p.Points = n;
+  SetLineChartAttributes();
+  for (int s = 0; s < curves; ++s)
+    for (int q = 0; q < n; ++q) {
+      const auto& line = levels[static_cast<std::size_t>(s + 1)];
+      if (q < static_cast<int>(line.size())) picture1_->SetData(s, q, line[static_cast<std::size_t>(q)].first, line[static_cast<std::size_t>(q)].second);
+      else picture1_->SetData(s, q, p.NullDataValueX, p.NullDataValueY);
+    }
+  const charvo1::AxisAttributes& a = s_.Base.Graph.Axis;
+  p.ManualMaxX = a.XEnd;
+  p.ManualMinX = a.XStart;
+  p.ManualScaleControlY = s_.Chart.ManualScaleControlYContour;
+  p.ManualMaxY = a.YEnd;
+  p.ManualMinY = a.YStart;
+  CommonTexts("  ");
+  ShowFootnotes(false);
+  SetTickProperties();
+  ShowCategoryLegendUsingTwoTables(curves);
+  picture1_->PEactions(kActionRebuild);
+}
+
+namespace {
+
+// The plane of the contour selection: first-axis values, second-axis values and the value at
+// (j, i), 1-based; nothing for an unknown pair of axes.
+struct Plane {
+  int nx = 0, ny = 0;
+  std::vector<float> x, y, z;  // z element p + s * nx
+};
+
+Plane SelectedPlane(const charvo1::Charvo1State& b) {
+  Plane pl;
+  const charvo1::PlotData& d = b.Plot;
+  const std::string& h = b.Selection.ContourAxisH;
+  const std::string& v = b.Selection.ContourAxisV;
+  pl.nx = h == "X" ? d.XTermCount : d.YTermCount;
+  pl.ny = v == "Y" ? d.YTermCount : d.ZTermCount;
+  const int f = b.Selection.ContourFixedIndex, t = b.Selection.ContourTimeIndex;
+  pl.x.assign(static_cast<std::size_t>(pl.nx), 0);
+  pl.y.assign(static_cast<std::size_t>(pl.ny), 0);
+  pl.z.assign(static_cast<std::size_t>(pl.nx * pl.ny), 0);
+  const bool xy = h == "X" && v == "Y", xz = h == "X" && v == "Z", yz = h == "Y" && v == "Z";
+  if (!(xy || xz || yz)) return pl;
+  for (int i = 1; i <= pl.nx; ++i) pl.x[static_cast<std::size_t>(i - 1)] = static_cast<float>(yz ? d.YCoordinates(i) : d.XCoordinates(i));
+  for (int j = 1; j <= pl.ny; ++j) pl.y[static_cast<std::size_t>(j - 1)] = static_cast<float>(xy ? d.YCoordinates(j) : d.ZCoordinates(j));
+  for (int j = 1; j <= pl.ny; ++j)
+    for (int i = 1; i <= pl.nx; ++i) {
+      const double c = xy ? d.Concentrations(i, j, f, t) : xz ? d.Concentrations(i, f, j, t) : d.Concentrations(f, i, j, t);
+      pl.z[static_cast<std::size_t>(i - 1 + (j - 1) * pl.nx)] = static_cast<float>(c);
+    }
+  return pl;
+}
+
+}  // namespace
+
+void CharvoWindow::DrawContourSurface() {
+  ShowPicture(false);
+  picture1_->PEreset();
+  SciGraphProperties& p = picture1_->P;
+  const Plane pl = SelectedPlane(s_.Base);
+  p.Subsets = pl.ny;
+  p.Points = pl.nx;
+  std::vector<float> gx(pl.z.size()), gy(pl.z.size());
+  for (int s = 0; s < pl.ny; ++s)
+    for (int q = 0; q < pl.nx; ++q) {
+      gx[static_cast<std::size_t>(q + s * pl.nx)] = pl.x[static_cast<std::size_t>(q)];
+      gy[static_cast<std::size_t>(q + s * pl.nx)] = pl.y[static_cast<std::size_t>(s)];
+    }
+  picture1_->PEvset(kPropXData, gx.data(), static_cast<int>(gx.size()));
+  picture1_->PEvset(kPropYData, gy.data(), static_cast<int>(gy.size()));
+  picture1_->PEvset(kPropZData, pl.z.data(), static_cast<int>(pl.z.size()));
+  if (!gx.empty()) {
+    p.ManualMaxX = gx.back();
+    p.ManualMinX = gx.front();
+    p.ManualMaxY = gy.back();
+    p.ManualMinY = gy.front();
+  }
+  p.MainTitle = s_.Base.Graph.Texts.Title;
+  p.SubTitle = " ";
+  p.XAxisLabel = s_.Base.Graph.Texts.XAxisLabel;
+  p.YAxisLabel = s_.Base.Graph.Texts.YAxisLabel;
+  SetLineChartAttributes();
+  p.XAxisScaleControl = 0;
+  p.ManualScaleControlX = 3;
+  p.YAxisScaleControl = 0;
+  p.ManualScaleControlY = 3;
+  p.PlottingMethod = kPlotContour;
+  ShowFootnotes(false);
+  ShowCategoryLegendUsingTwoTables(s_.Base.Graph.CurveCount);
+  picture1_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::DrawSurfacePlot() {
+  ShowPicture(true);
+  picture2_->PEreset();
+  SurfaceGraphProperties& p = picture2_->P;
+  const Plane pl = SelectedPlane(s_.Base);
+  p.Subsets = pl.ny;
+  p.Points = pl.nx;
+  const std::size_t n = pl.z.size();
+  std::vector<float> first(n), second(n);
+  float top = n ? pl.z[0] : 0;
+  for (int s = 0; s < pl.ny; ++s)
+    for (int q = 0; q < pl.nx; ++q) {
+      const std::size_t k = static_cast<std::size_t>(q + s * pl.nx);
+      first[k] = pl.x[static_cast<std::size_t>(q)];
+      second[k] = pl.y[static_cast<std::size_t>(s)];
+      top = std::max(top, pl.z[k]);
+    }
+  s_.ZStart = 0;
+  s_.ZEnd = top;
+  picture2_->PEvset(kPropXData, first.data(), static_cast<int>(n));
+  picture2_->PEvset(kPropYData, pl.z.data(), static_cast<int>(n));
+  picture2_->PEvset(kPropZData, second.data(), static_cast<int>(n));
+  const charvo1::AxisAttributes& a = s_.Base.Graph.Axis;
+  p.ManualMaxX = a.XEnd;
+  p.ManualMinX = a.XStart;
+  p.ManualMaxY = s_.ZEnd;
+  p.ManualMinY = s_.ZStart;
+  p.ManualMaxZ = a.YEnd;
+  p.ManualMinZ = a.YStart;
+  const charvo1::GraphTexts& t = s_.Base.Graph.Texts;
+  p.MainTitle = t.Title;
+  p.SubTitle = " ";
+  p.XAxisLabel = t.XAxisLabel;
+  p.ZAxisLabel = t.YAxisLabel;
+  p.YAxisLabel = s_.ZAxisLabel;
+  const ChartAttributes& c = s_.Chart;
+  p.ManualScaleControlX = c.SurfaceManualScaleX;
+  p.ManualScaleControlZ = c.SurfaceManualScaleY;
+  p.ManualScaleControlY = c.SurfaceManualScaleZ;
+  p.GraphBackColor = c.GraphBackColor;
+  p.GraphForeColor = c.GraphForeColor;
+  p.TextColor = c.TextColor;
+  p.DeskColor = c.DeskColor;
+  p.GridLineControl = c.GridLineControl;
+  p.GridStyle = c.SurfaceGridStyle;
+  DefaultFont(true);
+  p.DegreeOfRotation = 55;
+  p.PlottingMethod = 0;
+  p.ShowContour = 2;
+  ShowFootnotes(true);
+  SetTickProperties();
+  picture2_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::DrawBarChart() {
+  ShowPicture(false);
+  picture1_->PEreset();
+  SciGraphProperties& p = picture1_->P;
+  charvo1::GraphModel& g = s_.Base.Graph;
+  const charvo1::BarChartOptions& o = g.BarOptions;
+  const int v = g.CurveCount;
+  if (v < 1 || v >= static_cast<int>(g.HistogramTable.size()) || o.BarCount < 1) return;
+  const charvo1::Histogram& h = g.HistogramTable[static_cast<std::size_t>(v)];
+  p.Subsets = o.ShowLine && o.ShowBars ? 2 : 1;
+  p.Points = o.BarCount;
+  const double d = (h.Maximum - h.Minimum) / o.BarCount;
+  for (int s = 0; s < p.Subsets; ++s)
+    for (int q = 0; q < p.Points; ++q) picture1_->SetData(s, q, h.Minimum + (q + 0.5) * d, h.BarValues[static_cast<std::size_t>(q + 1)]);
+  p.ManualMaxX = g.Axis.XEnd;
+  p.ManualMinX = g.Axis.XStart;
+  p.ManualMaxY = g.Axis.YEnd;
+  p.ManualMinY = g.Axis.YStart;
+  p.MainTitle = g.Texts.Title;
+  p.SubTitle = " ";
+  p.YAxisLabel = g.Texts.YAxisLabel;
+  p.XAxisLabel = g.Texts.XAxisLabel;
+  p.BarWidth = d;
+  p.CustomGridNumbersX = p.CustomGridNumbersY = true;
+  p.AutoScaleData = false;
+  // Bar-chart settings.
+  const ChartAttributes& c = s_.Chart;
+  SetLineChartAttributes();
+  p.PlottingMethod = c.BarPlottingMethod;
+  p.BarBorderColor = c.BarBorderColor;
+  p.SubsetColors.assign(2, 0);
+  p.SubsetLineTypes.assign(2, 0);
+  p.SubsetHatch.assign(2, -1);
+  if (o.ShowBars) {
+    p.SubsetColors[0] = c.BarColor;
+    if (c.BarHatch != -1) p.SubsetHatch[0] = c.BarHatch;
+    p.ComparisonSubsets = o.ShowLine ? 1 : 0;
+    if (o.ShowLine) {
+      p.PlottingMethodII = c.LinePlottingMethod;
+      p.SubsetColors[1] = c.LineColor;
+      p.SubsetLineTypes[1] = c.LineType;
+    }
+  } else if (o.ShowLine) {
+    p.SubsetColors[0] = c.LineColor;
+    p.SubsetLineTypes[0] = c.LineType;
+    p.ComparisonSubsets = 1;
+    p.PlottingMethodII = c.LinePlottingMethod;
+  } else {
+    p.SubsetColors[0] = c.BarColor;
+    p.ComparisonSubsets = 0;
+  }
+  p.ManualScaleControlY = c.ManualScaleControlYBar;
+  p.GridLineControl = c.GridLineControlBar;
+  ShowFootnotes(false);
+  SetTickProperties();
+  ShowMonteCarloStatistics();
+  ShowStatisticsPercentages();
+  picture1_->PEactions(kActionRebuild);
+}
+
+void CharvoWindow::ShowMonteCarloStatistics() {
+  SciGraphProperties& p = picture1_->P;
+  TableAnnotation& t = p.Tables[0];
+  p.WorkingTable = 0;
+  if (!s_.Base.Graph.BarOptions.ShowStatistics) {
+    t.Shown = false;
+    return;
+  }
+  const charvo1::StatisticsBox& box = s_.Base.MonteCarlo.StatisticsBoxValues;
+  const std::pair<const char*, double> rows[] = {{"Maximum", box.Maximum}, {"Minimum", box.Minimum}, {"Mean", box.Mean},
+                                                 {"Variance", box.Variance}, {"Std. Deviation", box.StandardDeviation}};
+  t.Size(6, 2);
+  t.Text(0, 0) = s_.Chart.StatisticsTitle;
+  for (int r = 0; r < 5; ++r) {
+    t.Text(r + 1, 0) = rows[r].first;
+    t.Text(r + 1, 1) = charvo1::FormatGraphNumber(rows[r].second);
+  }
+  t.Font = s_.Chart.TableFont;
+  t.TextSize = s_.Chart.TableTextSize;
+  t.Border = s_.Chart.StatisticsBorder;
+  t.Location = s_.Chart.StatisticsLocation;
+  t.BackColor = s_.Chart.TABackColor;
+  t.Shown = true;
+}
+
+void CharvoWindow::ShowStatisticsPercentages() {
+  SciGraphProperties& p = picture1_->P;
+  p.Annotations.clear();
+  const charvo1::GraphModel& g = s_.Base.Graph;
+  const int v = g.CurveCount;
+  const int terms = s_.Base.MonteCarlo.MonteCarloTermCount;
+  if (!g.BarOptions.ShowPercentages || terms <= 0 || v >= static_cast<int>(g.RawHistogramTable.size())) return;
+  const charvo1::Histogram& raw = g.RawHistogramTable[static_cast<std::size_t>(v)];
+  for (int q = 0; q < p.Points; ++q) {
+    const double share = 100.0 * raw.BarValues[static_cast<std::size_t>(q + 1)] / terms;
+    if (share <= 0) continue;
+    p.Annotations.push_back({p.X(0, q), p.Y(0, q), charvo1::FormatGraphNumber(share) + "%", s_.Chart.BarBorderColor});
+  }
+}
+
+// ---------------------------------------------------------------- ReaderHost
+
+int CharvoWindow::ReportError(const frame::RuntimeError& error) {
+  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
+  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
+  return frame::ReportError(record);
+}
+
+void CharvoWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {
+  platform::MsgBox(prompt, style, title);
+}
+
+void CharvoWindow::BuildHistograms(charvo1::Charvo1State& state) {
+  // No bar count chosen yet: the record's (the default's or a template's).
+  if (state.Graph.BarOptions.BarCount == 0) state.Graph.BarOptions.BarCount = s_.Chart.BarCount;
+  charvo1::BuildHistograms(state);
+}
+void CharvoWindow::SaveRawFrequencies(charvo1::Charvo1State& state) { charvo1::SaveRawFrequencies(state); }
+void CharvoWindow::SetFrequencyAxis(charvo1::Charvo1State& state) { charvo1::SetFrequencyAxis(state); }
+void CharvoWindow::ShowVariantChooser(charvo1::Charvo1State& state) { charvo1::ShowVariantChooser(this, state, true); }
+
+}  // namespace charvo

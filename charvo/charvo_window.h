@@ -1,0 +1,99 @@
+// Charvo: the main window of charvo. Reads the plot file of its command line, lets the user choose
+// the graph in "Graph Options" and draws it on the 2-D chart (Picture1) or the 3-D chart
+// (Picture2) of the chart kit; offers templates, export, printing, zoom and help.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "charvo/chart_attributes.h"
+#include "charvo/chartkit.h"
+#include "charvo1/core/plot_reader.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace charvo {
+
+class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
+  Q_OBJECT
+
+ public:
+  CharvoWindow();
+  ~CharvoWindow() override;
+
+  // The load event: reads the plot file named by the whole command line and shows its graph.
+  void Start(const std::string& commandLine);
+
+  CharvoState& State() { return s_; }
+  SciGraph* Picture1() const { return picture1_; }
+  SurfaceGraph* Picture2() const { return picture2_; }
+  QToolBar* Toolbar() const { return toolbar_; }
+  QAction* MenuItem(const std::string& menu, int index) const;
+
+  // Menu commands by their classic indexes.
+  void FileCommand(int index);
+  void EditCommand(int index);
+  void OptionsCommand(int index);
+  void PlotTypeCommand(int index);
+  void AttributesCommand(int index);
+
+  void RedrawGraph();
+  void DrawBreakThruCurves();
+  void DrawProfiles();
+  void DrawContourLines();
+  void DrawContourSurface();
+  void DrawBarChart();
+  void DrawSurfacePlot();
+  void ShowCategoryLegendUsingTwoTables(int n);
+  void ShowFootnotes(bool picture2);
+  void ApplyTitleAttributes(bool picture2);
+  void ApplyFootnoteAttributes(bool picture2);
+
+  // "Graph Options" (the charvo1 dialog with the surface style); -1 after a built graph.
+  int RunGraphOptions();
+
+  // ReaderHost
+  int ReportError(const frame::RuntimeError& error) override;
+  void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
+  void BuildHistograms(charvo1::Charvo1State& state) override;
+  void SaveRawFrequencies(charvo1::Charvo1State& state) override;
+  void SetFrequencyAxis(charvo1::Charvo1State& state) override;
+  void ShowVariantChooser(charvo1::Charvo1State& state) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  void SetToolBarCaptions();
+  void ShowPicture(bool picture2);
+  void CommonTexts(const std::string& subTitle);
+  void SetLineChartAttributes();
+  void SetTickProperties();
+  void DefaultFont(bool picture2);
+  void ShowMonteCarloStatistics();
+  void ShowStatisticsPercentages();
+  void RebuildHistograms();
+  void ChartEvent2D(ChartEvent event);
+  void ReleaseZoomButton();
+
+  CharvoState s_;
+  SciGraph* picture1_ = nullptr;
+  SurfaceGraph* picture2_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* status_ = nullptr;
+  std::map<std::string, std::map<int, QAction*>> items_;
+  std::map<std::string, QAction*> buttons_;
+  int printOrientation_ = 2;
+};
+
+// The polylines of the contour selection (ContourPoints of the series): the crossings of each
+// level, a -9999 pair between two pieces of one level. Returns the point count of each level.
+std::vector<int> ComputeContourPolylines(CharvoState& s, std::vector<std::vector<std::pair<double, double>>>& levels);
+
+}  // namespace charvo

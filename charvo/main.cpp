@@ -1,0 +1,15 @@
+// charvo FILE: the chart-kit graph window on one plot file (the whole command line is its path).
+#include <QApplication>
+#include <QStringList>
+
+#include "charvo/charvo_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QStringList words = QApplication::arguments();
+  words.removeFirst();
+  charvo::CharvoWindow window;
+  window.showMaximized();
+  window.Start(words.join(' ').toStdString());
+  return app.exec();
+}

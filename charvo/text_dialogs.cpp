@@ -1,0 +1,204 @@
+#include "charvo/text_dialogs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/basic.h"
+#include "platform/dialogs.h"
+
+namespace charvo {
+
+namespace {
+
+// Border list of the legend and statistics tables, with the StatisticsBorder value of each entry.
+const std::pair<const char*, int> kBorders[] = {{"Drop Shadow", 0}, {"Inset", 3}, {"No Border", 2}, {"Single Line", 1}};
+
+int BorderIndex(int border) {
+  for (int i = 0; i < 4; ++i)
+    if (kBorders[i].second == border) return i;
+  return 3;
+}
+
+// The font frame of a dialog: a name button, a size button (points) and the sample.
+class FontFrame {
+ public:
+  FontFrame(QWidget* parent, QFormLayout* form, const char* nameName, const char* sizeName, const char* sampleText,
+            const std::string& font, int points, bool bold, bool italic) {
+    name_ = new QPushButton(QString::fromStdString(font), parent);
+    name_->setObjectName(nameName);
+    size_ = new QPushButton(QString::number(points), parent);
+    size_->setObjectName(sizeName);
+    sample_ = new QLabel(sampleText, parent);
+    sample_->setObjectName("lblSample");
+    sample_->setFrameShape(QFrame::Box);
+    sample_->setAlignment(Qt::AlignCenter);
+    QFont f(QString::fromStdString(font));
+    f.setPointSize(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    sample_->setFont(f);
+    form->addRow("Font Name:", name_);
+    form->addRow("Font Size:", size_);
+    form->addRow("Sample:", sample_);
+    for (QPushButton* b : {name_, size_}) QObject::connect(b, &QPushButton::clicked, parent, [this] { Choose(); });
+  }
+  // The font dialog preset with the sample's font; a cancel changes nothing.
+  void Choose() {
+    QFont f = sample_->font();
+    if (!platform::Dialogs().ChooseFont(f)) return;
+    name_->setText(f.family());
+    size_->setText(QString::number(f.pointSize()));
+    sample_->setFont(f);
+  }
+  std::string Name() const { return sample_->font().family().toStdString(); }
+  int Points() const { return sample_->font().pointSize(); }
+  bool Bold() const { return sample_->font().bold(); }
+  bool Italic() const { return sample_->font().italic(); }
+  QPushButton* NameButton() const { return name_; }
+
+ private:
+  QPushButton* name_;
+  QPushButton* size_;
+  QLabel* sample_;
+};
+
+std::int16_t Flag(bool b) { return b ? kTrue : kFalse; }
+
+// OK and Cancel in a row; Esc is the dialog's reject.
+void Buttons(QDialog& d, QVBoxLayout* layout, const char* okName) {
+  auto* row = new QHBoxLayout;
+  auto* ok = new QPushButton("&OK", &d);
+  ok->setObjectName(okName);
+  auto* cancel = new QPushButton("&Cancel", &d);
+  cancel->setObjectName("Cancel");
+  row->addStretch(1);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  layout->addLayout(row);
+  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
+}
+
+}  // namespace
+
+int ShowTitleForm(QWidget* parent, CharvoState& s) {
+  ChartAttributes& c = s.Chart;
+  QDialog d(parent);
+  d.setObjectName("TitleForm");
+  d.setWindowTitle("Title Attributes");
+  auto* layout = new QVBoxLayout(&d);
+  auto* titleFrame = new QGroupBox("Graph Title", &d);
+  auto* text = new QLineEdit(QString::fromStdString(s.Base.Graph.Texts.Title), titleFrame);
+  text->setObjectName("TitleText");
+  (new QVBoxLayout(titleFrame))->addWidget(text);
+  layout->addWidget(titleFrame);
+  auto* fontFrame = new QGroupBox("Title Font Attributes", &d);
+  auto* form = new QFormLayout(fontFrame);
+  FontFrame font(&d, form, "TitleFont", "TitleFontSize", "AaBbCcDdEeFfXxYyZz", c.MainTitleFont,
+                 FontScaleToPoints(c.FontSizeTitleCntl), c.MainTitleBold != 0, c.MainTitleItalic != 0);
+  layout->addWidget(fontFrame);
+  Buttons(d, layout, "Ok");
+  if (d.exec() != QDialog::Accepted) return 0;
+  s.Base.Graph.Texts.Title = frame::Trim(text->text().toStdString());
+  c.MainTitleFont = font.Name();
+  c.FontSizeTitleCntl = FontPointsToScale(font.Points());
+  c.MainTitleBold = Flag(font.Bold());
+  c.MainTitleItalic = Flag(font.Italic());
+  return -1;
+}
+
+int ShowFootnoteForm(QWidget* parent, CharvoState& s) {
+  ChartAttributes& c = s.Chart;
+  charvo1::GraphTexts& t = s.Base.Graph.Texts;
+  QDialog d(parent);
+  d.setObjectName("FootnoteForm");
+  d.setWindowTitle("Foot Note Properties");
+  auto* layout = new QVBoxLayout(&d);
+  auto* info = new QLabel(
+      "  To insert the File Name, Current Time, or Current Date type:\r\n                   \\F, \\T, or \\D\r\n   respectively.", &d);
+  info->setObjectName("InfoText");
+  layout->addWidget(info);
+  auto note = [&](const char* caption, const char* name, const std::string& value) {
+    auto* frame = new QGroupBox(caption, &d);
+    auto* edit = new QPlainTextEdit(QString::fromStdString(frame::Trim(value)), frame);
+    edit->setObjectName(name);
+    edit->setMaximumHeight(60);
+    (new QVBoxLayout(frame))->addWidget(edit);
+    layout->addWidget(frame);
+    return edit;
+  };
+  QPlainTextEdit* centre = note("Center Foot Note", "CenterNote", t.CenterFootnote);
+  QPlainTextEdit* right = note("Right Foot Note", "RightNote", t.RightFootnote);
+  auto* misc = new QListWidget(&d);
+  misc->setObjectName("MiscItems");
+  for (int i = 1; i <= 15 && i <= charvo1::kHeaderSlots && !s.Base.Plot.HeaderLines[static_cast<std::size_t>(i)].empty(); ++i)
+    misc->addItem(QString::fromStdString(frame::Trim(s.Base.Plot.HeaderLines[static_cast<std::size_t>(i)])));
+  misc->setMaximumHeight(90);
+  layout->addWidget(new QLabel("Miscellaneous File Information", &d));
+  layout->addWidget(misc);
+  auto* fontFrame = new QGroupBox("Footnote Font Attributes", &d);
+  auto* form = new QFormLayout(fontFrame);
+  FontFrame font(&d, form, "Foot_FontName", "Foot_FontSize", "AaBbCcDdEeFfXxYyZz", c.SubTitleFont,
+                 FontScaleToPoints(c.FontSizeMBCntl), c.SubTitleBold != 0, c.SubTitleItalic != 0);
+  layout->addWidget(fontFrame);
+  Buttons(d, layout, "Ok");
+  // Notes hold at most 96 characters; line breaks are kept as CR LF.
+  auto noteText = [](QPlainTextEdit* e) {
+    std::string text = e->toPlainText().left(96).toStdString();
+    std::string out;
+    for (char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return frame::Trim(out);
+  };
+  if (d.exec() != QDialog::Accepted) return 0;
+  c.SubTitleFont = font.NameButton()->text().toStdString();
+  c.FontSizeMBCntl = FontPointsToScale(font.Points());
+  c.SubTitleBold = Flag(font.Bold());
+  c.SubTitleItalic = Flag(font.Italic());
+  t.RightFootnote = noteText(right);
+  t.CenterFootnote = noteText(centre);
+  return -1;
+}
+
+int ShowLegendForm(QWidget* parent, CharvoState& s) {
+  ChartAttributes& c = s.Chart;
+  QDialog d(parent);
+  d.setObjectName("LegendFrm");
+  d.setWindowTitle("Legend Attributes");
+  auto* layout = new QVBoxLayout(&d);
+  auto* titleFrame = new QGroupBox("Legend Title", &d);
+  auto* text = new QLineEdit(QString::fromStdString(frame::Trim(s.Base.Graph.Texts.LegendTitle)), titleFrame);
+  text->setObjectName("LegendTitle");
+  (new QVBoxLayout(titleFrame))->addWidget(text);
+  layout->addWidget(titleFrame);
+  auto* fontFrame = new QGroupBox("Legend Attributes", &d);
+  auto* form = new QFormLayout(fontFrame);
+  FontFrame font(&d, form, "LegendFont", "LegendFontSize", "AaBbCcDdEeFfXxYyZz", c.TableFont,
+                 TableTextSizeToPoints(c.TableTextSize), c.TableBold != 0, c.TableItalic != 0);
+  auto* border = new QComboBox(&d);
+  border->setObjectName("cmbLegendBorder");
+  for (const auto& [caption, value] : kBorders) border->addItem(caption, value);
+  border->setCurrentIndex(BorderIndex(c.StatisticsBorder));
+  form->addRow("Border:", border);
+  layout->addWidget(fontFrame);
+  Buttons(d, layout, "OK");
+  if (d.exec() != QDialog::Accepted) return 0;
+  s.Base.Graph.Texts.LegendTitle = text->text().toStdString();
+  c.TableFont = font.Name();
+  c.TableBold = Flag(font.Bold());
+  c.TableItalic = Flag(font.Italic());
+  c.TableTextSize = PointsToTableTextSize(font.Points());
+  c.StatisticsBorder = static_cast<std::int16_t>(border->currentData().toInt());
+  return -1;
+}
+
+}  // namespace charvo
