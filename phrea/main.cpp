@@ -6,6 +6,8 @@
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/timevarying/timevarying.h"
+#include "phrea/core/unsat/unsat.h"
 #include "phrea/ui/Main.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   }
   // The project data file's sections: the models', then the Monte Carlo section and transfers.
   phrea::RegisterDriverSections();
+  phrea::RegisterUnsaturatedSections();
+  phrea::RegisterTimeVaryingSections();
   phrea::montecarlo::InstallMonteCarloSupport(phrea::State());
   phrea::ui::Main window(argumentText);
   window.showMaximized();

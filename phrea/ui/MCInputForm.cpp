@@ -1,9 +1,984 @@
+// Layout of the multi-chemical saturated-zone window, the display of the model, the copy of its
+// boxes and grids into the model data and the chain check, the chain grids and the unit menus.
 #include "phrea/ui/MCInputForm.h"
 
-namespace phrea::ui {
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-MCInputForm::MCInputForm(QWidget* parent)
-    : PlaceholderWindow(parent, "MCInputForm", "Ground Water Model (Saturated, Multiple Species)",
-                        ModelWindowFileItems(), {30, 40}, 70) {}
+#include "frame/basic.h"
+#include "frame/progress.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "phrea/core/drivers/chain.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/ranges.h"
+#include "phrea/ui/MCInputForm_fields.h"
+#include "phrea/ui/inputForm_fields.h"
+#include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/keypreview.h"
+#include "phrea/ui/saturated_shared.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
+#include "platform/formbuilder.h"
+#include "platform/msgbox.h"
+
+namespace phrea::ui {
+namespace {
+
+const char* const kWindowCaption = "Ground Water Model (Saturated)";
+const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
+std::string Std(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+const char* ArrayOf(int d) { return d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3"; }
+int DimensionOfName(const std::string& name) {
+  if (name == "One Dimensional") return 1;
+  if (name == "Two Dimensional") return 2;
+  if (name == "Three Dimensional") return 3;
+  return 0;
+}
+const char* TabName(int d) { return d == 1 ? "OneDimTab" : d == 2 ? "TwoDimTab" : "ThreeDimTab"; }
+const char* PointFrame(int d) { return d == 1 ? "MCOneDimElastic" : d == 2 ? "MCTwoDimElastic" : "MCThreeDimElastic"; }
+
+std::string Cell(const platform::ArrayStore& store, int row, int col) {
+  if (row < store.RowLow() || row > store.RowHigh() || col < store.ColLow() || col > store.ColHigh()) return {};
+  return store.Get(row, col);
+}
+
+const std::string& Entry(const std::vector<std::string>& values, int i) {
+  static const std::string empty;
+  return i >= 1 && i <= static_cast<int>(values.size()) ? values[static_cast<size_t>(i - 1)] : empty;
+}
+
+}  // namespace
+
+platform::ArrayStore& MCSourceTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 3);
+  return store;
+}
+
+platform::ArrayStore& ChemicalTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 4);
+  return store;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and layout
+
+MCInputForm::MCInputForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+  setObjectName("MCInputForm");
+  setWindowTitle(kWindowCaption);
+  BuildWindow();
+  Load();
+}
+
+MCInputForm::~MCInputForm() {
+  for (int d = 1; d <= 3; ++d) {
+    sourceGrids_[d]->SetArray(nullptr);
+    chemicalGrids_[d]->SetArray(nullptr);
+  }
+}
+
+void MCInputForm::BuildWindow() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 0, 4, 0);
+  auto* bar = new QMenuBar(this);
+  outer->setMenuBar(bar);
+  BuildMenus(bar);
+
+  mainElastic_ = new QWidget(this);
+  mainElastic_->setObjectName("mainElastic");
+  AddHint(mainElastic_, kCalculateHint);
+  auto* mainLayout = new QVBoxLayout(mainElastic_);
+  mainLayout->setContentsMargins(0, 0, 0, 0);
+  mainLayout->addWidget(BuildHeader(mainElastic_));
+  for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d, mainElastic_), 1);
+  outer->addWidget(mainElastic_, 1);
+
+  auto* corner = new QHBoxLayout;
+  corner->addStretch(1);
+  stopCB_ = new QToolButton(this);
+  stopCB_->setObjectName("stopCB");
+  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  stopCB_->setToolTip("Stop");
+  stopCB_->hide();
+  connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
+  corner->addWidget(stopCB_);
+  monteCarloElastic_ = new QLabel("Regular", this);
+  monteCarloElastic_->setObjectName("MonteCarloElastic");
+  monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  monteCarloElastic_->setAlignment(Qt::AlignCenter);
+  monteCarloElastic_->setMinimumWidth(110);
+  corner->addWidget(monteCarloElastic_);
+  outer->addLayout(corner);
+
+  auto* status = new QWidget(this);
+  auto* statusLayout = new QHBoxLayout(status);
+  statusLayout->setContentsMargins(0, 0, 0, 2);
+  helpPanel_ = new QLabel(kCalculateHint, status);
+  helpPanel_->setObjectName("HelpPanel");
+  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusLayout->addWidget(helpPanel_, 1);
+  pictureDest_ = frame::CreateProgressPictures(this);
+  pictureDest_->setParent(status);
+  pictureDest_->setFixedSize(240, 18);
+  pictureDest_->hide();
+  statusLayout->addWidget(pictureDest_);
+  outer->addWidget(status);
+
+  new KeyPreview(this, [this] { return helpContextId_; });
+  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
+  connect(f7, &QShortcut::activated, this, [this] {
+    if (mnuFile(20)->isEnabled()) Calculate();
+  });
+  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
+    if (!hint.isEmpty()) helpPanel_->setText(hint);
+  });
+}
+
+void MCInputForm::BuildMenus(QMenuBar* bar) {
+  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler) {
+    QAction* action = menu->addAction(caption);
+    if (!key.isEmpty()) action->setShortcut(key);
+    array[index] = action;
+    connect(action, &QAction::triggered, this, [action, handler, index] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      handler(index);
+    });
+    return action;
+  };
+  QMenu* file = bar->addMenu("&File");
+  mnuFile_[10] = file->menuAction();
+  auto fileClick = [this](int i) { MenuFileClick(i); };
+  item(file, menuFile_, 10, "&New", {}, fileClick)->setVisible(false);
+  item(file, menuFile_, 20, "&Open...", QKeySequence("Ctrl+O"), fileClick);
+  menuFile_[25] = file->addSeparator();
+  item(file, menuFile_, 30, "&Save", QKeySequence("Ctrl+S"), fileClick);
+  item(file, menuFile_, 40, "Save &As...", {}, fileClick);
+  menuFile_[42] = file->addSeparator();
+  item(file, menuFile_, 45, "&Close", {}, fileClick);
+  menuFile_[48] = file->addSeparator();
+  item(file, menuFile_, 50, "&Print", QKeySequence("Ctrl+P"), fileClick);
+  item(file, menuFile_, 60, "P&rinter Setup", {}, fileClick);
+  menuFile_[65] = file->addSeparator();
+  item(file, menuFile_, 70, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+
+  mnuFile_[20] = bar->addAction("&Calculate!");
+  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
+
+  QMenu* results = bar->addMenu("&Results");
+  mnuFile_[30] = results->menuAction();
+  auto resultsClick = [this](int i) { MenuResultsClick(i); };
+  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
+  menuResults_[15] = results->addSeparator();
+  item(results, menuResults_, 20, "&View", {}, resultsClick);
+
+  QMenu* units = bar->addMenu("&Units");
+  mnuFile_[35] = units->menuAction();
+  QMenu* length = units->addMenu("&Length");
+  auto lengthClick = [this](int i) { MenuLengthClick(i); };
+  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
+  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
+  menuLength_[25] = length->addSeparator();
+  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
+  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
+  QMenu* time = units->addMenu("&Time");
+  auto timeClick = [this](int i) { MenuTimeClick(i); };
+  item(time, menuTime_, 10, "&Years", {}, timeClick);
+  item(time, menuTime_, 20, "&Days", {}, timeClick);
+  item(time, menuTime_, 30, "&Hours", {}, timeClick);
+  item(time, menuTime_, 40, "&Seconds", {}, timeClick);
+  QMenu* conc = units->addMenu("&Concentration");
+  auto concClick = [this](int i) { MenuConcClick(i); };
+  item(conc, menuConc_, 10, "mg/l", {}, concClick);
+  item(conc, menuConc_, 20, "ug/l", {}, concClick);
+  menuConc_[25] = conc->addSeparator();
+  item(conc, menuConc_, 30, "ppm", {}, concClick);
+  item(conc, menuConc_, 40, "ppb", {}, concClick);
+  for (auto* array : {&menuLength_, &menuTime_, &menuConc_})
+    for (auto& [index, action] : *array)
+      if (index != 25) action->setCheckable(true);
+  menuLength_[20]->setChecked(true);
+  menuTime_[30]->setChecked(true);
+
+  QMenu* monte = bar->addMenu("&Monte Carlo");
+  mnuFile_[40] = monte->menuAction();
+  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
+  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
+  menuMonteCarlo_[15] = monte->addSeparator();
+  menuMonteCarlo_[15]->setVisible(false);
+  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
+  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
+
+  mnuFile_[50] = bar->addAction("&Help");
+  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
+}
+
+QWidget* MCInputForm::BuildHeader(QWidget* parent) {
+  auto* header = new QWidget(parent);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 2, 0, 2);
+  auto* kinds = new QVBoxLayout;
+  auto kindLabel = [&](const char* name) {
+    auto* label = new QLabel(header);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(220);
+    kinds->addWidget(label);
+    return label;
+  };
+  modelE_ = kindLabel("ModelE");
+  aquiferE_ = kindLabel("AquiferE");
+  contaminantE_ = kindLabel("ContaminantE");
+  AddHint(modelE_, " This can be changed by selecting New from the File Menu.");
+  AddHint(aquiferE_, " Type of the Aquifer.", true);
+  AddHint(contaminantE_, " Contaminant Source type.", true);
+  row->addLayout(kinds);
+  auto* texts = new QVBoxLayout;
+  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
+                             {"CommentsE", "CommentsTB", "COMMENT:"}};
+  for (int k = 0; k < 3; ++k) {
+    auto* line = new QHBoxLayout;
+    auto* label = new QLabel(names[k][2], header);
+    label->setObjectName(names[k][0]);
+    label->setMinimumWidth(80);
+    label->setStyleSheet("color: rgb(0,0,255);");
+    const char* hints[3] = {" Click to see the complete title.", " Click to see the author details.",
+                            " Click to see complete comment."};
+    AddHint(label, hints[k]);
+    headerLabels_[static_cast<size_t>(k)] = label;
+    auto* box = new QPlainTextEdit(header);
+    box->setObjectName(names[k][1]);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
+    box->setTabChangesFocus(true);
+    box->installEventFilter(this);
+    line->addWidget(label);
+    line->addWidget(box, 1);
+    texts->addLayout(line);
+    header_[static_cast<size_t>(k)] = box;
+  }
+  row->addLayout(texts, 1);
+  return header;
+}
+
+namespace {
+platform::DataGrid* MakeGrid(QWidget* page, const QString& panelName, const QString& gridName, int columns,
+                             QGroupBox** panelOut) {
+  auto* panel = new QGroupBox(page);
+  panel->setObjectName(panelName);
+  auto* layout = new QVBoxLayout(panel);
+  auto* grid = new platform::DataGrid(panel);
+  grid->setObjectName(gridName);
+  grid->SetColumnCount(columns);
+  grid->SetHeadLines(2);
+  grid->SetColumnLocked(0, true);
+  grid->setMinimumHeight(120);
+  grid->setStyleSheet(
+      "QTableView { selection-color: white; selection-background-color: rgb(0,0,128); }"
+      "QHeaderView::section { color: white; background-color: rgb(0,0,128); }");
+  layout->addWidget(grid);
+  page->layout()->addWidget(panel);
+  *panelOut = panel;
+  return grid;
+}
+}  // namespace
+
+QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
+  QTabWidget* tabs = form_->AddTabSet(TabName(d), MCInputPageCaptions(), MCInputFields(d), parent);
+  tabs_[static_cast<size_t>(d)] = tabs;
+  auto* rangeHint = new QLabel(d == 2 ? " Minimum : Maximum : StepSize : Constant" : "Minimum : Maximum : StepSize : Constant",
+                               tabs->widget(kMCCoordinatesPage));
+  static_cast<QVBoxLayout*>(tabs->widget(kMCCoordinatesPage)->layout())->insertWidget(0, rangeHint);
+  QGroupBox* frame = form_->Frame(PointFrame(d));
+  auto* heading = new QLabel("Computed at", frame);
+  heading->setObjectName(QString("Label5(%1)").arg(d));
+  static_cast<QVBoxLayout*>(frame->layout())->insertWidget(0, heading);
+  label5_[d] = heading;
+  Panel(d, ResultPanel(d))->hide();
+  Panel(d, HalfLifeBox(d))->hide();
+  Panel(d, SuperpositionBox(d))->hide();
+  Panel(d, SuperpositionBox(d))->setEnabled(false);
+  Text(d, SuperpositionBox(d))->setText("1");
+  if (d > 1)
+    for (const auto& [point, range] : PointBoxes(d)) Text(d, point)->setEnabled(false);
+
+  // Result grid of the point values, beside the point boxes.
+  auto* resultPanel = new QGroupBox(tabs->widget(kMCCoordinatesPage));
+  resultPanel->setObjectName(d == 1 ? "Result1DPanel" : d == 2 ? "result2DPanel" : "Result3DPanel");
+  auto* resultLayout = new QVBoxLayout(resultPanel);
+  auto* results = new platform::FlexGrid(resultPanel);
+  results->setObjectName(QString("grd%1DResults").arg(d));
+  results->SetCols(2);
+  results->SetRows(5);
+  results->SetFixedRows(1);
+  results->SetFixedCols(0);
+  results->setMinimumHeight(1400 / 15);
+  results->setMinimumWidth(2600 / 15);
+  resultLayout->addWidget(results);
+  tabs->widget(kMCCoordinatesPage)->layout()->addWidget(resultPanel);
+  resultGrids_[static_cast<size_t>(d)] = results;
+
+  QGroupBox* panel = nullptr;
+  platform::DataGrid* chemical = MakeGrid(tabs->widget(kMCChemicalPage), QString("MCInput%1TGPanel").arg(d),
+                                          QString("ChemicalInput%1TG").arg(d), 4, &panel);
+  chemicalGrids_[static_cast<size_t>(d)] = chemical;
+  platform::DataGrid* source = MakeGrid(tabs->widget(kMCBoundaryPage),
+                                        d == 1 ? "input1TGPanel" : d == 2 ? "Input2TGPanel" : "input3TGPanel",
+                                        QString("Input%1TG").arg(d), 3, &panel);
+  sourceGrids_[static_cast<size_t>(d)] = source;
+  if (d < 3) {
+    AddHint(source, kSuperpositionHint);
+    AddHint(source->viewport(), kSuperpositionHint);
+  }
+  for (int p = 0; p < tabs->count(); ++p) AddHint(tabs->widget(p), kCalculateHint);
+  for (platform::DataGrid* grid : {chemical, source}) {
+    const bool chemicalGrid = grid == chemical;
+    connect(grid, &platform::DataGrid::BeforeColEdit, this, [this, grid, chemicalGrid](int col, bool* cancel) {
+      platform::ArrayStore* store = grid->Array();
+      const int row = grid->Row();
+      if (!store || row < store->RowLow() || row > store->RowHigh()) return;
+      if (!frame::Contains(Cell(*store, row, col + 1), "Monte")) return;
+      const std::string what = Std(Q(grid->Column(col).caption));
+      platform::MsgBox("Monte Carlo selected values for " + what + " are read only." + frame::CR + frame::CR +
+                           "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                       platform::vbExclamation, "Read Only");
+      *cancel = true;
+      (void)chemicalGrid;
+    });
+    connect(grid, &platform::DataGrid::KeyPress, this, [this, d](int* key) {
+      if (*key != 13) MarkInputsChanged(d);
+    });
+  }
+
+  for (int i : form_->Indexes(ArrayOf(d))) {
+    if (i == ResultPanel(d)) continue;
+    panelOf_[Panel(d, i)] = {d, i};
+    Panel(d, i)->installEventFilter(this);
+    QLineEdit* box = Text(d, i);
+    boxOf_[box] = {d, i};
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [box] {
+      const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
+      QPalette palette = box->palette();
+      palette.setColor(QPalette::Text, marked ? QColor(255, 0, 0) : QColor(0, 0, 0));
+      box->setPalette(palette);
+      box->setReadOnly(marked);
+    });
+  }
+  tabs->hide();
+  return tabs;
+}
+
+void MCInputForm::Load() {
+  loading_ = true;
+  resize(8532 / 15, 6840 / 15);
+  SetHelpContext(*this, State().ModelData);
+  if (QScreen* screen = QApplication::primaryScreen()) {
+    if (windowState() == Qt::WindowNoState) move(screen->availableGeometry().center() - rect().center());
+  }
+  menuFile(30)->setEnabled(true);
+  menuFile(40)->setEnabled(true);
+  form_->Frame(PointFrame(1))->setTitle(QString());
+  for (int d = 1; d <= 3; ++d) tabs_[static_cast<size_t>(d)]->setCurrentIndex(0);
+  if (State().NewModelAccepted) ClearTGData(State().ModelData.ModelName);
+  for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(resultGrids_[static_cast<size_t>(d)], 0);
+  setDisplay();
+  // Grid headings.
+  for (int d = 1; d <= 3; ++d) {
+    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(0, "Chemical No.");
+    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(1, "Chemical name");
+    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(2, "Decay rate (1/hr)");
+    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(3, "Effective yield factor (M/M)");
+    sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(0, "Chemical No.");
+    sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(1, "Time (hr)");
+  }
+  SetTGConcentrationUnit();
+  ShowModelData();
+  ShowPointResults();
+  loading_ = false;
+}
+
+void MCInputForm::AddHint(QWidget* control, const char* text, bool onClick) {
+  (onClick ? clickHints_ : moveHints_)[control] = QString(text);
+  if (!onClick) control->setMouseTracking(true);
+  control->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control access
+
+QLineEdit* MCInputForm::Text(int d, int index) const { return form_->Text(ArrayOf(d), index); }
+QGroupBox* MCInputForm::Panel(int d, int index) const { return form_->Panel(ArrayOf(d), index); }
+QLabel* MCInputForm::Units(int d, int index) const {
+  return form_->HasUnits(ArrayOf(d), index) ? form_->Units(ArrayOf(d), index) : nullptr;
+}
+
+namespace {
+QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
+  auto it = array.find(index);
+  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
+  return it->second;
+}
+}  // namespace
+
+QAction* MCInputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
+QAction* MCInputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
+QAction* MCInputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
+QAction* MCInputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
+QAction* MCInputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
+QAction* MCInputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
+QAction* MCInputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
+
+std::string MCInputForm::UnitCaption(int array, int position) const {
+  if (array < 1 || array > 3) return {};
+  QLabel* units = Units(array, position);
+  return units ? Std(units->text()) : std::string();
+}
+
+void MCInputForm::SetUnitCaption(int array, int position, const std::string& caption) {
+  if (array < 1 || array > 3) return;
+  if (QLabel* units = Units(array, position)) units->setText(Q(caption));
+}
+
+std::string MCInputForm::PanelCaption(int array, int index) const {
+  if (array < 1 || array > 3 || !form_->Has(ArrayOf(array), index)) return {};
+  return Std(Panel(array, index)->title());
+}
+
+void MCInputForm::SetBoxText(int array, int index, const std::string& text) {
+  if (array < 1 || array > 3 || !form_->Has(ArrayOf(array), index)) return;
+  Text(array, index)->setText(Q(text));
+}
+
+void MCInputForm::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+
+int MCInputForm::ActiveDimension() const { return DimensionOfName(State().ModelData.ModelName); }
+int MCInputForm::DimensionOfModelE() const { return DimensionOfName(frame::Trim(Std(modelE_->text()))); }
+
+// ---------------------------------------------------------------------------------------------
+// Display of the model
+
+void MCInputForm::setDisplay() {
+  MenuLengthClick(30);
+  MenuTimeClick(20);
+  const ModelData& m = State().ModelData;
+  const std::string& aquifer = m.AquiferKind;
+  const std::string& source = m.SourceKind;
+  const int d = ActiveDimension();
+  auto units = [this](int dim, int index) { return frame::Trim(UnitCaption(dim, index)); };
+  auto error = [] { platform::MsgBox("Error in setDisplay()", platform::vbOKOnly, frame::App().ProgramName); };
+  if (d == 2) {
+    Panel(2, 2)->setTitle(" Fluid Injection Rate Per Unit Aquifer Thickness (Q')");
+    SetUnitCaption(2, 2, units(2, 0) + "²/" + units(2, 3));
+    Panel(2, 10)->show();
+    auto width = [&] {
+      Panel(2, 10)->hide();
+      Panel(2, 2)->setTitle(" Width of Contaminant Source (Ws)");
+      SetUnitCaption(2, 2, units(2, 0));
+    };
+    if (aquifer == "Finite") {
+      width();
+    } else if (aquifer == "Infinite") {
+      if (source == "Finite Line" || source == "Finite / Line") {
+        width();
+      } else if (IsContinuousPoint(source)) {
+        Panel(2, 10)->hide();
+      } else if (source == "Gaussian") {
+        Panel(2, 10)->hide();
+        Panel(2, 2)->setTitle(" Standard Deviation of Gaussian Distribution");
+        SetUnitCaption(2, 2, units(2, 0));
+      }
+    } else {
+      error();
+    }
+  } else if (d == 3) {
+    Panel(3, 14)->show();
+    Panel(3, 4)->setTitle(" Width of Contaminant Source (Ws)");
+    SetUnitCaption(3, 4, units(3, 0));
+    Panel(3, 7)->setTitle(" Height of Contaminant Source (Hs)");
+    SetUnitCaption(3, 7, units(3, 0));
+    Panel(3, 4)->show();
+    if (aquifer == "Finite") {
+    } else if (aquifer == "Infinite") {
+      if (source == "Finite Patch" || source == "Finite / Patch") {
+      } else if (IsContinuousPoint(source)) {
+        Panel(3, 4)->setTitle(" Center of Contaminant Source in X direction (Xc)");
+        SetUnitCaption(3, 4, units(3, 0));
+        Panel(3, 7)->setTitle(" Contaminant Injection Rate (Q)");
+        SetUnitCaption(3, 7, units(3, 0) + "³/" + units(3, 3));
+        Panel(3, 4)->hide();
+      } else {
+        error();
+      }
+    } else {
+      error();
+    }
+  }
+  for (int k = 1; k <= 3; ++k) tabs_[static_cast<size_t>(k)]->setVisible(k == d);
+  for (int k = 1; k <= 3; ++k) Panel(k, SuperpositionBox(k))->setEnabled(false);
+  SetTGConcentrationUnit();
+}
+
+void MCInputForm::SetWindowCaptionFromPath() {
+  const std::string& path = State().ModelData.DataFilePath;
+  setWindowTitle(path.empty() ? QString(kWindowCaption)
+                              : Q(std::string(kWindowCaption) + " -- FileName: " + frame::FileNameOfPath(path)));
+}
+
+void MCInputForm::ShowModelData() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
+  modelE_->setText(Q(frame::Trim(m.ModelName)));
+  SetWindowCaptionFromPath();
+  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + frame::UCase(m.DataFilePath));
+  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
+  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
+  TitleTB()->setPlainText(Q(frame::Trim(m.Title)));
+  AuthorTB()->setPlainText(Q(frame::Trim(m.Author)));
+  CommentsTB()->setPlainText(Q(frame::Trim(m.Comments)));
+  for (int index : {10, 20, 30, 40}) {
+    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
+    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
+  }
+
+  const int d = ActiveDimension();
+  if (d != 0) {
+    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
+    auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
+    const bool continuous = frame::Contains(m.SourceKind, "Continuous");
+    if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
+    bool monte = false;
+    std::vector<std::pair<int, const std::string*>> points;
+    if (d == 1) {
+      set(4, m.TimeRange);
+      set(3, m.XRange);
+      monte = has(m.Porosity) || has(m.HalfLife) || has(m.Velocity) || has(m.DispersionX);
+      points = {{6, &m.MonteCarloX}, {7, &m.MonteCarloT}};
+      set(0, m.Velocity);
+      set(1, m.DispersionX);
+      set(8, m.Porosity);
+      set(10, m.Retardation);
+    } else if (d == 2) {
+      set(0, m.XRange);
+      set(1, m.YRange);
+      set(3, m.TimeRange);
+      set(11, m.SourceY);
+      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
+              has(m.DispersionY);
+      points = {{13, &m.MonteCarloX}, {12, &m.MonteCarloY}, {14, &m.MonteCarloT}};
+      set(6, m.HalfLife);
+      set(4, m.Velocity);
+      set(5, m.DispersionX);
+      set(8, m.DispersionY);
+      set(9, m.Porosity);
+      set(15, m.NetRecharge);
+      set(16, m.AquiferThickness);
+      set(18, m.Retardation);
+      if (m.AquiferKind == "Finite") {
+        set(10, m.SourceX);
+        set(2, m.SourceWidth);
+      } else if (m.AquiferKind == "Infinite") {
+        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
+          set(2, m.SourceWidth);
+        } else if (m.SourceKind == "Gaussian") {
+          set(2, m.SourceStdDev);
+        } else {
+          set(10, m.SourceX);
+          set(2, m.InjectionRate);
+        }
+      }
+    } else {
+      set(0, m.XRange);
+      set(1, m.YRange);
+      set(2, m.ZRange);
+      set(3, m.TimeRange);
+      set(5, m.SourceY);
+      set(6, m.SourceZ);
+      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
+              has(m.DispersionZ) || has(m.DispersionY);
+      points = {{16, &m.MonteCarloX}, {17, &m.MonteCarloY}, {18, &m.MonteCarloZ}, {15, &m.MonteCarloT}};
+      const bool finite = frame::Contains(m.SourceKind, "Finite");
+      set(4, finite ? m.SourceWidth : m.SourceX);
+      set(7, finite ? m.SourceHeight : m.InjectionRate);
+      set(8, m.Velocity);
+      set(10, m.DispersionX);
+      set(11, m.DispersionY);
+      set(12, m.DispersionZ);
+      set(13, m.HalfLife);
+      set(14, m.Porosity);
+      set(19, m.NetRecharge);
+      set(20, m.AquiferThickness);
+      set(22, m.Retardation);
+    }
+    monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
+    if (monte)
+      for (const auto& [box, field] : points) set(box, *field);
+    form_->Frame(PointFrame(d))->show();
+    if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
+    state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
+    Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
+    Text(d, ChemicalCountBox(d))->setText(QString::number(state.ChemicalCount));
+  }
+  const int headed = DimensionOfModelE();
+  if (headed != 0)
+    Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowPointResults();
+  SetSourceGridTimeCaption();
+  SendGWDataToTGData();
+  state.ModelLoaded = false;
+  // A stochastic source locks the source inputs and makes the calculation a Monte Carlo one.
+  if (d != 0) {
+    const bool sampled = state.SourceIsStochastic || state.ChainSourceIsStochastic;
+    Text(d, TimeRangeBox(d))->setEnabled(!sampled);
+    if (sampled) monteCarloElastic_->setText("Monte Carlo");
+  }
+  MonteCarloDisplayStyle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Holding the data set
+
+void MCInputForm::holdDataSet() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  m.ModelName = Std(modelE_->text());
+  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
+  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
+  m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
+  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
+  for (int index : {10, 20, 30, 40}) {
+    if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
+    if (menuTime(index)->isChecked()) m.TimeUnit = Std(menuTime(index)->text());
+    if (menuConc(index)->isChecked()) m.ConcentrationUnit = frame::Trim(Std(menuConc(index)->text()));
+  }
+  const int d = DimensionOfName(m.ModelName);
+  if (d == 0) {
+    platform::MsgBox("Error in HoldDataset()", platform::vbOKOnly, frame::App().ProgramName);
+    chainChecked_ = CheckChainMatrix();
+    return;
+  }
+  auto text = [this, d](int i) { return frame::Trim(Std(Text(d, i)->text())); };
+  if (d == 1) {
+    m.TimeRange = text(4);
+    m.XRange = text(3);
+    m.MonteCarloX = text(6);
+    m.MonteCarloT = text(7);
+    m.Porosity = text(8);
+    m.Velocity = text(0);
+    m.DispersionX = text(1);
+    m.Retardation = text(10);
+  } else if (d == 2) {
+    m.XRange = text(0);
+    m.YRange = text(1);
+    m.TimeRange = text(3);
+    m.SourceX = text(10);
+    m.SourceY = text(11);
+    m.MonteCarloX = text(13);
+    m.MonteCarloY = text(12);
+    m.MonteCarloT = text(14);
+    m.NetRecharge = text(15);
+    m.AquiferThickness = text(16);
+    m.Velocity = text(4);
+    m.DispersionX = text(5);
+    m.DispersionY = text(8);
+    m.Porosity = text(9);
+    const std::string caption = frame::UCase(Std(Panel(2, 2)->title()));
+    if (frame::Contains(caption, "WIDTH")) m.SourceWidth = text(2);
+    else if (frame::Contains(caption, "STAND")) m.SourceStdDev = text(2);
+    else m.InjectionRate = text(2);
+    m.Retardation = text(18);
+  } else {
+    m.XRange = text(0);
+    m.YRange = text(1);
+    m.ZRange = text(2);
+    m.TimeRange = text(3);
+    m.SourceY = text(5);
+    m.SourceZ = text(6);
+    m.MonteCarloX = text(16);
+    m.MonteCarloY = text(17);
+    m.MonteCarloZ = text(18);
+    m.MonteCarloT = text(15);
+    const bool finite = frame::Contains(m.SourceKind, "Finite");
+    (finite ? m.SourceWidth : m.SourceX) = text(4);
+    (finite ? m.SourceHeight : m.InjectionRate) = text(7);
+    m.Velocity = text(8);
+    m.DispersionX = text(10);
+    m.DispersionY = text(11);
+    m.DispersionZ = text(12);
+    m.Porosity = text(14);
+    m.NetRecharge = text(19);
+    m.AquiferThickness = text(20);
+    m.Retardation = text(22);
+  }
+  const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
+  if (count > 32767 || count < -32768) throw frame::RuntimeError(frame::ErrOverflow);
+  m.SuperpositionCount = static_cast<int16_t>(count == 0 ? 1 : count);
+  double minimum = 0, maximum = 0, interval = 0;
+  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+  const double xMinimum = minimum;
+  if (d >= 2) m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
+  if (d == 3) m.ZCount = ParseRange(m.ZRange, minimum, maximum, interval, m.ZConstant);
+  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  m.ValueAtPoint = 0;
+  if (d == 2) m.SourceX = frame::ShortestText(xMinimum);
+  chainChecked_ = CheckChainMatrix();
+}
+
+bool MCInputForm::CheckChainMatrix() {
+  ProgramState& state = State();
+  ChemicalArrays& chem = state.ChemicalArrays;
+  try {
+    const int d = DimensionOfName(state.ModelData.ModelName);
+    if (d != 0) {
+      const long long n = frame::RoundHalfEven(frame::Val(Std(Text(d, ChemicalCountBox(d))->text())));
+      if (n > 32767 || n < -32768) throw frame::RuntimeError(frame::ErrOverflow);
+      state.ChemicalCount = static_cast<int16_t>(n);
+    }
+    const size_t n = static_cast<size_t>(std::max<int16_t>(state.ChemicalCount, 0));
+    chem.ChemicalNames.assign(n, {});
+    chem.ChemicalDecayRates.assign(n, {});
+    chem.ChemicalYieldFactors.assign(n, {});
+    chem.ChemicalSuperpositionIndex.assign(n, 0);
+    chem.ChemicalSourceTimes.assign(n, {});
+    chem.ChemicalSourceConcentrations.assign(n, {});
+    const platform::ArrayStore& chemicals = ChemicalTDBData();
+    const platform::ArrayStore& sources = MCSourceTDBData();
+    for (size_t i = 1; i <= n; ++i) {
+      const int row = static_cast<int>(i);
+      chem.ChemicalNames[i - 1] = Cell(chemicals, row, 2);
+      chem.ChemicalDecayRates[i - 1] = Cell(chemicals, row, 3);
+      chem.ChemicalYieldFactors[i - 1] = Cell(chemicals, row, 4);
+    }
+    for (size_t i = 1; i <= n; ++i) {
+      const int row = static_cast<int>(i);
+      chem.ChemicalSuperpositionIndex[i - 1] = state.ModelData.SuperpositionCount;
+      chem.ChemicalSourceTimes[i - 1] = Cell(sources, row, 2);
+      chem.ChemicalSourceConcentrations[i - 1] = Cell(sources, row, 3);
+    }
+    if (!frame::Contains(Std(monteCarloElastic_->text()), "Regular") || n == 0) return true;
+    DriverState& ds = Drivers();
+    BuildChainMatrix(state, ds.ChainMatrix);
+    if (!EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix)) {
+      platform::MsgBox(kComplexEigenvaluesMessage, platform::vbCritical, kChainErrorTitle);
+      return false;
+    }
+    if (!InvertEigenvectors(static_cast<int>(n), ds.EigenvectorMatrix, ds.InverseEigenvectorMatrix)) {
+      platform::MsgBox(kNoInverseMessage, platform::vbCritical, kChainErrorTitle);
+      return false;
+    }
+    TransformSources(state, static_cast<int>(n), ds.InverseEigenvectorMatrix);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chain grids
+
+void MCInputForm::SetSourceGridTimeCaption() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(1, "Time (" + frame::Trim(UnitCaption(d, TimeRangeBox(d))) + ")");
+}
+
+void MCInputForm::SetTGConcentrationUnit() {
+  ModelData& m = State().ModelData;
+  if (frame::Trim(m.ConcentrationUnit).empty()) m.ConcentrationUnit = "mg/l";
+  const std::string unit = frame::Trim(m.ConcentrationUnit);
+  const std::map<std::string, int> items = {{"mg/l", 10}, {"ug/l", 20}, {"ppm", 30}, {"ppb", 40}};
+  auto it = items.find(unit);
+  if (it != items.end())
+    for (int item : {10, 20, 30, 40}) menuConc(item)->setChecked(item == it->second);
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  std::string heading = "Contaminant Conc. at Inflow Boundary (" + unit + ")";
+  if (d > 1 && m.AquiferKind == "Infinite" && IsContinuousPoint(m.SourceKind))
+    heading = "Contaminant Conc. in the Injection Field (" + unit + ")";
+  sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(2, heading);
+}
+
+void MCInputForm::SendGWDataToTGData() {
+  const ProgramState& state = State();
+  const ChemicalArrays& chem = state.ChemicalArrays;
+  const int n = state.ChemicalCount;
+  platform::ArrayStore& sources = MCSourceTDBData();
+  platform::ArrayStore& chemicals = ChemicalTDBData();
+  if (n >= 1) {
+    sources.ReDim(1, n, 1, 3);
+    chemicals.ReDim(1, n, 1, 4);
+    for (int i = 1; i <= n; ++i) {
+      sources.Set(i, 1, std::to_string(i));
+      sources.Set(i, 2, Entry(chem.ChemicalSourceTimes, i));
+      sources.Set(i, 3, Entry(chem.ChemicalSourceConcentrations, i));
+      chemicals.Set(i, 1, std::to_string(i));
+      chemicals.Set(i, 2, Entry(chem.ChemicalNames, i));
+      chemicals.Set(i, 3, Entry(chem.ChemicalDecayRates, i));
+      chemicals.Set(i, 4, Entry(chem.ChemicalYieldFactors, i));
+    }
+  }
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  for (int k = 1; k <= 3; ++k) {
+    sourceGrids_[static_cast<size_t>(k)]->SetArray(k == d ? &sources : nullptr);
+    chemicalGrids_[static_cast<size_t>(k)]->SetArray(k == d ? &chemicals : nullptr);
+  }
+  sourceGrids_[static_cast<size_t>(d)]->Refresh();
+  chemicalGrids_[static_cast<size_t>(d)]->Refresh();
+}
+
+void MCInputForm::SendTGDataToGWData() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  sourceGrids_[static_cast<size_t>(d)]->Update();
+  chemicalGrids_[static_cast<size_t>(d)]->Update();
+  ProgramState& state = State();
+  ChemicalArrays& chem = state.ChemicalArrays;
+  const platform::ArrayStore& sources = MCSourceTDBData();
+  const platform::ArrayStore& chemicals = ChemicalTDBData();
+  const size_t n = static_cast<size_t>(std::max(chemicals.RowHigh(), 0));
+  chem.ChemicalNames.resize(n);
+  chem.ChemicalDecayRates.resize(n);
+  chem.ChemicalYieldFactors.resize(n);
+  chem.ChemicalSuperpositionIndex.assign(n, 1);
+  chem.ChemicalSourceTimes.resize(n);
+  chem.ChemicalSourceConcentrations.resize(n);
+  for (size_t i = 1; i <= n; ++i) {
+    const int row = static_cast<int>(i);
+    chem.ChemicalNames[i - 1] = Cell(chemicals, row, 2);
+    chem.ChemicalDecayRates[i - 1] = Cell(chemicals, row, 3);
+    chem.ChemicalYieldFactors[i - 1] = Cell(chemicals, row, 4);
+    chem.ChemicalSourceTimes[i - 1] = Cell(sources, row, 2);
+    chem.ChemicalSourceConcentrations[i - 1] = Cell(sources, row, 3);
+  }
+  if (!state.SuperpositionTable.empty() && n >= 1) {
+    state.SuperpositionTable[0].Time = chem.ChemicalSourceTimes[0];
+    state.SuperpositionTable[0].Concentration = chem.ChemicalSourceConcentrations[0];
+  }
+}
+
+void MCInputForm::ClearMultiChemicalData() {
+  ProgramState& state = State();
+  state.ChemicalCount = 1;
+  state.ChemicalArrays.Clear();
+  ChemicalArrays& chem = state.ChemicalArrays;
+  chem.ChemicalNames.assign(1, {});
+  chem.ChemicalDecayRates.assign(1, {});
+  chem.ChemicalYieldFactors.assign(1, {});
+  chem.ChemicalSuperpositionIndex.assign(1, 1);
+  chem.ChemicalSourceTimes.assign(1, {});
+  chem.ChemicalSourceConcentrations.assign(1, {});
+  chem.TransformedSources.assign(1, {});
+  chem.ChemicalResultsAtPoint.assign(1, {});
+  MCSourceTDBData().ReDim(1, 0, 1, 3);
+  ChemicalTDBData().ReDim(1, 0, 1, 4);
+}
+
+void MCInputForm::ClearTGData(const std::string& model) {
+  ClearMultiChemicalData();
+  const int d = DimensionOfName(model);
+  for (int k = 1; k <= 3; ++k) {
+    sourceGrids_[static_cast<size_t>(k)]->SetArray(k == d ? &MCSourceTDBData() : nullptr);
+    chemicalGrids_[static_cast<size_t>(k)]->SetArray(k == d ? &ChemicalTDBData() : nullptr);
+  }
+}
+
+void MCInputForm::CommitChemicalCount(int d) {
+  ProgramState& state = State();
+  const long long n = frame::RoundHalfEven(frame::Val(Std(Text(d, ChemicalCountBox(d))->text())));
+  if (n < 1 || n > 32767 || n == state.ChemicalCount) return;
+  SendTGDataToGWData();
+  state.ChemicalCount = static_cast<int16_t>(n);
+  ChemicalArrays& chem = state.ChemicalArrays;
+  const size_t size = static_cast<size_t>(n);
+  chem.ChemicalNames.resize(size);
+  chem.ChemicalDecayRates.resize(size);
+  chem.ChemicalYieldFactors.resize(size);
+  chem.ChemicalSuperpositionIndex.resize(size, 1);
+  chem.ChemicalSourceTimes.resize(size);
+  chem.ChemicalSourceConcentrations.resize(size);
+  chem.TransformedSources.resize(size);
+  chem.ChemicalResultsAtPoint.resize(size);
+  SendGWDataToTGData();
+}
+
+void MCInputForm::MonteCarloDisplayStyle() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  for (platform::DataGrid* grid : {sourceGrids_[static_cast<size_t>(d)], chemicalGrids_[static_cast<size_t>(d)]}) {
+    platform::CellStyle& style = grid->AddStyle("MonteCarloStyle");
+    style.foreColor = QColor(255, 0, 0);
+    for (int col = 1; col < grid->ColumnCount(); ++col) grid->AddConditionalStyle(col, "MonteCarloStyle", "Monte");
+    grid->Refresh();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units
+
+void MCInputForm::MenuLengthClick(int index) {
+  for (int item : {10, 20, 30, 40}) menuLength(item)->setChecked(false);
+  menuLength(index)->setChecked(true);
+  const int d = DimensionOfModelE() != 0 ? DimensionOfModelE() : ActiveDimension();
+  if (d == 0) return;
+  const std::string oldUnit = frame::Trim(UnitCaption(d, d == 1 ? 3 : 0));
+  const std::string newUnit = LengthUnitText(index);
+  if (newUnit == oldUnit || oldUnit.empty()) return;
+  RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);
+  if (!State().ModelLoaded && State().DataState == 0) State().DataState = 2;
+}
+
+void MCInputForm::ChangeGridTimeUnit(const std::string& oldUnit, const std::string& newUnit) {
+  const int d = ActiveDimension();
+  if (d == 0 || oldUnit.empty()) return;
+  platform::DataGrid* chemical = chemicalGrids_[static_cast<size_t>(d)];
+  chemical->SetColumnCaption(2, frame::ReplaceFirst("(1/" + oldUnit, "(1/" + newUnit, chemical->Column(2).caption));
+  SetSourceGridTimeCaption();
+}
+
+void MCInputForm::MenuTimeClick(int index) {
+  int previous = 0;
+  for (int item : {10, 20, 30, 40}) {
+    if (menuTime(item)->isChecked()) previous = item;
+    menuTime(item)->setChecked(false);
+  }
+  menuTime(index)->setChecked(true);
+  const std::string oldUnit = TimeUnitText(previous);
+  const std::string newUnit = TimeUnitText(index);
+  if (oldUnit == newUnit) return;
+  RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);
+  ChangeGridTimeUnit(oldUnit, newUnit);
+  if (!State().ModelLoaded && State().DataState == 0) State().DataState = 2;
+}
+
+void MCInputForm::MenuConcClick(int index) {
+  std::string& unit = State().ModelData.ConcentrationUnit;
+  switch (index) {
+    case 10: unit = "mg/l"; break;
+    case 20: unit = "ug/l"; break;
+    case 30: unit = "ppm"; break;
+    case 40: unit = "ppb"; break;
+    default: break;
+  }
+  SetTGConcentrationUnit();
+  ShowPointResults();
+  if (!State().ModelLoaded && State().DataState == 0) State().DataState = 2;
+}
 
 }  // namespace phrea::ui

@@ -1,15 +1,182 @@
-// The multi-chemical (decay chain) saturated-zone model window. Placeholder until its own window
-// arrives: its name, File menu and close question.
+// "Ground Water Model with Multiple Chemicals (Saturated)": the model window of a sequential
+// first-order decay chain in a saturated aquifer, in one, two or three dimensions. The inputs live
+// as text in State().ModelData and the chain in State().ChemicalArrays; the chemical and source
+// grids are bound to the two program-wide stores below.
 #pragma once
 
-#include "phrea/ui/placeholders.h"
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "phrea/core/modeldata.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/ranges.h"
+#include "platform/arraystore.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class DataGrid;
+class FlexGrid;
+class Form;
+}  // namespace platform
 
 namespace phrea::ui {
 
-class MCInputForm : public PlaceholderWindow {
+// The stores behind the chain grids, rows 1..ChemicalCount: the source store (1 chemical number,
+// 2 time, 3 inflow concentration) and the chemical store (1 number, 2 name, 3 decay rate, 4 yield).
+platform::ArrayStore& MCSourceTDBData();
+platform::ArrayStore& ChemicalTDBData();
+
+// Pages of the multi-chemical tab sets.
+enum MCInputPage { kMCCoordinatesPage = 0, kMCChemicalPage = 1, kMCBoundaryPage = 2, kMCFieldPage = 3 };
+
+class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget, public montecarlo::MonteCarloModelWindow {
   Q_OBJECT
+
  public:
   explicit MCInputForm(QWidget* parent = nullptr);
+  ~MCInputForm() override;
+
+  // Controls (dimension 1..3).
+  QLineEdit* Text(int dimension, int index) const;
+  QGroupBox* Panel(int dimension, int index) const;
+  QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
+  QTabWidget* Tab(int dimension) const { return tabs_.at(static_cast<size_t>(dimension)); }
+  platform::DataGrid* InputTG(int dimension) const { return sourceGrids_.at(static_cast<size_t>(dimension)); }
+  platform::DataGrid* ChemicalInputTG(int dimension) const { return chemicalGrids_.at(static_cast<size_t>(dimension)); }
+  platform::FlexGrid* ResultsGrid(int dimension) const { return resultGrids_.at(static_cast<size_t>(dimension)); }
+  QLabel* Label5(int index) const { return label5_.at(index); }
+  QLabel* ModelE() const { return modelE_; }
+  QLabel* AquiferE() const { return aquiferE_; }
+  QLabel* ContaminantE() const { return contaminantE_; }
+  QPlainTextEdit* TitleTB() const { return header_[0]; }
+  QPlainTextEdit* AuthorTB() const { return header_[1]; }
+  QPlainTextEdit* CommentsTB() const { return header_[2]; }
+  QLabel* HelpPanel() const { return helpPanel_; }
+  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
+  QToolButton* StopCB() const { return stopCB_; }
+
+  QAction* mnuFile(int index) const;
+  QAction* menuFile(int index) const;
+  QAction* menuResults(int index) const;
+  QAction* menuLength(int index) const;
+  QAction* menuTime(int index) const;
+  QAction* menuConc(int index) const;
+  QAction* menuMonteCarlo(int index) const;
+
+  // Window procedures.
+  void setDisplay();
+  void ShowModelData();
+  void ShowPointResults();
+  void holdDataSet();
+  bool ValidateInput();
+  void SendGWDataToTGData();
+  void SendTGDataToGWData();
+  void ClearMultiChemicalData();
+  void ClearTGData(const std::string& model);
+  void InitialResultMSFlexGrid(platform::FlexGrid* grid, int chemicalCount);
+  void ShowResultsInMSFlexGrid(platform::FlexGrid* grid);
+  void SetTGConcentrationUnit();
+  void SetSourceGridTimeCaption();
+  void MonteCarloDisplayStyle();
+  void RefreshResultsMenu();
+  // Rows of both stores follow the chemical count box of the dimension (as when it loses the focus).
+  void CommitChemicalCount(int dimension);
+  bool CheckChainMatrix();  // false when the chain cannot be decoupled
+
+  // Commands.
+  void Calculate();
+  void MenuFileClick(int index);
+  void MenuResultsClick(int index);
+  void MenuMonteCarloClick(int index);
+  void MenuLengthClick(int index);
+  void MenuTimeClick(int index);
+  void MenuConcClick(int index);
+  void StopClick();
+  void HelpClick();
+  void PanelClick(int dimension, int index);
+  int HelpContextId() const { return helpContextId_; }
+
+  // UnitLabels
+  std::string UnitCaption(int array, int position) const override;
+  void SetUnitCaption(int array, int position, const std::string& caption) override;
+  // HelpContextTarget
+  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  // MonteCarloModelWindow
+  std::string PanelCaption(int array, int index) const override;
+  void SetBoxText(int array, int index, const std::string& text) override;
+  void SetMonteCarloIndicator(const std::string& caption) override;
+  platform::ArrayStore& SourceData() override { return MCSourceTDBData(); }
+  platform::ArrayStore& ChemicalData() override { return ChemicalTDBData(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void BuildMenus(QMenuBar* bar);
+  QWidget* BuildHeader(QWidget* parent);
+  QWidget* BuildTabSet(int dimension, QWidget* parent);
+  void Load();
+  int ActiveDimension() const;
+  int DimensionOfModelE() const;
+  void SetWindowCaptionFromPath();
+  void MarkInputsChanged(int dimension);
+  void FocusBox(int dimension, int index);
+  bool ValidateChemicalTable();
+  bool ValidateSourceTable();
+  bool calculateRoutine();  // false when stopped or failed
+  bool SelectChemicalForGraph();
+  bool ResultsMatchInputs();
+  void ShowResults(const std::string& mode);
+  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  void RestoreBaseValues(int dimension);
+  bool QuerySave();
+  void HeaderLabelClick(int which);
+  void BoxLostFocus(int dimension, int index);
+  void ChangeGridTimeUnit(const std::string& oldUnit, const std::string& newUnit);
+
+  std::unique_ptr<platform::Form> form_;
+  QWidget* mainElastic_ = nullptr;
+  QLabel* modelE_ = nullptr;
+  QLabel* aquiferE_ = nullptr;
+  QLabel* contaminantE_ = nullptr;
+  std::array<QPlainTextEdit*, 3> header_{};
+  std::array<QLabel*, 3> headerLabels_{};  // TitleE, authorE, CommentsE
+  std::array<QTabWidget*, 4> tabs_{};
+  std::array<platform::DataGrid*, 4> sourceGrids_{};
+  std::array<platform::DataGrid*, 4> chemicalGrids_{};
+  std::array<platform::FlexGrid*, 4> resultGrids_{};
+  std::map<int, QLabel*> label5_;
+  QLabel* helpPanel_ = nullptr;
+  QWidget* pictureDest_ = nullptr;
+  QLabel* monteCarloElastic_ = nullptr;
+  QToolButton* stopCB_ = nullptr;
+  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
+  std::map<QObject*, std::pair<int, int>> boxOf_, panelOf_;
+  std::map<QObject*, QString> moveHints_, clickHints_;  // help line texts by control
+  void AddHint(QWidget* control, const char* text, bool onClick = false);
+  std::string textOnFocus_;
+  int helpContextId_ = 0;
+  bool loading_ = true;
+  bool closing_ = false;
+  bool chainChecked_ = true;
 };
 
 }  // namespace phrea::ui

@@ -2,8 +2,6 @@
 
 namespace phrea::ui {
 
-MCUnsatForm::MCUnsatForm(QWidget* parent)
-    : PlaceholderWindow(parent, "MCUnsatForm", "Ground Water Model (Unsaturated, Multiple Species)",
-                        ModelWindowFileItems(), {30, 40}, 70) {}
+MCUnsatForm::MCUnsatForm(QWidget* parent) : UnsatWindow(parent, true) {}
 
 }  // namespace phrea::ui

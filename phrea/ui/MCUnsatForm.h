@@ -1,12 +1,12 @@
-// The multi-chemical unsaturated-zone model window. Placeholder until its own window arrives: its
-// name, File menu and close question.
+// The unsaturated-zone model window of a decay chain of several chemicals ("Ground Water Model
+// (Unsaturated)" with the chemical grid and the per-chemical result grid).
 #pragma once
 
-#include "phrea/ui/placeholders.h"
+#include "phrea/ui/unsatWindow_shared.h"
 
 namespace phrea::ui {
 
-class MCUnsatForm : public PlaceholderWindow {
+class MCUnsatForm : public UnsatWindow {
   Q_OBJECT
  public:
   explicit MCUnsatForm(QWidget* parent = nullptr);

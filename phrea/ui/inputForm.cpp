@@ -28,6 +28,7 @@
 #include "phrea/ui/inputForm_fields.h"
 #include "phrea/ui/inputForm_private.h"
 #include "phrea/ui/keypreview.h"
+#include "phrea/ui/saturated_shared.h"
 #include "platform/datagrid.h"
 #include "platform/formbuilder.h"
 #include "platform/msgbox.h"
@@ -40,31 +41,6 @@ const char* const kCalculateHint = " Please press Calculate before viewing the R
 
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-bool IsContinuousPoint(const std::string& kind) { return kind == "Continuous Point" || kind == "Continuous / Point"; }
-
-std::string LengthUnitText(int index) {
-  switch (index) {
-    case 10: return "ft";
-    case 20: return "inch";
-    case 30: return "m";
-    case 40: return "cm";
-    default: return "";
-  }
-}
-
-std::string TimeUnitText(int index) {
-  switch (index) {
-    case 10: return "yr";
-    case 20: return "day";
-    case 30: return "hr";
-    case 40: return "sec";
-    default: return "";
-  }
-}
-
-// A caption compared as a stored unit: without its first "&", in lower case.
-std::string UnitKey(const std::string& caption) { return frame::LCase(frame::ReplaceFirst("&", "", caption)); }
 
 // Page indexes of TabElastic by dimension.
 constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}};

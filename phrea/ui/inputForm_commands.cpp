@@ -31,6 +31,7 @@
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_private.h"
 #include "phrea/ui/inputReport.h"
+#include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
@@ -170,11 +171,7 @@ void inputForm::ScaleBySourceSample(int32_t count) {
 
 void inputForm::StopClick() {
   DefaultPointer();
-  const int answer = platform::MsgBox("Do you want to stop computation process?" + kCR + kCR +
-                                          "If YES is selected the output viewed through the Results menu would not be correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
+  if (AskStopComputation()) {
     frame::App().StopRequested = true;
     stopAnswered_ = true;
   } else {
@@ -198,14 +195,7 @@ void inputForm::MenuResultsClick(int index) {
   enableResultsMenu();
   const ModelData& m = State().ModelData;
   const int d = ActiveDimension();
-  if (d != 0 && ResultsOutdated(d)) {
-    const int answer = platform::MsgBox(
-        "Input data has been changed. The results shown would be from a previous computation."
-        "In order to update the results please press calculate from the menu." +
-            kCR + kCR + "Do you want to continue ?",
-        platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2, "Results Not Updated");
-    if (answer == platform::vbNo) return;
-  }
+  if (d != 0 && ResultsOutdated(d) && !AskResultsNotUpdated()) return;
   bool single = m.XCount == 1 && m.TCount == 1;
   if (d >= 2) single = single && m.YCount == 1;
   if (d == 3) single = single && m.ZCount == 1;

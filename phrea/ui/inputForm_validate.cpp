@@ -10,6 +10,7 @@
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
 #include "phrea/ui/inputForm.h"
+#include "phrea/ui/saturated_shared.h"
 #include "platform/datagrid.h"
 #include "platform/msgbox.h"
 
@@ -17,10 +18,9 @@ namespace phrea::ui {
 namespace {
 
 const std::string kCR = frame::CR;
-const char* const kNoData = "No input data";
-const char* const kImproper = "Improper input data";
-const char* const kInvalidFormat = "Invalid input format";
-const std::string kProperValue = "Please give a proper input value.";
+const char* const kNoData = kNoInputData;
+const char* const kImproper = kImproperInputData;
+const char* const kInvalidFormat = kInvalidInputFormat;
 
 // Thrown by a failed test after its message and failure action.
 struct Failed {};
@@ -93,24 +93,20 @@ bool inputForm::ValidateInput() {
   auto empty = [&](std::initializer_list<int> boxes) {
     for (int i : boxes)
       if (trimmed(i).empty() && shownOnPage(i))
-        fail(i, "No input value has been given for " + caption(i) + "." + kCR + kCR + kProperValue, kNoData);
+        fail(i, MissingValueMessage(caption(i)), kNoData);
   };
   auto retardation = [&](int i) {
     if (trimmed(i).empty())
-      fail(i, "No input value has been given for " + caption(i) + "." + kCR + kCR + kProperValue, kNoData);
+      fail(i, MissingValueMessage(caption(i)), kNoData);
     if (frame::Contains(trimmed(i), "Monte")) return;
     if (frame::Val(text(i)) < 1)
-      fail(i, "Retardation Coefficient (R) must be larger than or equal to one." + kCR + kCR + kProperValue, kImproper);
+      fail(i, RetardationBelowOneMessage(), kImproper);
     if (!frame::IsNumeric(text(i)))
-      fail(i, "The input data give for " + caption(i) + " = " + shown(i) + " is not correct." + kCR + kCR +
-                  kProperValue + kCR,
-           kInvalidFormat);
+      fail(i, NotCorrectMessage(caption(i), shown(i)), kInvalidFormat);
   };
   auto rangeForm = [&](int i, const std::string& advice, const std::string& format) {
     if (!HasRangeColons(text(i)))
-      fail(i, "The input data give for " + caption(i) + " = " + shown(i) + " is not in the proper format." + kCR + kCR +
-                  advice + kCR + format,
-           kInvalidFormat);
+      fail(i, RangeFormatMessage(caption(i), shown(i), advice, format), kInvalidFormat);
   };
   auto parse = [&](int i, int16_t& count) {
     Range r;
@@ -121,20 +117,19 @@ bool inputForm::ValidateInput() {
   auto counts = [&](std::initializer_list<const Range*> ranges, int xBox, const std::string& format) {
     for (const Range* r : ranges)
       if (r->count < 1)
-        fail(xBox, "The input data give for " + caption(xBox) + " = " + shown(xBox) + " is not in the proper format." +
-                       kCR + kCR + "Please use the following two formats: " + kCR + format,
+        fail(xBox, RangeFormatMessage(caption(xBox), shown(xBox), "Please use the following two formats: ", format),
              kInvalidFormat);
   };
   auto timeStart = [&](const Range& t, int timeBox) {
     if (t.minimum != 0)
-      fail(timeBox, "Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidFormat);
+      fail(timeBox, TimeStartMessage(), kInvalidFormat);
   };
   auto outside = [&](int pointBox, const Range& r) {
     const double v = frame::Val(text(pointBox));
     return v > r.maximum || v < r.minimum;
   };
   auto between = [&](const Range& r) {
-    return " must be between  " + F(r.minimum) + " and " + F(r.maximum) + kCR + kCR + kProperValue;
+    return BetweenMessage(r.minimum, r.maximum);
   };
   auto pointWrite = [&](int pointBox, const Range& r) { Text(d, pointBox)->setText(QString::fromStdString(F(r.constant))); };
   auto inflow = [&](int countBox, const Range& t) {
@@ -215,7 +210,7 @@ bool inputForm::ValidateInput() {
       if (outside(7, t)) fail(4, "Input constant value given for " + caption(4) + between(t), kImproper);
       for (int i : {1, 2, 8})
         if (frame::Val(text(i)) == 0 && shownOnPage(i) && !monte(i))
-          fail(i, "Zero input value has been given for " + caption(i) + "." + kCR + kCR + kProperValue, kImproper);
+          fail(i, ZeroValueMessage(caption(i)), kImproper);
     } else {
       const bool three = d == 3;
       const std::string rangeAdvice = "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
@@ -251,13 +246,9 @@ bool inputForm::ValidateInput() {
         if (outside(box, *range)) fail(box, "Input value given for " + caption(box) + between(*range), kImproper);
       inflow(three ? 9 : 7, t);
       if (frame::Val(text(recharge)) < 0 && !monte(recharge))
-        fail(recharge, "Input value given for " + caption(recharge) + " must be equal to or greater than zero." + kCR +
-                           kCR + kProperValue,
-             kImproper);
+        fail(recharge, NegativeValueMessage(caption(recharge)), kImproper);
       if (frame::Val(text(thickness)) <= 0 && !monte(thickness))
-        fail(thickness, "Input value given for " + caption(thickness) + " must be greater than zero." + kCR + kCR +
-                            kProperValue,
-             kImproper);
+        fail(thickness, NotPositiveMessage(caption(thickness)), kImproper);
     }
   } catch (const Failed&) {
     return false;

@@ -8,6 +8,7 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
+#include "phrea/ui/saturated_shared.h"
 #include "platform/printer.h"
 
 namespace phrea::ui {
@@ -21,39 +22,6 @@ int DimensionOf(const std::string& modelName) {
   if (modelName == "Two Dimensional") return 2;
   if (modelName == "Three Dimensional") return 3;
   return 0;
-}
-
-// "Monte Carlo" for a marked value, else the value in the format of its magnitude (a text that is
-// no number comes out as it stands).
-std::string PrintableValue(const std::string& text) {
-  return frame::Contains(text, "Monte") ? "Monte Carlo" : frame::FormatByMagnitude(text);
-}
-std::string PrintableValue(double value) { return frame::FormatByMagnitude(value); }
-
-// A unit menu caption without its access key: "&Feet" -> "Feet".
-std::string UnitName(const std::string& caption) { return frame::ReplaceFirst("&", "", caption); }
-
-struct RangeColumns {
-  std::string Minimum;
-  std::string Maximum;
-  std::string Interval;
-};
-
-// The printed minimum, maximum and interval of a range text. A single value is its own minimum and
-// maximum; "a:b" has the maximum b (a when b is empty); both have the interval 0.
-RangeColumns PrintableRange(const std::string& range) {
-  const std::string text = frame::Trim(range);
-  const size_t colon = text.find(':');
-  if (colon == std::string::npos) {
-    const std::string value = PrintableValue(text);
-    return {value, value, PrintableValue(0.0)};
-  }
-  const std::string minimum = PrintableValue(RangeMinimum(text));
-  if (text.find(':', colon + 1) == std::string::npos) {
-    const std::string rest = frame::Trim(text.substr(colon + 1));
-    return {minimum, rest.empty() ? minimum : PrintableValue(frame::Val(rest)), PrintableValue(0.0)};
-  }
-  return {minimum, PrintableValue(RangeMaximum(text)), PrintableValue(RangeInterval(text))};
 }
 
 // The UTF-8 characters of a text, one element each.

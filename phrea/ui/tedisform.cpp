@@ -1,15 +1,1100 @@
 #include "phrea/ui/tedisform.h"
 
-namespace phrea::ui {
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+#include "frame/montecarlo_workingset.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "phrea/core/timevarying/timevarying.h"
+#include "phrea/ui/Notes.h"
+#include "phrea/ui/datafiles.h"
+#include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/keypreview.h"
+#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/tedisform_report.h"
+#include "phrea/ui/uistate.h"
+#include "platform/dialogs.h"
+#include "platform/formbuilder.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+
+namespace phrea::ui {
 namespace {
-const std::vector<MenuItem> kFileItems = {
-    {10, "&Open..."}, {20, "&Save"}, {30, "Save &As..."}, {40, "&Print"}, {50, "P&rinter Setup"}, {60, "E&xit"},
-};
+
+using platform::FieldKind;
+using platform::FormField;
+
+const std::string kCR = frame::CR;
+const char* const kCaption = "Ground Water Model with Time Dependent Dispersion Coefficients";
+const char* const kRangeHint = " You can input data by 2 formats: Minimum:Maximum:Interval:Constant, Minimum:Maximum:Interval.";
+const char* const kSquared = "\xc2\xb2";
+const char* const kCubed = "\xc2\xb3";
+constexpr int kPages[17] = {0, 0, 2, 0, 2, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 2};
+
+std::string Std(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
+
+FormField Box(int index, int page, const char* caption, const std::string& units, const char* hint = "",
+              const char* frame = "") {
+  return FormField{"Text2", index, page, caption, units, hint, frame, FieldKind::TextBox};
+}
+
+// The inputs of the window at design: Inches and Hours.
+const std::vector<FormField>& TimeVaryingInputTable() {
+  static const std::vector<FormField> table = {
+      Box(0, 0, " X Coordinates (x)", "inch", kRangeHint),
+      Box(1, 0, " Y Coordinates (y)", "inch", kRangeHint),
+      Box(3, 0, " Time Range (t)", "hr", kRangeHint),
+      Box(13, 0, " X Coordinate", "inch", "", "MCTwoDimElastic"),
+      Box(12, 0, " Y Coordinate", "inch", "", "MCTwoDimElastic"),
+      Box(14, 0, " Time Value", "hr", "", "MCTwoDimElastic"),
+      FormField{"Text2", 15, 0, " Concentration:  ", std::string("mg/inch") + kCubed, "", "MCTwoDimElastic",
+                FieldKind::Display},
+      Box(11, 1, " Mass Injected at x=0, y=0 and at time t=0 (M)", "mg/inch"),
+      Box(2, 2, " Steady-state Darcy Velocity in X-Direction (u)", "inch/hr"),
+      Box(4, 2, " Steady-state Darcy Velocity in Y-Direction (v)", "inch/hr"),
+      Box(5, 2, " Molecular Diffusion (Dm)", std::string("inch") + kSquared + "/hr"),
+      Box(8, 2, " Maximum Diffusion Coefficient (Do)", std::string("inch") + kSquared + "/hr"),
+      Box(6, 2, " Retardation Coefficient (R)", " "),
+      Box(9, 2, " First-Order Decay Coefficient (mu)", "1/hr"),
+      Box(7, 2, " Dispersion Ratio Coefficient (a)", " "),
+      Box(16, 2, " Aquifer Porosity (n)", " "),
+      Box(10, 2, " Mean Travel Time (k)", "hr"),
+  };
+  return table;
+}
+
+bool IsRangeBox(int index) { return index == 0 || index == 1 || index == 3; }
+int PointBoxOf(int range) { return range == 0 ? 13 : range == 1 ? 12 : 14; }
+const int kBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16};
+
+void SetTextColour(QLineEdit* box, const char* colour) {
+  box->setStyleSheet(QString("QLineEdit { color: %1; }").arg(colour));
+}
+
+double RangeConstantOf(const std::string& text) {
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  ParseRange(text, minimum, maximum, interval, constant);
+  return constant;
+}
+
 }  // namespace
 
-tedisform::tedisform(QWidget* parent)
-    : PlaceholderWindow(parent, "tedisform", "Ground Water Model (Variable Dispersion Coefficients)", kFileItems,
-                        {20, 30}, 60) {}
+// ---------------------------------------------------------------------------------------------
+// Construction and load
+
+tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+  setObjectName("tedisform");
+  setWindowTitle(kCaption);
+  setStyleSheet("QDialog#tedisform { background: white; }");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(2, 0, 2, 0);
+  auto* bar = new QMenuBar(this);
+  BuildMenus(bar);
+  outer->setMenuBar(bar);
+
+  mainElastic_ = new QWidget(this);
+  mainElastic_->setObjectName("mainElastic");
+  auto* mainLayout = new QVBoxLayout(mainElastic_);
+  mainLayout->setContentsMargins(0, 0, 0, 0);
+  mainLayout->addWidget(BuildHeader());
+  tabs_ = form_->AddTabSet("TwoDimTab", {"Coor&dinates", "&Boundary Conditions", "Fi&eld and Chemical Constants"},
+                           TimeVaryingInputTable(), mainElastic_);
+  const char* pageNames[3] = {"TabElastic(3)", "TabElastic(4)", "vsElastic2"};
+  for (int p = 0; p < 3; ++p) tabs_->widget(p)->setObjectName(pageNames[p]);
+  auto* hint = new QLabel("Minimum:Maximum:StepSize:Constant", tabs_->widget(0));
+  hint->setObjectName("Label5(6)");
+  static_cast<QVBoxLayout*>(tabs_->widget(0)->layout())->insertWidget(0, hint);
+  label5_[6] = hint;
+  QGroupBox* point = form_->Frame("MCTwoDimElastic");
+  point->setObjectName("MCTwoDimElastic");
+  auto* heading = new QLabel("Compute Monte Carlo at:", point);
+  heading->setObjectName("Label5(2)");
+  if (auto* layout = qobject_cast<QBoxLayout*>(point->layout())) layout->insertWidget(0, heading);
+  label5_[2] = heading;
+  LabelResult()->setObjectName("LabelResult");
+  LabelResult()->setText("Result");
+  LabelResult()->setStyleSheet("color: rgb(255,0,0);");
+  mainLayout->addWidget(tabs_, 1);
+  outer->addWidget(mainElastic_, 1);
+
+  auto* corner = new QHBoxLayout;
+  corner->addStretch(1);
+  stopCB_ = new QToolButton(this);
+  stopCB_->setObjectName("stopCB");
+  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  stopCB_->setIconSize(QSize(32, 32));
+  stopCB_->hide();
+  connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
+  corner->addWidget(stopCB_);
+  monteCarloElastic_ = new QLabel("Regular", this);
+  monteCarloElastic_->setObjectName("MonteCarloElastic");
+  monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  monteCarloElastic_->setAlignment(Qt::AlignCenter);
+  monteCarloElastic_->setMinimumWidth(110);
+  monteCarloElastic_->setMouseTracking(true);
+  monteCarloElastic_->installEventFilter(this);
+  corner->addWidget(monteCarloElastic_);
+  outer->addLayout(corner);
+
+  auto* status = new QWidget(this);
+  auto* statusLayout = new QHBoxLayout(status);
+  statusLayout->setContentsMargins(0, 0, 0, 2);
+  helpPanel_ = new QLabel(" Please press Calculate before viewing the Results.", status);
+  helpPanel_->setObjectName("HelpPanel");
+  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusLayout->addWidget(helpPanel_, 1);
+  pictureDest_ = frame::CreateProgressPictures(this);
+  pictureDest_->setParent(status);
+  pictureDest_->setFixedSize(240, 18);
+  pictureDest_->hide();
+  statusLayout->addWidget(pictureDest_);
+  outer->addWidget(status);
+
+  ConnectBoxes();
+  new KeyPreview(this, [this] { return helpContextId_; });
+  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
+  connect(f7, &QShortcut::activated, this, [this] {
+    if (!running_) Calculate();
+  });
+  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& text) {
+    if (!text.isEmpty()) helpPanel_->setText(text);
+  });
+
+  // Load.
+  const int width = 8496 / 15, height = 7068 / 15;
+  resize(width, height);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+  menuFile(20)->setEnabled(true);
+  menuFile(30)->setEnabled(true);
+  State().ModelData.ModelName = "Time Varying";
+  SetHelpContext(*this, State().ModelData);
+  tabs_->setCurrentIndex(0);
+  frame::GuardedStep([this] { setDisplay(); });
+  frame::GuardedStep([this] { showDataSet(); });
+  DefaultPointer();
+}
+
+tedisform::~tedisform() = default;
+
+void tedisform::BuildMenus(QMenuBar* bar) {
+  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler) {
+    QAction* action = menu->addAction(caption);
+    if (!key.isEmpty()) action->setShortcut(key);
+    array[index] = action;
+    connect(action, &QAction::triggered, this, [action, handler, index] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      handler(index);
+    });
+    return action;
+  };
+  auto restoreOnOpen = [this](QMenu* menu) { connect(menu, &QMenu::aboutToShow, this, [this] { RestoreWindow(); }); };
+  QMenu* file = bar->addMenu("&File");
+  menuMain_[10] = file->menuAction();
+  restoreOnOpen(file);
+  auto fileClick = [this](int i) { MenuFileClick(i); };
+  item(file, menuFile_, 10, "&Open...", QKeySequence("Ctrl+O"), fileClick);
+  menuFile_[15] = file->addSeparator();
+  item(file, menuFile_, 20, "&Save", QKeySequence("Ctrl+S"), fileClick);
+  item(file, menuFile_, 30, "Save &As...", {}, fileClick);
+  menuFile_[35] = file->addSeparator();
+  item(file, menuFile_, 40, "&Print", QKeySequence("Ctrl+P"), fileClick);
+  item(file, menuFile_, 50, "P&rinter Setup", {}, fileClick);
+  menuFile_[55] = file->addSeparator();
+  item(file, menuFile_, 60, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+
+  QAction* calculate = bar->addAction("&Calculate!");
+  menuMain_[20] = calculate;
+  connect(calculate, &QAction::triggered, this, [this] { Calculate(); });
+
+  QMenu* results = bar->addMenu("&Results");
+  menuMain_[30] = results->menuAction();
+  restoreOnOpen(results);
+  auto resultsClick = [this](int i) { MenuResultsClick(i); };
+  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
+  item(results, menuResults_, 20, "&View", {}, resultsClick);
+
+  QMenu* units = bar->addMenu("&Units");
+  menuMain_[40] = units->menuAction();
+  restoreOnOpen(units);
+  QMenu* length = units->addMenu("&Length");
+  auto lengthClick = [this](int i) { MenuLengthClick(i); };
+  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
+  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
+  menuLength_[25] = length->addSeparator();
+  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
+  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
+  QMenu* time = units->addMenu("&Time");
+  auto timeClick = [this](int i) { MenuTimeClick(i); };
+  item(time, menuTime_, 10, "&Years", {}, timeClick);
+  item(time, menuTime_, 20, "&Days", {}, timeClick);
+  menuTime_[25] = time->addSeparator();
+  item(time, menuTime_, 30, "&Hours", {}, timeClick);
+  item(time, menuTime_, 40, "&Seconds", {}, timeClick);
+  for (auto* array : {&menuLength_, &menuTime_})
+    for (auto& [index, action] : *array)
+      if (index != 25) action->setCheckable(true);
+  menuLength_[20]->setChecked(true);
+  menuTime_[30]->setChecked(true);
+
+  QMenu* monte = bar->addMenu("&Monte Carlo");
+  menuMain_[45] = monte->menuAction();
+  restoreOnOpen(monte);
+  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), [this](int i) { MenuMonteCarloClick(i); });
+
+  QAction* help = bar->addAction("&Help");
+  menuMain_[50] = help;
+  connect(help, &QAction::triggered, this, [this] { HelpClick(); });
+}
+
+QWidget* tedisform::BuildHeader() {
+  auto* header = new QWidget(mainElastic_);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 2, 0, 2);
+  auto* vsElastic1 = new QWidget(header);
+  vsElastic1->setObjectName("vsElastic1");
+  auto* kinds = new QVBoxLayout(vsElastic1);
+  kinds->setContentsMargins(0, 0, 0, 0);
+  modelE_ = new QLabel("Time Varying", vsElastic1);
+  modelE_->setObjectName("ModelE");
+  modelE_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  kinds->addWidget(modelE_);
+  auto kindPanel = [&](const char* name, const char* caption, const char* labelName) {
+    auto* panel = new QGroupBox(caption, vsElastic1);
+    panel->setObjectName(name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* label = new QLabel(panel);
+    label->setObjectName(labelName);
+    label->setStyleSheet("background: yellow;");
+    label->setMinimumWidth(200);
+    layout->addWidget(label);
+    kinds->addWidget(panel);
+    return label;
+  };
+  contaminantSourceL_ = kindPanel("ContaminantSourceE", "Contaminant Source", "ContaminantSourceL");
+  dispersionCoefficientL_ = kindPanel("DispersionCoefficientE", "Dispersion Coefficient Function", "dispersionCoefficientL");
+  row->addWidget(vsElastic1);
+
+  auto* texts = new QVBoxLayout;
+  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
+                             {"CommentsE", "CommentsTB", "COMMENT:"}};
+  const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
+  for (int k = 0; k < 3; ++k) {
+    auto* line = new QHBoxLayout;
+    auto* label = new QLabel(names[k][2], header);
+    label->setObjectName(names[k][0]);
+    label->setMinimumWidth(80);
+    label->setStyleSheet("color: rgb(0,0,255);");
+    label->installEventFilter(this);
+    auto* box = new QPlainTextEdit(header);
+    box->setObjectName(names[k][1]);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
+    box->setTabChangesFocus(true);
+    box->installEventFilter(this);
+    line->addWidget(label);
+    line->addWidget(box, 1);
+    texts->addLayout(line);
+    header_[k] = {label, box, words[k]};
+  }
+  row->addLayout(texts, 1);
+  return header;
+}
+
+void tedisform::ConnectBoxes() {
+  for (int index : kBoxes) {
+    QLineEdit* box = Text2(index);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
+      const bool marker = text.contains("Monte Carlo");
+      SetTextColour(Text2(index), marker ? "rgb(255,0,0)" : Text2(index)->hasFocus() ? "rgb(0,0,255)" : "black");
+      Text2(index)->setReadOnly(marker);
+    });
+  }
+  for (int index = 0; index <= 16; ++index) {
+    if (form_->Has("Text2", index) || index == 15) {
+      Text2Panel(index)->installEventFilter(this);
+      if (form_->HasUnits("Text2", index)) Text2Units(index)->installEventFilter(this);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+QLineEdit* tedisform::Text2(int index) const { return form_->Text("Text2", index); }
+QGroupBox* tedisform::Text2Panel(int index) const { return form_->Panel("Text2Panel", index); }
+QLabel* tedisform::Text2Units(int index) const { return form_->Units("Text2Units", index); }
+QLabel* tedisform::LabelResult() const { return form_->Display("Text2", 15); }
+QLabel* tedisform::Label5(int index) const {
+  auto it = label5_.find(index);
+  return it == label5_.end() ? nullptr : it->second;
+}
+
+namespace {
+QAction* Item(const std::map<int, QAction*>& array, int index) {
+  auto it = array.find(index);
+  return it == array.end() ? nullptr : it->second;
+}
+}  // namespace
+
+QAction* tedisform::menuMain(int index) const { return Item(menuMain_, index); }
+QAction* tedisform::menuFile(int index) const { return Item(menuFile_, index); }
+QAction* tedisform::menuResults(int index) const { return Item(menuResults_, index); }
+QAction* tedisform::menuLength(int index) const { return Item(menuLength_, index); }
+QAction* tedisform::menuTime(int index) const { return Item(menuTime_, index); }
+QAction* tedisform::menuMonteCarlo(int index) const { return Item(menuMonteCarlo_, index); }
+
+std::string tedisform::UnitCaption(int array, int position) const {
+  if (array != 2 || !form_->HasUnits("Text2", position)) return {};
+  return Std(Text2Units(position)->text());
+}
+
+void tedisform::SetUnitCaption(int array, int position, const std::string& caption) {
+  if (array == 2 && form_->HasUnits("Text2", position)) Text2Units(position)->setText(Q(caption));
+}
+
+std::string tedisform::PanelCaption(int array, int index) const {
+  if (array != 2 || !(form_->Has("Text2", index) || index == 15)) return {};
+  return Std(Text2Panel(index)->title());
+}
+
+void tedisform::SetBoxText(int array, int index, const std::string& text) {
+  if (array == 2 && form_->Has("Text2", index) && index != 15) Text2(index)->setText(Q(text));
+}
+
+void tedisform::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+
+void tedisform::ShowMonteCarloPointPage() { tabs_->setCurrentIndex(kPages[13]); }
+
+void tedisform::SetMonteCarloPointEnabled(int index, bool enabled) {
+  Text2(index)->setEnabled(enabled);
+  Text2Panel(index)->setEnabled(enabled);
+  Text2Units(index)->setEnabled(enabled);
+}
+
+std::string tedisform::Caption(int index) const { return frame::Trim(Std(Text2Panel(index)->title())); }
+
+bool tedisform::HoldsMarker(int index) const { return Text2(index)->text().contains("Monte Carlo"); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout and display
+
+void tedisform::setDisplay() {
+  const ModelData& m = State().ModelData;
+  monteCarloElastic_->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? Q(frame::Trim(m.ResultKind)) : "Regular");
+  const bool monteCarlo = monteCarloElastic_->text() == "Monte Carlo";
+  const std::string kind = frame::Trim(m.SourceKind);
+  const std::string caption = timevarying::SourceMassCaption(kind);
+  if (!caption.empty()) {
+    Text2Panel(11)->setTitle(Q(caption));
+    Text2Units(11)->setText(Q(timevarying::SourceMassUnit(kind, "m", "day")));
+  }
+  const bool line = timevarying::IsLineSource(kind);
+  auto notUsedToEmpty = [this](int index) {
+    if (Text2(index)->text() == "Not Used") Text2(index)->setText("");
+  };
+  if (line) {
+    Text2(12)->setEnabled(false);
+    Text2(12)->setText("Not Used");
+  } else if (monteCarlo) {
+    notUsedToEmpty(12);
+  }
+  if (monteCarlo) {
+    notUsedToEmpty(13);
+    notUsedToEmpty(14);
+  }
+  for (int index = 12; index <= 15; ++index) {
+    Text2Panel(index)->setEnabled(true);
+    Text2Units(index)->setEnabled(true);
+  }
+  for (int index : {12, 13, 14}) Text2(index)->setEnabled(false);
+  Text2Units(15)->setText(Q(std::string("mg/m") + kCubed));
+  MenuLengthClick(30);
+  MenuTimeClick(20);
+  Text2Panel(1)->setVisible(!line);
+  Text2Panel(12)->setVisible(!line);
+  if (frame::Trim(m.AquiferKind) == "Constant") {
+    Text2Panel(10)->setEnabled(false);
+    Text2(10)->setEnabled(false);
+    Text2(10)->setText("Not Used");
+  } else {
+    Text2Panel(10)->setEnabled(true);
+    Text2(10)->setEnabled(true);
+    notUsedToEmpty(10);
+  }
+  for (int index : {1, 4}) {
+    Text2Panel(index)->setEnabled(!line);
+    Text2(index)->setEnabled(!line);
+  }
+  if (line) {
+    Text2(1)->setText("Not Used");
+    Text2(4)->setText("Not Used");
+  } else {
+    notUsedToEmpty(4);
+  }
+}
+
+void tedisform::showDataSet() {
+  ProgramState& state = State();
+  const ModelData m = state.ModelData;
+  TitleTB()->setPlainText(Q(frame::Trim(m.Title)));
+  AuthorTB()->setPlainText(Q(frame::Trim(m.Author)));
+  CommentsTB()->setPlainText(Q(frame::Trim(m.Comments)));
+  setWindowTitle(m.DataFilePath.empty() ? QString("Ground Water Model with Variable Dispersion Coefficients")
+                                        : Q("Ground Water Model  -- FileName: " + frame::FileNameOfPath(m.DataFilePath)));
+  for (int index : {10, 20, 30, 40}) {
+    const std::string time = UnitKey(m.TimeUnit), timeItem = UnitKey(Std(menuTime(index)->text()));
+    if (!time.empty() && time == timeItem) MenuTimeClick(index);
+    const std::string length = UnitKey(m.LengthUnit), lengthItem = UnitKey(Std(menuLength(index)->text()));
+    if (!length.empty() && length == lengthItem) MenuLengthClick(index);
+  }
+  contaminantSourceL_->setText(Q(frame::Trim(m.SourceKind)));
+  dispersionCoefficientL_->setText(Q(frame::Trim(m.AquiferKind)));
+  const std::pair<int, const std::string*> boxes[] = {
+      {11, &m.SourceMagnitude}, {6, &m.Retardation}, {2, &m.VelocityX}, {4, &m.VelocityY},
+      {9, &m.DecayCoefficient}, {7, &m.DispersionRatio}, {8, &m.MaxDispersivity}, {5, &m.MolecularDiffusion},
+      {10, &m.MeanTravelTime}, {0, &m.XRange}, {1, &m.YRange}, {3, &m.TimeRange}, {13, &m.MonteCarloX},
+      {12, &m.MonteCarloY}, {14, &m.MonteCarloT}, {16, &m.Porosity}};
+  for (const auto& [index, text] : boxes) Text2(index)->setText(Q(frame::Trim(*text)));
+  label5_[2]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  if (frame::Trim(m.AquiferKind) == "Constant") Text2(10)->setText("Not Used");
+  if (frame::Contains(m.SourceKind, "Line")) Text2(4)->setText("Not Used");
+  showPointValues();
+  state.ModelLoaded = false;
+}
+
+void tedisform::showPointValues() {
+  const std::string x = Std(Text2(0)->text()), y = Std(Text2(1)->text()), t = Std(Text2(3)->text());
+  const double yConstant = y == "Not Used" || frame::Contains(y, "Inf") ? 0.0 : RangeConstantOf(y);
+  Text2(13)->setText(Q(frame::FormatByMagnitude(RangeConstantOf(x))));
+  Text2(12)->setText(y == "Not Used" ? QString("Not Used") : Q(frame::FormatByMagnitude(yConstant)));
+  Text2(14)->setText(Q(frame::FormatByMagnitude(RangeConstantOf(t))));
+  const std::string& result = State().ModelData.ResultKind;
+  LabelResult()->setText(!frame::Contains(result, "R") && !frame::Contains(result, "M")
+                             ? Q(frame::FormatByMagnitude(result))
+                             : Q(frame::Trim(result)));
+}
+
+void tedisform::Unit(std::map<int, QAction*>& menu, int index, bool length) {
+  int old = 0;
+  for (int i : {10, 20, 30, 40})
+    if (menu[i]->isChecked()) {
+      old = i;
+      menu[i]->setChecked(false);
+      break;
+    }
+  menu[index]->setChecked(true);
+  const std::string oldText = length ? LengthUnitText(old) : TimeUnitText(old);
+  const std::string newText = length ? LengthUnitText(index) : TimeUnitText(index);
+  if (oldText == newText) return;
+  Hourglass();
+  RelabelUnits("Time Varying", oldText, newText, *this);
+  DefaultPointer();
+  ProgramState& state = State();
+  if (!state.ModelLoaded && state.DataState == 0) state.DataState = 2;
+}
+
+void tedisform::MenuLengthClick(int index) { Unit(menuLength_, index, true); }
+void tedisform::MenuTimeClick(int index) { Unit(menuTime_, index, false); }
+
+// ---------------------------------------------------------------------------------------------
+// Validation
+
+void tedisform::ShowPageOf(int index) { tabs_->setCurrentIndex(kPages[index]); }
+
+void tedisform::Fail(int index, const std::string& prompt, const std::string& title) {
+  platform::MsgBox(prompt, platform::vbOKOnly + platform::vbExclamation, title);
+  ShowPageOf(index);
+  Text2(index)->setFocus(Qt::OtherFocusReason);
+}
+
+bool tedisform::ValidateInput() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  auto text = [this](int index) { return Std(Text2(index)->text()); };
+  const std::string proper = kCR + kCR + "Please give a proper input value.";
+  for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16}) {
+    if (Text2Panel(index)->isEnabled() && frame::Trim(text(index)).empty()) {
+      Fail(index, "No input value has been given for " + Caption(index) + "." + proper, "No input data");
+      return false;
+    }
+  }
+  auto formatMessage = [&](int index, const char* second) {
+    return "The input data give for " + Caption(index) + " = " + frame::FormatByMagnitude(text(index)) +
+           " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR + second;
+  };
+  for (int index : {0, 1}) {
+    if (!Text2(index)->isHidden() && Text2Panel(index)->isVisibleTo(this) && !HasRangeColons(text(index))) {
+      Fail(index, formatMessage(index, "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1)."),
+           "Invalid input format");
+      return false;
+    }
+  }
+  if (text(3) != "Not Used" && !HasRangeColons(text(3))) {
+    Fail(3, formatMessage(3, "     Minimum:Maximum:Interval, Minimum:Maximum:Interval (e.g. 0:100:1)."),
+         "Invalid input format");
+    return false;
+  }
+  double xMin = 0, xMax = 0, interval = 0, xConstant = 0, yConstant = 0, tMin = 0, tMax = 0, tConstant = 0, unused = 0;
+  m.YCount = 1;
+  m.XCount = ParseRange(text(0), xMin, xMax, interval, xConstant);
+  if (text(1) != "Not Used" && !frame::Contains(text(1), "Inf"))
+    m.YCount = ParseRange(text(1), unused, unused, interval, yConstant);
+  m.TCount = ParseRange(text(3), tMin, tMax, interval, tConstant);
+  Text2(13)->setText(Q(frame::FormatByMagnitude(xConstant)));
+  Text2(12)->setText(text(1) == "Not Used" ? QString("Not Used") : Q(frame::FormatByMagnitude(yConstant)));
+  Text2(14)->setText(Q(frame::FormatByMagnitude(tConstant)));
+  for (auto [index, minimum, maximum] : {std::tuple<int, double, double>{0, xMin, xMax}, {3, tMin, tMax}}) {
+    if (minimum <= 0) {
+      Fail(index, "The minimum value of " + Caption(index) + " must be greater than zero." + proper, "Improper input data");
+      return false;
+    }
+    if (maximum < minimum) {
+      Fail(index, "The maximum value of " + Caption(index) + " must be greater than its minimum value." + proper,
+           "Improper input data");
+      return false;
+    }
+  }
+  for (int index : {2, 4, 5, 6, 7, 8, 9, 10, 16}) {
+    if (frame::Contains(text(index), "Monte")) continue;
+    const double value = frame::Val(text(index));
+    if (index == 6 && value < 1) {
+      Fail(index, Caption(index) + " must be greater than or equal to 1." + proper, "Improper input data");
+      return false;
+    }
+    if (index == 16 && (value <= 0 || value > 1)) {
+      Fail(index, Caption(index) + " must be greater than 0 and less than or equal to 1." + proper, "Improper input data");
+      return false;
+    }
+    if (index != 6 && index != 16 && value < 0) {
+      Fail(index, Caption(index) + " must be greater than or equal to 0." + proper, "Improper input data");
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model record
+
+void tedisform::holdDataSet() {
+  ModelData& m = State().ModelData;
+  auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
+  m.ModelName = Std(modelE_->text());
+  m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
+  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
+  for (int index : {10, 20, 30, 40}) {
+    if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
+    if (menuTime(index)->isChecked()) m.TimeUnit = Std(menuTime(index)->text());
+  }
+  m.ConcentrationUnit = frame::Trim(Std(Text2Units(15)->text()));
+  m.SourceKind = frame::Trim(Std(contaminantSourceL_->text()));
+  m.AquiferKind = frame::Trim(Std(dispersionCoefficientL_->text()));
+  m.SourceMagnitude = text(11);
+  m.Retardation = text(6);
+  m.VelocityX = text(2);
+  m.VelocityY = text(4);
+  m.DecayCoefficient = text(9);
+  m.DispersionRatio = text(7);
+  m.MaxDispersivity = text(8);
+  m.MolecularDiffusion = text(5);
+  m.MeanTravelTime = text(10);
+  m.Porosity = text(16);
+  m.XRange = text(0), m.YRange = text(1), m.TimeRange = text(3);
+  m.MonteCarloX = text(13), m.MonteCarloY = text(12), m.MonteCarloT = text(14);
+  m.ResultKind = frame::Trim(Std(LabelResult()->text()));
+  for (int index : kBoxes)
+    if (frame::Contains(text(index), "Monte")) {
+      m.ResultKind = "Monte Carlo";
+      break;
+    }
+  double minimum = 0, maximum = 0, interval = 0;
+  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+  m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
+  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  m.ValueAtPoint = 0;
+}
+
+void tedisform::RestoreBaseValues(const std::string& modelName) {
+  if (modelName != "Time Varying") return;
+  for (int index : kBoxes) Text2(index)->setText(Q(frame::MonteCarloBaseValue(Std(Text2(index)->text()))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculate!
+
+void tedisform::RestoreWindow() {
+  DefaultPointer();
+  pictureDest_->hide();
+  stopCB_->hide();
+  frame::App().StopRequested = false;
+  helpPanel_->setText(Q(helpPanelTag_));
+  mainElastic_->setEnabled(true);
+  for (int index : {10, 20, 30, 40, 45}) menuMain(index)->setEnabled(true);
+}
+
+void tedisform::Calculate() {
+  if (running_) return;  // F7 or the indicator while a run is going: the run finishes first
+  tabs_->setCurrentIndex(0);
+  bool valid = false;
+  if (!frame::GuardedStep([&] { valid = ValidateInput(); }) || !valid) {
+    RestoreWindow();
+    return;
+  }
+  ProgramState& state = State();
+  try {
+    holdDataSet();
+    const bool monteCarlo = monteCarloElastic_->text() == "Monte Carlo";
+    Hourglass();
+    helpPanelTag_ = Std(helpPanel_->text());
+    helpPanel_->setText(" Computation Status:");
+    pictureDest_->show();
+    stopCB_->show();
+    frame::App().StopRequested = false;
+    stopCB_->raise();
+    mainElastic_->setEnabled(false);
+    for (int index : {10, 20, 30, 40, 45}) menuMain(index)->setEnabled(false);
+    running_ = true;
+    QApplication::processEvents();
+    timevarying::RunTimeVaryingModel(state, monteCarlo,
+                                     [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); });
+    running_ = false;
+    state.ModelChangedFlags[ChangedTimeVarying] = false;
+    DefaultPointer();
+    ModelData& m = state.ModelData;
+    if (monteCarloElastic_->text().contains("Monte")) {
+      m.ResultKind = "Monte Carlo";
+      LabelResult()->setText("Monte Carlo");
+    } else {
+      m.ResultKind = frame::ShortestText(m.ValueAtPoint);
+      LabelResult()->setText(Q(frame::FormatByMagnitude(m.ResultKind)));
+    }
+    if (state.DataState == 1) state.DataState = 2;
+    UpdateResultsMenu();
+    menuFile(20)->setEnabled(true);
+    menuFile(30)->setEnabled(true);
+  } catch (...) {
+    running_ = false;
+    const frame::ErrorRecord error = frame::CurrentError();
+    RestoreWindow();
+    frame::ReportError(error);
+    return;
+  }
+  RestoreWindow();
+}
+
+void tedisform::StopClick() {
+  DefaultPointer();
+  if (AskStopComputation()) {
+    frame::App().StopRequested = true;
+  } else {
+    frame::App().StopRequested = false;
+    Hourglass();
+  }
+}
+
+void tedisform::HelpClick() {
+  const std::string folder = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContext(*this, State().ModelData);
+  platform::ShowHelp(helpContextId_);
+  platform::ChangeFolder(folder);
+  if (!running_) RestoreWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void tedisform::UpdateResultsMenu() { menuMain(30)->setEnabled(State().DataState != 1); }
+
+bool tedisform::ResultsAvailable() {
+  try {
+    const ProgramState& state = State();
+    const ModelData& m = state.ModelData;
+    const timevarying::TimeVaryingArrays& a = timevarying::Results();
+    const int32_t iterations = timevarying::TimeVaryingIterations(state);
+    const int16_t code = timevarying::SourceKindCode(m.SourceKind);
+    auto product = [](std::initializer_list<int> counts) {
+      int32_t p = 1;
+      for (int c : counts) {
+        p *= c;
+        if (p > 32767 || p < -32768) throw frame::RuntimeError(frame::ErrOverflow);
+      }
+      return p;
+    };
+    if (code >= 1 && code <= 3) {
+      if (monteCarloElastic_->text().contains("Monte Carlo") && !a.TimeVaryingMonteCarloResults.empty() &&
+          timevarying::UpperBound(a.TimeVaryingMonteCarloResults) == iterations - 1)
+        return true;
+      if (m.XCount > 1 || m.YCount > 1 || m.TCount > 1)
+        return !a.TimeVaryingResults.empty() &&
+               timevarying::UpperBound(a.TimeVaryingResults) == product({m.XCount, m.YCount, m.TCount});
+      return false;
+    }
+    if (code >= 4 && code <= 6) {
+      if (frame::Contains(m.ResultKind, "Monte Carlo") && !a.TimeVaryingMonteCarloResults.empty() &&
+          timevarying::UpperBound(a.TimeVaryingMonteCarloResults) == iterations - 1)
+        return true;
+      if (m.XCount > 1 || m.YCount > 1 || m.TCount > 1)
+        return !a.TimeVaryingResults.empty() &&
+               timevarying::UpperBound(a.TimeVaryingResults) == product({m.XCount, m.TCount});
+      return false;
+    }
+    platform::MsgBox("There is an error due to Time Varying Model.(Inside holdDataSet)", platform::vbOKOnly);
+    return false;
+  } catch (...) {
+    return false;
+  }
+}
+
+void tedisform::MenuResultsClick(int index) {
+  UpdateResultsMenu();
+  ProgramState& state = State();
+  if (state.ModelChangedFlags[ChangedTimeVarying] && !AskResultsNotUpdated()) return;
+  const ModelData& m = state.ModelData;
+  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR + "  Please select calculate before choosing this option.";
+  const bool available = ResultsAvailable();
+  if (index == 10) {
+    if (available) {
+      if (monteCarloElastic_->text().contains("Monte Carlo")) MenuMonteCarloClick(20);
+      else ShowResults("Charvo");
+    } else if (m.XCount == 1 && m.TCount == 1) {
+      platform::MsgBox(" Only single value is computed! " + kCR + kCR, platform::vbOKOnly + platform::vbCritical, "Error Information");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbOKOnly + platform::vbCritical, "Error Information");
+    }
+  } else if (index == 20) {
+    if (available || (m.XCount == 1 && m.TCount == 1)) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
+      else ShowResults("Numbers");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbOKOnly + platform::vbCritical, "Error Information");
+    }
+  }
+}
+
+namespace {
+timevarying::PlotCaptions CaptionsOf(const tedisform& w) {
+  return {Std(w.Text2Panel(11)->title()), Std(w.Text2Units(11)->text()), Std(w.Text2Units(15)->text())};
+}
+}  // namespace
+
+void tedisform::ShowResults(const std::string& mode) {
+  try {
+    ProgramState& state = State();
+    const ModelData& m = state.ModelData;
+    if (m.ResultKind.empty()) {
+      platform::MsgBox("Output data has not been generated." + kCR + kCR +
+                           "Please click on the Calculate! menu label to generate output data.",
+                       platform::vbOKOnly + platform::vbExclamation, "No output data");
+      return;
+    }
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    const std::string kind = frame::LCase(m.SourceKind);
+    if (frame::Contains(kind, "point")) timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+    else if (frame::Contains(kind, "line")) timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+    else return;
+    if (mode == "Charvo") frame::ShowGraphFile(path);
+    else frame::OpenInTextEditor(path);
+  } catch (...) {
+    DefaultPointer();
+    frame::ReportError(frame::CurrentError());
+  }
+  DefaultPointer();
+}
+
+void tedisform::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
+  try {
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    frame::TextFileWriter file(path);
+    if (modelName == "Time Varying")
+      timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));
+    file.Commit();
+    if (mode == "Charvo") frame::ShowGraphFile(path);
+    else frame::OpenInTextEditor(path);
+  } catch (...) {
+    DefaultPointer();
+    frame::ReportError(frame::CurrentError());
+  }
+  DefaultPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monte Carlo
+
+void tedisform::MenuMonteCarloClick(int index) {
+  if (running_) return;
+  ProgramState& state = State();
+  if (index == 10) {
+    bool valid = false;
+    frame::GuardedStep([&] { valid = ValidateInput(); });
+    if (valid) {
+      Hourglass();
+      frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text())));
+      if (frame::GuardedStep([&] {
+            RestoreBaseValues(state.ModelData.ModelName);
+            holdDataSet();
+          })) {
+        DefaultPointer();
+        montecarlo::GenerateMonteCarlo(state, *this);
+        if (state.DataState == 1) {
+          menuFile(20)->setEnabled(false);
+          menuFile(30)->setEnabled(false);
+          UpdateResultsMenu();
+        }
+      }
+    }
+    label5_[2]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  } else if (index == 20 || index == 30) {
+    if (state.ModelData.ResultKind != "Monte Carlo") {
+      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
+                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
+                           "Please select Calculate from the menu before choosing this option.",
+                       platform::vbOKOnly + platform::vbCritical, "No Monte Carlo Simulation");
+    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+      ShowMonteCarloResults(state.ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
+    }
+  }
+  DefaultPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File
+
+void tedisform::MenuFileClick(int index) {
+  ProgramState& state = State();
+  state.NewModelAccepted = false;
+  auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(step); };
+  switch (index) {
+    case 10: {
+      bool opened = false;
+      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName); }) &&
+          opened) {
+        guarded([this] { setDisplay(); });
+        guarded([this] { showDataSet(); });
+      }
+      break;
+    }
+    case 20:
+    case 30: {
+      const bool saveAs = index == 30;
+      bool written = false;
+      if (!guarded([this] { holdDataSet(); })) break;
+      guarded([&] { written = SaveDataFile(state, Windows().Tag, saveAs ? "Save As" : "Save", state.ModelData.ModelName); });
+      if (!saveAs) Hourglass();
+      const std::string& path = state.ModelData.DataFilePath;
+      SetFilenamePanel(this, (saveAs ? "Filename: " : " Filename: ") + path);
+      setWindowTitle(path.empty() ? QString(kCaption) : Q("Ground Water Model  -- FileName: " + frame::FileNameOfPath(path)));
+      if (written) state.DataState = 0;
+      break;
+    }
+    case 40:
+      if (guarded([this] { holdDataSet(); })) PrintTimeVaryingReport(state.ModelData, *this);
+      break;
+    case 50:
+      guarded([] { platform::Dialogs().PrinterSetup(); });
+      break;
+    case 60:
+      close();
+      break;
+    default:
+      break;
+  }
+  DefaultPointer();
+}
+
+void tedisform::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    event->ignore();
+    return;
+  }
+  ProgramState& state = State();
+  bool goOn = false;
+  frame::GuardedStep([this] { holdDataSet(); });
+  if (!frame::GuardedStep([&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) {
+    event->ignore();
+    return;
+  }
+  state.DataState = 0;
+  event->accept();
+  QDialog::done(QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input boxes
+
+void tedisform::SetFocusColours(int index, bool focused) {
+  const char* colour = focused ? "rgb(0,0,255)" : "black";
+  Text2Panel(index)->setStyleSheet(QString("QGroupBox { color: %1; }").arg(colour));
+  if (form_->HasUnits("Text2", index)) Text2Units(index)->setStyleSheet(QString("color: %1;").arg(colour));
+  SetTextColour(Text2(index), HoldsMarker(index) ? "rgb(255,0,0)" : colour);
+}
+
+void tedisform::ReadOnlyMessage(int index) {
+  platform::MsgBox("Monte Carlo selected values for " + Std(Text2Panel(index)->title()) + " are read only." + kCR + kCR +
+                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                   platform::vbOKOnly + platform::vbExclamation, "Read Only");
+}
+
+void tedisform::PanelClick(int index) {
+  if (index >= 12 && index <= 15) return;
+  if (HoldsMarker(index)) ReadOnlyMessage(index);
+  else Text2(index)->setFocus(Qt::MouseFocusReason);
+}
+
+void tedisform::BoxGotFocus(int index) {
+  if (HoldsMarker(index)) {
+    SetTextColour(Text2(index), "rgb(255,0,0)");
+    QTimer::singleShot(0, this, [this] { focusNextChild(); });
+    return;
+  }
+  SetFocusColours(index, true);
+  textAtFocus_ = frame::Trim(Std(Text2(index)->text()));
+}
+
+void tedisform::BoxLostFocus(int index) {
+  QLineEdit* box = Text2(index);
+  const std::string text = Std(box->text());
+  if (IsRangeBox(index) && !CheckRangeFormat(text, Std(Text2Panel(index)->title()))) {
+    ShowPageOf(index);
+    QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+    return;
+  }
+  if (!HoldsMarker(index)) {
+    SetFocusColours(index, false);
+    if (frame::Trim(text) != textAtFocus_) {
+      State().ModelChangedFlags[ChangedTimeVarying] = true;
+    }
+  }
+  if (IsRangeBox(index)) {
+    frame::GuardedStep([&] { Text2(PointBoxOf(index))->setText(Q(frame::FormatByMagnitude(RangeConstantOf(text)))); });
+  }
+}
+
+void tedisform::HeaderLabelClick(int which) {
+  HeaderBox& header = header_[which];
+  header.box->setFocus(Qt::MouseFocusReason);
+  WindowState& w = Windows();
+  w.NotesText = Std(header.box->toPlainText());
+  w.NotesCaption = header.word;
+  Notes notes(this);
+  notes.exec();
+  if (!w.NotesText.empty()) header.box->setPlainText(Q(w.NotesText));
+}
+
+bool tedisform::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  for (int index : kBoxes) {
+    QLineEdit* box = Text2(index);
+    if (watched == box) {
+      if (type == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BoxGotFocus(index);
+      } else if (type == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BoxLostFocus(index);
+      } else if (type == QEvent::MouseButtonPress) {
+        if (HoldsMarker(index)) {
+          ReadOnlyMessage(index);
+          return true;
+        }
+      } else if (type == QEvent::MouseMove || type == QEvent::Enter) {
+        if (IsRangeBox(index)) helpPanel_->setText(kRangeHint);
+      } else if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.isEmpty()) return false;
+        frame::App().ModifierKeyDown =
+            (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+        int code = typed.at(0).unicode();
+        if (code == '\n') code = 13;
+        frame::FilterNumericKey(code);
+        if (code == 13) {
+          QTimer::singleShot(0, this, [this] { focusNextChild(); });
+          return true;
+        }
+        State().DataState = 1;
+        menuFile(20)->setEnabled(false);
+        menuFile(30)->setEnabled(false);
+        UpdateResultsMenu();
+        return code == 0;
+      }
+      return false;
+    }
+  }
+  for (int index = 0; index <= 16; ++index) {
+    if (!form_->Has("Text2", index) && index != 15) continue;
+    const bool units = form_->HasUnits("Text2", index) && watched == Text2Units(index);
+    if ((watched == Text2Panel(index) || units) && type == QEvent::MouseButtonPress) {
+      PanelClick(index);
+      return false;
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    HeaderBox& header = header_[k];
+    if (watched == header.box) {
+      if (type == QEvent::FocusIn) {
+        header.label->setStyleSheet("color: rgb(255,0,0);");
+        header.box->setStyleSheet("QPlainTextEdit { color: rgb(255,0,0); }");
+      } else if (type == QEvent::FocusOut) {
+        header.label->setStyleSheet("color: rgb(0,0,255);");
+        header.box->setStyleSheet("QPlainTextEdit { color: black; }");
+      } else if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          QTimer::singleShot(0, this, [this] { focusNextChild(); });
+          return true;
+        }
+        if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
+      }
+      return false;
+    }
+    if (watched == header.label && type == QEvent::MouseButtonPress) {
+      HeaderLabelClick(k);
+      return false;
+    }
+  }
+  if (watched == monteCarloElastic_) {
+    if (type == QEvent::MouseMove || type == QEvent::Enter)
+      helpPanel_->setText(monteCarloElastic_->text() == "Monte Carlo"
+                              ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+                              : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
+    else if (type == QEvent::MouseButtonPress)
+      QTimer::singleShot(0, this, [this] { MenuMonteCarloClick(10); });
+    return false;
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 }  // namespace phrea::ui

@@ -1,15 +1,155 @@
-// The time-varying dispersion model window. Placeholder until its own window arrives: its name,
-// File menu and close question.
+// "Ground Water Model with Time Dependent Dispersion Coefficients": the model window of the
+// time-varying dispersion family. Every input lives as text in State().ModelData; the window lays
+// itself out for the source kind and dispersion law (setDisplay), shows the model (showDataSet) and
+// copies its boxes back (holdDataSet) before it calculates, saves, prints or closes.
 #pragma once
 
-#include "phrea/ui/placeholders.h"
+#include <QDialog>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "phrea/core/modeldata.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/ranges.h"
+#include "platform/arraystore.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class Form;
+class Printer;
+}  // namespace platform
 
 namespace phrea::ui {
 
-class tedisform : public PlaceholderWindow {
+class tedisform : public QDialog,
+                  public UnitLabels,
+                  public HelpContextTarget,
+                  public montecarlo::MonteCarloModelWindow {
   Q_OBJECT
+
  public:
   explicit tedisform(QWidget* parent = nullptr);
+  ~tedisform() override;
+
+  // Controls: Text2(k), Text2Panel(k), Text2Units(k), k = 0..16 (no box 15).
+  QLineEdit* Text2(int index) const;
+  QGroupBox* Text2Panel(int index) const;
+  QLabel* Text2Units(int index) const;
+  QLabel* LabelResult() const;
+  QLabel* Label5(int index) const;  // 2 the point group heading, 6 the range hint
+  QTabWidget* TwoDimTab() const { return tabs_; }
+  QLabel* ContaminantSourceL() const { return contaminantSourceL_; }
+  QLabel* dispersionCoefficientL() const { return dispersionCoefficientL_; }
+  QLabel* ModelE() const { return modelE_; }
+  QPlainTextEdit* TitleTB() const { return header_[0].box; }
+  QPlainTextEdit* AuthorTB() const { return header_[1].box; }
+  QPlainTextEdit* CommentsTB() const { return header_[2].box; }
+  QLabel* HeaderLabel(int which) const { return header_[which].label; }
+  QLabel* HelpPanel() const { return helpPanel_; }
+  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
+  QToolButton* stopCB() const { return stopCB_; }
+  QWidget* mainElastic() const { return mainElastic_; }
+
+  // Menus by index: menuMain 10 File, 20 Calculate!, 30 Results, 40 Units, 45 Monte Carlo, 50 Help.
+  QAction* menuMain(int index) const;
+  QAction* menuFile(int index) const;
+  QAction* menuResults(int index) const;
+  QAction* menuLength(int index) const;
+  QAction* menuTime(int index) const;
+  QAction* menuMonteCarlo(int index) const;
+
+  // Window procedures.
+  void setDisplay();
+  void showDataSet();
+  void showPointValues();
+  void holdDataSet();
+  bool ValidateInput();
+  void UpdateResultsMenu();
+  bool ResultsAvailable();
+  void RestoreBaseValues(const std::string& modelName);
+  void ShowResults(const std::string& mode);
+  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+
+  // Commands.
+  void Calculate();
+  void MenuFileClick(int index);
+  void MenuResultsClick(int index);
+  void MenuMonteCarloClick(int index);
+  void MenuLengthClick(int index);
+  void MenuTimeClick(int index);
+  void HelpClick();
+  void StopClick();
+  void PanelClick(int index);  // also a click on the unit label
+  void HeaderLabelClick(int which);
+
+  int HelpContextId() const { return helpContextId_; }
+
+  // UnitLabels (array 2: Text2Units).
+  std::string UnitCaption(int array, int position) const override;
+  void SetUnitCaption(int array, int position, const std::string& caption) override;
+  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  // MonteCarloModelWindow
+  std::string PanelCaption(int array, int index) const override;
+  void SetBoxText(int array, int index, const std::string& text) override;
+  void SetMonteCarloIndicator(const std::string& caption) override;
+  platform::ArrayStore& SourceData() override { return unusedGrid_; }
+  platform::ArrayStore& ChemicalData() override { return unusedGrid_; }
+  void ShowMonteCarloPointPage() override;
+  void SetMonteCarloPointEnabled(int index, bool enabled) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override { close(); }
+
+ private:
+  struct HeaderBox {
+    QLabel* label = nullptr;
+    QPlainTextEdit* box = nullptr;
+    const char* word = "";
+  };
+  void BuildMenus(QMenuBar* bar);
+  QWidget* BuildHeader();
+  void ConnectBoxes();
+  void RestoreWindow();
+  void Unit(std::map<int, QAction*>& menu, int index, bool length);
+  void Fail(int index, const std::string& prompt, const std::string& title);
+  void ShowPageOf(int index);
+  void BoxLostFocus(int index);
+  void BoxGotFocus(int index);
+  void SetFocusColours(int index, bool focused);
+  bool HoldsMarker(int index) const;
+  void ReadOnlyMessage(int index);
+  std::string Caption(int index) const;
+
+  std::unique_ptr<platform::Form> form_;
+  QTabWidget* tabs_ = nullptr;
+  QWidget* mainElastic_ = nullptr;
+  QLabel* modelE_ = nullptr;
+  QLabel* contaminantSourceL_ = nullptr;
+  QLabel* dispersionCoefficientL_ = nullptr;
+  QLabel* monteCarloElastic_ = nullptr;
+  QLabel* helpPanel_ = nullptr;
+  QWidget* pictureDest_ = nullptr;
+  QToolButton* stopCB_ = nullptr;
+  std::map<int, QLabel*> label5_;
+  HeaderBox header_[3];
+  std::map<int, QAction*> menuMain_, menuFile_, menuResults_, menuLength_, menuTime_, menuMonteCarlo_;
+  std::string helpPanelTag_;
+  std::string textAtFocus_;
+  bool running_ = false;
+  int helpContextId_ = 3200;
+  platform::ArrayStore unusedGrid_;
 };
 
 }  // namespace phrea::ui

@@ -2,8 +2,6 @@
 
 namespace phrea::ui {
 
-unsatForm::unsatForm(QWidget* parent)
-    : PlaceholderWindow(parent, "unsatForm", "Ground Water Model (Unsaturated)", ModelWindowFileItems(), {30, 40},
-                        70) {}
+unsatForm::unsatForm(QWidget* parent) : UnsatWindow(parent, false) {}
 
 }  // namespace phrea::ui

@@ -1,12 +1,11 @@
-// The single-chemical unsaturated-zone model window. Placeholder until its own window arrives: its
-// name, File menu and close question.
+// "Ground Water Model (Unsaturated)": the model window of one chemical in the unsaturated zone.
 #pragma once
 
-#include "phrea/ui/placeholders.h"
+#include "phrea/ui/unsatWindow_shared.h"
 
 namespace phrea::ui {
 
-class unsatForm : public PlaceholderWindow {
+class unsatForm : public UnsatWindow {
   Q_OBJECT
  public:
   explicit unsatForm(QWidget* parent = nullptr);

@@ -1,0 +1,195 @@
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "phrea/core/drivers/section_io.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/core/timevarying/timevarying.h"
+
+namespace phrea::timevarying {
+
+std::string SingleStr(float value) {
+  if (value == 0.0f) return " 0";
+  // The shortest decimal text that reads back as the same Single, in the classic layout.
+  char buffer[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return frame::Str(std::strtod(buffer, nullptr));
+}
+
+namespace {
+
+void WriteValues(frame::TextFileWriter& file, const std::vector<float>& values) {
+  std::string line;
+  for (size_t i = 1; i < values.size(); ++i) line += SingleStr(values[i]) + " ";
+  file.Write(line);
+}
+
+void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int32_t count) {
+  values.assign(static_cast<size_t>(count < 0 ? 0 : count) + 1, 0.0f);
+  for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = static_cast<float>(reader.NumberField());
+}
+
+int16_t Count16(const std::string& line) {
+  const double value = frame::Val(frame::TextAfter(line, ":"));
+  if (!(value >= -32768.0 && value <= 32767.0)) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int16_t>(frame::RoundHalfEven(value));
+}
+
+}  // namespace
+
+void WriteTimeVaryingSection(frame::TextFileWriter& file, const ProgramState& state, const TimeVaryingArrays& a) {
+  const ModelData& m = state.ModelData;
+  file.WriteLine("Coor Data");
+  file.WriteLine("X: " + m.XRange);
+  file.WriteLine("Y: " + m.YRange);
+  file.WriteLine("Time: " + m.TimeRange);
+  file.WriteLine("Monte Carlo simulation at x: " + m.MonteCarloX);
+  file.WriteLine("Monte Carlo simulation at y: " + m.MonteCarloY);
+  file.WriteLine("Monte Carlo simulation at t: " + m.MonteCarloT);
+  file.WriteLine();
+  file.WriteLine("Properties:");
+  file.WriteLine("Magnitude of Source: " + m.SourceMagnitude);
+  file.WriteLine("Retardation Coefficient: " + m.Retardation);
+  file.WriteLine("Steady State Velocity in X direction: " + m.VelocityX);
+  file.WriteLine("Steady State Velocity in Y direction: " + m.VelocityY);
+  file.WriteLine("First Order Decay Coefficient: " + m.DecayCoefficient);
+  file.WriteLine("Dispersion Ratio Coefficient: " + m.DispersionRatio);
+  file.WriteLine("Maximum Dispersivity: " + m.MaxDispersivity);
+  file.WriteLine("Molecular Diffusion: " + m.MolecularDiffusion);
+  file.WriteLine("Mean Travel Time: " + m.MeanTravelTime);
+  file.WriteLine("Aquifer Porosity: " + m.Porosity);
+  file.WriteLine("[End Input Data]");
+  file.WriteLine();
+  file.WriteLine("[Begin Output Data]");
+  file.WriteLine(m.ResultKind);
+  if (m.ResultKind != "Monte Carlo") {
+    // A model never calculated has no arrays: its block holds counts of 0 and no values.
+    auto bound = [](const std::vector<float>& v) { return v.empty() ? 0 : UpperBound(v); };
+    file.WriteLine("Number of x terms: " + frame::Str(bound(a.TimeVaryingX)));
+    file.WriteLine("Number of y terms: " + frame::Str(bound(a.TimeVaryingY)));
+    file.WriteLine("Number of t terms: " + frame::Str(bound(a.TimeVaryingT)));
+    file.WriteLine();
+    const bool whole = !a.TimeVaryingX.empty() && !a.TimeVaryingY.empty() && !a.TimeVaryingT.empty();
+    if (whole) {
+      WriteValues(file, a.TimeVaryingT);
+      file.WriteLine();
+      WriteValues(file, a.TimeVaryingX);
+      file.WriteLine();
+      WriteValues(file, a.TimeVaryingY);
+      file.WriteLine();
+      // Exactly the grid's values, so that the reader finds what the counts promise.
+      std::vector<float> grid(a.TimeVaryingResults);
+      grid.resize(static_cast<size_t>(bound(a.TimeVaryingX)) * static_cast<size_t>(bound(a.TimeVaryingY)) *
+                          static_cast<size_t>(bound(a.TimeVaryingT)) + 1,
+                      0.0f);
+      WriteValues(file, grid);
+    } else {
+      file.WriteLine();
+      file.WriteLine();
+      file.WriteLine();
+    }
+  } else {
+    const int32_t n = TimeVaryingIterations(state);
+    file.WriteLine("Number of Monte Carlo Iterations: " + frame::Str(n));
+    std::vector<float> draws(a.TimeVaryingMonteCarloResults);
+    draws.resize(static_cast<size_t>(n < 1 ? 1 : n), 0.0f);
+    WriteValues(file, draws);
+  }
+  file.WriteLine("[End Output Data]");
+  file.WriteLine();
+}
+
+void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, TimeVaryingArrays& a) {
+  ModelData& m = state.ModelData;
+  drivers::SectionReader reader(file);
+  reader.Skip(1);
+  m.XRange = reader.Value();
+  m.YRange = reader.Value();
+  m.TimeRange = reader.Value();
+  m.MonteCarloX = reader.Value();
+  m.MonteCarloY = reader.Value();
+  m.MonteCarloT = reader.Value();
+  reader.Skip(2);
+  m.SourceMagnitude = reader.Value();
+  m.Retardation = reader.Value();
+  m.VelocityX = reader.Value();
+  m.VelocityY = reader.Value();
+  m.DecayCoefficient = reader.Value();
+  m.DispersionRatio = reader.Value();
+  m.MaxDispersivity = reader.Value();
+  m.MolecularDiffusion = reader.Value();
+  m.MeanTravelTime = reader.Value();
+  const std::string line = reader.ReadLine();
+  if (frame::Contains(frame::LCase(line), "porosity")) {
+    m.Porosity = frame::TextAfter(line, ":");
+    reader.Skip(1);
+  } else {
+    m.Porosity = "1";
+  }
+  reader.Skip(2);
+  std::string kind = frame::Trim(reader.TextField());
+  if (kind.size() >= 2 && kind.front() == '"' && kind.back() == '"') kind = kind.substr(1, kind.size() - 2);
+  m.ResultKind = kind;
+  if (m.ResultKind != "Monte Carlo") {
+    const int16_t nx = Count16(reader.ReadLine());
+    const int16_t ny = Count16(reader.ReadLine());
+    const int16_t nt = Count16(reader.ReadLine());
+    reader.Skip(1);
+    m.TCount = nt, m.XCount = nx, m.YCount = ny;
+    if (nx < 0 || ny < 0 || nt < 0) throw frame::RuntimeError(frame::ErrSubscript);
+    const int32_t values = static_cast<int32_t>(nx) * ny * nt;
+    if (values > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+    if (nx == 0 || ny == 0 || nt == 0) {
+      // The block of a model never calculated: counts and empty value lines.
+      a.TimeVaryingT.clear(), a.TimeVaryingX.clear(), a.TimeVaryingY.clear();
+      a.TimeVaryingResults.clear();
+      reader.Skip(3);
+    } else {
+      ReadValues(reader, a.TimeVaryingT, nt);
+      ReadValues(reader, a.TimeVaryingX, nx);
+      ReadValues(reader, a.TimeVaryingY, ny);
+      ReadValues(reader, a.TimeVaryingResults, values);
+    }
+  } else {
+    const double n = frame::Val(frame::TextAfter(reader.ReadLine(), ":"));
+    if (!(n >= 1.0 && n <= 2147483647.0)) throw frame::RuntimeError(frame::ErrSubscript);
+    const int32_t iterations = static_cast<int32_t>(frame::RoundHalfEven(n));
+    if (iterations - 1 > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+    state.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = iterations;
+    ReadValues(reader, a.TimeVaryingMonteCarloResults, iterations - 1);
+  }
+  reader.ReadLine();  // "[End Output Data]" (or what follows the last value on its line)
+  reader.Skip(1);
+  m.XConstant = frame::Val(m.MonteCarloX);
+  m.YConstant = frame::Val(m.MonteCarloY);
+  m.TConstant = frame::Val(m.MonteCarloT);
+  m.ValueAtPoint = frame::Contains(m.ResultKind, "Regular") || frame::Contains(m.ResultKind, "Monte Carlo")
+                       ? 0.0
+                       : frame::Val(m.ResultKind);
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void RegisterTimeVaryingSections() {
+  SectionIO io;
+  if (const SectionIO* existing = ModelSection(ModelKind::TimeVarying)) io.TransferMonteCarlo = existing->TransferMonteCarlo;
+  io.Write = [](frame::TextFileWriter& f, ProgramState& s) { WriteTimeVaryingSection(f, s, Results()); };
+  io.Read = [](frame::TextFileReader& f, ProgramState& s) {
+    TimeVaryingArrays work = Results();
+    ReadTimeVaryingSection(f, s, work);
+    Results() = std::move(work);
+  };
+  RegisterReadSnapshot("timevarying", [] {
+    auto saved = std::make_shared<TimeVaryingArrays>(Results());
+    return [saved] { Results() = *saved; };
+  });
+  RegisterModelSection(ModelKind::TimeVarying, std::move(io));
+}
+
+}  // namespace phrea::timevarying

@@ -1,0 +1,866 @@
+// Commands of the multi-chemical saturated-zone window: validation, Calculate! and Stop, the
+// results per chemical, the File, Monte Carlo and Help menus, and the behaviour of the boxes.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/plotfiles.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/core/ranges.h"
+#include "phrea/ui/MCInputForm.h"
+#include "phrea/ui/MCInputForm_fields.h"
+#include "phrea/ui/Notes.h"
+#include "phrea/ui/SelectChemicalForm.h"
+#include "phrea/ui/datafiles.h"
+#include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/mcInputReport.h"
+#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/uistate.h"
+#include "platform/datagrid.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+
+namespace phrea::ui {
+namespace {
+
+const std::string kCR = frame::CR;
+std::string Std(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
+bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResume; }
+
+int DimensionOf(const std::string& name) { return ModelDimension(name); }
+bool& MultiOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedMulti1D + d - 1)]; }
+
+// Thrown by a failed check after its message and focus step.
+struct Failed {};
+
+struct Range {
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  int count = 0;
+};
+
+const std::string& Entry(const std::vector<std::string>& values, int i) {
+  static const std::string empty;
+  return i >= 1 && i <= static_cast<int>(values.size()) ? values[static_cast<size_t>(i - 1)] : empty;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Validation
+
+void MCInputForm::FocusBox(int d, int index) {
+  QLineEdit* box = Text(d, index);
+  QTabWidget* tabs = Tab(d);
+  for (int p = 0; p < tabs->count(); ++p)
+    if (tabs->widget(p)->isAncestorOf(box)) tabs->setCurrentIndex(p);
+  if (box->isEnabled()) {
+    box->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (const auto& [point, range] : PointBoxes(d))
+    if (point == index) Text(d, range)->setFocus(Qt::OtherFocusReason);
+}
+
+bool MCInputForm::ValidateInput() {
+  SendTGDataToGWData();
+  ModelData& m = State().ModelData;
+  const int d = DimensionOfModelE();
+  auto text = [this, d](int i) { return Std(Text(d, i)->text()); };
+  auto trimmed = [&](int i) { return frame::Trim(text(i)); };
+  auto caption = [this, d](int i) { return frame::Trim(Std(Panel(d, i)->title())); };
+  auto shownValue = [&](int i) { return frame::FormatByMagnitude(text(i)); };
+  auto shown = [this, d](int i) {
+    QGroupBox* panel = Panel(d, i);
+    return !panel->isHidden() && !Text(d, i)->isHidden();
+  };
+  auto marked = [&](int i) { return frame::Contains(text(i), "Monte"); };
+  auto fail = [&](int i, const std::string& message, const char* title) {
+    platform::MsgBox(message, platform::vbOKOnly + platform::vbExclamation, title);
+    FocusBox(d, i);
+    throw Failed{};
+  };
+  auto missing = [&](std::initializer_list<int> boxes, bool whenShown) {
+    for (int i : boxes)
+      if (trimmed(i).empty() && (!whenShown || shown(i))) fail(i, MissingValueMessage(caption(i)), kNoInputData);
+  };
+  auto retardation = [&](int i) {
+    missing({i}, false);
+    if (marked(i)) return;
+    if (frame::Val(text(i)) < 1) fail(i, RetardationBelowOneMessage(), kImproperInputData);
+    if (!frame::IsNumeric(text(i))) fail(i, NotCorrectMessage(caption(i), text(i)), kInvalidInputFormat);
+  };
+  auto chemicalCount = [&](int i) {
+    missing({i}, false);
+    if (!frame::IsNumeric(text(i)))
+      fail(i, "The input value for " + caption(i) + "is not a integer." + kCR + kCR + kProperInputValue, kNoInputData);
+    if (frame::Val(text(i)) < 1)
+      fail(i, "The input value for " + caption(i) + "is less than one." + kCR + kCR + kProperInputValue, kNoInputData);
+  };
+  auto rangeForm = [&](int i, const std::string& lead, const std::string& formats) {
+    if (!HasRangeColons(text(i)))
+      fail(i, RangeFormatMessage(caption(i), shownValue(i), lead, formats), kInvalidInputFormat);
+  };
+  auto parse = [&](int i, int16_t& count) {
+    Range r;
+    r.count = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant);
+    count = static_cast<int16_t>(r.count);
+    return r;
+  };
+  auto counts = [&](std::initializer_list<const Range*> ranges, int xBox, const std::string& formats) {
+    for (const Range* r : ranges)
+      if (r->count < 1)
+        fail(xBox, RangeFormatMessage(caption(xBox), shownValue(xBox), "Please use the following two formats: ", formats),
+             kInvalidInputFormat);
+  };
+  auto timeStart = [&](const Range& t, int box) {
+    if (t.minimum != 0) fail(box, TimeStartMessage(), kInvalidInputFormat);
+  };
+  auto outside = [&](int box, const Range& r) {
+    const double v = frame::Val(text(box));
+    return v > r.maximum || v < r.minimum;
+  };
+  auto point = [&](int box, const Range& r) { Text(d, box)->setText(Q(frame::FormatByMagnitude(r.constant))); };
+  const std::string two = "Please use the two format: ";
+  const std::string fiveBlank = "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
+  const std::string fourBlank = "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant.";
+  try {
+    if (d == 1) {
+      missing({0, 1, 3, 4, 5}, true);
+      retardation(10);
+      chemicalCount(11);
+      const std::string formats = "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).";
+      rangeForm(3, two, formats);
+      rangeForm(4, two, formats);
+      const Range x = parse(3, m.XCount);
+      const Range t = parse(4, m.TCount);
+      counts({&x, &t}, 3, fourBlank);
+      timeStart(t, 4);
+      point(6, x);
+      point(7, t);
+      if (outside(6, x)) fail(3, "Input constant value given for " + caption(3) + BetweenMessage(x.minimum, x.maximum), kImproperInputData);
+      if (outside(7, t)) fail(4, "Input constant value given for " + caption(4) + BetweenMessage(t.minimum, t.maximum), kImproperInputData);
+      for (int i : {1, 8})
+        if (frame::Val(text(i)) == 0 && shown(i) && !marked(i)) fail(i, ZeroValueMessage(caption(i)), kImproperInputData);
+    } else if (d == 2 || d == 3) {
+      const bool three = d == 3;
+      if (three) missing({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}, true);
+      else missing({0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}, true);
+      const int recharge = three ? 19 : 15;
+      const int thickness = three ? 20 : 16;
+      missing({recharge, thickness}, true);
+      retardation(three ? 22 : 18);
+      Range x, y, z, t;
+      std::vector<std::pair<int, const Range*>> points;
+      if (three) {
+        chemicalCount(23);
+        for (int i : {0, 1, 2, 3}) rangeForm(i, two, fiveBlank);
+        x = parse(0, m.XCount);
+        y = parse(1, m.YCount);
+        z = parse(2, m.ZCount);
+        t = parse(3, m.TCount);
+        // A time range without points is refused too: nothing could be computed from it.
+        counts({&x, &y, &z, &t}, 0, fourBlank);
+        points = {{16, &x}, {17, &y}, {18, &z}, {15, &t}};
+      } else {
+        rangeForm(0, two, fiveBlank);
+        rangeForm(1, two, fiveBlank);
+        rangeForm(3, "Please use the format: ", "     Minimum:Maximum:Interval (e.g. 0:100:1).");
+        x = parse(0, m.XCount);
+        y = parse(1, m.YCount);
+        t = parse(3, m.TCount);
+        counts({&x, &y, &t}, 0, "  Minimum:Maximum:Interval:Constant, Minimum:Maximum:Interval.");
+        points = {{13, &x}, {12, &y}, {14, &t}};
+      }
+      timeStart(t, 3);
+      for (const auto& [box, range] : points) point(box, *range);
+      for (const auto& [box, range] : points)
+        if (outside(box, *range))
+          fail(box, "Input value given for " + caption(box) + BetweenMessage(range->minimum, range->maximum), kImproperInputData);
+      if (!three) chemicalCount(19);
+      if (!marked(recharge) && frame::Val(text(recharge)) < 0)
+        fail(recharge, NegativeValueMessage(caption(recharge)), kImproperInputData);
+      if (!marked(thickness) && frame::Val(text(thickness)) <= 0)
+        fail(thickness, NotPositiveMessage(caption(thickness)), kImproperInputData);
+    }
+    if (!ValidateChemicalTable()) {
+      if (d != 0) Tab(d)->setCurrentIndex(kMCCoordinatesPage);
+      QApplication::processEvents();
+      return false;
+    }
+    if (!ValidateSourceTable()) {
+      if (d != 0) Tab(d)->setCurrentIndex(kMCBoundaryPage);
+      return false;
+    }
+  } catch (const Failed&) {
+    return false;
+  } catch (...) {
+    DefaultPointer();
+    Report();
+    return false;
+  }
+  DefaultPointer();
+  return true;
+}
+
+namespace {
+int TestedChemicals(const MCInputForm& window, int d) {
+  if (d == 0) return 0;
+  return static_cast<int>(frame::RoundHalfEven(frame::Val(Std(window.Text(d, ChemicalCountBox(d))->text()))));
+}
+bool Stop(const std::string& message, const char* title) {
+  platform::MsgBox(message, platform::vbOKOnly + platform::vbCritical, title);
+  return false;
+}
+}  // namespace
+
+bool MCInputForm::ValidateChemicalTable() {
+  const int d = DimensionOfModelE();
+  if (d == 0) return true;
+  Tab(d)->setCurrentIndex(kMCChemicalPage);
+  const ChemicalArrays& chem = State().ChemicalArrays;
+  // A count beyond the grid's rows finds the missing chemicals empty (and reports them).
+  const int n = TestedChemicals(*this, d);
+  const std::string proper = kCR + kCR + "Please give a proper value for it.";
+  for (int i = 1; i <= n; ++i) {
+    if (frame::Trim(Entry(chem.ChemicalNames, i)).empty())
+      return Stop("Not all values have been given for chemical names." + kCR + kCR + "Please give proper chemical names.",
+                  kNoInputData);
+    const std::string& rate = Entry(chem.ChemicalDecayRates, i);
+    if (!frame::Contains(rate, "Monte")) {
+      if (!frame::IsNumeric(rate)) return Stop("The destruction rates must be numeric values." + proper, kImproperInputData);
+      if (frame::Val(frame::Trim(rate)) <= 0)
+        return Stop("The value of destruction rates must be greater than zero." + kCR + kCR +
+                        "Please give a proper values for destruction rates.",
+                    kImproperInputData);
+    }
+    const std::string& yield = Entry(chem.ChemicalYieldFactors, i);
+    if (!frame::Contains(yield, "Monte")) {
+      if (!frame::IsNumeric(yield)) return Stop("The yield facotrs must be numeric values." + proper, kImproperInputData);
+      if (frame::Val(frame::Trim(yield)) < 0)
+        return Stop("The value of yield facotrs must be greater than zero." + proper, kImproperInputData);
+    }
+  }
+  auto single = [&](int i) {
+    return static_cast<float>(frame::Val(frame::Trim(frame::MonteCarloBaseValue(Entry(chem.ChemicalDecayRates, i)))));
+  };
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (single(i) == single(j))
+        return Stop("The decay rate of chemical " + frame::Str(i) + " is the same as that of chemical " + frame::Str(j) +
+                        "." + kCR + "This will result in incorrect solution. Please give the proper values" + kCR +
+                        "for the decay rates." + kCR + kCR,
+                    kImproperInputData);
+  return true;
+}
+
+bool MCInputForm::ValidateSourceTable() {
+  const int d = DimensionOfModelE();
+  if (d == 0) return true;
+  const ChemicalArrays& chem = State().ChemicalArrays;
+  const int n = TestedChemicals(*this, d);
+  Range t;
+  ParseRange(Std(Text(d, TimeRangeBox(d))->text()), t.minimum, t.maximum, t.interval, t.constant);
+  const std::string proper = kCR + kCR + "Please give a proper value for it.";
+  for (int i = 1; i <= n; ++i) {
+    const std::string& time = Entry(chem.ChemicalSourceTimes, i);
+    if (!frame::Contains(time, "Monte")) {
+      if (!frame::IsNumeric(time)) return Stop("The times must be numeric values." + proper, kImproperInputData);
+      const double value = frame::Val(frame::Trim(time));
+      if (value < 0)
+        return Stop("The values of time must be greater than zero." + kCR + kCR + "Please give a proper values for time.",
+                    kImproperInputData);
+      if (value < t.minimum || value > t.maximum)
+        return Stop("Input value given for the time must be between  " + frame::FormatByMagnitude(t.minimum) + " and " +
+                        frame::FormatByMagnitude(t.maximum) + kCR + kCR + "Please give a proper input value for it.",
+                    kImproperInputData);
+    }
+    const std::string& conc = Entry(chem.ChemicalSourceConcentrations, i);
+    if (!frame::Contains(conc, "Monte")) {
+      if (!frame::IsNumeric(conc)) return Stop("The concentration must be numeric values." + proper, kImproperInputData);
+      if (frame::Val(frame::Trim(conc)) < 0)
+        return Stop("The value of concetration must be greater than zero." + kCR + kCR + "Please give a proper values for it.",
+                    kImproperInputData);
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculate! and Stop
+
+void MCInputForm::Calculate() {
+  Hourglass();
+  if (!ValidateInput()) {
+    DefaultPointer();
+    return;
+  }
+  bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
+  if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
+  // A chain that cannot be decoupled has been reported; nothing is computed from stale sources.
+  if (goOn && chainChecked_) {
+    calculateRoutine();
+    frame::GuardedStep([this] { ShowPointResults(); });
+    if (State().DataState == 1) State().DataState = 2;
+    menuFile(30)->setEnabled(true);
+    menuFile(40)->setEnabled(true);
+    RefreshResultsMenu();
+  }
+  DefaultPointer();
+}
+
+bool MCInputForm::calculateRoutine() {
+  const QString tag = helpPanel_->text();
+  helpPanel_->setText(" Computation Status:");
+  pictureDest_->show();
+  stopCB_->show();
+  stopCB_->raise();
+  frame::App().StopRequested = false;
+  mainElastic_->setEnabled(false);
+  for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  auto restore = [&] {
+    DefaultPointer();
+    pictureDest_->hide();
+    stopCB_->hide();
+    frame::App().StopRequested = false;
+    mainElastic_->setEnabled(true);
+    for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
+    helpPanel_->setText(tag);
+  };
+  bool completed = false;
+  try {
+    QApplication::processEvents();
+    const int d = ActiveDimension();
+    if (d != 0) {
+      Tab(d)->setCurrentIndex(0);
+      const bool monteCarlo = frame::Contains(Std(monteCarloElastic_->text()), "Monte");
+      completed = CalculateChain(State(), Drivers(), monteCarlo, WindowProgress(nullptr, this));
+      // A stopped chain holds partial, unmapped results: they stay marked outdated.
+      MultiOutdated(d) = !completed;
+    }
+  } catch (...) {
+    const frame::ErrorRecord error = frame::CurrentError();
+    restore();
+    frame::ReportError(error);
+    return false;
+  }
+  restore();
+  return completed;
+}
+
+void MCInputForm::StopClick() {
+  DefaultPointer();
+  ProgramState& state = State();
+  if (AskStopComputation()) {
+    frame::App().StopRequested = true;
+    state.ChainStopRequested = true;
+  } else {
+    frame::App().StopRequested = false;
+    state.ChainStopRequested = false;
+    Hourglass();
+  }
+}
+
+void MCInputForm::HelpClick() {
+  const std::string folder = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContext(*this, State().ModelData);
+  platform::ShowHelp(helpContextId_);
+  platform::ChangeFolder(folder);
+}
+
+void MCInputForm::RefreshResultsMenu() { mnuFile(30)->setEnabled(State().DataState != 1); }
+
+// ---------------------------------------------------------------------------------------------
+// Results per chemical
+
+void MCInputForm::InitialResultMSFlexGrid(platform::FlexGrid* grid, int chemicalCount) {
+  grid->Clear();
+  int w = grid->width() * 15 - 90;
+  if (chemicalCount + 1 > 5) w -= 250;
+  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  grid->SetTextMatrix(0, 0, "Chemical");
+  grid->SetTextMatrix(0, 1, "Conc. (mg/l)");
+}
+
+void MCInputForm::ShowResultsInMSFlexGrid(platform::FlexGrid* grid) {
+  const ProgramState& state = State();
+  const ChemicalArrays& chem = state.ChemicalArrays;
+  grid->Clear();
+  const int rows = std::max(state.ChemicalCount + 1, 5);
+  grid->SetRows(rows);
+  double w = grid->width() * 15.0 - 90;
+  if (rows > 5) w -= 250;
+  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  grid->SetTextMatrix(0, 0, "Chemical");
+  grid->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
+  for (int i = 1; i <= state.ChemicalCount; ++i) {
+    const std::string& value = Entry(chem.ChemicalResultsAtPoint, i);
+    grid->SetTextMatrix(i, 0, Entry(chem.ChemicalNames, i));
+    grid->SetTextMatrix(i, 1, frame::Contains(value, "R") || frame::Contains(value, "M") ? value
+                                                                                        : frame::FormatByMagnitude(value));
+  }
+}
+
+void MCInputForm::ShowPointResults() {
+  const ModelData& m = State().ModelData;
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  const std::vector<const std::string*> ranges = {&m.XRange, &m.YRange, &m.ZRange, &m.TimeRange};
+  const std::vector<int> axes = d == 1 ? std::vector<int>{0, 3} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3};
+  const auto points = PointBoxes(d);
+  for (size_t k = 0; k < points.size(); ++k) {
+    double minimum = 0, maximum = 0, interval = 0, constant = 0;
+    ParseRange(*ranges[static_cast<size_t>(axes[k])], minimum, maximum, interval, constant);
+    Text(d, points[k].first)->setText(Q(frame::FormatByMagnitude(constant)));
+  }
+  ShowResultsInMSFlexGrid(ResultsGrid(d));
+}
+
+bool MCInputForm::SelectChemicalForGraph() {
+  Windows().SelectedChemical = 0;
+  SelectChemicalForm picker(this);
+  picker.exec();
+  const int chemical = Windows().SelectedChemical;
+  if (chemical < 1 || chemical > State().ChemicalCount) return false;
+  const bool monteCarlo = frame::Contains(Std(monteCarloElastic_->text()), "Monte");
+  ProgramState& state = State();
+  CopyChemicalResults(state, Drivers(), chemical, monteCarlo);
+  const std::string& source = Entry(state.ChemicalArrays.ChemicalSourceConcentrations, chemical);
+  for (SuperpositionStep& row : state.SuperpositionTable) row.Concentration = source;
+  return true;
+}
+
+bool MCInputForm::ResultsMatchInputs() {
+  const ProgramState& state = State();
+  if (state.DataState == 1) return false;
+  const int d = ActiveDimension();
+  if (d == 0) return false;
+  try {
+    const ModelData& m = state.ModelData;
+    const DriverState& ds = Drivers();
+    if (m.ResultKind == "Monte Carlo") {
+      const std::vector<double>& draws = d == 1 ? ds.MonteCarloResults1D : d == 2 ? ds.MonteCarloResults2D : ds.MonteCarloResults3D;
+      return draws.size() > 1;
+    }
+    const std::vector<int> boxes = d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3};
+    bool many = false;
+    for (size_t k = 0; k < boxes.size(); ++k) {
+      double minimum = 0, maximum = 0, interval = 0, constant = 0;
+      const int count = ParseRange(Std(Text(d, boxes[k])->text()), minimum, maximum, interval, constant);
+      many = many || count > 1;
+      const int dim = static_cast<int>(k) + 1;
+      const int upper = d == 1 ? ds.Results1D.UBound(dim) : d == 2 ? ds.Results2D.UBound(dim) : ds.Results3D.UBound(dim);
+      if (upper != count) return false;
+    }
+    return many;
+  } catch (...) {
+    return false;
+  }
+}
+
+void MCInputForm::MenuResultsClick(int index) {
+  if (!SelectChemicalForGraph()) return;
+  RefreshResultsMenu();
+  const ModelData& m = State().ModelData;
+  const int d = ActiveDimension();
+  if (d != 0 && MultiOutdated(d) && !AskResultsNotUpdated()) return;
+  bool single = m.XCount == 1 && m.TCount == 1;
+  if (d >= 2) single = single && m.YCount == 1;
+  if (d == 3) single = single && m.ZCount == 1;
+  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR + "  Please select calculate before choosing this option.";
+  if (index == 10) {
+    if (ResultsMatchInputs()) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
+      else ShowResults("Charvo");
+    } else if (single) {
+      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
+                           frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
+                       platform::vbCritical, "Error Information");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
+    }
+  } else if (index == 20) {
+    if (single || ResultsMatchInputs()) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
+      else ShowResults("Numbers");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
+    }
+  }
+}
+
+void MCInputForm::ShowResults(const std::string& mode) {
+  const ProgramState& state = State();
+  if (state.ModelData.ResultKind.empty()) {
+    platform::MsgBox("Output data has not been generated." + kCR + kCR +
+                         "Please click on the Calculate! menu label to generate output data.",
+                     platform::vbExclamation, "No output data");
+    return;
+  }
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const int d = ActiveDimension();
+  PlotOptions options;
+  options.SelectedChemical = Windows().SelectedChemical;
+  if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
+  const bool written = frame::GuardedStep([&] {
+    if (d == 1) Write1DPlot(path, state, Drivers(), options);
+    else if (d == 2) Write2DPlot(path, state, Drivers(), options);
+    else if (d == 3) Write3DPlot(path, state, Drivers(), options);
+  });
+  if (written && d != 0)
+    frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  DefaultPointer();
+}
+
+void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const int d = DimensionOf(modelName);
+  PlotOptions options;
+  options.SelectedChemical = Windows().SelectedChemical;
+  bool goOn = frame::GuardedStep([&] {
+    frame::TextFileWriter file(path);
+    if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
+    else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
+    else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
+    file.Commit();
+  });
+  if (goOn) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  DefaultPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monte Carlo
+
+void MCInputForm::RestoreBaseValues(int d) {
+  if (d == 0) return;
+  for (int index : form_->Indexes(d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3")) {
+    if (index == ResultPanel(d)) continue;
+    bool point = false;
+    for (const auto& [box, range] : PointBoxes(d)) point = point || box == index;
+    if (point) continue;
+    QLineEdit* box = Text(d, index);
+    box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
+  }
+  for (platform::ArrayStore* store : {&MCSourceTDBData(), &ChemicalTDBData()})
+    for (int row = store->RowLow(); row <= store->RowHigh(); ++row)
+      for (int col = 2; col <= store->ColHigh(); ++col)
+        store->Set(row, col, frame::MonteCarloBaseValue(store->Get(row, col)));
+  InputTG(d)->Refresh();
+  ChemicalInputTG(d)->Refresh();
+}
+
+void MCInputForm::MenuMonteCarloClick(int index) {
+  if (index == 20 || index == 30) {
+    if (State().ModelData.ResultKind != "Monte Carlo") {
+      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
+                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
+                           "Please select Calculate from the menu before choosing this option.",
+                       platform::vbCritical, "No Monte Carlo Simulation");
+    } else {
+      ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
+    }
+    DefaultPointer();
+    return;
+  }
+  if (index != 10) return;
+  if (!ValidateInput()) {
+    DefaultPointer();
+    return;
+  }
+  Hourglass();
+  const int d = ActiveDimension();
+  const std::vector<std::function<void()>> steps = {
+      [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
+      [&] { RestoreBaseValues(d); },
+      [&] { holdDataSet(); },
+      [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
+      [&] { SendGWDataToTGData(); },
+      [&] { SendTGDataToGWData(); },
+      [&] {
+        if (State().DataState == 1) {
+          menuFile(30)->setEnabled(false);
+          menuFile(40)->setEnabled(false);
+          RefreshResultsMenu();
+        }
+        const int headed = DimensionOfModelE();
+        if (headed != 0)
+          Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+        MonteCarloDisplayStyle();
+      },
+  };
+  for (const auto& step : steps) {
+    bool leave = false;
+    try {
+      step();
+    } catch (...) {
+      DefaultPointer();
+      leave = !Report();
+    }
+    if (leave) break;
+  }
+  DefaultPointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File commands
+
+bool MCInputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
+
+void MCInputForm::MenuFileClick(int index) {
+  ProgramState& state = State();
+  auto guarded = [](const std::function<void()>& step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      DefaultPointer();
+      return Report();
+    }
+  };
+  switch (index) {
+    case 20: {
+      bool opened = false;
+      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 2, State().ModelData.ModelName); }) ||
+          !opened)
+        break;
+      if (!guarded([&] { setDisplay(); })) break;
+      if (!guarded([&] { ShowModelData(); })) break;
+      SetHelpContext(*this, state.ModelData);
+      menuFile(30)->setEnabled(true);
+      menuFile(40)->setEnabled(true);
+      break;
+    }
+    case 30:
+    case 40: {
+      const std::string mode = index == 30 ? "Save" : "Save As";
+      // What the grids show is part of what is saved.
+      if (!guarded([&] {
+            SendTGDataToGWData();
+            holdDataSet();
+          }))
+        break;
+      bool written = false;
+      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
+      SetFilenamePanel(this, " Filename: " + state.ModelData.DataFilePath);
+      SetWindowCaptionFromPath();
+      if (written) state.DataState = 0;
+      break;
+    }
+    case 45: {
+      bool goOn = false;
+      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
+      ResetModel(state, "Partial");
+      ClearTGData(state.ModelData.ModelName);
+      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d), 0);
+      if (!guarded([&] { setDisplay(); })) break;
+      if (!guarded([&] { ShowModelData(); })) break;
+      state.ModelLoaded = true;
+      state.DataState = 0;
+      menuFile(30)->setEnabled(false);
+      menuFile(40)->setEnabled(false);
+      break;
+    }
+    case 50:
+      guarded([&] {
+        SendTGDataToGWData();
+        holdDataSet();
+        PrintMultiChemicalReport(*this);
+      });
+      break;
+    case 60:
+      guarded([] { platform::Dialogs().PrinterSetup(); });
+      break;
+    case 70:
+      close();
+      break;
+    default:
+      break;
+  }
+  DefaultPointer();
+}
+
+void MCInputForm::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  bool goOn = false;
+  try {
+    SendTGDataToGWData();
+    holdDataSet();
+    goOn = QuerySave();
+  } catch (...) {
+    DefaultPointer();
+    Report();
+  }
+  if (!goOn) {
+    event->ignore();
+    return;
+  }
+  State().DataState = 0;
+  closing_ = true;
+  QDialog::closeEvent(event);
+  closing_ = false;
+}
+
+void MCInputForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    DefaultPointer();
+    MonteCarloDisplayStyle();
+  }
+  QDialog::changeEvent(event);
+}
+
+void MCInputForm::reject() {
+  if (closing_) QDialog::reject();
+  else close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input boxes and header texts
+
+void MCInputForm::MarkInputsChanged(int d) {
+  ProgramState& state = State();
+  state.DataState = 1;
+  if (d >= 1 && d <= 3) MultiOutdated(d) = true;
+  menuFile(30)->setEnabled(false);
+  menuFile(40)->setEnabled(false);
+  RefreshResultsMenu();
+}
+
+void MCInputForm::HeaderLabelClick(int which) {
+  QPlainTextEdit* box = header_[static_cast<size_t>(which)];
+  box->setFocus(Qt::MouseFocusReason);
+  const std::string before = Std(box->toPlainText());
+  WindowState& w = Windows();
+  w.NotesText = before;
+  w.NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
+  Notes notes(this);
+  notes.exec();
+  if (!w.NotesText.empty() && w.NotesText != before) {
+    box->setPlainText(Q(w.NotesText));
+    if (State().DataState == 0) State().DataState = 2;
+  }
+}
+
+void MCInputForm::PanelClick(int d, int index) {
+  for (const auto& [point, range] : PointBoxes(d))
+    if (point == index) return;
+  QLineEdit* box = Text(d, index);
+  if (frame::Contains(Std(box->text()), "Monte Carlo")) {
+    platform::MsgBox("Monte Carlo selected values for " + Std(Panel(d, index)->title()) + " are read only." + kCR + kCR +
+                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                     platform::vbExclamation, "Read Only");
+  } else if (box->isEnabled()) {
+    box->setFocus(Qt::MouseFocusReason);
+  }
+}
+
+void MCInputForm::BoxLostFocus(int d, int index) {
+  QLineEdit* box = Text(d, index);
+  const std::string text = Std(box->text());
+  int pointBox = -1;
+  for (const auto& [point, range] : PointBoxes(d))
+    if (range == index) pointBox = point;
+  if (pointBox >= 0 && !CheckRangeFormat(text, Std(Panel(d, index)->title()))) {
+    FocusBox(d, index);
+    return;
+  }
+  if (index == ChemicalCountBox(d)) {
+    const double v = frame::Val(text);
+    if (v < 1) {
+      platform::MsgBox("'" + frame::Str(v) + "' is not a valid input value." + kCR + kCR +
+                           "The number of chemicals must be greater than or equal to 1.",
+                       platform::vbExclamation, "Improper input value");
+      if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    } else {
+      CommitChemicalCount(d);
+    }
+  }
+  if (!frame::Contains(text, "Monte Carlo") && frame::Trim(text) != textOnFocus_) MultiOutdated(d) = true;
+  if (pointBox >= 0) {
+    double minimum = 0, maximum = 0, interval = 0, constant = 0;
+    ParseRange(text, minimum, maximum, interval, constant);
+    Text(d, pointBox)->setText(Q(frame::FormatByMagnitude(constant)));
+  }
+}
+
+bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+    const auto& hints = event->type() == QEvent::MouseMove ? moveHints_ : clickHints_;
+    auto hint = hints.find(watched);
+    if (hint != hints.end() && helpPanel_) helpPanel_->setText(hint->second);
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (watched == headerLabels_[static_cast<size_t>(k)] && event->type() == QEvent::MouseButtonRelease) {
+      frame::GuardedStep([this, k] { HeaderLabelClick(k); });
+      return true;
+    }
+    if (watched == header_[static_cast<size_t>(k)] && event->type() == QEvent::KeyPress && State().DataState == 0)
+      State().DataState = 2;
+  }
+  auto panel = panelOf_.find(watched);
+  if (panel != panelOf_.end() && event->type() == QEvent::MouseButtonRelease) {
+    PanelClick(panel->second.first, panel->second.second);
+    return true;
+  }
+  auto it = boxOf_.find(watched);
+  if (it == boxOf_.end()) return QDialog::eventFilter(watched, event);
+  const auto [d, index] = it->second;
+  QLineEdit* box = Text(d, index);
+  const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // A marked box is read-only: the focus passes on.
+      if (marked) QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+      else textOnFocus_ = frame::Trim(Std(box->text()));
+      break;
+    case QEvent::FocusOut:
+      if (!closing_) frame::GuardedStep([this, d = d, index = index] { BoxLostFocus(d, index); });
+      break;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+      if (key->text().isEmpty()) break;
+      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+      int code = key->text().at(0).unicode();
+      frame::FilterNumericKey(code);
+      MarkInputsChanged(d);
+      if (code == 0) return true;
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace phrea::ui

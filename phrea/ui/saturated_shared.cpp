@@ -1,0 +1,113 @@
+#include "phrea/ui/saturated_shared.h"
+
+#include "frame/basic.h"
+#include "frame/utilities.h"
+#include "phrea/core/ranges.h"
+#include "platform/msgbox.h"
+
+namespace phrea::ui {
+namespace {
+const std::string kCR = frame::CR;
+}  // namespace
+
+const char* const kProperInputValue = "Please give a proper input value.";
+
+std::string LengthUnitText(int index) {
+  switch (index) {
+    case 10: return "ft";
+    case 20: return "inch";
+    case 30: return "m";
+    case 40: return "cm";
+    default: return "";
+  }
+}
+
+std::string TimeUnitText(int index) {
+  switch (index) {
+    case 10: return "yr";
+    case 20: return "day";
+    case 30: return "hr";
+    case 40: return "sec";
+    default: return "";
+  }
+}
+
+std::string UnitKey(const std::string& caption) { return frame::LCase(frame::ReplaceFirst("&", "", caption)); }
+
+bool IsContinuousPoint(const std::string& kind) { return kind == "Continuous Point" || kind == "Continuous / Point"; }
+
+std::string MissingValueMessage(const std::string& caption) {
+  return "No input value has been given for " + caption + "." + kCR + kCR + kProperInputValue;
+}
+
+std::string RetardationBelowOneMessage() {
+  return "Retardation Coefficient (R) must be larger than or equal to one." + kCR + kCR + kProperInputValue;
+}
+
+std::string NotCorrectMessage(const std::string& caption, const std::string& shown) {
+  return "The input data give for " + caption + " = " + shown + " is not correct." + kCR + kCR + kProperInputValue + kCR;
+}
+
+std::string RangeFormatMessage(const std::string& caption, const std::string& shown, const std::string& lead,
+                               const std::string& formats) {
+  return "The input data give for " + caption + " = " + shown + " is not in the proper format." + kCR + kCR + lead +
+         kCR + formats;
+}
+
+std::string TimeStartMessage() { return "Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR; }
+
+std::string BetweenMessage(double minimum, double maximum) {
+  return " must be between  " + frame::FormatByMagnitude(minimum) + " and " + frame::FormatByMagnitude(maximum) + kCR +
+         kCR + kProperInputValue;
+}
+
+std::string ZeroValueMessage(const std::string& caption) {
+  return "Zero input value has been given for " + caption + "." + kCR + kCR + kProperInputValue;
+}
+
+std::string NegativeValueMessage(const std::string& caption) {
+  return "Input value given for " + caption + " must be equal to or greater than zero." + kCR + kCR + kProperInputValue;
+}
+
+std::string NotPositiveMessage(const std::string& caption) {
+  return "Input value given for " + caption + " must be greater than zero." + kCR + kCR + kProperInputValue;
+}
+
+std::string PrintableValue(const std::string& text) {
+  return frame::Contains(text, "Monte") ? "Monte Carlo" : frame::FormatByMagnitude(text);
+}
+std::string PrintableValue(double value) { return frame::FormatByMagnitude(value); }
+
+std::string UnitName(const std::string& caption) { return frame::ReplaceFirst("&", "", caption); }
+
+RangeColumns PrintableRange(const std::string& range) {
+  const std::string text = frame::Trim(range);
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    const std::string value = PrintableValue(text);
+    return {value, value, PrintableValue(0.0)};
+  }
+  const std::string minimum = PrintableValue(RangeMinimum(text));
+  if (text.find(':', colon + 1) == std::string::npos) {
+    const std::string rest = frame::Trim(text.substr(colon + 1));
+    return {minimum, rest.empty() ? minimum : PrintableValue(frame::Val(rest)), PrintableValue(0.0)};
+  }
+  return {minimum, PrintableValue(RangeMaximum(text)), PrintableValue(RangeInterval(text))};
+}
+
+bool AskStopComputation() {
+  return platform::MsgBox("Do you want to stop computation process?" + kCR + kCR +
+                              "If YES is selected the output viewed through the Results menu would not be correct.",
+                          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                          "Stop Calculation") == platform::vbYes;
+}
+
+bool AskResultsNotUpdated() {
+  return platform::MsgBox("Input data has been changed. The results shown would be from a previous computation."
+                          "In order to update the results please press calculate from the menu." +
+                              kCR + kCR + "Do you want to continue ?",
+                          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                          "Results Not Updated") != platform::vbNo;
+}
+
+}  // namespace phrea::ui

@@ -1,0 +1,55 @@
+// What the single- and the multi-chemical saturated-zone windows share: the unit words of the unit
+// menus, the source kinds, and the texts of the box validation and of the Stop and Results questions.
+#pragma once
+
+#include <string>
+
+namespace phrea::ui {
+
+// Unit words of the Length (10 ft, 20 inch, 30 m, 40 cm) and Time (10 yr, 20 day, 30 hr, 40 sec)
+// menu items; "" for another index.
+std::string LengthUnitText(int index);
+std::string TimeUnitText(int index);
+// A menu caption compared as a stored unit: without its first "&", in lower case.
+std::string UnitKey(const std::string& caption);
+
+bool IsContinuousPoint(const std::string& sourceKind);  // "Continuous Point" or "Continuous / Point"
+
+// Titles and texts of the box validation messages (caption: the panel caption trimmed).
+inline constexpr const char* kNoInputData = "No input data";
+inline constexpr const char* kImproperInputData = "Improper input data";
+inline constexpr const char* kInvalidInputFormat = "Invalid input format";
+extern const char* const kProperInputValue;  // "Please give a proper input value."
+std::string MissingValueMessage(const std::string& caption);
+std::string RetardationBelowOneMessage();
+std::string NotCorrectMessage(const std::string& caption, const std::string& shown);
+std::string RangeFormatMessage(const std::string& caption, const std::string& shown, const std::string& lead,
+                               const std::string& formats);
+std::string TimeStartMessage();
+// " must be between  min and max" + two breaks + the proper-value line.
+std::string BetweenMessage(double minimum, double maximum);
+std::string ZeroValueMessage(const std::string& caption);
+std::string NegativeValueMessage(const std::string& caption);
+std::string NotPositiveMessage(const std::string& caption);
+
+// Printed reports: "Monte Carlo" for a marked value, else the value in the format of its magnitude
+// (a text that is no number comes out as it stands).
+std::string PrintableValue(const std::string& text);
+std::string PrintableValue(double value);
+// A unit menu caption without its access key: "&Feet" -> "Feet".
+std::string UnitName(const std::string& caption);
+// The printed minimum, maximum and interval of a range text. A single value is its own minimum and
+// maximum; "a:b" has the maximum b (a when b is empty); both have the interval 0.
+struct RangeColumns {
+  std::string Minimum;
+  std::string Maximum;
+  std::string Interval;
+};
+RangeColumns PrintableRange(const std::string& range);
+
+// "Stop Calculation": true when the user answered Yes.
+bool AskStopComputation();
+// "Results Not Updated": true when the user goes on.
+bool AskResultsNotUpdated();
+
+}  // namespace phrea::ui

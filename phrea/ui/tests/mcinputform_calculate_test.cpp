@@ -1,0 +1,175 @@
+// Calculate! on decay chains through the real window: the chain engine's concentrations, the
+// Bateman solution built from single-chemical runs, and the results of one chosen chemical handed
+// to the graphing program through the chemical picker.
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+#include <fstream>
+
+#include "frame/basic.h"
+#include "frame/utilities.h"
+#include "phrea/core/drivers/calculation.h"
+#include "phrea/ui/SelectChemicalForm.h"
+#include "phrea/ui/tests/mcinputform_support.h"
+#include "phrea/ui/uistate.h"
+#include "platform/flexgrid.h"
+#include "platform/testing/modal.h"
+
+namespace phrea::ui::testing {
+namespace {
+
+class MCCalculateTest : public MCInputFormTest {
+ protected:
+  void SetUp() override {
+    MCInputFormTest::SetUp();
+    graph_ = Stub("charvo");
+    editor_ = Stub("editor");
+    frame::App().GraphProgramCommand = graph_;
+    frame::App().GraphProgramPath = graph_;
+    frame::App().TextEditorPath = editor_;
+  }
+  std::string Stub(const std::string& name) {
+    const std::string path = Temp(name);
+    std::ofstream(path) << "#!/bin/sh\n";
+    return path;
+  }
+  std::string PlotPath() const { return temp_.path().toStdString() + "/phrea.plt"; }
+  // The response of one chemical of decay rate k to a unit source: the single-chemical model.
+  DoubleArray2 SingleChemical(double k) {
+    ProgramState single = State();
+    single.IsMultiChemical = false;
+    single.ModelData.HalfLife = frame::ShortestText(std::log(2.0) / k);
+    single.ModelData.SuperpositionCount = 1;
+    single.SuperpositionTable = {SuperpositionStep{"1", "0"}};
+    DriverState ds;
+    EXPECT_TRUE(CalculateSingleChemical(single, ds));
+    return ds.Results1D;
+  }
+  // Picks the chemical at row (from 0) in the next "Select Chemical", or cancels it (row -1).
+  void Pick(int row) {
+    platform::testing::WhenModal([row](QWidget* dialog) {
+      auto* picker = qobject_cast<SelectChemicalForm*>(dialog);
+      ASSERT_NE(picker, nullptr);
+      ASSERT_EQ(picker->cmbChemicals()->count(), 2);
+      if (row < 0) {
+        picker->cmdCancel()->click();
+        return;
+      }
+      picker->cmbChemicals()->setCurrentRow(row);
+      picker->cmdOK()->click();
+    });
+  }
+
+  platform::testing::ScriptedProcesses processes_;
+  std::string graph_, editor_;
+};
+
+TEST_F(MCCalculateTest, TwoMemberChainIsTheEngineAndTheBatemanSolution) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  State().DataState = 1;
+  W().Calculate();
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(State().DataState, 2);
+  EXPECT_TRUE(W().mnuFile(30)->isEnabled());
+  const DriverState& ds = Drivers();
+  ASSERT_EQ(ds.ChainResults1D.UBound(1), 2);
+  ASSERT_EQ(ds.ChainResults1D.UBound(2), 11);
+  ASSERT_EQ(ds.ChainResults1D.UBound(3), 6);
+
+  // The drivers' chain engine on the held model gives the same concentrations.
+  ProgramState engine = State();
+  DriverState engineDs;
+  ASSERT_TRUE(CalculateChain(engine, engineDs, false));
+  EXPECT_EQ(engine.ChemicalArrays.ChemicalResultsAtPoint, State().ChemicalArrays.ChemicalResultsAtPoint);
+
+  // Bateman: C1 = c1 S(k1); C2 = v c1 S(k1) + (c2 - v c1) S(k2), v = y2 k1 / (k2 - k1).
+  const double k1 = 0.02, k2 = 0.005, y2 = 0.8, c1 = 10, c2 = 2;
+  const double v = y2 * k1 / (k2 - k1);
+  const DoubleArray2 s1 = SingleChemical(k1);
+  const DoubleArray2 s2 = SingleChemical(k2);
+  double peak = 0;
+  for (int x = 1; x <= 11; ++x) {
+    for (int t = 1; t <= 6; ++t) {
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(t));
+      EXPECT_DOUBLE_EQ(ds.ChainResults1D.At(1, x, t), engineDs.ChainResults1D.At(1, x, t));
+      EXPECT_DOUBLE_EQ(ds.ChainResults1D.At(2, x, t), engineDs.ChainResults1D.At(2, x, t));
+      const double first = c1 * s1.At(x, t);
+      const double second = std::max(0.0, v * c1 * s1.At(x, t) + (c2 - v * c1) * s2.At(x, t));
+      EXPECT_NEAR(ds.ChainResults1D.At(1, x, t), first, 1e-9 * (1 + first));
+      EXPECT_NEAR(ds.ChainResults1D.At(2, x, t), second, 1e-9 * (1 + second));
+      peak = std::max(peak, second);
+    }
+  }
+  EXPECT_GT(peak, 0.5);  // the daughter is really produced
+
+  // The result grid shows every chemical at the point (x 40, t 50).
+  platform::FlexGrid* grid = W().ResultsGrid(1);
+  EXPECT_EQ(grid->TextMatrix(0, 0), "Chemical");
+  EXPECT_EQ(grid->TextMatrix(1, 0), "TCE");
+  EXPECT_EQ(grid->TextMatrix(2, 0), "DCE");
+  // The point values come from the driver's display text of the point, so they agree to its digits.
+  for (int i : {1, 2}) {
+    EXPECT_EQ(grid->TextMatrix(i, 1), frame::FormatByMagnitude(State().ChemicalArrays.ChemicalResultsAtPoint[i - 1]));
+    EXPECT_NEAR(frame::Val(grid->TextMatrix(i, 1)), ds.ChainResults1D.At(i, 5, 6), 1e-4 * ds.ChainResults1D.At(i, 5, 6));
+  }
+  EXPECT_EQ(Get(1, 6), "40");
+  EXPECT_EQ(Get(1, 7), "50");
+}
+
+TEST_F(MCCalculateTest, ResultsOfTheChosenChemicalGoToTheGraphingProgram) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  W().Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty());
+
+  // Cancel in the picker: nothing is written or started.
+  Pick(-1);
+  W().MenuResultsClick(10);
+  EXPECT_TRUE(processes_.Starts().empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(PlotPath())));
+
+  Pick(1);
+  W().MenuResultsClick(10);
+  EXPECT_EQ(Windows().SelectedChemical, 2);
+  ASSERT_EQ(processes_.Starts().size(), 1u);
+  EXPECT_EQ(processes_.Starts()[0].program, graph_);
+  EXPECT_EQ(processes_.Starts()[0].arguments, std::vector<std::string>{PlotPath()});
+  // The hand-over arrays hold the daughter's chain results, the plot file names it.
+  const DriverState& ds = Drivers();
+  for (int x = 1; x <= 11; ++x)
+    for (int t = 1; t <= 6; ++t) ASSERT_DOUBLE_EQ(ds.Results1D.At(x, t), ds.ChainResults1D.At(2, x, t));
+  std::ifstream plot(PlotPath());
+  const std::string text((std::istreambuf_iterator<char>(plot)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("DCE"), std::string::npos);
+  EXPECT_EQ(text.find("TCE"), std::string::npos);
+  EXPECT_EQ(State().SuperpositionTable[0].Concentration, "2");
+
+  Pick(0);
+  W().MenuResultsClick(20);
+  ASSERT_EQ(processes_.Starts().size(), 2u);
+  EXPECT_EQ(processes_.Starts()[1].program, editor_);
+  EXPECT_EQ(processes_.Starts()[1].arguments, std::vector<std::string>{PlotPath()});
+  EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+TEST_F(MCCalculateTest, PickerAnswersByListPosition) {
+  State().ChemicalCount = 3;
+  State().ChemicalArrays.ChemicalNames = {"A", "B", "A"};
+  Windows().SelectedChemical = 0;
+  {
+    SelectChemicalForm picker;
+    ASSERT_EQ(picker.cmbChemicals()->count(), 3);
+    picker.cmdOK()->click();  // nothing chosen
+    EXPECT_EQ(Windows().SelectedChemical, 0);
+  }
+  SelectChemicalForm picker;
+  picker.cmbChemicals()->setCurrentRow(2);
+  emit picker.cmbChemicals()->itemDoubleClicked(picker.cmbChemicals()->item(2));
+  EXPECT_EQ(Windows().SelectedChemical, 3);
+}
+
+}  // namespace
+}  // namespace phrea::ui::testing

@@ -1,0 +1,146 @@
+// Stop during a chain calculation, leaving the window, and the help line.
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "phrea/ui/SelectChemicalForm.h"
+#include "phrea/ui/tests/mcinputform_support.h"
+#include "platform/datagrid.h"
+#include "platform/testing/modal.h"
+
+namespace phrea::ui::testing {
+namespace {
+
+TEST_F(MCInputFormTest, StoppedChainIsNotMappedBackAndStaysOutdated) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  messages_.Answer(platform::vbYes);  // the stop question
+  QTimer::singleShot(0, &W(), [this] {
+    EXPECT_TRUE(W().StopCB()->isVisibleTo(&W()));
+    EXPECT_FALSE(W().mnuFile(20)->isEnabled());
+    EXPECT_TRUE(W().mnuFile(50)->isEnabled());
+    EXPECT_EQ(W().HelpPanel()->text().toStdString(), " Computation Status:");
+    W().StopClick();
+  });
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Stop Calculation");
+  EXPECT_EQ(messages_.Last().style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+  EXPECT_FALSE(State().ChainStopRequested);
+  EXPECT_FALSE(W().StopCB()->isVisibleTo(&W()));
+  EXPECT_TRUE(W().mnuFile(20)->isEnabled());
+  EXPECT_EQ(W().HelpPanel()->text().toStdString(), " Please press Calculate before viewing the Results.");
+  EXPECT_TRUE(State().ModelChangedFlags[ChangedMulti1D]);
+
+  // The results are asked about after the chemical is chosen; No ends the command.
+  platform::testing::WhenModal([](QWidget* modal) {
+    auto* picker = qobject_cast<SelectChemicalForm*>(modal);
+    ASSERT_NE(picker, nullptr);
+    picker->cmbChemicals()->setCurrentRow(0);
+    picker->cmdOK()->click();
+  });
+  messages_.Answer(platform::vbNo);
+  platform::testing::ScriptedProcesses processes;
+  W().MenuResultsClick(10);
+  ASSERT_EQ(messages_.Boxes().size(), 2u);
+  EXPECT_EQ(messages_.Last().title, "Results Not Updated");
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
+TEST_F(MCInputFormTest, LeavingWithUnsavedResultsCanBeCancelled) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  W().show();
+  State().DataState = 2;
+  messages_.Answer(platform::vbCancel);
+  W().MenuFileClick(70);
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Data Not Saved");
+  EXPECT_TRUE(W().isVisible());
+  // The unload held the window's inputs, grids included.
+  EXPECT_EQ(State().ModelData.XRange, "0:100:10:40");
+  EXPECT_EQ(State().ChemicalArrays.ChemicalNames, (std::vector<std::string>{"TCE", "DCE"}));
+  messages_.Answer(platform::vbNo);
+  W().MenuFileClick(70);
+  EXPECT_FALSE(W().isVisible());
+  EXPECT_EQ(State().DataState, 0);
+}
+
+TEST_F(MCInputFormTest, HelpLineFollowsThePointer) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  auto move = [](QWidget* w) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+  };
+  auto click = [](QWidget* w) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+  };
+  auto line = [this] { return W().HelpPanel()->text().toStdString(); };
+  move(W().InputTG(1)->viewport());
+  EXPECT_EQ(line(), " Choosing superposition index > 1 allows superposing new concentration at given instances.");
+  move(W().Tab(1)->widget(0));
+  EXPECT_EQ(line(), " Please press Calculate before viewing the Results.");
+  move(W().ModelE());
+  EXPECT_EQ(line(), " This can be changed by selecting New from the File Menu.");
+  move(W().AquiferE());
+  EXPECT_EQ(line(), " This can be changed by selecting New from the File Menu.");
+  click(W().AquiferE());
+  EXPECT_EQ(line(), " Type of the Aquifer.");
+  move(W().ChemicalInputTG(1)->viewport());
+  EXPECT_EQ(line(), " Type of the Aquifer.");
+}
+
+TEST_F(MCInputFormTest, CountAndRangeBoxesActWhenLeft) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  W().show();
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  W().Tab(1)->setCurrentIndex(1);
+  auto leave = [this](int index, const std::string& text) {
+    W().Text(1, index)->setFocus();
+    Set(1, index, text);
+    W().Text(1, 10)->setFocus();  // elsewhere
+    QApplication::processEvents();
+  };
+  // Fewer chemicals drop the last rows, more add empty ones; earlier rows are kept.
+  leave(11, "3");
+  EXPECT_EQ(State().ChemicalCount, 3);
+  ASSERT_EQ(ChemicalTDBData().RowHigh(), 3);
+  EXPECT_EQ(ChemicalTDBData().Get(2, 2), "DCE");
+  EXPECT_EQ(ChemicalTDBData().Get(3, 1), "3");
+  EXPECT_EQ(ChemicalTDBData().Get(3, 2), "");
+  EXPECT_EQ(MCSourceTDBData().RowHigh(), 3);
+  EXPECT_TRUE(State().ModelChangedFlags[ChangedMulti1D]);
+  messages_.Answer(platform::vbOK);
+  leave(11, "0");
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Improper input value");
+  EXPECT_EQ(messages_.Last().prompt,
+            "' 0' is not a valid input value.\r\rThe number of chemicals must be greater than or equal to 1.");
+  EXPECT_EQ(State().ChemicalCount, 3);
+  EXPECT_EQ(W().focusWidget(), W().Text(1, 11));  // back in the box until it holds a count
+  Set(1, 11, "3");
+
+  // A range box refreshes its point box.
+  W().Tab(1)->setCurrentIndex(0);
+  leave(3, "0:200:20:120");
+  EXPECT_EQ(Get(1, 6), "120");
+  // Letters are kept out of the boxes; the edit marks the model changed.
+  State().DataState = 0;
+  W().Text(1, 0)->setFocus();
+  QTest::keyClicks(W().Text(1, 0), "x");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_FALSE(W().menuFile(30)->isEnabled());
+  EXPECT_FALSE(W().mnuFile(30)->isEnabled());
+}
+
+}  // namespace
+}  // namespace phrea::ui::testing

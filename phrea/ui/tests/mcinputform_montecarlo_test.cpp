@@ -1,0 +1,155 @@
+// The Monte Carlo road of a decay chain: Generate opens the shared Monte Carlo window with the
+// chain's inputs, the Darcy velocity is drawn and put back as a marker, Calculate! runs every
+// chemical once per draw, and Results > Graph hands the chosen chemical's draws to the graphing
+// program.
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+
+#include "frame/MonteCarloForm.h"
+#include "frame/basic.h"
+#include "frame/textfile.h"
+#include "phrea/core/drivers/onedim.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/ui/SelectChemicalForm.h"
+#include "phrea/ui/tests/mcinputform_support.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
+#include "platform/testing/modal.h"
+
+namespace phrea::ui::testing {
+namespace {
+
+const char* const kVelocity = "Ground Water Darcy Velocity (V)";
+
+void CloseIfOpen(QWidget* modal) {
+  if (!modal->isVisible()) return;
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  else modal->close();
+}
+
+class MCMonteCarloTest : public MCInputFormTest {
+ protected:
+  void SetUp() override {
+    MCInputFormTest::SetUp();
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    montecarlo::InstallMonteCarloSupport(State());
+    graph_ = Temp("charvo");
+    std::ofstream(graph_) << "#!/bin/sh\n";
+    frame::App().GraphProgramCommand = graph_;
+    frame::App().GraphProgramPath = graph_;
+  }
+  void TearDown() override {
+    for (int k = 0; k < kModelKindCount; ++k) RegisterModelSection(static_cast<ModelKind>(k), {});
+    RegisterMonteCarloSection({});
+    frame::SetMonteCarloProgram(nullptr);
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    MCInputFormTest::TearDown();
+  }
+
+  // The velocity drawn 100 times from a normal distribution (F7), its variants chosen, File > Exit.
+  void DriveMonteCarloWindow(frame::MonteCarloForm& form) {
+    EXPECT_EQ(form.windowTitle().toStdString(), "Monte Carlo Simulation (One Dimensional)");
+    std::vector<std::string> variables;
+    for (int k = 0; k < form.VariantLB1()->count(); ++k) variables.push_back(form.VariantLB1()->item(k)->text().toStdString());
+    ASSERT_FALSE(variables.empty());
+    EXPECT_EQ(variables[0], kVelocity);
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    platform::DataGrid* inputs = form.InputTG();
+    auto enter = [inputs](int col, const std::string& text) {
+      inputs->SetCurrentCell(1, col);
+      inputs->model()->setData(inputs->model()->index(0, col), QString::fromStdString(text), Qt::EditRole);
+    };
+    enter(0, kVelocity);
+    enter(2, "0.2");
+    enter(3, "0.4");
+    enter(4, "0.0004");
+    enter(5, "100");
+    enter(6, "Normal");
+    QTest::keyClick(&form, Qt::Key_F7);
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 101);
+    platform::DataGrid* results = form.ResultTG();
+    results->SetCurrentCell(1, 0);
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, results->visualRect(results->model()->index(0, 0)).center());
+    for (QAction* action : form.findChildren<QAction*>())
+      if (action->text() == "E&xit") action->trigger();
+  }
+
+  std::string graph_;
+  platform::testing::ScriptedProcesses processes_;
+};
+
+TEST_F(MCMonteCarloTest, GenerateCalculateAndGraphOneChemical) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  bool driven = false;
+  platform::testing::WhenModal([&](QWidget* modal) {
+    if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
+      driven = true;
+      DriveMonteCarloWindow(*form);
+    }
+    CloseIfOpen(modal);
+  });
+  W().menuMonteCarlo(10)->trigger();
+  ASSERT_TRUE(driven);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_TRUE(Get(1, 0).rfind("Monte Carlo", 0) == 0) << Get(1, 0);
+  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+  messages_.Answer(platform::vbOK);
+  W().PanelClick(1, 0);  // a marked box is read-only
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Read Only");
+  messages_.Clear();
+  const MonteCarloStore& stored = State().MonteCarloStoreOf(ModelKind::Multi1D);
+  ASSERT_EQ(stored.IterationCount, 101);
+
+  W().Calculate();
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(State().ChemicalArrays.ChemicalResultsAtPoint, (std::vector<std::string>{"Monte Carlo", "Monte Carlo"}));
+  EXPECT_EQ(W().ResultsGrid(1)->TextMatrix(2, 1), "Monte Carlo");
+  const DriverState& ds = Drivers();
+  ASSERT_EQ(ds.ChainMonteCarloResults1D.UBound(1), 2);
+  ASSERT_EQ(ds.ChainMonteCarloResults1D.UBound(2), 100);
+  // The parent of the chain at draw k: its source times the single-chemical solution with that
+  // draw's velocity and its own decay rate.
+  for (int k = 1; k <= 100; ++k) {
+    ProgramState copy = State();
+    copy.ModelData.Velocity = QString::number(stored.Samples(1, k, 1), 'g', 17).toStdString();
+    copy.ModelData.HalfLife = QString::number(std::log(2.0) / 0.02, 'g', 17).toStdString();
+    OneDimParams p;
+    Setup1D(copy, p, false, 1);
+    const double expected = 10 * Conc1DSemiInfiniteDirichlet(p, 40, 50);
+    ASSERT_GT(expected, 0);
+    EXPECT_NEAR(ds.ChainMonteCarloResults1D.At(1, k), expected, 1e-9 * expected) << "draw " << k;
+  }
+
+  platform::testing::WhenModal([](QWidget* modal) {
+    auto* picker = qobject_cast<SelectChemicalForm*>(modal);
+    ASSERT_NE(picker, nullptr);
+    picker->cmbChemicals()->setCurrentRow(1);
+    picker->cmdOK()->click();
+  });
+  W().MenuResultsClick(10);
+  const std::string plot = temp_.path().toStdString() + "/phrea.plt";
+  ASSERT_EQ(processes_.Starts().size(), 1u);
+  EXPECT_EQ(processes_.Starts()[0].arguments, std::vector<std::string>{plot});
+  frame::TextFileReader file(plot);
+  const std::vector<std::string>& lines = file.Lines();
+  ASSERT_GT(lines.size(), 100u);
+  EXPECT_EQ(lines[0], "Monte Carlo");
+  const size_t first = lines.size() - 100;
+  for (int k = 1; k <= 100; ++k) {
+    const double value = ds.ChainMonteCarloResults1D.At(2, k);
+    EXPECT_NEAR(frame::Val(lines[first + static_cast<size_t>(k) - 1]), value, 1e-3 * value + 1e-12) << k;
+  }
+  EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace phrea::ui::testing

@@ -1,0 +1,401 @@
+// The time-varying dispersion window and its new-model dialog, offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QFile>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "frame/basic.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "phrea/core/modeldata.h"
+#include "phrea/core/timevarying/timevarying.h"
+#include "phrea/ui/tedisform.h"
+#include "phrea/ui/tedisform_report.h"
+#include "phrea/ui/timeVaryingNewForm.h"
+#include "phrea/ui/uistate.h"
+#include "platform/library.h"
+#include "platform/printer.h"
+#include "platform/testing/scripted.h"
+
+namespace phrea::ui {
+namespace {
+
+const std::string kSup2 = "\xc2\xb2";
+const std::string kSup3 = "\xc2\xb3";
+
+class TedisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
+    State() = ProgramState{};
+    Windows() = WindowState{};
+    frame::App() = frame::FrameState{};
+    frame::App().TemporaryDataPath = Temp("");
+    frame::App().GroundWaterDataPath = Temp("");
+    RegisterTimeVaryingSections();
+    timevarying::Results() = timevarying::TimeVaryingArrays{};
+  }
+  void TearDown() override {
+    window_.reset();
+    EXPECT_EQ(messages.PendingAnswers(), 0);
+  }
+  std::string Temp(const std::string& name) const {
+    return QDir(temp_.path()).filePath(QString::fromStdString(name)).toStdString();
+  }
+  tedisform& Open(const std::string& source, const std::string& law) {
+    ModelData& m = State().ModelData;
+    m.ModelName = "Time Varying";
+    m.SourceKind = source;
+    m.AquiferKind = law;
+    State().ModelLoaded = true;
+    window_.reset();
+    window_ = std::make_unique<tedisform>();
+    return *window_;
+  }
+  // Fills the boxes of a valid point or line model.
+  void Fill(tedisform& w, bool point) {
+    auto set = [&](int i, const char* text) { w.Text2(i)->setText(text); };
+    set(0, "10:50:20");
+    if (point) set(1, "0:4:2:2");
+    set(3, "20:40:10:25");
+    set(11, "1000");
+    set(2, "0.09");
+    if (point) set(4, "0.006");
+    set(5, "0.05");
+    set(8, "1.2");
+    set(6, "1.5");
+    set(9, "0.001");
+    set(7, "2");
+    set(16, "0.3");
+    if (w.Text2(10)->isEnabled()) set(10, "15");
+  }
+  static std::string S(const QString& q) { return q.toStdString(); }
+
+  platform::testing::ScriptedMessages messages;
+  platform::testing::ScriptedDialogs dialogs;
+  QTemporaryDir temp_;
+  std::unique_ptr<tedisform> window_;
+};
+
+// ---- New-model dialog ------------------------------------------------------------------------------
+
+TEST_F(TedisTest, NewModelDialogPreselectsTheStoredKindsAndStoresTheChoice) {
+  struct Case {
+    const char* source;
+    const char* law;
+    int geometry, type, function;
+  } cases[] = {
+      {"", "", 0, 0, 0},
+      {"Point (continuous)", "Linear", 0, 1, 1},
+      {"Line (with initial distribution)", "Asymptotic", 1, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    State().ModelData.SourceKind = c.source;
+    State().ModelData.AquiferKind = c.law;
+    State().ModelData.ModelName = "Time Varying";
+    timeVaryingNewForm dialog;
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "New Ground Water Model (Time Varying Dispersion Coefficients)");
+    EXPECT_TRUE(dialog.contaminantSourceO[c.geometry]->isChecked());
+    EXPECT_TRUE(dialog.sourceTypeO[c.type]->isChecked());
+    EXPECT_TRUE(dialog.DispersionCoefficientFunctionO[c.function]->isChecked());
+    EXPECT_EQ(dialog.HelpContextId(), 3200);
+  }
+  State() = ProgramState{};
+  State().ModelData.ModelName = "Time Varying";
+  State().DataState = 2;
+  {
+    timeVaryingNewForm dialog;
+    dialog.okCB->click();
+    EXPECT_EQ(State().ModelData.SourceKind, "Point (instantaneous)");
+    EXPECT_EQ(State().ModelData.AquiferKind, "Constant");
+    EXPECT_TRUE(State().NewModelAccepted);
+    EXPECT_TRUE(State().ModelLoaded);
+    EXPECT_EQ(State().DataState, 0);
+  }
+  {
+    timeVaryingNewForm dialog;
+    dialog.contaminantSourceO[1]->click();
+    dialog.sourceTypeO[2]->click();
+    dialog.DispersionCoefficientFunctionO[3]->click();
+    dialog.okCB->click();
+    EXPECT_EQ(State().ModelData.SourceKind, "Line (with initial distribution)");
+    EXPECT_EQ(State().ModelData.AquiferKind, "Exponential");
+    EXPECT_EQ(timevarying::SourceKindCode(State().ModelData.SourceKind), 6);
+  }
+  {
+    timeVaryingNewForm dialog;
+    dialog.contaminantSourceO[0]->click();
+    dialog.cancelCB->click();
+    EXPECT_EQ(State().ModelData.SourceKind, "Line (with initial distribution)");
+    EXPECT_FALSE(State().NewModelAccepted);
+  }
+}
+
+// ---- Layout and display ----------------------------------------------------------------------------
+
+TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
+  tedisform& point = Open("Point (instantaneous)", "Constant");
+  EXPECT_EQ(S(point.windowTitle()), "Ground Water Model with Variable Dispersion Coefficients");
+  EXPECT_EQ(S(point.MonteCarloElastic()->text()), "Regular");
+  EXPECT_TRUE(point.menuLength(30)->isChecked());
+  EXPECT_TRUE(point.menuTime(20)->isChecked());
+  EXPECT_FALSE(point.menuLength(20)->isChecked());
+  EXPECT_EQ(S(point.Text2Units(0)->text()), "m");
+  EXPECT_EQ(S(point.Text2Units(2)->text()), "m/day");
+  EXPECT_EQ(S(point.Text2Units(5)->text()), "m" + kSup2 + "/day");
+  EXPECT_EQ(S(point.Text2Units(9)->text()), "1/day");
+  EXPECT_EQ(S(point.Text2Units(15)->text()), "mg/m" + kSup3);
+  EXPECT_EQ(S(point.Text2Panel(11)->title()), " Mass Injected at x=0, y=0 and at time t=0 (M)");
+  EXPECT_EQ(S(point.Text2Units(11)->text()), "mg/m");
+  EXPECT_FALSE(point.Text2Panel(10)->isEnabled());
+  EXPECT_EQ(S(point.Text2(10)->text()), "Not Used");
+  EXPECT_FALSE(point.Text2Panel(1)->isHidden());
+  EXPECT_TRUE(point.Text2(4)->isEnabled());
+  EXPECT_EQ(S(point.Text2(0)->text()), "");
+  for (int i : {12, 13, 14}) {
+    EXPECT_EQ(S(point.Text2(i)->text()), "0");
+    EXPECT_FALSE(point.Text2(i)->isEnabled());
+  }
+  EXPECT_EQ(S(point.ContaminantSourceL()->text()), "Point (instantaneous)");
+  EXPECT_FALSE(State().ModelLoaded);
+
+  tedisform& line = Open("Line (continuous)", "Linear");
+  EXPECT_TRUE(line.Text2Panel(1)->isHidden());
+  EXPECT_TRUE(line.Text2Panel(12)->isHidden());
+  EXPECT_FALSE(line.Text2Panel(4)->isEnabled());
+  EXPECT_EQ(S(line.Text2(4)->text()), "Not Used");
+  EXPECT_TRUE(line.Text2Panel(10)->isEnabled());
+  EXPECT_EQ(S(line.Text2(10)->text()), "");
+  EXPECT_EQ(S(line.Text2Panel(11)->title()), " Mass Injection Rate at x=0 (M)");
+  EXPECT_EQ(S(line.Text2Units(11)->text()), "mg/m" + kSup2 + "/day");
+}
+
+TEST_F(TedisTest, StoredUnitsAndValuesAreShownAndUnitChangesOnlyRelabel) {
+  ModelData& m = State().ModelData;
+  m.LengthUnit = "&Feet";
+  m.TimeUnit = "&Years";
+  m.XRange = "0:100:10:50";
+  m.YRange = "0:10:5:Inf";
+  m.TimeRange = "5";
+  m.ResultKind = "0.000123456";
+  m.DataFilePath = "/data/site.var";
+  tedisform& w = Open("Point (continuous)", "Exponential");
+  EXPECT_EQ(S(w.windowTitle()), "Ground Water Model  -- FileName: site.var");
+  EXPECT_EQ(S(w.Text2Units(0)->text()), "ft");
+  EXPECT_EQ(S(w.Text2Units(2)->text()), "ft/yr");
+  EXPECT_EQ(S(w.Text2Units(11)->text()), "mg/ft/yr");
+  EXPECT_EQ(S(w.Text2Units(15)->text()), "mg/ft" + kSup3);
+  EXPECT_EQ(S(w.Text2(13)->text()), "50");
+  EXPECT_EQ(S(w.Text2(12)->text()), "0");  // a Y range with "Inf"
+  EXPECT_EQ(S(w.Text2(14)->text()), "5");
+  EXPECT_EQ(S(w.LabelResult()->text()), frame::FormatByMagnitude(std::string("0.000123456")));
+  EXPECT_EQ(State().DataState, 0);
+
+  w.MenuLengthClick(10);  // the checked item: nothing changes
+  EXPECT_EQ(State().DataState, 0);
+  w.MenuLengthClick(30);
+  EXPECT_EQ(S(w.Text2Units(11)->text()), "mg/m/yr");
+  EXPECT_EQ(S(w.Text2(0)->text()), "0:100:10:50");
+  EXPECT_EQ(State().DataState, 2);
+  w.MenuLengthClick(10);
+  EXPECT_EQ(S(w.Text2Units(15)->text()), "mg/ft" + kSup3);
+  EXPECT_EQ(S(w.Text2Units(5)->text()), "ft" + kSup2 + "/yr");
+}
+
+// ---- Validation --------------------------------------------------------------------------------------
+
+TEST_F(TedisTest, ValidationReportsTheFirstFaultOnItsPage) {
+  struct Case {
+    int box;
+    const char* text;
+    const char* title;
+    const char* prompt;  // start of the message
+    int page;
+  } cases[] = {
+      {11, "", "No input data", "No input value has been given for Mass Injected at x=0, y=0 and at time t=0 (M).", 1},
+      {0, "5", "Invalid input format", "The input data give for X Coordinates (x) = 5 is not in the proper format.", 0},
+      {0, "1:2:3:4:5", "Invalid input format", "The input data give for X Coordinates (x) = 1:2:3:4:5 is not", 0},
+      {3, "10", "Invalid input format", "The input data give for Time Range (t) = 10 is not in the proper format.", 0},
+      {0, "0:100:10", "Improper input data", "The minimum value of X Coordinates (x) must be greater than zero.", 0},
+      {3, "10:1:1", "Improper input data", "The maximum value of Time Range (t) must be greater than its minimum value.", 0},
+      {6, "0.5", "Improper input data", "Retardation Coefficient (R) must be greater than or equal to 1.", 2},
+      {16, "1.2", "Improper input data", "Aquifer Porosity (n) must be greater than 0 and less than or equal to 1.", 2},
+      {9, "-1", "Improper input data", "First-Order Decay Coefficient (mu) must be greater than or equal to 0.", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("box ") + std::to_string(c.box) + " " + c.text);
+    tedisform& w = Open("Point (instantaneous)", "Linear");
+    Fill(w, true);
+    w.Text2(c.box)->setText(c.text);
+    messages.Answer(platform::vbOK);
+    EXPECT_FALSE(w.ValidateInput());
+    ASSERT_FALSE(messages.Boxes().empty());
+    const auto& box = messages.Boxes().back();
+    EXPECT_EQ(box.title, c.title);
+    EXPECT_EQ(box.prompt.rfind(c.prompt, 0), 0u) << box.prompt;
+    EXPECT_EQ(box.Icon(), platform::vbExclamation);
+    EXPECT_EQ(w.TwoDimTab()->currentIndex(), c.page);
+  }
+  // What passes: a four-part range (its constant in the point box), a marker, R 1 and n 1, a line
+  // source's "Not Used" rows.
+  tedisform& w = Open("Line (instantaneous)", "Constant");
+  Fill(w, false);
+  w.Text2(1)->setText("Not Used");  // as a stored line model holds it
+  w.Text2(0)->setText("1:100:1:50");
+  w.Text2(6)->setText("Monte Carlo |0.5:1");
+  w.Text2(16)->setText("1");
+  EXPECT_TRUE(w.ValidateInput());
+  EXPECT_EQ(S(w.Text2(13)->text()), "50");
+  EXPECT_EQ(S(w.Text2(12)->text()), "Not Used");
+  EXPECT_EQ(State().ModelData.YCount, 1);
+  EXPECT_EQ(State().ModelData.XCount, 100);
+}
+
+// ---- Calculate!, files and report --------------------------------------------------------------------
+
+TEST_F(TedisTest, CalculateShowsTheSolversValueAtThePoint) {
+  tedisform& w = Open("Point (continuous)", "Asymptotic");
+  Fill(w, true);
+  w.Calculate();
+  ProgramState& state = State();
+  ProgramState copy = state;
+  timevarying::RunTimeVaryingModel(copy, false);
+  EXPECT_GT(copy.ModelData.ValueAtPoint, 0);
+  EXPECT_EQ(state.ModelData.ValueAtPoint, copy.ModelData.ValueAtPoint);
+  EXPECT_EQ(state.ModelData.ResultKind, frame::ShortestText(copy.ModelData.ValueAtPoint));
+  EXPECT_EQ(S(w.LabelResult()->text()), frame::FormatByMagnitude(state.ModelData.ResultKind));
+  EXPECT_TRUE(w.menuMain(30)->isEnabled());
+  EXPECT_TRUE(w.mainElastic()->isEnabled());
+  EXPECT_TRUE(w.stopCB()->isHidden());
+  EXPECT_EQ(state.ModelData.XCount, 3);
+  EXPECT_EQ(timevarying::UpperBound(timevarying::Results().TimeVaryingResults), 3 * 3 * 3);
+
+  // Results > Graph writes the point file of the grid and hands it to the graphing program.
+  platform::testing::ScriptedProcesses processes;
+  frame::App().GraphProgramPath = Temp("charvo1");
+  frame::App().GraphProgramCommand = Temp("charvo1");
+  QFile(QString::fromStdString(Temp("charvo1"))).open(QIODevice::WriteOnly);
+  w.MenuResultsClick(10);
+  const std::string plot = Temp("phrea.plt");
+  EXPECT_TRUE(frame::FileExists(plot));
+}
+
+TEST_F(TedisTest, MonteCarloMarkersAreReadOnlyAndCalculateRunsPerDraw) {
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  Fill(w, true);
+  MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::TimeVarying);
+  store.IterationCount = 6;
+  store.Samples.ReDim(1, 5, 1);
+  for (int d = 1; d <= 5; ++d) store.Samples(1, d, 1) = 100.0 * d;
+  w.SetBoxText(2, 11, "Monte Carlo" + std::string(500, ' ') + "|1000:1");
+  w.SetMonteCarloIndicator("Monte Carlo");
+  EXPECT_TRUE(w.Text2(11)->isReadOnly());
+  messages.Answer(platform::vbOK);
+  w.PanelClick(11);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Boxes()[0].title, "Read Only");
+  EXPECT_EQ(messages.Boxes()[0].prompt.rfind("Monte Carlo selected values for  Mass Injected", 0), 0u);
+
+  w.Calculate();
+  EXPECT_EQ(State().ModelData.ResultKind, "Monte Carlo");
+  EXPECT_EQ(S(w.LabelResult()->text()), "Monte Carlo");
+  const std::vector<float>& draws = timevarying::Results().TimeVaryingMonteCarloResults;
+  ASSERT_EQ(timevarying::UpperBound(draws), 5);
+  EXPECT_GT(draws[1], 0.0f);
+  EXPECT_NEAR(draws[5] / draws[1], 5.0, 1e-5);  // linear in the sampled mass
+  EXPECT_TRUE(w.ResultsAvailable());
+
+  // Generate... puts the plain values back before the Monte Carlo window lists them.
+  w.RestoreBaseValues("Time Varying");
+  EXPECT_EQ(S(w.Text2(11)->text()), "1000");
+}
+
+TEST_F(TedisTest, SaveCloseAndOpenRoundTrip) {
+  const std::string path = Temp("model.var");
+  {
+    tedisform& w = Open("Line (with initial distribution)", "Exponential");
+    Fill(w, false);
+    w.TitleTB()->setPlainText("Site A");
+    w.Calculate();
+    dialogs.ChooseFile(path);
+    w.MenuFileClick(20);
+    EXPECT_EQ(State().DataState, 0);
+    EXPECT_EQ(S(w.windowTitle()), "Ground Water Model  -- FileName: model.var");
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  }
+  const timevarying::TimeVaryingArrays saved = timevarying::Results();
+  const ModelData before = State().ModelData;
+  State() = ProgramState{};
+  timevarying::Results() = timevarying::TimeVaryingArrays{};
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  dialogs.ChooseFile(path);
+  w.MenuFileClick(10);
+  EXPECT_EQ(S(w.ContaminantSourceL()->text()), "Line (with initial distribution)");
+  EXPECT_EQ(S(w.dispersionCoefficientL()->text()), "Exponential");
+  EXPECT_EQ(S(w.Text2(10)->text()), "15");
+  EXPECT_EQ(S(w.Text2(4)->text()), "Not Used");
+  EXPECT_TRUE(w.Text2Panel(1)->isHidden());
+  EXPECT_EQ(S(w.TitleTB()->toPlainText()), "Site A");
+  EXPECT_EQ(S(w.LabelResult()->text()), frame::FormatByMagnitude(before.ResultKind));
+  EXPECT_EQ(timevarying::Results().TimeVaryingResults, saved.TimeVaryingResults);
+  EXPECT_EQ(State().ModelData.XRange, before.XRange);
+  EXPECT_EQ(State().ModelData.Porosity, "0.3");
+}
+
+QStringList PdfLines(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", pdf, "-"});
+  p.waitForFinished(30000);
+  QString text = QString::fromUtf8(p.readAllStandardOutput());
+  text.replace(QChar(0xFB01), "fi").replace(QChar(0xFB03), "ffi").replace(QChar(0xFB00), "ff");
+  return text.split('\n');
+}
+
+TEST_F(TedisTest, PrintedReportListsTheInputs) {
+  tedisform& w = Open("Line (instantaneous)", "Constant");
+  Fill(w, false);
+  w.Text2(11)->setText("Monte Carlo |1000:1");
+  w.Text2(1)->setText("Not Used");
+  w.CommentsTB()->setPlainText(QString("word ").repeated(60));
+  ASSERT_TRUE(w.ValidateInput());
+  w.holdDataSet();
+  platform::Printer printer;
+  const QString pdf = QString::fromStdString(Temp("report.pdf"));
+  printer.SetOutputFile(pdf.toStdString());
+  ASSERT_TRUE(PrintTimeVaryingReport(State().ModelData, [&w](int k) { return w.UnitCaption(2, k); }, printer));
+  const QStringList lines = PdfLines(pdf);
+  const QString text = lines.join('\n');
+  EXPECT_TRUE(text.contains("Saturated Ground Water Model with Time Dependent Dispersion"));
+  EXPECT_TRUE(text.contains("Input Data file name:"));
+  EXPECT_TRUE(text.contains(QRegularExpression("Contaminant Source: +Line \\(instantaneous\\)")));
+  EXPECT_TRUE(text.contains(QRegularExpression("Length: +Meters")));
+  EXPECT_TRUE(text.contains(QRegularExpression("X Axis +10 +50 +20")));
+  EXPECT_TRUE(text.contains(QRegularExpression("Y Axis +Not Used")));
+  EXPECT_TRUE(text.contains("Monte Carlo simulation at x: 50 m"));
+  EXPECT_TRUE(text.contains("Magnitude of Source: Monte Carlo mg/m"));
+  EXPECT_TRUE(text.contains("Steady-state velocity in Y-direction: Not Used"));
+  EXPECT_TRUE(text.contains("Mean Travel Time: Not Used day"));
+  EXPECT_FALSE(text.contains("Porosity"));
+  int commentLines = 0;
+  for (const QString& line : lines) commentLines += line.contains("word word");
+  EXPECT_GT(commentLines, 1);
+}
+
+}  // namespace
+}  // namespace phrea::ui

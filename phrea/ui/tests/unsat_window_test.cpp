@@ -1,0 +1,369 @@
+// The unsaturated-zone windows offscreen: the new-model dialog, the display and units, the
+// validation messages, Calculate! against the solution, Save / Close / Open and the decay chain.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cmath>
+#include <memory>
+
+#include "frame/basic.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/sections.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/unsat/unsat.h"
+#include "phrea/ui/MCInputForm.h"
+#include "phrea/ui/MCUnsatForm.h"
+#include "phrea/ui/inputForm.h"
+#include "phrea/ui/unsatForm.h"
+#include "phrea/ui/unsaturatedNewFile.h"
+#include "phrea/ui/uistate.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
+#include "platform/library.h"
+#include "platform/testing/scripted.h"
+
+namespace phrea::ui {
+namespace {
+
+class UnsatWindowTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    State() = ProgramState{};
+    Drivers() = DriverState{};
+    Unsat() = UnsatState{};
+    Windows() = WindowState{};
+    RegisterDriverSections();
+    RegisterUnsaturatedSections();
+    montecarlo::InstallMonteCarloSupport(State());
+    frame::App().TemporaryDataPath = Temp("");
+    frame::App().GroundWaterDataPath = Temp("");
+    frame::App().StopRequested = false;
+    platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
+  }
+  void TearDown() override { EXPECT_EQ(messages_.PendingAnswers(), 0); }
+
+  std::string Temp(const std::string& name) const {
+    return QDir(temp_.path()).filePath(QString::fromStdString(name)).toStdString();
+  }
+
+  // A new model as the new-model dialog leaves it.
+  template <typename Window>
+  std::unique_ptr<Window> Open(const std::string& source = "Dirichlet") {
+    ProgramState& s = State();
+    s.ModelData.ModelName = "Unsaturated One Dimensional";
+    s.ModelData.AquiferKind = "Infinite";
+    s.ModelData.SourceKind = source;
+    s.ModelLoaded = true;
+    s.NewModelAccepted = true;
+    return std::make_unique<Window>();
+  }
+
+  // The test model: depths 0:10:2.5:5, times 0:8:2:6, C0 10 (R = 3).
+  static void Fill(UnsatWindow& w) {
+    const std::map<int, const char*> boxes = {{3, "0:10:2.5:5"}, {4, "0:8:2:6"}, {0, "0.5"},  {1, "3"},
+                                              {2, "20"},         {8, "1.6"},     {9, "0.25"}, {10, "0.4"},
+                                              {11, "0.35"},      {12, "0.05"}};
+    for (const auto& [i, text] : boxes) w.Text1(i)->setText(text);
+    if (!w.IsMulti()) {
+      w.Text1(5)->setText("1");
+      SourceTDBData().Set(1, 1, "0");
+      SourceTDBData().Set(1, 2, "10");
+    }
+  }
+
+  static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+  QTemporaryDir temp_;
+  platform::testing::ScriptedMessages messages_;
+};
+
+template <size_t N>
+int Chosen(const std::array<QRadioButton*, N>& group) {
+  for (size_t i = 0; i < N; ++i)
+    if (group[i]->isChecked()) return static_cast<int>(i);
+  return -1;
+}
+
+TEST_F(UnsatWindowTest, NewModelDialogStoresTheChoice) {
+  State().ModelData.ModelName = "Unsaturated One Dimensional";
+  {
+    unsaturatedNewFile dialog;
+    EXPECT_EQ(dialog.windowTitle(), "New Ground Water Model (Unsaturated)");
+    EXPECT_EQ(dialog.HelpContextId(), 3300);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(Chosen(dialog.optChemicals), 0);
+    EXPECT_EQ(dialog.optChemicals[1]->text(), "Multiple Chemicals");
+    EXPECT_TRUE(dialog.Model_Type[1]->isHidden());
+    EXPECT_FALSE(dialog.Model_Type[2]->isEnabled());
+    EXPECT_TRUE(dialog.Aquifer_Type[1]->isHidden());
+    EXPECT_EQ(dialog.Highlighted(dialog.Contaminant), 0);
+    State().DataState = 2;
+    State().SourceIsStochastic = true;
+    dialog.okCB->click();
+  }
+  ProgramState& s = State();
+  EXPECT_TRUE(s.NewModelAccepted);
+  EXPECT_TRUE(s.ModelLoaded);
+  EXPECT_FALSE(s.IsMultiChemical);
+  EXPECT_FALSE(s.SourceIsStochastic);
+  EXPECT_EQ(s.DataState, 0);
+  EXPECT_EQ(s.ModelData.ModelName, "Unsaturated One Dimensional");
+  EXPECT_EQ(s.ModelData.AquiferKind, "Infinite");
+  EXPECT_EQ(s.ModelData.SourceKind, "Dirichlet");
+
+  {
+    unsaturatedNewFile dialog;
+    dialog.optChemicals[1]->click();
+    dialog.Contaminant[1]->click();
+    dialog.okCB->click();
+  }
+  EXPECT_TRUE(s.IsMultiChemical);
+  EXPECT_EQ(s.ModelData.SourceKind, "Dirichlet/Exp. Decay");
+
+  s.ModelData.XRange = "kept";
+  {
+    unsaturatedNewFile dialog;
+    dialog.cancelCB->click();
+  }
+  EXPECT_FALSE(s.NewModelAccepted);
+  EXPECT_EQ(s.ModelData.XRange, "kept");
+}
+
+TEST_F(UnsatWindowTest, DisplayStartsInMetersAndHoursAndShowsTheModel) {
+  ProgramState& s = State();
+  s.ModelData.Velocity = "0.5";
+  s.ModelData.DispersionX = "Monte Carlo |3:1";
+  s.ModelData.TimeUnit = "&Days";
+  s.ModelData.DataFilePath = "/data/site.u1d";
+  auto w = Open<unsatForm>();
+  EXPECT_EQ(w->windowTitle(), "Ground Water Model (Unsaturated) -- FileName: site.u1d");
+  EXPECT_EQ(w->ModelE()->text(), "Unsaturated One Dimensional");
+  EXPECT_EQ(w->AquiferE()->text(), "Aquifer: Infinite");
+  EXPECT_EQ(w->ContaminantE()->text(), "Contaminant: Dirichlet");
+  EXPECT_EQ(w->OneDimTab()->tabText(2), "Fi&eld and Chemical Constants");
+  EXPECT_EQ(w->Text1Units(0)->text(), "m/day");
+  EXPECT_EQ(w->Text1Units(1)->text(), "m\xC2\xB2/day");
+  EXPECT_EQ(w->Text1Units(3)->text(), "m");
+  EXPECT_EQ(w->Text1Units(8)->text(), "g/cc");
+  EXPECT_EQ(w->Text1Units(9)->text(), "cc/g");
+  EXPECT_EQ(w->Input1TG()->Column(0).caption, "Time (day)");
+  EXPECT_EQ(w->Input1TG()->Column(1).caption, "Contaminant Conc. at Inflow Boundary (mg/l)");
+  EXPECT_TRUE(w->Text1Panel(12)->isHidden());
+  EXPECT_EQ(w->MonteCarloElastic()->text(), "Monte Carlo");
+  EXPECT_EQ(Text(w->Text1(1)), "Monte Carlo |3:1");
+  EXPECT_EQ(Text(w->Text1(5)), " 1");
+  EXPECT_TRUE(w->menuTime(20)->isChecked());
+  EXPECT_EQ(s.DataState, 0);  // the start-up unit clicks do not mark the model
+  // A unit change by the user marks a model that is not just loaded.
+  w->MenuLengthClick(10);
+  EXPECT_EQ(w->Text1Units(0)->text(), "ft/day");
+  EXPECT_EQ(s.DataState, 2);
+
+  s.ModelData.TimeUnit.clear();
+  auto decaying = Open<unsatForm>("Dirichlet/Exp. Decay");
+  EXPECT_FALSE(decaying->Text1Panel(12)->isHidden());
+  EXPECT_EQ(decaying->Text1Units(12)->text(), "1/hr");
+}
+
+TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
+  struct Case {
+    int box;  // -1: the source table's concentration of row 1
+    const char* text;
+    const char* title;
+    std::string message;
+    int page;
+  };
+  const std::string cr = "\r";
+  const std::vector<Case> cases = {
+      {0, "", "No input data",
+       "No input value has been given for Steady-State Percolation Rate (Q)." + cr + cr + "Please give a proper input value.", 2},
+      {3, "0:10", "Invalid input format",
+       "The input data give for Z Coordinates (z) = 0:10 is not in the proper format." + cr + cr +
+           "Please use the two format: " + cr + "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
+       0},
+      {4, "1:8:2", "Invalid input format", "Time Range (t) should start zero." + cr + cr + "Please set Tmin as zero!" + cr, 0},
+      {-1, "0", "Improper input data",
+       "The value of initial concentration must be greater than zero." + cr + cr + "Please give a proper value in first row.", 1},
+      {1, "0", "Improper input data",
+       "Zero input value has been given for Dispersion Coefficient (Dv)." + cr + cr + "Please give a proper input value.", 2},
+      {10, "1.5", "Improper input data",
+       "Larger than one input value has been given for Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
+      {11, "0.45", "Improper input data",
+       " Saturation (Sw) is larger than  Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
+      {8, "-1", "Improper input data",
+       "Less than zero input value has been given for Bulk Density of Unsaturated Zone." + cr + cr +
+           "Please give a proper input value.",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto w = Open<unsatForm>();
+    Fill(*w);
+    if (c.box < 0) SourceTDBData().Set(1, 2, c.text);
+    else w->Text1(c.box)->setText(c.text);
+    messages_.Clear();
+    messages_.Answer(platform::vbOK);
+    EXPECT_FALSE(w->ValidateInput());
+    ASSERT_EQ(messages_.Boxes().size(), 1u);
+    EXPECT_EQ(messages_.Last().title, c.title);
+    EXPECT_EQ(messages_.Last().prompt, c.message);
+    EXPECT_EQ(messages_.Last().Icon(), platform::vbExclamation);
+    EXPECT_EQ(w->OneDimTab()->currentIndex(), c.page);
+  }
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  messages_.Clear();
+  EXPECT_TRUE(w->ValidateInput());
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(Text(w->Text1(6)), " 5");
+  EXPECT_EQ(Text(w->Text1(7)), " 6");
+  EXPECT_EQ(State().ModelData.XCount, 5);
+}
+
+TEST_F(UnsatWindowTest, CalculateShowsTheSolutionAtThePointAndSaveCloseOpenRoundTrips) {
+  auto w = Open<unsatForm>("Dirichlet/Exp. Decay");
+  Fill(*w);
+  State().DataState = 1;
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  EXPECT_EQ(State().DataState, 2);
+  EXPECT_TRUE(w->mnuFile(30)->isEnabled());
+
+  // The same model through the solution directly.
+  ProgramState direct = State();
+  UnsatParams p;
+  ConvertUnsatInputs(direct, p, false, 1);
+  DriverState ds;
+  SolveUnsat1D(direct, ds, p, false);
+  EXPECT_EQ(w->LabelResult()->text().toStdString(), frame::FormatByMagnitude(direct.ModelData.ValueAtPoint));
+  EXPECT_DOUBLE_EQ(State().ModelData.ValueAtPoint, direct.ModelData.ValueAtPoint);
+  EXPECT_EQ(Drivers().ResultsUnsat(5, 5), ds.ResultsUnsat(5, 5));
+  EXPECT_EQ(w->Text1Panel(13)->title(), " Concentration (C/Co):");
+  const std::string label = w->LabelResult()->text().toStdString();
+
+  platform::testing::ScriptedDialogs dialogs;
+  const std::string path = Temp("site.u1d");
+  dialogs.ChooseFile(path);
+  w->MenuFileClick(40);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+  EXPECT_EQ(State().DataState, 0);
+  EXPECT_EQ(w->windowTitle(), "Ground Water Model (Unsaturated) -- FileName: site.u1d");
+
+  w->MenuFileClick(45);
+  EXPECT_EQ(Text(w->Text1(0)), "");
+  EXPECT_FALSE(w->menuFile(30)->isEnabled());
+  EXPECT_EQ(w->windowTitle(), "Ground Water Model (Unsaturated)");
+
+  dialogs.ChooseFile(path);
+  w->MenuFileClick(20);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(Text(w->Text1(3)), "0:10:2.5:5");
+  EXPECT_EQ(Text(w->Text1(0)), "0.5");
+  EXPECT_EQ(Text(w->Text1(12)), "0.05");
+  EXPECT_EQ(w->LabelResult()->text().toStdString(), frame::Trim(State().ModelData.ResultKind));
+  EXPECT_DOUBLE_EQ(frame::Val(label), State().ModelData.ValueAtPoint);
+  EXPECT_EQ(SourceTDBData().Get(1, 2), "10");
+  EXPECT_TRUE(w->menuFile(30)->isEnabled());
+  EXPECT_EQ(Drivers().ResultsUnsat.UBound(1), 5);
+  EXPECT_TRUE(w->ResultsMatchInputs());
+}
+
+TEST_F(UnsatWindowTest, MarkedInputRunsOncePerDrawAtThePoint) {
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::Unsaturated);
+  store.InputCount = store.StatisticsCount = 1;
+  store.IterationCount = 4;
+  store.InputRows.ReDim(1, 1);
+  store.StatisticsRows.ReDim(1, 1);
+  store.Samples.ReDim(1, 3, 1);
+  for (int d = 1; d <= 3; ++d) store.Samples(1, d, 1) = d;
+  w->Text1(1)->setText("Monte Carlo |3:1");
+  EXPECT_EQ(w->Text1(1)->styleSheet(), "color: red;");
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  EXPECT_EQ(w->LabelResult()->text(), "Monte Carlo");
+  EXPECT_EQ(State().ModelData.ResultKind, "Monte Carlo");
+  const std::vector<double>& draws = Unsat().MonteCarloResults;
+  ASSERT_EQ(draws.size(), 4u);
+  // A larger dispersion spreads more of the inflow to the point ahead of the front.
+  EXPECT_GT(draws[1], 0.0);
+  EXPECT_NE(draws[1], draws[3]);
+  EXPECT_TRUE(w->ResultsMatchInputs());
+}
+
+TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
+  auto w = Open<MCUnsatForm>();
+  EXPECT_EQ(w->OneDimTab()->count(), 4);
+  EXPECT_EQ(w->OneDimTab()->tabText(1), "&Chemical Properties");
+  EXPECT_TRUE(w->Text1Panel(13)->isHidden());
+  EXPECT_EQ(w->grd1DResults()->TextMatrix(0, 1), "Conc. (mg/l)");
+  Fill(*w);
+  w->Text1(14)->setText("2");
+  State().ChemicalCount = 2;
+  w->SendGWDataToTGData();
+  platform::ArrayStore& chem = ChemicalTDBData();
+  platform::ArrayStore& sources = SourceTDBData();
+  const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "0", "0"}};
+  for (int k = 1; k <= 2; ++k) {
+    chem.Set(k, 2, rows[k - 1][0]);
+    chem.Set(k, 3, rows[k - 1][1]);
+    chem.Set(k, 4, rows[k - 1][2]);
+    sources.Set(k, 2, rows[k - 1][3]);
+    sources.Set(k, 3, rows[k - 1][4]);
+  }
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+
+  // The parent alone: the single-chemical solution with its own decay rate, times its source.
+  ProgramState single;
+  ModelData& m = single.ModelData;
+  m = State().ModelData;
+  m.HalfLife = frame::ShortestText(std::log(2.0) / 0.1);
+  single.SuperpositionTable = {{"10", "0"}};
+  m.SuperpositionCount = 1;
+  m.ResultKind = "Regular";
+  UnsatParams p;
+  ConvertUnsatInputs(single, p, false, 1);
+  DriverState ds;
+  SolveUnsat1D(single, ds, p, false);
+  EXPECT_EQ(w->grd1DResults()->TextMatrix(1, 0), "Parent");
+  EXPECT_NEAR(frame::Val(w->grd1DResults()->TextMatrix(1, 1)), 10 * single.ModelData.ValueAtPoint, 1e-3);
+  EXPECT_EQ(w->grd1DResults()->TextMatrix(2, 0), "Daughter");
+  EXPECT_GT(frame::Val(w->grd1DResults()->TextMatrix(2, 1)), 0.0);
+  EXPECT_TRUE(State().IsMultiChemical);
+  const std::string daughter = w->grd1DResults()->TextMatrix(2, 1);
+
+  platform::testing::ScriptedDialogs dialogs;
+  const std::string path = Temp("chain.mcu");
+  dialogs.ChooseFile(path);
+  w->MenuFileClick(40);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+  w->MenuFileClick(45);
+  EXPECT_EQ(State().ChemicalCount, 1);
+  EXPECT_EQ(ChemicalTDBData().Get(1, 2), "");
+  dialogs.ChooseFile(path);
+  w->MenuFileClick(20);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(Text(w->Text1(14)), " 2");
+  EXPECT_EQ(ChemicalTDBData().Get(2, 2), "Daughter");
+  EXPECT_EQ(ChemicalTDBData().Get(2, 3), "0.02");
+  EXPECT_EQ(SourceTDBData().Get(1, 3), "10");
+  EXPECT_EQ(w->grd1DResults()->TextMatrix(2, 0), "Daughter");
+  EXPECT_EQ(w->grd1DResults()->TextMatrix(2, 1), daughter);
+}
+
+}  // namespace
+}  // namespace phrea::ui

@@ -1,0 +1,1601 @@
+#include "phrea/ui/unsatWindow_shared.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/core/unsat/unsat.h"
+#include "phrea/ui/MCInputForm.h"
+#include "phrea/ui/Notes.h"
+#include "phrea/ui/SelectChemicalForm.h"
+#include "phrea/ui/datafiles.h"
+#include "phrea/ui/inputForm.h"
+#include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/keypreview.h"
+#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/uistate.h"
+#include "platform/datagrid.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/formbuilder.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+
+namespace phrea::ui {
+namespace {
+
+const std::string kCR = "\r";
+const char* const kModel = "Unsaturated One Dimensional";
+const char* const kRangeHint =
+    " You can input data by 2 formats: Minimum:Maximum:Interval:Constant, Minimum:Maximum:Interval.";
+const char* const kSuperpositionHint =
+    " Choosing superposition index > 1 allows superposing new concentration at given instances.";
+const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
+const char* const kCaption = "Ground Water Model (Unsaturated)";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string Std(const QString& text) { return text.toStdString(); }
+
+std::string Print(double value) { return frame::Str(frame::Val(frame::FormatByMagnitude(value))); }
+
+bool IsUnsaturated(const std::string& name) {
+  return name == kModel || name == "Unsaturated Two Dimensional" || name == "Unsaturated Three Dimensional";
+}
+
+using platform::FieldKind;
+using platform::FormField;
+
+FormField Box(int index, int page, const char* caption, const char* units, const char* hint = "",
+              const char* frame = "") {
+  return FormField{"Text1", index, page, caption, units, hint, frame, FieldKind::TextBox};
+}
+
+std::vector<FormField> Fields(bool multi) {
+  const int coordinates = 0, chemical = 1, boundary = multi ? 2 : 1, field = multi ? 3 : 2;
+  std::vector<FormField> f = {
+      Box(3, coordinates, " Z Coordinates (z)", "inch", kRangeHint),
+      Box(4, coordinates, " Time Range (t)", "hr", kRangeHint),
+      Box(6, coordinates, " Z Coordinate", "inch", "", "MCOneDimElastic"),
+      Box(7, coordinates, " Time Value", "hr", "", "MCOneDimElastic"),
+      FormField{"Text1", 13, coordinates, " Concentration (C/Co):", "", "", "MCOneDimElastic", FieldKind::Display},
+  };
+  if (multi) f.push_back(Box(14, chemical, " Number of Chemicals", "  "));
+  f.push_back(Box(5, boundary, " Superposition Index", "  ", kSuperpositionHint));
+  f.push_back(Box(12, boundary, " Source Conc. Decay Rate", "1/hr"));
+  f.push_back(Box(0, field, " Steady-State Percolation Rate (Q)", "inch/hr"));
+  f.push_back(Box(1, field, " Dispersion Coefficient (Dv)", "inch\xC2\xB2/hr"));
+  f.push_back(Box(2, field, " Contaminant Halflife", "hr"));
+  f.push_back(Box(8, field, " Bulk Density of Unsaturated Zone", "g/cc"));
+  f.push_back(Box(9, field, " Contaminant Distribution Coefficient (Kd)", "cc/g"));
+  f.push_back(Box(10, field, " Aquifer Porosity (n)", "  "));
+  f.push_back(Box(11, field, " Saturation (Sw)", "  "));
+  return f;
+}
+
+// The boxes of the single-chemical run and the Monte Carlo mode test.
+constexpr int kBoxes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
+
+}  // namespace
+
+bool& UnsatResultsOutdated() {
+  static bool flag = false;
+  return flag;
+}
+bool& ChainUnsatResultsOutdated() {
+  static bool flag = false;
+  return flag;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+UnsatWindow::UnsatWindow(QWidget* parent, bool multi)
+    : QDialog(parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
+  setObjectName(multi ? "MCUnsatForm" : "unsatForm");
+  BuildWindow();
+  new KeyPreview(this, [this] { return helpContextId_; });
+  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
+  connect(f7, &QShortcut::activated, this, [this] {
+    if (!running_) Calculate();
+  });
+  Load();
+}
+
+UnsatWindow::~UnsatWindow() = default;
+
+void UnsatWindow::BuildWindow() {
+  auto* outer = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  BuildMenus(bar);
+  outer->setMenuBar(bar);
+
+  mainElastic_ = new QWidget(this);
+  mainElastic_->setObjectName("mainElastic");
+  auto* main = new QVBoxLayout(mainElastic_);
+  auto* head = new QHBoxLayout;
+  auto* kinds = new QVBoxLayout;
+  modelE_ = new QLabel(mainElastic_);
+  modelE_->setObjectName("ModelE");
+  aquiferE_ = new QLabel(mainElastic_);
+  aquiferE_->setObjectName("AquiferE");
+  contaminantE_ = new QLabel(mainElastic_);
+  contaminantE_->setObjectName("ContaminantE");
+  for (QLabel* l : {modelE_, aquiferE_, contaminantE_}) {
+    l->setFrameShape(QFrame::Panel);
+    l->installEventFilter(this);
+    kinds->addWidget(l);
+  }
+  head->addLayout(kinds);
+  auto* header = new QGridLayout;
+  const char* words[3] = {"TITLE:", "AUTHOR:", "COMMENT:"};
+  const char* names[3] = {"TitleTB", "AuthorTB", "CommentsTB"};
+  const char* labels[3] = {"TitleE", "authorE", "CommentsE"};
+  for (int i = 0; i < 3; ++i) {
+    headerLabels_[i] = new QLabel(words[i], mainElastic_);
+    headerLabels_[i]->setObjectName(labels[i]);
+    headerLabels_[i]->installEventFilter(this);
+    headerLabels_[i]->setStyleSheet("color: blue;");
+    headerBoxes_[i] = new QPlainTextEdit(mainElastic_);
+    headerBoxes_[i]->setObjectName(names[i]);
+    headerBoxes_[i]->setFixedHeight(40);
+    headerBoxes_[i]->installEventFilter(this);
+    header->addWidget(headerLabels_[i], i, 0);
+    header->addWidget(headerBoxes_[i], i, 1);
+  }
+  head->addLayout(header, 1);
+  main->addLayout(head);
+
+  const std::vector<std::string> pages =
+      multi_ ? std::vector<std::string>{"Coor&dinates", "&Chemical Properties", "&Boundary Conditions",
+                                        "Fi&eld and Parameters"}
+             : std::vector<std::string>{"Coor&dinates", "&Boundary Conditions", "Fi&eld and Chemical Constants"};
+  tab_ = form_->AddTabSet("OneDimTab", pages, Fields(multi_), mainElastic_);
+  tab_->setObjectName("OneDimTab");
+  main->addWidget(tab_, 1);
+  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) { helpPanel_->setText(hint); });
+
+  // Labels of the coordinates page and the point group.
+  label5_[0] = new QLabel("Minimum:Maximum:StepSize:Constant", form_->Page("OneDimTab", 0));
+  qobject_cast<QVBoxLayout*>(form_->Page("OneDimTab", 0)->layout())->insertWidget(0, label5_[0]);
+  label5_[1] = new QLabel("Compute Monte Carlo at:", form_->Frame("MCOneDimElastic"));
+  form_->Frame("MCOneDimElastic")->setTitle("");
+  qobject_cast<QBoxLayout*>(form_->Frame("MCOneDimElastic")->layout())->insertWidget(0, label5_[1]);
+
+  for (int i : form_->Indexes("Text1")) {
+    if (i == 13) continue;
+    QLineEdit* box = Text1(i);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+      box->setStyleSheet(text.contains("Monte Carlo") ? "color: red;" : "");
+    });
+    Text1Panel(i)->installEventFilter(this);
+    if (Text1Units(i)) Text1Units(i)->installEventFilter(this);
+  }
+  LabelResult()->setObjectName("LabelResult");
+  LabelResult()->setText("Result");
+
+  SetupGrids();
+  outer->addWidget(mainElastic_, 1);
+
+  auto* foot = new QHBoxLayout;
+  helpPanel_ = new QLabel(kCalculateHint, this);
+  helpPanel_->setObjectName("HelpPanel");
+  helpPanel_->setFrameShape(QFrame::Panel);
+  foot->addWidget(helpPanel_, 1);
+  pictureDest_ = frame::CreateProgressPictures(this);
+  pictureDest_->setParent(this);
+  pictureDest_->setFixedSize(240, 18);
+  pictureDest_->hide();
+  foot->addWidget(pictureDest_);
+  stopCB_ = new QToolButton(this);
+  stopCB_->setObjectName("stopCB");
+  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  stopCB_->hide();
+  connect(stopCB_, &QToolButton::clicked, this, &UnsatWindow::StopClick);
+  foot->addWidget(stopCB_);
+  monteCarloElastic_ = new QLabel("Regular", this);
+  monteCarloElastic_->setObjectName("MonteCarloElastic");
+  monteCarloElastic_->setFrameShape(QFrame::Panel);
+  monteCarloElastic_->installEventFilter(this);
+  foot->addWidget(monteCarloElastic_);
+  outer->addLayout(foot);
+}
+
+void UnsatWindow::BuildMenus(QMenuBar* bar) {
+  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler) {
+    QAction* action = menu->addAction(caption);
+    if (!key.isEmpty()) action->setShortcut(key);
+    array[index] = action;
+    // A checkable item is checked by its command, not by the click itself.
+    connect(action, &QAction::triggered, this, [action, handler, index] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      handler(index);
+    });
+    return action;
+  };
+  QMenu* file = bar->addMenu("&File");
+  mnuFile_[10] = file->menuAction();
+  auto fileClick = [this](int i) { MenuFileClick(i); };
+  item(file, menuFile_, 10, "&New", {}, fileClick)->setVisible(false);
+  item(file, menuFile_, 20, "&Open...", QKeySequence("Ctrl+O"), fileClick);
+  menuFile_[25] = file->addSeparator();
+  item(file, menuFile_, 30, "&Save", QKeySequence("Ctrl+S"), fileClick);
+  item(file, menuFile_, 40, "Save &As...", {}, fileClick);
+  menuFile_[42] = file->addSeparator();
+  item(file, menuFile_, 45, "&Close", {}, fileClick);
+  menuFile_[48] = file->addSeparator();
+  item(file, menuFile_, 50, "&Print", QKeySequence("Ctrl+P"), fileClick);
+  item(file, menuFile_, 60, "P&rinter Setup", {}, fileClick);
+  menuFile_[65] = file->addSeparator();
+  item(file, menuFile_, 70, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+
+  mnuFile_[20] = bar->addAction("&Calculate!");
+  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
+
+  QMenu* results = bar->addMenu("&Results");
+  mnuFile_[30] = results->menuAction();
+  auto resultsClick = [this](int i) { MenuResultsClick(i); };
+  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
+  item(results, menuResults_, 20, "&View", {}, resultsClick);
+
+  QMenu* units = bar->addMenu("&Units");
+  mnuFile_[35] = units->menuAction();
+  QMenu* length = units->addMenu("&Length");
+  auto lengthClick = [this](int i) { MenuLengthClick(i); };
+  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
+  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
+  menuLength_[25] = length->addSeparator();
+  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
+  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
+  QMenu* time = units->addMenu("&Time");
+  auto timeClick = [this](int i) { MenuTimeClick(i); };
+  for (auto [i, c] : {std::pair{10, "&Years"}, {20, "&Days"}, {30, "&Hours"}, {40, "&Seconds"}})
+    item(time, menuTime_, i, c, {}, timeClick);
+  QMenu* conc = units->addMenu("&Concentration");
+  auto concClick = [this](int i) { MenuConcClick(i); };
+  item(conc, menuConc_, 10, "mg/l", {}, concClick);
+  item(conc, menuConc_, 20, "ug/l", {}, concClick);
+  menuConc_[25] = conc->addSeparator();
+  item(conc, menuConc_, 30, "ppm", {}, concClick);
+  item(conc, menuConc_, 40, "ppb", {}, concClick);
+  for (auto* array : {&menuLength_, &menuTime_, &menuConc_})
+    for (auto& [index, action] : *array)
+      if (index != 25) action->setCheckable(true);
+  menuLength_[20]->setChecked(true);
+  menuTime_[30]->setChecked(true);
+
+  QMenu* mc = bar->addMenu("&Monte Carlo");
+  mnuFile_[40] = mc->menuAction();
+  auto mcClick = [this](int i) { MenuMonteCarloClick(i); };
+  item(mc, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), mcClick);
+  item(mc, menuMonteCarlo_, 20, "&Graph", {}, mcClick)->setVisible(false);
+  item(mc, menuMonteCarlo_, 30, "&View", {}, mcClick)->setVisible(false);
+
+  mnuFile_[50] = bar->addAction("&Help");
+  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
+}
+
+void UnsatWindow::SetupGrids() {
+  QWidget* boundary = form_->Page("OneDimTab", BoundaryPage());
+  auto* sourcePanel = new QGroupBox(boundary);
+  sourcePanel->setObjectName("input1TGPanel");
+  auto* sourceLayout = new QVBoxLayout(sourcePanel);
+  sourceGrid_ = new platform::DataGrid(sourcePanel);
+  sourceGrid_->setObjectName("Input1TG");
+  sourceLayout->addWidget(sourceGrid_);
+  boundary->layout()->addWidget(sourcePanel);
+  platform::ArrayStore& sources = SourceTDBData();
+  sourceGrid_->SetArray(&sources);
+  if (multi_) {
+    sourceGrid_->SetColumnCount(3);
+    sourceGrid_->SetColumnCaption(0, "Chemical No.");
+    sourceGrid_->SetColumnLocked(0, true);
+    sourceGrid_->SetColumnCaption(1, "Time (day)");
+    sourceGrid_->SetColumnCaption(2, "Contaminant Conc. at Inflow Boundary (mg/l)");
+  } else {
+    sourceGrid_->SetColumnCount(2);
+    sourceGrid_->SetColumnCaption(0, "Time (day)");
+    sourceGrid_->SetColumnCaption(1, "Contaminant Conc. at Inflow Boundary (mg/l)");
+  }
+  sourceGrid_->AddStyle("MonteCarloStyle").foreColor = Qt::red;
+  sourceGrid_->AddConditionalStyle(multi_ ? 2 : 1, "MonteCarloStyle", "Monte");
+  // A key typed into the table is an input change.
+  connect(sourceGrid_, &platform::DataGrid::KeyPress, this, [this](int* key) {
+    if (*key == 13) return;
+    State().DataState = 1;
+    UpdateResultsMenu();
+    menuFile(30)->setEnabled(false);
+    menuFile(40)->setEnabled(false);
+  });
+  // A row whose concentration holds a Monte Carlo marker is read only.
+  connect(sourceGrid_, &platform::DataGrid::BeforeColEdit, this, [this](int col, bool* cancel) {
+    const platform::ArrayStore& store = SourceTDBData();
+    const int row = sourceGrid_->Row(), concentration = multi_ ? 3 : 2;
+    if (row >= store.RowLow() && row <= store.RowHigh() && concentration <= store.ColHigh() &&
+        frame::Contains(store.Get(row, concentration), "Monte")) {
+      platform::MsgBox("Monte Carlo selected values for Contaminant Conc. at Inflow Boundary are read only." + kCR + kCR +
+                           "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                       platform::vbExclamation + platform::vbOKOnly, "Read Only");
+      *cancel = true;
+    }
+    if (multi_ && col == 0) *cancel = true;
+  });
+  sourceGrid_->setMouseTracking(true);
+  sourceGrid_->viewport()->installEventFilter(this);
+
+  if (!multi_) return;
+  QWidget* chemicalPage = form_->Page("OneDimTab", ChemicalPage());
+  chemicalGrid_ = new platform::DataGrid(chemicalPage);
+  chemicalGrid_->setObjectName("ChemicalInput1TG");
+  chemicalGrid_->SetArray(&ChemicalTDBData());
+  chemicalGrid_->SetColumnCount(4);
+  chemicalGrid_->SetColumnCaption(0, "Chemical No.");
+  chemicalGrid_->SetColumnLocked(0, true);
+  chemicalGrid_->SetColumnCaption(1, "Chemical name");
+  chemicalGrid_->SetColumnCaption(2, "Decay rate (1/hr)");
+  chemicalGrid_->SetColumnCaption(3, "Effective yield factor (M/M)");
+  chemicalGrid_->AddStyle("MonteCarloStyle").foreColor = Qt::red;
+  chemicalGrid_->AddConditionalStyle(2, "MonteCarloStyle", "Monte");
+  chemicalGrid_->AddConditionalStyle(3, "MonteCarloStyle", "Monte");
+  chemicalPage->layout()->addWidget(chemicalGrid_);
+
+  auto* resultPanel = new QGroupBox(form_->Page("OneDimTab", 0));
+  resultPanel->setObjectName("Result1DPanel");
+  auto* resultLayout = new QVBoxLayout(resultPanel);
+  resultGrid_ = new platform::FlexGrid(resultPanel);
+  resultGrid_->setObjectName("grd1DResults");
+  resultGrid_->SetCols(2);
+  resultGrid_->SetRows(5);
+  resultGrid_->SetFixedRows(1);
+  resultGrid_->SetFixedCols(0);
+  resultLayout->addWidget(resultGrid_);
+  form_->Page("OneDimTab", 0)->layout()->addWidget(resultPanel);
+  Text1Panel(13)->hide();
+  Text1Panel(5)->hide();
+  Text1Panel(5)->setEnabled(false);
+}
+
+void UnsatWindow::Load() {
+  resize(569, 455);  // 8532 x 6828 twips
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  SetHelpContext(*this, State().ModelData);
+  menuFile(30)->setEnabled(true);
+  menuFile(40)->setEnabled(true);
+  if (State().ModelData.SourceKind != "Dirichlet") {
+    Text1Panel(12)->show();
+  } else {
+    Text1Panel(12)->hide();
+    if (!multi_) {
+      Text1(5)->setEnabled(true);
+      Text1Panel(5)->setEnabled(true);
+    }
+  }
+  tab_->setCurrentIndex(0);
+  if (multi_ && State().NewModelAccepted) {
+    ClearTGData();
+    InitialResultGrid();
+  }
+  ResetUnits();
+  setDisplay();
+  if (multi_) ShowChainPointResults();
+  SetResultPanel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+QLineEdit* UnsatWindow::Text1(int index) const { return form_->Text("Text1", index); }
+QGroupBox* UnsatWindow::Text1Panel(int index) const { return form_->Panel("Text1Panel", index); }
+QLabel* UnsatWindow::Text1Units(int index) const {
+  return form_->HasUnits("Text1", index) ? form_->Units("Text1Units", index) : nullptr;
+}
+QLabel* UnsatWindow::LabelResult() const { return form_->Display("Text1", 13); }
+QPlainTextEdit* UnsatWindow::HeaderBox(int which) const { return headerBoxes_[which]; }
+
+namespace {
+QAction* Find(const std::map<int, QAction*>& array, int index) {
+  const auto it = array.find(index);
+  return it == array.end() ? nullptr : it->second;
+}
+}  // namespace
+
+QAction* UnsatWindow::mnuFile(int index) const { return Find(mnuFile_, index); }
+QAction* UnsatWindow::menuFile(int index) const { return Find(menuFile_, index); }
+QAction* UnsatWindow::menuResults(int index) const { return Find(menuResults_, index); }
+QAction* UnsatWindow::menuLength(int index) const { return Find(menuLength_, index); }
+QAction* UnsatWindow::menuTime(int index) const { return Find(menuTime_, index); }
+QAction* UnsatWindow::menuConc(int index) const { return Find(menuConc_, index); }
+QAction* UnsatWindow::menuMonteCarlo(int index) const { return Find(menuMonteCarlo_, index); }
+
+std::string UnsatWindow::UnitCaption(int array, int position) const {
+  if (array != 1) return {};
+  QLabel* label = form_->Has("Text1", position) ? Text1Units(position) : nullptr;
+  return label ? Std(label->text()) : std::string();
+}
+
+void UnsatWindow::SetUnitCaption(int array, int position, const std::string& caption) {
+  if (array != 1 || !form_->Has("Text1", position)) return;
+  if (QLabel* label = Text1Units(position)) label->setText(Q(caption));
+}
+
+std::string UnsatWindow::PanelCaption(int array, int index) const {
+  return array == 1 && form_->Has("Text1", index) ? Std(Text1Panel(index)->title()) : std::string();
+}
+
+void UnsatWindow::SetBoxText(int array, int index, const std::string& text) {
+  if (array == 1 && form_->Has("Text1", index) && index != 13) Text1(index)->setText(Q(text));
+}
+
+void UnsatWindow::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+platform::ArrayStore& UnsatWindow::SourceData() { return SourceTDBData(); }
+platform::ArrayStore& UnsatWindow::ChemicalData() { return ChemicalTDBData(); }
+
+// ---------------------------------------------------------------------------------------------
+// Display and units
+
+void UnsatWindow::SetCaptionFromPath() {
+  const std::string& path = State().ModelData.DataFilePath;
+  setWindowTitle(Q(path.empty() ? std::string(kCaption)
+                                : std::string(kCaption) + " -- FileName: " + frame::FileNameOfPath(path)));
+}
+
+void UnsatWindow::UpdateResultsMenu() { mnuFile(30)->setEnabled(State().DataState != 1); }
+
+void UnsatWindow::setDisplay() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
+  modelE_->setText(Q(frame::Trim(m.ModelName)));
+  SetCaptionFromPath();
+  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + frame::UCase(m.DataFilePath));
+  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
+  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
+  headerBoxes_[0]->setPlainText(Q(frame::Trim(m.Title)));
+  headerBoxes_[1]->setPlainText(Q(frame::Trim(m.Author)));
+  headerBoxes_[2]->setPlainText(Q(frame::Trim(m.Comments)));
+  for (int index : {10, 20, 30, 40}) {
+    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
+    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
+  }
+  if (m.ModelName == kModel) {
+    auto show = [](const std::string& text) { return Q(frame::FormatByMagnitude(text)); };
+    Text1(3)->setText(show(m.XRange));
+    Text1(4)->setText(show(m.TimeRange));
+    bool marked = false;
+    for (const std::string* text : {&m.HalfLife, &m.DispersionX, &m.MaxDispersivity, &m.MeanTravelTime, &m.Velocity,
+                                    &m.Porosity, &m.MolecularDiffusion})
+      marked = marked || frame::Contains(*text, "Monte");
+    monteCarloElastic_->setText(marked ? "Monte Carlo" : "Regular");
+    form_->Frame("MCOneDimElastic")->show();
+    Text1(6)->setText(show(m.MonteCarloX));
+    Text1(7)->setText(show(m.MonteCarloT));
+    m.XConstant = frame::Val(m.MonteCarloX);
+    m.TConstant = frame::Val(m.MonteCarloT);
+    label5_[1]->setText(marked ? "Monte Carlo Computed at" : "Computed at");
+    Text1(0)->setText(show(m.Velocity));
+    Text1(1)->setText(show(m.DispersionX));
+    Text1(2)->setText(show(m.HalfLife));
+    Text1(8)->setText(show(m.MaxDispersivity));
+    Text1(9)->setText(show(m.MeanTravelTime));
+    Text1(10)->setText(show(m.Porosity));
+    Text1(11)->setText(show(m.MolecularDiffusion));
+    Text1Panel(12)->setVisible(m.SourceKind != "Dirichlet");
+    LabelResult()->setText(Q(frame::Trim(m.ResultKind)));
+    Text1(12)->setText(show(m.DecayCoefficient));
+    if (m.SuperpositionCount <= 0) m.SuperpositionCount = 1;
+    state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
+    Text1(5)->setText(Q(frame::Str(m.SuperpositionCount)));
+    if (multi_) Text1(14)->setText(Q(frame::Str(std::max<int>(state.ChemicalCount, 1))));
+    SendGWDataToTGData();
+    sourceGrid_->SetColumnCaption(multi_ ? 1 : 0, "Time (" + Std(Text1Units(4)->text()) + ")");
+  }
+  state.ModelLoaded = false;
+  UpdateResultsMenu();
+}
+
+void UnsatWindow::ResetUnits() {
+  MenuLengthClick(30);
+  MenuTimeClick(30);
+  if (State().ModelData.ModelName == kModel) tab_->show();
+  const std::string unit = frame::Trim(State().ModelData.ConcentrationUnit);
+  State().ModelData.ConcentrationUnit = unit.empty() ? "mg/l" : unit;
+  for (int index : {10, 20, 30, 40})
+    menuConc(index)->setChecked(Std(menuConc(index)->text()) == State().ModelData.ConcentrationUnit);
+  sourceGrid_->SetColumnCaption(multi_ ? 2 : 1,
+                                "Contaminant Conc. at Inflow Boundary (" + State().ModelData.ConcentrationUnit + ")");
+}
+
+void UnsatWindow::MarkUnitChange() {
+  ProgramState& state = State();
+  if (!state.ModelLoaded && state.DataState == 0) state.DataState = 2;
+}
+
+namespace {
+// The first checked item of a unit menu, 0 for none.
+int Checked(const std::map<int, QAction*>& menu) {
+  for (int index : {10, 20, 30, 40})
+    if (menu.at(index)->isChecked()) return index;
+  return 0;
+}
+
+std::string GridUnitCaption(const std::string& caption, const std::string& oldUnit, const std::string& newUnit) {
+  const size_t open = caption.find('(');
+  const std::string head = open == std::string::npos ? std::string() : caption.substr(0, open + 1);
+  const std::string rest = open == std::string::npos ? caption : caption.substr(open + 1);
+  return head + frame::ReplaceFirst(oldUnit, newUnit, rest);
+}
+}  // namespace
+
+void UnsatWindow::MenuLengthClick(int index) {
+  if (const int was = Checked(menuLength_)) menuLength(was)->setChecked(false);
+  menuLength(index)->setChecked(true);
+  const std::string oldUnit =
+      State().ModelData.ModelName == kModel ? frame::Trim(Std(Text1Units(3)->text())) : std::string();
+  const std::string newUnit = LengthUnitText(index);
+  if (newUnit == oldUnit) return;
+  RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);
+  if (State().ModelData.ModelName == kModel) {
+    const int col = multi_ ? 1 : 0;
+    sourceGrid_->SetColumnCaption(col, GridUnitCaption(sourceGrid_->Column(col).caption, oldUnit, newUnit));
+  }
+  MarkUnitChange();
+}
+
+void UnsatWindow::MenuTimeClick(int index) {
+  const int was = Checked(menuTime_);
+  const std::string oldUnit = TimeUnitText(was);
+  if (was) menuTime(was)->setChecked(false);
+  menuTime(index)->setChecked(true);
+  const std::string newUnit = TimeUnitText(index);
+  if (newUnit == oldUnit) return;
+  RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);
+  if (State().ModelData.ModelName == kModel) {
+    const int col = multi_ ? 1 : 0;
+    sourceGrid_->SetColumnCaption(col, GridUnitCaption(sourceGrid_->Column(col).caption, oldUnit, newUnit));
+    if (chemicalGrid_)
+      chemicalGrid_->SetColumnCaption(2, GridUnitCaption(chemicalGrid_->Column(2).caption, oldUnit, newUnit));
+  }
+  MarkUnitChange();
+}
+
+void UnsatWindow::MenuConcClick(int index) {
+  static const std::map<int, std::string> units = {{10, "mg/l"}, {20, "ug/l"}, {30, "ppm"}, {40, "ppb"}};
+  if (units.count(index)) State().ModelData.ConcentrationUnit = units.at(index);
+  for (int i : {10, 20, 30, 40}) menuConc(i)->setChecked(units.at(i) == State().ModelData.ConcentrationUnit);
+  sourceGrid_->SetColumnCaption(multi_ ? 2 : 1,
+                                "Contaminant Conc. at Inflow Boundary (" + State().ModelData.ConcentrationUnit + ")");
+  if (resultGrid_) resultGrid_->SetTextMatrix(0, 1, "Conc. (" + State().ModelData.ConcentrationUnit + ")");
+  MarkUnitChange();
+}
+
+void UnsatWindow::StripMonteCarloMarkers() {
+  if (State().ModelData.ModelName != kModel) return;
+  for (int i : kBoxes) Text1(i)->setText(Q(frame::MonteCarloBaseValue(Std(Text1(i)->text()))));
+  platform::ArrayStore& store = SourceTDBData();
+  const int col = multi_ ? 3 : 2;
+  const long long rows = multi_ ? State().ChemicalCount : frame::RoundHalfEven(frame::Val(Std(Text1(5)->text())));
+  for (int r = 1; r <= rows && r <= store.RowHigh(); ++r)
+    if (col <= store.ColHigh()) store.Set(r, col, frame::MonteCarloBaseValue(store.Get(r, col)));
+  if (multi_) {
+    platform::ArrayStore& chem = ChemicalTDBData();
+    for (int r = 1; r <= chem.RowHigh(); ++r)
+      for (int c : {3, 4})
+        if (c <= chem.ColHigh()) chem.Set(r, c, frame::MonteCarloBaseValue(chem.Get(r, c)));
+    chemicalGrid_->Rebind();
+  }
+  sourceGrid_->Rebind();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids and the chain
+
+namespace {
+std::string At(const std::vector<std::string>& table, int i) {
+  return i >= 1 && static_cast<size_t>(i) <= table.size() ? table[static_cast<size_t>(i - 1)] : std::string();
+}
+void Resize(ChemicalArrays& c, int n) {
+  const size_t size = static_cast<size_t>(std::max(n, 0));
+  for (auto* table : {&c.ChemicalNames, &c.ChemicalDecayRates, &c.ChemicalYieldFactors, &c.ChemicalSourceTimes,
+                      &c.ChemicalSourceConcentrations, &c.ChemicalResultsAtPoint})
+    table->resize(size);
+  c.ChemicalSuperpositionIndex.resize(size, 0);
+}
+}  // namespace
+
+void UnsatWindow::ClearTGData() {
+  ProgramState& state = State();
+  state.ChemicalCount = 1;
+  state.ChemicalArrays = ChemicalArrays{};
+  Resize(state.ChemicalArrays, 1);
+  SourceTDBData().Clear();
+  ChemicalTDBData().Clear();
+  sourceGrid_->Rebind();
+  if (chemicalGrid_) chemicalGrid_->Rebind();
+}
+
+void UnsatWindow::SendGWDataToTGData() {
+  ProgramState& state = State();
+  platform::ArrayStore& store = SourceTDBData();
+  if (!multi_) {
+    const int n = std::max<int>(state.ModelData.SuperpositionCount, 1);
+    store.ReDim(1, n, 1, 2);
+    for (int r = 1; r <= n && static_cast<size_t>(r) <= state.SuperpositionTable.size(); ++r) {
+      store.Set(r, 1, state.SuperpositionTable[static_cast<size_t>(r - 1)].Time);
+      store.Set(r, 2, state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration);
+    }
+    sourceGrid_->Rebind();
+    return;
+  }
+  const int n = std::max<int>(state.ChemicalCount, 1);
+  Resize(state.ChemicalArrays, n);
+  const ChemicalArrays& c = state.ChemicalArrays;
+  store.ReDim(1, n, 1, 3);
+  platform::ArrayStore& chem = ChemicalTDBData();
+  chem.ReDim(1, n, 1, 4);
+  for (int r = 1; r <= n; ++r) {
+    store.Set(r, 1, frame::IntText(r));
+    store.Set(r, 2, At(c.ChemicalSourceTimes, r));
+    store.Set(r, 3, At(c.ChemicalSourceConcentrations, r));
+    chem.Set(r, 1, frame::IntText(r));
+    chem.Set(r, 2, At(c.ChemicalNames, r));
+    chem.Set(r, 3, At(c.ChemicalDecayRates, r));
+    chem.Set(r, 4, At(c.ChemicalYieldFactors, r));
+  }
+  sourceGrid_->Rebind();
+  chemicalGrid_->Rebind();
+}
+
+void UnsatWindow::SendTGDataToGWData() {
+  ProgramState& state = State();
+  if (sourceGrid_->EditActive()) sourceGrid_->Update();
+  const platform::ArrayStore& store = SourceTDBData();
+  if (!multi_) {
+    const int n = store.RowHigh() - store.RowLow() + 1;
+    if (n >= 1) {
+      state.SuperpositionTable.resize(static_cast<size_t>(n));
+      for (int r = 1; r <= n; ++r) {
+        state.SuperpositionTable[static_cast<size_t>(r - 1)].Time = store.ColHigh() >= 1 ? store.Get(r, 1) : "";
+        state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration = store.ColHigh() >= 2 ? store.Get(r, 2) : "";
+      }
+    }
+    return;
+  }
+  if (chemicalGrid_->EditActive()) chemicalGrid_->Update();
+  const platform::ArrayStore& chem = ChemicalTDBData();
+  const int n = std::max(0, std::min(store.RowHigh(), chem.RowHigh()));
+  ChemicalArrays& c = state.ChemicalArrays;
+  Resize(c, std::max<int>(state.ChemicalCount, n));
+  for (int r = 1; r <= n; ++r) {
+    const size_t i = static_cast<size_t>(r - 1);
+    c.ChemicalSourceTimes[i] = store.ColHigh() >= 2 ? store.Get(r, 2) : "";
+    c.ChemicalSourceConcentrations[i] = store.ColHigh() >= 3 ? store.Get(r, 3) : "";
+    c.ChemicalNames[i] = chem.ColHigh() >= 2 ? chem.Get(r, 2) : "";
+    c.ChemicalDecayRates[i] = chem.ColHigh() >= 3 ? chem.Get(r, 3) : "";
+    c.ChemicalYieldFactors[i] = chem.ColHigh() >= 4 ? chem.Get(r, 4) : "";
+  }
+  state.SuperpositionTable.assign(1, SuperpositionStep{At(c.ChemicalSourceConcentrations, 1), At(c.ChemicalSourceTimes, 1)});
+}
+
+void UnsatWindow::PrepareChain() {
+  ProgramState& state = State();
+  const long long n = frame::RoundHalfEven(frame::Val(Std(Text1(14)->text())));
+  state.ChemicalCount = static_cast<int16_t>(std::clamp<long long>(n, 1, 32767));
+  SendTGDataToGWData();
+  Resize(state.ChemicalArrays, state.ChemicalCount);
+  std::fill(state.ChemicalArrays.ChemicalSuperpositionIndex.begin(), state.ChemicalArrays.ChemicalSuperpositionIndex.end(),
+            state.ModelData.SuperpositionCount);
+  PrepareUnsatChain(state, Drivers());
+}
+
+void UnsatWindow::InitialResultGrid() {
+  resultGrid_->Clear();
+  resultGrid_->SetTextMatrix(0, 0, "Chemical");
+  resultGrid_->SetTextMatrix(0, 1, "Conc. (mg/l)");
+}
+
+void UnsatWindow::ShowChainPointResults() {
+  if (!multi_) return;
+  const ProgramState& state = State();
+  double minimum, maximum, interval, constant = 0;
+  ParseRange(state.ModelData.XRange, minimum, maximum, interval, constant);
+  Text1(6)->setText(Q(frame::FormatByMagnitude(constant)));
+  ParseRange(state.ModelData.TimeRange, minimum, maximum, interval, constant);
+  Text1(7)->setText(Q(frame::FormatByMagnitude(constant)));
+  resultGrid_->Clear();
+  resultGrid_->SetRows(std::max(state.ChemicalCount + 1, 5));
+  resultGrid_->SetTextMatrix(0, 0, "Chemical");
+  resultGrid_->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
+  for (int k = 1; k <= state.ChemicalCount; ++k) {
+    const std::string value = At(state.ChemicalArrays.ChemicalResultsAtPoint, k);
+    resultGrid_->SetTextMatrix(k, 0, At(state.ChemicalArrays.ChemicalNames, k));
+    resultGrid_->SetTextMatrix(k, 1, frame::Contains(value, "R") || frame::Contains(value, "M")
+                                         ? value
+                                         : frame::FormatByMagnitude(value));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// holdDataSet
+
+void UnsatWindow::holdDataSet() {
+  ProgramState& state = State();
+  ModelData& m = state.ModelData;
+  m.ModelName = Std(modelE_->text());
+  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
+  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
+  m.Title = frame::Trim(Std(headerBoxes_[0]->toPlainText()));
+  m.Author = frame::Trim(Std(headerBoxes_[1]->toPlainText()));
+  m.Comments = frame::Trim(Std(headerBoxes_[2]->toPlainText()));
+  for (int k : {10, 20, 30, 40}) {
+    if (menuLength(k)->isChecked()) m.LengthUnit = Std(menuLength(k)->text());
+    if (menuTime(k)->isChecked()) m.TimeUnit = Std(menuTime(k)->text());
+  }
+  if (m.ModelName == kModel) {
+    if (sourceGrid_->EditActive()) sourceGrid_->Update();
+    auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
+    m.XRange = text(3);
+    m.TimeRange = text(4);
+    m.MonteCarloX = text(6);
+    m.MonteCarloT = text(7);
+    m.Velocity = text(0);
+    m.DispersionX = text(1);
+    if (!multi_) m.HalfLife = text(2);
+    m.MaxDispersivity = text(8);
+    m.MeanTravelTime = text(9);
+    m.Porosity = text(10);
+    m.MolecularDiffusion = text(11);
+    if (m.SourceKind != "Dirichlet") m.DecayCoefficient = text(12);
+    // A count below 1 (never accepted by the box) still leaves the one row the table needs.
+    const long long count = frame::RoundHalfEven(frame::Val(text(5)));
+    m.SuperpositionCount = static_cast<int16_t>(count < 1 ? 1 : std::min<long long>(count, 32767));
+    state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
+    double minimum, maximum, interval;
+    m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+    m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+    m.ValueAtPoint = 0;
+    if (multi_) state.IsMultiChemical = true;
+  } else if (!IsUnsaturated(m.ModelName)) {
+    platform::MsgBox("Error in holddataset()", platform::vbOKOnly, "");
+  }
+  if (multi_) PrepareChain();
+}
+
+bool UnsatWindow::ResultsMatchInputs() {
+  const ProgramState& state = State();
+  if (state.ModelData.ModelName != kModel) {
+    platform::MsgBox("There is an error due to Unsaturated Model.(Inside holdDataSet)", platform::vbOKOnly, "");
+    return false;
+  }
+  try {
+    if (frame::Contains(state.ModelData.ResultKind, "Monte Carlo") &&
+        static_cast<int32_t>(Unsat().MonteCarloResults.size()) - 1 ==
+            state.MonteCarloStores[static_cast<int>(ModelKind::Unsaturated)].IterationCount - 1)
+      return true;
+    double a, b, c, d;
+    const int nz = ParseRange(Std(Text1(3)->text()), a, b, c, d);
+    const int nt = ParseRange(Std(Text1(4)->text()), a, b, c, d);
+    if (nz > 1 || nt > 1) return Drivers().ResultsUnsat.UBound(1) == nz && Drivers().ResultsUnsat.UBound(2) == nt;
+    return false;
+  } catch (...) {
+    return false;
+  }
+}
+
+void UnsatWindow::SetResultPanel() {
+  const bool stochastic = State().SourceIsStochastic;
+  if (!multi_) Text1Panel(13)->setTitle(stochastic ? " Concentration (C):" : " Concentration (C/Co):");
+  Text1(4)->setEnabled(!stochastic);
+  Text1(5)->setEnabled(!stochastic && !multi_);
+  sourceGrid_->SetColumnLocked(multi_ ? 1 : 0, stochastic);
+  if (stochastic) monteCarloElastic_->setText("Monte Carlo");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box behaviour
+
+void UnsatWindow::SetBoxLook(int index, bool focused) {
+  const char* colour = focused ? "blue" : "black";
+  Text1Panel(index)->setStyleSheet(QString("QGroupBox { color: %1; }").arg(colour));
+  if (QLabel* units = Text1Units(index)) units->setStyleSheet(QString("color: %1;").arg(colour));
+  Text1(index)->setStyleSheet(QString("color: %1;").arg(colour));
+}
+
+void UnsatWindow::BoxGotFocus(int index) {
+  const std::string text = Std(Text1(index)->text());
+  if (frame::Contains(text, "Monte Carlo")) {
+    Text1(index)->setStyleSheet("color: red;");
+    QTimer::singleShot(0, this, [this] { focusNextChild(); });
+    return;
+  }
+  SetBoxLook(index, true);
+  focusValue_ = frame::Trim(text);
+}
+
+void UnsatWindow::BoxClick(int index) {
+  const std::string text = Std(Text1(index)->text());
+  if (frame::Contains(text, "Monte Carlo"))
+    platform::MsgBox("Monte Carlo selected values for " + Std(Text1Panel(index)->title()) + " are read only." + kCR +
+                         kCR + "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                     platform::vbExclamation, "Read Only");
+  if (index == 5 && State().ModelData.SourceKind != "Dirichlet") {
+    platform::MsgBox("Superposition Index values for Dirichlet/Exponential Condition" + kCR + kCR + "is read only.",
+                     platform::vbExclamation, "Read Only");
+    QTimer::singleShot(0, this, [this] { focusNextChild(); });
+  }
+}
+
+void UnsatWindow::BoxLostFocus(int index) {
+  ProgramState& state = State();
+  const std::string text = Std(Text1(index)->text());
+  if (index == 3 || index == 4) {
+    if (!CheckRangeFormat(text, Std(Text1Panel(index)->title()))) {
+      tab_->setCurrentIndex(0);
+      if (Text1(index)->isEnabled()) Text1(index)->setFocus();
+      return;
+    }
+  }
+  const int countBox = multi_ ? 14 : 5;
+  if (index == countBox) {
+    const double value = frame::Val(text);
+    if (value < 1) {
+      platform::MsgBox("'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR +
+                           (multi_ ? "The number of chemicals must be greater than or equal to 1."
+                                   : "The value of Superposition Index must be greater than or equal to 1."),
+                       platform::vbExclamation, "Improper input value");
+      if (Text1(index)->isEnabled()) Text1(index)->setFocus();
+    } else {
+      const int16_t count = static_cast<int16_t>(std::min<long long>(frame::RoundHalfEven(value), 32767));
+      if (multi_) {
+        state.ChemicalCount = count;
+        Resize(state.ChemicalArrays, count);
+      } else {
+        state.ModelData.SuperpositionCount = count;
+        state.SuperpositionTable.resize(static_cast<size_t>(count));
+      }
+      SendGWDataToTGData();
+    }
+  }
+  if (!frame::Contains(text, "Monte Carlo")) {
+    SetBoxLook(index, false);
+    if (frame::Trim(text) != focusValue_) {
+      state.ModelChangedFlags[multi_ ? ChangedMultiUnsaturated1D : ChangedUnsaturated1D] = true;
+      (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = true;
+    }
+  }
+  if (index == 3 || index == 4) {
+    double minimum, maximum, interval, constant = 0;
+    ParseRange(text, minimum, maximum, interval, constant);
+    Text1(index == 3 ? 6 : 7)->setText(Q(Print(constant)));
+  }
+}
+
+bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
+  (void)index;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    QTimer::singleShot(0, this, [this] { focusNextChild(); });
+    return true;
+  }
+  if (event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) return false;
+  frame::App().ModifierKeyDown = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  int key = event->text().isEmpty() ? 8 : static_cast<int>(event->text().at(0).unicode());
+  frame::FilterNumericKey(key);
+  State().DataState = 1;
+  UpdateResultsMenu();
+  menuFile(30)->setEnabled(false);
+  menuFile(40)->setEnabled(false);
+  return key == 0;
+}
+
+void UnsatWindow::PanelClick(int index) {
+  if (index > 12 && index != 14) return;
+  if (frame::Contains(Std(Text1(index)->text()), "Monte Carlo")) {
+    BoxClick(index);
+    return;
+  }
+  if (index != 6 && index != 7 && Text1(index)->isEnabled()) Text1(index)->setFocus();
+}
+
+void UnsatWindow::HeaderLabelClick(int which) {
+  QPlainTextEdit* box = headerBoxes_[which];
+  box->setFocus();
+  Windows().NotesText = Std(box->toPlainText());
+  Windows().NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
+  Notes notes(this);
+  notes.exec();
+  if (!Windows().NotesText.empty()) {
+    const QSignalBlocker block(box);
+    box->setPlainText(Q(Windows().NotesText));
+  }
+}
+
+bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  for (int i : form_->Indexes("Text1")) {
+    if (i == 13) continue;
+    if (watched == Text1(i)) {
+      if (type == QEvent::FocusIn) BoxGotFocus(i);
+      if (type == QEvent::FocusOut) BoxLostFocus(i);
+      if (type == QEvent::MouseButtonRelease) BoxClick(i);
+      if (type == QEvent::KeyPress && BoxKeyPress(i, static_cast<QKeyEvent*>(event))) return true;
+      return QDialog::eventFilter(watched, event);
+    }
+    if ((watched == Text1Panel(i) || watched == Text1Units(i)) && type == QEvent::MouseButtonRelease) {
+      if (watched == Text1Units(i) && (i == 6 || i == 7)) Text1(i)->setFocus();
+      else PanelClick(i);
+    }
+    if (watched == Text1Panel(i) && i == 5 && type == QEvent::Enter) helpPanel_->setText(kSuperpositionHint);
+  }
+  for (int w = 0; w < 3; ++w) {
+    if (watched == headerLabels_[w] && type == QEvent::MouseButtonRelease) HeaderLabelClick(w);
+    if (watched == headerBoxes_[w]) {
+      if (type == QEvent::FocusIn) {
+        headerLabels_[w]->setStyleSheet("color: red;");
+        focusValue_ = frame::Trim(Std(headerBoxes_[w]->toPlainText()));
+      } else if (type == QEvent::FocusOut) {
+        headerLabels_[w]->setStyleSheet("color: blue;");
+        if (frame::Trim(Std(headerBoxes_[w]->toPlainText())) != focusValue_ && Std(modelE_->text()) == kModel)
+          State().ModelChangedFlags[multi_ ? ChangedMultiUnsaturated1D : ChangedUnsaturated1D] = true;
+      } else if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          QTimer::singleShot(0, this, [this] { focusNextChild(); });
+          return true;
+        }
+        if (State().DataState == 0) State().DataState = 2;
+      }
+    }
+  }
+  if (watched == monteCarloElastic_ && type == QEvent::MouseButtonRelease && !running_) MenuMonteCarloClick(10);
+  if (sourceGrid_ && watched == sourceGrid_->viewport() && type == QEvent::MouseMove) helpPanel_->setText(kSuperpositionHint);
+  if (watched == modelE_ && type == QEvent::Enter)
+    helpPanel_->setText(" This can be changed by selecting New from the File Menu.");
+  if (watched == aquiferE_ && type == QEvent::MouseButtonRelease) helpPanel_->setText(" Type of the Aquifer.");
+  if (watched == contaminantE_ && type == QEvent::MouseButtonRelease) helpPanel_->setText(" Contaminant Source type.");
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation
+
+bool UnsatWindow::Fail(const std::string& message, const std::string& title, int page, QWidget* focus) {
+  DefaultPointer();
+  platform::MsgBox(message, platform::vbExclamation + platform::vbOKOnly, title);
+  tab_->setCurrentIndex(page);
+  if (focus && focus->isEnabled()) focus->setFocus();
+  if (focus == sourceGrid_) gridEdit_ = true;
+  return false;
+}
+
+bool UnsatWindow::ValidateInput() { return multi_ ? ValidateMulti() : ValidateSingle(); }
+
+namespace {
+std::string Lead(const std::string& lead, const std::string& caption) {
+  return lead + caption + "." + kCR + kCR + "Please give a proper input value.";
+}
+}  // namespace
+
+bool UnsatWindow::ValidateSingle() {
+  SendTGDataToGWData();
+  ModelData& m = State().ModelData;
+  if (frame::Trim(Std(modelE_->text())) != kModel) {
+    DefaultPointer();
+    return true;
+  }
+  auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
+  auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
+  auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
+  auto pageOf = [this](int i) { return (i == 3 || i == 4 || i == 6 || i == 7) ? 0 : (i == 5 || i == 12) ? BoundaryPage() : FieldPage(); };
+  auto box = [&](const std::string& message, const std::string& title, int i) {
+    return Fail(message, title, pageOf(i), Text1(i));
+  };
+  // Check 1: empty boxes; check 2: range formats.
+  for (int i : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12})
+    if (text(i).empty() && shown(i)) return box(Lead("No input value has been given for ", caption(i)), kNoInputData, i);
+  for (int i : {3, 4})
+    if (!HasRangeColons(text(i)))
+      return box("The input data give for " + caption(i) + " = " + frame::FormatByMagnitude(text(i)) +
+                     " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR +
+                     "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
+                 kInvalidInputFormat, i);
+  double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
+  m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
+  m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
+  if (tMin != 0)
+    return box("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 4);
+  Text1(6)->setText(Q(frame::Str(zConst)));
+  Text1(7)->setText(Q(frame::Str(tConst)));
+  if ((zInt < 0 && zMax > zMin) || (zInt > 0 && zMax < zMin))
+    return box("The input data given for z coordinates are invalid." + kCR + kCR + "Please check the input data." + kCR,
+               kInvalidInputFormat, 3);
+  if (tMax < tMin)
+    return box("Maximum time is less than minimum time value." + kCR + kCR + "Please check the input data." + kCR,
+               kInvalidInputFormat, 4);
+  if (tInt < 0)
+    return box("Time interval is less than zero. Please check the input data." + kCR + kCR, kInvalidInputFormat, 4);
+
+  // The source table, row by row.
+  gridEdit_ = false;
+  const std::string col0 = frame::Trim(sourceGrid_->Column(0).caption);
+  const std::string col1 = frame::Trim(sourceGrid_->Column(1).caption);
+  const auto& table = State().SuperpositionTable;
+  const long long rows = frame::RoundHalfEven(frame::Val(text(5)));
+  auto grid = [&](const std::string& message, const std::string& title) {
+    return Fail(message, title, BoundaryPage(), sourceGrid_);
+  };
+  for (long long r = 1; r <= rows; ++r) {
+    const SuperpositionStep row = static_cast<size_t>(r) <= table.size() ? table[static_cast<size_t>(r - 1)] : SuperpositionStep{};
+    const std::string rowText = frame::Str(static_cast<double>(r));
+    const std::string time = frame::Trim(row.Time), conc = frame::Trim(row.Concentration);
+    if (time.empty())
+      return grid("Not all values have been given for " + col0 + "." + kCR + kCR + "Please give a proper value in row number " + rowText + ".", kNoInputData);
+    const std::string first = table.empty() ? std::string() : frame::Trim(table[0].Time);
+    if (frame::Val(first) > frame::Val(time))
+      return grid("All time values must be greater than " + first + ", which is the  initial time value." + kCR + kCR +
+                      "Please give a proper value in row number " + rowText + ".",
+                  kImproperInputData);
+    if (frame::Val(time) < tMin || frame::Val(time) > tMax)
+      return grid("Input value given for " + col0 + " must be between  " + frame::FormatByMagnitude(tMin) + " and " +
+                      frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value in row number " + rowText + ".",
+                  kImproperInputData);
+    const bool concMarked = frame::Contains(conc, "Monte");
+    if (r == 1 && !concMarked && frame::Val(conc) <= 0)
+      return grid("The value of initial concentration must be greater than zero." + kCR + kCR + "Please give a proper value in first row.",
+                  kImproperInputData);
+    if (conc.empty())
+      return grid("Not all values have been given for " + col1 + "." + kCR + kCR + "Please give a proper value in row number " + rowText + ".", kNoInputData);
+    if (!concMarked && !frame::IsNumeric(conc))
+      return grid(col1 + " given is not a numeric value." + kCR + kCR + "Please give a proper value in row number " + rowText + ".", kNoInputData);
+  }
+  if (!table.empty() && frame::Val(table[0].Time) != tMin)
+    return grid("The first row indicates the initial conditions. The time choosen in there must be the same as "
+                "first element in the Time Range (" + frame::Str(tMin) + ")." + kCR + kCR + "Please give a proper value.",
+                kImproperInputData);
+  gridEdit_ = true;
+  return ValidateCommon(zMin, zMax, tMin, tMax);
+}
+
+// Checks 9 to 19: the Monte Carlo point, the properties and the root expression.
+bool UnsatWindow::ValidateCommon(double zMin, double zMax, double tMin, double tMax) {
+  auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
+  auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
+  auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
+  auto marked = [&](int i) { return frame::Contains(text(i), "Monte"); };
+  auto value = [&](int i) { return frame::Val(text(i)); };
+  auto plain = [&](int i) { return shown(i) && !marked(i); };
+  const int field = FieldPage();
+  auto box = [&](const std::string& message, int i, int page) {
+    return Fail(message, kImproperInputData, page, Text1(i));
+  };
+  const double zLow = std::min(zMin, zMax), zHigh = std::max(zMin, zMax);
+  if (value(6) < zLow || value(6) > zHigh)
+    return box("Input value given for " + Std(Text1Panel(3)->title()) + " must be between  " + frame::FormatByMagnitude(zMin) +
+                   " and " + frame::FormatByMagnitude(zMax) + kCR + kCR + "Please give a proper input value.",
+               3, 0);
+  if (value(7) > tMax || value(7) < tMin)
+    return box("Input value given for " + Std(Text1Panel(4)->title()) + " must be between  " + frame::FormatByMagnitude(tMin) +
+                   " and " + frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value.",
+               4, 0);
+  std::vector<int> properties = {0, 1, 2, 8, 9, 10, 11, 12};
+  if (multi_) properties.erase(properties.begin() + 2);
+  for (int i : properties)
+    if (value(i) < 0 && plain(i))
+      return box(Lead("Less than zero input value has been given for ", caption(i)), i, i == 12 ? BoundaryPage() : field);
+  if (value(1) <= 0 && plain(1)) return box(Lead("Zero input value has been given for ", caption(1)), 1, field);
+  if (!multi_ && value(2) <= 0 && plain(2)) return box(Lead("Zero input value has been given for ", caption(2)), 2, field);
+  if (value(10) == 0 && plain(10)) return box(Lead("Zero input value has been given for ", caption(10)), 10, field);
+  if (value(10) > 1 && plain(10)) return box(Lead("Larger than one input value has been given for ", caption(10)), 10, field);
+  if (value(11) == 0 && plain(11))
+    return box(Lead("Zero or less than zero input value has been given for ", caption(11)), 11, field);
+  if (value(11) > 1 && plain(11)) return box(Lead("Larger  than one input value has been given for ", caption(11)), 11, field);
+  if (!marked(11) && !marked(10) && value(11) > value(10))
+    return box(Std(Text1Panel(11)->title()) + " is larger than " + Std(Text1Panel(10)->title()) + "." + kCR + kCR +
+                   "Please give a proper input value.",
+               11, field);
+  if (State().ModelData.SourceKind != "Dirichlet") {
+    bool all = true;
+    for (int i : properties) all = all && plain(i);
+    if (all) {
+      bool refused = false;
+      if (!multi_) {
+        refused = CheckRootExpression(value(0), value(1), value(2), value(8), value(9), value(10), value(11), value(12));
+      } else {
+        const ChemicalArrays& c = State().ChemicalArrays;
+        for (int k = 1; k <= State().ChemicalCount && !refused; ++k)
+          if (!frame::Contains(At(c.ChemicalDecayRates, k), "Monte"))
+            refused = CheckChemicalRootExpression(value(0), value(1), frame::Val(At(c.ChemicalDecayRates, k)), value(8),
+                                                  value(9), value(10), value(11), value(12));
+      }
+      if (refused) {
+        tab_->setCurrentIndex(field);
+        Text1(0)->setFocus();
+        return false;
+      }
+    }
+  }
+  DefaultPointer();
+  return true;
+}
+
+bool UnsatWindow::ValidateMulti() {
+  SendTGDataToGWData();
+  ModelData& m = State().ModelData;
+  if (frame::Trim(Std(modelE_->text())) != kModel) {
+    DefaultPointer();
+    return true;
+  }
+  auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
+  auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
+  auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
+  auto pageOf = [this](int i) {
+    return (i == 3 || i == 4) ? 0 : i == 14 ? ChemicalPage() : i == 12 ? BoundaryPage() : FieldPage();
+  };
+  for (int i : {0, 1, 3, 4, 8, 9, 10, 11, 12, 14})
+    if (text(i).empty() && shown(i))
+      return Fail(Lead("No input value has been given for ", caption(i)), kNoInputData, pageOf(i), Text1(i));
+  for (int i : {3, 4})
+    if (!HasRangeColons(text(i)))
+      return Fail("The input data give for " + caption(i) + " = " + frame::FormatByMagnitude(text(i)) +
+                      " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR +
+                      "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
+                  kInvalidInputFormat, 0, Text1(i));
+  double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
+  m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
+  m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
+  if (tMin != 0)
+    return Fail("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 0, Text1(4));
+  Text1(6)->setText(Q(frame::Str(zConst)));
+  Text1(7)->setText(Q(frame::Str(tConst)));
+  if ((zInt < 0 && zMax > zMin) || (zInt > 0 && zMax < zMin))
+    return Fail("The input data given for z coordinates are invalid." + kCR + kCR + "Please check the input data." + kCR,
+                kInvalidInputFormat, 0, Text1(3));
+  if (tMax < tMin)
+    return Fail("Maximum time is less than minimum time value." + kCR + kCR + "Please check the input data." + kCR,
+                kInvalidInputFormat, 0, Text1(4));
+  if (tInt < 0)
+    return Fail("Time interval is less than zero. Please check the input data." + kCR + kCR, kInvalidInputFormat, 0, Text1(4));
+
+  // The chain: names, positive and distinct decay rates, yield factors, one source per chemical.
+  const ChemicalArrays& c = State().ChemicalArrays;
+  const long long n = frame::RoundHalfEven(frame::Val(text(14)));
+  auto chemical = [&](const std::string& message) {
+    platform::MsgBox(message, platform::vbCritical, kImproperInputData);
+    tab_->setCurrentIndex(ChemicalPage());
+    chemicalGrid_->setFocus();
+    return false;
+  };
+  for (int k = 1; k <= n; ++k) {
+    const std::string row = frame::Str(static_cast<double>(k));
+    const std::string rate = frame::Trim(At(c.ChemicalDecayRates, k)), yield = frame::Trim(At(c.ChemicalYieldFactors, k));
+    if (frame::Trim(At(c.ChemicalNames, k)).empty()) return chemical("Please give a chemical name in row number " + row + ".");
+    if (!frame::Contains(rate, "Monte") && (!frame::IsNumeric(rate) || frame::Val(rate) <= 0))
+      return chemical("The decay rate must be a number greater than zero." + kCR + kCR + "Please give a proper value in row number " + row + ".");
+    if (k > 1 && !frame::Contains(yield, "Monte") && (!frame::IsNumeric(yield) || frame::Val(yield) <= 0))
+      return chemical("The yield factor must be a number greater than zero." + kCR + kCR + "Please give a proper value in row number " + row + ".");
+    for (int j = 1; j < k; ++j)
+      if (!frame::Contains(rate, "Monte") && frame::Val(frame::Trim(At(c.ChemicalDecayRates, j))) == frame::Val(rate))
+        return chemical("The decay rates of chemicals " + frame::IntText(j) + " and " + frame::IntText(k) +
+                        " are equal." + kCR + kCR + "Please give different decay rates.");
+  }
+  for (int k = 1; k <= n; ++k) {
+    const std::string row = frame::Str(static_cast<double>(k));
+    const std::string conc = frame::Trim(At(c.ChemicalSourceConcentrations, k));
+    auto grid = [&](const std::string& message, const std::string& title) { return Fail(message, title, BoundaryPage(), sourceGrid_); };
+    if (frame::Trim(At(c.ChemicalSourceTimes, k)).empty() || conc.empty())
+      return grid("Not all values have been given for the source table." + kCR + kCR + "Please give a proper value in row number " + row + ".", kNoInputData);
+    if (!frame::Contains(conc, "Monte") && (!frame::IsNumeric(conc) || frame::Val(conc) < 0))
+      return grid("Contaminant Conc. at Inflow Boundary given is not a proper value." + kCR + kCR +
+                      "Please give a proper value in row number " + row + ".",
+                  kImproperInputData);
+  }
+  return ValidateCommon(zMin, zMax, tMin, tMax);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculation
+
+void UnsatWindow::Calculate() {
+  if (running_) return;
+  Hourglass();
+  if (!ValidateInput()) {
+    DefaultPointer();
+    return;
+  }
+  mainElastic_->setEnabled(false);
+  ProgramState& state = State();
+  frame::GuardedStep([&] { montecarlo::WarnNotNormalized(state); });
+  tab_->setCurrentIndex(0);
+  if (frame::GuardedStep([this] { holdDataSet(); })) {
+    if (!multi_) {
+      calculateRoutine([this] { return RunSolution(); });
+    } else {
+      const bool monteCarlo = Std(monteCarloElastic_->text()).find("Monte Carlo") != std::string::npos;
+      state.ChainStopRequested = false;
+      frame::GuardedStep([&] {
+        CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo, [this] { calculateRoutine([this] { return RunSolution(); }); });
+      });
+      ShowChainPointResults();
+    }
+  }
+  if (state.DataState == 1) state.DataState = 2;
+  menuFile(30)->setEnabled(true);
+  menuFile(40)->setEnabled(true);
+  UpdateResultsMenu();
+  LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
+                             ? QString("Monte Carlo")
+                             : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+  SetResultPanel();
+  mainElastic_->setEnabled(true);
+  DefaultPointer();
+}
+
+void UnsatWindow::calculateRoutine(const std::function<void()>& run) {
+  running_ = true;
+  helpPanelTag_ = Std(helpPanel_->text());
+  helpPanel_->setText(" Computation Status:");
+  pictureDest_->show();
+  stopCB_->show();
+  stopCB_->raise();
+  frame::App().StopRequested = false;
+  mainElastic_->setEnabled(false);
+  for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  auto restore = [this] {
+    DefaultPointer();
+    pictureDest_->hide();
+    stopCB_->hide();
+    frame::App().StopRequested = false;
+    mainElastic_->setEnabled(true);
+    for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
+    helpPanel_->setText(Q(helpPanelTag_));
+    running_ = false;
+  };
+  try {
+    QApplication::processEvents();
+    const std::string& name = State().ModelData.ModelName;
+    if (name == kModel) {
+      run();
+    } else if (!IsUnsaturated(name)) {
+      platform::MsgBox(multi_ ? "Error in calculateRoutine, MCunsatForm" : "Error in calculateRoutine, unsatForm",
+                       platform::vbOKOnly, "");
+    }
+  } catch (...) {
+    const frame::ErrorRecord error = frame::CurrentError();
+    restore();
+    frame::ReportError(error);
+    return;
+  }
+  restore();
+}
+
+bool UnsatWindow::RunSolution() {
+  ProgramState& state = State();
+  UnsatRunOptions options;
+  options.chain = multi_;
+  if (multi_) {
+    options.monteCarlo = Std(monteCarloElastic_->text()).find("Monte") != std::string::npos;
+  } else {
+    std::vector<std::string> texts;
+    for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
+    options.monteCarlo = UnsatUsesMonteCarlo(state, texts);
+  }
+  options.progress = WindowProgress(multi_ ? nullptr : this, multi_ ? this : nullptr);
+  options.drawProgress = [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); };
+  bool rootFailed = false;
+  options.rootFailed = &rootFailed;
+  Hourglass();
+  bool completed = false;
+  try {
+    completed = RunUnsatSolution(state, Drivers(), Unsat(), options);
+  } catch (...) {
+    DefaultPointer();
+    frame::ReportError(frame::CurrentError());
+    completed = false;
+  }
+  if (rootFailed) tab_->setCurrentIndex(FieldPage());
+  (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = !completed;
+  DefaultPointer();
+  return completed;
+}
+
+void UnsatWindow::StopClick() {
+  DefaultPointer();
+  if (AskStopComputation()) {
+    frame::App().StopRequested = true;
+    if (multi_) State().ChainStopRequested = true;
+  } else {
+    frame::App().StopRequested = false;
+    if (multi_) State().ChainStopRequested = false;
+    Hourglass();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results and Monte Carlo
+
+bool UnsatWindow::SelectChemicalForGraph() {
+  Windows().SelectedChemical = 0;
+  SelectChemicalForm chooser(this);
+  chooser.exec();
+  const int k = Windows().SelectedChemical;
+  if (k == 0) return false;
+  LoadUnsatChemicalResults(State(), Drivers(), Unsat(), k, Std(monteCarloElastic_->text()).find("Monte") != std::string::npos);
+  return true;
+}
+
+void UnsatWindow::MenuResultsClick(int index) {
+  UpdateResultsMenu();
+  if (multi_ && !SelectChemicalForGraph()) return;
+  const ModelData& m = State().ModelData;
+  if (m.ModelName == kModel && (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) && !AskResultsNotUpdated())
+    return;
+  const std::string notCorrect =
+      "Output Data are not correct! " + kCR + kCR + "  Please select calculate before choosing this option.";
+  const bool match = ResultsMatchInputs();
+  if (index == 10) {
+    if (match) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
+      else ShowResults("Charvo");
+    } else if (m.XCount == 1 && m.TCount == 1) {
+      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
+                           frame::FormatByMagnitude(m.TConstant) + " is computed! ",
+                       platform::vbCritical, "Error Information");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
+    }
+  } else if (index == 20) {
+    if (match || (m.XCount == 1 && m.TCount == 1)) {
+      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
+      else ShowResults("Numbers");
+    } else {
+      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
+    }
+  }
+}
+
+void UnsatWindow::ShowResults(const std::string& viewer) {
+  const ProgramState& state = State();
+  if (state.ModelData.ResultKind.empty()) {
+    platform::MsgBox("Output data has not been generated." + kCR + kCR +
+                         "Please click on the Calculate! menu label to generate output data.",
+                     platform::vbExclamation, "No output data");
+  } else if (Std(modelE_->text()) == kModel) {
+    const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+    UnsatPlotOptions options;
+    options.SelectedChemical = Windows().SelectedChemical;
+    if (frame::GuardedStep([&] { WriteUnsatPlot(path, state, Drivers(), options); }))
+      frame::GuardedStep([&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  }
+  DefaultPointer();
+}
+
+void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  UnsatPlotOptions options;
+  options.SelectedChemical = Windows().SelectedChemical;
+  const bool written = frame::GuardedStep([&] {
+    frame::TextFileWriter file(path);
+    if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
+    file.Commit();
+  });
+  if (written) frame::GuardedStep([&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  DefaultPointer();
+}
+
+void UnsatWindow::MenuMonteCarloClick(int index) {
+  if (index == 20 || index == 30) {
+    if (State().ModelData.ResultKind != "Monte Carlo") {
+      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
+                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
+                           "Please select Calculate from the menu before choosing this option.",
+                       platform::vbCritical, "No Monte Carlo Simulation");
+    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+      ShowMonteCarloResults(index == 20 ? "Charvo" : "Numbers");
+    }
+    DefaultPointer();
+    return;
+  }
+  if (index != 10 || running_) return;
+  if (!ValidateInput()) {
+    DefaultPointer();
+    return;
+  }
+  Hourglass();
+  frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text())));
+  StripMonteCarloMarkers();
+  if (frame::GuardedStep([this] { holdDataSet(); }))
+    if (frame::GuardedStep([this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
+      (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
+  SetResultPanel();
+  if (State().DataState == 1) {
+    menuFile(30)->setEnabled(false);
+    menuFile(40)->setEnabled(false);
+  }
+  UpdateResultsMenu();
+  DefaultPointer();
+}
+
+void UnsatWindow::HelpClick() {
+  const std::string folder = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContext(*this, State().ModelData);
+  platform::ShowHelp(helpContextId_);
+  platform::ChangeFolder(folder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File commands and closing
+
+void UnsatWindow::MenuFileClick(int index) {
+  ProgramState& state = State();
+  state.NewModelAccepted = false;
+  auto guarded = [](const std::function<void()>& step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      DefaultPointer();
+      return frame::ReportError(frame::CurrentError()) == 0;
+    }
+  };
+  switch (index) {
+    case 20: {
+      bool opened = false;
+      if (!guarded([&] {
+            opened = QuerySaveChanges(state, Windows().Tag) &&
+                     OpenDataFile(state, Windows().Tag, multi_ ? 2 : 1, state.ModelData.ModelName);
+          }) ||
+          !opened)
+        break;
+      guarded([&] {
+        ResetUnits();
+        setDisplay();
+        if (multi_) ShowChainPointResults();
+        SetResultPanel();
+      });
+      menuFile(30)->setEnabled(true);
+      menuFile(40)->setEnabled(true);
+      break;
+    }
+    case 30:
+    case 40: {
+      bool written = false;
+      if (!guarded([&] {
+            SendTGDataToGWData();
+            holdDataSet();
+            written = SaveDataFile(state, Windows().Tag, index == 30 ? "Save" : "Save As", state.ModelData.ModelName);
+          }))
+        break;
+      Hourglass();
+      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
+      SetCaptionFromPath();
+      if (written) state.DataState = 0;
+      break;
+    }
+    case 45: {
+      bool goOn = false;
+      if (!guarded([&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) break;
+      guarded([&] {
+        ResetModel(state, "Partial");
+        if (multi_) {
+          ClearTGData();
+          InitialResultGrid();
+        }
+        ResetUnits();
+        setDisplay();
+      });
+      state.ModelLoaded = true;
+      state.DataState = 0;
+      menuFile(30)->setEnabled(false);
+      menuFile(40)->setEnabled(false);
+      break;
+    }
+    case 50:
+      guarded([&] { PrintReport(); });
+      break;
+    case 60:
+      guarded([] { platform::Dialogs().PrinterSetup(); });
+      break;
+    case 70:
+      close();
+      break;
+    default:
+      break;
+  }
+  DefaultPointer();
+}
+
+void UnsatWindow::closeEvent(QCloseEvent* event) {
+  bool goOn = true;
+  try {
+    SendTGDataToGWData();
+    holdDataSet();
+    goOn = QuerySaveChanges(State(), Windows().Tag);
+  } catch (...) {
+    goOn = true;  // a failure here ends the close request silently
+  }
+  if (!goOn) {
+    event->ignore();
+    return;
+  }
+  State().DataState = 0;
+  closing_ = true;
+  QDialog::closeEvent(event);
+  closing_ = false;
+}
+
+void UnsatWindow::PrintReport() {
+  SendTGDataToGWData();
+  holdDataSet();
+  const ProgramState& state = State();
+  const ModelData& m = state.ModelData;
+  platform::Printer& printer = platform::CurrentPrinter();
+  printer.SetFontBold(true);
+  printer.Print(multi_ ? "Ground Water Model (Unsaturated, Multiple Chemicals)" : kCaption);
+  printer.SetFontBold(false);
+  printer.Print("Title: " + m.Title);
+  printer.Print("Author: " + m.Author);
+  printer.Print("Comments: " + m.Comments);
+  printer.Print("Data File: " + (frame::Trim(m.DataFilePath).empty() ? std::string("Input Data Not Saved") : m.DataFilePath));
+  printer.Print("Model: " + m.ModelName + ", Aquifer: " + m.AquiferKind + ", Contaminant: " + m.SourceKind);
+  printer.Print("Units: " + UnitName(m.LengthUnit) + ", " + UnitName(m.TimeUnit) + ", " + m.ConcentrationUnit);
+  printer.Print();
+  for (int i : {3, 4}) {
+    const RangeColumns r = PrintableRange(Std(Text1(i)->text()));
+    printer.Print(frame::Trim(Std(Text1Panel(i)->title())) + ": " + r.Minimum + " to " + r.Maximum + " step " + r.Interval);
+  }
+  printer.Print("Computed at: z = " + PrintableValue(m.MonteCarloX) + ", t = " + PrintableValue(m.MonteCarloT));
+  printer.Print();
+  if (multi_) {
+    for (int k = 1; k <= state.ChemicalCount; ++k)
+      printer.Print(frame::IntText(k) + "  " + At(state.ChemicalArrays.ChemicalNames, k) + "  decay " +
+                    PrintableValue(At(state.ChemicalArrays.ChemicalDecayRates, k)) + "  yield " +
+                    PrintableValue(At(state.ChemicalArrays.ChemicalYieldFactors, k)) + "  time " +
+                    PrintableValue(At(state.ChemicalArrays.ChemicalSourceTimes, k)) + "  conc. " +
+                    PrintableValue(At(state.ChemicalArrays.ChemicalSourceConcentrations, k)));
+  } else {
+    for (const SuperpositionStep& row : state.SuperpositionTable)
+      printer.Print("Time " + PrintableValue(row.Time) + "  Concentration " + PrintableValue(row.Concentration) + " " +
+                    m.ConcentrationUnit);
+  }
+  printer.Print();
+  std::vector<int> boxes = {0, 1, 2, 8, 9, 10, 11};
+  if (multi_) boxes.erase(boxes.begin() + 2);
+  if (m.SourceKind != "Dirichlet") boxes.push_back(12);
+  for (int i : boxes)
+    printer.Print(frame::Trim(Std(Text1Panel(i)->title())) + ": " + PrintableValue(Std(Text1(i)->text())) + " " +
+                  frame::Trim(Text1Units(i) ? Std(Text1Units(i)->text()) : std::string()));
+  printer.EndDoc();
+}
+
+}  // namespace phrea::ui

@@ -1,0 +1,188 @@
+// The frame both unsaturated-zone windows share (unsatForm: one chemical; MCUnsatForm: a decay
+// chain): menus, header, the Text1 boxes on the OneDimTab pages, the source table (and the chain's
+// chemical grid and result grid), display and units, box behaviour, validation, Calculate!, results,
+// Monte Carlo and the File commands. Every input lives as text in State().ModelData.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "phrea/core/modeldata.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/ranges.h"
+#include "platform/arraystore.h"
+
+class QAction;
+class QKeyEvent;
+class QMenuBar;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace frame {
+class PictureBox;
+}
+namespace platform {
+class DataGrid;
+class FlexGrid;
+class Form;
+}  // namespace platform
+
+namespace phrea::ui {
+
+// Program-wide flags: the results held no longer belong to the inputs of the window.
+bool& UnsatResultsOutdated();
+bool& ChainUnsatResultsOutdated();
+
+class UnsatWindow : public QDialog,
+                    public UnitLabels,
+                    public HelpContextTarget,
+                    public montecarlo::MonteCarloModelWindow {
+  Q_OBJECT
+ public:
+  UnsatWindow(QWidget* parent, bool multiChemical);
+  ~UnsatWindow() override;
+
+  bool IsMulti() const { return multi_; }
+  QLineEdit* Text1(int index) const;
+  QGroupBox* Text1Panel(int index) const;
+  QLabel* Text1Units(int index) const;  // nullptr without a label
+  QLabel* LabelResult() const;
+  QTabWidget* OneDimTab() const { return tab_; }
+  platform::DataGrid* Input1TG() const { return sourceGrid_; }
+  platform::DataGrid* ChemicalInput1TG() const { return chemicalGrid_; }
+  platform::FlexGrid* grd1DResults() const { return resultGrid_; }
+  QLabel* ModelE() const { return modelE_; }
+  QLabel* AquiferE() const { return aquiferE_; }
+  QLabel* ContaminantE() const { return contaminantE_; }
+  QPlainTextEdit* HeaderBox(int which) const;  // 0 TitleTB, 1 AuthorTB, 2 CommentsTB
+  QLabel* HelpPanel() const { return helpPanel_; }
+  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
+  QToolButton* stopCB() const { return stopCB_; }
+  QWidget* mainElastic() const { return mainElastic_; }
+  // The tab page of each kind: Coordinates, Chemical Properties (chain), Boundary Conditions, Field.
+  int CoordinatesPage() const { return 0; }
+  int ChemicalPage() const { return multi_ ? 1 : -1; }
+  int BoundaryPage() const { return multi_ ? 2 : 1; }
+  int FieldPage() const { return multi_ ? 3 : 2; }
+
+  // Menu items by the index of their arrays (mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units,
+  // 40 Monte Carlo, 50 Help).
+  QAction* mnuFile(int index) const;
+  QAction* menuFile(int index) const;
+  QAction* menuResults(int index) const;
+  QAction* menuLength(int index) const;
+  QAction* menuTime(int index) const;
+  QAction* menuConc(int index) const;
+  QAction* menuMonteCarlo(int index) const;
+
+  // Window procedures.
+  void setDisplay();
+  void ResetUnits();
+  void holdDataSet();
+  bool ValidateInput();
+  bool ResultsMatchInputs();
+  void SendTGDataToGWData();
+  void SendGWDataToTGData();
+  void SetResultPanel();
+  void StripMonteCarloMarkers();
+  void ShowChainPointResults();
+
+  // Commands.
+  void Calculate();
+  void MenuFileClick(int index);
+  void MenuResultsClick(int index);
+  void MenuMonteCarloClick(int index);
+  void MenuLengthClick(int index);
+  void MenuTimeClick(int index);
+  void MenuConcClick(int index);
+  void HelpClick();
+  void StopClick();
+  void HeaderLabelClick(int which);
+  void PanelClick(int index);
+
+  int HelpContextId() const { return helpContextId_; }
+
+  // UnitLabels
+  std::string UnitCaption(int array, int position) const override;
+  void SetUnitCaption(int array, int position, const std::string& caption) override;
+  // HelpContextTarget
+  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  // MonteCarloModelWindow
+  std::string PanelCaption(int array, int index) const override;
+  void SetBoxText(int array, int index, const std::string& text) override;
+  void SetMonteCarloIndicator(const std::string& caption) override;
+  platform::ArrayStore& SourceData() override;
+  platform::ArrayStore& ChemicalData() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override {
+    if (closing_) QDialog::reject();
+    else close();
+  }
+
+ private:
+  void BuildWindow();
+  void BuildMenus(QMenuBar* bar);
+  void SetupGrids();
+  void Load();
+  void SetCaptionFromPath();
+  void MarkUnitChange();
+  void UpdateResultsMenu();
+  void calculateRoutine(const std::function<void()>& run);
+  bool RunSolution();
+  bool ValidateSingle();
+  bool ValidateMulti();
+  bool ValidateCommon(double zMin, double zMax, double tMin, double tMax);
+  bool Fail(const std::string& message, const std::string& title, int page, QWidget* focus);
+  void PrepareChain();
+  void InitialResultGrid();
+  void ClearTGData();
+  void ShowResults(const std::string& viewer);
+  void ShowMonteCarloResults(const std::string& viewer);
+  bool SelectChemicalForGraph();
+  void PrintReport();
+  std::string ChangedBoxText(int index) const;
+
+  // Box events.
+  void BoxGotFocus(int index);
+  void BoxLostFocus(int index);
+  bool BoxKeyPress(int index, QKeyEvent* event);
+  void BoxClick(int index);
+  void SetBoxLook(int index, bool focused);
+
+  bool multi_;
+  std::unique_ptr<platform::Form> form_;
+  QWidget* mainElastic_ = nullptr;
+  QTabWidget* tab_ = nullptr;
+  QLabel* modelE_ = nullptr;
+  QLabel* aquiferE_ = nullptr;
+  QLabel* contaminantE_ = nullptr;
+  QLabel* headerLabels_[3] = {};
+  QPlainTextEdit* headerBoxes_[3] = {};
+  QLabel* helpPanel_ = nullptr;
+  QLabel* monteCarloElastic_ = nullptr;
+  QLabel* label5_[2] = {};
+  QToolButton* stopCB_ = nullptr;
+  frame::PictureBox* pictureDest_ = nullptr;
+  platform::DataGrid* sourceGrid_ = nullptr;
+  platform::DataGrid* chemicalGrid_ = nullptr;
+  platform::FlexGrid* resultGrid_ = nullptr;
+  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
+  std::string focusValue_;
+  std::string helpPanelTag_;
+  bool running_ = false;
+  bool closing_ = false;
+  bool gridEdit_ = true;
+  int helpContextId_ = 3300;
+};
+
+}  // namespace phrea::ui
