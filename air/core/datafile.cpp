@@ -1,0 +1,106 @@
+#include "air/core/datafile.h"
+
+#include <vector>
+
+#include "air/core/airstate.h"
+#include "air/core/chemicals.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+
+namespace air {
+namespace {
+
+constexpr const char* kBeginChemicals = "[Begin Model Chemicals]";
+constexpr const char* kEndChemicals = "[End Model Chemicals]";
+constexpr const char* kBeginChemical = "[Begin Chemical]";
+constexpr const char* kEndChemical = "[End Chemical]";
+constexpr const char* kBeginSource = "[Begin --- from emission model]";
+constexpr const char* kEndSource = "[End --- from emission model]";
+
+int ReadInteger(frame::TextFileReader& file) { return static_cast<int>(frame::RoundHalfEven(ReadNumber(file))); }
+
+}  // namespace
+
+void WriteNumber(frame::TextFileWriter& file, double value) { file.WriteLine(frame::PrintForm(value)); }
+
+double ReadNumber(frame::TextFileReader& file) { return frame::Val(file.ReadLine()); }
+
+void ExpectMarker(frame::TextFileReader& file, const char* marker) {
+  if (file.ReadLine() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);
+}
+
+void WriteModelChemicals(frame::TextFileWriter& file) {
+  const AirProgramState& s = Air();
+  WriteNumber(file, s.ChemicalCount);
+  file.WriteLine(kBeginChemicals);
+  for (int n = 1; n <= s.ChemicalCount; ++n) file.WriteLine(s.SelectedChemicals.at(n - 1).ChemicalName);
+  file.WriteLine(kEndChemicals);
+}
+
+void WriteLandfillModelChemicals(frame::TextFileWriter& file) {
+  WriteNumber(file, 1);
+  file.WriteLine(kBeginChemicals);
+  file.WriteLine(kLandfillChemical);
+  file.WriteLine(kEndChemicals);
+}
+
+int ReadModelChemicals(frame::TextFileReader& file) {
+  const int n = ReadInteger(file);
+  ExpectMarker(file, kBeginChemicals);
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(file.ReadLine());
+  ExpectMarker(file, kEndChemicals);
+  if (!names.empty() && IsLandfillChemical(names.front())) return 1;
+  const AirProgramState& s = Air();
+  return CheckChemicalSet(s.ChemicalCount, s.SelectedChemicals, n, names) ? n : 0;
+}
+
+void WriteChemicalBlocks(frame::TextFileWriter& file) {
+  const AirProgramState& s = Air();
+  for (int n = 1; n <= s.ChemicalCount; ++n) {
+    const ChemicalProperties& c = s.SelectedChemicals.at(n - 1);
+    file.WriteLine(kBeginChemical);
+    file.WriteLine(c.ChemicalName);
+    for (int p = 0; p < kPropertyCount; ++p) WriteNumber(file, c.Property(p));
+    file.WriteLine(kEndChemical);
+  }
+}
+
+void ReadChemicalBlocks(frame::TextFileReader& file) {
+  AirProgramState& s = Air();
+  for (int n = 1; n <= s.ChemicalCount; ++n) {
+    ChemicalProperties& c = s.SelectedChemicals.at(n - 1);
+    ExpectMarker(file, kBeginChemical);
+    c.ChemicalName = file.ReadLine();
+    for (int p = 0; p < 10; ++p) c.Property(p) = ReadNumber(file);
+    const std::string next = file.ReadLine();
+    if (next == kEndChemical) continue;
+    c.HenryConstantRef = frame::Val(next);
+    for (int p = 11; p < kPropertyCount; ++p) c.Property(p) = ReadNumber(file);
+    ExpectMarker(file, kEndChemical);
+  }
+}
+
+void WriteEmissionSourceSection(frame::TextFileWriter& file, const EmissionSource& source) {
+  file.WriteLine(kBeginSource);
+  WriteNumber(file, source.UseEmissionModel);
+  file.WriteLine(source.EmissionText);
+  WriteNumber(file, source.MonteCarloTerms);
+  WriteNumber(file, source.EmissionRateKind);
+  file.WriteLine(source.EmissionFile);
+  file.WriteLine(source.EmissionModel);
+  file.WriteLine(kEndSource);
+}
+
+void ReadEmissionSourceSection(frame::TextFileReader& file, EmissionSource& source) {
+  ExpectMarker(file, kBeginSource);
+  source.UseEmissionModel = ReadInteger(file);
+  source.EmissionText = file.ReadLine();
+  source.MonteCarloTerms = ReadInteger(file);
+  source.EmissionRateKind = ReadInteger(file);
+  source.EmissionFile = file.ReadLine();
+  source.EmissionModel = file.ReadLine();
+  ExpectMarker(file, kEndSource);
+}
+
+}  // namespace air

@@ -1,0 +1,50 @@
+// The frame of the air program's model data files: the model-chemicals section, the chemical
+// blocks and the emission-source block that the box and Gaussian bodies embed per chemical.
+#pragma once
+
+#include <string>
+
+#include "frame/textfile.h"
+
+namespace air {
+
+// Where a box or Gaussian chemical's emission comes from.
+struct EmissionSource {
+  int UseEmissionModel = 0;  // -1 from an emission model or file, 0 a typed rate
+  std::string EmissionText;
+  int MonteCarloTerms = 0;
+  int EmissionRateKind = 0;
+  std::string EmissionFile;
+  std::string EmissionModel;
+  bool operator==(const EmissionSource& o) const {
+    return UseEmissionModel == o.UseEmissionModel && EmissionText == o.EmissionText &&
+           MonteCarloTerms == o.MonteCarloTerms && EmissionRateKind == o.EmissionRateKind &&
+           EmissionFile == o.EmissionFile && EmissionModel == o.EmissionModel;
+  }
+};
+
+// Print layout of the data files: " 12 ", "-1 ", " .088 ".
+void WriteNumber(frame::TextFileWriter& file, double value);
+// A number line (blanks around it skipped).
+double ReadNumber(frame::TextFileReader& file);
+// The next line must be marker (exact), else RuntimeError(62).
+void ExpectMarker(frame::TextFileReader& file, const char* marker);
+
+// ModelChemicalsSection of ChemicalCount and the selected names.
+void WriteModelChemicals(frame::TextFileWriter& file);
+// The fixed section of the landfill gas model: the pseudo-chemical alone.
+void WriteLandfillModelChemicals(frame::TextFileWriter& file);
+// Reads the section: 1 for a landfill file, else the count when CheckChemicalSet accepts the names
+// (0 when it refuses). Changes neither the selection nor the count.
+int ReadModelChemicals(frame::TextFileReader& file);
+
+// One ChemicalBlock per chemical 1..ChemicalCount (always the fifteen-property layout).
+void WriteChemicalBlocks(frame::TextFileWriter& file);
+// Reads ChemicalCount blocks into the existing entries; the older ten-property block leaves the
+// last five properties as they were.
+void ReadChemicalBlocks(frame::TextFileReader& file);
+
+void WriteEmissionSourceSection(frame::TextFileWriter& file, const EmissionSource& source);
+void ReadEmissionSourceSection(frame::TextFileReader& file, EmissionSource& source);
+
+}  // namespace air

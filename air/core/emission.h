@@ -1,0 +1,24 @@
+// What the box and Gaussian windows ask before they act on a chemical whose emission comes from an
+// emission model: is that model's file loaded, and how many Monte Carlo terms does it impose.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "air/core/datafile.h"
+
+namespace air {
+
+// False when the user cancels the warning that the source's emission file is not the one loaded.
+bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSource& source);
+
+// Sets PresetTermCount for chemical n of the "Box Model" or "Gaussian Model" whose records' sources
+// are given (sources[k] is chemical k+1); useSameParameters: the window's "&Use Same Model Parameters".
+void GetEmissionMonteCarloTerms(int chemical, const std::string& modelName, const std::vector<EmissionSource>& sources,
+                                bool useSameParameters);
+
+// The iteration count of the emission model's store ("farmers", "t_wang", "cowherd", "jury",
+// "landgem", any case, trimmed); -1 for any other key.
+int EmissionModelTermCount(const std::string& key);
+
+}  // namespace air

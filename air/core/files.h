@@ -1,0 +1,36 @@
+// Opening and saving the air program's model data files: the readers and writers of the two kinds,
+// the open and save commands with their dialogs, and the save question of the model windows.
+#pragma once
+
+#include <string>
+
+namespace air {
+
+// Title line of the concentration kind's first line.
+inline constexpr const char* kVersionLine = "Version 2.0";
+
+// Readers return the model key that the file's title names; they throw RuntimeError(62) for a
+// marker or title out of place or a file that ends early, 776 for a refused chemical set.
+std::string ReadConcentrationFile(const std::string& path);
+std::string ReadEmissionFile(const std::string& path);
+void WriteConcentrationFile(const std::string& path, const std::string& modelKey);
+void WriteEmissionFile(const std::string& path, const std::string& modelKey);
+
+inline constexpr int kErrFileRefused = 776;
+
+// The open dialog, the read and its checks. False after a cancel or a failure; a failed read leaves
+// the program's chemicals and models as they were before the open.
+bool OpenModelDataFile(const std::string& modelKey);
+// saveAs 1: Save As (dialog); otherwise the remembered path when there is one.
+bool SaveModelDataFile(const std::string& modelKey, int saveAs);
+
+// Before Open and Exit of a model window: true to go on.
+bool QuerySaveChanges(const std::string& modelKey);
+
+// The dialogs' texts, for the windows and tests.
+extern const char* const kConcentrationFilter;
+extern const char* const kJuryFilter;
+extern const char* const kEmissionOpenFilter;
+extern const char* const kEmissionSaveFilter;
+
+}  // namespace air

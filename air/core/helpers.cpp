@@ -1,0 +1,75 @@
+#include "air/core/helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "air/core/airstate.h"
+#include "frame/basic.h"
+#include "platform/msgbox.h"
+
+namespace air {
+
+std::optional<int> GetCurrentChemicalNumber(const std::string& name) {
+  const std::string trimmed = frame::Trim(name);
+  if (trimmed == "Chemical Name" || trimmed == "Chemical Mixture") return 1;
+  const AirProgramState& s = Air();
+  const std::string sought = frame::LCase(trimmed);
+  for (int n = 1; n <= s.ChemicalCount && n <= static_cast<int>(s.SelectedChemicals.size()); ++n)
+    if (frame::LCase(frame::Trim(s.SelectedChemicals[n - 1].ChemicalName)) == sought) return n;
+  platform::MsgBox("Error in Get Current Chemical Number", platform::vbOKOnly);
+  return std::nullopt;
+}
+
+std::string PlotFilePath(const std::string& folder) {
+  const std::string trimmed = frame::Trim(folder);
+  const char* file = Air().JuryGroundwaterMode ? "phrea.plt" : "air.plt";
+  if (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\')) return trimmed + file;
+  return trimmed + "/" + file;
+}
+
+std::string PathFileName(const std::string& path) {
+  const std::string trimmed = frame::Trim(path);
+  const size_t cut = trimmed.find_last_of("/\\");
+  return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+}
+
+std::string FlattenLineBreaks(const std::string& text) {
+  // Both positions are those of the unchanged text; the second join is made at its old position.
+  const size_t lf = text.find('\n');
+  const size_t cr = text.find('\r');
+  std::string result = text;
+  auto joinAt = [&result](size_t at) {
+    const std::string before = result.substr(0, std::min(at, result.size()));
+    const std::string after = at + 1 < result.size() ? result.substr(at + 1) : std::string();
+    result = frame::Trim(before) + "   " + frame::Trim(after);
+  };
+  if (lf != std::string::npos) joinAt(lf);
+  if (cr != std::string::npos) joinAt(cr);
+  return frame::Trim(result);
+}
+
+bool AnyModelChanged() {
+  const AirProgramState& s = Air();
+  for (Model m : {Model::Farmers, Model::Cowherd, Model::T_Wang, Model::Jury, Model::Box, Model::Gaussian})
+    if (s.ModelChangedFlags[Index(m)]) return true;
+  return false;
+}
+
+void InitUnitLabels() {
+  if (Air().UnitSystem != 100) return;
+  UnitLabels& u = Units();
+  u.AreaUnitLabel = "m\u00B2";
+  u.VolumeFractionUnitLabel = "cm\u00B3/cm\u00B3";
+  u.DensityUnitLabel = "g/cm\u00B3";
+  u.SoilConcentrationUnitLabel = "mg/kg ";
+  u.VelocityUnitLabel = "m/sec";
+}
+
+double EffectiveDiffusionCoefficient(double airFilledPorosity) {
+  EmissionWorkingValues& w = EmissionWorking();
+  w.AirDiffusionCoefficient *=
+      std::pow(w.EmissionAirTemperature / static_cast<double>(w.DiffusionReferenceTemperature), 1.75);
+  return w.AirDiffusionCoefficient * std::pow(airFilledPorosity, 10.0 / 3.0) / (w.SoilPorosity * w.SoilPorosity);
+}
+
+}  // namespace air

@@ -1,0 +1,35 @@
+// Small procedures every window of the air program shares.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace air {
+
+// Chemical number of a name: 1 for the fixed headings "Chemical Name" and "Chemical Mixture"
+// (trimmed, exact case); else the first selected chemical whose name matches trimmed and without
+// regard to case. No match: "Error in Get Current Chemical Number" is shown and no value returned.
+std::optional<int> GetCurrentChemicalNumber(const std::string& name);
+
+// folder (trimmed) + "/" + "air.plt", or "phrea.plt" in the Jury groundwater mode. A folder that
+// already ends in a separator gets none added.
+std::string PlotFilePath(const std::string& folder);
+
+// The file-name part of a path ("\" or "/" separate); empty for an empty path or a trailing separator.
+std::string PathFileName(const std::string& path);
+
+// A heading with a line break: the parts around the first LF and then the first CR (positions of
+// the unchanged text), trimmed and joined by three blanks; the result trimmed.
+std::string FlattenLineBreaks(const std::string& text);
+
+// True when Farmers, Cowherd, T_Wang, Jury, Box Model or Gaussian Model holds unsaved changes.
+bool AnyModelChanged();
+
+// The unit label texts of the metric system (UnitSystem 100).
+void InitUnitLabels();
+
+// Millington-Quirk effective diffusion coefficient for the air-filled porosity; corrects
+// AirDiffusionCoefficient for temperature in place first.
+double EffectiveDiffusionCoefficient(double airFilledPorosity);
+
+}  // namespace air

@@ -1,0 +1,65 @@
+// The routines that act on a model given by its key: change marks, sizing its arrays, clearing it,
+// moving its Monte Carlo set, and the bodies that each model plugs in (records, data-file body,
+// Monte Carlo transfer).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "air/core/airstate.h"
+
+namespace frame {
+class TextFileReader;
+class TextFileWriter;
+}  // namespace frame
+
+namespace air {
+
+// What a model adds to the frame. Every member may be empty (the model then has nothing of it).
+struct ModelBody {
+  // The model's body of its data file, at the position its kind gives.
+  std::function<void(frame::TextFileWriter&)> Write;
+  std::function<void(frame::TextFileReader&)> Read;
+  // The Jury results section after the chemical blocks of a groundwater-mode Jury file.
+  std::function<void(frame::TextFileWriter&)> WriteResults;
+  std::function<void(frame::TextFileReader&)> ReadResults;
+  // Resize the per-chemical records to n, keeping those that remain.
+  std::function<void(int n)> Dimension;
+  // Discard the records and result arrays.
+  std::function<void()> Clear;
+  // A copy of everything Read changes; calling the result puts it back.
+  std::function<std::function<void()>()> Snapshot;
+  // Store <-> working set; when empty the frame's own transfer of the model's store is used.
+  std::function<void(bool toWorkingSet)> TransferMonteCarlo;
+};
+
+void RegisterModelBody(Model model, ModelBody body);
+const ModelBody& BodyOf(Model model);
+// Forgets every registered body (tests).
+void ClearModelBodies();
+
+// Sets the model's changed flag; a text that is none of the keys is ignored.
+void SetModelChanged(const std::string& modelKey, bool changed);
+
+// Resizes SelectedChemicals, the model's records and (emission models) its Monte Carlo store to n
+// chemicals; sets its open flag. False (after the reporter) when the sizing failed.
+bool DimensionModelArrays(const std::string& modelKey, int n);
+
+// Discards the model's data after asking when it holds unsaved changes. False when the user kept
+// them or the key is none of the nine.
+bool ClearAirModelData(const std::string& modelKey);
+
+void SaveMonteCarloStore(const std::string& modelKey);
+void LoadMonteCarloStore(const std::string& modelKey);
+
+// The frame's transfer between a model's store and the working set, chemicals 1..ChemicalCount,
+// variables and terms from 1 (the box model's, and the default of every model without its own).
+void TransferMonteCarloStore(Model model, bool toWorkingSet);
+inline void TransferMonteCarloBox(bool toWorkingSet) { TransferMonteCarloStore(Model::Box, toWorkingSet); }
+
+// The air program's answers to the Monte Carlo window: the landfill-age check, air.plt/phrea.plt
+// and CurrentModelState. Installed by InstallAirMonteCarloProgram.
+bool CheckMonteCarloModel();
+void InstallAirMonteCarloProgram();
+
+}  // namespace air

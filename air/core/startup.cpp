@@ -1,0 +1,91 @@
+#include "air/core/startup.h"
+
+#include "air/core/airstate.h"
+#include "frame/basic.h"
+#include "frame/preferences.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/system.h"
+
+namespace air {
+namespace {
+
+void Missing(const std::string& title, const std::string& firstLine, const std::string& advice) {
+  platform::MsgBox(firstLine + frame::CR + frame::CR + advice, platform::vbOKOnly + platform::vbCritical, title);
+}
+
+constexpr const char* kConfigurationAdvice =
+    "Such a selection can be made by using the Configuration menu in the initial window of Orvane software.";
+
+}  // namespace
+
+bool IsJuryGroundwaterArgument(const std::string& argumentText) { return argumentText == "Unsaturated"; }
+
+std::string StartupChecks(const std::string& programFolder) {
+  frame::FrameState& app = frame::App();
+  app.ProgramName = "air";
+  app.ErrorTableKind = frame::ErrorTable::Modelling;
+  // Paths keep their case: the file system is case-sensitive.
+  app.ProgramFolder = programFolder.empty() ? platform::ProgramFolder() : programFolder;
+  app.WindowsFolder = frame::WindowsDirectoryPath();
+  app.SuiteFolder = platform::SuiteFolderOf(app.ProgramFolder);
+  app.SuiteIniPath = frame::IniFilePath();
+
+  std::string editor, database, dataFolder, temporaryFolder;
+  try {
+    frame::LoadConfiguration(app.SuiteIniPath);
+    editor = app.TextEditorPath;
+    database = app.ChemicalDatabasePath;
+    dataFolder = app.AirDataPath;
+    temporaryFolder = app.TemporaryDataPath;
+  } catch (...) {
+    app.OpenFiles.CloseAll();
+  }
+
+  app.ChemicalDatabasePath =
+      frame::Trim(database).empty() ? app.SuiteFolder + "/chemical/chemical.mdb" : frame::Trim(database);
+  if (!frame::FileExists(app.ChemicalDatabasePath))
+    Missing("Missing Chemical Database",
+            "Specified chemical database " + frame::UCase(app.ChemicalDatabasePath) + " was not found.",
+            std::string("Please give select an appropriate chemical database. ") + kConfigurationAdvice);
+
+  app.TextEditorPath =
+      frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
+  if (!frame::FileExists(app.TextEditorPath))
+    Missing("Missing Text Editor", "Specified text editor " + frame::UCase(app.TextEditorPath) + "  was not found.",
+            std::string("Please select an apropriate text editor. ") + kConfigurationAdvice);
+
+  app.AirDataPath = frame::Trim(dataFolder).empty() ? app.ProgramFolder + "/sampldat" : frame::Trim(dataFolder);
+  app.TemporaryDataPath = frame::Trim(temporaryFolder).empty() ? app.AirDataPath : temporaryFolder;
+  const std::string temporaryLine =
+      "Selected temporary directory " + frame::UCase(app.TemporaryDataPath) + "  was not found.";
+  if (!frame::DirectoryExists(app.TemporaryDataPath))
+    Missing("Missing Paths", temporaryLine,
+            std::string("Please select an apropriate temporary directory. This directory is used to used for "
+                        "writing files before displaying graphs. ") +
+                kConfigurationAdvice);
+  if (!frame::DirectoryExists(app.TemporaryDataPath))
+    Missing("Missing Paths", temporaryLine,
+            std::string("Please select an apropriate temporary directory. ") + kConfigurationAdvice);
+
+  app.GraphProgramCommand = app.GraphProgramPath;
+  const std::string helpFile = app.SuiteFolder + "/" + platform::kSuiteHelpFileName;
+  platform::SetHelpFile(helpFile);
+  if (!frame::FileExists(app.GraphProgramCommand))
+    Missing("Missing Program Files", "Unable to find charvo utility: " + frame::UCase(app.GraphProgramCommand) + ".",
+            "For viewing graphs, CHARVO.EXE must be at the above location.");
+  if (!frame::FileExists(helpFile)) {
+    if (Air().JuryGroundwaterMode)
+      Missing("Missing Program Files",
+              "Unable to locate unsaturated ground water help file " + frame::UCase(helpFile) + ".",
+              "For viewing online help, AIRMODEL.HLP must be in the above directory.");
+    else
+      Missing("Missing Program Files", "Unable to locate air/soil model help file " + frame::UCase(helpFile) + ".",
+              "For viewing online help, AIR.HLP must be in the above directory.");
+  }
+  return Air().JuryGroundwaterMode ? app.SuiteFolder + "/phrea/brelin_gw.bmp" : app.ProgramFolder + "/air.bmp";
+}
+
+}  // namespace air

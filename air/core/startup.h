@@ -1,0 +1,21 @@
+// Start-up of the air program: the mode chosen by the command line, the program folders and
+// preferences, the defaults of empty preferences and the checks of what the program needs.
+#pragma once
+
+#include <string>
+
+namespace air {
+
+// True for the exact argument text "Unsaturated" (the blanks that separate it from the program
+// name already removed).
+bool IsJuryGroundwaterArgument(const std::string& argumentText);
+
+inline constexpr const char* kAirTitle = "Air/Soil Contaminant Transport Models";
+inline constexpr const char* kJuryTitle = "Unsaturated Ground Water Contaminant Transport - Jury Model";
+
+// Sets the frame's folders (programFolder, or the program's own when empty), loads the
+// preferences, fills the defaults of the empty ones and shows one message for each missing item,
+// always going on. Sets the help file. Returns the path of the start picture.
+std::string StartupChecks(const std::string& programFolder = {});
+
+}  // namespace air

@@ -1,0 +1,22 @@
+// air: the air and soil program. The argument "Unsaturated" starts it as the Jury model of the
+// groundwater family.
+#include <QApplication>
+#include <QString>
+#include <algorithm>
+#include <string>
+
+#include "air/ui/AirMain.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::string argumentText;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) argumentText += ' ';
+    argumentText += QString::fromLocal8Bit(argv[i]).toStdString();
+  }
+  // The blanks that separate the argument from the program name are not part of it.
+  argumentText = argumentText.substr(std::min(argumentText.find_first_not_of(' '), argumentText.size()));
+  air::ui::AirMain window(argumentText);
+  window.showMaximized();
+  return app.exec();
+}

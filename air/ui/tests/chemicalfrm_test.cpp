@@ -1,0 +1,179 @@
+#include "air/ui/chemicalfrm.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "air/core/helpers.h"
+#include "frame/basic.h"
+#include "ui_test.h"
+
+namespace air::ui {
+namespace {
+
+using testing::UiTest;
+
+class AirChemicalWindow : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    frame::App().ChemicalDatabasePath = database;
+  }
+  static std::vector<std::string> Column0(const chemicalfrm& form) {
+    std::vector<std::string> names;
+    for (int r = 0; r < form.ChemicalTG->rowCount(); ++r)
+      names.push_back(form.ChemicalTG->item(r, 0) ? form.ChemicalTG->item(r, 0)->text().toStdString() : "");
+    return names;
+  }
+  static std::vector<std::string> Listed(const chemicalfrm& form) {
+    std::vector<std::string> names;
+    for (int i = 0; i < form.selectedChemicalsLB->count(); ++i)
+      names.push_back(form.selectedChemicalsLB->item(i)->text().toStdString());
+    return names;
+  }
+  static void ClickSelector(chemicalfrm& form, int row, Qt::KeyboardModifiers modifiers) {
+    QHeaderView* header = form.ChemicalTG->verticalHeader();
+    const QPoint at(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, at);
+  }
+};
+
+TEST_F(AirChemicalWindow, ListsInNameOrderWithItsCaptions) {
+  chemicalfrm form;
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "Select Chemicals");
+  EXPECT_EQ(Column0(form), (std::vector<std::string>{"Acetone", "Benzene", "Toluene"}));
+  EXPECT_EQ(form.ChemicalTG->horizontalHeaderItem(5)->text(), QString::fromUtf8("KOC (cm\u00B3/g)"));
+  EXPECT_EQ(form.ChemicalTG->horizontalHeaderItem(10)->text(), QString::fromUtf8("Measurement Temperature (\u00B0K)"));
+  EXPECT_EQ(form.ChemicalTG->horizontalHeaderItem(1)->text(), "Molecular Weight (g/mol)");
+  EXPECT_EQ(form.ChemicalTG->item(1, 1)->text(), "20.5");
+  EXPECT_EQ(form.HelpPanel->text(), "Select chemicals.");
+  EXPECT_TRUE(form.userDefinedChemicals->isEnabled());  // chemical.mdb is not CHEMICAL.MDB
+}
+
+TEST_F(AirChemicalWindow, CtrlAloneClickOnARowSelectorPicksAndOkTakesThePicks) {
+  chemicalfrm form;
+  form.show();
+  ClickSelector(form, 2, Qt::NoModifier);
+  ClickSelector(form, 2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Listed(form).empty());
+  ClickSelector(form, 2, Qt::ControlModifier);
+  ClickSelector(form, 0, Qt::ControlModifier);
+  EXPECT_EQ(Listed(form), (std::vector<std::string>{"Acetone", "Toluene"}));
+  ClickSelector(form, 0, Qt::ControlModifier);  // again: deselects
+  ClickSelector(form, 1, Qt::ControlModifier);
+  EXPECT_EQ(Listed(form), (std::vector<std::string>{"Benzene", "Toluene"}));
+  form.OkAction();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  ASSERT_EQ(Air().ChemicalCount, 2);
+  EXPECT_EQ(Air().SelectedChemicals[0], testing::Chemical("Benzene", 20));
+  EXPECT_EQ(Air().SelectedChemicals[1].ChemicalName, "Toluene");
+}
+
+TEST_F(AirChemicalWindow, ActivationShowsTheSetWithoutThePseudoChemicalAndADifferentSetAsksWhenUnsaved) {
+  Air().SelectedChemicals = {testing::Chemical("Nonmethane Organic Compound"), testing::Chemical("Benzene")};
+  Air().ChemicalCount = 2;
+  {
+    chemicalfrm form;
+    form.show();
+    EXPECT_EQ(Listed(form), (std::vector<std::string>{"Benzene"}));
+  }
+  Air().SelectedChemicals = {testing::Chemical("Benzene")};
+  Air().ChemicalCount = 1;
+  SetModelChanged("Farmers", true);
+  chemicalfrm form;
+  form.show();
+  form.RowSelectorClicked(0, true);
+  messages.Answer(platform::vbNo);
+  form.OkAction();
+  EXPECT_EQ(messages.Last().title, "Chemical Set Do Not Match");
+  EXPECT_EQ(messages.Last().prompt.substr(0, 119),
+            "Previously selected chemicals do not match this new selection. \r\rNew chemicals selected: \r   Acetone"
+            "\r   Benzene\r\rPrevio");
+  EXPECT_EQ(Air().ChemicalCount, 1);
+  EXPECT_EQ(Air().SelectedChemicals[0].ChemicalName, "Benzene");
+}
+
+TEST_F(AirChemicalWindow, AddEditAndDeleteRecords) {
+  chemicalfrm form;
+  form.show();
+  messages.Answer(platform::vbYes);
+  form.UserDefinedChemicalsClick(10);
+  EXPECT_EQ(form.userDefinedChemicalsItem(20)->text(), "Disable &Edit");
+  const int row = form.ChemicalTG->rowCount() - 1;
+  form.ChemicalTG->item(row, 0)->setText("O'Neil's Ether");
+  form.ChemicalTG->item(row, 1)->setText("88.5");
+  form.UserDefinedChemicalsClick(40);  // Refresh writes it
+  EXPECT_EQ(form.userDefinedChemicalsItem(20)->text(), "Enable &Edit");
+  EXPECT_EQ(Column0(form), (std::vector<std::string>{"Acetone", "Benzene", "O'Neil's Ether", "Toluene"}));
+  ChemicalProperties found;
+  EXPECT_EQ(GetChemicalProperties("O'Neil's Ether", found), "O'Neil's Ether");
+  EXPECT_EQ(found.MolecularWeight, 88.5);
+
+  // A duplicate name is refused with the window's own message.
+  messages.Answer(platform::vbYes).Answer(platform::vbOK);
+  form.UserDefinedChemicalsClick(10);
+  form.ChemicalTG->item(form.ChemicalTG->rowCount() - 1, 0)->setText("benzene");
+  EXPECT_FALSE(form.WritePendingRow());
+  EXPECT_EQ(messages.Last().title, "Duplicate Chemical Name");
+  EXPECT_EQ(messages.Last().prompt, "Chemical: BENZENE already exists.\r\rAll chemicals must have distinct chemical names.");
+  form.ChemicalTG->item(form.ChemicalTG->rowCount() - 1, 0)->setText("");
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(form.WritePendingRow());
+  EXPECT_EQ(messages.Last().title, "Invalid Chemical Name");
+  form.ChemicalTG->item(form.ChemicalTG->rowCount() - 1, 0)->setText("Xylene");
+  form.UserDefinedChemicalsClick(40);
+
+  // Edit an existing record's value.
+  form.UserDefinedChemicalsClick(20);
+  EXPECT_TRUE(form.Updating());
+  form.ChemicalTG->item(0, 3)->setText("1.25E-3");
+  form.UserDefinedChemicalsClick(40);
+  ASSERT_EQ(GetChemicalProperties("Acetone", found), "Acetone");
+  EXPECT_EQ(found.Solubility, 0.00125);
+
+  // Delete: refused while the chemical is picked.
+  form.RowSelectorClicked(1, true);
+  form.ChemicalTG->setCurrentCell(1, 0);
+  messages.Answer(platform::vbOK).Answer(platform::vbOK);
+  form.UserDefinedChemicalsClick(30);
+  EXPECT_EQ(messages.Boxes()[messages.Boxes().size() - 2].prompt, "Delete chemical record: Benzene");
+  EXPECT_EQ(messages.Last().title, "Unselect Chemical");
+  form.RowSelectorClicked(1, true);
+  messages.Answer(platform::vbOK);
+  form.UserDefinedChemicalsClick(30);
+  EXPECT_EQ(Column0(form), (std::vector<std::string>{"Acetone", "O'Neil's Ether", "Toluene", "Xylene"}));
+}
+
+TEST_F(AirChemicalWindow, MissingDatabaseIsAClearMessageAndChangesNothing) {
+  frame::App().ChemicalDatabasePath = (root / "gone" / "chemical.mdb").string();
+  Air().SelectedChemicals = {testing::Chemical("Benzene")};
+  Air().ChemicalCount = 1;
+  messages.Answer(platform::vbOK);
+  chemicalfrm form;
+  EXPECT_EQ(messages.Last().title, "Database not found");
+  EXPECT_EQ(messages.Last().prompt, "Cannot find chemical database '" +
+                                        frame::UCase(frame::App().ChemicalDatabasePath) +
+                                        "'.\r\rPlease open a database using the file menu.");
+  EXPECT_FALSE(form.vsElastic1->isEnabled());
+  EXPECT_FALSE(form.userDefinedChemicals->isEnabled());
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  form.show();
+  EXPECT_EQ(form.HelpPanel->text(), "Please open a chemical database.");
+  form.clearCBByUser();
+  EXPECT_EQ(Air().ChemicalCount, 1);
+
+  // Another database can still be opened.
+  dialogs.ChooseFile(database);
+  form.MnuFileClick(10);
+  EXPECT_EQ(frame::App().ChemicalDatabasePath, database);
+  EXPECT_TRUE(form.vsElastic1->isEnabled());
+  EXPECT_EQ(form.ChemicalTG->rowCount(), 3);
+  form.clearCBByUser();
+  EXPECT_EQ(Air().ChemicalCount, 0);
+}
+
+}  // namespace
+}  // namespace air::ui
