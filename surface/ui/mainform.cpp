@@ -18,9 +18,11 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/process.h"
+#include "surface/core/farfield.h"
 #include "surface/core/nearfield.h"
 #include "surface/core/surfacestate.h"
 #include "surface/ui/NearForm.h"
+#include "surface/ui/farForm.h"
 #include "surface/ui/placeholders.h"
 #include "surface/ui/startup.h"
 
@@ -45,6 +47,7 @@ std::string& CurrentModelOf(int index) {
 
 mainform::mainform(const std::string& programFolder, QWidget* parent) : QMainWindow(parent) {
   setObjectName("mainform");
+  RegisterFarFieldFamily();
   vsElastic1 = new QLabel(this);
   vsElastic1->setObjectName("vsElastic1");
   vsElastic1->setAlignment(Qt::AlignCenter);

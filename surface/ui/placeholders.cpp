@@ -23,8 +23,6 @@ void Build(QDialog* window, const char* name, const char* caption) {
 
 }  // namespace
 
-farForm::farForm(QWidget* parent) : QDialog(parent) { Build(this, "farForm", "Far-Field Mixing"); }
-
 sedimentForm::sedimentForm(QWidget* parent) : QDialog(parent) { Build(this, "sedimentForm", "Sediment Model"); }
 
 }  // namespace surface::ui

@@ -1,15 +1,10 @@
-// The far-field and sediment windows until their models are built: the window names, captions and
-// File items, nothing computed.
+// The sediment window until its models are built: the window name, caption and File
+// items, nothing computed.
 #pragma once
 
 #include <QDialog>
 
 namespace surface::ui {
-
-class farForm : public QDialog {
- public:
-  explicit farForm(QWidget* parent = nullptr);
-};
 
 class sedimentForm : public QDialog {
  public:

@@ -1,0 +1,738 @@
+#include "surface/core/farfield.h"
+
+#include <array>
+#include <cmath>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "platform/library.h"
+#include "platform/msgbox.h"
+#include "surface/core/datafile.h"
+#include "surface/core/montecarlo.h"
+#include "surface/core/ranges.h"
+
+namespace surface {
+namespace {
+
+using frame::RuntimeError;
+
+constexpr std::array<int, 6> kFieldCounts{tm::Count, la::Count, es::Count, sl::Count, bx::Count, oc::Count};
+
+struct FarFieldModels {
+  std::array<FarFieldData, 6> data;
+  FarFieldModels() {
+    for (size_t i = 0; i < data.size(); ++i) data[i].Inputs.resize(static_cast<size_t>(kFieldCounts[i]));
+  }
+};
+
+FarFieldModels& Models() {
+  static FarFieldModels models;
+  return models;
+}
+
+int Index(FarModel model) {
+  if (model == FarModel::None) throw RuntimeError(frame::ErrSubscript);
+  return static_cast<int>(model);
+}
+
+double Checked(double value) {
+  if (std::isnan(value)) throw RuntimeError(frame::ErrInvalidArgument);
+  if (std::isinf(value)) throw RuntimeError(frame::ErrOverflow);
+  return value;
+}
+
+double Divide(double a, double b) {
+  if (b == 0) throw RuntimeError(frame::ErrDivisionByZero);
+  return Checked(a / b);
+}
+
+double Sum(const std::vector<double>& values, int count) {
+  if (count >= static_cast<int>(values.size())) throw RuntimeError(frame::ErrSubscript);
+  double sum = 0;
+  for (int i = 1; i <= count; ++i) sum += values[static_cast<size_t>(i)];
+  return sum;
+}
+
+// A range field: the range constant when the text holds ":", else its leading number.
+double RangeValue(const std::string& text) {
+  if (!frame::Contains(text, ":")) return frame::Val(text);
+  double minimum, maximum, interval, constant;
+  ParseRange(text, minimum, maximum, interval, constant);
+  return constant;
+}
+
+std::int16_t Count16(double value) {
+  const long long rounded = frame::RoundHalfEven(value);
+  if (rounded < -32768 || rounded > 32767) throw RuntimeError(frame::ErrOverflow);
+  return static_cast<std::int16_t>(rounded);
+}
+
+platform::Library& Lakriv() {
+  static platform::Library library("lakriv");
+  return library;
+}
+
+template <typename Record>
+double Call(const char* name, const Record& record) {
+  using Fn = double(const Record*);
+  static Fn* function = nullptr;
+  if (!function) function = Lakriv().Function<Fn>(name);
+  return function(&record);
+}
+
+// The records of the current calculation, one per model.
+struct Records {
+  FarTransverseParams transverse;
+  RiverMixingParams longitudinal{};
+  EstuaryParams estuary{};
+  SmallLakeParams lake{};
+  BoxModelParams box;
+  OceanParams ocean{};
+  double t0 = 0;
+};
+
+void Fill(FarModel model, Records& r, int k) {
+  const FarFieldData& data = FarField(model);
+  const frame::MonteCarloSampleArray& samples = FarFieldStore(model).Samples;
+  switch (model) {
+    case FarModel::Transverse: FillTransverseRecord(data, r.transverse, samples, k); break;
+    case FarModel::Longitudinal: FillLongitudinalRecord(data, r.longitudinal, samples, k); break;
+    case FarModel::Estuary: FillEstuaryRecord(data, r.estuary, samples, k); break;
+    case FarModel::SmallLakes: FillSmallLakeRecord(data, r.lake, samples, k); break;
+    case FarModel::Box: FillBoxModelRecord(data, r.box, samples, k); break;
+    case FarModel::Oceans: FillOceanRecord(data, r.ocean, samples, k); break;
+    case FarModel::None: throw RuntimeError(frame::ErrSubscript);
+  }
+}
+
+double Evaluate(FarModel model, const Records& r) {
+  double value = 0;
+  switch (model) {
+    case FarModel::Transverse: value = TransverseMixing(r.transverse); break;
+    case FarModel::Longitudinal: value = Call("rLongitudinalAdvection", r.longitudinal); break;
+    case FarModel::Estuary: value = Call("rEstuary", r.estuary); break;
+    case FarModel::SmallLakes: value = Call("rSmallLakes", r.lake); break;
+    case FarModel::Box: value = BoxModel(r.t0, r.box); break;
+    case FarModel::Oceans: value = Call("rOceans", r.ocean); break;
+    case FarModel::None: throw RuntimeError(frame::ErrSubscript);
+  }
+  return value < 0 ? 0.0 : value;
+}
+
+// The range slots of a model's record, in loop order (outer first), with their texts.
+struct Slot {
+  double* value;
+  std::string text;
+};
+
+std::vector<Slot> RangeSlots(FarModel model, Records& r) {
+  const FarFieldData& d = FarField(model);
+  auto text = [&](int field) { return d.Inputs[static_cast<size_t>(field)]; };
+  switch (model) {
+    case FarModel::Transverse: return {{&r.transverse.X, text(tm::XRange)}, {&r.transverse.Y, text(tm::YRange)}};
+    case FarModel::Longitudinal:
+      if (d.Option == 0) return {{&r.longitudinal.XCoordinate, text(la::XRange)}};
+      return {{&r.longitudinal.XCoordinate, text(la::XRange)}, {&r.longitudinal.Time, text(la::TimeRange)}};
+    case FarModel::Estuary: return {{&r.estuary.XCoordinate, text(es::XRange)}};
+    case FarModel::SmallLakes: return {{&r.lake.Time, text(sl::TimeRange)}};
+    case FarModel::Box:
+      if (d.Option == 0 || d.Option == 1) return {};
+      return {{&r.box.Time, text(bx::TimeRange)}};
+    case FarModel::Oceans: return {{&r.ocean.XCoordinate, text(oc::XRange)}, {&r.ocean.YCoordinate, text(oc::YRange)}};
+    case FarModel::None: break;
+  }
+  throw RuntimeError(frame::ErrSubscript);
+}
+
+struct Range {
+  int points;
+  double minimum, maximum, interval, constant;
+};
+
+Range Parse(const std::string& text) {
+  Range r{};
+  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
+  return r;
+}
+
+double BoxStart(const FarFieldData& data) {
+  const Range time = Parse(data.Inputs[bx::TimeRange]);
+  return time.points > 1 ? time.minimum : 0.0;
+}
+
+bool TwoDimensional(FarModel model, std::int16_t option) {
+  return model == FarModel::Transverse || model == FarModel::Oceans ||
+         (model == FarModel::Longitudinal && option != 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Result arrays
+
+void FarFieldResultArray::ReDim(int upper1, int upper2) {
+  Exists = true;
+  Upper1 = upper1;
+  Upper2 = upper2;
+  Values.assign(static_cast<size_t>(upper1 + 1) * static_cast<size_t>(upper2 < 0 ? 1 : upper2 + 1), 0.0);
+}
+
+double& FarFieldResultArray::operator()(int i) {
+  if (!Exists || TwoDimensional() || i < 0 || i > Upper1) throw RuntimeError(frame::ErrSubscript);
+  return Values[static_cast<size_t>(i)];
+}
+
+double& FarFieldResultArray::operator()(int i, int j) {
+  if (!Exists || !TwoDimensional() || i < 0 || i > Upper1 || j < 0 || j > Upper2)
+    throw RuntimeError(frame::ErrSubscript);
+  return Values[static_cast<size_t>(i) * static_cast<size_t>(Upper2 + 1) + static_cast<size_t>(j)];
+}
+
+double FarFieldResultArray::operator()(int i) const { return const_cast<FarFieldResultArray&>(*this)(i); }
+double FarFieldResultArray::operator()(int i, int j) const { return const_cast<FarFieldResultArray&>(*this)(i, j); }
+
+// ---------------------------------------------------------------------------------------------
+// Model data
+
+FarModel FarModelOf(const std::string& key) {
+  for (int m = 0; m < 6; ++m)
+    if (key == FarModelKey(static_cast<FarModel>(m))) return static_cast<FarModel>(m);
+  return FarModel::None;
+}
+
+const char* FarModelKey(FarModel model) {
+  switch (model) {
+    case FarModel::Transverse: return kTransverse;
+    case FarModel::Longitudinal: return kLongitudinal;
+    case FarModel::Estuary: return kEstuary;
+    case FarModel::SmallLakes: return kSmallLakes;
+    case FarModel::Box: return kBoxModel;
+    case FarModel::Oceans: return kOceans;
+    case FarModel::None: break;
+  }
+  return "";
+}
+
+FarFieldData& FarField(FarModel model) { return Models().data[static_cast<size_t>(Index(model))]; }
+
+MonteCarloStore& FarFieldStore(FarModel model) { return State().Stores[FarModelKey(model)]; }
+
+BoxModelArraySet& BoxModelArrays() {
+  static BoxModelArraySet arrays;
+  return arrays;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solutions
+
+double BoxModel(double t0, const BoxModelParams& p) {
+  const BoxModelArraySet& a = BoxModelArrays();
+  double inflow = 0;
+  if (p.InflowCount >= 1) {
+    if (p.InflowCount >= static_cast<int>(a.InflowRates.size()) ||
+        p.InflowCount >= static_cast<int>(a.InflowConcentrations.size()))
+      throw RuntimeError(frame::ErrSubscript);
+    for (int i = 1; i <= p.InflowCount; ++i)
+      inflow += a.InflowRates[static_cast<size_t>(i)] * a.InflowConcentrations[static_cast<size_t>(i)];
+  }
+  const double q = Sum(a.OutflowRates, p.OutflowCount);
+  const double w = Sum(a.ExternalLoads, p.ExternalSourceCount) + inflow;
+  const double c0 = p.InitialConcentration, t = p.Time, v = p.Volume, k = p.LossRate;
+  double d = 0, c = 0;
+  switch (p.ReactionType) {
+    case 0: return Divide(w + k * v, q);
+    case 1: return Divide(w, q + k * v);
+    case 2:
+      d = Divide(q, v);
+      c = Divide(w + k * v, v);
+      break;
+    case 3:
+      d = Divide(q, v) + k;
+      c = Divide(w, v);
+      break;
+    default: return 0.0;
+  }
+  if (!(std::fabs(d) >= 1e-20)) return Checked(c0 + c * (t - t0));
+  const double steady = c / d;
+  return Checked(steady + (c0 - steady) * std::exp(-d * t) * std::exp(d * t0));
+}
+
+double TransverseMixing(const FarTransverseParams& p) {
+  const double co = p.InitialConcentration, qo = p.EffluentFlowRate, lambda = p.Decay, v = p.AmbientVelocity,
+               dy = p.TransverseDiffusion, x = p.X, h = p.RiverDepth, w = p.RiverWidth, y = p.Y,
+               y2 = p.LateralDistance;
+  if (p.SignificantSource == 0) {
+    const double group = dy * 12.566370616 * v * x;
+    if (group < 0) throw RuntimeError(frame::ErrInvalidArgument);
+    const double factor = Divide(Divide(co * qo, h), std::sqrt(group));
+    return Checked(factor * std::exp(-Divide(y * y * v, 4 * dy * x) - Divide(lambda * x, v)));
+  }
+  const double pi = 3.141592654, pi2 = 9.869604403666765;
+  const double a = h * v * w;
+  const double phi = Divide(pi2 * dy * x, a * a);
+  const double m = Divide(2 * w, y2 - y);
+  const double g = Divide(pi * (y2 - y), w), hh = Divide(pi * (y + y2), w), l = Divide(pi * y, w);
+  double s = 0;
+  for (int n = 1; n <= 10; ++n)
+    s += std::exp(-n * n * phi) / n * m * std::sin(n * g) * std::cos(n * hh) * std::cos(n * l);
+  return Checked(Divide(co * qo, a) * std::exp(-Divide(lambda * x, v)) * (1 + 2 * s));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record fills
+
+#define FAR_VALUE(field) GetMCValue(data.Inputs[static_cast<size_t>(field)], samples, k)
+#define FAR_RANGE(field) RangeValue(data.Inputs[static_cast<size_t>(field)])
+
+void FillEstuaryRecord(const FarFieldData& data, EstuaryParams& r, const frame::MonteCarloSampleArray& samples, int k) {
+  r.InitialConcentration = FAR_VALUE(es::Co);
+  r.EffluentDischarge = FAR_VALUE(es::Qo);
+  r.Decay = FAR_VALUE(es::Decay);
+  r.FreshWaterVelocity = FAR_VALUE(es::Vf);
+  r.TidalDispersion = FAR_VALUE(es::DT);
+  r.XCoordinate = FAR_RANGE(es::XRange);
+  r.FreshWaterFlow = FAR_VALUE(es::QR);
+  r.UpstreamDistance = FAR_VALUE(es::L);
+}
+
+void FillLongitudinalRecord(const FarFieldData& data, RiverMixingParams& r, const frame::MonteCarloSampleArray& samples,
+                            int k) {
+  r.InitialConcentration = FAR_VALUE(la::Co);
+  r.EffluentDischarge = FAR_VALUE(la::Qo);
+  r.ReleasedMass = FAR_VALUE(la::Mo);
+  r.Time = FAR_RANGE(la::TimeRange);
+  r.Decay = FAR_VALUE(la::Decay);
+  r.AmbientVelocity = FAR_VALUE(la::V);
+  r.LongitudinalDispersion = FAR_VALUE(la::Dx);
+  r.XCoordinate = FAR_RANGE(la::XRange);
+  r.DepthOrDuration = FAR_VALUE(la::DepthOrDuration);
+  r.RiverWidth = FAR_VALUE(la::W);
+  r.ReleaseType = data.Option;
+}
+
+void FillOceanRecord(const FarFieldData& data, OceanParams& r, const frame::MonteCarloSampleArray& samples, int k) {
+  r.InitialConcentration = FAR_VALUE(oc::Co);
+  r.EddyDiffusivity = FAR_VALUE(oc::Dy);
+  r.Decay = FAR_VALUE(oc::Decay);
+  r.WaterVelocity = FAR_VALUE(oc::V);
+  r.OceanDepth = FAR_VALUE(oc::h);
+  r.OutfallWidth = FAR_VALUE(oc::b);
+  r.XCoordinate = FAR_RANGE(oc::XRange);
+  r.YCoordinate = FAR_RANGE(oc::YRange);
+}
+
+void FillSmallLakeRecord(const FarFieldData& data, SmallLakeParams& r, const frame::MonteCarloSampleArray& samples,
+                         int k) {
+  r.ReleaseConcentration = FAR_VALUE(sl::Co);
+  r.CirculationRate = FAR_VALUE(sl::qo);
+  r.Decay = FAR_VALUE(sl::Decay);
+  r.NetThroughflow = FAR_VALUE(sl::q);
+  r.WaterBodyVolume = FAR_VALUE(sl::Volume);
+  r.Time = FAR_RANGE(sl::TimeRange);
+}
+
+void FillBoxModelRecord(const FarFieldData& data, BoxModelParams& r, const frame::MonteCarloSampleArray& samples,
+                        int k) {
+  r.InitialConcentration = FAR_VALUE(bx::Co);
+  r.Time = FAR_RANGE(bx::TimeRange);
+  r.Volume = FAR_VALUE(bx::Volume);
+  r.LossRate = FAR_VALUE(bx::LossRate);
+  r.InflowCount = Count16(FAR_VALUE(bx::InflowCount));
+  r.OutflowCount = Count16(FAR_VALUE(bx::OutflowCount));
+  r.ExternalSourceCount = Count16(FAR_VALUE(bx::ExternalSourceCount));
+  r.ReactionType = data.Option;
+}
+
+void FillTransverseRecord(const FarFieldData& data, FarTransverseParams& r, const frame::MonteCarloSampleArray& samples,
+                          int k) {
+  r.InitialConcentration = FAR_VALUE(tm::Co);
+  r.EffluentFlowRate = FAR_VALUE(tm::Qo);
+  r.Decay = FAR_VALUE(tm::Decay);
+  r.AmbientVelocity = FAR_VALUE(tm::V);
+  r.TransverseDiffusion = FAR_VALUE(tm::Dy);
+  r.X = FAR_RANGE(tm::XRange);
+  r.RiverDepth = FAR_VALUE(tm::H);
+  r.SignificantSource = data.Option;
+  r.RiverWidth = FAR_VALUE(tm::W);
+  r.Y = FAR_RANGE(tm::YRange);
+  r.LateralDistance = FAR_VALUE(tm::y2);
+}
+
+#undef FAR_VALUE
+#undef FAR_RANGE
+
+// ---------------------------------------------------------------------------------------------
+// Calculation
+
+double EvaluateFarField(FarModel model, int k) {
+  Records r;
+  Fill(model, r, k);
+  if (model == FarModel::Box) r.t0 = (r.box.ReactionType == 2 || r.box.ReactionType == 3) ? BoxStart(FarField(model)) : 0.0;
+  return Evaluate(model, r);
+}
+
+bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool(int, int)>& progress) {
+  FarFieldData& data = FarField(model);
+  auto stop = [&](int total, int count) { return progress && progress(total, count); };
+  Records r;
+  if (monteCarlo) {
+    const std::int16_t n = Count16(FarFieldStore(model).Iterations);
+    data.Results.ReDim(n - 1 < 0 ? 0 : n - 1);
+    if (model == FarModel::Box) r.t0 = BoxStart(data);
+    for (int k = 1; k <= n - 1; ++k) {
+      Fill(model, r, k);
+      data.Results(k) = Evaluate(model, r);
+      if (stop(n, k)) break;
+    }
+    data.ResultKind = "Monte Carlo";
+    data.ResultStale = false;
+    return true;
+  }
+  Fill(model, r, 0);
+  std::vector<Slot> slots = RangeSlots(model, r);
+  if (model == FarModel::Box) {
+    if (slots.empty()) {
+      r.box.Time = 0;
+      r.t0 = 0;
+      data.Results.ReDim(1);
+      data.Results(1) = Evaluate(model, r);
+    } else {
+      r.t0 = BoxStart(data);
+    }
+  }
+  std::vector<Range> ranges;
+  for (const Slot& s : slots) ranges.push_back(Parse(s.text));
+  if (ranges.size() == 1) {
+    const Range& a = ranges[0];
+    data.Results.ReDim(a.points);
+    *slots[0].value = a.minimum;
+    for (int i = 1; i <= a.points; ++i) {
+      data.Results(i) = Evaluate(model, r);
+      if (stop(a.points, i)) return false;
+      *slots[0].value += a.interval;
+    }
+  } else if (ranges.size() == 2) {
+    const Range &a = ranges[0], &b = ranges[1];
+    data.Results.ReDim(a.points, b.points);
+    const int total = a.points * b.points;
+    int count = 0;
+    *slots[0].value = a.minimum;
+    for (int i = 1; i <= a.points; ++i) {
+      *slots[1].value = b.minimum;
+      for (int j = 1; j <= b.points; ++j) {
+        data.Results(i, j) = Evaluate(model, r);
+        *slots[1].value += b.interval;
+        if (stop(total, ++count)) return false;
+      }
+      *slots[0].value += a.interval;
+    }
+  }
+  for (size_t s = 0; s < slots.size(); ++s) *slots[s].value = ranges[s].constant;
+  data.ResultKind = frame::Str(Evaluate(model, r));
+  data.ResultStale = false;
+  return true;
+}
+
+bool FarFieldOutputFits(FarModel model, bool monteCarlo, int& graphType) {
+  try {
+    const FarFieldData& data = FarField(model);
+    const FarFieldResultArray& results = data.Results;
+    if (monteCarlo) {
+      graphType = 10;
+      return results.Exists && !results.TwoDimensional() && results.Upper1 == Count16(FarFieldStore(model).Iterations) - 1;
+    }
+    auto points = [&](int field) { return static_cast<int>(Parse(data.Inputs[static_cast<size_t>(field)]).points); };
+    int first = 0, second = -1;
+    switch (model) {
+      case FarModel::Transverse:
+      case FarModel::Oceans: {
+        first = points(model == FarModel::Transverse ? int{tm::XRange} : int{oc::XRange});
+        second = points(model == FarModel::Transverse ? int{tm::YRange} : int{oc::YRange});
+        graphType = first > 1 ? (second > 1 ? 1 : 2) : (second > 1 ? 3 : 0);
+        break;
+      }
+      case FarModel::Longitudinal:
+        first = points(la::XRange);
+        if (data.Option != 0) {
+          second = points(la::TimeRange);
+          graphType = first > 1 ? (second > 1 ? 6 : 7) : (second > 1 ? 8 : 0);
+        } else {
+          graphType = first > 1 ? 4 : 0;
+        }
+        break;
+      case FarModel::Estuary:
+        first = points(es::XRange);
+        graphType = first > 1 ? 4 : 0;
+        break;
+      case FarModel::SmallLakes:
+      case FarModel::Box:
+        first = points(model == FarModel::Box ? int{bx::TimeRange} : int{sl::TimeRange});
+        graphType = first > 1 ? 9 : 0;
+        break;
+      case FarModel::None: return false;
+    }
+    if (graphType == 0) return true;
+    if (!results.Exists || results.Upper1 != first) return false;
+    if (second >= 0 && graphType != 4 && graphType != 9) return results.TwoDimensional() && results.Upper2 == second;
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reset, file name, Monte Carlo store
+
+void ClearFarFieldValues() {
+  for (FarFieldData& d : Models().data) {
+    d.ResultKind.clear();
+    d.DataFilePath.clear();
+    for (std::string& text : d.Inputs) text.clear();
+  }
+}
+
+void ResetFarFieldModel(const std::string& key) {
+  const FarModel model = FarModelOf(key);
+  if (model != FarModel::None) {
+    FarField(model).ResultStale = false;
+    MonteCarloStore& store = FarFieldStore(model);
+    store.Counts = {0, 0};
+    store.Iterations = 0;
+  }
+  ClearFarFieldValues();
+}
+
+std::string GetFarFieldFileName(const std::string& key) {
+  const FarModel model = FarModelOf(key);
+  return model == FarModel::None ? std::string() : FarField(model).DataFilePath;
+}
+
+void copyMCtoFarField(const std::string& key, bool toModel) {
+  const FarModel model = FarModelOf(key);
+  if (model == FarModel::None) {
+    platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoFarField)", platform::vbOKOnly, kMainTitle);
+    return;
+  }
+  if (toModel) CopyWorkingSetToStore(FarFieldStore(model));
+  else CopyStoreToWorkingSet(FarFieldStore(model));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-file block
+
+namespace {
+
+std::string Join(const FarFieldData& d, std::initializer_list<int> fields) {
+  std::string line;
+  for (int f : fields) {
+    if (!line.empty()) line += ",";
+    line += d.Inputs[static_cast<size_t>(f)];
+  }
+  return line;
+}
+
+// The reader drops leading blanks of a text item; the writer drops them too, so a saved file
+// reads and saves again unchanged.
+std::string ResultText(const FarFieldData& d) { return frame::LTrim(d.ResultKind); }
+
+int CountOf(const FarFieldData& d, int field) {
+  const double value = frame::Val(d.Inputs[static_cast<size_t>(field)]);
+  return Count16(value);
+}
+
+void WriteOutput(frame::TextFileWriter& file, FarModel model, const FarFieldData& d) {
+  if (frame::Contains(d.ResultKind, "Monte")) {
+    const std::int32_t n = FarFieldStore(model).Iterations;
+    file.WriteLine("[Begin Monte Carlo Output]");
+    file.WriteLine(frame::PrintForm(n));
+    std::string values;
+    for (std::int32_t k = 1; k <= n - 1; ++k) {
+      const bool held = d.Results.Exists && !d.Results.TwoDimensional() && k <= d.Results.Upper1;
+      values += frame::PrintForm(held ? d.Results(k) : 0.0) + ",";
+    }
+    file.WriteLine(values + "[End Monte Carlo Output]");
+    return;
+  }
+  // Results that do not fit the layout the reader expects are left out, as are absent ones.
+  if (!d.Results.Exists || d.Results.TwoDimensional() != TwoDimensional(model, d.Option)) return;
+  file.WriteLine("[Begin Regular Output]");
+  file.WriteLine(" " + frame::IntText(d.Results.Upper1));
+  std::string values;
+  if (d.Results.TwoDimensional()) {
+    file.WriteLine(" " + frame::IntText(d.Results.Upper2));
+    for (int i = 1; i <= d.Results.Upper1; ++i)
+      for (int j = 1; j <= d.Results.Upper2; ++j) values += frame::PrintForm(d.Results(i, j)) + ",";
+  } else {
+    for (int i = 1; i <= d.Results.Upper1; ++i) values += frame::PrintForm(d.Results(i)) + ",";
+  }
+  file.WriteLine(values + "[End Regular Output]");
+}
+
+void ReadTexts(ItemReader& file, FarFieldData& d, std::initializer_list<int> fields) {
+  for (int f : fields) d.Inputs[static_cast<size_t>(f)] = file.ReadText();
+}
+
+std::int16_t ReadOption(ItemReader& file) { return Count16(file.ReadNumber()); }
+
+void ExpectItem(ItemReader& file, const char* text) {
+  if (file.ReadText() != text) throw RuntimeError(frame::ErrInputPastEnd);
+}
+
+int ReadBound(ItemReader& file) {
+  const long long n = frame::RoundHalfEven(file.ReadNumber());
+  if (n < 0 || n > 32767) throw RuntimeError(frame::ErrInputPastEnd);
+  return static_cast<int>(n);
+}
+
+void ReadBoxGroup(ItemReader& file, int count, std::vector<double>& first, std::vector<double>* second) {
+  if (count <= 0) return;
+  first.assign(static_cast<size_t>(count) + 1, 0.0);
+  if (second) second->assign(static_cast<size_t>(count) + 1, 0.0);
+  for (int i = 1; i <= count; ++i) {
+    first[static_cast<size_t>(i)] = file.ReadNumber();
+    if (second) (*second)[static_cast<size_t>(i)] = file.ReadNumber();
+  }
+}
+
+}  // namespace
+
+void saveFarFieldData(frame::TextFileWriter& file, const std::string& key) {
+  const FarModel model = FarModelOf(key);
+  if (model == FarModel::None) return;
+  const FarFieldData& d = FarField(model);
+  const std::string option = frame::PrintForm(d.Option);
+  switch (model) {
+    case FarModel::Transverse:
+      file.WriteLine(Join(d, {tm::Co, tm::Qo, tm::Decay, tm::V, tm::Dy, tm::XRange, tm::H}) + "," + option + "," +
+                     Join(d, {tm::W, tm::y2, tm::YRange}));
+      file.WriteLine(ResultText(d));
+      break;
+    case FarModel::Longitudinal:
+      file.WriteLine(option + "," + Join(d, {la::Co, la::Qo, la::Mo, la::TimeRange, la::Decay, la::V, la::Dx, la::XRange,
+                                             la::DepthOrDuration, la::W}));
+      file.WriteLine(ResultText(d));
+      break;
+    case FarModel::Estuary:
+      file.WriteLine(Join(d, {es::Co, es::Qo, es::Decay, es::Vf, es::DT, es::XRange, es::QR, es::L}));
+      file.WriteLine(ResultText(d));
+      break;
+    case FarModel::SmallLakes:
+      file.WriteLine(Join(d, {sl::Co, sl::qo, sl::Decay, sl::q, sl::Volume, sl::TimeRange}));
+      file.WriteLine(ResultText(d));
+      break;
+    case FarModel::Oceans:
+      file.WriteLine(Join(d, {oc::Co, oc::Dy, oc::Decay, oc::V, oc::h, oc::b, oc::XRange, oc::YRange}) + "," +
+                     ResultText(d));
+      break;
+    case FarModel::Box: {
+      file.WriteLine(Join(d, {bx::Co, bx::Volume, bx::LossRate, bx::InflowCount, bx::OutflowCount, bx::ExternalSourceCount}));
+      file.WriteLine(option);
+      file.WriteLine(d.Inputs[bx::TimeRange]);
+      file.WriteLine(ResultText(d));
+      const BoxModelArraySet& a = BoxModelArrays();
+      auto at = [](const std::vector<double>& v, int i) {
+        return i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0.0;
+      };
+      for (int i = 1; i <= CountOf(d, bx::InflowCount); ++i)
+        file.WriteLine(frame::PrintForm(at(a.InflowConcentrations, i)) + "," + frame::PrintForm(at(a.InflowRates, i)));
+      for (int i = 1; i <= CountOf(d, bx::OutflowCount); ++i) file.WriteLine(frame::PrintForm(at(a.OutflowRates, i)));
+      for (int i = 1; i <= CountOf(d, bx::ExternalSourceCount); ++i) file.WriteLine(frame::PrintForm(at(a.ExternalLoads, i)));
+      break;
+    }
+    case FarModel::None: return;
+  }
+  WriteOutput(file, model, d);
+}
+
+void readFarFieldData(ItemReader& file, const std::string& key) {
+  const FarModel model = FarModelOf(key);
+  if (model == FarModel::None) return;
+  FarFieldData& d = FarField(model);
+  switch (model) {
+    case FarModel::Transverse:
+      ReadTexts(file, d, {tm::Co, tm::Qo, tm::Decay, tm::V, tm::Dy, tm::XRange, tm::H});
+      d.Option = ReadOption(file);
+      ReadTexts(file, d, {tm::W, tm::y2, tm::YRange});
+      d.ResultKind = file.ReadText();
+      break;
+    case FarModel::Longitudinal:
+      d.Option = ReadOption(file);
+      ReadTexts(file, d, {la::Co, la::Qo, la::Mo, la::TimeRange, la::Decay, la::V, la::Dx, la::XRange, la::DepthOrDuration, la::W});
+      d.ResultKind = file.ReadText();
+      break;
+    case FarModel::Estuary:
+      ReadTexts(file, d, {es::Co, es::Qo, es::Decay, es::Vf, es::DT, es::XRange, es::QR, es::L});
+      d.ResultKind = file.ReadText();
+      break;
+    case FarModel::SmallLakes:
+      ReadTexts(file, d, {sl::Co, sl::qo, sl::Decay, sl::q, sl::Volume, sl::TimeRange});
+      d.ResultKind = file.ReadText();
+      break;
+    case FarModel::Oceans:
+      ReadTexts(file, d, {oc::Co, oc::Dy, oc::Decay, oc::V, oc::h, oc::b, oc::XRange, oc::YRange});
+      d.ResultKind = file.ReadText();
+      break;
+    case FarModel::Box: {
+      ReadTexts(file, d, {bx::Co, bx::Volume, bx::LossRate, bx::InflowCount, bx::OutflowCount, bx::ExternalSourceCount});
+      d.Option = ReadOption(file);
+      d.Inputs[bx::TimeRange] = file.ReadText();
+      d.ResultKind = file.ReadText();
+      BoxModelArraySet& a = BoxModelArrays();
+      ReadBoxGroup(file, CountOf(d, bx::InflowCount), a.InflowConcentrations, &a.InflowRates);
+      ReadBoxGroup(file, CountOf(d, bx::OutflowCount), a.OutflowRates, nullptr);
+      ReadBoxGroup(file, CountOf(d, bx::ExternalSourceCount), a.ExternalLoads, nullptr);
+      break;
+    }
+    case FarModel::None: return;
+  }
+  if (frame::Contains(d.ResultKind, "Monte")) {
+    ExpectItem(file, "[Begin Monte Carlo Output]");
+    const long long n = frame::RoundHalfEven(file.ReadNumber());
+    if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw RuntimeError(frame::ErrInputPastEnd);
+    FarFieldStore(model).Iterations = static_cast<std::int32_t>(n);
+    d.Results.ReDim(static_cast<int>(n) - 1);
+    for (int k = 1; k <= n - 1; ++k) d.Results(k) = file.ReadNumber();
+    ExpectItem(file, "[End Monte Carlo Output]");
+  } else {
+    const ItemReader::Mark mark = file.Position();
+    const std::string line = file.ReadLine();
+    if (line == "[Begin Monte Carlo Data]") {
+      file.Seek(mark);
+    } else if (line == "[Begin Regular Output]") {
+      const int n = ReadBound(file);
+      if (TwoDimensional(model, d.Option)) {
+        const int m = ReadBound(file);
+        d.Results.ReDim(n, m);
+        for (int i = 1; i <= n; ++i)
+          for (int j = 1; j <= m; ++j) d.Results(i, j) = file.ReadNumber();
+      } else {
+        d.Results.ReDim(n);
+        for (int i = 1; i <= n; ++i) d.Results(i) = file.ReadNumber();
+      }
+      ExpectItem(file, "[End Regular Output]");
+    } else {
+      throw RuntimeError(frame::ErrInputPastEnd);
+    }
+  }
+  d.ResultStale = false;
+}
+
+void RegisterFarFieldFamily() {
+  FamilyProcedures p;
+  p.SaveBlock = saveFarFieldData;
+  p.ReadBlock = readFarFieldData;
+  p.CopyMonteCarlo = copyMCtoFarField;
+  p.Reset = ResetFarFieldModel;
+  p.FileName = GetFarFieldFileName;
+  p.Snapshot = [] {
+    const FarFieldModels saved = Models();
+    const BoxModelArraySet arrays = BoxModelArrays();
+    return std::function<void()>([saved, arrays] {
+      Models() = saved;
+      BoxModelArrays() = arrays;
+    });
+  };
+  RegisterFamily(kFarFieldFamily, std::move(p));
+}
+
+}  // namespace surface

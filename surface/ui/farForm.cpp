@@ -1,0 +1,1012 @@
+#include "surface/ui/farForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frame/basic.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "surface/core/ranges.h"
+
+namespace surface::ui {
+namespace {
+
+const std::string kThree = "\xC2\xB3";
+
+std::string Unit(UnitText which) {
+  const std::string& text = State().UnitTexts[which];
+  return text.empty() ? BuildUnitTexts()[which] : text;
+}
+
+const char* kRangeStyle = "QGroupBox { background-color: rgb(128, 255, 255); }";
+
+}  // namespace
+
+farForm::farForm(QWidget* parent) : QDialog(parent) {
+  setObjectName("farForm");
+  BuildWindow();
+  SetHelpContextID(State().CurrentFarFieldModel);
+  UnitLabel[2]->setText(QString::fromStdString(Unit(kgm3)));
+  stopCB->lower();
+  stopCB->hide();
+  selectModelMenu();
+  initBoxGrids();
+  setResultVSElastic(State().CurrentFarFieldModel);
+  markUnchanged();
+}
+
+farForm::~farForm() = default;
+
+void farForm::BuildWindow() {
+  auto* top = new QVBoxLayout(this);
+  auto* bar = new QMenuBar(this);
+  top->setMenuBar(bar);
+  BuildMenus(bar);
+
+  farElastic = new QGroupBox(this);
+  farElastic->setObjectName("farElastic");
+  auto* main = new QVBoxLayout(farElastic);
+
+  auto makeRow = [&](int k, QWidget* parent) {
+    auto* panel = new QGroupBox(parent);
+    panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
+    auto* row = new QHBoxLayout(panel);
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
+    auto* unit = new QLabel(panel);
+    unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
+    unit->setMinimumWidth(60);
+    row->addWidget(box, 1);
+    row->addWidget(unit);
+    RiverDataPanel[static_cast<size_t>(k)] = panel;
+    riverDataTextBox[static_cast<size_t>(k)] = box;
+    riverDataLabel[static_cast<size_t>(k)] = unit;
+    box->installEventFilter(this);
+    unit->installEventFilter(this);
+    panel->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+      box->setStyleSheet(text.contains(QStringLiteral("Monte")) ? QStringLiteral("color: red")
+                                                                : QStringLiteral("color: black"));
+    });
+    return panel;
+  };
+  auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
+    auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
+    button->setObjectName(name);
+    return button;
+  };
+
+  // Rivers, estuaries, small impoundments and oceans.
+  RiverDataElastic = new QGroupBox(farElastic);
+  RiverDataElastic->setObjectName("RiverDataElastic");
+  auto* river = new QVBoxLayout(RiverDataElastic);
+  auto* options = new QHBoxLayout;
+  solutionPanel = new QGroupBox(RiverDataElastic);
+  solutionPanel->setObjectName("solutionPanel");
+  {
+    auto* l = new QGridLayout(solutionPanel);
+    const char* captions[] = {"Instantaneous Release", "Steady State Solution", "Continuous Source of Infinite Duration",
+                              "Continuous Source of Finite Duration"};
+    for (int i = 0; i < 4; ++i) {
+      Solution[static_cast<size_t>(i)] = radio(solutionPanel, captions[i], QStringLiteral("Solution_%1").arg(i));
+      l->addWidget(Solution[static_cast<size_t>(i)], i / 2, i % 2);
+      connect(Solution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SolutionClick(i); });
+    }
+  }
+  sourceDimensionsPanel = new QGroupBox(RiverDataElastic);
+  sourceDimensionsPanel->setObjectName("sourceDimensionsPanel");
+  {
+    auto* l = new QHBoxLayout(sourceDimensionsPanel);
+    const char* captions[] = {"", "Insignificant Source Dimensions", "Significant Source Dimensions"};
+    for (int i = 1; i <= 2; ++i) {
+      SourceDimensions[static_cast<size_t>(i)] =
+          radio(sourceDimensionsPanel, captions[i], QStringLiteral("SourceDimensions_%1").arg(i));
+      l->addWidget(SourceDimensions[static_cast<size_t>(i)]);
+      connect(SourceDimensions[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SourceDimensionsClick(i); });
+    }
+  }
+  options->addWidget(solutionPanel);
+  options->addWidget(sourceDimensionsPanel);
+  river->addLayout(options);
+  auto* riverRows = new QGridLayout;
+  for (int k = 0; k <= 9; ++k) riverRows->addWidget(makeRow(k, RiverDataElastic), k / 2, k % 2);
+  river->addLayout(riverRows);
+  main->addWidget(RiverDataElastic);
+
+  // Box model.
+  BoxVsElastic = new QGroupBox(farElastic);
+  BoxVsElastic->setObjectName("BoxVsElastic");
+  auto* box = new QVBoxLayout(BoxVsElastic);
+  boxSolutionPannel = new QGroupBox(BoxVsElastic);
+  boxSolutionPannel->setObjectName("boxSolutionPannel");
+  {
+    auto* l = new QGridLayout(boxSolutionPannel);
+    auto* steady = new QLabel(QStringLiteral("Steady State"), boxSolutionPannel);
+    steady->setObjectName("lblSteadyState");
+    auto* transient = new QLabel(QStringLiteral("Transient State"), boxSolutionPannel);
+    transient->setObjectName("lblTransientState");
+    l->addWidget(steady, 0, 0);
+    l->addWidget(transient, 0, 1);
+    for (int i = 0; i < 4; ++i) {
+      boxSolution[static_cast<size_t>(i)] = radio(boxSolutionPannel, i % 2 == 0 ? "Zeroth-Order Reaction" : "First-Order Reaction",
+                                                  QStringLiteral("boxSolution_%1").arg(i));
+      l->addWidget(boxSolution[static_cast<size_t>(i)], 1 + i % 2, i / 2);
+      connect(boxSolution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { BoxSolutionClick(i); });
+    }
+  }
+  box->addWidget(boxSolutionPannel);
+  auto* boxRows = new QGridLayout;
+  for (int k = 10; k <= 13; ++k) boxRows->addWidget(makeRow(k, BoxVsElastic), (k - 10) / 2, (k - 10) % 2 * 3, 1, 3);
+  for (int k = 14; k <= 16; ++k) boxRows->addWidget(makeRow(k, BoxVsElastic), 2, (k - 14) * 2, 1, 2);
+  box->addLayout(boxRows);
+  auto* grids = new QHBoxLayout;
+  auto makeGrid = [&](const char* name, const char* caption, int columns) {
+    auto* panel = new QGroupBox(QString::fromUtf8(caption), BoxVsElastic);
+    auto* l = new QVBoxLayout(panel);
+    auto* grid = new QTableWidget(1, columns, panel);
+    grid->setObjectName(name);
+    grid->verticalHeader()->hide();
+    grid->installEventFilter(this);
+    connect(grid, &QTableWidget::cellChanged, this, [this] {
+      if (!State().LoadingData) markChanged();
+    });
+    l->addWidget(grid);
+    grids->addWidget(panel);
+    return grid;
+  };
+  inflowTG = makeGrid("inflowTG", "Inflow from Tributaries", 3);
+  OutflowTG = makeGrid("OutflowTG", "Outflow from Tributaries", 2);
+  ExternalTG = makeGrid("ExternalTG", "External Loading/Losses", 2);
+  box->addLayout(grids);
+  main->addWidget(BoxVsElastic);
+
+  // Result area.
+  auto* resultRow = new QHBoxLayout;
+  PointLabel = new QLabel(QStringLiteral("Compute Monte Carlo at"), farElastic);
+  PointLabel->setObjectName("PointLabel");
+  resultRow->addWidget(PointLabel);
+  ResultVSElastic = new QGroupBox(farElastic);
+  ResultVSElastic->setObjectName("ResultVSElastic");
+  auto* results = new QVBoxLayout(ResultVSElastic);
+  for (int p = 0; p < 3; ++p) {
+    auto* panel = new QGroupBox(ResultVSElastic);
+    panel->setObjectName(QStringLiteral("ResultPanel_%1").arg(p));
+    auto* l = new QHBoxLayout(panel);
+    if (p < 2) {
+      ResultTextBox[static_cast<size_t>(p)] = new QLineEdit(panel);
+      ResultTextBox[static_cast<size_t>(p)]->setObjectName(QStringLiteral("ResultTextBox_%1").arg(p));
+      l->addWidget(ResultTextBox[static_cast<size_t>(p)], 1);
+    } else {
+      panel->setTitle(QStringLiteral(" Concentration:"));
+      ConcLabel = new QLabel(panel);
+      ConcLabel->setObjectName("ConcLabel");
+      ConcLabel->setFrameShape(QFrame::Panel);
+      l->addWidget(ConcLabel, 1);
+    }
+    UnitLabel[static_cast<size_t>(p)] = new QLabel(panel);
+    UnitLabel[static_cast<size_t>(p)]->setObjectName(QStringLiteral("UnitLabel_%1").arg(p));
+    l->addWidget(UnitLabel[static_cast<size_t>(p)]);
+    ResultPanel[static_cast<size_t>(p)] = panel;
+    results->addWidget(panel);
+  }
+  resultRow->addWidget(ResultVSElastic, 1);
+  main->addLayout(resultRow);
+  top->addWidget(farElastic, 1);
+
+  auto* status = new QHBoxLayout;
+  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
+  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setFlat(true);
+  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMCClick(10); });
+  HELPpANEL = new QLabel(QStringLiteral(" Far-Field Mixing Model"), this);
+  HELPpANEL->setObjectName("HELPpANEL");
+  pictureDest = frame::CreateProgressPictures(this);
+  pictureDest->setMinimumSize(200, 18);
+  pictureDest->hide();
+  stopCB = new QPushButton(QStringLiteral("&Stop"), this);
+  stopCB->setObjectName("stopCB");
+  connect(stopCB, &QPushButton::clicked, this, &farForm::StopClick);
+  status->addWidget(MonteCarloElastic);
+  status->addWidget(HELPpANEL, 1);
+  status->addWidget(pictureDest);
+  status->addWidget(stopCB);
+  top->addLayout(status);
+  resize(900, 640);
+}
+
+void farForm::BuildMenus(QMenuBar* bar) {
+  mnuFile = bar->addMenu(QStringLiteral("&File"));
+  for (auto [index, text, key] :
+       {std::tuple{10, "&Open...", "Ctrl+O"}, {15, "-", ""}, {30, "&Save", "Ctrl+S"}, {40, "Save &As...", ""},
+        {42, "-", ""}, {45, "&Close", ""}, {47, "-", ""}, {50, "&Print", "Ctrl+P"}, {60, "P&rinter Setup", ""},
+        {65, "-", ""}, {70, "E&xit", "Ctrl+X"}}) {
+    if (std::string(text) == "-") {
+      mnuFile->addSeparator();
+      continue;
+    }
+    QAction* action = mnuFile->addAction(QString::fromUtf8(text));
+    if (*key) action->setShortcut(QKeySequence(QString::fromUtf8(key)));
+    connect(action, &QAction::triggered, this, [this, index = index] { MenuFileClick(index); });
+    menuFile_[index] = action;
+  }
+  mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
+  QMenu* rivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
+  menuWB_[10] = rivers->menuAction();
+  auto modelItem = [&](QMenu* menu, std::map<int, QAction*>& array, int index, const char* text, FarModel model) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, model] { MenuWaterBodyClick(model); });
+    array[index] = action;
+  };
+  modelItem(rivers, menuRivers_, 10, "&Transverse Mixing", FarModel::Transverse);
+  modelItem(rivers, menuRivers_, 20, "&Longitudinal Advection and Dispersion", FarModel::Longitudinal);
+  modelItem(mnuWB, menuWB_, 20, "&Estuaries", FarModel::Estuary);
+  QMenu* lakes = mnuWB->addMenu(QStringLiteral("Small &Lakes and Reservoirs"));
+  menuWB_[30] = lakes->menuAction();
+  modelItem(lakes, menuLakes_, 10, "Small Impoundment", FarModel::SmallLakes);
+  modelItem(lakes, menuLakes_, 20, "Box Model", FarModel::Box);
+  modelItem(mnuWB, menuWB_, 40, "&Ocean and Great Lakes", FarModel::Oceans);
+  menuRivers_[10]->setChecked(true);
+
+  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
+  connect(menuCalculate, &QAction::triggered, this, &farForm::MenuCalculateClick);
+  mnuResults = bar->addMenu(QStringLiteral("&Results"));
+  menuResults_[10] = mnuResults->addAction(QStringLiteral("&Graph"));
+  mnuResults->addSeparator();
+  menuResults_[20] = mnuResults->addAction(QStringLiteral("&View"));
+  for (int index : {10, 20}) connect(menuResults_[index], &QAction::triggered, this, [this, index] { MenuResultsClick(index); });
+  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
+  menuMC_[10] = mnuMC->addAction(QStringLiteral("&Generate"));
+  menuMC_[20] = mnuMC->addAction(QStringLiteral("G&raph"));
+  menuMC_[30] = mnuMC->addAction(QStringLiteral("&View"));
+  menuMC_[20]->setVisible(false);
+  menuMC_[30]->setVisible(false);
+  for (int index : {10, 20, 30}) connect(menuMC_[index], &QAction::triggered, this, [this, index] { MenuMCClick(index); });
+  QAction* help = bar->addAction(QStringLiteral("&Help"));
+  connect(help, &QAction::triggered, this, &farForm::MenuHelpClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+std::string farForm::Caption(int k) const { return RiverDataPanel[static_cast<size_t>(k)]->title().toStdString(); }
+std::string farForm::Text(int k) const { return riverDataTextBox[static_cast<size_t>(k)]->text().toStdString(); }
+void farForm::SetText(int k, const std::string& text) {
+  riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(text));
+}
+bool farForm::Visible(int k) const { return !RiverDataPanel[static_cast<size_t>(k)]->isHidden(); }
+
+void farForm::SetRow(int k, const std::string& caption, const std::string& unit, bool visible, bool range) {
+  QGroupBox* panel = RiverDataPanel[static_cast<size_t>(k)];
+  panel->setTitle(QString::fromStdString(caption));
+  riverDataLabel[static_cast<size_t>(k)]->setText(QString::fromStdString(unit));
+  panel->setVisible(visible);
+  if (range) panel->setStyleSheet(kRangeStyle);
+}
+
+void farForm::resetPanelBackColors() {
+  for (int k = 0; k <= 9; ++k) RiverDataPanel[static_cast<size_t>(k)]->setStyleSheet({});
+}
+
+FarModel farForm::Current() const { return FarModelOf(State().CurrentFarFieldModel); }
+
+bool farForm::isMonteCarloInput(int k) const { return frame::Contains(Text(k), "Monte"); }
+
+// ---------------------------------------------------------------------------------------------
+// Layouts
+
+void farForm::layoutModel(FarModel model) {
+  const std::string kg = Unit(kgm3), flow = Unit(m3s), diffusion = Unit(m2s);
+  if (model != FarModel::Box) resetPanelBackColors();
+  RiverDataElastic->setVisible(model != FarModel::Box);
+  BoxVsElastic->setVisible(model == FarModel::Box);
+  solutionPanel->setVisible(model == FarModel::Longitudinal);
+  sourceDimensionsPanel->setVisible(model == FarModel::Transverse);
+  State().CurrentFarFieldModel = FarModelKey(model);
+  const char* co = " Initial Concentration (Co)";
+  const char* xr = " X Coordinates (Min:Max:Step:Cons)";
+  const char* yr = " Y Coordinates (Min:Max:Step:Cons)";
+  const char* tr = " Time Range (Min:Max:Step:Cons)";
+  switch (model) {
+    case FarModel::Transverse: {
+      setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
+      farElastic->setTitle(QStringLiteral("Transverse Mixing"));
+      const bool significant = SourceDimensions[2]->isChecked();
+      SetRow(0, co, kg, true);
+      SetRow(1, " Effluent Flow Rate (Qo)", flow, true);
+      SetRow(2, " Decay (Lambda)", "1/s", true);
+      SetRow(3, " Ambient Velocity (V)", "m/s", true);
+      SetRow(4, " Transverse Diff. Coeff. (Dy)", diffusion, true);
+      SetRow(5, xr, "m", true, true);
+      SetRow(6, " Uniform River Depth (H)", "m", true);
+      SetRow(7, yr, "m", true, true);
+      SetRow(8, " River Width (W)", "m", significant);
+      SetRow(9, " Lateral Distance (y2)", "m", significant);
+      UnitLabel[2]->setText(QString::fromStdString(kg));
+      break;
+    }
+    case FarModel::Longitudinal: {
+      setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
+      farElastic->setTitle(QStringLiteral("Longitudinal Advection and Dispersion"));
+      int option = 0;
+      for (int i = 0; i < 4; ++i)
+        if (Solution[static_cast<size_t>(i)]->isChecked()) option = i;
+      if (option == 0) SetRow(0, " Mass (Mo)", "kg", true);
+      else SetRow(0, co, kg, true);
+      if (option == 1) SetRow(1, " Effluent Discharge (Qo)", flow, true);
+      else SetRow(1, tr, "s", true, true);
+      SetRow(2, " Decay (Lambda)", "1/s", true);
+      SetRow(3, " Ambient Velocity (V)", "m/s", true);
+      SetRow(4, " Long. Dispersion Coeff. (Dx)", diffusion, true);
+      SetRow(5, xr, "m", true, true);
+      if (option == 3) SetRow(6, " Duration of Continuous Source (T)", "s", true);
+      else SetRow(6, " Uniform River Depth (H)", "m", option != 2);
+      SetRow(7, " River Width (W)", "m", option <= 1);
+      SetRow(8, Caption(8), riverDataLabel[8]->text().toStdString(), false);
+      SetRow(9, Caption(9), riverDataLabel[9]->text().toStdString(), false);
+      break;
+    }
+    case FarModel::Estuary:
+      setWindowTitle(QStringLiteral("Far-Field Mixing (Estuaries)"));
+      farElastic->setTitle(QStringLiteral("Estuary"));
+      SetRow(0, co, kg, true);
+      SetRow(1, " Effluent Discharge (Qo)", flow, true);
+      SetRow(2, " Decay (Lambda)", "1/s", true);
+      SetRow(3, " Avg. Fresh Water Vel. (Vf)", "m/s", true);
+      SetRow(4, " Tidal Disp. Coeff. (DT)", diffusion, true);
+      SetRow(5, xr, "m", true, true);
+      SetRow(6, " Fresh Water Flow Rate (QR)", flow, true);
+      SetRow(7, " Upstream Distance (L)", "m", true);
+      RiverDataPanel[8]->hide();
+      RiverDataPanel[9]->hide();
+      break;
+    case FarModel::Oceans:
+      setWindowTitle(QStringLiteral("Far-Field Mixing (Oceans and Great Lakes)"));
+      farElastic->setTitle(QStringLiteral("Oceans"));
+      SetRow(0, co, kg, true);
+      SetRow(1, " Eddy Diffusivity (Dy)", diffusion, true);
+      SetRow(2, " Decay (Lambda)", "1/s", true);
+      SetRow(3, " Water Velocity (V)", "m/s", true);
+      SetRow(4, " Depth (h)", "m", true);
+      SetRow(5, " Width (b)", "m", true);
+      SetRow(6, xr, " m", true, true);
+      SetRow(7, yr, "m", true, true);
+      RiverDataPanel[8]->hide();
+      RiverDataPanel[9]->hide();
+      break;
+    case FarModel::SmallLakes:
+      setWindowTitle(QStringLiteral("Far-Field Mixing (Small Impoundment)"));
+      farElastic->setTitle(QStringLiteral("Small Impoundment Model"));
+      SetRow(0, " Concentr. Release into Lake (Co)", kg, true);
+      SetRow(1, " Circulation Rate/Inflow (qo)", Unit(m3day), true);
+      SetRow(2, " Decay (Lambda)", "1/day", true);
+      SetRow(3, " Net ThroughFlow (q)", Unit(m3day), true);
+      SetRow(4, " Water Body Volume", Unit(m3), true);
+      SetRow(5, tr, "day", true, true);
+      for (int k = 6; k <= 9; ++k) RiverDataPanel[static_cast<size_t>(k)]->hide();
+      break;
+    case FarModel::Box: {
+      setWindowTitle(QStringLiteral("Far-Field Mixing (Small Lakes and Reservoirs - Box Model)"));
+      farElastic->setTitle(QStringLiteral("Small Lakes (Box Model)"));
+      int option = 0;
+      for (int i = 0; i < 4; ++i)
+        if (boxSolution[static_cast<size_t>(i)]->isChecked()) option = i;
+      const bool transient = option >= 2;
+      SetRow(10, " Initial Concentration in Lakes (Co)", "g/m" + kThree, transient);
+      SetRow(11, tr, "day", transient, true);
+      SetRow(12, " Volume of Lake or Reservoir (V)", Unit(m3), true);
+      if (option % 2 == 1) SetRow(13, " First-Order Loss Rate (K1)", "1/day", true);
+      else SetRow(13, " Zeroth-Order Loss Rate (Ko)", "g/m" + kThree + "day", true);
+      SetRow(14, " No. of Inflow Tributaries ", " ", true);
+      SetRow(15, " No. of Outflow Tributaries", " ", true);
+      SetRow(16, " No. of External Sources", " ", true);
+      break;
+    }
+    case FarModel::None: break;
+  }
+}
+
+void farForm::selectModelMenu() {
+  FarModel model = Current();
+  if (model == FarModel::None) model = FarModel::Transverse;
+  // The layout of the load does not count as a change; displayData ends the loading phase.
+  State().LoadingData = true;
+  MenuWaterBodyClick(model);
+}
+
+void farForm::MenuWaterBodyClick(FarModel model) {
+  const FarModel before = Current();
+  for (auto* menu : {&menuWB_, &menuRivers_, &menuLakes_})
+    for (auto& [index, action] : *menu)
+      if (action->isCheckable()) action->setChecked(false);
+  QAction* item = model == FarModel::Transverse     ? menuRivers_[10]
+                  : model == FarModel::Longitudinal ? menuRivers_[20]
+                  : model == FarModel::Estuary      ? menuWB_[20]
+                  : model == FarModel::SmallLakes   ? menuLakes_[10]
+                  : model == FarModel::Box          ? menuLakes_[20]
+                                                    : menuWB_[40];
+  item->setChecked(true);
+  // Options of the model in force come from its stored data before the layout.
+  const FarFieldData& data = FarField(model);
+  if (model == FarModel::Transverse) SourceDimensions[data.Option == 1 ? 2 : 1]->setChecked(true);
+  if (model == FarModel::Longitudinal) {
+    const int option = data.Option == 1 ? 0 : data.Option == 0 ? 1 : data.Option == 2 ? 2 : 3;
+    Solution[static_cast<size_t>(option)]->setChecked(true);
+  }
+  if (model == FarModel::Box && data.Option >= 0 && data.Option <= 3) boxSolution[static_cast<size_t>(data.Option)]->setChecked(true);
+  layoutModel(model);
+  const bool sameWaterBody = before == model && (model == FarModel::Estuary || model == FarModel::Oceans);
+  if (!sameWaterBody) markChanged();
+  State().LoadingData = true;
+  displayData();
+  setResultVSElastic(State().CurrentFarFieldModel);
+  showMonteCarloMode();
+  SetHelpContextID(State().CurrentFarFieldModel);
+}
+
+void farForm::SolutionClick(int option) {
+  for (int i = 0; i < 4; ++i)
+    Solution[static_cast<size_t>(i)]->setStyleSheet(i == option ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+  layoutModel(FarModel::Longitudinal);
+  const FarFieldData& data = FarField(FarModel::Longitudinal);
+  SetText(1, frame::FormatByMagnitude(data.Inputs[option == 1 ? la::Qo : la::TimeRange]));
+  ConcLabel->clear();
+  markChanged();
+}
+
+void farForm::SourceDimensionsClick(int option) {
+  RiverDataPanel[8]->setVisible(option == 2);
+  RiverDataPanel[9]->setVisible(option == 2);
+  FarField(FarModel::Transverse).Option = option == 2 ? 1 : 0;
+  ConcLabel->clear();
+  SourceDimensions[1]->setStyleSheet(option == 1 ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+  SourceDimensions[2]->setStyleSheet(option == 2 ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+  markChanged();
+}
+
+void farForm::BoxSolutionClick(int option) {
+  layoutModel(FarModel::Box);
+  if (option <= 1) {
+    ResultTextBox[0]->setText(QStringLiteral("Steady"));
+  } else {
+    double mn, mx, iv, cs;
+    try {
+      ParseRange(Text(11), mn, mx, iv, cs);
+      ResultTextBox[0]->setText(QString::fromStdString(frame::Trim(frame::Str(frame::Contains(Text(11), ":") ? cs : frame::Val(Text(11))))));
+    } catch (const frame::RuntimeError&) {
+      ResultTextBox[0]->clear();  // an incomplete range shows no time
+    }
+  }
+  markChanged();
+  showMonteCarloMode();
+  setResultsMenu();
+}
+
+// ---------------------------------------------------------------------------------------------
+// State and result area
+
+void farForm::markChanged() {
+  if (State().LoadingData) return;
+  State().CurrentModelState = 1;
+  menuFile_[30]->setEnabled(false);
+  menuFile_[40]->setEnabled(false);
+  setResultsMenu();
+}
+
+void farForm::markUnchanged() {
+  State().CurrentModelState = 0;
+  menuFile_[30]->setEnabled(true);
+  menuFile_[40]->setEnabled(true);
+  setResultsMenu();
+}
+
+void farForm::markCalculated() {
+  if (State().CurrentModelState != 1) return;
+  State().CurrentModelState = 2;
+  menuFile_[30]->setEnabled(true);
+  menuFile_[40]->setEnabled(true);
+}
+
+void farForm::setResultsMenu() {
+  if (State().CurrentModelState == 1) {
+    mnuResults->setEnabled(false);
+    return;
+  }
+  if (MonteCarloElastic->text().contains(QStringLiteral("Monte"))) {
+    mnuResults->setEnabled(true);
+    return;
+  }
+  auto many = [this](int k) {
+    double mn, mx, iv, cs;
+    try {
+      return ParseRange(Text(k), mn, mx, iv, cs) > 1;
+    } catch (const frame::RuntimeError&) {
+      return false;
+    }
+  };
+  switch (Current()) {
+    case FarModel::Transverse: mnuResults->setEnabled(many(5) || many(7)); break;
+    case FarModel::Longitudinal: mnuResults->setEnabled(Solution[1]->isChecked() ? many(5) : many(5) || many(1)); break;
+    case FarModel::Estuary:
+    case FarModel::SmallLakes: mnuResults->setEnabled(many(5)); break;
+    case FarModel::Box:
+      mnuResults->setEnabled((boxSolution[2]->isChecked() || boxSolution[3]->isChecked()) && many(11));
+      break;
+    case FarModel::Oceans: mnuResults->setEnabled(many(6) || many(7)); break;
+    case FarModel::None: break;
+  }
+}
+
+void farForm::setResultVSElastic(const std::string& key) {
+  ResultVSElastic->setVisible(true);
+  ResultVSElastic->setEnabled(false);
+  const FarModel model = FarModelOf(key);
+  auto panels = [this](const char* first, const char* firstUnit, const char* second, const char* secondUnit) {
+    ResultPanel[0]->setTitle(QString::fromUtf8(first));
+    UnitLabel[0]->setText(QString::fromUtf8(firstUnit));
+    ResultPanel[1]->setVisible(second != nullptr);
+    if (second) {
+      ResultPanel[1]->setTitle(QString::fromUtf8(second));
+      UnitLabel[1]->setText(QString::fromUtf8(secondUnit));
+    }
+  };
+  switch (model) {
+    case FarModel::Transverse:
+    case FarModel::Oceans: panels(" X Coordinate:", "m", " Y Coordinate:", "m"); break;
+    case FarModel::Longitudinal:
+      for (int i = 0; i < 4; ++i)
+        Solution[static_cast<size_t>(i)]->setStyleSheet(Solution[static_cast<size_t>(i)]->isChecked() ? QStringLiteral("color: blue")
+                                                                                                    : QStringLiteral("color: black"));
+      if (Solution[1]->isChecked()) panels(" X Coordinate:", "m", nullptr, nullptr);
+      else panels(" X Coordinate:", "m", " Time:", "sec");
+      break;
+    case FarModel::Estuary: panels(" X Cordinate:", "m", nullptr, nullptr); break;
+    case FarModel::SmallLakes:
+    case FarModel::Box: panels(" Time:", "day", nullptr, nullptr); break;
+    case FarModel::None: break;
+  }
+  UnitLabel[2]->setText(QString::fromStdString(model == FarModel::Box ? "g/m" + kThree : Unit(kgm3)));
+  if (model == FarModel::None)
+    platform::MsgBox("There is an error due to " + key + ".(Inside displayData)", platform::vbOKOnly, kMainTitle);
+  showStoredResult();
+}
+
+void farForm::showStoredResult() {
+  const FarModel model = Current();
+  if (model == FarModel::None) return;
+  const FarFieldData& data = FarField(model);
+  ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(frame::Trim(data.ResultKind))));
+  auto constant = [](const std::string& text) {
+    if (!frame::Contains(text, ":")) return frame::Trim(frame::Str(frame::Val(text)));
+    double mn, mx, iv, cs;
+    ParseRange(text, mn, mx, iv, cs);
+    return frame::Trim(frame::Str(cs));
+  };
+  const bool lake = model == FarModel::SmallLakes || model == FarModel::Box;
+  const std::string first = lake ? data.Inputs[model == FarModel::Box ? int{bx::TimeRange} : int{sl::TimeRange}]
+                                 : data.Inputs[model == FarModel::Oceans ? int{oc::XRange} : int{tm::XRange}];
+  if (frame::Trim(first).empty()) {
+    ResultTextBox[0]->clear();
+    ConcLabel->clear();
+    if (lake) ResultTextBox[1]->clear();
+  } else {
+    ResultTextBox[0]->setText(QString::fromStdString(constant(first)));
+    if (lake) ResultTextBox[1]->setText(QString::fromStdString(constant(first)));
+  }
+  std::string second;
+  bool hasSecond = false;
+  if (model == FarModel::Transverse) hasSecond = true, second = data.Inputs[tm::YRange];
+  if (model == FarModel::Oceans) hasSecond = true, second = data.Inputs[oc::YRange];
+  if (model == FarModel::Longitudinal && !Solution[1]->isChecked()) hasSecond = true, second = data.Inputs[la::TimeRange];
+  if (hasSecond) {
+    if (frame::Trim(second).empty()) {
+      ResultTextBox[1]->clear();
+      ConcLabel->clear();
+    } else {
+      ResultTextBox[1]->setText(QString::fromStdString(constant(second)));
+    }
+  }
+  if (model == FarModel::Box && (boxSolution[0]->isChecked() || boxSolution[1]->isChecked()))
+    ResultTextBox[0]->setText(QStringLiteral("Steady"));
+}
+
+void farForm::showMonteCarloMode() {
+  bool monte = false;
+  if (Current() == FarModel::Box) {
+    const int first = boxSolution[0]->isChecked() || boxSolution[1]->isChecked() ? 12 : 10;
+    for (int k = first; k <= 13 && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
+  } else {
+    for (int k = 0; k <= 9 && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
+  }
+  MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
+  PointLabel->setText(monte ? QStringLiteral("Monte Carlo Computed at") : QStringLiteral("Computed at"));
+  ConcLabel->setStyleSheet(monte ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: rgb(0, 0, 0)"));
+  setResultsMenu();
+}
+
+void farForm::showRangeConstant(int k) {
+  const FarModel model = Current();
+  int box = -1;
+  switch (model) {
+    case FarModel::Transverse: box = k == 5 ? 0 : k == 7 ? 1 : -1; break;
+    case FarModel::Longitudinal: box = k == 5 ? 0 : (k == 1 && !Solution[1]->isChecked()) ? 1 : -1; break;
+    case FarModel::Estuary:
+    case FarModel::SmallLakes: box = k == 5 ? 0 : -1; break;
+    case FarModel::Box: box = k == 11 ? 0 : -1; break;
+    case FarModel::Oceans: box = k == 6 ? 0 : k == 7 ? 1 : -1; break;
+    case FarModel::None:
+      platform::MsgBox("There is an error due to " + State().CurrentFarFieldModel + ".(Inside displayData)",
+                       platform::vbOKOnly, kMainTitle);
+      return;
+  }
+  if (box < 0) return;
+  double mn, mx, iv, cs;
+  try {
+    ParseRange(Text(k), mn, mx, iv, cs);
+  } catch (const frame::RuntimeError&) {
+    return;
+  }
+  const double value = frame::Contains(Text(k), ":") ? cs : frame::Val(Text(k));
+  ResultTextBox[static_cast<size_t>(box)]->setText(QString::fromStdString(frame::Trim(frame::PrintForm(value))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display and hold
+
+void farForm::displayData() {
+  ConcLabel->clear();
+  const FarModel model = Current();
+  if (model == FarModel::None) {
+    platform::MsgBox("There is an error due to " + State().CurrentFarFieldModel + ".(Inside displayData)",
+                     platform::vbOKOnly, kMainTitle);
+    State().LoadingData = false;
+    return;
+  }
+  FarFieldData& data = FarField(model);
+  State().LoadingData = true;
+  ConcLabel->setText(QString::fromStdString(data.ResultStale ? "  " : frame::FormatByMagnitude(data.ResultKind)));
+  const std::string f = frame::FileNameOfPath(data.DataFilePath);
+  const std::string name = model == FarModel::SmallLakes ? "Small Impoundment" : FarModelKey(model);
+  setWindowTitle(QString::fromStdString("Far-Field Model (" + name + (f.empty() ? "" : " -- " + f) + ")"));
+  auto show = [&](int box, int field) { SetText(box, frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(field)])); };
+  switch (model) {
+    case FarModel::Longitudinal:
+      show(0, data.Option == 1 ? la::Mo : la::Co);
+      show(1, data.Option == 0 ? la::Qo : la::TimeRange);
+      for (int k = 2; k <= 7; ++k) show(k, k + 2);
+      break;
+    case FarModel::Transverse:
+      for (int k = 0; k <= 6; ++k) show(k, k);
+      show(7, tm::YRange);
+      if (data.Option == 1) {
+        show(8, tm::W);
+        show(9, tm::y2);
+      }
+      break;
+    case FarModel::Box:
+      show(10, bx::Co);
+      show(11, bx::TimeRange);
+      show(12, bx::Volume);
+      show(13, bx::LossRate);
+      show(14, bx::InflowCount);
+      show(15, bx::OutflowCount);
+      show(16, bx::ExternalSourceCount);
+      showStoredBoxLists();
+      break;
+    default:
+      for (int k = 0; k < static_cast<int>(data.Inputs.size()); ++k) show(k, k);
+      break;
+  }
+  State().LoadingData = false;
+}
+
+void farForm::holdDataSet() {
+  const FarModel model = Current();
+  if (model == FarModel::None) {
+    platform::MsgBox("There is an error due to " + State().CurrentFarFieldModel + ".(Inside holdDataSet)",
+                     platform::vbOKOnly, kMainTitle);
+    return;
+  }
+  FarFieldData& data = FarField(model);
+  auto hold = [&](int field, int box) { data.Inputs[static_cast<size_t>(field)] = frame::Trim(Text(box)); };
+  switch (model) {
+    case FarModel::Transverse:
+      for (int k = 0; k <= 6; ++k) hold(k, k);
+      data.Option = SourceDimensions[2]->isChecked() ? 1 : 0;
+      hold(tm::YRange, 7);
+      if (data.Option == 1) {
+        hold(tm::W, 8);
+        hold(tm::y2, 9);
+      }
+      break;
+    case FarModel::Longitudinal: {
+      data.Option = Solution[1]->isChecked() ? 0 : Solution[0]->isChecked() ? 1 : Solution[2]->isChecked() ? 2 : 3;
+      if (data.Option == 0) hold(la::Co, 0), hold(la::Qo, 1);
+      else if (data.Option == 1) hold(la::Mo, 0), hold(la::TimeRange, 1);
+      else hold(la::Co, 0), hold(la::TimeRange, 1);
+      for (int k = 2; k <= 7; ++k) hold(k + 2, k);
+      break;
+    }
+    case FarModel::Box:
+      hold(bx::Co, 10);
+      hold(bx::Volume, 12);
+      hold(bx::LossRate, 13);
+      hold(bx::InflowCount, 14);
+      hold(bx::OutflowCount, 15);
+      hold(bx::ExternalSourceCount, 16);
+      hold(bx::TimeRange, 11);
+      for (int i = 0; i < 4; ++i)
+        if (boxSolution[static_cast<size_t>(i)]->isChecked()) data.Option = static_cast<std::int16_t>(i);
+      readBoxGrids();
+      break;
+    default:
+      for (int k = 0; k < static_cast<int>(data.Inputs.size()); ++k) hold(k, k);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box-model grids
+
+void farForm::FillGrid(QTableWidget* grid, int rows) {
+  BoxModelArraySet& a = BoxModelArrays();
+  const bool loading = State().LoadingData;
+  State().LoadingData = true;
+  const size_t size = static_cast<size_t>(rows < 0 ? 0 : rows) + 1;
+  auto keep = [size](std::vector<double>& v) { v.resize(size, 0.0); };
+  if (grid == inflowTG) keep(a.InflowRates), keep(a.InflowConcentrations);
+  else if (grid == OutflowTG) keep(a.OutflowRates);
+  else keep(a.ExternalLoads);
+  grid->setRowCount(rows < 0 ? 0 : rows);
+  for (int i = 1; i <= rows; ++i) {
+    auto set = [&](int column, const std::string& text) {
+      grid->setItem(i - 1, column, new QTableWidgetItem(QString::fromStdString(text)));
+    };
+    set(0, frame::IntText(i));
+    const size_t e = static_cast<size_t>(i);
+    if (grid == inflowTG) {
+      set(1, frame::ShortestText(a.InflowRates[e]));
+      set(2, frame::ShortestText(a.InflowConcentrations[e]));
+    } else {
+      set(1, frame::ShortestText(grid == OutflowTG ? a.OutflowRates[e] : a.ExternalLoads[e]));
+    }
+  }
+  State().LoadingData = loading;
+}
+
+void farForm::initBoxGrids() {
+  const FarFieldData& d = FarField(FarModel::Box);
+  auto count = [&](int field) {
+    const long long n = frame::RoundHalfEven(frame::Val(d.Inputs[static_cast<size_t>(field)]));
+    return static_cast<int>(n < 1 ? 1 : n);
+  };
+  FillGrid(inflowTG, count(bx::InflowCount));
+  FillGrid(OutflowTG, count(bx::OutflowCount));
+  FillGrid(ExternalTG, count(bx::ExternalSourceCount));
+  const QString three = QString::fromStdString(kThree);
+  inflowTG->setHorizontalHeaderLabels({QStringLiteral("Tributary"), "Flow Rate \n(m" + three + "/day)",
+                                       "Concentration\n    (g/m" + three + ")"});
+  OutflowTG->setHorizontalHeaderLabels({QStringLiteral("Tributary"), "Flow Rate \n(m" + three + "/day)"});
+  ExternalTG->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Mass \n(g/day)")});
+}
+
+void farForm::showStoredBoxLists() {
+  const FarFieldData& d = FarField(FarModel::Box);
+  auto count = [&](int field) { return static_cast<int>(frame::RoundHalfEven(frame::Val(d.Inputs[static_cast<size_t>(field)]))); };
+  if (count(bx::InflowCount) >= 1) FillGrid(inflowTG, count(bx::InflowCount));
+  if (count(bx::OutflowCount) >= 1) FillGrid(OutflowTG, count(bx::OutflowCount));
+  if (count(bx::ExternalSourceCount) >= 1) FillGrid(ExternalTG, count(bx::ExternalSourceCount));
+}
+
+void farForm::rebuildBoxGrids() {
+  auto count = [&](int k) {
+    const long long n = frame::RoundHalfEven(frame::Val(Text(k)));
+    return static_cast<int>(n < 1 ? 1 : n);
+  };
+  FillGrid(inflowTG, count(14));
+  FillGrid(OutflowTG, count(15));
+  FillGrid(ExternalTG, count(16));
+}
+
+void farForm::readBoxGrids() {
+  BoxModelArraySet& a = BoxModelArrays();
+  auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
+  auto cell = [](QTableWidget* grid, int row, int column) {
+    QTableWidgetItem* item = grid->item(row - 1, column);
+    if (row > grid->rowCount() || !item) return 0.0;  // a row not yet in the grid reads 0
+    const std::string text = frame::Trim(item->text().toStdString());
+    if (!text.empty() && !frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+    return frame::Val(text);
+  };
+  const int nIn = count(14), nOut = count(15), nExt = count(16);
+  if (nIn > 0) {
+    a.InflowRates.resize(static_cast<size_t>(nIn) + 1, 0.0);
+    a.InflowConcentrations.resize(static_cast<size_t>(nIn) + 1, 0.0);
+    for (int i = 1; i <= nIn; ++i) {
+      a.InflowRates[static_cast<size_t>(i)] = cell(inflowTG, i, 1);
+      a.InflowConcentrations[static_cast<size_t>(i)] = cell(inflowTG, i, 2);
+    }
+  }
+  if (nOut > 0) {
+    a.OutflowRates.resize(static_cast<size_t>(nOut) + 1, 0.0);
+    for (int i = 1; i <= nOut; ++i) a.OutflowRates[static_cast<size_t>(i)] = cell(OutflowTG, i, 1);
+  }
+  if (nExt > 0) {
+    a.ExternalLoads.resize(static_cast<size_t>(nExt) + 1, 0.0);
+    for (int i = 1; i <= nExt; ++i) a.ExternalLoads[static_cast<size_t>(i)] = cell(ExternalTG, i, 1);
+  }
+}
+
+void farForm::resizeBoxList(int k) {
+  if (Current() != FarModel::Box || k < 14 || k > 16) return;
+  const std::string text = Text(k);
+  if (isMonteCarloInput(k)) {
+    // a marked count is not checked as a number; it reads as 0 below
+  } else if (!frame::IsNumeric(frame::Trim(text))) {
+    platform::MsgBox(std::string("The input is not an integer.") + frame::CR + frame::CR +
+                         "Please input a proper integer with larger than zero.",
+                     platform::vbInformation, "Error Information");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+  } else if (frame::Val(text) < 1) {
+    platform::MsgBox(std::string("The input value is less than one.") + frame::CR + frame::CR +
+                         "Please input a proper integer with larger than or equal to one.",
+                     platform::vbInformation, "Error Information");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+  }
+  if (!(frame::Val(text) > 0)) {
+    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be negative or zero.", platform::vbCritical, "");
+    return;
+  }
+  const long long n = frame::RoundHalfEven(frame::Val(text));
+  if (n < 1) return;  // a list keeps at least one row
+  const bool loading = State().LoadingData;
+  State().LoadingData = true;
+  SetText(k, frame::Str(static_cast<double>(n)));
+  State().LoadingData = loading;
+  FillGrid(k == 14 ? inflowTG : k == 15 ? OutflowTG : ExternalTG, static_cast<int>(n));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+bool farForm::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((watched == inflowTG || watched == OutflowTG || watched == ExternalTG)) {
+    if (type == QEvent::KeyPress) markChanged();
+    if (type == QEvent::FocusOut) {
+      try {
+        readBoxGrids();
+      } catch (const frame::RuntimeError&) {
+        // a cell that is no number is reported by the next check
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  int k = -1;
+  for (int i = 0; i < kRows; ++i)
+    if (watched == riverDataTextBox[static_cast<size_t>(i)] || watched == RiverDataPanel[static_cast<size_t>(i)] ||
+        watched == riverDataLabel[static_cast<size_t>(i)])
+      k = i;
+  if (k < 0) return QDialog::eventFilter(watched, event);
+  const size_t i = static_cast<size_t>(k);
+  QLineEdit* box = riverDataTextBox[i];
+  const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
+  const bool range = RiverDataPanel[i]->styleSheet() == QString::fromUtf8(kRangeStyle);
+  auto readOnly = [&](bool trimmed) {
+    platform::MsgBox("Monte Carlo selected values for " + (trimmed ? frame::Trim(Caption(k)) : Caption(k)) +
+                         " are read only." + frame::CR + frame::CR +
+                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                     platform::vbExclamation, "Read Only");
+  };
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      if (watched == box) {
+        if (marked) readOnly(true);
+      } else if (marked) {
+        readOnly(false);
+      } else {
+        box->setFocus();
+      }
+      break;
+    case QEvent::FocusIn:
+      if (watched != box) break;
+      if (marked) {
+        box->setStyleSheet(QStringLiteral("color: red"));
+        focusNextChild();
+      } else {
+        riverDataLabel[i]->setStyleSheet(QStringLiteral("color: blue"));
+        box->setStyleSheet(QStringLiteral("color: blue"));
+        focusText_[i] = frame::Trim(Text(k));
+      }
+      HELPpANEL->setText(range ? QStringLiteral(" Min:Max:StepSize:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
+                                                "Concentration value is at Constant or Max value.")
+                               : QStringLiteral(" Far-Field Mixing Model"));
+      break;
+    case QEvent::FocusOut:
+      if (watched != box) break;
+      if (!marked) {
+        riverDataLabel[i]->setStyleSheet({});
+        box->setStyleSheet(QStringLiteral("color: black"));
+        if (frame::Trim(Text(k)) != focusText_[i] && Current() != FarModel::None) {
+          FarField(Current()).ResultStale = true;
+          ConcLabel->setText(QStringLiteral("  "));
+        }
+      }
+      if (k >= 14) resizeBoxList(k);
+      showRangeConstant(k);
+      setResultsMenu();
+      break;
+    case QEvent::KeyPress: {
+      if (watched != box) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+      const QString text = key->text();
+      if (text.isEmpty()) break;  // navigation and editing keys
+      int code = text.at(0).unicode();
+      frame::FilterNumericKey(code);
+      markChanged();
+      setResultsMenu();
+      if (code == 0) return true;
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void farForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  showMonteCarloMode();
+  SetHelpContextID(State().CurrentFarFieldModel);
+}
+
+void farForm::closeEvent(QCloseEvent* event) {
+  if (exiting_) {
+    event->accept();
+    return;
+  }
+  if (running_) {
+    frame::App().StopRequested = true;
+    event->ignore();
+    return;
+  }
+  event->ignore();
+  MenuFileClick(70);
+}
+
+void farForm::SetHelpContextID(const std::string& model) {
+  const std::string key = frame::LCase(frame::Trim(model));
+  helpContextId_ = key == "transverse mixing"         ? 4212
+                   : key == "longitudinal advection"  ? 4214
+                   : key == "estuary"                 ? 4220
+                   : key == "small lakes"             ? 4230
+                   : key == "small lakes (box model)" ? 4230
+                   : key == "oceans"                  ? 4240
+                                                      : 4200;
+}
+
+void farForm::MenuHelpClick() {
+  SetHelpContextID(State().CurrentFarFieldModel);
+  platform::ShowHelp(helpContextId_);
+}
+
+}  // namespace surface::ui

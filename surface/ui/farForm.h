@@ -1,0 +1,156 @@
+// farForm: the far-field window for rivers (transverse mixing, longitudinal advection), estuaries,
+// small lakes (impoundment and box model) and oceans.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <map>
+#include <string>
+
+#include "surface/core/farfield.h"
+#include "surface/core/montecarlo.h"
+#include "surface/ui/family.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace frame {
+class PictureBox;
+struct MonteCarloWindowSetup;
+class TextFileWriter;
+}  // namespace frame
+
+namespace surface::ui {
+
+class farForm : public QDialog, public InputRowAccess {
+  Q_OBJECT
+ public:
+  // The window's load on CurrentFarFieldModel.
+  explicit farForm(QWidget* parent = nullptr);
+  ~farForm() override;
+
+  static constexpr int kRows = 17;
+  std::array<QGroupBox*, kRows> RiverDataPanel{};
+  std::array<QLineEdit*, kRows> riverDataTextBox{};
+  std::array<QLabel*, kRows> riverDataLabel{};
+  QGroupBox* farElastic = nullptr;
+  QGroupBox* RiverDataElastic = nullptr;
+  QGroupBox* BoxVsElastic = nullptr;
+  QGroupBox* solutionPanel = nullptr;
+  QGroupBox* sourceDimensionsPanel = nullptr;
+  QGroupBox* boxSolutionPannel = nullptr;
+  std::array<QRadioButton*, 4> Solution{};
+  std::array<QRadioButton*, 3> SourceDimensions{};  // 1..2
+  std::array<QRadioButton*, 4> boxSolution{};
+  QGroupBox* ResultVSElastic = nullptr;
+  std::array<QGroupBox*, 3> ResultPanel{};
+  std::array<QLineEdit*, 2> ResultTextBox{};
+  std::array<QLabel*, 3> UnitLabel{};
+  QLabel* ConcLabel = nullptr;
+  QLabel* PointLabel = nullptr;
+  QPushButton* MonteCarloElastic = nullptr;
+  QPushButton* stopCB = nullptr;
+  QLabel* HELPpANEL = nullptr;
+  frame::PictureBox* pictureDest = nullptr;
+  QTableWidget* inflowTG = nullptr;
+  QTableWidget* OutflowTG = nullptr;
+  QTableWidget* ExternalTG = nullptr;
+  CommonDialog CMDialog1;
+
+  QAction* menuFile(int index) const { return Find(menuFile_, index); }
+  QAction* menuWB(int index) const { return Find(menuWB_, index); }
+  QAction* menuRivers(int index) const { return Find(menuRivers_, index); }
+  QAction* menuLakes(int index) const { return Find(menuLakes_, index); }
+  QAction* menuResults(int index) const { return Find(menuResults_, index); }
+  QAction* menuMC(int index) const { return Find(menuMC_, index); }
+  QAction* menuCalculate = nullptr;
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuWB = nullptr;
+  QMenu* mnuResults = nullptr;
+  QMenu* mnuMC = nullptr;
+  int HelpContextId() const { return helpContextId_; }
+
+  // InputRowAccess.
+  std::string Caption(int k) const override;
+  std::string Text(int k) const override;
+  void SetText(int k, const std::string& text) override;
+  bool Visible(int k) const override;
+
+  // Window procedures.
+  void SetHelpContextID(const std::string& model);
+  void markChanged();
+  void markUnchanged();
+  void markCalculated();
+  void setResultsMenu();
+  void setResultVSElastic(const std::string& model);
+  void showStoredResult();
+  void showMonteCarloMode();
+  void resetPanelBackColors();
+  void selectModelMenu();
+  void layoutModel(FarModel model);
+  void displayData();
+  void holdDataSet();
+  bool dataisOK();
+  bool outputDataIsOK();
+  void showRangeConstant(int k);
+  void initBoxGrids();
+  void showStoredBoxLists();
+  void rebuildBoxGrids();
+  void readBoxGrids();
+  void resizeBoxList(int k);
+  bool isMonteCarloInput(int k) const;
+  bool isNegativeInput(int k, const std::string& message);
+  bool isZeroInput(int k, const std::string& message);
+  void initMCForm(frame::MonteCarloWindowSetup& setup);
+  void showResultsFile(const std::string& model, const std::string& mode);
+  void writePlot(frame::TextFileWriter& file, FarModel model);
+  void printRoutine();
+
+  // Commands.
+  void MenuWaterBodyClick(FarModel model);
+  void SolutionClick(int option);
+  void SourceDimensionsClick(int option);
+  void BoxSolutionClick(int option);
+  void MenuFileClick(int index);
+  void MenuCalculateClick();
+  void StopClick();
+  void MenuResultsClick(int index);
+  void MenuMCClick(int index);
+  void MenuHelpClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static QAction* Find(const std::map<int, QAction*>& menu, int index) {
+    auto it = menu.find(index);
+    return it == menu.end() ? nullptr : it->second;
+  }
+  void BuildWindow();
+  void BuildMenus(QMenuBar* bar);
+  void SetRunning(bool running);
+  void SetRow(int k, const std::string& caption, const std::string& unit, bool visible, bool range = false);
+  void FillGrid(QTableWidget* grid, int rows);
+  FarModel Current() const;
+  bool CheckValue(int k, const std::string& suffix, bool zero, bool negative, bool zeroFirst = true);
+  bool TributaryMessage(const std::string& first, const std::string& second, QTableWidget* grid);
+  std::string OptionCaption() const;
+
+  std::map<int, QAction*> menuFile_, menuWB_, menuRivers_, menuLakes_, menuResults_, menuMC_;
+  std::string savedHelpCaption_;
+  std::array<std::string, kRows> focusText_{};
+  int helpContextId_ = 4200;
+  bool exiting_ = false;
+  bool running_ = false;
+};
+
+}  // namespace surface::ui

@@ -1,0 +1,873 @@
+// farForm: input checks, Calculate!, result views and plot files, Monte Carlo, File menu and the
+// printed report.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <cmath>
+
+#include "frame/MonteCarloForm.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "platform/dialogs.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "surface/core/ranges.h"
+#include "surface/ui/farForm.h"
+
+namespace surface::ui {
+namespace {
+
+const std::string kThreeAnsi = "\xC2\xB3";  // UTF-8 in memory; the writer stores byte 179
+
+std::string Concentration() {
+  const std::string& unit = State().UnitTexts[kgm3];
+  return unit.empty() ? BuildUnitTexts()[kgm3] : unit;
+}
+
+struct Range {
+  int points = 1;
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+};
+
+Range Parse(const std::string& text) {
+  Range r;
+  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
+  return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Input checks
+
+bool farForm::isNegativeInput(int k, const std::string& message) {
+  if (frame::Val(Text(k)) >= 0) return false;
+  riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+  platform::MsgBox(message, platform::vbOKOnly + platform::vbCritical, "Input Data Error");
+  return true;
+}
+
+bool farForm::isZeroInput(int k, const std::string& message) {
+  if (frame::Val(Text(k)) != 0) return false;
+  riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+  platform::MsgBox(message, platform::vbOKOnly + platform::vbCritical, "Input Data Error");
+  return true;
+}
+
+// One value check: true when row k passes.
+bool farForm::CheckValue(int k, const std::string& suffix, bool zero, bool negative, bool zeroFirst) {
+  if (isMonteCarloInput(k)) return true;
+  const std::string message = "The value of '" + frame::Trim(Caption(k)) + suffix;
+  if (zero && negative) {
+    if (zeroFirst) return !isZeroInput(k, message) && !isNegativeInput(k, message);
+    return !isNegativeInput(k, message) && !isZeroInput(k, message);
+  }
+  if (zero) return !isZeroInput(k, message);
+  return !isNegativeInput(k, message);
+}
+
+bool farForm::TributaryMessage(const std::string& first, const std::string& second, QTableWidget* grid) {
+  platform::MsgBox(first + frame::CR + frame::CR + second, platform::vbInformation, "Error Imformation");
+  grid->setFocus();
+  rebuildBoxGrids();
+  return false;
+}
+
+bool farForm::dataisOK() {
+  const FarModel model = Current();
+  const int first = model == FarModel::Box ? 10 : 0, last = model == FarModel::Box ? 16 : 9;
+  for (int k = first; k <= last; ++k) {
+    if (!Visible(k) || !frame::Trim(Text(k)).empty()) continue;
+    platform::MsgBox("No input value has been given for " + frame::Trim(Caption(k)) + "." + frame::CR + frame::CR +
+                         "Please give an appropriate input value.",
+                     platform::vbExclamation, "No Input Data");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+    return false;
+  }
+  const std::string positive = "' cannot be less than or equal to zero.";
+  const std::string notNegative = "' cannot be less than zero.";
+  const std::string notZero = "' cannot be zero.";
+  auto pos = [&](int k) { return CheckValue(k, positive, true, true); };
+  auto nonNeg = [&](int k) { return CheckValue(k, notNegative, false, true); };
+  auto nonZero = [&](int k) { return CheckValue(k, notZero, true, false); };
+  auto nonNegPositiveWording = [&](int k) { return CheckValue(k, positive, false, true); };
+  auto failInput = [&](const std::string& text, int focus) {
+    platform::MsgBox(text + frame::CR + frame::CR + "Please give an appropriate input value.", platform::vbExclamation,
+                     "Input Data Error");
+    riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
+    return false;
+  };
+  switch (model) {
+    case FarModel::Transverse: {
+      const bool significant = SourceDimensions[2]->isChecked();
+      if (!nonNeg(0) || !nonNeg(3) || !pos(5) || !pos(4)) return false;
+      if (significant && (!pos(8) || !pos(9))) return false;
+      if (!pos(7)) return false;
+      if (significant) {
+        const Range y = Parse(Text(7));
+        if (!(frame::Val(Text(9)) > y.maximum))
+          return failInput("The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) " +
+                               frame::Trim(Text(9)) + "!",
+                           7);
+      }
+      return true;
+    }
+    case FarModel::Longitudinal:
+      if (!nonNegPositiveWording(0)) return false;
+      if (Solution[1]->isChecked() ? !CheckValue(1, positive, true, true, false) : !nonNegPositiveWording(1)) return false;
+      if (!nonNegPositiveWording(2) || !pos(3) || !pos(4) || !pos(5)) return false;
+      if (!Solution[2]->isChecked() && !pos(6)) return false;
+      if ((Solution[0]->isChecked() || Solution[1]->isChecked()) && !pos(7)) return false;
+      return true;
+    case FarModel::Estuary: {
+      if (!nonNeg(2) || !nonZero(3) || !pos(4) || !nonZero(6)) return false;
+      const Range x = Parse(Text(5));
+      if (!(frame::Val(Text(7)) <= x.minimum))
+        return failInput(std::string("The minimum value of X coordinate must be large than or equal to") +
+                             " Upstream Distance(L) value " + frame::Trim(Text(7)) + "!",
+                         5);
+      return true;
+    }
+    case FarModel::SmallLakes: return pos(4) && nonNeg(2);
+    case FarModel::Box: {
+      if (Visible(10) && !nonNeg(10)) return false;
+      if (!pos(12) || !pos(14) || !pos(15) || !pos(16)) return false;
+      readBoxGrids();
+      const BoxModelArraySet& a = BoxModelArrays();
+      auto count = [&](int k) {
+        const std::string text = frame::Trim(Text(k));
+        if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+        return static_cast<int>(frame::RoundHalfEven(frame::Val(text)));
+      };
+      const int nIn = count(14), nOut = count(15);
+      double totalIn = 0, totalOut = 0;
+      for (int i = 1; i <= nIn; ++i) {
+        const size_t e = static_cast<size_t>(i);
+        if (a.InflowRates[e] < 0)
+          return TributaryMessage("The inflow rate of the tributary cannot be negative. ",
+                                  "Please input the inflow with proper value.", inflowTG);
+        if (a.InflowConcentrations[e] < 0)
+          return TributaryMessage("The concentration in inflow  of the tributary cannot be negative. ",
+                                  "Please input the concentration with proper value.", inflowTG);
+        totalIn += a.InflowRates[e];
+      }
+      for (int i = 1; i <= nOut; ++i) {
+        if (a.OutflowRates[static_cast<size_t>(i)] < 0)
+          return TributaryMessage("The outflow rate of the tributary cannot be negative. ",
+                                  "Please input the outflow with proper value.", OutflowTG);
+        totalOut += a.OutflowRates[static_cast<size_t>(i)];
+      }
+      const double m = totalIn >= totalOut ? totalIn : totalOut;
+      if (!(std::fabs(m) <= 1e-10 || std::fabs((totalIn - totalOut) / m) <= 0.001))
+        return TributaryMessage("The total inflow rate and the total outflow rate are not balanced. ",
+                                "Please check the inflow and outflow values inputed.", inflowTG);
+      return true;
+    }
+    case FarModel::Oceans: return nonZero(3) && pos(4) && pos(1) && pos(6);
+    case FarModel::None: break;
+  }
+  platform::MsgBox("There is an error due to " + State().CurrentFarFieldModel + ".(Inside dataisOK)",
+                   platform::vbOKOnly, kMainTitle);
+  return true;
+}
+
+bool farForm::outputDataIsOK() {
+  const FarModel model = Current();
+  if (model == FarModel::None) {
+    platform::MsgBox("There is an error due to " + State().CurrentFarFieldModel + ".(Inside holdDataSet)",
+                     platform::vbOKOnly, kMainTitle);
+    return false;
+  }
+  int type = 0;
+  const bool fits = FarFieldOutputFits(model, MonteCarloElastic->text() == QStringLiteral("Monte Carlo"), type);
+  State().PlotGraphType = type;
+  return fits;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculate!
+
+void farForm::SetRunning(bool running) {
+  running_ = running;
+  if (running) {
+    savedHelpCaption_ = HELPpANEL->text().toStdString();
+    HELPpANEL->setText(QStringLiteral(" Computation Status:"));
+    pictureDest->show();
+    farElastic->setEnabled(false);
+    stopCB->show();
+    frame::App().StopRequested = false;
+    stopCB->raise();
+  } else {
+    frame::SetMousePointer(frame::MousePointer::Default);
+    pictureDest->hide();
+    HELPpANEL->setText(QString::fromStdString(savedHelpCaption_));
+    farElastic->setEnabled(true);
+    stopCB->hide();
+  }
+  for (QMenu* menu : {mnuFile, mnuWB, mnuMC}) menu->setEnabled(!running);
+  menuCalculate->setEnabled(!running);
+  MonteCarloElastic->setEnabled(!running);
+  if (running) mnuResults->setEnabled(false);
+}
+
+void farForm::MenuCalculateClick() {
+  if (!dataisOK()) {
+    setResultVSElastic(State().CurrentFarFieldModel);
+    setResultsMenu();
+    frame::SetMousePointer(frame::MousePointer::Default);
+    return;
+  }
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  holdDataSet();
+  bool monte = false;
+  for (int k = 0; k <= 13; ++k) monte = monte || (Visible(k) && isMonteCarloInput(k));
+  SetRunning(true);
+  const FarModel model = Current();
+  if (model == FarModel::None) {
+    platform::MsgBox("There is an error in selection in calculateB_Click", platform::vbOKOnly, kMainTitle);
+    SetRunning(false);
+    setResultsMenu();
+    return;
+  }
+  bool completed = false;
+  frame::ErrorRecord error;
+  bool failed = false;
+  try {
+    completed = CalculateFarField(model, monte, [this](int total, int count) {
+      if (frame::App().StopRequested) {
+        frame::App().StopRequested = false;
+        return true;
+      }
+      frame::DrawProgress(this, total, count);
+      return false;
+    });
+  } catch (...) {
+    error = frame::CurrentError();
+    failed = true;
+  }
+  SetRunning(false);
+  if (failed) {
+    frame::ReportError(error);
+    return;
+  }
+  if (completed) {
+    ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(FarField(model).ResultKind)));
+    FarField(model).ResultStale = false;
+    markCalculated();
+    setResultsMenu();
+    setResultVSElastic(State().CurrentFarFieldModel);
+  }
+  setResultsMenu();
+}
+
+void farForm::StopClick() {
+  frame::SetMousePointer(frame::MousePointer::Default);
+  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
+                                          "If YES is selected the output viewed through the Results menu would not be correct.",
+                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                      "Stop Calculation");
+  if (answer == platform::vbYes) {
+    frame::App().StopRequested = true;
+  } else {
+    frame::App().StopRequested = false;
+    frame::SetMousePointer(frame::MousePointer::Hourglass);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void farForm::MenuResultsClick(int index) {
+  if (State().CurrentModelState == 1) {
+    platform::MsgBox(std::string("Far-Field Mixing Model parameters have been changed.") + frame::CR + frame::CR +
+                         "Please select Calculate first!",
+                     platform::vbInformation, "Error Information");
+    return;
+  }
+  if (index == 10) MenuMCClick(20);
+  else if (index == 20) MenuMCClick(30);
+}
+
+std::string farForm::OptionCaption() const {
+  switch (Current()) {
+    case FarModel::Longitudinal:
+      for (QRadioButton* b : Solution)
+        if (b->isChecked()) return frame::Trim(b->text().toStdString());
+      return {};
+    case FarModel::Transverse:
+      for (int i = 1; i <= 2; ++i)
+        if (SourceDimensions[static_cast<size_t>(i)]->isChecked())
+          return frame::Trim(SourceDimensions[static_cast<size_t>(i)]->text().toStdString());
+      return {};
+    case FarModel::Box:
+      for (int i = 0; i < 4; ++i)
+        if (boxSolution[static_cast<size_t>(i)]->isChecked())
+          return std::string(i < 2 ? "Steady State " : "Transient State ") +
+                 frame::Trim(boxSolution[static_cast<size_t>(i)]->text().toStdString());
+      return {};
+    default: return {};
+  }
+}
+
+void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
+  const FarFieldData& data = FarField(model);
+  const FarFieldResultArray& results = data.Results;
+  const bool monte = data.ResultKind == "Monte Carlo";
+  const std::string kg = Concentration();
+  const double co = frame::Val(Text(model == FarModel::Box ? 10 : 0));
+  auto fmt = [](double v) { return frame::FormatByMagnitude(v); };
+  auto num = [](double v) { return frame::Str(v); };
+  auto printed = [](int v) { return frame::PrintForm(v); };
+  auto norm = [&](double v) { return fmt(v / co); };
+  const bool lake = model == FarModel::SmallLakes || model == FarModel::Box;
+  const int graphType = State().PlotGraphType;
+
+  // Ranges of the model.
+  Range x, y, t;
+  switch (model) {
+    case FarModel::Transverse: x = Parse(data.Inputs[tm::XRange]), y = Parse(data.Inputs[tm::YRange]); break;
+    case FarModel::Oceans: x = Parse(data.Inputs[oc::XRange]), y = Parse(data.Inputs[oc::YRange]); break;
+    case FarModel::Longitudinal:
+      x = Parse(data.Inputs[la::XRange]);
+      if (data.Option != 0) t = Parse(data.Inputs[la::TimeRange]);
+      break;
+    case FarModel::Estuary: x = Parse(data.Inputs[es::XRange]); break;
+    case FarModel::SmallLakes: t = Parse(data.Inputs[sl::TimeRange]); break;
+    case FarModel::Box: t = Parse(data.Inputs[bx::TimeRange]); break;
+    case FarModel::None: return;
+  }
+  auto atLeast1 = [](int n) { return n < 1 ? 1 : n; };
+  const std::string option = OptionCaption();
+
+  if (monte) {
+    const int n = FarFieldStore(model).Iterations - 1;
+    file.WriteLine("Monte Carlo");
+    file.WriteLine("Type: Concentrations");
+    file.WriteLine("Number of Terms: " + num(n));
+    switch (model) {
+      case FarModel::Estuary: file.WriteLine("Far-Field Estuaries Model"); break;
+      case FarModel::Longitudinal: file.WriteLine("Far-Field Longitudinal Mixing Model-" + option); break;
+      case FarModel::Oceans: file.WriteLine("Far-Field Oceans and Great Lakes Model"); break;
+      case FarModel::Transverse: file.WriteLine("Far-Field Transverse Mixing Model-" + option); break;
+      case FarModel::SmallLakes: file.WriteLine("Far-Field Small Impoundment Model"); break;
+      case FarModel::Box: file.WriteLine("Far-Field Small Lakes Box Model-" + option); break;
+      case FarModel::None: break;
+    }
+    file.WriteLine("Model: Surface Water Model");
+  } else {
+    struct Texts {
+      const char *title, *system, *label, *middle, *time;
+    };
+    const char* coLabel = "Left Footnote: Initial Concentration, Co = ";
+    const char* c0Label = "Left Footnote: Initial Concentration, C0 = ";
+    Texts texts{};
+    std::string system;
+    switch (model) {
+      case FarModel::Estuary:
+        texts = {"Estuaries", "", coLabel, "Middle Footnote: ", "s"};
+        system = "System Model: Far-Field Estuaries Model";
+        break;
+      case FarModel::Longitudinal:
+        texts = {"Longitudinal Advection and Dispersion", "",
+                 Solution[0]->isChecked() ? "Left Footnote: Radionuclide Mass, Mo = " : coLabel, "Middle Footnote: ", "s"};
+        system = "System Model: Far-Field Longitudinal Mixing-" + option;
+        break;
+      case FarModel::Oceans:
+        texts = {"Ocean and Great Lake", "", c0Label, "Middle Footnote: ", "s"};
+        system = "System Model: Far-Field Oceans and Great Lakes Model";
+        break;
+      case FarModel::Transverse:
+        texts = {"Transverse Mixing", "", coLabel, "Middle Footnote: ", "s"};
+        system = "System Model: Far-Field Transverse Mixing-" + option;
+        break;
+      case FarModel::SmallLakes:
+        texts = {"Small Lakes and Reserviors", "", c0Label, "Middle Footnote:", "day"};
+        system = "System Model: Far-Field Small Impoundment Model";
+        break;
+      case FarModel::Box:
+        texts = {"Small Lakes and Reserviors (Box Model)", "", c0Label, "Middle Footnote:", "day"};
+        system = "System Model: Far-Field Small Lakes Box Model-" + option;
+        break;
+      case FarModel::None: break;
+    }
+    file.WriteLine("Surface Water");
+    file.WriteLine(std::string("Model: ") + texts.title);
+    file.WriteLine("Graph Type: " + num(graphType));
+    file.WriteLine(system);
+    const std::string xCaption = "Caption in X direction: ";
+    const std::string normalised = "Caption in Y direction: Normalized Concentration (C/Co)";
+    const char* sep = model == FarModel::Oceans ? " (m)" : "(m)";
+    switch (model) {
+      case FarModel::Estuary:
+        file.WriteLine(xCaption + "Distance in X Direction (m)");
+        file.WriteLine(normalised);
+        break;
+      case FarModel::Longitudinal:
+        if (graphType == 4) file.WriteLine(xCaption + "Distance in X Direction (m)"), file.WriteLine(normalised);
+        else if (graphType == 6) file.WriteLine(xCaption + "Time (s)"), file.WriteLine(normalised);
+        else if (graphType == 7)
+          file.WriteLine(xCaption + "Distance in X Direction (m) at t = " + num(t.constant) + "(s)"), file.WriteLine(normalised);
+        else if (graphType == 8)
+          file.WriteLine(xCaption + "Time (s) at X = " + num(x.constant) + "(m)"), file.WriteLine(normalised);
+        break;
+      case FarModel::Oceans:
+      case FarModel::Transverse:
+        if (graphType == 1)
+          file.WriteLine(xCaption + "Distance in X Direction (m)"),
+              file.WriteLine("Caption in Y direction: Distance in Y Direction (m)");
+        else if (graphType == 2)
+          file.WriteLine(xCaption + "Distance in X Direction (m) at Y = " + num(y.constant) + sep), file.WriteLine(normalised);
+        else if (graphType == 3)
+          file.WriteLine(xCaption + "Distance in Y Direction (m) at X = " + num(x.constant) + sep), file.WriteLine(normalised);
+        break;
+      case FarModel::SmallLakes:
+        file.WriteLine(xCaption + "Time (day)");
+        file.WriteLine(normalised);
+        break;
+      case FarModel::Box:
+        file.WriteLine(xCaption + "Time (day)");
+        file.WriteLine(normalised + " 'Concentration (g/m" + kThreeAnsi + ")");
+        break;
+      case FarModel::None: break;
+    }
+    file.WriteLine("Legend: X Coordinate (m) -- Local");
+    const std::string coText = model == FarModel::Estuary ? num(frame::Val(fmt(co))) : fmt(co);
+    file.WriteLine(std::string(texts.label) + coText + " " + kg);
+    file.WriteLine(texts.middle);
+    file.WriteLine("Right Footnote: ");
+    file.WriteLine("Length Units: m");
+    file.WriteLine(std::string("Time Units: ") + texts.time);
+    file.WriteLine("Concentration Units: " + (model == FarModel::Box ? frame::Trim(UnitLabel[2]->text().toStdString()) : kg));
+    switch (model) {
+      case FarModel::Estuary:
+        file.WriteLine("Number of X Terms: " + num(atLeast1(x.points)));
+        file.WriteLine("Number of Y Terms: " + printed(1));
+        file.WriteLine("Number of Time Terms: " + num(1));
+        break;
+      case FarModel::Longitudinal:
+        file.WriteLine("Number of X Terms: " + num(atLeast1(x.points)));
+        file.WriteLine("Number of Y Terms: " + printed(1));
+        file.WriteLine("Number of Time Terms: " + num(Solution[1]->isChecked() ? 1 : atLeast1(t.points)));
+        break;
+      case FarModel::Oceans:
+      case FarModel::Transverse:
+        file.WriteLine("Number of X Terms: " + num(atLeast1(x.points)));
+        file.WriteLine("Number of Y Terms: " + num(atLeast1(y.points)));
+        file.WriteLine("Number of Time Terms: " + num(1));
+        break;
+      default:
+        file.WriteLine("Number of X Terms: " + printed(1));
+        file.WriteLine("Number of Y Terms: " + printed(1));
+        file.WriteLine("Number of Time Terms: " + num(t.points));
+        break;
+    }
+  }
+
+  // Input rows.
+  const int firstRow = model == FarModel::Box ? 10 : 0, lastRow = model == FarModel::Box ? 16 : 9;
+  for (int i = firstRow; i <= lastRow; ++i) {
+    if (!Visible(i)) continue;
+    std::string caption = frame::Trim(Caption(i)) + ":";
+    const size_t cr = caption.find('\r');
+    if (cr != std::string::npos) {
+      const bool hyphen = cr > 0 && caption[cr - 1] == '-';
+      caption.erase(cr, 2);
+      if (hyphen) caption.erase(cr - 1, 1), caption.erase(cr - 1, 1);
+    }
+    const std::string base = frame::MonteCarloBaseValue(Text(i));
+    const std::string value = frame::IsNumeric(frame::Trim(base)) ? fmt(frame::Val(base)) : frame::Trim(base);
+    file.WriteLine(caption + " " + value + " " + frame::Trim(riverDataLabel[static_cast<size_t>(i)]->text().toStdString()));
+  }
+  file.WriteLine("Concentration Unit: " + (model == FarModel::Box ? "g/m" + kThreeAnsi : frame::Trim(UnitLabel[2]->text().toStdString())));
+  const std::string path = frame::Trim(data.DataFilePath);
+  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  if (lake)
+    file.WriteLine("Computational Concentration at " + ResultTextBox[0]->text().toStdString() + " day : " +
+                   frame::FormatByMagnitude(data.ResultKind) + " " + kg);
+  file.WriteLine("");
+  if (monte) {
+    const int n = FarFieldStore(model).Iterations - 1;
+    for (int k = 1; k <= n; ++k) file.WriteLine(fmt(results(k)));
+    return;
+  }
+  if (model == FarModel::Oceans || model == FarModel::Transverse) file.WriteLine("");
+
+  // Data blocks; the last line of most blocks has no line end.
+  std::string out;
+  switch (model) {
+    case FarModel::Estuary:
+      out = "Time:, " + fmt(0);
+      for (int i = 1; i <= atLeast1(x.points); ++i)
+        out += "\r\n" + fmt(x.minimum + (i - 1) * x.interval) + ", " + norm(results(i));
+      break;
+    case FarModel::Longitudinal: {
+      const int nt = data.Option != 0 ? atLeast1(t.points) : 1;
+      out = "Time:";
+      double time = t.minimum;
+      for (int j = 1; j <= nt; ++j, time += t.interval) out += ", " + fmt(time);
+      for (int i = 1; i <= atLeast1(x.points); ++i) {
+        out += "\r\n" + fmt(x.minimum + (i - 1) * x.interval);
+        auto value = [&](double v) { return Solution[0]->isChecked() ? fmt(v) : norm(v); };
+        if (data.Option != 0)
+          for (int j = 1; j <= nt; ++j) out += ", " + value(results(i, j));
+        else
+          out += ", " + value(results(i));
+      }
+      break;
+    }
+    case FarModel::Oceans:
+    case FarModel::Transverse: {
+      const int nx = atLeast1(x.points), ny = atLeast1(y.points);
+      if (nx > 1 && ny > 1) {
+        out = "Time:, 10\r\n";
+        double xv = x.minimum;
+        for (int i = 1; i <= nx; ++i, xv += x.interval) {
+          double yv = y.minimum;
+          for (int j = 1; j <= ny; ++j, yv += y.interval) out += fmt(xv) + ", " + fmt(yv) + ", " + norm(results(i, j)) + "\r\n";
+        }
+      } else if (nx > 1) {
+        out = "Time:, " + printed(0);
+        for (int i = 1; i <= nx; ++i) out += "\r\n" + fmt(x.minimum + (i - 1) * x.interval) + ", " + norm(results(i, 1));
+      } else {
+        out = "Time:, " + printed(0);
+        for (int j = 1; j <= ny; ++j) out += "\r\n" + fmt(y.minimum + (j - 1) * y.interval) + ", " + norm(results(1, j));
+      }
+      break;
+    }
+    case FarModel::SmallLakes:
+    case FarModel::Box: {
+      out = "Time:";
+      double time = t.minimum;
+      for (int j = 1; j <= t.points; ++j, time += t.interval) out += ", " + fmt(time);
+      out += "\r\n1";
+      for (int j = 1; j <= t.points; ++j) out += ", " + norm(results(j));
+      break;
+    }
+    case FarModel::None: break;
+  }
+  file.Write(out);
+}
+
+void farForm::showResultsFile(const std::string& key, const std::string& mode) {
+  std::string path;
+  const bool ok = frame::GuardedStep([&] {
+    path = PlotFilePath(frame::App().TemporaryDataPath);
+    frame::TextFileWriter file(path);
+    const FarModel model = FarModelOf(key);
+    if (model != FarModel::None) writePlot(file, model);
+    file.Commit();
+  });
+  if (ok) {
+    frame::GuardedStep([&] {
+      if (mode == "Charvo") frame::ShowGraphFile(path);
+      else frame::OpenInTextEditor(path);
+    });
+  }
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monte Carlo
+
+void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
+  const std::string key = State().CurrentFarFieldModel;
+  copyMCtoFarField(key, false);
+  setup.Caption = "Monte Carlo Simulation (Far Field Mixing)";
+  setup.Header = key;
+  setup.Variables.clear();
+  setup.Means.clear();
+  const FarModel model = FarModelOf(key);
+  std::vector<int> rows;
+  std::string ending = ")";
+  switch (model) {
+    case FarModel::Transverse:
+      rows = {2, 0, 1, 3, 4, 6};
+      if (SourceDimensions[2]->isChecked()) rows.push_back(8), ending = ", Significant S.D.)";
+      else ending = ",Insignificant S.D.)";
+      break;
+    case FarModel::Longitudinal:
+      if (Solution[1]->isChecked()) rows = {2, 4, 3, 0, 1, 6, 7}, ending = ",S.S. Release)";
+      else if (Solution[0]->isChecked()) rows = {2, 4, 3, 0, 6, 7}, ending = ",Instant Release)";
+      else if (Solution[2]->isChecked()) rows = {2, 4, 3, 0}, ending = ",Continuous Source of Infinite Duration )";
+      else rows = {2, 4, 3, 0, 6}, ending = ",Continuous Source of finite Duration )";
+      break;
+    case FarModel::Estuary: rows = {2, 0, 1, 3, 4, 6, 7}; break;
+    case FarModel::SmallLakes: rows = {2, 0, 1, 3, 4}; break;
+    case FarModel::Box:
+      if (Visible(10)) rows = {10, 12, 13};
+      else rows = {12, 13};
+      break;
+    case FarModel::Oceans: rows = {2, 1, 0, 3, 4, 5}; break;
+    case FarModel::None:
+      platform::MsgBox("There is an error due to " + key + ".(Inside initMCForm)", platform::vbOKOnly, kMainTitle);
+      break;
+  }
+  for (int k : rows) {
+    setup.Variables.push_back(frame::Trim(Caption(k)));
+    setup.Means.push_back(frame::FormatByMagnitude(Text(k)));
+  }
+  if (model != FarModel::None) setup.Caption = "Monte Carlo Simulation (" + key + ending;
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  const int n = static_cast<int>(setup.Means.size()) + 1;  // and "--REMOVE--"
+  if (n == set.MonteCarloCounts[0]) {
+    set.MonteCarloDataLoaded = true;
+  } else {
+    set.MonteCarloCounts = {n, n};
+    set.MonteCarloDataLoaded = false;
+  }
+}
+
+void farForm::MenuMCClick(int index) {
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  if (index == 10) {
+    if (dataisOK()) {
+      frame::SetMousePointer(frame::MousePointer::Hourglass);
+      const int first = Current() == FarModel::Box ? 10 : 0, last = Current() == FarModel::Box ? 13 : 9;
+      for (int k = first; k <= last; ++k)
+        if (k != 11 && Visible(k) && frame::Contains(Text(k), "M")) SetText(k, frame::MonteCarloBaseValue(Text(k)));
+      holdDataSet();
+      frame::MonteCarloWindowSetup setup;
+      initMCForm(setup);
+      set.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
+      frame::SetMousePointer(frame::MousePointer::Default);
+      frame::ShowMonteCarloWindow(setup, this);
+      ApplyMonteCarloStatistics(*this, kRows - 1);
+      copyMCtoFarField(State().CurrentFarFieldModel, true);
+    }
+    showMonteCarloMode();
+    if (State().CurrentModelState == 1) markChanged();
+    if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != set.MonteCarloModeText) markChanged();
+    return;
+  }
+  if (index != 20 && index != 30) return;
+  holdDataSet();
+  if (!outputDataIsOK()) {
+    platform::MsgBox(std::string("Output Data are not correct! ") + frame::CR + frame::CR +
+                         "  Please select calculate before choosing this option.",
+                     platform::vbCritical, "Error Information");
+    return;
+  }
+  if (index == 20 && State().PlotGraphType == 0) {
+    platform::MsgBox(std::string("No Graphics Output Data! ") + frame::CR + frame::CR +
+                         "  In this application the concentration is calculated at a point.",
+                     platform::vbCritical, "No Display");
+    return;
+  }
+  showResultsFile(State().CurrentFarFieldModel, index == 20 ? "Charvo" : "Numbers");
+}
+
+// ---------------------------------------------------------------------------------------------
+// File menu and report
+
+void farForm::MenuFileClick(int index) {
+  const std::string family = kFarFieldFamily;
+  std::string& model = State().CurrentFarFieldModel;
+  auto caption = [this](const std::string& path) {
+    const std::string name = frame::FileNameOfPath(path);
+    setWindowTitle(QString::fromStdString(name.empty() ? "Far-Field Mixing" : "Far-Field Mixing (" + name + ")"));
+  };
+  const bool ok = frame::GuardedStep([&] {
+    switch (index) {
+      case 10: {
+        CMDialog1.Tag = GetFarFieldFileName(model);
+        std::string familyKey = family;
+        if (OpenDataFile(CMDialog1, familyKey, model)) {
+          const FarModel read = FarModelOf(model);
+          const std::string path = CMDialog1.Tag == kFileError ? GetFarFieldFileName(model) : CMDialog1.Tag;
+          State().LoadingData = true;
+          markUnchanged();
+          if (read != FarModel::None) {
+            FarField(read).DataFilePath = path;
+            FarField(read).ResultStale = false;
+          }
+          SetHelpContextID(model);
+          selectModelMenu();
+          markUnchanged();
+          showMonteCarloMode();
+          setResultVSElastic(model);
+        }
+        break;
+      }
+      case 30:
+      case 40: {
+        holdDataSet();
+        CMDialog1.Tag = GetFarFieldFileName(model);
+        std::string path;
+        if (SaveDataFile(CMDialog1, family, model, index == 30 ? "Save" : "Save As")) {
+          path = CMDialog1.Tag;
+          if (Current() != FarModel::None) {
+            FarField(Current()).DataFilePath = path;
+            FarField(Current()).ResultStale = false;
+          }
+          markUnchanged();
+        } else {
+          platform::MsgBox("File Not Saved.", platform::vbExclamation, kMainTitle);
+          path = GetFarFieldFileName(model);
+        }
+        caption(path);
+        break;
+      }
+      case 45:
+        if (CloseModel(CMDialog1, family, model)) {
+          for (QLineEdit* box : riverDataTextBox) box->clear();
+          ConcLabel->clear();
+          ResultTextBox[0]->clear();
+          ResultTextBox[1]->clear();
+          setWindowTitle(QStringLiteral("Far-Field Mixing"));
+          markUnchanged();
+        }
+        break;
+      case 50: printRoutine(); break;
+      case 60: platform::Dialogs().PrinterSetup(); break;
+      case 70:
+        holdDataSet();
+        if (QuerySaveChanges(CMDialog1, family, model)) {
+          markUnchanged();
+          exiting_ = true;
+          accept();
+        }
+        break;
+      default: break;
+    }
+  });
+  if (!ok) CMDialog1.Tag = kFileError;
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void farForm::printRoutine() {
+  platform::Printer& printer = platform::CurrentPrinter();
+  const FarModel model = Current();
+  printer.SetFontBold(true);
+  printer.SetFontSize(14);
+  printer.Print();
+  printer.Print();
+  std::string title;
+  switch (model) {
+    case FarModel::Transverse: title = "Far-Field Mixing (Rivers, Transverse Mixing)"; break;
+    case FarModel::Longitudinal: title = "Far-Field Mixing (Rivers, Longitudinal Advection)"; break;
+    case FarModel::Estuary: title = "Far-Field Mixing (Estuaries)"; break;
+    case FarModel::SmallLakes: title = "Far-Field Mixing (Small Impoundment)"; break;
+    case FarModel::Box: title = "Far-Field Mixing (Small Lakes and Reservoirs - Box Model)"; break;
+    case FarModel::Oceans: title = "Far-Field Mixing (Oceans and Great Lakes)"; break;
+    case FarModel::None:
+      platform::MsgBox("There is an error due to " + State().CurrentFarFieldModel + ".(Inside printRoutine)",
+                       platform::vbOKOnly, kMainTitle);
+      break;
+  }
+  printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2);
+  printer.Print(title);
+  printer.Print();
+  printer.SetFontSize(12);
+  printer.SetFontBold(false);
+  printer.Tab(5);
+  printer.Print("File: " + frame::UCase(GetFarFieldFileName(State().CurrentFarFieldModel)));
+  printer.Print();
+  printer.SetFontSize(10);
+  if (model == FarModel::Transverse || model == FarModel::Longitudinal) {
+    printer.SetFontItalic(true);
+    printer.Tab(6);
+    printer.Print(OptionCaption() + (model == FarModel::Transverse ? "." : " of Contaminant."));
+    printer.SetFontItalic(false);
+    printer.Print();
+  }
+  const int first = model == FarModel::Box ? 10 : 0, last = model == FarModel::Box ? 16 : 9;
+  for (int k = first; k <= last; ++k) {
+    if (!Visible(k)) continue;
+    printer.Tab(7);
+    printer.Print(Caption(k) + ":", false);
+    printer.Tab(55);
+    printer.Print(frame::Contains(Text(k), "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(Text(k)), false);
+    printer.Tab(65);
+    printer.Print(riverDataLabel[static_cast<size_t>(k)]->text().toStdString());
+  }
+  if (model != FarModel::Box) {
+    printer.Print();
+    printer.Print();
+    printer.Tab(7);
+    printer.Print("Concentration : ", false);
+    printer.SetFontBold(true);
+    printer.Print(ConcLabel->text().toStdString());
+    printer.SetFontBold(false);
+  } else {
+    readBoxGrids();
+    const BoxModelArraySet& a = BoxModelArrays();
+    auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
+    auto value = [](const std::vector<double>& v, int i) {
+      return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
+    };
+    const std::string flow = "Flow Rate (m" + kThreeAnsi + "/day)";
+    printer.Print();
+    printer.SetFontBold(true);
+    printer.Tab(7);
+    printer.Print("Inflow from tributaries");
+    printer.SetFontBold(false);
+    printer.Tab(7);
+    printer.Print("Tributary", false);
+    printer.Tab(20);
+    printer.Print(flow, false);
+    printer.Tab(40);
+    printer.Print("Concentration (mg/l)");
+    for (int i = 1; i <= count(14); ++i) {
+      printer.Tab(11);
+      printer.Print(frame::PrintForm(i), false);
+      printer.Tab(28);
+      printer.Print(value(a.InflowRates, i), false);
+      printer.Tab(50);
+      printer.Print(value(a.InflowConcentrations, i));
+    }
+    printer.Print();
+    printer.SetFontBold(true);
+    printer.Tab(7);
+    printer.Print("Outflow from tributaries");
+    printer.SetFontBold(false);
+    printer.Tab(7);
+    printer.Print("Tributary", false);
+    printer.Tab(20);
+    printer.Print(flow);
+    for (int i = 1; i <= count(15); ++i) {
+      printer.Tab(11);
+      printer.Print(frame::PrintForm(i), false);
+      printer.Tab(28);
+      printer.Print(value(a.OutflowRates, i));
+    }
+    printer.Print();
+    printer.SetFontBold(true);
+    printer.Tab(7);
+    printer.Print("External Loading/Loss");
+    printer.SetFontBold(false);
+    printer.Tab(7);
+    printer.Print("Source", false);
+    printer.Tab(20);
+    printer.Print("Mass (m/day)");
+    for (int i = 1; i <= count(16); ++i) {
+      printer.Tab(11);
+      printer.Print(frame::PrintForm(i), false);
+      printer.Tab(24);
+      printer.Print(value(a.ExternalLoads, i));
+    }
+    printer.Print();
+    printer.Print();
+    printer.Tab(7);
+    printer.Print("Time : ", false);
+    printer.SetFontBold(true);
+    printer.Print(ResultTextBox[0]->text().toStdString() + " " + UnitLabel[0]->text().toStdString());
+    printer.SetFontBold(false);
+    printer.Tab(7);
+    printer.Print("Concentration : ", false);
+    printer.SetFontBold(true);
+    printer.Print(ConcLabel->text().toStdString() + " " + UnitLabel[2]->text().toStdString());
+    printer.SetFontBold(false);
+  }
+  printer.EndDoc();
+}
+
+}  // namespace surface::ui

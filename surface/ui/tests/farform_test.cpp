@@ -1,0 +1,397 @@
+// The far-field window: layouts, the input checks, Calculate! against lakriv and the box model, a
+// Monte Carlo run per draw, the plot file read back by the graphing program's reader and the
+// printed report.
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+
+#include "charvo1/core/plot_reader.h"
+#include "frame/MonteCarloForm.h"
+#include "frame/basic.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "kernels/lakriv/lakriv.h"
+#include "platform/printer.h"
+#include "surface/core/farfield.h"
+#include "surface/core/montecarlo.h"
+#include "surface/ui/farForm.h"
+#include "surface_ui_test.h"
+
+namespace surface::ui::testing {
+namespace {
+
+class FarFormTest : public SurfaceUiTest {
+ protected:
+  void SetUp() override {
+    SurfaceUiTest::SetUp();
+    RegisterFarFieldFamily();  // the main window's start-up does this in the program
+    for (int m = 0; m < 6; ++m) {
+      ResetFarFieldModel(FarModelKey(static_cast<FarModel>(m)));
+      FarField(static_cast<FarModel>(m)).Results = {};
+      FarField(static_cast<FarModel>(m)).Option = 0;
+    }
+    FarField(FarModel::Transverse).Option = 1;
+    FarField(FarModel::Longitudinal).Option = 1;
+    BoxModelArrays() = {};
+  }
+  // A window on the model with its rows typed from `first`.
+  std::unique_ptr<farForm> Window(FarModel model, const std::vector<std::string>& rows, int first = 0) {
+    State().CurrentFarFieldModel = FarModelKey(model);
+    auto form = std::make_unique<farForm>();
+    form->show();
+    for (size_t k = 0; k < rows.size(); ++k)
+      form->riverDataTextBox[k + static_cast<size_t>(first)]->setText(QString::fromStdString(rows[k]));
+    return form;
+  }
+  std::vector<std::string> PlotLines() const { return frame::TextFileReader((root / "surface.plt").string()).Lines(); }
+};
+
+struct Host : charvo1::ReaderHost {
+  int errors = 0;
+  int ReportError(const frame::RuntimeError&) override { return ++errors, -1; }
+  void ShowMessage(const std::string&, int, const std::string&) override {}
+  void BuildHistograms(charvo1::Charvo1State&) override {}
+  void SaveRawFrequencies(charvo1::Charvo1State&) override {}
+  void SetFrequencyAxis(charvo1::Charvo1State&) override {}
+  void ShowVariantChooser(charvo1::Charvo1State&) override {}
+};
+
+TEST_F(FarFormTest, LayoutsFollowModelAndOptions) {
+  auto form = Window(FarModel::Transverse, {});
+  EXPECT_EQ(State().CurrentFarFieldModel, kTransverse);
+  EXPECT_TRUE(form->menuRivers(10)->isChecked());
+  EXPECT_TRUE(form->Visible(9));
+  form->SourceDimensions[1]->click();
+  EXPECT_FALSE(form->Visible(8));
+  EXPECT_EQ(form->HelpContextId(), 4212);
+
+  form->menuRivers(20)->trigger();
+  EXPECT_EQ(State().CurrentFarFieldModel, kLongitudinal);
+  EXPECT_EQ(form->Caption(0), " Mass (Mo)");
+  form->Solution[1]->click();
+  EXPECT_EQ(form->Caption(1), " Effluent Discharge (Qo)");
+  form->Solution[2]->click();
+  EXPECT_FALSE(form->Visible(6));
+  EXPECT_FALSE(form->Visible(7));
+  EXPECT_EQ(form->Caption(1), " Time Range (Min:Max:Step:Cons)");
+
+  form->menuLakes(20)->trigger();
+  EXPECT_TRUE(form->RiverDataElastic->isHidden());
+  EXPECT_FALSE(form->BoxVsElastic->isHidden());
+  EXPECT_FALSE(form->Visible(10));
+  EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("Steady"));
+  form->riverDataTextBox[11]->setText("0:10:1:3");
+  form->boxSolution[3]->click();
+  EXPECT_TRUE(form->Visible(11));
+  EXPECT_EQ(form->Caption(13), " First-Order Loss Rate (K1)");
+  EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("3"));
+  EXPECT_EQ(form->inflowTG->rowCount(), 1);
+
+  form->menuWB(20)->trigger();
+  EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" X Cordinate:"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Far-Field Model (Estuary)"));
+  int checked = 0;
+  for (QAction* a : {form->menuRivers(10), form->menuRivers(20), form->menuWB(20), form->menuLakes(10), form->menuLakes(20),
+                     form->menuWB(40)})
+    checked += a->isChecked();
+  EXPECT_EQ(checked, 1);
+}
+
+// The first bad input of each model: its message, title and focused row.
+TEST_F(FarFormTest, ValidationMessages) {
+  const std::string cr2 = "\r\r";
+  struct Case {
+    FarModel model;
+    std::vector<std::string> rows;
+    std::string message, title;
+    int first = 0;
+  } cases[] = {
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:100:10", "20", ""},
+       "No input value has been given for Upstream Distance (L)." + cr2 + "Please give an appropriate input value.",
+       "No Input Data"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0", "30", "0:100:10", "20", "5"},
+       "The value of 'Avg. Fresh Water Vel. (Vf)' cannot be zero.", "Input Data Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:100:10", "20", "5"},
+       "The minimum value of X coordinate must be large than or equal to Upstream Distance(L) value 5!" + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "5:50:5", "40", "50"},
+       "The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) 50!" + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Transverse, {"-1", "1", "0", "0.4", "0.02", "100", "1.5", "5:50:5", "40", "60"},
+       "The value of 'Initial Concentration (Co)' cannot be less than zero.", "Input Data Error"},
+      {FarModel::Oceans, {"1", "0", "0", "0.2", "10", "50", "100", "0"},
+       "The value of 'Eddy Diffusivity (Dy)' cannot be less than or equal to zero.", "Input Data Error"},
+      {FarModel::SmallLakes, {"1", "1", "-0.1", "1", "1000", "0:10:1"},
+       "The value of 'Decay (Lambda)' cannot be less than zero.", "Input Data Error"},
+      {FarModel::Longitudinal, {"1", "0:10:1", "-0.1", "0.5", "20", "100", "2", "30"},
+       "The value of 'Decay (Lambda)' cannot be less than or equal to zero.", "Input Data Error"},
+      {FarModel::Box, {"", "", "1000", "0", "0", "1", "1"},
+       "The value of 'No. of Inflow Tributaries' cannot be less than or equal to zero.", "Input Data Error", 10},
+  };
+  for (const Case& c : cases) {
+    auto form = Window(c.model, c.rows, c.first);
+    messages.Clear();
+    ExpectBoxes(1);
+    EXPECT_FALSE(form->dataisOK()) << c.message << " " << FarModelKey(c.model);
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.message;
+    EXPECT_EQ(messages.Last().prompt, c.message);
+    EXPECT_EQ(messages.Last().title, c.title);
+  }
+  // Box-model balance: 100 in and 100.05 out pass, 100.2 fails.
+  for (auto [out, ok] : {std::pair{"100.05", true}, {"100.2", false}}) {
+    auto form = Window(FarModel::Box, {"", "", "1000", "0", "1", "1", "1"}, 10);
+    form->inflowTG->setItem(0, 1, new QTableWidgetItem("100"));
+    form->inflowTG->setItem(0, 2, new QTableWidgetItem("2"));
+    form->OutflowTG->setItem(0, 1, new QTableWidgetItem(out));
+    messages.Clear();
+    if (!ok) ExpectBoxes(1);
+    EXPECT_EQ(form->dataisOK(), ok) << out;
+    if (!ok) {
+      EXPECT_EQ(messages.Last().title, "Error Imformation");
+    }
+  }
+}
+
+// Estuary over an x range: the results equal rEstuary, Results > Graph writes a plot file that
+// the graphing program reads back point by point.
+TEST_F(FarFormTest, EstuaryCalculationAndPlotFile) {
+  auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250:1500", "20", "1000"});
+  form->MenuCalculateClick();
+  const FarFieldResultArray& r = FarField(FarModel::Estuary).Results;
+  ASSERT_EQ(r.Upper1, 5);
+  EstuaryParams e{2, 0.5, 1e-6, 0.1, 30, 0, 20, 1000};
+  for (int i = 1; i <= 5; ++i) {
+    e.XCoordinate = 1000 + 250.0 * (i - 1);
+    EXPECT_EQ(r(i), std::max(0.0, rEstuary(&e)));
+  }
+  e.XCoordinate = 1500;
+  EXPECT_EQ(form->ConcLabel->text().toStdString(), frame::FormatByMagnitude(frame::Str(rEstuary(&e))));
+  EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("1500"));
+  EXPECT_TRUE(form->mnuResults->isEnabled());
+
+  frame::App().GraphProgramPath = frame::App().GraphProgramCommand = (root / "charvo1").string();
+  frame::WriteFileAtomically(frame::App().GraphProgramPath, "");
+  form->MenuResultsClick(10);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  const std::vector<std::string> lines = PlotLines();
+  EXPECT_EQ(lines[0], "Surface Water");
+  EXPECT_EQ(lines[1], "Model: Estuaries");
+  EXPECT_EQ(lines[2], "Graph Type:  4");
+  EXPECT_EQ(lines[13], "Number of X Terms:  5");
+  EXPECT_EQ(lines[16], "Initial Concentration (Co): 2 kg/m\xC2\xB3");
+  EXPECT_EQ(lines[25], "Data File Name: Input Data Not Saved");
+
+  Host host;
+  charvo1::Charvo1State graph;
+  graph.Plot.PlotFileArgument = (root / "surface.plt").string();
+  charvo1::ReadPlotFile(graph, host);
+  EXPECT_EQ(host.errors, 0);
+  ASSERT_EQ(graph.Plot.XTermCount, 5);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(graph.Plot.XCoordinates(i), 1000 + 250.0 * (i - 1));
+    EXPECT_EQ(graph.Plot.Concentrations(i, 1, 1, 1), frame::Val(frame::FormatByMagnitude(r(i) / 2)));
+  }
+  // A changed input asks for a calculation first.
+  form->riverDataTextBox[0]->setText("3");
+  form->markChanged();
+  ExpectBoxes(1);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().title, "Error Information");
+}
+
+// Transverse mixing over x and y: the two-dimensional plot block read back by the graphing program.
+TEST_F(FarFormTest, TransverseGridPlotFile) {
+  auto form = Window(FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "10"});
+  form->MenuCalculateClick();
+  const FarFieldResultArray& r = FarField(FarModel::Transverse).Results;
+  ASSERT_EQ(r.Upper1, 3);
+  ASSERT_EQ(r.Upper2, 3);
+  FarTransverseParams p;
+  p.InitialConcentration = 2, p.EffluentFlowRate = 0.5, p.AmbientVelocity = 0.4, p.TransverseDiffusion = 0.02;
+  p.RiverDepth = 1.5, p.SignificantSource = 1, p.RiverWidth = 40, p.LateralDistance = 10, p.X = 200, p.Y = 3;
+  EXPECT_EQ(r(2, 2), std::max(0.0, TransverseMixing(p)));
+  int positive = 0;
+  for (double v : r.Values) positive += v > 0;
+  EXPECT_GT(positive, 0);
+  frame::App().GraphProgramPath = frame::App().GraphProgramCommand = (root / "charvo1").string();
+  frame::WriteFileAtomically(frame::App().GraphProgramPath, "");
+  form->MenuResultsClick(10);
+  const std::vector<std::string> lines = PlotLines();
+  EXPECT_EQ(lines[2], "Graph Type:  1");
+  EXPECT_EQ(lines[3], "System Model: Far-Field Transverse Mixing-Significant Source Dimensions");
+  Host host;
+  charvo1::Charvo1State graph;
+  graph.Plot.PlotFileArgument = (root / "surface.plt").string();
+  charvo1::ReadPlotFile(graph, host);
+  EXPECT_EQ(host.errors, 0);
+  ASSERT_EQ(graph.Plot.DataDimension, 2);
+  ASSERT_EQ(graph.Plot.XTermCount, 3);
+  ASSERT_EQ(graph.Plot.YTermCount, 3);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(graph.Plot.Concentrations(i, j, 1, 1), frame::Val(frame::FormatByMagnitude(r(i, j) / 2))) << i << j;
+  EXPECT_EQ(graph.Plot.XCoordinates(3), 300);
+  EXPECT_EQ(graph.Plot.YCoordinates(3), 5);
+}
+
+// Generate offers the model's variables in the window's order, ranges and counts left out.
+TEST_F(FarFormTest, GenerateListsTheModelVariables) {
+  auto form = Window(FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "50"});
+  std::string caption;
+  std::vector<std::string> names;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    caption = mc->windowTitle().toStdString();
+    for (int i = 0; i < mc->VariantLB1()->count(); ++i) names.push_back(mc->VariantLB1()->item(i)->text().toStdString());
+    mc->Exit();
+  });
+  form->MenuMCClick(10);
+  EXPECT_EQ(caption, "Monte Carlo Simulation (Transverse Mixing, Significant S.D.)");
+  EXPECT_EQ(names, (std::vector<std::string>{"Decay (Lambda)", "Initial Concentration (Co)", "Effluent Flow Rate (Qo)",
+                                             "Ambient Velocity (V)", "Transverse Diff. Coeff. (Dy)",
+                                             "Uniform River Depth (H)", "River Width (W)", "--REMOVE--"}));
+  EXPECT_EQ(FarFieldStore(FarModel::Transverse).Counts[0], 8);
+}
+
+// Oceans in Monte Carlo mode: one rOceans call per draw on the draw's sample.
+TEST_F(FarFormTest, MonteCarloPerDraw) {
+  const int terms = 20;
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  set.MonteCarloCounts = {2, 2};
+  set.MonteCarloIterations = terms + 1;
+  set.MonteCarloInputRows.ReDim(2, 1);
+  set.MonteCarloStatisticsRows.ReDim(2, 1);
+  set.MonteCarloSamples.ReDim(2, terms, 1);
+  for (int t = 1; t <= terms; ++t) set.MonteCarloSamples(1, t, 1) = 0.1 + 0.01 * t;
+  copyMCtoFarField(kOceans, true);
+  auto form = Window(FarModel::Oceans, {"3", MonteCarloMarker("0.2", 1), "0", "0.2", "10", "50", "100:300:100:200", "5"});
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  form->MenuCalculateClick();
+  const FarFieldResultArray& r = FarField(FarModel::Oceans).Results;
+  ASSERT_EQ(r.Upper1, terms);
+  for (int t = 1; t <= terms; ++t) {
+    OceanParams o{3, 0.1 + 0.01 * t, 0, 0.2, 10, 50, 200, 5};
+    EXPECT_EQ(r(t), std::max(0.0, rOceans(&o))) << t;
+  }
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("Monte Carlo"));
+  // View writes the Monte Carlo family with one value per draw.
+  frame::App().TextEditorPath = (root / "editor").string();
+  frame::WriteFileAtomically(frame::App().TextEditorPath, "");
+  form->MenuResultsClick(20);
+  const std::vector<std::string> lines = PlotLines();
+  EXPECT_EQ(lines[0], "Monte Carlo");
+  EXPECT_EQ(lines[2], "Number of Terms:  20");
+  EXPECT_EQ(lines[3], "Far-Field Oceans and Great Lakes Model");
+  EXPECT_EQ(lines[6], "Eddy Diffusivity (Dy): 0.2 m\xC2\xB2/s");
+  ASSERT_GE(lines.size(), static_cast<size_t>(terms));
+  EXPECT_EQ(lines.back(), frame::FormatByMagnitude(r(terms)));
+}
+
+// Box model through the window: grids into the arrays, the run against BoxModel, the report.
+TEST_F(FarFormTest, BoxModelRunAndPrintedReport) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  form->boxSolution[2]->click();
+  form->inflowTG->setItem(0, 1, new QTableWidgetItem("100"));
+  form->inflowTG->setItem(0, 2, new QTableWidgetItem("2"));
+  form->OutflowTG->setItem(0, 1, new QTableWidgetItem("100"));
+  form->ExternalTG->setItem(0, 1, new QTableWidgetItem("0"));
+  form->MenuCalculateClick();
+  const FarFieldResultArray& r = FarField(FarModel::Box).Results;
+  ASSERT_EQ(r.Upper1, 3);
+  EXPECT_NEAR(r(3), 2 * (1 - std::exp(-1.0)), 1e-12);
+  EXPECT_EQ(BoxModelArrays().InflowRates, (std::vector<double>{0, 100}));
+
+  const std::string pdf = (root / "report.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  form->MenuFileClick(50);
+  platform::CurrentPrinter().SetOutputFile({});
+  QProcess text;
+  text.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const std::string report = text.readAllStandardOutput().toStdString();
+  EXPECT_NE(report.find("Far-Field Mixing (Small Lakes and Reservoirs - Box Model)"), std::string::npos) << report;
+  EXPECT_NE(report.find("from tributaries"), std::string::npos) << report;
+  EXPECT_NE(report.find("Volume of Lake or Reservoir (V):"), std::string::npos) << report;
+  EXPECT_NE(report.find("Concentration : " + form->ConcLabel->text().toStdString()), std::string::npos) << report;
+}
+
+// Save As, a failed Open that keeps the model, and an Open whose model saves the same bytes again.
+TEST_F(FarFormTest, SaveAndFailedOpenKeepTheModel) {
+  auto form = Window(FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"});
+  form->MenuCalculateClick();
+  const std::string path = (root / "sea.oce").string();
+  dialogs.ChooseFile(path, 4);
+  form->MenuFileClick(40);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Far-Field Mixing (sea.oce)");
+  EXPECT_EQ(FarField(FarModel::Oceans).DataFilePath, path);
+  EXPECT_EQ(State().CurrentModelState, 0);
+  const std::string saved = frame::ReadFileBytes(path);
+
+  const std::string bad = (root / "bad.oce").string();
+  frame::WriteFileAtomically(bad, frame::ReplaceFirst("[End Regular Output]", "[End]", saved));
+  dialogs.ChooseFile(bad, 4);
+  messages.Answer(platform::vbOK);
+  form->MenuFileClick(10);
+  EXPECT_EQ(FarField(FarModel::Oceans).DataFilePath, path);
+  EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::XRange], "100:300:100");
+  EXPECT_EQ(FarField(FarModel::Oceans).Results.Upper2, 3);
+
+  FarField(FarModel::Oceans).Inputs[oc::Co] = "9";
+  dialogs.ChooseFile(path, 4);
+  form->MenuFileClick(10);
+  EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::Co], "3");
+  EXPECT_EQ(form->riverDataTextBox[0]->text(), QStringLiteral("3"));
+  EXPECT_EQ(form->windowTitle().toStdString(), "Far-Field Model (Oceans -- sea.oce)");
+  form->MenuFileClick(30);
+  EXPECT_EQ(frame::ReadFileBytes(path), saved);
+}
+
+// Rows: Enter moves on without marking a change; a typed key marks it; a marked row is read only;
+// leaving a changed row makes the shown result stale.
+TEST_F(FarFormTest, InputRowsMarkChangesAndStaleResults) {
+  auto form = Window(FarModel::SmallLakes, {"5", "100", "0.01", "80", "1e5", "0:30:10"});
+  form->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 0);
+  form->riverDataTextBox[1]->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(form->riverDataTextBox[1], &enter);
+  EXPECT_EQ(State().CurrentModelState, 0);
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+  QCoreApplication::sendEvent(form->riverDataTextBox[1], &digit);
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_FALSE(form->menuFile(30)->isEnabled());
+  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(form->riverDataTextBox[2], &in);
+  form->riverDataTextBox[2]->setText(" 0.01 ");
+  QCoreApplication::sendEvent(form->riverDataTextBox[2], &out);
+  EXPECT_FALSE(FarField(FarModel::SmallLakes).ResultStale);
+  QCoreApplication::sendEvent(form->riverDataTextBox[2], &in);
+  form->riverDataTextBox[2]->setText("0.02");
+  QCoreApplication::sendEvent(form->riverDataTextBox[2], &out);
+  EXPECT_TRUE(FarField(FarModel::SmallLakes).ResultStale);
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));
+
+  form->riverDataTextBox[3]->setText(QString::fromStdString(MonteCarloMarker("80", 1)));
+  messages.Answer(platform::vbOK);
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form->riverDataTextBox[3], &click);
+  EXPECT_EQ(messages.Last().prompt, "Monte Carlo selected values for Net ThroughFlow (q) are read only.\r\r"
+                                    "To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  EXPECT_EQ(messages.Last().title, "Read Only");
+}
+
+}  // namespace
+}  // namespace surface::ui::testing
