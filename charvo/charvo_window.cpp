@@ -17,6 +17,9 @@
 #include <cmath>
 
 #include "charvo/chart_template.h"
+#include "charvo/axis_dialog.h"
+#include "charvo/graph_dialog.h"
+#include "charvo/statistics_dialog.h"
 #include "charvo/text_dialogs.h"
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/core/series.h"
@@ -422,6 +425,9 @@ void CharvoWindow::OptionsCommand(int index) {
       if (s_.Base.Graph.GraphType == charvo1::kGraphMonteCarlo) RedrawGraph();
       else if (RunGraphOptions() == -1) RedrawGraph();
       break;
+    case 8:
+      RunStatisticsForm();
+      break;
     case 15:
       if (charvo1::ShowVariantChooser(this, s_.Base, false) != 0) RedrawGraph();
       break;
@@ -492,12 +498,78 @@ void CharvoWindow::AttributesCommand(int index) {
     }
     return;
   }
-  // The kit's own customisation of the shown chart.
-  if (index == 3) {
-    if (s_.Base.Graph.GraphType == kGraphSurface) picture2_->PEactions(kActionCustomize);
-    else if (s_.Base.Graph.GraphType != charvo1::kGraphMonteCarlo) picture1_->PEactions(kActionCustomize);
-    RedrawGraph();
+  const bool bar = s_.Base.Graph.GraphType == charvo1::kGraphMonteCarlo;
+  switch (index) {
+    case 1:
+      if (RunAxisForm("X Axis") != -1) return;
+      if (bar) RebuildHistograms();
+      if (surface) ReSetAxisAttributesInChart();
+      else ReDrawFigureForAxisChange();
+      return;
+    case 2:
+      if (RunAxisForm("Y Axis") == -1) ReSetAxisAttributesInChart();
+      return;
+    case 3:
+      if (bar) {
+        if (RunBarOptions() == 0) return;
+        RebuildHistograms();
+      } else {
+        // The kit's own customisation of the shown chart.
+        if (surface) picture2_->PEactions(kActionCustomize);
+        else picture1_->PEactions(kActionCustomize);
+      }
+      RedrawGraph();
+      return;
+    case 4:
+      if (surface && RunAxisForm("Z Axis") == -1) ReSetAxisAttributesInChart();
+      return;
+    default:
+      return;
   }
+}
+
+int CharvoWindow::RunAxisForm(const std::string& axisName) {
+  return ShowAxisForm(this, s_, axisName, picture1_->P, picture2_->P);
+}
+
+int CharvoWindow::RunBarOptions() {
+  BarOptionsActions act;
+  act.ReSetCharvoPictureAttributes = [this] { ReSetCharvoPictureAttributes(); };
+  act.DrawBarChart = [this] { DrawBarChart(); };
+  act.RecalculateMonteCarloData = [this] { RebuildHistograms(); };
+  act.ShowMonteCarloStatistics = [this] { ShowMonteCarloStatistics(); };
+  act.ShowStatisticsPercentages = [this] { ShowStatisticsPercentages(); };
+  // The bar chart drawing sets every stored attribute afresh.
+  act.SetInitialBarChartAttributes = [this] { DrawBarChart(); };
+  return ShowBarOptions(this, s_, *picture1_, act);
+}
+
+int CharvoWindow::RunStatisticsForm() {
+  return ShowStatisticsForm(this, s_, [this] {
+    ShowMonteCarloStatistics();
+    picture1_->PEactions(kActionRebuild);
+  });
+}
+
+void CharvoWindow::ReSetCharvoPictureAttributes() {
+  switch (s_.Base.Graph.GraphType) {
+    case charvo1::kGraphMonteCarlo: DrawBarChart(); break;
+    case charvo1::kGraphContour: DrawContourSurface(); break;
+    case charvo1::kGraphBreakthrough: DrawBreakThruCurves(); break;
+    default: DrawProfiles(); break;
+  }
+}
+
+// Every drawing takes the axis settings from the records, so the chart shown is drawn afresh.
+void CharvoWindow::ReSetAxisAttributesInChart() { RedrawGraph(); }
+
+void CharvoWindow::ReDrawFigureForAxisChange() {
+  if (s_.Base.Graph.GraphType != charvo1::kGraphMonteCarlo) {
+    ReSetAxisAttributesInChart();
+    return;
+  }
+  RebuildHistograms();
+  DrawBarChart();
 }
 
 void CharvoWindow::ChartEvent2D(ChartEvent event) {
@@ -513,8 +585,21 @@ void CharvoWindow::ChartEvent2D(ChartEvent event) {
       ShowFootnoteForm(this, s_);
       ApplyFootnoteAttributes(false);
       break;
+    case ChartEvent::GraphHotSpot:
+      // Graph hot spots belong to the bar chart only.
+      if (bar) RunBarOptions();
+      break;
+    case ChartEvent::XAxis:
+      RunAxisForm("X Axis");
+      ReDrawFigureForAxisChange();
+      break;
+    case ChartEvent::YAxis:
+      RunAxisForm("Y Axis");
+      ReSetAxisAttributesInChart();
+      break;
     case ChartEvent::TableAnnotation:
-      if (!bar && ShowLegendForm(this, s_) == -1) {
+      if (bar) RunStatisticsForm();
+      else if (ShowLegendForm(this, s_) == -1) {
         ShowCategoryLegendUsingTwoTables(s_.Base.Graph.CurveCount);
         picture1_->PEactions(kActionRebuild);
       }

@@ -53,6 +53,15 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   void ApplyTitleAttributes(bool picture2);
   void ApplyFootnoteAttributes(bool picture2);
 
+  // The attribute dialogs of the graph: "Axis Attributes" for "X Axis", "Y Axis" or "Z Axis", "Bar
+  // Chart Options" and "Monte Carlo Statitistics"; each returns its change flag.
+  int RunAxisForm(const std::string& axisName);
+  int RunBarOptions();
+  int RunStatisticsForm();
+  void ReSetCharvoPictureAttributes();
+  void ReSetAxisAttributesInChart();
+  void ReDrawFigureForAxisChange();
+
   // "Graph Options" (the charvo1 dialog with the surface style); -1 after a built graph.
   int RunGraphOptions();
 

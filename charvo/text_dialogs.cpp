@@ -18,64 +18,55 @@
 
 namespace charvo {
 
-namespace {
-
-// Border list of the legend and statistics tables, with the StatisticsBorder value of each entry.
-const std::pair<const char*, int> kBorders[] = {{"Drop Shadow", 0}, {"Inset", 3}, {"No Border", 2}, {"Single Line", 1}};
-
-int BorderIndex(int border) {
-  for (int i = 0; i < 4; ++i)
-    if (kBorders[i].second == border) return i;
-  return 3;
+QComboBox* TableBorderList(QWidget* parent, int border) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName("cmbLegendBorder");
+  int index = 3;
+  for (int i = 0; i < 4; ++i) {
+    list->addItem(kTableBorders[i].first, kTableBorders[i].second);
+    if (kTableBorders[i].second == border) index = i;
+  }
+  list->setCurrentIndex(index);
+  return list;
 }
 
-// The font frame of a dialog: a name button, a size button (points) and the sample.
-class FontFrame {
- public:
-  FontFrame(QWidget* parent, QFormLayout* form, const char* nameName, const char* sizeName, const char* sampleText,
-            const std::string& font, int points, bool bold, bool italic) {
-    name_ = new QPushButton(QString::fromStdString(font), parent);
-    name_->setObjectName(nameName);
-    size_ = new QPushButton(QString::number(points), parent);
-    size_->setObjectName(sizeName);
-    sample_ = new QLabel(sampleText, parent);
-    sample_->setObjectName("lblSample");
-    sample_->setFrameShape(QFrame::Box);
-    sample_->setAlignment(Qt::AlignCenter);
-    QFont f(QString::fromStdString(font));
-    f.setPointSize(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    sample_->setFont(f);
-    form->addRow("Font Name:", name_);
-    form->addRow("Font Size:", size_);
-    form->addRow("Sample:", sample_);
-    for (QPushButton* b : {name_, size_}) QObject::connect(b, &QPushButton::clicked, parent, [this] { Choose(); });
-  }
-  // The font dialog preset with the sample's font; a cancel changes nothing.
-  void Choose() {
-    QFont f = sample_->font();
-    if (!platform::Dialogs().ChooseFont(f)) return;
-    name_->setText(f.family());
-    size_->setText(QString::number(f.pointSize()));
-    sample_->setFont(f);
-  }
-  std::string Name() const { return sample_->font().family().toStdString(); }
-  int Points() const { return sample_->font().pointSize(); }
-  bool Bold() const { return sample_->font().bold(); }
-  bool Italic() const { return sample_->font().italic(); }
-  QPushButton* NameButton() const { return name_; }
+FontFrame::FontFrame(QWidget* parent, QFormLayout* form, const char* nameName, const char* sizeName,
+                     const char* sampleText, const std::string& font, int points, bool bold, bool italic,
+                     const char* nameLabel, const char* sizeLabel) {
+  name_ = new QPushButton(QString::fromStdString(font), parent);
+  name_->setObjectName(nameName);
+  size_ = new QPushButton(QString::number(points), parent);
+  size_->setObjectName(sizeName);
+  sample_ = new QLabel(sampleText, parent);
+  sample_->setObjectName("lblSample");
+  sample_->setFrameShape(QFrame::Box);
+  sample_->setAlignment(Qt::AlignCenter);
+  QFont f(QString::fromStdString(font));
+  f.setPointSize(points);
+  f.setBold(bold);
+  f.setItalic(italic);
+  sample_->setFont(f);
+  form->addRow(nameLabel, name_);
+  form->addRow(sizeLabel, size_);
+  form->addRow("Sample:", sample_);
+  for (QPushButton* b : {name_, size_}) QObject::connect(b, &QPushButton::clicked, parent, [this] { Choose(); });
+}
 
- private:
-  QPushButton* name_;
-  QPushButton* size_;
-  QLabel* sample_;
-};
+bool FontFrame::Choose() {
+  QFont f = sample_->font();
+  if (!platform::Dialogs().ChooseFont(f)) return false;
+  name_->setText(f.family());
+  size_->setText(QString::number(f.pointSize()));
+  sample_->setFont(f);
+  return true;
+}
 
-std::int16_t Flag(bool b) { return b ? kTrue : kFalse; }
+std::string FontFrame::Name() const { return sample_->font().family().toStdString(); }
+int FontFrame::Points() const { return sample_->font().pointSize(); }
+bool FontFrame::Bold() const { return sample_->font().bold(); }
+bool FontFrame::Italic() const { return sample_->font().italic(); }
 
-// OK and Cancel in a row; Esc is the dialog's reject.
-void Buttons(QDialog& d, QVBoxLayout* layout, const char* okName) {
+QPushButton* OkCancelRow(QDialog& d, QVBoxLayout* layout, const char* okName, bool acceptOnOk) {
   auto* row = new QHBoxLayout;
   auto* ok = new QPushButton("&OK", &d);
   ok->setObjectName(okName);
@@ -85,11 +76,10 @@ void Buttons(QDialog& d, QVBoxLayout* layout, const char* okName) {
   row->addWidget(ok);
   row->addWidget(cancel);
   layout->addLayout(row);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  if (acceptOnOk) QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
+  return ok;
 }
-
-}  // namespace
 
 int ShowTitleForm(QWidget* parent, CharvoState& s) {
   ChartAttributes& c = s.Chart;
@@ -107,7 +97,7 @@ int ShowTitleForm(QWidget* parent, CharvoState& s) {
   FontFrame font(&d, form, "TitleFont", "TitleFontSize", "AaBbCcDdEeFfXxYyZz", c.MainTitleFont,
                  FontScaleToPoints(c.FontSizeTitleCntl), c.MainTitleBold != 0, c.MainTitleItalic != 0);
   layout->addWidget(fontFrame);
-  Buttons(d, layout, "Ok");
+  OkCancelRow(d, layout, "Ok");
   if (d.exec() != QDialog::Accepted) return 0;
   s.Base.Graph.Texts.Title = frame::Trim(text->text().toStdString());
   c.MainTitleFont = font.Name();
@@ -151,7 +141,7 @@ int ShowFootnoteForm(QWidget* parent, CharvoState& s) {
   FontFrame font(&d, form, "Foot_FontName", "Foot_FontSize", "AaBbCcDdEeFfXxYyZz", c.SubTitleFont,
                  FontScaleToPoints(c.FontSizeMBCntl), c.SubTitleBold != 0, c.SubTitleItalic != 0);
   layout->addWidget(fontFrame);
-  Buttons(d, layout, "Ok");
+  OkCancelRow(d, layout, "Ok");
   // Notes hold at most 96 characters; line breaks are kept as CR LF.
   auto noteText = [](QPlainTextEdit* e) {
     std::string text = e->toPlainText().left(96).toStdString();
@@ -184,13 +174,10 @@ int ShowLegendForm(QWidget* parent, CharvoState& s) {
   auto* form = new QFormLayout(fontFrame);
   FontFrame font(&d, form, "LegendFont", "LegendFontSize", "AaBbCcDdEeFfXxYyZz", c.TableFont,
                  TableTextSizeToPoints(c.TableTextSize), c.TableBold != 0, c.TableItalic != 0);
-  auto* border = new QComboBox(&d);
-  border->setObjectName("cmbLegendBorder");
-  for (const auto& [caption, value] : kBorders) border->addItem(caption, value);
-  border->setCurrentIndex(BorderIndex(c.StatisticsBorder));
+  QComboBox* border = TableBorderList(&d, c.StatisticsBorder);
   form->addRow("Border:", border);
   layout->addWidget(fontFrame);
-  Buttons(d, layout, "OK");
+  OkCancelRow(d, layout, "OK");
   if (d.exec() != QDialog::Accepted) return 0;
   s.Base.Graph.Texts.LegendTitle = text->text().toStdString();
   c.TableFont = font.Name();

@@ -1,0 +1,437 @@
+// The axis, bar-options and statistics dialogs driven offscreen: what each loads, what OK writes,
+// what Cancel leaves, and numbers with "." whatever the locale.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "charvo/axis_dialog.h"
+#include "charvo/chart_template.h"
+#include "charvo/charvo_window.h"
+#include "charvo/graph_dialog.h"
+#include "charvo/statistics_dialog.h"
+#include "charvo1/dialogs/BarOpts.h"
+#include "platform/msgbox.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/scripted.h"
+
+namespace charvo {
+namespace {
+
+using platform::testing::ScriptedMessages;
+using platform::testing::WhenModal;
+
+template <typename T>
+T* Get(QWidget* dialog, const QString& name) {
+  T* w = dialog->findChild<T*>(name);
+  EXPECT_NE(nullptr, w) << name.toStdString();
+  return w;
+}
+QAbstractButton* Button(QWidget* d, const QString& name) { return Get<QAbstractButton>(d, name); }
+std::string Text(QWidget* d, const QString& name) { return Get<QLineEdit>(d, name)->text().toStdString(); }
+void SetText(QWidget* d, const QString& name, const char* text) { Get<QLineEdit>(d, name)->setText(text); }
+
+bool SameRecord(const ChartAttributes& a, const ChartAttributes& b) { return EncodeTemplate(a) == EncodeTemplate(b); }
+
+// ---------------------------------------------------------------- statistics
+
+TEST(StatisticsDialog, LoadsAndOkWritesTitleFontAndBorder) {
+  CharvoState s;
+  s.Chart.StatisticsTitle = "  Run Statistics ";
+  s.Chart.StatisticsBorder = 3;
+  s.Chart.StatisticsLocation = 100;
+  s.Chart.TableTextSize = 80;
+  int shown = 0;
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Monte Carlo Statitistics", d->windowTitle().toStdString());
+    EXPECT_EQ("Run Statistics", Text(d, "LegendTitle"));
+    EXPECT_EQ("Inset", Get<QComboBox>(d, "cmbLegendBorder")->currentText().toStdString());
+    EXPECT_TRUE(Button(d, "optLocation11")->isChecked());  // "Inside Axis"
+    EXPECT_EQ(std::to_string(TableTextSizeToPoints(80)), Button(d, "LegendFontSize")->text().toStdString());
+    SetText(d, "LegendTitle", " Typed ");
+    Get<QComboBox>(d, "cmbLegendBorder")->setCurrentIndex(2);  // "No Border", chosen without a click
+    Button(d, "OK")->click();
+  });
+  EXPECT_EQ(-1, ShowStatisticsForm(nullptr, s, [&] { ++shown; }));
+  EXPECT_EQ(" Typed ", s.Chart.StatisticsTitle);  // as typed
+  EXPECT_EQ(2, s.Chart.StatisticsBorder);
+  EXPECT_EQ(100, s.Chart.StatisticsLocation);
+  EXPECT_DOUBLE_EQ(PointsToTableTextSize(TableTextSizeToPoints(80)), s.Chart.TableTextSize);
+  EXPECT_EQ(1, shown);
+}
+
+TEST(StatisticsDialog, LocationAndBorderActAtOnceAndSurviveCancel) {
+  CharvoState s;
+  s.Chart.StatisticsLocation = 300;  // no option holds it
+  int shown = 0;
+  WhenModal([](QWidget* d) {
+    for (int i = 0; i < 18; ++i) EXPECT_FALSE(Button(d, QString("optLocation%1").arg(i))->isChecked()) << i;
+    SetText(d, "LegendTitle", "Lost");
+    Button(d, "optLocation13")->click();  // "Bottom Left"
+    auto* border = Get<QComboBox>(d, "cmbLegendBorder");
+    border->setCurrentIndex(0);
+    emit border->activated(0);  // "Drop Shadow"
+    Button(d, "Cancel")->click();
+  });
+  EXPECT_EQ(0, ShowStatisticsForm(nullptr, s, [&] { ++shown; }));
+  EXPECT_EQ(3, s.Chart.StatisticsLocation);
+  EXPECT_EQ(0, s.Chart.StatisticsBorder);  // shared with the legend table
+  EXPECT_EQ("Monte Carlo Statistics", s.Chart.StatisticsTitle);
+  EXPECT_EQ(2, shown);
+}
+
+// ---------------------------------------------------------------- axis
+
+class AxisDialog : public ::testing::Test {
+ protected:
+  CharvoState s;
+  SciGraphProperties p1;
+  SurfaceGraphProperties p2;
+  int Run(const char* axis) { return ShowAxisForm(nullptr, s, axis, p1, p2); }
+};
+
+TEST_F(AxisDialog, BarChartXAxisIsLinearAndOkSetsOneBarIntervals) {
+  s.Base.Graph.GraphType = charvo1::kGraphMonteCarlo;
+  s.Base.Graph.BarOptions.BarCount = 8;
+  s.Chart.XAxisScaleControl = 2;
+  s.Chart.ManualScaleControlX = 3;
+  p1.ManualMinX = 0.25;
+  p1.ManualMaxX = 1500;
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("X Axis", Get<QWidget>(d, "Main_Panel")->property("title").toString().toStdString());
+    EXPECT_FALSE(Button(d, "optLinear_Log(1)")->isEnabled());
+    EXPECT_TRUE(Button(d, "optLinear_Log(0)")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(d, "chkShowMinorGridline")->isEnabled());
+    EXPECT_EQ("0.25", Text(d, "AxisStart"));  // the chart's current range, "." as point
+    EXPECT_EQ("1500", Text(d, "AxisEnd"));
+    SetText(d, "AxisStart", "0.5");
+    SetText(d, "AxisEnd", "2.5");
+    SetText(d, "LabelText", "  Dose  ");
+    Button(d, "OK")->click();
+  });
+  EXPECT_EQ(-1, Run("X Axis"));
+  const charvo1::AxisAttributes& a = s.Base.Graph.Axis;
+  EXPECT_DOUBLE_EQ(0.5, a.XStart);
+  EXPECT_DOUBLE_EQ(2.5, a.XEnd);
+  EXPECT_DOUBLE_EQ(0.5, p1.ManualMinX);
+  EXPECT_DOUBLE_EQ(2.5, p1.ManualMaxX);
+  EXPECT_DOUBLE_EQ(0.25, a.XMajorInterval);
+  EXPECT_DOUBLE_EQ(0.25, a.XMinorInterval);
+  EXPECT_EQ(1, s.Chart.XAxisScaleControl);
+  EXPECT_EQ("Dose", s.Base.Graph.Texts.XAxisLabel);
+}
+
+TEST_F(AxisDialog, YRangeModeBelongsToTheChartType) {
+  struct Case { int type; std::int16_t ChartAttributes::*mode; };
+  const Case cases[] = {{charvo1::kGraphContour, &ChartAttributes::ManualScaleControlYContour},
+                        {charvo1::kGraphMonteCarlo, &ChartAttributes::ManualScaleControlYBar},
+                        {charvo1::kGraphBreakthrough, &ChartAttributes::ManualScaleControlY},
+                        {charvo1::kGraphProfile, &ChartAttributes::ManualScaleControlY}};
+  for (const Case& c : cases) {
+    s = CharvoState();
+    s.Base.Graph.GraphType = c.type;
+    s.Chart.ManualScaleControlY = s.Chart.ManualScaleControlYBar = s.Chart.ManualScaleControlYContour = 0;
+    s.Chart.*c.mode = 1;  // "Min"
+    s.Base.Graph.Axis.YEnd = 40;
+    p1.ManualMinY = 4;
+    WhenModal([](QWidget* d) {
+      EXPECT_TRUE(Button(d, "OptMin_Max(1)")->isChecked());
+      EXPECT_FALSE(Get<QLineEdit>(d, "AxisEnd")->isEnabled());
+      EXPECT_EQ("4", Text(d, "AxisStart"));
+      Button(d, "OptMin_Max(3)")->click();
+      SetText(d, "AxisStart", "1.5");
+      Button(d, "OK")->click();
+    });
+    EXPECT_EQ(-1, Run("Y Axis")) << c.type;
+    EXPECT_EQ(3, s.Chart.*c.mode) << c.type;
+    EXPECT_DOUBLE_EQ(1.5, s.Base.Graph.Axis.YStart) << c.type;
+    EXPECT_DOUBLE_EQ(40, s.Base.Graph.Axis.YEnd) << c.type;
+    EXPECT_DOUBLE_EQ(1.5, p1.ManualMinY) << c.type;
+  }
+}
+
+TEST_F(AxisDialog, EndBelowStartIsRefusedWhateverTheRangeOption) {
+  s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
+  ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  WhenModal([](QWidget* d) {
+    Button(d, "OptMin_Max(1)")->click();  // "Min": end box disabled
+    SetText(d, "AxisStart", "5");
+    SetText(d, "AxisEnd", "2");
+    Button(d, "OK")->click();
+    EXPECT_TRUE(d->isVisible());  // stays open
+    Button(d, "Cancel")->click();
+  });
+  const ChartAttributes before = s.Chart;
+  EXPECT_EQ(0, Run("X Axis"));
+  ASSERT_EQ(1u, messages.Boxes().size());
+  EXPECT_EQ("Improper Axis Range", messages.Last().title);
+  EXPECT_TRUE(SameRecord(before, s.Chart));
+  EXPECT_DOUBLE_EQ(0, s.Base.Graph.Axis.XStart);
+}
+
+TEST_F(AxisDialog, CancelChangesNothing) {
+  s.Base.Graph.GraphType = charvo1::kGraphProfile;
+  s.Base.Graph.Texts.YAxisLabel = "C";
+  WhenModal([](QWidget* d) {
+    Button(d, "optGridlines(3)")->click();
+    Get<QCheckBox>(d, "chkUserDefinedTicks")->setChecked(true);
+    SetText(d, "IntervalMajorTick", "7");
+    SetText(d, "LabelText", "changed");
+    Button(d, "Cancel")->click();
+  });
+  const ChartAttributes before = s.Chart;
+  EXPECT_EQ(0, Run("Y Axis"));
+  EXPECT_TRUE(SameRecord(before, s.Chart));
+  EXPECT_EQ("C", s.Base.Graph.Texts.YAxisLabel);
+}
+
+TEST_F(AxisDialog, GridNoneDisablesStyleAndTicksAreKeptOnlyWhenUserDefined) {
+  s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
+  s.Chart.YAxisLineStep = 3;
+  WhenModal([](QWidget* d) {
+    auto* style = Get<QComboBox>(d, "cmbLineStyle");
+    auto* front = Get<QCheckBox>(d, "chkGridLineInFront");
+    Button(d, "optGridlines(3)")->click();
+    EXPECT_FALSE(style->isEnabled());
+    EXPECT_FALSE(front->isEnabled());
+    Button(d, "optGridlines(0)")->click();
+    EXPECT_TRUE(style->isEnabled());
+    EXPECT_TRUE(front->isEnabled());
+    EXPECT_FALSE(Get<QLineEdit>(d, "IntervalMajorTick")->isEnabled());
+    SetText(d, "IntervalMajorTick", "0.5");  // ignored: the box is not ticked
+    Get<QComboBox>(d, "cmbMinorTickStyle")->setCurrentIndex(1);  // "Inside"
+    Button(d, "OK")->click();
+  });
+  EXPECT_EQ(-1, Run("Y Axis"));
+  EXPECT_DOUBLE_EQ(3, s.Chart.YAxisLineStep);
+  EXPECT_EQ(0, s.Chart.ShowTickMarkY);
+  EXPECT_EQ(0, s.Chart.GridLineControl);
+
+  WhenModal([](QWidget* d) {
+    Get<QCheckBox>(d, "chkUserDefinedTicks")->setChecked(true);
+    SetText(d, "IntervalMajorTick", "0.5");
+    SetText(d, "MinorTicksPerMajor", "2.5");
+    Button(d, "OK")->click();
+  });
+  EXPECT_EQ(-1, Run("Y Axis"));
+  EXPECT_EQ(-1, s.Chart.ManualYTicks);
+  EXPECT_DOUBLE_EQ(0.5, s.Chart.YAxisLineStep);
+  EXPECT_EQ(2, s.Chart.YMinorTicks);  // rounded half to even
+}
+
+TEST_F(AxisDialog, SurfaceZAxisUsesTheControlsVerticalRangeAndHidesTicks) {
+  s.Base.Graph.GraphType = kGraphSurface;
+  s.Chart.SurfaceManualScaleZ = 3;
+  s.Chart.ShowTickMarkZ = 0;
+  s.ZAxisLabel = "Concentration";
+  p2.ManualMinY = 0.001;
+  p2.ManualMaxY = 12.5;
+  WhenModal([](QWidget* d) {
+    EXPECT_FALSE(Get<QCheckBox>(d, "chkGridLineInFront")->isVisibleTo(d));
+    auto* minor = Get<QComboBox>(d, "cmbMinorTickStyle");
+    EXPECT_EQ("None", minor->currentText().toStdString());
+    EXPECT_FALSE(minor->isEnabled());
+    EXPECT_EQ("0.001", Text(d, "AxisStart"));
+    EXPECT_EQ("Concentration", Text(d, "LabelText"));
+    SetText(d, "AxisEnd", "20.75");
+    Button(d, "OK")->click();
+  });
+  EXPECT_EQ(-1, Run("Z Axis"));
+  EXPECT_DOUBLE_EQ(20.75, s.ZEnd);
+  EXPECT_DOUBLE_EQ(20.75, p2.ManualMaxY);
+  EXPECT_DOUBLE_EQ(0.001, s.ZStart);
+  EXPECT_EQ(2, s.Chart.ShowTickMarkZ);
+}
+
+// ---------------------------------------------------------------- bar options
+
+class BarOptionsDialog : public ::testing::Test {
+ protected:
+  BarOptionsDialog() {
+    s.Base.Graph.GraphType = charvo1::kGraphMonteCarlo;
+    s.Base.Graph.BarOptions.BarCount = 10;
+    s.Base.Graph.Axis.XStart = 1;
+    s.Base.Graph.Axis.XEnd = 6;
+    s.Base.Graph.Texts.Title = "Dose";
+    act.ReSetCharvoPictureAttributes = [this] { ++redraws; };
+    act.DrawBarChart = [this] { ++draws; };
+    act.RecalculateMonteCarloData = [this] { ++recalculations; };
+    act.ShowMonteCarloStatistics = [] {};
+    act.ShowStatisticsPercentages = [] {};
+    act.SetInitialBarChartAttributes = [this] { ++draws; };
+  }
+  int Run() { return ShowBarOptions(nullptr, s, chart, act); }
+  CharvoState s;
+  SciGraph chart;
+  BarOptionsActions act;
+  int redraws = 0, draws = 0, recalculations = 0;
+};
+
+TEST_F(BarOptionsDialog, LoadsTheRecordsAndOkWritesThemBack) {
+  s.Chart.ManualScaleControlX = 0;  // "Auto": the boxes show the stored range
+  s.Base.Graph.Axis.XEnd = 6.5;
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Bar Chart Options", d->windowTitle().toStdString());
+    EXPECT_EQ("10", Get<QComboBox>(d, "Combo")->currentText().toStdString());
+    EXPECT_TRUE(Button(d, "optBorderStyle(1)")->isChecked());     // "Line"
+    EXPECT_TRUE(Button(d, "numericPrecision(3)")->isChecked());
+    EXPECT_TRUE(Button(d, "optGridlines(2)")->isChecked());       // "Y Axis"
+    EXPECT_EQ("Dot Line", Get<QComboBox>(d, "cmbGridLineStyle")->currentText().toStdString());
+    EXPECT_EQ("Bar", Get<QListWidget>(d, "lstPlotStyle")->currentItem()->text().toStdString());
+    EXPECT_FALSE(Button(d, "xoptLinear_Log(1)")->isEnabled());
+    EXPECT_FALSE(Get<QLineEdit>(d, "xAxisStart")->isEnabled());
+    EXPECT_EQ("6.5", Text(d, "xAxisEnd"));
+    EXPECT_FALSE(Button(d, "apply")->isEnabled());
+    Button(d, "optBorderStyle(3)")->click();
+    EXPECT_TRUE(Button(d, "apply")->isEnabled());
+    Button(d, "viewingStyle(2)")->click();
+    Button(d, "optGridlines(0)")->click();
+    Button(d, "xOptMin_Max(3)")->click();
+    SetText(d, "xAxisStart", "0.5");
+    SetText(d, "xAxisEnd", "4.5");
+    SetText(d, "txtMainTitle", " Dose rate ");
+    Get<QComboBox>(d, "Combo")->setEditText("7.5");
+    Button(d, "Ok")->click();
+  });
+  EXPECT_EQ(-1, Run());
+  const ChartAttributes& c = s.Chart;
+  EXPECT_EQ(3, c.BorderTypes);
+  EXPECT_EQ(2, c.ViewingStyle);
+  EXPECT_EQ(0, c.GridLineControlBar);
+  EXPECT_EQ(3, c.ManualScaleControlX);
+  EXPECT_EQ(8, c.BarCount);
+  EXPECT_EQ(8, s.Base.Graph.BarOptions.BarCount);
+  EXPECT_EQ(" Dose rate ", s.Base.Graph.Texts.Title);  // as typed
+  EXPECT_DOUBLE_EQ(0.5, s.Base.Graph.Axis.XStart);
+  EXPECT_DOUBLE_EQ(4.5, s.Base.Graph.Axis.XEnd);
+  EXPECT_DOUBLE_EQ(0.5, s.Base.Graph.Axis.XMajorInterval);  // (4.5 - 0.5) / 8
+  EXPECT_DOUBLE_EQ(0.5, s.Base.Graph.Axis.XMinorInterval);
+  EXPECT_EQ(1, redraws);
+}
+
+TEST_F(BarOptionsDialog, RefusedBarCountsKeepTheDialogOpen) {
+  struct Case { const char* text; const char* message; };
+  const Case cases[] = {{"4", "Number of Bars inputed is less than 5!"},
+                        {"101", "Number of Bars inputed is larger than 100!"},
+                        {"ten", "Number of Bars inputed is not an numeric integer!"}};
+  for (const Case& k : cases) {
+    ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    WhenModal([&k](QWidget* d) {
+      Get<QComboBox>(d, "Combo")->setEditText(k.text);
+      Button(d, "Ok")->click();
+      EXPECT_TRUE(d->isVisible()) << k.text;
+      Button(d, "Cancel")->click();
+    });
+    EXPECT_EQ(0, Run()) << k.text;
+    ASSERT_EQ(1u, messages.Boxes().size()) << k.text;
+    EXPECT_EQ("Error", messages.Last().title);
+    EXPECT_EQ(std::string(k.message) + "\r\nPlease input proper number of bars with range [5, 100].", messages.Last().prompt);
+    EXPECT_EQ(10, s.Base.Graph.BarOptions.BarCount);
+  }
+}
+
+TEST_F(BarOptionsDialog, ApplyShowsBarsWhenBothLayersAreOffAndCancelKeepsWhatActedAtOnce) {
+  s.Chart.BarPlottingMethod = 2;  // in no list row: kept by the collect step
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ(nullptr, Get<QListWidget>(d, "lstPlotStyle")->currentItem());
+    Button(d, "showBarsCh")->click();  // at once: bars off
+    Button(d, "numericPrecision(3)")->click();  // enables Apply
+    Button(d, "apply")->click();
+    EXPECT_TRUE(Get<QCheckBox>(d, "showBarsCh")->isChecked());
+    Button(d, "optBorderStyle(0)")->click();  // waits for Apply or OK
+    emit Get<charvo1::ColourPanel>(d, "clr(37)")->Clicked(37);                // border group, blue
+    emit Get<charvo1::FillPatternFrame>(d, "BarFillPanel")->Pressed(6);      // upward diagonal
+    Button(d, "Cancel")->click();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(charvo1::Rgb(0, 0, 255), s.Chart.BarBorderColor);
+  EXPECT_EQ(2, s.Chart.BarHatch);
+  EXPECT_EQ(255u, s.Chart.BarColor);
+  EXPECT_TRUE(s.Base.Graph.BarOptions.ShowBars);
+  EXPECT_EQ(-1, s.Chart.ShowBars);
+  EXPECT_EQ(2, s.Chart.BarPlottingMethod);
+  EXPECT_EQ(1, s.Chart.BorderTypes);  // not applied
+  EXPECT_EQ(3, draws);
+  EXPECT_EQ(1, redraws);
+}
+
+TEST_F(BarOptionsDialog, ChoosingACountActsAtOnceUnlessItIsTheCurrentOne) {
+  s.Base.Graph.Axis.YEnd = 0.4;
+  WhenModal([this](QWidget* d) {
+    auto* combo = Get<QComboBox>(d, "Combo");
+    const int current = combo->findText("10");
+    combo->setCurrentIndex(current);
+    emit combo->activated(current);
+    EXPECT_EQ(0, recalculations);
+    const int twelve = combo->findText("12");
+    combo->setCurrentIndex(twelve);
+    emit combo->activated(twelve);
+    EXPECT_EQ(1, recalculations);
+    EXPECT_EQ("0.4", Text(d, "yAxisEnd"));
+    Button(d, "Cancel")->click();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(12, s.Base.Graph.BarOptions.BarCount);  // acted at once
+  EXPECT_EQ(12, s.Chart.BarCount);
+}
+
+// ---------------------------------------------------------------- the window's items
+
+TEST(CharvoWindowDialogs, BarChartItemsOpenTheirDialogsAndRedraw) {
+  ScriptedMessages messages;
+  CharvoWindow window;
+  window.resize(1100, 800);
+  window.show();
+  window.Start(std::string(ORVANE_SOURCE_DIR) + "/charvo1/core/tests/fixtures/mc_concentrations.plt");
+  ASSERT_EQ(charvo1::kGraphMonteCarlo, window.State().Base.Graph.GraphType);
+  SciGraphProperties& p = window.Picture1()->P;
+
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Bar Chart Options", d->windowTitle().toStdString());
+    Get<QComboBox>(d, "Combo")->setEditText("12");
+    Button(d, "Ok")->click();
+  });
+  window.AttributesCommand(3);  // "Graph" of the bar chart
+  EXPECT_EQ(12, p.Points);
+  EXPECT_EQ(12, window.State().Chart.BarCount);
+
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Monte Carlo Statitistics", d->windowTitle().toStdString());
+    Button(d, "optLocation9")->click();  // "Top Left", at once
+    Button(d, "Cancel")->click();
+  });
+  window.OptionsCommand(8);
+  EXPECT_EQ(1, window.State().Chart.StatisticsLocation);
+
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Monte Carlo Statitistics", d->windowTitle().toStdString());
+    Button(d, "Cancel")->click();
+  });
+  window.Picture1()->OnEvent(ChartEvent::TableAnnotation);
+
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Axis Attributes", d->windowTitle().toStdString());
+    EXPECT_FALSE(Button(d, "optLinear_Log(1)")->isEnabled());
+    Button(d, "OptMin_Max(3)")->click();
+    SetText(d, "AxisStart", "0");
+    SetText(d, "AxisEnd", "6");
+    Button(d, "OK")->click();
+  });
+  window.AttributesCommand(1);
+  const charvo1::AxisAttributes& a = window.State().Base.Graph.Axis;
+  EXPECT_DOUBLE_EQ(0, a.XStart);
+  EXPECT_DOUBLE_EQ(6, a.XEnd);
+  EXPECT_DOUBLE_EQ(0.5, a.XMajorInterval);  // one of the 12 bars
+  EXPECT_DOUBLE_EQ(6, p.ManualMaxX);
+  EXPECT_EQ(12, p.Points);
+}
+
+}  // namespace
+}  // namespace charvo
