@@ -20,6 +20,7 @@
 #include "platform/process.h"
 #include "surface/core/farfield.h"
 #include "surface/core/nearfield.h"
+#include "surface/core/sediment.h"
 #include "surface/core/surfacestate.h"
 #include "surface/ui/NearForm.h"
 #include "surface/ui/farForm.h"
@@ -48,6 +49,7 @@ std::string& CurrentModelOf(int index) {
 mainform::mainform(const std::string& programFolder, QWidget* parent) : QMainWindow(parent) {
   setObjectName("mainform");
   RegisterFarFieldFamily();
+  RegisterSedimentFamily();
   vsElastic1 = new QLabel(this);
   vsElastic1->setObjectName("vsElastic1");
   vsElastic1->setAlignment(Qt::AlignCenter);

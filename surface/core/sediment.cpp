@@ -1,0 +1,506 @@
+#include "surface/core/sediment.h"
+
+#include <array>
+#include <algorithm>
+#include <cmath>
+
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "platform/library.h"
+#include "platform/msgbox.h"
+#include "surface/core/datafile.h"
+#include "surface/core/montecarlo.h"
+#include "surface/core/ranges.h"
+
+namespace surface {
+namespace {
+
+using frame::RuntimeError;
+
+constexpr std::array<int, 4> kFieldCounts{fd::Count, on::Count, se::Count, sk::Count};
+
+struct SedimentModels {
+  std::array<SedimentData, 4> data;
+  SedimentModels() {
+    for (size_t i = 0; i < data.size(); ++i) data[i].Inputs.resize(static_cast<size_t>(kFieldCounts[i]));
+  }
+};
+
+SedimentModels& Models() {
+  static SedimentModels models;
+  return models;
+}
+
+double Divide(double a, double b) {
+  if (b == 0) throw RuntimeError(frame::ErrDivisionByZero);
+  return a / b;
+}
+
+std::int16_t Count16(double value) {
+  const long long rounded = frame::RoundHalfEven(value);
+  if (rounded < -32768 || rounded > 32767) throw RuntimeError(frame::ErrOverflow);
+  return static_cast<std::int16_t>(rounded);
+}
+
+struct Range {
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  int points = 1;
+};
+
+Range Parse(const std::string& text) {
+  Range r;
+  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
+  return r;
+}
+
+// A range field: the range constant when the text holds ":", else its numeric value.
+double RangeValue(const std::string& text) {
+  if (!frame::Contains(text, ":")) return frame::Val(text);
+  return Parse(text).constant;
+}
+
+platform::Library& Lakriv() {
+  static platform::Library library("lakriv");
+  return library;
+}
+
+template <typename Record>
+double Call(const char* name, const Record& record) {
+  using Fn = double(const Record*);
+  static Fn* function = nullptr;
+  if (!function) function = Lakriv().Function<Fn>(name);
+  return function(&record);
+}
+
+double Element(const std::vector<double>& v, int i) {
+  if (i < 0 || i >= static_cast<int>(v.size())) throw RuntimeError(frame::ErrSubscript);
+  return v[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Model data
+
+SedimentModel SedimentModelOf(const std::string& key) {
+  for (int m = 0; m < 4; ++m)
+    if (key == SedimentModelKey(static_cast<SedimentModel>(m))) return static_cast<SedimentModel>(m);
+  return SedimentModel::None;
+}
+
+const char* SedimentModelKey(SedimentModel model) {
+  switch (model) {
+    case SedimentModel::Fletcher: return kFletcher;
+    case SedimentModel::Onishi: return kOnishi;
+    case SedimentModel::Estuaries: return kSedimentEstuaries;
+    case SedimentModel::Lakes: return kSedimentLakes;
+    case SedimentModel::None: break;
+  }
+  return "";
+}
+
+SedimentData& Sediment(SedimentModel model) {
+  if (model == SedimentModel::None) throw RuntimeError(frame::ErrSubscript);
+  return Models().data[static_cast<size_t>(model)];
+}
+
+MonteCarloStore& SedimentStore(SedimentModel model) { return State().Stores[SedimentModelKey(model)]; }
+
+SedimentArraySet& SedimentArrays() {
+  static SedimentArraySet arrays;
+  return arrays;
+}
+
+double OnishiModel(const OnishiParams& p, const std::vector<double>& flows, const std::vector<double>& volumes) {
+  const int n = p.n;
+  if (n < 1) return 0.0;
+  auto rate = [&](int i) { return Divide(Element(flows, i), Element(volumes, i)); };
+  double a = Divide((p.CpL1 + p.CL1) * p.dt, p.Kd * p.Sn + 1);
+  for (int i = 1; i <= n - 1; ++i) a = a * rate(i);
+  a = Divide(a, Element(volumes, n));
+  double sum = 0;
+  for (int i = 1; i <= n - 1; ++i) {
+    const double ki = rate(i) + p.Lambda;
+    double d = -ki;
+    for (int j = 1; j <= n - 1; ++j)
+      if (j != i) d *= rate(j) + p.Lambda - ki;
+    sum += Divide(-ki * std::exp(-ki * p.t), d);
+  }
+  return a * sum;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record fills
+
+#define SED_VALUE(row) GetMCValue(d.Inputs[static_cast<size_t>(row)], samples, k)
+#define SED_RANGE(row) RangeValue(d.Inputs[static_cast<size_t>(row)])
+
+void FillFletcherRecord(const SedimentData& d, FletcherParams& r, const frame::MonteCarloSampleArray& samples, int k) {
+  r.RiverFlow = SED_VALUE(fd::Qriver);
+  r.RadionuclideFlow = SED_VALUE(fd::Qx);
+  r.RadionuclideConcentration = SED_VALUE(fd::Cx);
+  r.Decay = SED_VALUE(fd::Decay);
+  r.RiverVelocity = SED_VALUE(fd::V);
+  r.DownstreamDistance = SED_VALUE(fd::dx);
+  r.DistributionCoefficient = SED_VALUE(fd::Kd);
+  r.TributaryCount = Count16(SED_VALUE(fd::n));
+}
+
+void FillOnishiRecord(const SedimentData& d, OnishiParams& r, const frame::MonteCarloSampleArray& samples, int k) {
+  r.Sn = SED_VALUE(on::Sn);
+  r.CL1 = SED_VALUE(on::CL1);
+  r.CpL1 = SED_VALUE(on::CpL1);
+  r.Kd = SED_VALUE(on::Kd);
+  r.n = Count16(SED_VALUE(on::n));
+  r.t = SED_RANGE(on::TimeRange);
+  r.dt = SED_VALUE(on::dt);
+  r.Lambda = SED_VALUE(on::Decay);
+}
+
+void FillSedEstuariesRecord(const SedimentData& d, SedimentEstuaryParams& r, const frame::MonteCarloSampleArray& samples,
+                            int k) {
+  r.ReleasedActivity = SED_VALUE(se::M1);
+  r.DistributionCoefficient = SED_VALUE(se::Kd);
+  r.WaterLayerThickness = SED_VALUE(se::d1);
+  r.SedimentLayerThickness = SED_VALUE(se::d2);
+  r.WaterDiffusion = SED_VALUE(se::Ddx);
+  r.SedimentDiffusion = SED_VALUE(se::Dxb);
+  r.Time = SED_RANGE(se::TimeRange);
+  r.XCoordinate = SED_RANGE(se::XRange);
+  r.DownstreamVelocity = SED_VALUE(se::V);
+  r.BedVelocity = SED_VALUE(se::Ub);
+  r.Decay = SED_VALUE(se::Decay);
+  r.VerticalVelocity = SED_VALUE(se::Vz);
+  r.CrossSectionArea = SED_VALUE(se::A);
+}
+
+void FillSedLakesRecord(const SedimentData& d, SedimentLakeParams& r, const frame::MonteCarloSampleArray& samples, int k) {
+  r.ReleasedActivity = SED_VALUE(sk::M1);
+  r.WaterLayerThickness = SED_VALUE(sk::d1);
+  r.SedimentLayerThickness = SED_VALUE(sk::d2);
+  r.SedimentationVelocity = SED_VALUE(sk::V);
+  r.FreshWaterFlow = SED_VALUE(sk::q);
+  r.DirectTransferCoefficient = SED_VALUE(sk::Kf);
+  r.Decay = SED_VALUE(sk::Decay);
+  r.DistributionCoefficient = SED_VALUE(sk::Kd);
+  r.LakeVolume = SED_VALUE(sk::Vol);
+  r.Time = SED_RANGE(sk::TimeRange);
+}
+
+#undef SED_VALUE
+#undef SED_RANGE
+
+double EvaluateFletcher(const FletcherParams& r) {
+  const SedimentArraySet& a = SedimentArrays();
+  const int held = static_cast<int>(std::min(a.TributaryFlows.size(), a.TributaryConcentrations.size())) - 1;
+  if (r.TributaryCount > held) throw RuntimeError(frame::ErrSubscript);
+  using Fn = double(const FletcherParams*, const double*, const double*);
+  static Fn* function = nullptr;
+  if (!function) function = Lakriv().Function<Fn>("s_Fletcher");
+  return function(&r, a.TributaryFlows.data() + 1, a.TributaryConcentrations.data() + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculation
+
+namespace {
+
+// One evaluation into an element; a subscript error leaves it 0 and the run goes on.
+template <typename F>
+void Store(double& element, F evaluate) {
+  try {
+    element = evaluate();
+  } catch (const RuntimeError& e) {
+    if (e.number() != frame::ErrSubscript) throw;
+  }
+}
+
+// The result at the range constants; a subscript error keeps the previous result text.
+template <typename F>
+void StoreResultKind(std::string& resultKind, F evaluate) {
+  try {
+    resultKind = frame::Str(evaluate());
+  } catch (const RuntimeError& e) {
+    if (e.number() != frame::ErrSubscript) throw;
+  }
+}
+
+}  // namespace
+
+bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function<bool(int, int)>& progress) {
+  SedimentData& data = Sediment(model);
+  const frame::MonteCarloSampleArray& samples = SedimentStore(model).Samples;
+  const SedimentArraySet& arrays = SedimentArrays();
+  auto stop = [&](int total, int done) { return progress && progress(total, done); };
+  FletcherParams fletcher{};
+  OnishiParams onishi;
+  SedimentEstuaryParams estuary{};
+  SedimentLakeParams lake{};
+  auto onishiValue = [&] { return OnishiModel(onishi, arrays.TankFlowDischarges, arrays.TankWaterVolumes); };
+
+  if (model == SedimentModel::Fletcher) {
+    const int n = monteCarlo ? Count16(SedimentStore(model).Iterations) : 2;
+    data.Results.ReDim(n - 1 < 0 ? 0 : n - 1);
+    for (int k = 1; k <= n - 1; ++k) {
+      FillFletcherRecord(data, fletcher, samples, k);
+      Store(data.Results(k), [&] { return EvaluateFletcher(fletcher); });
+      if (stop(n, k)) break;
+    }
+    data.ResultKind = monteCarlo ? "Monte Carlo" : frame::Str(data.Results.Upper1 >= 1 ? data.Results(1) : 0.0);
+    data.ResultStale = false;
+    return true;
+  }
+
+  if (monteCarlo) {
+    const int n = Count16(SedimentStore(model).Iterations);
+    data.Results.ReDim(n - 1 < 0 ? 0 : n - 1);
+    for (int k = 1; k <= n - 1; ++k) {
+      double& element = data.Results(k);
+      switch (model) {
+        case SedimentModel::Onishi:
+          FillOnishiRecord(data, onishi, samples, k);
+          Store(element, onishiValue);
+          break;
+        case SedimentModel::Lakes:
+          FillSedLakesRecord(data, lake, samples, k);
+          Store(element, [&] { return Call("s_Lakes", lake); });
+          break;
+        default:
+          FillSedEstuariesRecord(data, estuary, samples, k);
+          Store(element, [&] { return Call("s_Estuaries", estuary); });
+          break;
+      }
+      if (stop(n, k)) {
+        if (model == SedimentModel::Estuaries) return false;
+        break;
+      }
+    }
+    data.ResultKind = "Monte Carlo";
+    data.ResultStale = false;
+    return true;
+  }
+
+  if (model == SedimentModel::Estuaries) {
+    FillSedEstuariesRecord(data, estuary, samples, 0);
+    const Range x = Parse(data.Inputs[se::XRange]);
+    const Range t = Parse(data.Inputs[se::TimeRange]);
+    data.Results.ReDim(x.points, t.points);
+    const std::int32_t total = static_cast<std::int32_t>(x.points) * t.points;
+    std::int32_t done = 0;
+    estuary.XCoordinate = x.minimum;
+    for (int i = 1; i <= x.points; ++i) {
+      estuary.Time = t.minimum;
+      for (int j = 1; j <= t.points; ++j) {
+        Store(data.Results(i, j), [&] { return Call("s_Estuaries", estuary); });
+        estuary.Time += t.interval;
+        if (stop(total, ++done)) return false;
+      }
+      estuary.XCoordinate += x.interval;
+    }
+    estuary.XCoordinate = x.constant;
+    estuary.Time = t.constant;
+    StoreResultKind(data.ResultKind, [&] { return Call("s_Estuaries", estuary); });
+    data.ResultStale = false;
+    return true;
+  }
+
+  // Onishi and Lakes over the time range.
+  const bool isOnishi = model == SedimentModel::Onishi;
+  if (isOnishi) FillOnishiRecord(data, onishi, samples, 0);
+  else FillSedLakesRecord(data, lake, samples, 0);
+  double& time = isOnishi ? onishi.t : lake.Time;
+  auto value = [&] { return isOnishi ? onishiValue() : Call("s_Lakes", lake); };
+  const Range t = Parse(data.Inputs[isOnishi ? static_cast<size_t>(on::TimeRange) : static_cast<size_t>(sk::TimeRange)]);
+  data.Results.ReDim(t.points);
+  time = t.minimum;
+  for (int j = 1; j <= t.points; ++j) {
+    Store(data.Results(j), value);
+    if (stop(t.points, j)) return false;
+    time += t.interval;
+  }
+  time = t.constant;
+  StoreResultKind(data.ResultKind, value);
+  data.ResultStale = false;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reset and Monte Carlo store
+
+void ClearSedimentValues() {
+  for (SedimentData& d : Models().data) {
+    d.ResultKind.clear();
+    d.DataFilePath.clear();
+    for (std::string& text : d.Inputs) text.clear();
+  }
+}
+
+void ResetSedimentModel(const std::string& key) {
+  const SedimentModel model = SedimentModelOf(key);
+  if (model != SedimentModel::None) {
+    Sediment(model).ResultStale = false;
+    MonteCarloStore& store = SedimentStore(model);
+    store.Counts = {0, 0};
+    store.Iterations = 0;
+  }
+  ClearSedimentValues();
+}
+
+std::string GetSedimentFileName(const std::string& key) {
+  const SedimentModel model = SedimentModelOf(key);
+  return model == SedimentModel::None ? std::string() : Sediment(model).DataFilePath;
+}
+
+void copyMCtoSediment(const std::string& key, bool toModel) {
+  const SedimentModel model = SedimentModelOf(key);
+  if (model == SedimentModel::None) {
+    platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoNearField)", platform::vbOKOnly, kMainTitle);
+    return;
+  }
+  if (toModel) CopyWorkingSetToStore(SedimentStore(model));
+  else CopyStoreToWorkingSet(SedimentStore(model));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-file block
+
+namespace {
+
+int CountRow(SedimentModel model) { return model == SedimentModel::Fletcher ? static_cast<int>(fd::n) : static_cast<int>(on::n); }
+
+std::vector<double>& FirstArray(SedimentModel model) {
+  SedimentArraySet& a = SedimentArrays();
+  return model == SedimentModel::Fletcher ? a.TributaryFlows : a.TankFlowDischarges;
+}
+std::vector<double>& SecondArray(SedimentModel model) {
+  SedimentArraySet& a = SedimentArrays();
+  return model == SedimentModel::Fletcher ? a.TributaryConcentrations : a.TankWaterVolumes;
+}
+
+void ExpectItem(ItemReader& file, const char* text) {
+  if (file.ReadText() != text) throw RuntimeError(frame::ErrInputPastEnd);
+}
+
+int ReadBound(ItemReader& file) {
+  const long long n = frame::RoundHalfEven(file.ReadNumber());
+  if (n < 0 || n > 32767) throw RuntimeError(frame::ErrInputPastEnd);
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+void saveSedimentData(frame::TextFileWriter& file, const std::string& key) {
+  const SedimentModel model = SedimentModelOf(key);
+  if (model == SedimentModel::None) return;
+  const SedimentData& d = Sediment(model);
+  std::string line;
+  for (size_t i = 0; i < d.Inputs.size(); ++i) line += (i ? "," : "") + d.Inputs[i];
+  file.WriteLine(line);
+  if (model == SedimentModel::Fletcher || model == SedimentModel::Onishi) {
+    const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(CountRow(model))]));
+    const std::vector<double>& first = FirstArray(model);
+    const std::vector<double>& second = SecondArray(model);
+    auto at = [](const std::vector<double>& v, int i) { return i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0.0; };
+    for (int i = 1; i <= n; ++i) file.WriteLine(frame::PrintForm(at(first, i)) + "," + frame::PrintForm(at(second, i)));
+  }
+  // The reader drops leading blanks of a text item; the writer drops them too, so a saved file
+  // reads and saves again unchanged.
+  file.WriteLine(frame::LTrim(d.ResultKind));
+  const FarFieldResultArray& r = d.Results;
+  if (frame::Contains(d.ResultKind, "Monte")) {
+    const std::int32_t n = SedimentStore(model).Iterations;
+    file.WriteLine("[Begin Monte Carlo Output]");
+    file.WriteLine(frame::PrintForm(n));
+    std::string values;
+    for (std::int32_t k = 1; k <= n - 1; ++k) {
+      const bool held = r.Exists && !r.TwoDimensional() && k <= r.Upper1;
+      values += frame::PrintForm(held ? r(k) : 0.0) + ",";
+    }
+    file.WriteLine(values + "[End Monte Carlo Output]");
+    return;
+  }
+  if (model == SedimentModel::Fletcher) return;
+  // Results that do not fit the layout the reader expects are left out, as are absent ones.
+  if (!r.Exists || r.TwoDimensional() != (model == SedimentModel::Estuaries)) return;
+  file.WriteLine("[Begin Regular Output]");
+  file.WriteLine(" " + frame::IntText(r.Upper1));
+  std::string values;
+  if (r.TwoDimensional()) {
+    file.WriteLine(" " + frame::IntText(r.Upper2));
+    for (int i = 1; i <= r.Upper1; ++i)
+      for (int j = 1; j <= r.Upper2; ++j) values += frame::PrintForm(r(i, j)) + ",";
+  } else {
+    for (int i = 1; i <= r.Upper1; ++i) values += frame::PrintForm(r(i)) + ",";
+  }
+  file.WriteLine(values + "[End Regular Output]");
+}
+
+void readSedimentData(ItemReader& file, const std::string& key) {
+  const SedimentModel model = SedimentModelOf(key);
+  if (model == SedimentModel::None) return;
+  SedimentData& d = Sediment(model);
+  for (std::string& text : d.Inputs) text = file.ReadText();
+  if (model == SedimentModel::Fletcher || model == SedimentModel::Onishi) {
+    const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(CountRow(model))]));
+    std::vector<double>& first = FirstArray(model);
+    std::vector<double>& second = SecondArray(model);
+    first.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, 0.0);
+    second.assign(first.size(), 0.0);
+    for (int i = 1; i <= n; ++i) {
+      first[static_cast<size_t>(i)] = file.ReadNumber();
+      second[static_cast<size_t>(i)] = file.ReadNumber();
+    }
+  }
+  d.ResultKind = file.ReadText();
+  FarFieldResultArray& r = d.Results;
+  if (frame::Contains(d.ResultKind, "Monte")) {
+    ExpectItem(file, "[Begin Monte Carlo Output]");
+    const long long n = frame::RoundHalfEven(file.ReadNumber());
+    if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw RuntimeError(frame::ErrInputPastEnd);
+    SedimentStore(model).Iterations = static_cast<std::int32_t>(n);
+    r.ReDim(static_cast<int>(n) - 1);
+    for (int k = 1; k <= n - 1; ++k) r(k) = file.ReadNumber();
+    ExpectItem(file, "[End Monte Carlo Output]");
+  } else if (model != SedimentModel::Fletcher) {
+    const ItemReader::Mark mark = file.Position();
+    const std::string line = file.ReadLine();
+    if (line == "[Begin Monte Carlo Data]") {
+      file.Seek(mark);
+    } else if (line == "[Begin Regular Output]") {
+      const int n = ReadBound(file);
+      if (model == SedimentModel::Estuaries) {
+        const int m = ReadBound(file);
+        r.ReDim(n, m);
+        for (int i = 1; i <= n; ++i)
+          for (int j = 1; j <= m; ++j) r(i, j) = file.ReadNumber();
+      } else {
+        r.ReDim(n);
+        for (int i = 1; i <= n; ++i) r(i) = file.ReadNumber();
+      }
+      ExpectItem(file, "[End Regular Output]");
+    } else {
+      throw RuntimeError(frame::ErrInputPastEnd);
+    }
+  }
+  d.ResultStale = false;
+}
+
+void RegisterSedimentFamily() {
+  FamilyProcedures p;
+  p.SaveBlock = saveSedimentData;
+  p.ReadBlock = readSedimentData;
+  p.CopyMonteCarlo = copyMCtoSediment;
+  p.Reset = ResetSedimentModel;
+  p.FileName = GetSedimentFileName;
+  p.Snapshot = [] {
+    const SedimentModels saved = Models();
+    const SedimentArraySet arrays = SedimentArrays();
+    return std::function<void()>([saved, arrays] {
+      Models() = saved;
+      SedimentArrays() = arrays;
+    });
+  };
+  RegisterFamily(kSedimentFamily, std::move(p));
+}
+
+}  // namespace surface
