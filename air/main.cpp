@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "air/core/boxgas/install.h"
+#include "air/core/gaussian/gaussian.h"
+#include "air/core/indoor/indoor.h"
+#include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +20,11 @@ int main(int argc, char** argv) {
   }
   // The blanks that separate the argument from the program name are not part of it.
   argumentText = argumentText.substr(std::min(argumentText.find_first_not_of(' '), argumentText.size()));
+  // The models' data-file bodies, records and emission hand-overs.
+  air::soil::InstallSoilModelBodies();
+  air::boxgas::InstallBoxGasModels();
+  air::gaussian::InstallGaussianModel();
+  air::indoor::RegisterIndoorModelBody();
   air::ui::AirMain window(argumentText);
   window.showMaximized();
   return app.exec();

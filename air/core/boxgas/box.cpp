@@ -1,0 +1,222 @@
+#include "air/core/boxgas/box.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+
+#include "air/core/registry.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/runtime_error.h"
+#include "frame/utilities.h"
+
+namespace air::boxgas {
+
+namespace {
+
+void CheckIndex(int value, int high) {
+  if (value < 0 || value > high) throw frame::RuntimeError(frame::ErrSubscript);
+}
+
+// Row table resized to rows 0..rowHigh, slots 0..slotHigh; kept when the row bound is unchanged.
+template <typename T>
+void ResizeRows(frame::MonteCarloRowTable<T>& table, int rowHigh, int slotHigh) {
+  frame::MonteCarloRowTable<T> sized;
+  sized.ReDim(rowHigh, slotHigh);
+  if (table.RowHigh() == rowHigh)
+    for (int r = 0; r <= rowHigh; ++r)
+      for (int s = 0; s <= std::min(slotHigh, table.SlotHigh()); ++s) sized(r, s) = table(r, s);
+  table = std::move(sized);
+}
+
+void ResizeSamples(frame::MonteCarloSampleArray& samples, int variableHigh, int termHigh, int slotHigh) {
+  frame::MonteCarloSampleArray sized;
+  sized.ReDim(variableHigh, termHigh, slotHigh);
+  if (samples.VariableHigh() == variableHigh && samples.TermHigh() == termHigh)
+    for (int v = 0; v <= variableHigh; ++v)
+      for (int j = 0; j <= termHigh; ++j)
+        for (int s = 0; s <= std::min(slotHigh, samples.SlotHigh()); ++s) sized(v, j, s) = samples(v, j, s);
+  samples = std::move(sized);
+}
+
+std::map<std::string, EmissionTermProvider>& Providers() {
+  static std::map<std::string, EmissionTermProvider> providers;
+  return providers;
+}
+
+// Own emission variable of a record: the marker's number of a typed sampled rate, else -1.
+int OwnEmissionVariable(const BoxRecord& r) {
+  if (frame::Contains(r.EmissionRate, "M") && !(frame::Contains(r.Source.EmissionText, "M") && r.Source.UseEmissionModel))
+    return MarkerVariable(r.EmissionRate);
+  return -1;
+}
+
+}  // namespace
+
+void TermArray::ReDim(int termHigh, int chemicalHigh) {
+  const int terms = termHigh < 0 ? 0 : termHigh + 1;
+  const int chemicals = chemicalHigh < 0 ? 0 : chemicalHigh + 1;
+  std::vector<double> values(static_cast<std::size_t>(terms) * static_cast<std::size_t>(chemicals), 0.0);
+  if (terms == terms_)
+    for (int j = 0; j < terms; ++j)
+      for (int n = 0; n < std::min(chemicals, chemicals_); ++n)
+        values[static_cast<std::size_t>(j) * chemicals + n] = values_[static_cast<std::size_t>(j) * chemicals_ + n];
+  terms_ = terms;
+  chemicals_ = chemicals;
+  values_ = std::move(values);
+}
+
+double& TermArray::operator()(int term, int chemical) {
+  CheckIndex(term, terms_ - 1);
+  CheckIndex(chemical, chemicals_ - 1);
+  return values_[static_cast<std::size_t>(term) * static_cast<std::size_t>(chemicals_) + static_cast<std::size_t>(chemical)];
+}
+
+BoxModelData& Box() {
+  static BoxModelData data;
+  return data;
+}
+
+MonteCarloStore& BoxMonteCarloStore() { return Air().Stores[Index(Model::Box)]; }
+
+BoxRecord& BoxRecordOf(int chemical) {
+  auto& records = Box().BoxRecords;
+  if (chemical < 0 || static_cast<std::size_t>(chemical) >= records.size()) throw frame::RuntimeError(frame::ErrSubscript);
+  return records[static_cast<std::size_t>(chemical)];
+}
+
+bool UsesSampledModelEmission(const BoxRecord& record) {
+  return frame::Contains(record.Source.EmissionText, "Monte") && record.Source.UseEmissionModel != 0;
+}
+
+std::string NumberText(double value) { return frame::Str(value); }
+
+double FieldValue(const std::string& text) {
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(text);
+}
+
+std::string BoxConcentration(int chemical) {
+  const BoxRecord& r = BoxRecordOf(chemical);
+  const double e = FieldValue(r.EmissionRate);
+  const double u = FieldValue(r.WindSpeed);
+  const double w = FieldValue(r.BoxWidth);
+  const double h = FieldValue(r.MixingHeight);
+  const double perSecond = static_cast<double>(static_cast<float>(e / 31536.0));
+  const double numerator = perSecond * 1000.0;
+  const double denominator = h * (u * w);
+  if (denominator == 0) throw frame::RuntimeError(numerator == 0 ? frame::ErrOverflow : frame::ErrDivisionByZero);
+  return NumberText(numerator / denominator);
+}
+
+void RegisterEmissionTerms(const std::string& modelKey, EmissionTermProvider provider) {
+  if (!provider.SampledText || !provider.Iterations || !provider.Value)
+    Providers().erase(modelKey);
+  else
+    Providers()[modelKey] = std::move(provider);
+}
+
+int CopyModelEmissionsToBox(int chemical) {
+  int n = 0;
+  const EmissionTermProvider* provider = nullptr;
+  int kind = 0;
+  double factor = 1;
+  int chemicalHigh = Air().ChemicalCount;
+  bool landfill = false;
+  bool go = frame::GuardedStep([&] {
+    const BoxRecord& r = BoxRecordOf(chemical);
+    auto it = Providers().find(r.Source.EmissionModel);
+    if (it == Providers().end() || !frame::Contains(it->second.SampledText(chemical), "M")) return;
+    provider = &it->second;
+    kind = r.Source.EmissionRateKind;
+    if (r.Source.EmissionModel == "Jury") factor = 1.0 / 1000.0;
+    landfill = r.Source.EmissionModel == "LandGem";
+    if (landfill) chemicalHigh = 1;
+  });
+  if (!go || !provider) return 0;
+  if (!frame::GuardedStep([&] { n = static_cast<std::int16_t>(provider->Iterations()); })) return 0;
+  if (!frame::GuardedStep([&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); })) return 0;
+  for (int i = 1; i <= n - 1; ++i) {
+    if (!frame::GuardedStep([&] {
+          Box().BoxTermEmissions(i, chemical) = provider->Value(kind, i, landfill ? 1 : chemical) * factor;
+        }))
+      return 0;
+  }
+  return n;
+}
+
+void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsCount) {
+  const int n = iterations < 1 ? 1 : iterations;
+  BoxModelData& box = Box();
+  MonteCarloStore& store = BoxMonteCarloStore();
+  if (!frame::GuardedStep([&] { box.BoxTermEmissions.ReDim(n - 1, chemicals); })) return;
+  if (!frame::GuardedStep([&] { box.BoxTermConcentrations.ReDim(n - 1, chemicals); })) return;
+  if (!frame::GuardedStep([&] { ResizeRows(store.InputRows, inputCount, chemicals); })) return;
+  if (!frame::GuardedStep([&] { ResizeRows(store.StatisticsRows, inputCount, chemicals); })) return;
+  frame::GuardedStep([&] { ResizeSamples(store.Samples, statisticsCount, n - 1, chemicals); });
+}
+
+void SetMonteCarloIndex(std::string& field, int n) {
+  field = "Monte Carlo" + std::string(12, ' ') + "|" + frame::Trim(frame::MonteCarloBaseValue(field)) + ":" +
+          frame::Str(n);
+}
+
+int MarkerVariable(const std::string& marker) {
+  const long long colon = frame::InStr(marker, ":");
+  const std::string after = colon > 0 ? frame::Mid(marker, colon + 1) : std::string();
+  return static_cast<int>(frame::RoundHalfEven(frame::Val(after)));
+}
+
+void CopyBoxParameters(int p, int q) {
+  BoxRecord& target = BoxRecordOf(q);
+  const BoxRecord& source = BoxRecordOf(p);
+  MonteCarloStore& store = BoxMonteCarloStore();
+  const int inputs = store.Counts[0];
+  const int statistics = store.Counts[1];
+  const int n = store.Iterations;
+
+  const int a = OwnEmissionVariable(target);
+  const int b = OwnEmissionVariable(source);
+  std::vector<bool> used(static_cast<std::size_t>(std::max(statistics, 0) + 1), false);
+  for (const std::string* field : {&source.WindSpeed, &source.BoxWidth, &source.MixingHeight})
+    if (frame::Contains(*field, "Monte")) {
+      const int v = MarkerVariable(*field);
+      CheckIndex(v, statistics);
+      used[static_cast<std::size_t>(v)] = true;
+    }
+
+  int r = 0;
+  if (a >= 0) {
+    CheckIndex(a, statistics);
+    if (!used[static_cast<std::size_t>(a)]) {
+      r = a;
+    } else {
+      r = -1;
+      for (int j = 1; j <= statistics && r < 0; ++j)
+        if (!used[static_cast<std::size_t>(j)]) r = j;
+      if (r < 0) throw frame::RuntimeError(frame::ErrSubscript);  // no free variable number
+      SetMonteCarloIndex(target.EmissionRate, r);
+      store.InputRows(r, q) = store.InputRows(a, q);
+      store.StatisticsRows(r, q) = store.StatisticsRows(a, q);
+      store.InputRows(a, q) = frame::MonteCarloInput{};
+      store.StatisticsRows(a, q) = frame::MonteCarloStatistics{};
+      for (int j = 1; j <= n - 1; ++j) {
+        store.Samples(r, j, q) = store.Samples(a, j, q);
+        store.Samples(a, j, q) = 0;
+      }
+    }
+  }
+
+  target.WindSpeed = source.WindSpeed;
+  target.BoxWidth = source.BoxWidth;
+  target.MixingHeight = source.MixingHeight;
+  for (int j = 1; j <= inputs; ++j)
+    if (j != r && j != b) store.InputRows(j, q) = store.InputRows(j, p);
+  for (int j = 1; j <= statistics; ++j) {
+    if (j == r || j == b) continue;
+    store.StatisticsRows(j, q) = store.StatisticsRows(j, p);
+    for (int t = 1; t <= n - 1; ++t) store.Samples(j, t, q) = store.Samples(j, t, p);
+  }
+}
+
+}  // namespace air::boxgas

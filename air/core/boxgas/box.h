@@ -1,0 +1,95 @@
+// Box model of the air program: the per-chemical record, the per-term arrays, the concentration of
+// the box over the source, the hand-over of an emission model's per-term emissions, the sizing of
+// the arrays and the copy of the shared parameters between chemicals. Chemical numbers run from 1;
+// entry 0 of every per-chemical array stays empty.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "air/core/airstate.h"
+#include "air/core/datafile.h"
+
+namespace air::boxgas {
+
+struct BoxRecord {
+  EmissionSource Source;
+  std::string ChemicalName;
+  std::string EmissionRate;  // kg/yr
+  std::string WindSpeed;     // m/s
+  std::string BoxWidth;      // m
+  std::string MixingHeight;  // m
+  std::string Concentration; // mg/m3, or "Monte Carlo"
+};
+
+// (term 0..TermHigh(), chemical 0..ChemicalHigh()) doubles; an index outside throws RuntimeError(9).
+class TermArray {
+ public:
+  // New bounds; the values survive (where both bounds hold them) only when the term bound is unchanged.
+  void ReDim(int termHigh, int chemicalHigh);
+  int TermHigh() const { return terms_ - 1; }
+  int ChemicalHigh() const { return chemicals_ - 1; }
+  double& operator()(int term, int chemical);
+  double operator()(int term, int chemical) const { return const_cast<TermArray&>(*this)(term, chemical); }
+
+ private:
+  int terms_ = 0;
+  int chemicals_ = 0;
+  std::vector<double> values_;
+};
+
+struct BoxModelData {
+  std::vector<BoxRecord> BoxRecords;  // 0 .. ChemicalCount
+  TermArray BoxTermEmissions;         // kg/yr per term of a sampled emission model
+  TermArray BoxTermConcentrations;    // mg/m3 per term
+  bool BoxSamplesChanged = false;
+  bool UseSameParameters = false;     // Special > "&Use Same Model Parameters"
+};
+
+BoxModelData& Box();
+MonteCarloStore& BoxMonteCarloStore();
+// The chemical's record; a number outside the records throws RuntimeError(9).
+BoxRecord& BoxRecordOf(int chemical);
+
+// A sampled emission model's emission: the chemical's EmissionText holds "Monte" and UseEmissionModel is set.
+bool UsesSampledModelEmission(const BoxRecord& record);
+
+// Concentration (mg/m3) of the chemical's record in the Str layout. A text that is not a number
+// throws RuntimeError(13); a zero denominator 11 (6 when the emission is zero too).
+std::string BoxConcentration(int chemical);
+
+// What an emission model offers the hand-over: the text whose "M" marks the chemical's emission as
+// sampled, the model's iteration count and the value of (rate kind, term, chemical).
+struct EmissionTermProvider {
+  std::function<std::string(int chemical)> SampledText;
+  std::function<int()> Iterations;
+  std::function<double(int kind, int term, int chemical)> Value;
+};
+// Keys "Farmers", "T_Wang", "Cowherd", "Jury", "LandGem", "Volatilization"; an empty provider
+// removes the key.
+void RegisterEmissionTerms(const std::string& modelKey, EmissionTermProvider provider);
+
+// Fills the chemical's column of BoxTermEmissions from its emission model's terms (Jury g/yr made
+// kg/yr); answers the model's N, or 0 when nothing was copied. Errors go to the reporter.
+int CopyModelEmissionsToBox(int chemical);
+
+// Sizes the term arrays and the store's rows and samples (N below 1 taken as 1). Errors go to the reporter.
+void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsCount);
+
+// Copies wind speed, box width, mixing height and their Monte Carlo rows and samples from source to
+// target, moving the target's own emission variable to a free number when it collides. When no
+// number is free throws RuntimeError(9) before anything changes.
+void CopyBoxParameters(int source, int target);
+
+// "Monte Carlo" + 12 blanks + "|" + base value + ":" + Str(n).
+void SetMonteCarloIndex(std::string& field, int n);
+// The variable number after the first ":", rounded half to even.
+int MarkerVariable(const std::string& marker);
+
+// A double as a field text (Str layout) and a field text as a double (RuntimeError(13) when it is
+// not a number).
+std::string NumberText(double value);
+double FieldValue(const std::string& text);
+
+}  // namespace air::boxgas

@@ -1,0 +1,223 @@
+#include "air/core/boxgas/landgem.h"
+
+#include <cmath>
+
+#include "air/core/boxgas/body.h"
+#include "air/core/registry.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/utilities.h"
+
+namespace air::boxgas {
+
+namespace {
+
+const char* const kResultMarker = "[Begin Monte Carlo Result Values : 1";
+const std::string kCellBlanks(15, ' ');
+
+// The comma-delimited items of the next line, leading blanks dropped; a leading quote keeps commas.
+std::vector<std::string> Items(frame::TextFileReader& file) {
+  const std::string line = file.ReadLine();
+  std::vector<std::string> items;
+  size_t pos = 0;
+  while (true) {
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+    std::string item;
+    if (pos < line.size() && line[pos] == '"') {
+      const size_t close = line.find('"', pos + 1);
+      item = line.substr(pos + 1, close == std::string::npos ? std::string::npos : close - pos - 1);
+      pos = close == std::string::npos ? line.size() : line.find(',', close);
+    } else {
+      const size_t comma = line.find(',', pos);
+      item = frame::RTrim(line.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
+      pos = comma;
+    }
+    items.push_back(item);
+    if (pos == std::string::npos || pos >= line.size()) break;
+    ++pos;
+  }
+  return items;
+}
+
+// The items of a line, at least count of them (missing ones empty).
+std::vector<std::string> Items(frame::TextFileReader& file, size_t count) {
+  std::vector<std::string> items = Items(file);
+  if (items.size() < count) items.resize(count);
+  return items;
+}
+
+}  // namespace
+
+LandGemModelData& LandGem() {
+  static LandGemModelData data;
+  return data;
+}
+
+MonteCarloStore& LandGemMonteCarloStore() { return Air().Stores[Index(Model::LandGem)]; }
+
+int AcceptanceYearCount(double yearOpened, double currentYear) {
+  return static_cast<int>(frame::RoundHalfEven(currentYear - yearOpened + 1));
+}
+
+double LandGemEmission() {
+  const LandGemNumbers& v = LandGem().LandGemValues;
+  if (LandGem().LandGemData.KnownRate) {
+    const int n = AcceptanceYearCount(v.YearOpened, v.CurrentYear);
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+      if (static_cast<size_t>(i) >= v.AcceptanceRates.size()) throw frame::RuntimeError(frame::ErrSubscript);
+      sum += 2 * v.k * v.Lo * v.AcceptanceRates[static_cast<size_t>(i)] * std::exp(-v.k * (i - 1)) * v.CNMOC;
+    }
+    const double scaled = sum * 3.6e-9;
+    return scaled * 1e-6;
+  }
+  const double closure = std::exp(-v.k * v.c);
+  const double age = std::exp(-v.k * v.t);
+  const double scaled = (2 * v.Lo * v.R * (closure - age) * v.CNMOC) * 3.6e-9;
+  return scaled * 1e-6;
+}
+
+void WriteLandGemSection(frame::TextFileWriter& file) {
+  LandGemModelData& g = LandGem();
+  const LandGemInputs& d = g.LandGemData;
+  file.WriteLine(d.KnownRate ? "True" : "False");
+  file.WriteLine(g.LandGemChemicalName + "," + frame::Trim(d.EmissionText));
+  file.WriteLine(frame::Trim(d.Lo) + "," + frame::Trim(d.k) + "," + frame::Trim(d.CNMOC));
+  if (d.KnownRate) {
+    file.WriteLine(frame::Trim(d.Capacity) + "," + frame::Trim(d.YearOpened) + "," + frame::Trim(d.CurrentYear));
+    const int n = AcceptanceYearCount(frame::Val(d.YearOpened), frame::Val(d.CurrentYear));
+    for (int i = 1; i <= n; ++i) {
+      if (static_cast<size_t>(i) >= d.AcceptanceRates.size()) throw frame::RuntimeError(frame::ErrSubscript);
+      file.WriteLine(d.AcceptanceRates[static_cast<size_t>(i)]);
+    }
+  } else {
+    file.WriteLine(frame::Trim(d.R) + "," + frame::Trim(d.c) + "," + frame::Trim(d.t));
+  }
+  if (!frame::Contains(d.EmissionText, "Monte")) return;
+  TransferMonteCarloStore(Model::LandGem, true);
+  WriteAirMonteCarloSection(file);
+  file.WriteLine(kResultMarker);
+  for (int i = 1; i <= LandGemMonteCarloStore().Iterations - 1; ++i) WriteNumber(file, g.LandGemTermResults(i, 1));
+}
+
+void ReadLandGemSection(frame::TextFileReader& file) {
+  LandGemModelData& g = LandGem();
+  LandGemInputs& d = g.LandGemData;
+  d.KnownRate = Items(file, 1)[0] == "True";
+  std::vector<std::string> items = Items(file, 2);
+  g.LandGemChemicalName = items[0];
+  d.EmissionText = items[1];
+  items = Items(file, 3);
+  d.Lo = items[0];
+  d.k = items[1];
+  d.CNMOC = items[2];
+  items = Items(file, 3);
+  if (d.KnownRate) {
+    d.Capacity = items[0];
+    d.YearOpened = items[1];
+    d.CurrentYear = items[2];
+    const int n = AcceptanceYearCount(frame::Val(d.YearOpened), frame::Val(d.CurrentYear));
+    d.AcceptanceRates.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, std::string());
+    for (int i = 1; i <= n; ++i) {
+      std::string rate = Items(file, 1)[0];
+      if (frame::Contains(rate, "M")) rate = kCellBlanks + rate;
+      d.AcceptanceRates[static_cast<size_t>(i)] = rate;
+    }
+  } else {
+    d.R = items[0];
+    d.c = items[1];
+    d.t = items[2];
+  }
+  if (!frame::Contains(d.EmissionText, "Monte")) return;
+  ReadAirMonteCarloSection(file);
+  TransferMonteCarloStore(Model::LandGem, false);
+  if (Items(file, 1)[0] != kResultMarker) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const int n = LandGemMonteCarloStore().Iterations;
+  g.LandGemTermResults.ReDim(n - 1, 1);
+  for (int i = 1; i <= n - 1; ++i) g.LandGemTermResults(i, 1) = frame::Val(file.ReadLine());
+}
+
+void WriteLandGemPlotFile(frame::TextFileWriter& file) {
+  LandGemModelData& g = LandGem();
+  const LandGemInputs& d = g.LandGemData;
+  const int terms = LandGemMonteCarloStore().Iterations - 1;
+  file.WriteLine("Monte Carlo");
+  file.WriteLine("Type: Emissions");
+  file.WriteLine("Number of Terms: " + frame::Str(terms));
+  file.WriteLine("Landfill Gas Emissions Model");
+  file.WriteLine("Chemical Name: Nonmethane Organic Compounds");
+  file.WriteLine("Methane Generation Potential (Lo): " + frame::RTrim(d.Lo) + " cm\u00b3/mg");
+  file.WriteLine("Methame Generation Rate Constant (k): " + frame::RTrim(d.k) + " 1/year");
+  file.WriteLine("Concentration of NMOC (CNMOC): " + frame::RTrim(d.CNMOC) + " ppm");
+  if (d.KnownRate) {
+    file.WriteLine("Capacity: " + frame::RTrim(d.Capacity) + " mg");
+    file.WriteLine("Year Opened: " + frame::RTrim(d.YearOpened));
+    file.WriteLine("Current Year: " + frame::RTrim(d.CurrentYear));
+    file.WriteLine(" Year | Acceptance Rate (mg)");
+    const double opened = frame::Val(frame::Trim(d.YearOpened));
+    const int n = AcceptanceYearCount(opened, frame::Val(frame::Trim(d.CurrentYear)));
+    for (int i = 1; i <= n; ++i) {
+      if (static_cast<size_t>(i) >= d.AcceptanceRates.size()) throw frame::RuntimeError(frame::ErrSubscript);
+      file.WriteLine(" " + frame::Str(opened + i - 1) + " " + frame::RTrim(d.AcceptanceRates[static_cast<size_t>(i)]));
+    }
+  } else {
+    file.WriteLine("Average Annual Acceptance Rate (R): " + frame::RTrim(d.R) + " mg/yr");
+    file.WriteLine("Time Since Closure (c): " + frame::RTrim(d.c) + " years");
+    file.WriteLine("Age of Landfill (t): " + frame::RTrim(d.t) + " years");
+  }
+  file.WriteLine("TITLE: " + frame::Trim(g.LandGemChemicalName) + " Emissions");
+  file.WriteLine("Emission Unit: kg/yr");
+  const std::string saved = frame::Trim(Air().ModelFileName[Index(Model::LandGem)]);
+  file.WriteLine("Data File Name: " + (saved.empty() ? std::string("Input Data Not Saved") : saved));
+  file.WriteLine();
+  for (int i = 1; i <= terms; ++i) file.WriteLine(frame::FormatByMagnitude(g.LandGemTermResults(i, 1)));
+}
+
+void WriteLandGemViewFile(frame::TextFileWriter& file) {
+  LandGemModelData& g = LandGem();
+  file.WriteLine("Monte Carlo Emissions");
+  file.WriteLine();
+  file.WriteLine("Landfill Gas Emissions Model");
+  file.WriteLine();
+  file.WriteLine("Chemical Name:  " + frame::UCase(frame::Trim(g.LandGemChemicalName)));
+  file.WriteLine();
+  for (int i = 1; i <= LandGemMonteCarloStore().Iterations - 1; ++i)
+    file.WriteLine(frame::FormatByMagnitude(g.LandGemTermResults(i, 1)));
+  file.WriteLine();
+}
+
+void ClearLandGem() {
+  LandGemInputs& d = LandGem().LandGemData;
+  d.KnownRate = true;
+  for (std::string* text : {&d.c, &d.CNMOC, &d.CurrentYear, &d.EmissionText, &d.k, &d.Lo, &d.YearOpened, &d.R, &d.t})
+    text->clear();
+}
+
+void RegisterLandGemModelBody() {
+  ModelBody body;
+  body.Write = WriteLandGemSection;
+  body.Read = ReadLandGemSection;
+  body.Clear = [] {
+    LandGem().LandGemTermResults = TermArray{};
+    ClearLandGem();
+  };
+  body.Snapshot = [] {
+    LandGemModelData saved = LandGem();
+    frame::MonteCarloWorkingSet set = frame::MonteCarlo();
+    return std::function<void()>([saved, set] {
+      LandGem() = saved;
+      frame::MonteCarlo() = set;
+    });
+  };
+  RegisterModelBody(Model::LandGem, std::move(body));
+}
+
+void RegisterLandGemEmissionTerms() {
+  RegisterEmissionTerms("LandGem", {[](int) { return LandGem().LandGemData.EmissionText; },
+                                    [] { return static_cast<int>(LandGemMonteCarloStore().Iterations); },
+                                    [](int kind, int term, int) {
+                                      return kind == 1 ? LandGem().LandGemTermResults(term, 1) : 0.0;
+                                    }});
+}
+
+}  // namespace air::boxgas

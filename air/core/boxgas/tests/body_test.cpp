@@ -1,0 +1,158 @@
+#include "air/core/boxgas/body.h"
+#include "air/core/boxgas/install.h"
+
+#include "air/core/boxgas/tests/box_fixture.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/textfile.h"
+
+namespace air::boxgas {
+namespace {
+
+class BoxBodyTest : public testing::BoxTest {
+ protected:
+  // Two chemicals, N = 4, the second with a sampled emission-model emission, a sampled wind speed.
+  void Fill() {
+    Chemicals(2, 4, 2, 2);
+    Box().UseSameParameters = true;
+    BoxRecord& a = BoxRecordOf(1);
+    a.ChemicalName = "Benzene, 1,2-dichloro";
+    a.WindSpeed = Marker("2", 1);
+    a.Concentration = "Monte Carlo";
+    a.Source.EmissionFile = "C:\\data\\x.far";
+    BoxRecord& b = BoxRecordOf(2);
+    b.EmissionRate = "Monte Carlo";
+    b.Concentration = " .0158548951149";
+    b.Source = {-1, "Monte Carlo", 3, 1, "land.gem", "LandGem"};
+    MonteCarloStore& s = BoxMonteCarloStore();
+    for (int j = 1; j <= 3; ++j) {
+      Box().BoxTermConcentrations(j, 1) = 0.125 * j;
+      Box().BoxTermConcentrations(j, 2) = -1.5e-7 * j;
+      Box().BoxTermEmissions(j, 2) = 10.0 + j;
+      Box().BoxTermEmissions(j, 1) = 99;  // not listed: chemical 1's emission is typed
+      s.Samples(1, j, 1) = 1.0 / 3.0 + j;
+    }
+    s.InputRows(1, 1) = {"Mean Annual Wind Speed", "2", "1", "3", "", "3", "Uniform", true};
+    s.StatisticsRows(1, 1).VariableName = "Mean Annual Wind Speed";
+    s.StatisticsRows(1, 1).HasResults = true;
+    s.StatisticsRows(1, 1).Choice = "Variants";
+  }
+
+  static std::string Write() {
+    frame::TextFileWriter file("unused");
+    WriteBoxSection(file);
+    return file.Text();
+  }
+  static void Read(const std::string& text) {
+    frame::TextFileReader file = frame::TextFileReader::FromText(text);
+    ReadBoxSection(file);
+  }
+  static std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return text;
+  }
+  static std::vector<std::string> Lines(const std::string& text) {
+    return frame::TextFileReader::FromText(text).Lines();
+  }
+};
+
+TEST_F(BoxBodyTest, WriteReadWriteGivesTheSameBytes) {
+  Fill();
+  const std::string first = Write();
+  Box() = BoxModelData{};
+  Box().BoxRecords.resize(3);
+  BoxMonteCarloStore() = MonteCarloStore{};
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+  Read(first);
+  EXPECT_TRUE(Box().UseSameParameters);
+  EXPECT_EQ(BoxRecordOf(1).ChemicalName, "Benzene, 1,2-dichloro");
+  EXPECT_EQ(BoxRecordOf(2).Concentration, ".0158548951149");  // the leading blank is not read back
+  EXPECT_EQ(BoxRecordOf(2).Source.EmissionModel, "LandGem");
+  EXPECT_EQ(Box().BoxTermEmissions(3, 2), 13);
+  EXPECT_EQ(Box().BoxTermConcentrations(2, 2), -3e-7);
+  EXPECT_EQ(BoxMonteCarloStore().Samples(1, 2, 1), frame::Val(frame::Str(1.0 / 3.0 + 2)));  // 15 digits
+  EXPECT_EQ(BoxMonteCarloStore().InputRows(1, 1).DistributionName, "Uniform");
+  EXPECT_EQ(BoxMonteCarloStore().Iterations, 4);
+  BoxRecordOf(2).Concentration = " .0158548951149";
+  EXPECT_EQ(Write(), first);
+}
+
+TEST_F(BoxBodyTest, LayoutOfChemicalBlocksAndEmissionList) {
+  Fill();
+  const std::vector<std::string> lines = Lines(Write());
+  EXPECT_EQ(lines[0], "True");
+  EXPECT_EQ(lines[3], " 4 ");
+  EXPECT_EQ(lines[4], "[Begin Chemical  1 ]");
+  EXPECT_EQ(lines[6], "1000");
+  EXPECT_EQ(lines[7], "100");  // box width before wind speed
+  EXPECT_EQ(lines[19], "[Begin Monte Carlo Result Values : 1 ]");
+  EXPECT_EQ(lines[23], "[End Chemical  1 ]");  // 17 + 3 lines a block
+  EXPECT_EQ(lines[24], "[Begin Chemical  2 ]");
+  const size_t list = 4 + 2 * 20;
+  EXPECT_EQ(lines[list], "[Begin Emission values from Emission model]");
+  EXPECT_EQ(lines[list + 1], " 11 ");
+  EXPECT_EQ(lines[list + 3], " 13 ");
+  EXPECT_EQ(lines[list + 4], "[End Emission values from Emission model]");
+  EXPECT_EQ(lines[list + 5], "[Begin User Monte Carlo Emission]");
+  EXPECT_EQ(lines[list + 6], "[Begin Monte Carlo Data]");
+  EXPECT_EQ(lines.back(), "[End User Monte Carlo Emission]");
+}
+
+TEST_F(BoxBodyTest, OneIterationWritesNoTermLines) {
+  Chemicals(1, 1);
+  const std::vector<std::string> lines = Lines(Write());
+  EXPECT_EQ(lines[4 + 16], "[End Chemical  1 ]");
+  EXPECT_EQ(lines[4 + 17], "[Begin Emission values from Emission model]");
+  EXPECT_EQ(lines[4 + 18], "[End Emission values from Emission model]");
+}
+
+TEST_F(BoxBodyTest, SkippedMarkersAreNotChecked) {
+  Fill();
+  std::vector<std::string> lines = Lines(Write());
+  lines[0] = "False";
+  lines[4] = "[Begin edited]";
+  lines[23] = "anything";
+  Read(Join(lines));
+  EXPECT_FALSE(Box().UseSameParameters);
+  EXPECT_EQ(BoxRecordOf(2).Source.EmissionText, "Monte Carlo");
+}
+
+TEST_F(BoxBodyTest, FailedReadThroughTheFrameKeepsTheModel) {
+  Fill();
+  RegisterBoxModelBody();
+  const std::string good = Write();
+  const auto restore = BodyOf(Model::Box).Snapshot();
+  std::vector<std::string> badMarker = Lines(good);
+  badMarker[11] = "[Begin -- edited]";
+  std::vector<std::string> early = Lines(good);
+  early.resize(early.size() - 3);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {{"emission source marker", badMarker},
+                                                                   {"early end", early}};
+  for (const auto& [what, lines] : cases) {
+    try {
+      Read(Join(lines));
+      ADD_FAILURE() << what;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrInputPastEnd) << what;
+    }
+    restore();
+    EXPECT_EQ(Write(), good) << what;
+  }
+}
+
+TEST_F(BoxBodyTest, InstallPlugsEveryBodyIntoTheFrame) {
+  InstallBoxGasModels();
+  for (Model m : {Model::Box, Model::LandGem, Model::Volatilization}) {
+    EXPECT_TRUE(BodyOf(m).Write && BodyOf(m).Read && BodyOf(m).Snapshot && BodyOf(m).Clear) << Index(m);
+  }
+  Chemicals(2, 3);
+  BoxRecordOf(2).Concentration = "5";
+  BodyOf(Model::Box).Dimension(3);
+  EXPECT_EQ(Box().BoxRecords.size(), 4u);
+  EXPECT_EQ(BoxRecordOf(2).Concentration, "5");
+  EXPECT_EQ(Box().BoxTermConcentrations.ChemicalHigh(), 3);
+}
+
+}  // namespace
+}  // namespace air::boxgas

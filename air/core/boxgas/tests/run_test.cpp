@@ -1,0 +1,110 @@
+#include "air/core/boxgas/run.h"
+
+#include <vector>
+
+#include "air/core/boxgas/tests/box_fixture.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+
+namespace air::boxgas {
+namespace {
+
+using testing::BoxTest;
+
+// The box concentration written independently of the code under test.
+double Expected(double e, double u, double w, double h) {
+  return static_cast<double>(static_cast<float>(e / 31536.0)) * 1000.0 / (h * (u * w));
+}
+
+TEST_F(BoxTest, RegularRunUsesEmissionTextOfAnEmissionFile) {
+  Chemicals(1);
+  BoxRecord& r = BoxRecordOf(1);
+  r.EmissionRate = "1001";  // the rounded copy the emission box shows
+  r.Source.UseEmissionModel = -1;
+  r.Source.EmissionText = "1000.6";
+  r.Source.EmissionModel = "Farmers";
+  BoxModelData before = Box();
+  Box().BoxSamplesChanged = true;
+  RunBoxChemical(1, false);
+  EXPECT_EQ(r.Concentration, frame::Str(Expected(1000.6, 2, 100, 10)));
+  EXPECT_EQ(r.EmissionRate, "1001");
+  EXPECT_FALSE(Box().BoxSamplesChanged);
+}
+
+TEST_F(BoxTest, MonteCarloRunDrawsSampledFieldsPerTerm) {
+  Chemicals(2, 4, 2, 2);
+  BoxRecord& r = BoxRecordOf(2);
+  r.WindSpeed = Marker("2", 2);
+  r.EmissionRate = Marker("1000", 1);
+  MonteCarloStore& s = BoxMonteCarloStore();
+  for (int j = 1; j <= 3; ++j) {
+    s.Samples(2, j, 2) = j;           // wind speed
+    s.Samples(1, j, 2) = 500.0 * j;   // emission
+  }
+  const BoxRecord before = r;
+  std::vector<int> progress;
+  RunBoxChemical(2, true, [&](int total, int current) {
+    EXPECT_EQ(total, 3);
+    progress.push_back(current);
+  });
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
+  for (int j = 1; j <= 3; ++j)
+    EXPECT_NEAR(Box().BoxTermConcentrations(j, 2), Expected(500.0 * j, j, 100, 10), 1e-15) << j;
+  EXPECT_EQ(Box().BoxTermConcentrations(1, 1), 0);
+  EXPECT_EQ(r.Concentration, "Monte Carlo");
+  EXPECT_EQ(r.WindSpeed, before.WindSpeed);
+  EXPECT_EQ(r.EmissionRate, before.EmissionRate);
+  EXPECT_EQ(r.BoxWidth, "100");
+}
+
+TEST_F(BoxTest, MonteCarloRunTakesSampledModelEmissions) {
+  Chemicals(1, 3);
+  BoxRecord& r = BoxRecordOf(1);
+  r.EmissionRate = "Monte Carlo";
+  r.Source.UseEmissionModel = -1;
+  r.Source.EmissionText = "Monte Carlo";
+  Box().BoxTermEmissions(1, 1) = 100;
+  Box().BoxTermEmissions(2, 1) = 200;
+  RunBoxChemical(1, true);
+  EXPECT_NEAR(Box().BoxTermConcentrations(2, 1), Expected(200, 2, 100, 10), 1e-15);
+  EXPECT_EQ(r.EmissionRate, "Monte Carlo");
+}
+
+TEST_F(BoxTest, StopKeepsLaterTermsAndOneIterationComputesNothing) {
+  Chemicals(1, 5);
+  Box().BoxTermConcentrations(4, 1) = 77;
+  RunBoxChemical(1, true, [](int, int current) {
+    if (current == 2) frame::App().StopRequested = true;
+  });
+  EXPECT_GT(Box().BoxTermConcentrations(2, 1), 0);
+  EXPECT_EQ(Box().BoxTermConcentrations(3, 1), 0);  // same bounds: kept (it was 0)
+  EXPECT_EQ(Box().BoxTermConcentrations(4, 1), 77);
+  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+
+  Chemicals(1, 1);
+  int calls = 0;
+  RunBoxChemical(1, true, [&](int, int) { ++calls; });
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+}
+
+TEST_F(BoxTest, FailingTermRestoresTheInputs) {
+  Chemicals(1, 3, 1, 1);
+  BoxRecord& r = BoxRecordOf(1);
+  r.BoxWidth = Marker("100", 1);  // samples stay 0: a zero denominator
+  r.Concentration = " 5";
+  const BoxRecord before = r;
+  try {
+    RunBoxChemical(1, true);
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrDivisionByZero);
+  }
+  EXPECT_EQ(r.BoxWidth, before.BoxWidth);
+  EXPECT_EQ(r.EmissionRate, before.EmissionRate);
+  EXPECT_EQ(r.Concentration, " 5");
+}
+
+}  // namespace
+}  // namespace air::boxgas

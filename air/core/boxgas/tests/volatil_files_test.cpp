@@ -1,0 +1,121 @@
+#include <filesystem>
+#include <unistd.h>
+
+#include "air/core/boxgas/tests/box_fixture.h"
+#include "air/core/boxgas/volatil.h"
+#include "charvo1/core/plot_dump.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+
+namespace air::boxgas {
+namespace {
+
+class VolatilFilesTest : public testing::BoxTest {
+ protected:
+  void SetUp() override {
+    BoxTest::SetUp();
+    Volatil() = VolatilModelData{};
+    Chemicals(3);
+    Volatil().VolatilRecords.assign(4, VolatilRecord{});
+    for (int n = 1; n <= 3; ++n) {
+      VolatilRecord& r = VolatilRecordOf(n);
+      r = {"Chem, " + std::to_string(n), "1.5E-05", "1E-09", "1E-06", "298", "100", ".5", ".002"};
+    }
+    MonteCarloStore& s = VolatilMonteCarloStore();
+    s.Counts = {1, 1};
+    s.Iterations = 3;
+    s.InputRows.ReDim(1, 3);
+    s.StatisticsRows.ReDim(1, 3);
+    s.Samples.ReDim(1, 2, 3);
+    s.InputRows(1, 2) = {"Wind Speed", "100", "50", "150", "", "2", "Uniform", true};
+    s.Samples(1, 1, 2) = 75;
+    s.Samples(1, 2, 2) = 125;
+    VolatilRecordOf(2).WindSpeed = Marker("100", 1);
+    VolatilRecordOf(2).VolatilizationRate = "Monte Carlo";
+    Volatil().VolatilTermResults.ReDim(2, 3);
+    Volatil().VolatilTermResults(1, 2) = 2.5e-6;
+    Volatil().VolatilTermResults(2, 2) = -1.25;
+    Volatil().UseSameParameters = true;
+  }
+  static std::string Write() {
+    frame::TextFileWriter file("unused");
+    WriteVolatilSection(file);
+    return file.Text();
+  }
+  static void Read(const std::string& text) {
+    frame::TextFileReader file = frame::TextFileReader::FromText(text);
+    ReadVolatilSection(file);
+  }
+};
+
+TEST_F(VolatilFilesTest, BodyWritesReadsAndWritesTheSameBytes) {
+  const std::string first = Write();
+  const std::vector<std::string> lines = frame::TextFileReader::FromText(first).Lines();
+  int sections = 0;
+  for (const auto& l : lines) sections += l == "[Begin Monte Carlo Data]";
+  EXPECT_EQ(sections, 3);
+  EXPECT_EQ(lines[1], "Chem, 1");
+
+  Volatil() = VolatilModelData{};
+  VolatilMonteCarloStore() = MonteCarloStore{};
+  Read(first);
+  EXPECT_TRUE(Volatil().UseSameParameters);
+  EXPECT_EQ(VolatilRecordOf(3).ChemicalName, "Chem, 3");
+  EXPECT_EQ(VolatilRecordOf(2).WindSpeed, Marker("100", 1));
+  EXPECT_EQ(Volatil().VolatilTermResults(2, 2), -1.25);
+  EXPECT_EQ(VolatilMonteCarloStore().Samples(1, 2, 2), 125);
+  EXPECT_EQ(VolatilMonteCarloStore().Iterations, 3);
+  EXPECT_EQ(Write(), first);
+}
+
+TEST_F(VolatilFilesTest, LandfillFormOfResultMarkerIsRefused) {
+  std::string text = Write();
+  const std::string marker = "[Begin Monte Carlo Result Values : 2 ]";
+  text.replace(text.find(marker), marker.size(), "[Begin Monte Carlo Result Values : 2");
+  RegisterVolatilModelBody();
+  const auto restore = BodyOf(Model::Volatilization).Snapshot();
+  const std::string before = Write();
+  try {
+    Read(text);
+    ADD_FAILURE() << "read";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+  }
+  restore();
+  EXPECT_EQ(Write(), before);
+}
+
+TEST_F(VolatilFilesTest, PlotFileAndResultText) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::temp_directory_path() / ("air_volatil_" + std::to_string(::getpid()) + ".plt");
+  frame::TextFileWriter file(path.string());
+  ASSERT_TRUE(WriteVolatilPlotFile(2, file));
+  file.Commit();
+  const std::vector<std::string> lines = frame::TextFileReader(path.string()).Lines();
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[2], "Number of Terms:  2");
+  EXPECT_EQ(lines[8], "Wind Speed in Embient Air (Vw): " + Marker("100", 1) + " cm/s");
+  EXPECT_EQ(lines[11], "TITLE: Chem, 2 Volatilization");
+  EXPECT_EQ(lines[12], "Volatilization Unit: g/cm\u00b2s");
+  charvo1::Charvo1State state;
+  state.Plot.PlotFileArgument = path.string();
+  charvo1::RecordingHost host;
+  charvo1::ReadPlotFile(state, host);
+  EXPECT_EQ(state.MonteCarlo.MonteCarloTermCount, 2);
+  EXPECT_NEAR(state.MonteCarlo.MonteCarloValues(1, 2), -1.25, 1e-9);
+  fs::remove(path);
+
+  frame::TextFileWriter text("unused");
+  ASSERT_TRUE(WriteVolatilResultText(1, text));
+  const std::vector<std::string> view = frame::TextFileReader::FromText(text.Text()).Lines();
+  EXPECT_EQ(view[11], "Volatilization Unit: g/cm\u00b2s");
+  EXPECT_EQ(view[14], "Volatilization of Volatile Contaminant from Water: " + frame::FormatByMagnitude("1.5E-05") +
+                          " g/cm\u00b2s");
+  frame::TextFileWriter none("unused");
+  EXPECT_FALSE(WriteVolatilPlotFile(7, none));
+}
+
+}  // namespace
+}  // namespace air::boxgas

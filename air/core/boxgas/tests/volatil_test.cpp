@@ -1,0 +1,170 @@
+#include "air/core/boxgas/volatil.h"
+
+#include <cmath>
+
+#include "air/core/boxgas/tests/box_fixture.h"
+#include "frame/basic.h"
+#include "frame/utilities.h"
+
+namespace air::boxgas {
+namespace {
+
+class VolatilTest : public testing::BoxTest {
+ protected:
+  void SetUp() override {
+    BoxTest::SetUp();
+    Volatil() = VolatilModelData{};
+    Chemicals(1);
+    ChemicalProperties& p = Air().SelectedChemicals[0];
+    p.MolecularWeight = 78;
+    p.HenryCoefficient = 0.23;
+    p.AirDiffusion = 0.1;
+    p.WaterDiffusion = 1e-5;
+    Volatil().VolatilRecords.assign(2, VolatilRecord{});
+    VolatilRecord& r = VolatilRecordOf(1);
+    r.ChemicalName = "Benzene";
+    r.GasConcentration = "1E-09";
+    r.LiquidConcentration = "1E-06";
+    r.AirTemperature = "298";
+    r.WindSpeed = "100";
+  }
+  // The rate from the coefficients' texts, written from the two-film formulas.
+  static double Rate(const VolatilRecord& r, const ChemicalProperties& p) {
+    const double v = p.HenryCoefficient / (frame::Val(r.AirTemperature) * (8.31e6 / p.MolecularWeight));
+    const double k = 1 / (v / frame::Val(r.LiquidExchangeCoefficient) + 1 / frame::Val(r.GasExchangeCoefficient));
+    return (frame::Val(r.GasConcentration) - v * frame::Val(r.LiquidConcentration)) * k * 31536;
+  }
+};
+
+TEST_F(VolatilTest, StillAirCoefficientsFollowMolecularWeight) {
+  VolatilRecord& r = VolatilRecordOf(1);
+  r.WindSpeed = "0";
+  Air().SelectedChemicals[0].MolecularWeight = 18;
+  ComputeFilmCoefficients(1);
+  EXPECT_EQ(r.GasExchangeCoefficient, frame::FormatByMagnitude(0.833));
+  Air().SelectedChemicals[0].MolecularWeight = 44;
+  ComputeFilmCoefficients(1);
+  EXPECT_EQ(r.LiquidExchangeCoefficient, frame::FormatByMagnitude(0.00556));
+}
+
+TEST_F(VolatilTest, WindCoefficientsByFrictionVelocityRange) {
+  VolatilRecord& r = VolatilRecordOf(1);
+  const double scG = 1.33e-5 / (0.1 * 1e-4), scL = 1.3e-6 / (1e-5 * 1e-4);
+  struct Case {
+    double vw;
+  } cases[] = {{100}, {4000}, {1e5}};
+  for (const Case& c : cases) {
+    r.WindSpeed = frame::ShortestText(c.vw);
+    const double u = 0.0359 * std::pow(c.vw / 100, 0.93);
+    const double kg = 0.001 + std::pow(scG, -0.67) * u * 0.462;
+    const double kl = u < 0.3 ? 1e-6 + 0.0144 * std::pow(u, 2.2) / std::sqrt(scL)
+                              : (u <= 1 ? 1e-6 + u * 0.0034 / std::sqrt(scL) : 0.0);
+    ComputeFilmCoefficients(1);
+    EXPECT_EQ(r.GasExchangeCoefficient, frame::FormatByMagnitude(kg * 100)) << c.vw;
+    EXPECT_EQ(r.LiquidExchangeCoefficient, frame::FormatByMagnitude(kl * 100)) << c.vw;
+  }
+  EXPECT_EQ(r.LiquidExchangeCoefficient, "0");  // u* above 1
+}
+
+TEST_F(VolatilTest, RateSignFollowsTheConcentrationDifference) {
+  VolatilRecord& r = VolatilRecordOf(1);
+  const ChemicalProperties& p = Air().SelectedChemicals[0];
+  ComputeVolatilization(1);
+  EXPECT_EQ(r.VolatilizationRate, frame::ShortestText(Rate(r, p)));
+  r.LiquidConcentration = "0";
+  EXPECT_GT(ComputeVolatilizationRate(1), 0);
+  r.GasConcentration = "0";
+  r.LiquidConcentration = "1E-06";
+  EXPECT_LT(ComputeVolatilizationRate(1), 0);
+}
+
+TEST_F(VolatilTest, MonteCarloRunSamplesPerTermAndRestoresMarkers) {
+  MonteCarloStore& s = VolatilMonteCarloStore();
+  s.Counts = {1, 1};
+  s.Iterations = 4;
+  s.Samples.ReDim(1, 3, 1);
+  for (int j = 1; j <= 3; ++j) s.Samples(1, j, 1) = 50.0 * j;
+  VolatilRecord& r = VolatilRecordOf(1);
+  r.WindSpeed = Marker("100", 1);
+  const std::string marker = r.WindSpeed;
+  ASSERT_TRUE(IsVolatilMonteCarlo(1));
+  ComputeVolatilization(1);
+  EXPECT_EQ(r.WindSpeed, marker);
+  EXPECT_EQ(r.VolatilizationRate, "Monte Carlo");
+  EXPECT_EQ(r.GasExchangeCoefficient, "Monte Carlo");
+  for (int j = 1; j <= 3; ++j) {
+    r.WindSpeed = frame::ShortestText(50.0 * j);
+    ComputeFilmCoefficients(1);
+    EXPECT_DOUBLE_EQ(Volatil().VolatilTermResults(j, 1), ComputeVolatilizationRate(1)) << j;
+  }
+
+  // Hand-over to the box model.
+  RegisterVolatilEmissionTerms();
+  BoxRecordOf(1).Source.EmissionModel = "Volatilization";
+  EXPECT_EQ(CopyModelEmissionsToBox(1), 4);
+  EXPECT_EQ(Box().BoxTermEmissions(2, 1), Volatil().VolatilTermResults(2, 1));
+}
+
+TEST_F(VolatilTest, StopKeepsTheRateTextAndTheMarkers) {
+  MonteCarloStore& s = VolatilMonteCarloStore();
+  s.Counts = {1, 1};
+  s.Iterations = 4;
+  s.Samples.ReDim(1, 3, 1);
+  for (int j = 1; j <= 3; ++j) s.Samples(1, j, 1) = 50.0 * j;
+  VolatilRecord& r = VolatilRecordOf(1);
+  r.WindSpeed = Marker("100", 1);
+  r.VolatilizationRate = "1.5";
+  ComputeVolatilization(1, [](int, int current) {
+    if (current == 1) frame::App().StopRequested = true;
+  });
+  EXPECT_EQ(r.VolatilizationRate, "1.5");
+  EXPECT_NE(Volatil().VolatilTermResults(1, 1), 0);
+  EXPECT_EQ(Volatil().VolatilTermResults(2, 1), 0);
+  EXPECT_EQ(MarkerVariable(r.WindSpeed), 1);
+  EXPECT_FALSE(frame::App().StopRequested);
+}
+
+}  // namespace
+}  // namespace air::boxgas
+
+namespace air::boxgas {
+namespace {
+
+using VolatilCopyTest = testing::BoxTest;
+
+TEST_F(VolatilCopyTest, CarryOverMovesCollidingConcentrationVariable) {
+  Chemicals(2);
+  Volatil() = VolatilModelData{};
+  Volatil().VolatilRecords.assign(3, VolatilRecord{});
+  MonteCarloStore& s = VolatilMonteCarloStore();
+  s.Counts = {3, 3};
+  s.Iterations = 2;
+  s.InputRows.ReDim(3, 2);
+  s.StatisticsRows.ReDim(3, 2);
+  s.Samples.ReDim(3, 1, 2);
+  for (int v = 1; v <= 3; ++v)
+    for (int c = 1; c <= 2; ++c) {
+      s.InputRows(v, c).VariableName = "in" + std::to_string(v) + "/" + std::to_string(c);
+      s.Samples(v, 1, c) = 10 * c + v;
+    }
+  VolatilRecord& src = VolatilRecordOf(1);
+  src.AirTemperature = Marker("298", 1);
+  src.WindSpeed = "100";
+  VolatilRecord& dst = VolatilRecordOf(2);
+  dst.GasConcentration = Marker("1E-09", 1);
+  dst.LiquidConcentration = "1E-06";
+  dst.VolatilizationRate = "7";
+  CopyVolatilParameters(1, 2);
+  EXPECT_EQ(MarkerVariable(dst.GasConcentration), 2);
+  EXPECT_EQ(s.InputRows(2, 2).VariableName, "in1/2");
+  EXPECT_EQ(s.Samples(2, 1, 2), 21);
+  EXPECT_EQ(s.InputRows(1, 2).VariableName, "in1/1");  // the source's temperature row
+  EXPECT_EQ(s.Samples(1, 1, 2), 11);
+  EXPECT_EQ(s.InputRows(3, 2).VariableName, "in3/1");
+  EXPECT_EQ(dst.AirTemperature, src.AirTemperature);
+  EXPECT_EQ(dst.LiquidConcentration, "1E-06");
+  EXPECT_EQ(dst.VolatilizationRate, "7");
+}
+
+}  // namespace
+}  // namespace air::boxgas

@@ -1,0 +1,66 @@
+// Volatilization from water: the two-film emission of a volatile chemical from a water surface,
+// per chemical, once or per Monte Carlo term. Chemical numbers run from 1; entry 0 stays empty.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "air/core/airstate.h"
+#include "air/core/boxgas/box.h"
+#include "frame/textfile.h"
+
+namespace air::boxgas {
+
+struct VolatilRecord {
+  std::string ChemicalName;
+  std::string VolatilizationRate;        // result, or "Monte Carlo"
+  std::string GasConcentration;          // Cg, g/cm3
+  std::string LiquidConcentration;       // Cl, g/cm3
+  std::string AirTemperature;            // T, K
+  std::string WindSpeed;                 // Vw, cm/s
+  std::string GasExchangeCoefficient;    // kg, cm/s
+  std::string LiquidExchangeCoefficient; // kl, cm/s
+};
+
+struct VolatilModelData {
+  std::vector<VolatilRecord> VolatilRecords;  // 0 .. ChemicalCount
+  TermArray VolatilTermResults;               // (term, chemical)
+  bool UseSameParameters = false;             // Special > "&Use Same Model Parameters"
+};
+
+VolatilModelData& Volatil();
+// The volatilization model's store; its Iterations is VolatilTermCount.
+MonteCarloStore& VolatilMonteCarloStore();
+VolatilRecord& VolatilRecordOf(int chemical);
+
+bool IsVolatilMonteCarlo(int chemical);
+// Writes the two exchange coefficients (cm/s, FormatByMagnitude) from the wind speed text.
+void ComputeFilmCoefficients(int chemical);
+// The rate from the record's texts; a zero divisor throws RuntimeError(11).
+double ComputeVolatilizationRate(int chemical);
+// A regular or Monte Carlo computation of the chemical; errors go to the reporter. progress(total,
+// current) runs after each pass (it may set frame::App().StopRequested). The four inputs always
+// get their texts back.
+void ComputeVolatilization(int chemical, const std::function<void(int total, int current)>& progress = {});
+
+// Carries air temperature and wind speed with their Monte Carlo variables from source to target;
+// the target keeps its concentrations, a colliding concentration variable moving to the smallest
+// free number. No free number: RuntimeError(9) before anything changes.
+void CopyVolatilParameters(int source, int target);
+
+// The "Monte Carlo" / "Type: Emissions" plot file and the regular result text of chemical n; false
+// when writing failed part way.
+bool WriteVolatilPlotFile(int chemical, frame::TextFileWriter& file);
+bool WriteVolatilResultText(int chemical, frame::TextFileWriter& file);
+
+// The body of the ".vol" file. The reader throws RuntimeError(62) for a result marker out of place
+// or a file that ends early.
+void WriteVolatilSection(frame::TextFileWriter& file);
+void ReadVolatilSection(frame::TextFileReader& file);
+// Plugs the body, sizing, clearing and read snapshot of the volatilization model into the frame.
+void RegisterVolatilModelBody();
+
+// Makes the volatilization terms available to the box model's emission hand-over.
+void RegisterVolatilEmissionTerms();
+
+}  // namespace air::boxgas

@@ -1,0 +1,246 @@
+#include <cmath>
+
+#include "air/core/airstate.h"
+#include "air/core/gaussian/tests/gaussian_fixture.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "platform/testing/scripted.h"
+
+namespace air::gaussian::testing {
+namespace {
+
+double Val(const std::string& s) { return frame::Val(s); }
+
+const std::string kWindMarker = "Monte Carlo            |5: 2";
+
+class GaussianDriverTest : public GaussianTest {
+ protected:
+  void SetUp() override {
+    GaussianTest::SetUp();
+    Air() = AirProgramState{};
+    Air().ChemicalCount = 2;
+    GaussianRecord& r = R();
+    r.SourceType = kPointSource;
+    r.TurbulenceMode = kEstimatedTurbulence;
+    r.Location = kRural;
+    r.InsolationCategory = 3;  // overcast: D
+    r.StabilityClass = 4;
+    r.WindSpeed = "5";
+    r.StackHeight = "50";
+    r.StackDiameter = "2";
+    r.ExitVelocity = "10";
+    r.GasTemperature = "400";
+    r.AirTemperature = "293";
+    r.AirTemperatureGradient = "0";
+    r.MixingHeight = "0";
+    r.DecayRate = "0";
+    r.EmissionRate = "31536";
+    r.AveragingTime = "60";
+    r.XMin = 100;
+    r.XMax = 1000;
+    r.XInterval = 100;
+    r.YMin = 0;
+    r.YMax = 50;
+    r.YInterval = 50;
+    r.ZMin = 0;
+    r.ZMax = 0;
+    r.ZInterval = 0;
+    r.TMin = 0;
+    r.TMax = 3600;
+    r.TInterval = 600;
+    R(2) = r;
+  }
+  MonteCarloStore& Store() { return Air().Stores[Index(Model::Gaussian)]; }
+};
+
+TEST_F(GaussianDriverTest, MarkersAndTests) {
+  EXPECT_FALSE(IsMarked("2.5E+3"));
+  EXPECT_EQ(MarkerVariable(kWindMarker), 2);
+  R().EmissionRate = "Monte Carlo            |100: 1";
+  EXPECT_TRUE(AnySampledGaussianInput(1));
+  EXPECT_TRUE(PlumeInputsFixed(1));
+  EXPECT_TRUE(EmissionIsSampled(1));
+  EXPECT_FALSE(WindIsSampled(1));
+  R().EmissionRate = "1";
+  R().EmissionPeriod = kWindMarker;  // a point source has no emission period
+  EXPECT_FALSE(AnySampledGaussianInput(1));
+  R().SourceType = kPuffSource;
+  R().EmissionPeriod = "1";
+  R().DecayRate = kWindMarker;  // nor has a puff a decay
+  EXPECT_FALSE(AnySampledGaussianInput(1));
+  R().SigmaTheta = kWindMarker;
+  EXPECT_FALSE(AnySampledGaussianInput(1));
+  R().TurbulenceMode = 100;
+  EXPECT_TRUE(AnySampledGaussianInput(1));
+  EXPECT_FALSE(PlumeInputsFixed(1));
+}
+
+TEST_F(GaussianDriverTest, GridCounts) {
+  struct Case {
+    float max;
+    int expected;
+  } cases[] = {{1000, 10}, {1050, 10}, {1150, 12}};
+  for (const Case& c : cases) {
+    R().XMax = c.max;
+    ComputeGridCounts(1);
+    EXPECT_EQ(R().XCount, c.expected) << c.max;
+  }
+  EXPECT_EQ(R().TimeCount, 1);  // a point source ignores its time range
+  R().SourceType = kPuffSource;
+  ComputeGridCounts(1);
+  EXPECT_EQ(R().TimeCount, 7);
+  Gaussian().GaussianMonteCarloMode = true;
+  ComputeGridCounts(1);
+  EXPECT_EQ(R().XCount, 1);
+  EXPECT_EQ(R().XMax, 100);
+  EXPECT_EQ(R().TimeCount, 1);
+}
+
+TEST_F(GaussianDriverTest, KernelEmissionStrengthBySourceType) {
+  struct Case {
+    int type;
+    const char* angle;
+    double expected;
+  } cases[] = {{kPointSource, "90", 1000},
+               {kPuffSource, "90", 3600 * 1000 / 31536000.0},
+               {kInfiniteLineSource, "90", 1000},
+               {kInfiniteLineSource, "45", 1000 * std::sqrt(2.0)},
+               {kInfiniteLineSource, "135", 1000 * std::sqrt(2.0)},
+               {kFiniteLineSource, "90", 10}};
+  for (const Case& c : cases) {
+    R().SourceType = c.type;
+    R().EmissionRate = "1000";
+    R().EmissionPeriod = "3600";
+    R().LineAngle = c.angle;
+    R().LineLength = "100";
+    const GaussianRecord saved = R();
+    SetTermEmission(1, 1, saved);
+    EXPECT_NEAR(Val(R().EmissionRate), c.expected, c.expected * 1e-6) << c.type << " " << c.angle;
+  }
+}
+
+TEST_F(GaussianDriverTest, RegularGridMatchesTheKernelsAndRestoresTheInputs) {
+  R().AveragingTime = "30";
+  ComputeGaussian(1);
+  const GaussianRecord& r = R();
+  ASSERT_EQ(r.XCount, 10);
+  ASSERT_EQ(r.YCount, 2);
+  ASSERT_EQ(r.TimeCount, 1);
+  EXPECT_EQ(r.EmissionRate, "31536");
+  // Independent evaluation at x = 1000 m (beyond the final rise at 377.6 m), y = 50, z = 0.
+  const double he = r.EffectiveHeight, u = 5 * std::pow(he / 10, 0.15);
+  EXPECT_NEAR(Val(r.EffectiveHeightWind), u, 1e-9);
+  const double sy = RuralSigmaY(4, 1000), sz = RuralSigmaZ(4, 1000);
+  const double q = 31536;  // kg/yr = 1 g/s
+  const double c = q / (sy * u * 6.283186f * sz) * std::exp(-0.5 * std::pow(50 / sy, 2)) * 2 *
+                   std::exp(-0.5 * std::pow(he / sz, 2)) * 1e6 / 31536000 * std::pow(2.0, 0.17);
+  EXPECT_NEAR(Gaussian().GaussianResults.At(10, 2, 1, 1, 1), c, c * 1e-9);
+  // At x = 100 m the plume is still rising.
+  EXPECT_LT(Gaussian().GaussianResults.At(1, 1, 1, 1, 1), 1);
+}
+
+TEST_F(GaussianDriverTest, PuffComputesEveryTimeLevel) {
+  R().SourceType = kPuffSource;
+  R().EmissionPeriod = "3600";
+  R().TInterval = 0.1f;
+  R().TMax = 0.3f;
+  std::string lastTime;
+  ComputeGaussian(1, [&](int, int) { lastTime = R().ReleaseTime; });
+  ASSERT_EQ(R().TimeCount, 4);
+  EXPECT_EQ(lastTime, ".3");
+  R().TInterval = 600;
+  R().TMax = 3600;
+  ComputeGaussian(1);
+  ASSERT_EQ(R().TimeCount, 7);
+  EXPECT_EQ(Gaussian().GaussianResults.Count(3), 7);
+  // Level 2 (600 s) at x = 1000 m, y = 0, z = 0, evaluated from the puff formula.
+  const double he = R().EffectiveHeight, u = Val(R().EffectiveHeightWind);
+  const double s = 0.06 * std::pow(1000.0, 0.920027), sz = 0.15 * std::pow(1000.0, 0.7001119);
+  const double q = 3600 * 31536 / 31536000.0;
+  const double c = q / (std::pow(6.283186f, 1.5) * s * s * sz) * std::exp(-0.5 * std::pow((1000 - 600 * u) / s, 2)) *
+                   2 * std::exp(-0.5 * std::pow(he / sz, 2)) * 1e6;
+  EXPECT_NEAR(Gaussian().GaussianResults.At(10, 1, 1, 2, 1), c, c * 1e-9);
+}
+
+TEST_F(GaussianDriverTest, OtherGridShapeEmptiesEveryChemicalsResults) {
+  ComputeGaussian(1);
+  const double first = Gaussian().GaussianResults.At(5, 1, 1, 1, 1);
+  ASSERT_GT(first, 0);
+  ComputeGaussian(2);
+  EXPECT_EQ(Gaussian().GaussianResults.At(5, 1, 1, 1, 1), first);
+  R(2).XMax = 500;
+  ComputeGaussian(2);
+  EXPECT_EQ(Gaussian().GaussianResults.Count(0), 5);
+  EXPECT_EQ(Gaussian().GaussianResults.At(5, 1, 1, 1, 1), 0);
+}
+
+TEST_F(GaussianDriverTest, MonteCarloTermsUseTheSampledWind) {
+  Store().Iterations = 4;  // terms 1..3
+  Store().Samples.ReDim(2, 3, 2);
+  for (int t = 1; t <= 3; ++t) Store().Samples(2, t, 1) = 2.0 * t;
+  R().WindSpeed = kWindMarker;
+  R().InsolationCategory = 0;
+  ComputeGaussian(1);
+  EXPECT_TRUE(Gaussian().GaussianMonteCarloMode);
+  EXPECT_EQ(R().WindSpeed, kWindMarker);
+  EXPECT_EQ(R().XCount, 1);
+  EXPECT_EQ(R().XMax, 100);
+  EXPECT_EQ(Gaussian().GaussianTermResults.TermHigh(), 3);
+  // Each term must equal a regular calculation with the sampled wind (and its class).
+  for (int t = 1; t <= 3; ++t) {
+    R(2) = R();
+    R(2).WindSpeed = frame::ShortestText(2.0 * t);
+    R(2).StabilityClass = StabilityClassFromInsolation(2, 2.0 * t);
+    ComputeGaussian(2);
+    EXPECT_NEAR(Gaussian().GaussianTermResults.At(t, 1), Gaussian().GaussianResults.At(1, 1, 1, 1, 2),
+                1e-12 + 1e-9 * Gaussian().GaussianResults.At(1, 1, 1, 1, 2))
+        << t;
+  }
+}
+
+TEST_F(GaussianDriverTest, StopKeepsStoredPointsAndRestoresInputs) {
+  R().AveragingTime = "30";
+  int calls = 0;
+  ComputeGaussian(1, [&](int, int current) {
+    ++calls;
+    if (current == 1) Gaussian().StopRequested = true;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(Gaussian().StopRequested);
+  EXPECT_GT(Gaussian().GaussianResults.At(1, 1, 1, 1, 1), 0);
+  EXPECT_EQ(Gaussian().GaussianResults.At(2, 1, 1, 1, 1), 0);
+  EXPECT_EQ(R().EmissionRate, "31536");
+}
+
+TEST_F(GaussianDriverTest, EmissionModelRateIsUsedAndTheTypedTextComesBack) {
+  R().Source.UseEmissionModel = -1;
+  R().Source.EmissionText = "63072";
+  R().EmissionRate = "1";
+  ComputeGaussian(1);
+  const double doubled = Gaussian().GaussianResults.At(10, 1, 1, 1, 1);
+  EXPECT_EQ(R().EmissionRate, "1");
+  R().Source.UseEmissionModel = 0;
+  R().EmissionRate = "31536";
+  ComputeGaussian(1);
+  EXPECT_NEAR(doubled, 2 * Gaussian().GaussianResults.At(10, 1, 1, 1, 1), doubled * 1e-12);
+}
+
+TEST_F(GaussianDriverTest, RunTimeErrorIsReportedAndTheInputsComeBack) {
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(1);
+  R().WindSpeed = kWindMarker;  // base value 5, but sampled as 0: division by zero in term 1
+  Store().Iterations = 2;
+  Store().Samples.ReDim(2, 1, 2);
+  Gaussian().GaussianTermResults.ReDim(1, 2);
+  Gaussian().GaussianTermResults.At(1, 1) = 42;
+  ComputeGaussian(1);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Division by zero");
+  EXPECT_EQ(R().WindSpeed, kWindMarker);
+  EXPECT_EQ(R().EmissionRate, "31536");
+  EXPECT_EQ(R().StabilityClass, 4);
+  EXPECT_EQ(Gaussian().GaussianTermResults.At(1, 1), 42);
+}
+
+}  // namespace
+}  // namespace air::gaussian::testing

@@ -1,0 +1,120 @@
+#include <cmath>
+
+#include "air/core/gaussian/tests/gaussian_fixture.h"
+#include "frame/runtime_error.h"
+
+namespace air::gaussian::testing {
+namespace {
+
+const double kSingleTwoPi = 6.283186f;
+
+double E(double d, double sz) { return std::exp(-0.5 * (d / sz) * (d / sz)); }
+
+class GaussianKernelTest : public GaussianTest {
+ protected:
+  void SetUp() override {
+    GaussianTest::SetUp();
+    R().EmissionRate = "1000";
+    R().MixingHeight = "0";
+    R().DecayRate = "0";
+  }
+};
+
+TEST_F(GaussianKernelTest, PointSourceGroundReflectionAndLidImages) {
+  const double sy = 40, sz = 20, H = 30, u = 4;
+  // Receptor on the ground: twice the direct term.
+  const double ground = 1000 / (sy * u * kSingleTwoPi * sz) * std::exp(-0.5 * 0.25) * 2 * E(H, sz);
+  EXPECT_NEAR(PointSourceConcentration(1, 1, sy, sz, 20, 0, 0, H, u), ground, 1e-15);
+  // A lid adds the twenty image terms, whatever its height.
+  R().MixingHeight = "25";
+  double images = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const double c = 2 * i * 25.0;
+    images += E(10 - (c - H), sz) + E(10 + (c - H), sz) + E(10 - (c + H), sz) + E(10 + (c + H), sz);
+  }
+  EXPECT_NEAR(MixingLidReflections(1, H, sz, 10), images, 1e-15);
+  const double withLid = 1000 * 0.5 / (sy * u * kSingleTwoPi * sz) * (E(10 - H, sz) + E(10 + H, sz) + images);
+  EXPECT_NEAR(PointSourceConcentration(1, 0.5, sy, sz, 0, 10, 0, H, u), withLid, 1e-15);
+}
+
+TEST_F(GaussianKernelTest, InfiniteLineIsThePointKernelIntegratedAlongTheLine) {
+  const double sy = 35, sz = 12, H = 2, u = 3, z = 1.5, df = 0.8;
+  double integral = 0;
+  const double dy = 0.05;
+  for (double y = -400; y <= 400; y += dy) integral += PointSourceConcentration(1, df, sy, sz, y, z, 0, H, u) * dy;
+  const double line = InfiniteLineConcentration(1, df, sy, sz, 123, z, H, u);
+  EXPECT_NEAR(line, integral, line * 1e-6);
+  EXPECT_EQ(line, InfiniteLineConcentration(1, df, sy, sz, -5000, z, H, u));
+}
+
+TEST_F(GaussianKernelTest, FiniteLineCrosswindFactor) {
+  R().LineCenter = "50";
+  R().LineLength = "100";  // from 0 to 100 m
+  const double sy = 20, sz = 10, H = 0, u = 2;
+  const double full = FiniteLineConcentration(1, 1, sy, sz, 50, 0, H, u);
+  EXPECT_NEAR(full, 1000 / u / (sy * std::sqrt(kSingleTwoPi)) * 2 / (sz * std::sqrt(kSingleTwoPi)), 1e-12);
+  EXPECT_EQ(FiniteLineConcentration(1, 1, sy, sz, 0, 0, H, u), full);
+  EXPECT_EQ(FiniteLineConcentration(1, 1, sy, sz, 100, 0, H, u), full);
+  EXPECT_NEAR(FiniteLineConcentration(1, 1, sy, sz, 110, 0, H, u), full * E(10, sy), 1e-15);
+  EXPECT_NEAR(FiniteLineConcentration(1, 1, sy, sz, -10, 0, H, u), full * E(10, sy), 1e-15);
+}
+
+TEST_F(GaussianKernelTest, PuffConservesItsMassAndTravelsWithTheWind) {
+  R().EmissionRate = "2.5";  // kg
+  R().ReleaseTime = "100";
+  const double sx = 30, sy = 30, sz = 15, H = 10, u = 3;
+  // Integral over all x, y and over z >= 0 (the ground reflects).
+  double mass = 0;
+  const double d = 2;
+  for (double x = u * 100 - 200; x <= u * 100 + 200; x += d)
+    for (double y = -200; y <= 200; y += d)
+      for (double z = d / 2; z <= 120; z += d) mass += PuffConcentration(1, sx, sy, sz, x, y, z, 0, H, u) * d * d * d;
+  EXPECT_NEAR(mass, 2.5, 2.5 * 1e-3);
+  const double peak = PuffConcentration(1, sx, sy, sz, 300, 0, 0, 0, H, u);
+  EXPECT_GT(peak, PuffConcentration(1, sx, sy, sz, 299, 0, 0, 0, H, u));
+  EXPECT_GT(peak, PuffConcentration(1, sx, sy, sz, 301, 0, 0, 0, H, u));
+  R().ReleaseTime = "0";
+  EXPECT_GT(PuffConcentration(1, sx, sy, sz, 0, 0, 0, 0, H, u), PuffConcentration(1, sx, sy, sz, 1, 0, 0, 0, H, u));
+}
+
+TEST_F(GaussianKernelTest, DispatchByTypeAndDecay) {
+  R().DecayRate = "0.001";
+  EXPECT_DOUBLE_EQ(DecayFactor(1, 1000, 4), std::exp(-0.25));
+  R().SourceType = kInfiniteLineSource;
+  EXPECT_EQ(SourceConcentration(1, 0.5, 1, 10, 5, 100, 0, 0, 0, 1, 2), InfiniteLineConcentration(1, 0.5, 10, 5, 0, 0, 1, 2));
+  R().SourceType = 4;
+  EXPECT_EQ(SourceConcentration(1, 1, 10, 10, 5, 100, 0, 0, 0, 1, 2), 0);
+  R().SourceType = kPointSource;
+  EXPECT_THROW(SourceConcentration(1, 1, 10, 10, 5, 100, 0, 0, 0, 1, 0), frame::RuntimeError);  // no wind
+}
+
+TEST_F(GaussianKernelTest, AveragingTimeScalesEveryResultOfTheChemical) {
+  struct Case {
+    const char* minutes;
+    double factor;
+  } cases[] = {{"60", 1}, {"30", std::pow(2.0, 0.17)}, {"1440", std::pow(1 / 24.0, 0.17)}};
+  for (const Case& c : cases) {
+    GaussianModelData& g = Gaussian();
+    g.GaussianResults.ReDim(2, 1, 1, 1, 2);
+    g.GaussianTermResults.ReDim(3, 2);
+    R().TimeCount = R().YCount = R().ZCount = 1;
+    R().XCount = 2;
+    R().AveragingTime = c.minutes;
+    g.GaussianResults.At(1, 1, 1, 1, 1) = 1;
+    g.GaussianResults.At(2, 1, 1, 1, 1) = 4;
+    g.GaussianResults.At(2, 1, 1, 1, 2) = 4;  // another chemical
+    ApplyAveragingTime(false, 1, 0);
+    EXPECT_NEAR(g.GaussianResults.At(1, 1, 1, 1, 1), c.factor, 1e-12) << c.minutes;
+    EXPECT_NEAR(g.GaussianResults.At(2, 1, 1, 1, 1), 4 * c.factor, 1e-12) << c.minutes;
+    EXPECT_EQ(g.GaussianResults.At(2, 1, 1, 1, 2), 4);
+    for (int t = 1; t <= 3; ++t) g.GaussianTermResults.At(t, 1) = t;
+    ApplyAveragingTime(true, 1, 2);
+    EXPECT_NEAR(g.GaussianTermResults.At(2, 1), 2 * c.factor, 1e-12) << c.minutes;
+    EXPECT_EQ(g.GaussianTermResults.At(3, 1), 3);  // beyond the term count
+  }
+  EXPECT_NEAR(std::pow(2.0, 0.17), 1.125, 1e-3);
+  EXPECT_NEAR(std::pow(1 / 24.0, 0.17), 0.583, 1e-3);
+}
+
+}  // namespace
+}  // namespace air::gaussian::testing

@@ -1,0 +1,230 @@
+#include "air/core/boxgas/body.h"
+#include "air/core/datafile.h"
+#include "air/core/indoor/indoor.h"
+#include "air/core/registry.h"
+#include "frame/basic.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/runtime_error.h"
+#include "frame/textfile.h"
+
+namespace air::indoor {
+
+namespace {
+
+const char* const kUserBegin = "[Begin User Monte Carlo Emission]";
+const char* const kUserEnd = "[End User Monte Carlo Emission]";
+
+void Put(frame::TextFileWriter& file, const std::string& text) { file.WriteLine(text); }
+void PutNumber(frame::TextFileWriter& file, double value) { WriteNumber(file, value); }
+void PutFlag(frame::TextFileWriter& file, bool value) { file.WriteLine(value ? "True" : "False"); }
+
+// Text fields are read as their whole line, blanks around them dropped, so that a comma inside a
+// saved text does not shift the lines after it.
+std::string Field(frame::TextFileReader& file) { return frame::Trim(file.ReadLine()); }
+double Number(frame::TextFileReader& file) {
+  const std::string line = frame::Trim(file.ReadLine());
+  if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(line);
+}
+int Integer(frame::TextFileReader& file) { return static_cast<int>(frame::RoundHalfEven(Number(file))); }
+bool Flag(frame::TextFileReader& file) {
+  const std::string line = frame::LCase(frame::Trim(file.ReadLine()));
+  if (line == "true" || line == "#true#") return true;
+  if (line == "false" || line == "#false#") return false;
+  if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(line) != 0;
+}
+
+std::string ChemicalMarker(const char* word, int n) { return std::string("[") + word + " Chemical " + frame::Str(n) + " ]"; }
+
+bool IsMixtureBlock(int n, const IndoorRecord& r) { return n == 1 && r.SourceType == 2; }
+
+const std::string& Element(const std::vector<std::string>& array, int k) {
+  static const std::string kEmpty;
+  return k >= 0 && k < static_cast<int>(array.size()) ? array[static_cast<size_t>(k)] : kEmpty;
+}
+
+}  // namespace
+
+void WriteIndoorSection(frame::TextFileWriter& file) {
+  MonteCarloStore& store = IndoorStore();
+  const int count = Air().ChemicalCount;
+  PutFlag(file, Indoor().UseSameModelParameters);
+  PutNumber(file, store.Counts[0]);
+  PutNumber(file, store.Counts[1]);
+  PutNumber(file, store.Iterations);
+  for (int n = 1; n <= count; ++n) {
+    const IndoorRecord& r = IndoorRecords().at(static_cast<size_t>(n));
+    Put(file, ChemicalMarker("Begin", n));
+    PutNumber(file, r.SourceType);
+    PutFlag(file, r.HasCapillaryZone != 0);
+    PutNumber(file, r.IntrusionType);
+    PutNumber(file, r.SourceSolution);
+    const bool mixture = IsMixtureBlock(n, r);
+    if (mixture) {
+      for (int k = 1; k <= count; ++k) Put(file, Element(r.MixtureNames, k));
+      for (int k = 1; k <= count; ++k) Put(file, Element(r.MixtureInitialConcentrations, k));
+      Put(file, r.ContaminatedSoilVolume);
+    } else {
+      Put(file, r.ChemicalName);
+      Put(file, r.InitialConcentration);
+    }
+    Put(file, r.SystemTemperature);
+    PutNumber(file, r.SoilLayerCount);
+    for (int j = 1; j <= r.SoilLayerCount; ++j) {
+      const SoilLayer& l = r.SoilLayers.at(static_cast<size_t>(j));
+      PutNumber(file, l.LayerNumber);
+      for (const std::string* t : {&l.Texture, &l.TotalPorosity, &l.WaterFilledPorosity, &l.DryBulkDensity,
+                                   &l.VaporPermeability, &l.OrganicCarbonFraction, &l.Thickness})
+        Put(file, *t);
+    }
+    if (r.IntrusionType != 0) {
+      Put(file, r.SoilGasFlowRate);
+    } else {
+      Put(file, r.PressureDifferential);
+      Put(file, r.AirViscosity);
+    }
+    if (r.SourceType == 1 && r.HasCapillaryZone != 0) {
+      Put(file, r.CapillaryTexture.Name);
+      Put(file, r.CapillaryZoneHeight);
+      Put(file, r.CapillaryTotalPorosity);
+    }
+    if (r.IntrusionType != 0) {
+      PutNumber(file, r.WallLayerCount);
+      for (int j = 1; j <= r.WallLayerCount; ++j) {
+        const WallLayer& l = r.WallLayers.at(static_cast<size_t>(j));
+        PutNumber(file, l.LayerNumber);
+        for (const std::string* t : {&l.Porosity, &l.MoistureContent, &l.BulkDensity, &l.Thickness}) Put(file, *t);
+      }
+    } else {
+      for (const std::string* t : {&r.CrackDiffusionCoefficient, &r.CrackArea, &r.FoundationThickness,
+                                   &r.CrackPerimeter, &r.CrackDepth})
+        Put(file, *t);
+    }
+    for (const std::string* t : {&r.BuildingLength, &r.BuildingWidth, &r.BuildingHeight, &r.AirExchangeRate})
+      Put(file, *t);
+    if (r.SourceSolution == 1)
+      for (const std::string* t : {&r.ExposureInterval, &r.InitialContaminationThickness, &r.InitialSourceSeparation})
+        Put(file, *t);
+    if (mixture) {
+      for (int k = 1; k <= count; ++k) Put(file, Element(r.MixtureBuildingConcentrations, k));
+    } else {
+      Put(file, r.BuildingConcentration);
+    }
+    Put(file, "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]");
+    for (int t = 1; t <= store.Iterations - 1; ++t) PutNumber(file, Indoor().IndoorTermResults(t, n));
+    Put(file, ChemicalMarker("End", n));
+  }
+  Put(file, kUserBegin);
+  TransferMonteCarloStore(Model::Indoor, true);
+  boxgas::WriteAirMonteCarloSection(file);
+  Put(file, kUserEnd);
+}
+
+void ReadIndoorSection(frame::TextFileReader& file) {
+  MonteCarloStore& store = IndoorStore();
+  const int count = Air().ChemicalCount;
+  Indoor().UseSameModelParameters = Flag(file);
+  store.Counts[0] = Integer(file);
+  store.Counts[1] = Integer(file);
+  store.Iterations = Integer(file);
+  DimIndoorArrays(count, store.Iterations, store.Counts[0], store.Counts[1]);
+  if (IndoorRecords().size() < static_cast<size_t>(count) + 1) IndoorRecords().resize(static_cast<size_t>(count) + 1);
+  for (int n = 1; n <= count; ++n) {
+    IndoorRecord& r = IndoorRecords()[static_cast<size_t>(n)];
+    file.ReadLine();
+    r.SourceType = Integer(file);
+    r.HasCapillaryZone = Flag(file) ? -1 : 0;
+    r.IntrusionType = Integer(file);
+    r.SourceSolution = Integer(file);
+    const bool mixture = IsMixtureBlock(n, r);
+    if (mixture) {
+      SizeMixtureArrays(count, r);
+      for (int k = 1; k <= count; ++k) r.MixtureNames[static_cast<size_t>(k)] = file.ReadLine();
+      for (int k = 1; k <= count; ++k) r.MixtureInitialConcentrations[static_cast<size_t>(k)] = Field(file);
+      r.ContaminatedSoilVolume = Field(file);
+    } else {
+      r.ChemicalName = file.ReadLine();
+      r.InitialConcentration = Field(file);
+    }
+    r.SystemTemperature = Field(file);
+    r.SoilLayerCount = Integer(file);
+    r.SoilLayers.assign(static_cast<size_t>(r.SoilLayerCount < 0 ? 0 : r.SoilLayerCount) + 1, SoilLayer{});
+    for (int j = 1; j <= r.SoilLayerCount; ++j) {
+      SoilLayer& l = r.SoilLayers[static_cast<size_t>(j)];
+      l.LayerNumber = Integer(file);
+      for (std::string* t : {&l.Texture, &l.TotalPorosity, &l.WaterFilledPorosity, &l.DryBulkDensity,
+                             &l.VaporPermeability, &l.OrganicCarbonFraction, &l.Thickness})
+        *t = Field(file);
+    }
+    if (r.IntrusionType != 0) {
+      r.SoilGasFlowRate = Field(file);
+    } else {
+      r.PressureDifferential = Field(file);
+      r.AirViscosity = Field(file);
+    }
+    if (r.SourceType == 1 && r.HasCapillaryZone != 0) {
+      r.CapillaryTexture.Name = Field(file);
+      r.CapillaryZoneHeight = Field(file);
+      r.CapillaryTotalPorosity = Field(file);
+    }
+    if (r.IntrusionType != 0) {
+      r.WallLayerCount = Integer(file);
+      r.WallLayers.assign(static_cast<size_t>(r.WallLayerCount < 0 ? 0 : r.WallLayerCount) + 1, WallLayer{});
+      for (int j = 1; j <= r.WallLayerCount; ++j) {
+        WallLayer& l = r.WallLayers[static_cast<size_t>(j)];
+        l.LayerNumber = Integer(file);
+        for (std::string* t : {&l.Porosity, &l.MoistureContent, &l.BulkDensity, &l.Thickness}) *t = Field(file);
+      }
+    } else {
+      for (std::string* t : {&r.CrackDiffusionCoefficient, &r.CrackArea, &r.FoundationThickness, &r.CrackPerimeter,
+                             &r.CrackDepth})
+        *t = Field(file);
+    }
+    for (std::string* t : {&r.BuildingLength, &r.BuildingWidth, &r.BuildingHeight, &r.AirExchangeRate}) *t = Field(file);
+    if (r.SourceSolution == 1)
+      for (std::string* t : {&r.ExposureInterval, &r.InitialContaminationThickness, &r.InitialSourceSeparation})
+        *t = Field(file);
+    if (mixture) {
+      for (int k = 1; k <= count; ++k) r.MixtureBuildingConcentrations[static_cast<size_t>(k)] = Field(file);
+    } else {
+      r.BuildingConcentration = Field(file);
+    }
+    file.ReadLine();
+    for (int t = 1; t <= store.Iterations - 1; ++t) Indoor().IndoorTermResults(t, n) = Number(file);
+    file.ReadLine();
+  }
+  file.ReadLine();
+  boxgas::ReadAirMonteCarloSection(file);
+  TransferMonteCarloStore(Model::Indoor, false);
+  file.ReadLine();
+}
+
+void RegisterIndoorModelBody() {
+  ModelBody body;
+  body.Write = WriteIndoorSection;
+  body.Read = ReadIndoorSection;
+  body.Dimension = [](int n) {
+    IndoorRecords().resize(static_cast<size_t>(n < 0 ? 0 : n) + 1);
+    const MonteCarloStore& store = IndoorStore();
+    DimIndoorArrays(n, store.Iterations, store.Counts[0], store.Counts[1]);
+  };
+  body.Clear = [] {
+    IndoorModelData& data = Indoor();
+    data.Records.assign(1, IndoorRecord{});
+    IndoorStore() = MonteCarloStore{};
+  };
+  body.Snapshot = [] {
+    IndoorModelData saved = Indoor();
+    MonteCarloStore store = IndoorStore();
+    frame::MonteCarloWorkingSet set = frame::MonteCarlo();
+    return std::function<void()>([saved, store, set] {
+      Indoor() = saved;
+      IndoorStore() = store;
+      frame::MonteCarlo() = set;
+    });
+  };
+  RegisterModelBody(Model::Indoor, std::move(body));
+}
+
+}  // namespace air::indoor

@@ -1,0 +1,231 @@
+#include "air/core/indoor/indoor.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+
+namespace air::indoor {
+
+namespace {
+
+bool Marked(const std::string& text) { return text.find('M') != std::string::npos; }
+
+IndoorRecord& Record(int chemical) {
+  auto& records = IndoorRecords();
+  if (chemical < 0 || chemical >= static_cast<int>(records.size())) throw frame::RuntimeError(frame::ErrSubscript);
+  return records[static_cast<size_t>(chemical)];
+}
+
+// A marked text becomes the sample of its variable for the term; sampleChemical picks the column.
+std::string Carried(const std::string& text, int term, int sampleChemical) {
+  if (!Marked(text)) return text;
+  const size_t colon = text.find(':');
+  const std::string after = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+  const int variable = static_cast<int>(frame::RoundHalfEven(LenientNumber(after)));
+  return DoubleText(IndoorStore().Samples(variable, term, sampleChemical));
+}
+
+std::string Normalised(const std::string& text, int term, int chemical) {
+  if (Marked(text)) return Carried(text, term, chemical);
+  return DoubleText(LenientNumber(text));
+}
+
+}  // namespace
+
+void BuildIndoorWorkingRecord(int chemical, int term, IndoorRecord& w) {
+  const IndoorRecord& s = Record(chemical);
+  const int count = Air().ChemicalCount;
+  w.SourceType = s.SourceType;
+  w.HasCapillaryZone = s.HasCapillaryZone;
+  w.IntrusionType = s.IntrusionType;
+  w.SourceSolution = s.SourceSolution;
+  if (s.SourceType == 2) {
+    SizeMixtureArrays(count, w);
+    for (int i = 0; i <= count; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      w.MixtureNames[k] = k < s.MixtureNames.size() ? s.MixtureNames[k] : std::string();
+      w.MixtureInitialConcentrations[k] =
+          k < s.MixtureInitialConcentrations.size() ? Carried(s.MixtureInitialConcentrations[k], term, 1) : std::string();
+    }
+    w.ContaminatedSoilVolume = Carried(s.ContaminatedSoilVolume, term, 1);
+  } else {
+    w.InitialConcentration = Carried(s.InitialConcentration, term, chemical);
+  }
+  w.SystemTemperature = Carried(s.SystemTemperature, term, chemical);
+  w.SoilLayerCount = s.SoilLayerCount;
+  w.SoilLayers.assign(static_cast<size_t>(s.SoilLayerCount < 0 ? 0 : s.SoilLayerCount) + 1, SoilLayer{});
+  for (int i = 1; i <= s.SoilLayerCount; ++i) {
+    if (i >= static_cast<int>(s.SoilLayers.size())) throw frame::RuntimeError(frame::ErrSubscript);
+    const SoilLayer& from = s.SoilLayers[static_cast<size_t>(i)];
+    SoilLayer& to = w.SoilLayers[static_cast<size_t>(i)];
+    to.TotalPorosity = Carried(from.TotalPorosity, term, chemical);
+    to.WaterFilledPorosity = Carried(from.WaterFilledPorosity, term, chemical);
+    to.DryBulkDensity = Carried(from.DryBulkDensity, term, chemical);
+    to.VaporPermeability = Carried(from.VaporPermeability, term, chemical);
+    to.OrganicCarbonFraction = Carried(from.OrganicCarbonFraction, term, chemical);
+    to.Thickness = Carried(from.Thickness, term, chemical);
+  }
+  if (s.IntrusionType != 0) {
+    w.SoilGasFlowRate = Carried(s.SoilGasFlowRate, term, chemical);
+  } else {
+    w.PressureDifferential = Carried(s.PressureDifferential, term, chemical);
+    w.AirViscosity = Carried(s.AirViscosity, term, chemical);
+  }
+  if (s.SourceType == 1 && s.HasCapillaryZone != 0) {
+    w.CapillaryTexture = s.CapillaryTexture;
+    w.CapillaryZoneHeight = Carried(s.CapillaryZoneHeight, term, chemical);
+    w.CapillaryTotalPorosity = Carried(s.CapillaryTotalPorosity, term, chemical);
+  }
+  if (s.IntrusionType != 0) {
+    w.WallLayerCount = s.WallLayerCount;
+    w.WallLayers.assign(static_cast<size_t>(s.WallLayerCount < 0 ? 0 : s.WallLayerCount) + 1, WallLayer{});
+    for (int i = 1; i <= s.WallLayerCount; ++i) {
+      if (i >= static_cast<int>(s.WallLayers.size())) throw frame::RuntimeError(frame::ErrSubscript);
+      const WallLayer& from = s.WallLayers[static_cast<size_t>(i)];
+      WallLayer& to = w.WallLayers[static_cast<size_t>(i)];
+      to.Porosity = Carried(from.Porosity, term, chemical);
+      to.MoistureContent = Carried(from.MoistureContent, term, chemical);
+      to.BulkDensity = Carried(from.BulkDensity, term, chemical);
+      to.Thickness = Carried(from.Thickness, term, chemical);
+    }
+  } else {
+    w.CrackDiffusionCoefficient = Carried(s.CrackDiffusionCoefficient, term, chemical);
+    w.CrackArea = Carried(s.CrackArea, term, chemical);
+    w.FoundationThickness = Carried(s.FoundationThickness, term, chemical);
+    w.CrackPerimeter = Carried(s.CrackPerimeter, term, chemical);
+    w.CrackDepth = Carried(s.CrackDepth, term, chemical);
+  }
+  w.BuildingLength = Normalised(s.BuildingLength, term, chemical);
+  w.BuildingWidth = Normalised(s.BuildingWidth, term, chemical);
+  w.BuildingHeight = Normalised(s.BuildingHeight, term, chemical);
+  w.AirExchangeRate = Normalised(s.AirExchangeRate, term, chemical);
+  if (s.SourceType != 2 && s.SourceSolution == 1) {
+    w.ExposureInterval = Normalised(s.ExposureInterval, term, chemical);
+    w.InitialContaminationThickness = Normalised(s.InitialContaminationThickness, term, chemical);
+    w.InitialSourceSeparation = Normalised(s.InitialSourceSeparation, term, chemical);
+  }
+}
+
+bool HasSoilLayerMonteCarloInput(int chemical) {
+  const IndoorRecord& r = Record(chemical);
+  if (r.SoilLayerCount < 1) return false;
+  for (int i = 1; i <= r.SoilLayerCount && i < static_cast<int>(r.SoilLayers.size()); ++i) {
+    const SoilLayer& l = r.SoilLayers[static_cast<size_t>(i)];
+    for (const std::string* t : {&l.WaterFilledPorosity, &l.TotalPorosity, &l.DryBulkDensity, &l.VaporPermeability,
+                                 &l.OrganicCarbonFraction, &l.Thickness})
+      if (Marked(*t)) return true;
+  }
+  return false;
+}
+
+bool HasWallLayerMonteCarloInput(int chemical) {
+  const IndoorRecord& r = Record(chemical);
+  if (r.IntrusionType == 0 || r.WallLayerCount < 1) return false;
+  for (int i = 1; i <= r.WallLayerCount && i < static_cast<int>(r.WallLayers.size()); ++i) {
+    const WallLayer& l = r.WallLayers[static_cast<size_t>(i)];
+    for (const std::string* t : {&l.Porosity, &l.MoistureContent, &l.BulkDensity, &l.Thickness})
+      if (Marked(*t)) return true;
+  }
+  return false;
+}
+
+bool HasIndoorMonteCarloInput(int chemical) {
+  const IndoorRecord& r = Record(chemical);
+  auto any = [](std::initializer_list<const std::string*> texts) {
+    for (const std::string* t : texts)
+      if (Marked(*t)) return true;
+    return false;
+  };
+  if (r.SourceType == 2) {
+    for (int k = 1; k <= Air().ChemicalCount && k < static_cast<int>(r.MixtureInitialConcentrations.size()); ++k)
+      if (Marked(r.MixtureInitialConcentrations[static_cast<size_t>(k)])) return true;
+    if (Marked(r.ContaminatedSoilVolume)) return true;
+  } else if (Marked(r.InitialConcentration)) {
+    return true;
+  }
+  if (Marked(r.SystemTemperature) || HasSoilLayerMonteCarloInput(chemical)) return true;
+  if (r.IntrusionType != 0) {
+    if (Marked(r.SoilGasFlowRate) || HasWallLayerMonteCarloInput(chemical)) return true;
+  } else if (any({&r.AirViscosity, &r.PressureDifferential, &r.CrackArea, &r.CrackDiffusionCoefficient,
+                  &r.FoundationThickness, &r.CrackPerimeter, &r.CrackDepth})) {
+    return true;
+  }
+  if (r.SourceType == 1 && r.HasCapillaryZone != 0 && any({&r.CapillaryZoneHeight, &r.CapillaryTotalPorosity}))
+    return true;
+  if (any({&r.BuildingLength, &r.BuildingWidth, &r.BuildingHeight, &r.AirExchangeRate})) return true;
+  if (r.SourceType != 2 && r.SourceSolution == 1 &&
+      any({&r.ExposureInterval, &r.InitialContaminationThickness, &r.InitialSourceSeparation}))
+    return true;
+  return false;
+}
+
+void ComputeIndoor(int chemical) {
+  bool monteCarlo = false;
+  int n = 1;
+  int sourceType = 0;
+  if (!frame::GuardedStep([&] {
+        sourceType = Record(chemical).SourceType;
+        monteCarlo = HasIndoorMonteCarloInput(chemical);
+        const int iterations = IndoorStore().Iterations;
+        if (monteCarlo) {
+          n = iterations - 1;
+          TermArray& results = Indoor().IndoorTermResults;
+          const int high = iterations - 1 < 0 ? 0 : iterations - 1;
+          if (results.TermHigh() == high)
+            results.ReDimPreserve(high, Air().ChemicalCount);
+          else
+            results.ReDim(high, Air().ChemicalCount);
+        }
+      }))
+    return;
+
+  IndoorRecord working;
+  AttenuationInputs inputs;
+  const int count = Air().ChemicalCount;
+  for (int term = 1; term <= n; ++term) {
+    if (!frame::GuardedStep([&] { BuildIndoorWorkingRecord(chemical, term, working); })) return;
+    if (sourceType != 2) {
+      if (!frame::GuardedStep([&] {
+            ComputeSingleSourceTerms(chemical, working, inputs);
+            const double c = ComputeIndoorConcentration(inputs);
+            if (monteCarlo) {
+              Indoor().IndoorTermResults(term, chemical) = c;
+              Record(chemical).BuildingConcentration = "Monte Carlo";
+            } else {
+              Record(chemical).BuildingConcentration = DoubleText(c);
+            }
+          }))
+        return;
+    } else {
+      if (!frame::GuardedStep([&] {
+            ComputeMixtureSourceConcentrations(working);
+            ComputeBuildingVentilation(working);
+            ComputeSoilGasFlowRate(working);
+          }))
+        return;
+      for (int k = 1; k <= count; ++k) {
+        if (!frame::GuardedStep([&] {
+              PrepareMixtureMemberAttenuation(k, working, inputs);
+              const double c = ComputeIndoorConcentration(inputs);
+              IndoorRecord& mixture = Record(chemical);
+              SizeMixtureArrays(count, mixture);
+              if (monteCarlo) {
+                Indoor().IndoorTermResults(term, k) = c;
+                mixture.MixtureBuildingConcentrations[static_cast<size_t>(k)] = "Monte Carlo";
+              } else {
+                mixture.MixtureBuildingConcentrations[static_cast<size_t>(k)] = DoubleText(c);
+              }
+            }))
+          return;
+      }
+    }
+    if (Indoor().Progress) Indoor().Progress(n, term);
+    if (frame::App().StopRequested) {
+      frame::App().StopRequested = false;
+      return;
+    }
+  }
+  if (monteCarlo) frame::GuardedStep([&] { Record(chemical).BuildingConcentration = "Monte Carlo"; });
+}
+
+}  // namespace air::indoor

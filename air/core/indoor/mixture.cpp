@@ -1,0 +1,134 @@
+#include <cmath>
+#include <vector>
+
+#include "air/core/indoor/indoor.h"
+#include "frame/runtime_error.h"
+
+namespace air::indoor {
+
+namespace {
+
+float F(double value) { return static_cast<float>(value); }
+
+constexpr double kGasConstant = 82.05;  // cm3 atm / (mol K)
+// Passes of the residual-phase iteration before it stops at the last totals.
+constexpr int kMaxResidualPasses = 10000;
+
+std::string& At(std::vector<std::string>& array, int i) {
+  if (i < 0 || i >= static_cast<int>(array.size())) throw frame::RuntimeError(frame::ErrSubscript);
+  return array[static_cast<size_t>(i)];
+}
+
+void CheckFinite(double value) {
+  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrDivisionByZero);
+}
+
+}  // namespace
+
+void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
+  const auto& chemicals = Air().SelectedChemicals;
+  const int count = Air().ChemicalCount;
+  if (count > static_cast<int>(chemicals.size())) throw frame::RuntimeError(frame::ErrSubscript);
+  if (w.SoilLayerCount < 1 || w.SoilLayerCount >= static_cast<int>(w.SoilLayers.size()))
+    throw frame::RuntimeError(frame::ErrSubscript);
+
+  // Water and soil of the contaminated volume, from the deepest layer.
+  const SoilLayer& deepest = w.SoilLayers[static_cast<size_t>(w.SoilLayerCount)];
+  const double volume = StrictNumber(w.ContaminatedSoilVolume);
+  const double waterMoles = volume * StrictSingle(deepest.WaterFilledPorosity) / 18.0;
+  const double soilMass = volume * StrictSingle(deepest.DryBulkDensity);
+  w.WaterMoles = DoubleText(waterMoles);
+  w.SoilMass = DoubleText(soilMass);
+
+  // Thickness-weighted layer averages.
+  float sh = 0, srho = 0, stotal = 0, swater = 0, sfoc = 0, skv = 0;
+  for (int i = 1; i <= w.SoilLayerCount; ++i) {
+    const SoilLayer& layer = w.SoilLayers[static_cast<size_t>(i)];
+    const float h = StrictSingle(layer.Thickness);
+    sh = sh + h;
+    srho = srho + h * StrictSingle(layer.DryBulkDensity);
+    stotal = stotal + h * StrictSingle(layer.TotalPorosity);
+    swater = swater + h * StrictSingle(layer.WaterFilledPorosity);
+    sfoc = sfoc + h * StrictSingle(layer.OrganicCarbonFraction);
+    skv = skv + h * StrictSingle(layer.VaporPermeability);
+  }
+  w.AverageBulkDensity = SingleText(srho / sh);
+  w.AverageTotalPorosity = SingleText(stotal / sh);
+  w.AverageWaterPorosity = SingleText(swater / sh);
+  w.AverageOrganicCarbon = SingleText(sfoc / sh);
+  w.AverageVaporPermeability = SingleText(skv / sh);
+
+  const float ts = StrictSingle(w.SystemTemperature);
+  std::vector<float> pressure(static_cast<size_t>(count) + 1), moles(pressure), partition(pressure), gas(pressure),
+      kd(pressure);
+  for (int i = 1; i <= count; ++i) {
+    const ChemicalProperties& p = chemicals[static_cast<size_t>(i) - 1];
+    const float p0 = F(p.VaporPressure), t0 = F(p.HenryReferenceTemperature), tb = F(p.NormalBoilingPoint);
+    float pi = 0;
+    if (p0 > 0)
+      pi = F(p0 * std::exp(std::log(static_cast<double>(p0)) * (static_cast<double>(t0) * tb / (tb - t0)) *
+                           (1.0 / ts - 1.0 / t0)));
+    pressure[static_cast<size_t>(i)] = pi;
+    At(w.MixtureVaporPressures, i) = SingleText(pi);
+  }
+  const float ms = F(soilMass);
+  for (int i = 1; i <= count; ++i) {
+    const ChemicalProperties& p = chemicals[static_cast<size_t>(i) - 1];
+    const float n = F(1e-6 * StrictSingle(At(w.MixtureInitialConcentrations, i)) * ms / F(p.MolecularWeight));
+    moles[static_cast<size_t>(i)] = n;
+    At(w.MixtureMoles, i) = SingleText(n);
+    const float pi = pressure[static_cast<size_t>(i)], si = F(p.Solubility);
+    const float k = (pi != 0 && si != 0) ? F(F(p.MolecularWeight) * 55.55 / (static_cast<double>(pi) * si)) : 0.0f;
+    partition[static_cast<size_t>(i)] = k;
+    At(w.WaterPartitionFactors, i) = SingleText(k);
+  }
+
+  // Equivalent mole fractions and the test for a residual phase.
+  const float v = F(volume), nw = F(waterMoles);
+  const float f = nw > 0 ? 1.0f : 0.0f;
+  const float foc = StrictSingle(w.AverageOrganicCarbon);
+  const float air = StrictSingle(w.AverageTotalPorosity) - StrictSingle(w.AverageWaterPorosity);
+  float sum = 0;
+  auto capacity = [&](int i, float residual) {
+    const float k = partition[static_cast<size_t>(i)];
+    float c = gas[static_cast<size_t>(i)] + residual;
+    if (k > 0) c = F(c + nw / k + ms * kd[static_cast<size_t>(i)] / (18.0f * k) * f);
+    return c;
+  };
+  std::vector<float> fractions(static_cast<size_t>(count) + 1);
+  for (int i = 1; i <= count; ++i) {
+    kd[static_cast<size_t>(i)] = F(foc * F(chemicals[static_cast<size_t>(i) - 1].Koc));
+    gas[static_cast<size_t>(i)] = F(pressure[static_cast<size_t>(i)] * air * static_cast<double>(v) / (ts * kGasConstant));
+    const float x = F(static_cast<double>(moles[static_cast<size_t>(i)]) / capacity(i, 0));
+    CheckFinite(x);
+    fractions[static_cast<size_t>(i)] = x;
+    At(w.EquivalentMoleFractions, i) = SingleText(x);
+    sum = sum + x;
+  }
+  const bool residualPhase = sum >= 1;
+
+  if (residualPhase) {
+    float total = F(0.1 * nw);
+    for (int pass = 0; pass < kMaxResidualPasses; ++pass) {
+      float next = 0;
+      for (int i = 1; i <= count; ++i) {
+        const float x = F(static_cast<double>(moles[static_cast<size_t>(i)]) / capacity(i, total));
+        CheckFinite(x);
+        fractions[static_cast<size_t>(i)] = x;
+        next = next + total * x;
+      }
+      if (std::fabs(F(total - next)) < 0.0001f) break;
+      total = next;
+    }
+    for (int i = 1; i <= count; ++i) At(w.ResidualMoleFractions, i) = SingleText(fractions[static_cast<size_t>(i)]);
+  }
+
+  for (int i = 1; i <= count; ++i) {
+    const float x = residualPhase ? StrictSingle(At(w.ResidualMoleFractions, i)) : StrictSingle(At(w.EquivalentMoleFractions, i));
+    const float mw = F(chemicals[static_cast<size_t>(i) - 1].MolecularWeight);
+    At(w.MixtureSourceConcentrations, i) =
+        SingleText(F(static_cast<double>(pressure[static_cast<size_t>(i)]) * x * mw / (ts * kGasConstant)));
+  }
+}
+
+}  // namespace air::indoor

@@ -1,0 +1,103 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "air/core/indoor/indoor.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+
+namespace air::indoor {
+
+IndoorModelData& Indoor() {
+  static IndoorModelData data;
+  return data;
+}
+
+MonteCarloStore& IndoorStore() { return Air().Stores[Index(Model::Indoor)]; }
+
+std::string SingleText(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return frame::Str(std::strtod(buffer, nullptr));
+}
+
+std::string DoubleText(double value) { return frame::Str(value); }
+
+double StrictNumber(const std::string& text) {
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(text);
+}
+
+double LenientNumber(const std::string& text) { return frame::Val(text); }
+
+void SizeMixtureArrays(int count, IndoorRecord& record) {
+  const size_t size = count < 0 ? 0 : static_cast<size_t>(count) + 1;
+  for (auto* array : {&record.MixtureNames, &record.MixtureInitialConcentrations, &record.MixtureSourceConcentrations,
+                      &record.MixtureBuildingConcentrations, &record.MixtureMoles, &record.MixtureVaporPressures,
+                      &record.WaterPartitionFactors, &record.ResidualMoleFractions, &record.EquivalentMoleFractions,
+                      &record.SpareMixtureArray})
+    array->resize(size);
+}
+
+void TermArray::ReDim(int termHigh, int chemicalHigh) {
+  terms_ = termHigh < 0 ? 0 : termHigh + 1;
+  chemicals_ = chemicalHigh < 0 ? 0 : chemicalHigh + 1;
+  values_.assign(static_cast<size_t>(terms_) * static_cast<size_t>(chemicals_), 0.0);
+}
+
+void TermArray::ReDimPreserve(int termHigh, int chemicalHigh) {
+  TermArray resized;
+  resized.ReDim(termHigh, chemicalHigh);
+  for (int t = 0; t < terms_ && t < resized.terms_; ++t)
+    for (int c = 0; c < chemicals_ && c < resized.chemicals_; ++c) resized(t, c) = (*this)(t, c);
+  *this = std::move(resized);
+}
+
+double& TermArray::operator()(int term, int chemical) {
+  if (term < 0 || term >= terms_ || chemical < 0 || chemical >= chemicals_)
+    throw frame::RuntimeError(frame::ErrSubscript);
+  return values_[static_cast<size_t>(term) * static_cast<size_t>(chemicals_) + static_cast<size_t>(chemical)];
+}
+
+namespace {
+
+template <typename Table>
+void ResizeRows(Table& table, int rowHigh, int slotHigh) {
+  if (table.RowHigh() != rowHigh) {
+    table.ReDim(rowHigh, slotHigh);
+    return;
+  }
+  Table resized;
+  resized.ReDim(rowHigh, slotHigh);
+  for (int r = 0; r <= rowHigh; ++r)
+    for (int s = 0; s <= slotHigh && s <= table.SlotHigh(); ++s) resized(r, s) = table(r, s);
+  table = std::move(resized);
+}
+
+}  // namespace
+
+void DimIndoorArrays(int chemicalCount, int termCount, int inputCount, int statisticsCount) {
+  if (termCount < 1) termCount = 1;
+  TermArray& results = Indoor().IndoorTermResults;
+  if (results.TermHigh() == termCount - 1)
+    results.ReDimPreserve(termCount - 1, chemicalCount);
+  else
+    results.ReDim(termCount - 1, chemicalCount);
+
+  MonteCarloStore& store = IndoorStore();
+  ResizeRows(store.InputRows, inputCount, chemicalCount);
+  ResizeRows(store.StatisticsRows, inputCount, chemicalCount);
+
+  frame::MonteCarloSampleArray& samples = store.Samples;
+  if (samples.VariableHigh() == statisticsCount && samples.TermHigh() == termCount - 1) {
+    frame::MonteCarloSampleArray resized;
+    resized.ReDim(statisticsCount, termCount - 1, chemicalCount);
+    for (int v = 0; v <= statisticsCount; ++v)
+      for (int t = 0; t < termCount; ++t)
+        for (int c = 0; c <= chemicalCount && c <= samples.SlotHigh(); ++c) resized(v, t, c) = samples(v, t, c);
+    samples = std::move(resized);
+  } else {
+    samples.ReDim(statisticsCount, termCount - 1, chemicalCount);
+  }
+}
+
+}  // namespace air::indoor

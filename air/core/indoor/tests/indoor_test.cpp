@@ -1,0 +1,428 @@
+// Indoor air model: soil textures, transport equations against hand evaluations of the formulas,
+// the working record, the driver over regular and Monte Carlo terms, and the array sizing.
+#include <cmath>
+
+#include "air/core/indoor/indoor.h"
+#include "air/core/tests/air_test.h"
+#include "frame/state.h"
+
+namespace air::indoor {
+namespace {
+
+using air::testing::AirTest;
+
+ChemicalProperties Benzene() {
+  ChemicalProperties c;
+  c.ChemicalName = "Benzene";
+  c.MolecularWeight = 78.11;
+  c.VaporPressure = 0.125;
+  c.Solubility = 1750;
+  c.Koc = 62;
+  c.AirDiffusion = 0.088;
+  c.WaterDiffusion = 9.8e-6;
+  c.HenryConstantRef = 0.00555;
+  c.HenryReferenceTemperature = 298.15;
+  c.NormalBoilingPoint = 353.24;
+  c.CriticalTemperature = 562.16;
+  c.VaporizationEnthalpy = 7342;
+  return c;
+}
+
+std::string Marker(const std::string& base, int variable) {
+  return "Monte Carlo" + std::string(12, ' ') + "|" + base + ": " + std::to_string(variable);
+}
+
+// Dimensionless Henry constant at ts, evaluated directly in double precision.
+double Henry(const ChemicalProperties& c, double ts) {
+  const double r = c.NormalBoilingPoint / c.CriticalTemperature;
+  const double n = r < 0.57 ? 0.3 : (r <= 0.71 ? 0.74 * r - 0.116 : 0.41);
+  const double dh = c.VaporizationEnthalpy *
+                    std::pow((1 - ts / c.CriticalTemperature) / (1 - c.NormalBoilingPoint / c.CriticalTemperature), n);
+  return c.HenryConstantRef * std::exp(-(dh / 1.9872) * (1 / ts - 1 / c.HenryReferenceTemperature)) / (8.205e-5 * ts);
+}
+
+class IndoorTest : public AirTest {
+ protected:
+  void SetUp() override {
+    AirTest::SetUp();
+    Indoor() = IndoorModelData{};
+    BuildSoilTextureTable();
+    air::testing::Select({Benzene()});
+    IndoorRecords().resize(2);
+  }
+  void TearDown() override {
+    Indoor() = IndoorModelData{};
+    AirTest::TearDown();
+  }
+
+  // Groundwater source below one sandy layer, crack intrusion, infinite source.
+  static IndoorRecord Groundwater() {
+    IndoorRecord r;
+    r.ChemicalName = "Benzene";
+    r.SourceType = 1;
+    r.InitialConcentration = "0.001";
+    r.SystemTemperature = "293.15";
+    r.SoilLayerCount = 1;
+    r.SoilLayers.resize(2);
+    r.SoilLayers[1] = {1, "Sand", "0.375", "0.054", "1.66", "1e-8", "0.002", "300"};
+    r.PressureDifferential = "40";
+    r.AirViscosity = "1.81e-4";
+    r.CrackDiffusionCoefficient = "0.005";
+    r.CrackArea = "500";
+    r.FoundationThickness = "10";
+    r.CrackPerimeter = "4000";
+    r.CrackDepth = "15";
+    r.BuildingLength = "1000";
+    r.BuildingWidth = "1000";
+    r.BuildingHeight = "244";
+    r.AirExchangeRate = "0.25";
+    return r;
+  }
+
+  // The chain of Groundwater() with a given building height, evaluated directly.
+  static double GroundwaterExpected(double height) {
+    const ChemicalProperties c = Benzene();
+    const double h = Henry(c, 293.15);
+    const double cs = h * 0.001;
+    const double tt = 0.375, tw = 0.054, ta = tt - tw;
+    const double d = c.WaterDiffusion * std::pow(tw, 3.33) / (tt * tt) / h + c.AirDiffusion * std::pow(ta, 3.33) / (tt * tt);
+    const double lt = 300, dt = d;  // one layer: LT / (LT / D)
+    const double ab = 1e6, qb = 1e6 * height * 0.25 / 3600;
+    const double rcrack = 500.0 / 4000;
+    const double q = 40 * 2 * M_PI * 1e-8 * 4000 / (1.81e-4 * std::log(2 * 15 / rcrack));
+    const double xi = q * 10 / (0.005 * 500);
+    const double e = std::exp(xi);
+    const double a = dt * ab * cs / (lt * qb);
+    return a * e / (e + dt * ab / (lt * qb) + (e - 1) * dt * ab / (q * lt));
+  }
+};
+
+TEST_F(IndoorTest, SoilTextureLookupAndPermeability) {
+  SoilTextureRow row;
+  LookupSoilTexture("SANDY LOAM", row);
+  EXPECT_EQ(row.Name, "Sandy Loam");
+  LookupSoilTexture("sandy loam", row);
+  EXPECT_FLOAT_EQ(row.DryBulkDensity, 1.62f);
+  for (const char* miss : {" Sandy Loam", "Sandy", ""}) {
+    LookupSoilTexture(miss, row);
+    EXPECT_EQ(row.Name, "") << miss;
+    EXPECT_EQ(row.Alpha, 0.0f);
+  }
+  LookupSoilTexture("Sand", row);
+  EXPECT_NEAR(row.SaturatedConductivity, 26.78 / 3600, 1e-9);
+  LookupSoilTexture("Clay", row);
+  EXPECT_NEAR(row.SaturatedConductivity, 0.61 / 3600, 1e-10);
+
+  const struct { const char* name; double kv; } cases[] = {
+      {"Clay", 1.856e-9}, {"Sand", 9.906e-8}, {"Loam", 1.582e-9}, {"Sandy Loam", 5.342e-9}};
+  for (const auto& c : cases) {
+    LookupSoilTexture(c.name, row);
+    EXPECT_NEAR(VaporPermeabilityFromTexture(row), c.kv, c.kv * 5e-4) << c.name;
+  }
+  // Every class's capillary height is 0.15 / (0.2 d) to the tabulated digits.
+  for (size_t i = 1; i <= 12; ++i) {
+    const auto& t = SoilTextureTable()[i];
+    EXPECT_NEAR(t.CapillaryHeight, 0.15 / (0.2 * t.MeanParticleDiameter), 0.06 * t.CapillaryHeight) << t.Name;
+  }
+}
+
+TEST_F(IndoorTest, HenryConstantAtSystemTemperature) {
+  EXPECT_NEAR(HenryConstantAtTemperature(1, 283.15f), 0.1156, 5e-4);
+  EXPECT_NEAR(HenryConstantAtTemperature(1, 298.15f), 0.2269, 5e-4);
+  EXPECT_NEAR(HenryConstantAtTemperature(1, 298.15f), 0.00555 / (8.205e-5 * 298.15), 1e-5);
+  // The Watson exponent's three ranges, against the direct evaluation.
+  for (double tb : {0.5 * 562.16, 0.60 * 562.16, 0.75 * 562.16}) {
+    Air().SelectedChemicals[0].NormalBoilingPoint = tb;
+    const double expected = Henry(Air().SelectedChemicals[0], 283.15);
+    EXPECT_NEAR(HenryConstantAtTemperature(1, 283.15f), expected, expected * 1e-5) << tb;
+  }
+}
+
+TEST_F(IndoorTest, LayerAveragesAndSourceConcentration) {
+  IndoorRecord w = Groundwater();
+  w.SoilLayerCount = 2;
+  w.SoilLayers.resize(3);
+  w.SoilLayers[1] = {1, "", "0.4", "0.1", "1.4", "1e-8", "0.01", "100"};
+  w.SoilLayers[2] = {2, "", "0.4", "0.5", "1.8", "3e-8", "0.02", "300"};
+  AverageSoilLayerProperties(w);
+  EXPECT_NEAR(StrictNumber(w.AverageBulkDensity), 1.7, 1e-6);
+  EXPECT_NEAR(StrictNumber(w.AverageVaporPermeability), 2.5e-8, 1e-13);
+  EXPECT_NEAR(StrictNumber(w.AverageOrganicCarbon), 0.0175, 1e-8);
+
+  // With a capillary zone only the bulk density average takes it in.
+  w.HasCapillaryZone = -1;
+  LookupSoilTexture("Clay", w.CapillaryTexture);
+  w.CapillaryZoneThickness = " 81.5";
+  AverageSoilLayerProperties(w);
+  EXPECT_NEAR(StrictNumber(w.AverageBulkDensity), (100 * 1.4 + 300 * 1.8 + 81.5 * 1.43) / 481.5, 1e-6);
+  EXPECT_NEAR(StrictNumber(w.AverageVaporPermeability), 2.5e-8, 1e-13);
+
+  w.HenryAtSystemTemperature = " .25";
+  ComputeSourceVaporConcentration(1, w);
+  EXPECT_DOUBLE_EQ(StrictNumber(w.SourceVaporConcentration), 0.25 * 0.001);
+  w.SourceType = 3;
+  ComputeSourceVaporConcentration(1, w);
+  EXPECT_DOUBLE_EQ(StrictNumber(w.SourceVaporConcentration), 0.001);
+
+  // Soil source: the second layer is saturated (water limited to the total porosity).
+  w.SourceType = 0;
+  ComputeSourceVaporConcentration(1, w);
+  const double water = (100 * 0.1 + 300 * 0.4) / 400, air = 100 * 0.3 / 400.0, rho = 1.7, kd = 0.0175 * 62;
+  EXPECT_NEAR(StrictNumber(w.SourceVaporConcentration), 0.001 * 0.25 * rho / (water + kd * rho + 0.25 * air), 1e-10);
+}
+
+TEST_F(IndoorTest, SoilDiffusivitySeriesAndGuards) {
+  IndoorRecord w = Groundwater();
+  w.SoilLayerCount = 2;
+  w.SoilLayers.resize(3);
+  w.SoilLayers[1] = {1, "", "0.4", "0.1", "1.4", "1e-8", "0.01", "100"};
+  w.SoilLayers[2] = {2, "", "0.4", "0.6", "1.8", "3e-8", "0.02", "300"};
+  w.HenryAtSystemTemperature = " .2";
+  ComputeSoilDiffusivity(1, w);
+  const double d1 = 9.8e-6 * std::pow(0.1, 3.33) / 0.16 / 0.2 + 0.088 * std::pow(0.3, 3.33) / 0.16;
+  const double d2 = 9.8e-6 * std::pow(0.4, 3.33) / 0.16 / 0.2;  // saturated: no air term
+  EXPECT_NEAR(StrictNumber(w.SoilEffectiveDiffusivity), 400 / (100 / d1 + 300 / d2), 1e-5 * 400 / (100 / d1 + 300 / d2));
+  EXPECT_DOUBLE_EQ(StrictNumber(w.SourceDepth), 400);
+
+  // Saturated layers and no Henry constant: no resistance, the diffusivity is written as 0.
+  w.SoilLayers[1].WaterFilledPorosity = "0.4";
+  w.HenryAtSystemTemperature = " 0";
+  ComputeSoilDiffusivity(1, w);
+  EXPECT_EQ(w.SoilEffectiveDiffusivity, " 0");
+  EXPECT_DOUBLE_EQ(StrictNumber(w.SourceDepth), 400);
+
+  w.SoilLayers[1].Thickness = "ten";
+  EXPECT_THROW(ComputeSoilDiffusivity(1, w), frame::RuntimeError);
+}
+
+TEST_F(IndoorTest, InfiniteAndFiniteSourceLimits) {
+  AttenuationInputs a;
+  a.SoilEffectiveDiffusivity = 0.01;
+  a.FloorArea = 1e6;
+  a.SourceDepth = 300;
+  a.BuildingVentilationRate = 1.7e4;
+  a.SourceVaporConcentration = 1e-4;
+  a.FoundationThickness = 10;
+  a.CrackDiffusionCoefficient = 0.005;
+  a.CrackArea = 500;
+  const double base = a.SoilEffectiveDiffusivity * a.FloorArea / (a.SourceDepth * a.BuildingVentilationRate);
+
+  a.SoilGasFlowRate = 0;  // diffusion only
+  EXPECT_DOUBLE_EQ(InfiniteSourceConcentration(a),
+                   base * 1e-4 / (base + 1 + 0.01 * 1e6 * 10 / (0.005 * 500 * 300)));
+  a.SoilGasFlowRate = 100 * 0.005 * 500 / 10;  // Peclet number 100: convective limit
+  EXPECT_DOUBLE_EQ(InfiniteSourceConcentration(a), base * 1e-4 / (0.01 * 1e6 / (a.SoilGasFlowRate * 300) + 1));
+
+  // Wall intrusion uses the wall path over the floor area.
+  a.IntrusionType = 1;
+  a.WallThickness = 20;
+  a.WallDiffusivity = 0.002;
+  a.SoilGasFlowRate = 1;
+  const double xi = 1 * 20 / (0.002 * 1e6), e = std::exp(xi);
+  EXPECT_NEAR(InfiniteSourceConcentration(a),
+              base * 1e-4 * e / (e + base + (e - 1) * 0.01 * 1e6 / (1 * 300)), 1e-15);
+
+  // Finite source exhausted within the interval: mass over ventilated volume.
+  a.SourceSolution = 1;
+  a.AverageBulkDensity = 1.7;
+  a.InitialConcentration = 1e-6;
+  a.InitialContaminationThickness = " 1";
+  a.InitialSourceSeparation = " 300";
+  a.ExposureInterval = " 1E+12";
+  const double m0 = 1e-6 * 1.7 * 1 * 1e6;
+  EXPECT_NEAR(ComputeIndoorConcentration(a), m0 / (1e12 * 1.7e4), 1e-6 * m0 / (1e12 * 1.7e4));
+  // A short interval: the time-averaged formula lies below the infinite-source value.
+  a.ExposureInterval = " 1000";
+  const double finite = ComputeIndoorConcentration(a);
+  a.SourceSolution = 0;
+  EXPECT_GT(finite, 0);
+  EXPECT_LT(finite, ComputeIndoorConcentration(a) * 1.0001);
+}
+
+TEST_F(IndoorTest, WallDiffusivity) {
+  IndoorRecord w = Groundwater();
+  w.IntrusionType = 1;
+  w.HenryAtSystemTemperature = " .2";
+  w.WallLayerCount = 2;
+  w.WallLayers.resize(3);
+  w.WallLayers[1] = {1, "0.3", "0.05", "2", "10"};  // porosity equal to w * rho: no air term
+  w.WallLayers[2] = {2, "0.25", "0.05", "2", "5"};
+  ComputeWallDiffusivity(1, w);
+  const double d1 = 9.8e-6 * std::pow(0.1, 3.33) / 0.09 / 0.2 + 0.088 * std::pow(0.2, 3.33) / 0.09;
+  const double d2 = 9.8e-6 * std::pow(0.1, 3.33) / 0.0625 / 0.2 + 0.088 * std::pow(0.15, 3.33) / 0.0625;
+  EXPECT_NEAR(StrictNumber(w.WallDiffusivity), 15 / (10 / d1 + 5 / d2), 1e-12);
+  EXPECT_DOUBLE_EQ(StrictNumber(w.WallThickness), 15);
+  w.WallLayers[1] = {1, "0.1", "0.05", "2", "10"};
+  w.WallLayerCount = 1;
+  ComputeWallDiffusivity(1, w);
+  EXPECT_NEAR(StrictNumber(w.WallDiffusivity), 9.8e-6 * std::pow(0.1, 3.33) / 0.01 / 0.2, 1e-15);
+  // Crack intrusion leaves the wall results alone.
+  w.IntrusionType = 0;
+  w.WallDiffusivity = "kept";
+  ComputeWallDiffusivity(1, w);
+  EXPECT_EQ(w.WallDiffusivity, "kept");
+}
+
+TEST_F(IndoorTest, WorkingRecordCarriesSamplesAndNormalises) {
+  IndoorRecord& s = IndoorRecords()[1];
+  s = Groundwater();
+  s.SystemTemperature = Marker("293", 2);
+  s.SoilLayers[1].Texture = Marker("Sand", 1);
+  s.BuildingLength = "1e3";
+  s.BuildingWidth = "wide";
+  s.BuildingHeight = "250";
+  IndoorStore().Samples.ReDim(2, 2, 1);
+  IndoorStore().Samples(2, 2, 1) = 301.5;
+  IndoorRecord w;
+  BuildIndoorWorkingRecord(1, 2, w);
+  EXPECT_EQ(w.SystemTemperature, " 301.5");
+  EXPECT_EQ(w.InitialConcentration, "0.001");
+  EXPECT_EQ(w.BuildingLength, " 1000");
+  EXPECT_EQ(w.BuildingWidth, " 0");
+  EXPECT_EQ(w.BuildingHeight, " 250");
+  EXPECT_EQ(w.SoilLayers[1].Texture, "");
+  EXPECT_EQ(w.SoilLayers[1].Thickness, "300");
+  // The marked texture alone does not make a Monte Carlo run.
+  s.SystemTemperature = "293.15";
+  EXPECT_FALSE(HasIndoorMonteCarloInput(1));
+  s.SoilLayers[1].Thickness = Marker("300", 1);
+  EXPECT_TRUE(HasIndoorMonteCarloInput(1));
+  // Capillary inputs count only for a groundwater source with a capillary zone.
+  s.SoilLayers[1].Thickness = "300";
+  s.CapillaryZoneHeight = Marker("10", 1);
+  s.SourceType = 0;
+  s.HasCapillaryZone = -1;
+  EXPECT_FALSE(HasIndoorMonteCarloInput(1));
+  s.SourceType = 1;
+  EXPECT_TRUE(HasIndoorMonteCarloInput(1));
+}
+
+TEST_F(IndoorTest, RegularRunMatchesHandChain) {
+  IndoorRecords()[1] = Groundwater();
+  int draws = 0;
+  Indoor().Progress = [&](int total, int current) {
+    ++draws;
+    EXPECT_EQ(total, 1);
+    EXPECT_EQ(current, 1);
+  };
+  ComputeIndoor(1);
+  EXPECT_EQ(draws, 1);
+  const IndoorRecord& r = IndoorRecords()[1];
+  const double expected = GroundwaterExpected(244);
+  EXPECT_NEAR(StrictNumber(r.BuildingConcentration), expected, expected * 2e-4);
+  EXPECT_NEAR(StrictNumber(r.FloorArea), 1e6, 1e-3);
+  EXPECT_FALSE(r.SoilGasFlowRate.empty());
+}
+
+TEST_F(IndoorTest, UnreadableInputIsReportedAndLeavesTheResult) {
+  IndoorRecords()[1] = Groundwater();
+  IndoorRecords()[1].SystemTemperature = "warm";
+  IndoorRecords()[1].BuildingConcentration = "before";
+  messages.Answer(platform::vbOK);
+  ComputeIndoor(1);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "before");
+}
+
+TEST_F(IndoorTest, MonteCarloRunFillsTermsAndHonoursStop) {
+  IndoorRecords()[1] = Groundwater();
+  IndoorRecords()[1].BuildingHeight = Marker("244", 1);
+  IndoorStore().Iterations = 3;
+  DimIndoorArrays(1, 3, 1, 1);
+  IndoorStore().Samples(1, 1, 1) = 250;
+  IndoorStore().Samples(1, 2, 1) = 500;
+  ComputeIndoor(1);
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+  EXPECT_NEAR(Indoor().IndoorTermResults(1, 1), GroundwaterExpected(250), GroundwaterExpected(250) * 2e-4);
+  EXPECT_NEAR(Indoor().IndoorTermResults(2, 1), GroundwaterExpected(500), GroundwaterExpected(500) * 2e-4);
+
+  // Stop after the first term keeps the later term as it was.
+  Indoor().IndoorTermResults(2, 1) = -1;
+  IndoorStore().Samples(1, 1, 1) = 300;
+  Indoor().Progress = [](int, int) { frame::App().StopRequested = true; };
+  ComputeIndoor(1);
+  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_NEAR(Indoor().IndoorTermResults(1, 1), GroundwaterExpected(300), GroundwaterExpected(300) * 2e-4);
+  EXPECT_EQ(Indoor().IndoorTermResults(2, 1), -1);
+
+  // One iteration: no term runs, the result still reads "Monte Carlo".
+  IndoorRecords()[1].BuildingConcentration.clear();
+  IndoorStore().Iterations = 1;
+  ComputeIndoor(1);
+  EXPECT_EQ(Indoor().IndoorTermResults.TermHigh(), 0);
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+}
+
+TEST_F(IndoorTest, MixtureVaporPressureAndSingleMemberResidualPhase) {
+  ChemicalProperties c = Benzene();
+  c.VaporPressure = 0.1;
+  c.NormalBoilingPoint = 353.2;
+  air::testing::Select({c});
+  IndoorRecord w = Groundwater();
+  w.SourceType = 2;
+  SizeMixtureArrays(1, w);
+  w.SoilLayers[1].OrganicCarbonFraction = "0";
+  w.MixtureInitialConcentrations[1] = "200000";  // far beyond what gas and water hold
+  w.ContaminatedSoilVolume = "1e6";
+  for (double ts : {298.15, 353.2}) {
+    w.SystemTemperature = DoubleText(ts);
+    ComputeMixtureSourceConcentrations(w);
+    const double p = StrictNumber(w.MixtureVaporPressures[1]);
+    EXPECT_NEAR(p, ts == 298.15 ? 0.1 : 1.0, 1e-5);
+    EXPECT_GE(StrictNumber(w.EquivalentMoleFractions[1]), 1);
+    EXPECT_NEAR(StrictNumber(w.ResidualMoleFractions[1]), 1, 1e-3);
+    EXPECT_NEAR(StrictNumber(w.MixtureSourceConcentrations[1]), p * c.MolecularWeight / (82.05 * ts),
+                2e-3 * p * c.MolecularWeight / (82.05 * ts));
+  }
+}
+
+TEST_F(IndoorTest, MixtureRunWritesEveryMember) {
+  ChemicalProperties toluene = Benzene();
+  toluene.ChemicalName = "Toluene";
+  toluene.MolecularWeight = 92.14;
+  toluene.VaporPressure = 0.037;
+  toluene.Solubility = 526;
+  toluene.NormalBoilingPoint = 383.8;
+  toluene.CriticalTemperature = 591.8;
+  air::testing::Select({Benzene(), toluene});
+  IndoorRecords().resize(3);
+  IndoorRecord& m = IndoorRecords()[1];
+  m = Groundwater();
+  m.SourceType = 2;
+  SizeMixtureArrays(2, m);
+  m.MixtureNames = {"", "Benzene", "Toluene"};
+  m.MixtureInitialConcentrations[1] = "10";
+  m.MixtureInitialConcentrations[2] = "20";
+  m.ContaminatedSoilVolume = "1e6";
+  m.ExposureInterval = Marker("1", 1);  // finite-source inputs of a mixture are never sampled
+  IndoorRecords()[2].ChemicalName = "own";
+  ComputeIndoor(1);
+  for (int k = 1; k <= 2; ++k) {
+    const double c = StrictNumber(m.MixtureBuildingConcentrations[static_cast<size_t>(k)]);
+    EXPECT_GT(c, 0) << k;
+    EXPECT_LT(c, StrictNumber(m.MixtureSourceConcentrations[static_cast<size_t>(k)])) << k;
+  }
+  EXPECT_EQ(IndoorRecords()[2].ChemicalName, "own");
+  EXPECT_TRUE(IndoorRecords()[2].MixtureBuildingConcentrations.empty());
+}
+
+TEST_F(IndoorTest, DimIndoorArraysKeepsOnlyAcrossChemicalGrowth) {
+  DimIndoorArrays(1, 3, 2, 2);
+  Indoor().IndoorTermResults(2, 1) = 7;
+  IndoorStore().Samples(2, 2, 1) = 8;
+  IndoorStore().InputRows(2, 1).VariableName = "x";
+  DimIndoorArrays(2, 3, 2, 2);
+  EXPECT_EQ(Indoor().IndoorTermResults(2, 1), 7);
+  EXPECT_EQ(IndoorStore().Samples(2, 2, 1), 8);
+  EXPECT_EQ(IndoorStore().InputRows(2, 1).VariableName, "x");
+  EXPECT_EQ(Indoor().IndoorTermResults.ChemicalHigh(), 2);
+  DimIndoorArrays(2, 4, 2, 2);
+  EXPECT_EQ(Indoor().IndoorTermResults(2, 1), 0);
+  EXPECT_EQ(IndoorStore().Samples(2, 2, 1), 0);
+  DimIndoorArrays(2, 0, 2, 2);
+  EXPECT_EQ(Indoor().IndoorTermResults.TermHigh(), 0);
+  EXPECT_EQ(IndoorStore().Samples.TermHigh(), 0);
+}
+
+}  // namespace
+}  // namespace air::indoor

@@ -1,0 +1,481 @@
+#include "air/core/soil/jury.h"
+
+#include <cmath>
+
+#include "air/core/datafile.h"
+#include "air/core/gaussian/arith.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+
+namespace air::soil {
+
+using gaussian::Div;
+using gaussian::Pow;
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+
+double Exp(double v) {
+  const double e = std::exp(v);
+  if (std::isinf(e)) throw frame::RuntimeError(frame::ErrOverflow);
+  return e;
+}
+
+double N(const std::string& text) { return StrictNumber(text); }
+
+MonteCarloStore& Store() { return Air().Stores[Index(Model::Jury)]; }
+
+}  // namespace
+
+bool JuryRecord::operator==(const JuryRecord& o) const {
+  return ChemicalNameText == o.ChemicalNameText && InfiltrationRateText == o.InfiltrationRateText &&
+         BulkDensityText == o.BulkDensityText && CarbonContentText == o.CarbonContentText && KocText == o.KocText &&
+         WaterContentText == o.WaterContentText && AirContentText == o.AirContentText &&
+         HenryCoefficientText == o.HenryCoefficientText && IncorporationDepthText == o.IncorporationDepthText &&
+         CleanSoilThicknessText == o.CleanSoilThicknessText && InitialConcentrationText == o.InitialConcentrationText &&
+         DecayRateText == o.DecayRateText && ExposurePeriodText == o.ExposurePeriodText &&
+         AirDiffusionText == o.AirDiffusionText && WaterDiffusionText == o.WaterDiffusionText &&
+         BoundaryLayerText == o.BoundaryLayerText && PorosityText == o.PorosityText &&
+         SoilColumnLengthText == o.SoilColumnLengthText && SourceLengthText == o.SourceLengthText &&
+         SourceWidthText == o.SourceWidthText && EmissionRateText == o.EmissionRateText &&
+         CumulativeFluxText == o.CumulativeFluxText && SoilConcentrationText == o.SoilConcentrationText;
+}
+
+JuryData& Jury() {
+  static JuryData data;
+  return data;
+}
+
+JuryRecord& JuryOf(int n) {
+  if (n < 1 || static_cast<size_t>(n) >= Jury().Records.size()) throw frame::RuntimeError(frame::ErrSubscript);
+  return Jury().Records[static_cast<size_t>(n)];
+}
+
+double SeriesErf(double x) {
+  if (std::fabs(x) > 5) return x / std::fabs(x);
+  double sum = x;
+  double factorial = 1;
+  for (int i = 1; i <= 150; ++i) {
+    factorial *= i;
+    sum += std::pow(-1.0, i) * std::pow(x, 2 * i + 1) / factorial / (2 * i + 1);
+  }
+  return 2 * sum / std::pow(kPi, 0.5);
+}
+
+double SeriesErfc(double x) { return 1 - SeriesErf(x); }
+
+double ExpTimesErfc(double a, double b) {
+  if (b >= 10) return Exp(a - b * b) / std::pow(kPi, 0.5) / b;
+  const double e = Exp(a / 5);
+  return ((((e * SeriesErfc(b)) * e) * e) * e) * e;
+}
+
+namespace {
+
+double Retardation(const JuryRecord& r) {
+  return N(r.BulkDensityText) * N(r.CarbonContentText) * N(r.KocText) + N(r.WaterContentText) +
+         N(r.AirContentText) * N(r.HenryCoefficientText);
+}
+
+}  // namespace
+
+double JuryEffectiveDiffusion(const JuryRecord& r) {
+  const double phi = N(r.PorosityText);
+  return Div(Div(86400 * N(r.WaterDiffusionText) * Pow(N(r.WaterContentText), 10.0 / 3) +
+                     86400 * N(r.HenryCoefficientText) * N(r.AirDiffusionText) * Pow(N(r.AirContentText), 10.0 / 3),
+                 Pow(phi, 2)),
+             Retardation(r));
+}
+
+double JuryBoundaryLayerCoefficient(const JuryRecord& r) {
+  return Div(N(r.HenryCoefficientText) * Div(86400 * N(r.AirDiffusionText), N(r.BoundaryLayerText)), Retardation(r));
+}
+
+double JuryConvectionVelocity(const JuryRecord& r) { return Div(N(r.InfiltrationRateText), Retardation(r)); }
+
+void JuryIncorporatedSolution(const JuryRecord& r, double& cumulative, double& concentration) {
+  const double de = JuryEffectiveDiffusion(r);
+  const double he = JuryBoundaryLayerCoefficient(r);
+  const double ve = JuryConvectionVelocity(r);
+  const double l = N(r.IncorporationDepthText);
+  const double z = N(r.SoilColumnLengthText);
+  const double c0 = N(r.InitialConcentrationText);
+  const double mu = N(r.DecayRateText);
+  const double t = 365 * N(r.ExposurePeriodText);
+  const double s = Pow(4 * de * t, 0.5);
+  const double b = 2 * he + ve;
+  const double a = Div(he * (he + ve) * t + (he + ve) * z, de);
+  auto X = ExpTimesErfc;
+  const double bracket = SeriesErfc(Div(z - l - ve * t, s)) - SeriesErfc(Div(z - ve * t, s)) +
+                         (1 + Div(ve, he)) * (X(Div(ve * z, de), Div(z + l + ve * t, s)) -
+                                              X(Div(ve * z, de), Div(z + ve * t, s))) +
+                         (2 + Div(ve, he)) * (X(a, Div(z + b * t, s)) - X(a + Div(l * he, de), Div(z + l + b * t, s)));
+  const double c = 0.5 * c0 * Exp(-mu * t) * bracket;
+
+  const double alpha = Pow(ve * ve / 4 / de + mu, 0.5);
+  const double g = Div(he * (he + ve), de);
+  const double p = Div(ve, mu) * (1 - (SeriesErfc(Div(ve * t, s)) - SeriesErfc(Div(ve * t + l, s))) * Exp(-mu * t));
+  const double q = Div(b, mu - g) *
+                   (1 - (X(g * t, Div(b * t, s)) - X(Div(l * he, de) + g * t, Div(l + b * t, s))) * Exp(-mu * t));
+  const double k = Div(Div(b, 2), mu - g) - Div(Div(ve, 2), mu);
+  const double rootDe = Pow(de, 0.5);
+  const double m = Div(Div(Div(b * b / 4, mu - g), alpha), rootDe) - Div(Div(Div(ve * ve / 4, mu), alpha), rootDe);
+  const double e1 = Exp(-Div(ve * l, de) / 2 - Div(alpha * l, rootDe));
+  const double upper = SeriesErfc(Div(l, s) + alpha * Pow(t, 0.5));
+  const double e2 = upper > 1e-10 ? Exp(Div(alpha * l, rootDe) - Div(ve * l, de) / 2) : 0;
+  const double f = -0.5 * c0 *
+                   (Div(Div(b * b, mu - g) - Div(ve * ve, mu), 2 * alpha * rootDe) * SeriesErf(alpha * Pow(t, 0.5)) +
+                    (k - m) * e1 * SeriesErfc(Div(l, s) - alpha * Pow(t, 0.5)) + (p - q) + (k + m) * e2 * upper);
+  cumulative = f;
+  concentration = c;
+}
+
+JuryResults JurySolution(JuryRecord& r) {
+  const double l = N(r.IncorporationDepthText);
+  const std::string original = r.IncorporationDepthText;
+  JuryResults out;
+  try {
+    double f1 = 0, c1 = 0, f2 = 0, c2 = 0;
+    r.IncorporationDepthText = r.CleanSoilThicknessText;
+    JuryIncorporatedSolution(r, f1, c1);
+    r.IncorporationDepthText = frame::Str(N(r.CleanSoilThicknessText) + l);
+    JuryIncorporatedSolution(r, f2, c2);
+    out.Concentration = c2 - c1;
+    out.Cumulative = (f2 - f1) * 10 * (N(r.SourceWidthText) * (N(r.SourceLengthText) / 100) / 100);
+    out.Rate = Div(out.Cumulative, N(r.ExposurePeriodText));
+  } catch (...) {
+    r.IncorporationDepthText = original;
+    throw;
+  }
+  r.IncorporationDepthText = frame::Str(l);
+  return out;
+}
+
+JuryRecord ApplyJuryDraws(const JuryRecord& source, const SoilEmissionInputs& draws) {
+  JuryRecord w = source;
+  w.EmissionRateText.clear();
+  w.CumulativeFluxText.clear();
+  w.SoilConcentrationText.clear();
+  const std::pair<std::string JuryRecord::*, double> sampled[] = {
+      {&JuryRecord::CarbonContentText, draws.OrganicCarbonFraction},
+      {&JuryRecord::InitialConcentrationText, draws.SoilConcentration},
+      {&JuryRecord::WaterContentText, draws.WaterContent},
+      {&JuryRecord::PorosityText, draws.Porosity},
+      {&JuryRecord::AirDiffusionText, draws.AirDiffusionCoefficient},
+      {&JuryRecord::WaterDiffusionText, draws.WaterDiffusionCoefficient},
+      {&JuryRecord::DecayRateText, draws.DecayRate},
+      {&JuryRecord::IncorporationDepthText, draws.IncorporationDepth},
+      {&JuryRecord::InfiltrationRateText, draws.InfiltrationRate},
+      {&JuryRecord::CleanSoilThicknessText, draws.JuryCleanSoilThickness},
+      {&JuryRecord::SourceLengthText, draws.SourceLength},
+      {&JuryRecord::SourceWidthText, draws.SourceWidth}};
+  for (const auto& [field, value] : sampled)
+    if ((source.*field).find('M') != std::string::npos) w.*field = frame::Str(value);
+  return w;
+}
+
+JuryResults JurySolutionForDraw(const JuryRecord& source, const SoilEmissionInputs& draws) {
+  JuryRecord working = ApplyJuryDraws(source, draws);
+  return JurySolution(working);
+}
+
+namespace {
+
+// The Monte Carlo terms of chemical n from the Jury store.
+CalcOutcome RunJuryTerms(int n, JuryRecord& r, const StatusHook& status) {
+  const MonteCarloStore& store = Store();
+  const int iterations = store.Iterations;
+  for (TermResults& kind : Jury().Results) kind.Prepare(iterations, Air().ChemicalCount);
+  SoilEmissionInputs& in = Inputs();
+  for (int t = 1; t <= iterations - 1; ++t) {
+    if (frame::App().StopRequested) {
+      frame::App().StopRequested = false;
+      return CalcOutcome::Stopped;
+    }
+    in.AirDiffusionCoefficient = DrawOrValue(r.AirDiffusionText, store, t, n);
+    in.OrganicCarbonFraction = DrawOrValue(r.CarbonContentText, store, t, n);
+    in.Porosity = DrawOrValue(r.PorosityText, store, t, n);
+    in.WaterContent = DrawOrValue(r.WaterContentText, store, t, n);
+    in.SoilConcentration = DrawOrValue(r.InitialConcentrationText, store, t, n);
+    in.WaterDiffusionCoefficient = DrawOrValue(r.WaterDiffusionText, store, t, n);
+    in.DecayRate = DrawOrValue(r.DecayRateText, store, t, n);
+    in.IncorporationDepth = DrawOrValue(r.IncorporationDepthText, store, t, n);
+    in.SourceLength = DrawOrValue(r.SourceLengthText, store, t, n);
+    in.SourceWidth = DrawOrValue(r.SourceWidthText, store, t, n);
+    in.JuryCleanSoilThickness = DrawOrValue(r.CleanSoilThicknessText, store, t, n);
+    in.InfiltrationRate = DrawOrValue(r.InfiltrationRateText, store, t, n);
+    r.AirContentText = frame::Str(in.Porosity - in.WaterContent);
+    const JuryResults res = JurySolutionForDraw(r, in);
+    Jury().Results[0].At(n, t) = res.Concentration;
+    Jury().Results[1].At(n, t) = res.Cumulative;
+    Jury().Results[2].At(n, t) = res.Rate;
+    if (status) status(iterations - 1, t);
+  }
+  r.SoilConcentrationText = r.CumulativeFluxText = r.EmissionRateText = "Monte Carlo";
+  return CalcOutcome::Done;
+}
+
+}  // namespace
+
+CalcOutcome ComputeJuryEmission(int n, bool monteCarlo, const StatusHook& status) {
+  JuryRecord& r = JuryOf(n);
+  if (!monteCarlo) {
+    r.AirContentText = frame::Str(N(r.PorosityText) - N(r.WaterContentText));
+    const JuryResults res = JurySolution(r);
+    if (status) status(1, 1);
+    r.SoilConcentrationText = frame::Str(res.Concentration);
+    r.CumulativeFluxText = frame::Str(res.Cumulative);
+    r.EmissionRateText = frame::Str(res.Rate);
+    return CalcOutcome::Done;
+  }
+  return RunJuryTerms(n, r, status);
+}
+
+namespace {
+
+using JuryField = std::string JuryRecord::*;
+// The body's order of the texts.
+const JuryField kBodyFields[] = {
+    &JuryRecord::EmissionRateText,       &JuryRecord::CumulativeFluxText,     &JuryRecord::SoilConcentrationText,
+    &JuryRecord::ChemicalNameText,       &JuryRecord::InfiltrationRateText,   &JuryRecord::BulkDensityText,
+    &JuryRecord::CarbonContentText,      &JuryRecord::WaterContentText,       &JuryRecord::PorosityText,
+    &JuryRecord::HenryCoefficientText,   &JuryRecord::IncorporationDepthText, &JuryRecord::CleanSoilThicknessText,
+    &JuryRecord::InitialConcentrationText, &JuryRecord::DecayRateText,        &JuryRecord::ExposurePeriodText,
+    &JuryRecord::AirDiffusionText,       &JuryRecord::WaterDiffusionText,     &JuryRecord::BoundaryLayerText,
+    &JuryRecord::SoilColumnLengthText,   &JuryRecord::SourceLengthText,       &JuryRecord::SourceWidthText};
+
+std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
+
+// Comma-terminated items read across lines.
+class ItemCursor {
+ public:
+  explicit ItemCursor(frame::TextFileReader& file) : file_(file) {}
+  std::string Next() {
+    while (next_ >= items_.size()) {
+      if (file_.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+      items_ = SplitFields(file_.ReadLine());
+      if (items_.size() > 1 && items_.back().empty()) items_.pop_back();  // after the last comma
+      next_ = 0;
+    }
+    return items_[next_++];
+  }
+  // The rest of the current line must be used up before a line-based section follows.
+  bool LineUsed() const { return next_ >= items_.size(); }
+
+ private:
+  frame::TextFileReader& file_;
+  std::vector<std::string> items_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+void WriteJurySection(frame::TextFileWriter& file) {
+  JuryData& d = Jury();
+  file.WriteLine(d.UseSameSoilData ? "True" : "False");
+  bool open = false;
+  for (int n = 1; n <= Air().ChemicalCount; ++n) {
+    const JuryRecord& r = JuryOf(n);
+    std::vector<std::string> fields;
+    for (JuryField f : kBodyFields) fields.push_back(frame::Trim(r.*f));
+    file.Write(JoinFields(fields) + ",");
+    open = true;
+    if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
+    file.WriteLine();
+    open = false;
+    file.WriteLine(ResultMarker(n));
+    for (int t = 1; t <= Store().Iterations - 1; ++t)
+      file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
+                     frame::PrintForm(d.Results[2].At(n, t)));
+  }
+  if (open) file.WriteLine();
+}
+
+void ReadJurySection(frame::TextFileReader& file) {
+  JuryData& d = Jury();
+  if (file.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  d.UseSameSoilData = TextToBoolean(file.ReadLine());
+  ItemCursor items(file);
+  for (int n = 1; n <= Air().ChemicalCount; ++n) {
+    JuryRecord& r = JuryOf(n);
+    for (JuryField f : kBodyFields) r.*f = frame::LTrim(items.Next());
+    if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
+    if (!items.LineUsed()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    ExpectMarker(file, ResultMarker(n).c_str());
+    const int iterations = Store().Iterations;
+    for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);
+    for (int t = 1; t <= iterations - 1; ++t) {
+      if (file.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+      const std::string line = file.ReadLine();
+      size_t pos = 0;
+      for (TermResults& kind : d.Results) {
+        while (pos < line.size() && line[pos] == ' ') ++pos;
+        const size_t end = line.find(' ', pos + 1);
+        kind.At(n, t) = StrictNumber(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? line.size() : end;
+      }
+    }
+  }
+  if (!items.LineUsed()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+}
+
+double& JuryResultGrid::Value(int chemical, int depth, int time, int kind) {
+  if (chemical < 0 || static_cast<size_t>(chemical) >= Values.size() || depth < 0 || depth > DepthCount ||
+      time < 0 || time > TimeCount || kind < 0 || kind > 3)
+    throw frame::RuntimeError(frame::ErrSubscript);
+  return Values[static_cast<size_t>(chemical)]
+               [static_cast<size_t>((depth * (TimeCount + 1) + time) * 4 + kind)];
+}
+
+int StepRange::Count() const {
+  if (Step == 0) return 1;
+  return static_cast<int>(std::floor((Final - Initial) / Step)) + 1;
+}
+
+StepRange ParseStepRange(const std::string& text) {
+  StepRange range;
+  const size_t first = text.find(':');
+  const size_t second = first == std::string::npos ? std::string::npos : text.find(':', first + 1);
+  range.Initial = frame::Val(text.substr(0, first));
+  if (first != std::string::npos)
+    range.Step = frame::Val(text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+  if (second != std::string::npos) range.Final = frame::Val(text.substr(second + 1));
+  return range;
+}
+
+CalcOutcome ComputeJuryGrid(int n, bool monteCarlo, const StatusHook& status) {
+  JuryRecord& r = JuryOf(n);
+  const std::string depthText = r.SoilColumnLengthText;
+  const std::string timeText = r.ExposurePeriodText;
+  struct PutBack {
+    JuryRecord& r;
+    const std::string& depth;
+    const std::string& time;
+    ~PutBack() {
+      r.SoilColumnLengthText = depth;
+      r.ExposurePeriodText = time;
+    }
+  } putBack{r, depthText, timeText};
+  const StepRange depths = ParseStepRange(depthText);
+  const StepRange times = ParseStepRange(timeText);
+  const int depthCount = depths.Count();
+  const int timeCount = times.Count();
+  if (monteCarlo) {
+    r.SoilColumnLengthText = frame::Str(depths.Initial);
+    r.ExposurePeriodText = frame::Str(times.Final);
+    return RunJuryTerms(n, r, status);
+  }
+  if (depthCount < 1 || timeCount < 1) throw frame::RuntimeError(frame::ErrInvalidArgument);
+  JuryResultGrid& g = Jury().Grid;
+  const size_t chemicals = static_cast<size_t>(Air().ChemicalCount + 1);
+  const bool sameDepths = g.DepthCount == depthCount;
+  const bool sameTimes = g.TimeCount == timeCount;
+  g.DepthCount = depthCount;
+  g.TimeCount = timeCount;
+  const size_t depthSlots = static_cast<size_t>(depthCount + 1);
+  const size_t timeSlots = static_cast<size_t>(timeCount + 1);
+  const size_t valueSlots = depthSlots * timeSlots * 4;
+  if (sameDepths) g.Depths.resize(chemicals, std::vector<double>(depthSlots, 0.0));
+  else g.Depths.assign(chemicals, std::vector<double>(depthSlots, 0.0));
+  if (sameTimes) g.Times.resize(chemicals, std::vector<float>(timeSlots, 0.0f));
+  else g.Times.assign(chemicals, std::vector<float>(timeSlots, 0.0f));
+  if (sameDepths && sameTimes) g.Values.resize(chemicals, std::vector<double>(valueSlots, 0.0));
+  else g.Values.assign(chemicals, std::vector<double>(valueSlots, 0.0));
+
+  double t = times.Initial;
+  int point = 0;
+  for (int i = 1; i <= timeCount; ++i) {
+    g.Times[static_cast<size_t>(n)][static_cast<size_t>(i)] = static_cast<float>(t);
+    r.ExposurePeriodText = frame::Str(t);
+    t += times.Step;
+    double z = depths.Initial;
+    for (int j = 1; j <= depthCount; ++j) {
+      if (frame::App().StopRequested) {
+        frame::App().StopRequested = false;
+        return CalcOutcome::Stopped;
+      }
+      ++point;
+      g.Depths[static_cast<size_t>(n)][static_cast<size_t>(j)] = z;
+      r.SoilColumnLengthText = frame::Str(z);
+      z += depths.Step;
+      r.AirContentText = frame::Str(N(r.PorosityText) - N(r.WaterContentText));
+      const JuryResults res = JurySolution(r);
+      if (status) status(depthCount * timeCount, point);
+      g.Value(n, j, i, 1) = res.Concentration;
+      g.Value(n, j, i, 2) = res.Cumulative;
+      g.Value(n, j, i, 3) = res.Rate;
+    }
+  }
+  r.SoilConcentrationText = frame::Str(g.Value(n, 1, timeCount, 1));
+  r.CumulativeFluxText = frame::Str(g.Value(n, 1, timeCount, 2));
+  r.EmissionRateText = frame::Str(g.Value(n, 1, timeCount, 3));
+  return CalcOutcome::Done;
+}
+
+namespace {
+
+std::vector<double> NumbersOfLine(frame::TextFileReader& file, size_t count) {
+  if (file.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const std::string line = file.ReadLine();
+  std::vector<double> values;
+  size_t pos = 0;
+  while (values.size() < count) {
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+    if (pos >= line.size()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    const size_t end = line.find(' ', pos + 1);
+    values.push_back(StrictNumber(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos)));
+    pos = end == std::string::npos ? line.size() : end;
+  }
+  return values;
+}
+
+}  // namespace
+
+void WriteJuryResults(frame::TextFileWriter& file) {
+  JuryResultGrid& g = Jury().Grid;
+  WriteNumber(file, g.TimeCount);
+  WriteNumber(file, g.DepthCount);
+  for (int c = 1; c <= Air().ChemicalCount; ++c) {
+    file.WriteLine("[Begin Chemical " + frame::Str(c) + " ]");
+    const bool has = static_cast<size_t>(c) < g.Values.size();
+    for (int i = 1; i <= g.TimeCount; ++i) {
+      WriteNumber(file, has ? g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] : 0.0f);
+      for (int j = 1; j <= g.DepthCount; ++j) {
+        if (i == 1) WriteNumber(file, has ? g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] : 0.0);
+        file.WriteLine(frame::PrintForm(has ? g.Value(c, j, i, 1) : 0) + frame::PrintForm(has ? g.Value(c, j, i, 2) : 0) +
+                       frame::PrintForm(has ? g.Value(c, j, i, 3) : 0));
+      }
+    }
+    file.WriteLine("[End Chemical " + frame::Str(c) + " ]");
+  }
+}
+
+void ReadJuryResults(frame::TextFileReader& file) {
+  JuryResultGrid g;
+  g.TimeCount = static_cast<int>(ReadNumber(file));
+  g.DepthCount = static_cast<int>(ReadNumber(file));
+  if (g.TimeCount < 0 || g.DepthCount < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const size_t chemicals = static_cast<size_t>(Air().ChemicalCount + 1);
+  g.Depths.assign(chemicals, std::vector<double>(static_cast<size_t>(g.DepthCount + 1), 0.0));
+  g.Times.assign(chemicals, std::vector<float>(static_cast<size_t>(g.TimeCount + 1), 0.0f));
+  g.Values.assign(chemicals,
+                  std::vector<double>(static_cast<size_t>(g.DepthCount + 1) * static_cast<size_t>(g.TimeCount + 1) * 4, 0.0));
+  for (int c = 1; c <= Air().ChemicalCount; ++c) {
+    ExpectMarker(file, ("[Begin Chemical " + frame::Str(c) + " ]").c_str());
+    for (int i = 1; i <= g.TimeCount; ++i) {
+      g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] = static_cast<float>(ReadNumber(file));
+      for (int j = 1; j <= g.DepthCount; ++j) {
+        if (i == 1) g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] = ReadNumber(file);
+        const std::vector<double> v = NumbersOfLine(file, 3);
+        for (int k = 1; k <= 3; ++k) g.Value(c, j, i, k) = v[static_cast<size_t>(k - 1)];
+      }
+    }
+    ExpectMarker(file, ("[End Chemical " + frame::Str(c) + " ]").c_str());
+  }
+  Jury().Grid = std::move(g);
+}
+
+}  // namespace air::soil

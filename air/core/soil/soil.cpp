@@ -1,0 +1,182 @@
+#include "air/core/soil/soil.h"
+
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "air/core/registry.h"
+#include "air/core/soil/jury.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+
+namespace air::soil {
+
+SoilEmissionInputs& Inputs() {
+  static SoilEmissionInputs inputs;
+  return inputs;
+}
+
+void TermResults::Prepare(int k, int chemicalCount) {
+  const size_t rows = static_cast<size_t>(chemicalCount < 0 ? 1 : chemicalCount + 1);
+  const size_t slots = static_cast<size_t>(k < 0 ? 0 : k);
+  if (Exists && TermSlots == k) {
+    Values.resize(rows, std::vector<double>(slots, 0.0));
+    return;
+  }
+  Exists = true;
+  TermSlots = k;
+  Values.assign(rows, std::vector<double>(slots, 0.0));
+}
+
+double& TermResults::At(int chemical, int term) {
+  if (chemical < 0 || static_cast<size_t>(chemical) >= Values.size() || term < 0 ||
+      static_cast<size_t>(term) >= Values[static_cast<size_t>(chemical)].size())
+    throw frame::RuntimeError(frame::ErrSubscript);
+  return Values[static_cast<size_t>(chemical)][static_cast<size_t>(term)];
+}
+
+double StrictNumber(const std::string& text) {
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(text);
+}
+
+int MarkerVariable(const std::string& text) {
+  const size_t colon = text.find(':');
+  const std::string_view rest = colon == std::string::npos ? std::string_view{} : std::string_view(text).substr(colon + 1);
+  return static_cast<int>(std::nearbyint(frame::Val(rest)));
+}
+
+double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical) {
+  if (text.find('M') == std::string::npos) return StrictNumber(text);
+  return store.Samples(MarkerVariable(text), term, chemical);
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t i = 0;
+  for (;;) {
+    std::string field;
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      while (i < line.size()) {
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += line[i++];
+      }
+      while (i < line.size() && line[i] != ',') field += line[i++];
+    } else {
+      const size_t comma = line.find(',', i);
+      field = line.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+      i = comma == std::string::npos ? line.size() : comma;
+    }
+    fields.push_back(field);
+    if (i >= line.size()) break;
+    ++i;  // the comma
+  }
+  return fields;
+}
+
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (k) line += ',';
+    const std::string& f = fields[k];
+    if (f.find(',') == std::string::npos && (f.empty() || f[0] != '"')) {
+      line += f;
+      continue;
+    }
+    line += '"';
+    for (char c : f) {
+      if (c == '"') line += '"';
+      line += c;
+    }
+    line += '"';
+  }
+  return line;
+}
+
+bool TextToBoolean(const std::string& text) {
+  const std::string t = frame::Trim(text);
+  std::string lower;
+  for (char c : t) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return StrictNumber(t) != 0;
+}
+
+void CopyStoreRows(MonteCarloStore& store, int source, int target, const std::vector<std::string>& excluded) {
+  auto excludedName = [&](const std::string& name) {
+    for (const std::string& e : excluded)
+      if (name.find(e) != std::string::npos) return true;
+    return false;
+  };
+  for (int i = 1; i <= store.Counts[0]; ++i) {
+    if (excludedName(store.InputRows(i, source).VariableName) || excludedName(store.InputRows(i, target).VariableName))
+      continue;
+    store.InputRows(i, target) = store.InputRows(i, source);
+  }
+  for (int i = 1; i <= store.Counts[1]; ++i) {
+    if (excludedName(store.StatisticsRows(i, source).VariableName) ||
+        excludedName(store.StatisticsRows(i, target).VariableName))
+      continue;
+    store.StatisticsRows(i, target) = store.StatisticsRows(i, source);
+    for (int t = 1; t <= store.Iterations - 1; ++t) store.Samples(i, t, target) = store.Samples(i, t, source);
+  }
+}
+
+void InstallSoilModelBodies() {
+  ModelBody farmers;
+  farmers.Write = WriteFarmersSection;
+  farmers.Read = ReadFarmersSection;
+  farmers.Dimension = [](int n) { Farmers().Records.resize(static_cast<size_t>(n < 0 ? 1 : n + 1)); };
+  farmers.Clear = [] { Farmers() = FarmersData{}; };
+  farmers.Snapshot = [] {
+    FarmersData copy = Farmers();
+    return std::function<void()>([copy] { Farmers() = copy; });
+  };
+  RegisterModelBody(Model::Farmers, farmers);
+
+  ModelBody cowherd;
+  cowherd.Write = WriteCowherdSection;
+  cowherd.Read = ReadCowherdSection;
+  cowherd.Dimension = [](int n) { Cowherd().Records.resize(static_cast<size_t>(n < 0 ? 1 : n + 1)); };
+  cowherd.Clear = [] { Cowherd() = CowherdData{}; };
+  cowherd.Snapshot = [] {
+    CowherdData copy = Cowherd();
+    return std::function<void()>([copy] { Cowherd() = copy; });
+  };
+  RegisterModelBody(Model::Cowherd, cowherd);
+
+  ModelBody thibodeaux;
+  thibodeaux.Write = WriteThibodeauxSection;
+  thibodeaux.Read = ReadThibodeauxSection;
+  thibodeaux.Dimension = [](int n) { Thibodeaux().Records.resize(static_cast<size_t>(n < 0 ? 1 : n + 1)); };
+  thibodeaux.Clear = [] { Thibodeaux() = ThibodeauxData{}; };
+  thibodeaux.Snapshot = [] {
+    ThibodeauxData copy = Thibodeaux();
+    return std::function<void()>([copy] { Thibodeaux() = copy; });
+  };
+  RegisterModelBody(Model::T_Wang, thibodeaux);
+
+  ModelBody jury;
+  jury.Write = WriteJurySection;
+  jury.Read = ReadJurySection;
+  jury.WriteResults = WriteJuryResults;
+  jury.ReadResults = ReadJuryResults;
+  jury.Dimension = [](int n) { Jury().Records.resize(static_cast<size_t>(n < 0 ? 1 : n + 1)); };
+  jury.Clear = [] { Jury() = JuryData{}; };
+  jury.Snapshot = [] {
+    JuryData copy = Jury();
+    return std::function<void()>([copy] { Jury() = copy; });
+  };
+  RegisterModelBody(Model::Jury, jury);
+}
+
+}  // namespace air::soil

@@ -1,0 +1,171 @@
+// Soil emission models of the air program: Farmers and Thibodeaux-Hwang (vapour diffusion through
+// a clean cover) and Cowherd (wind-eroded particulates); the Jury model is in jury.h.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "air/core/airstate.h"
+
+namespace frame {
+class TextFileReader;
+class TextFileWriter;
+}  // namespace frame
+
+namespace air::soil {
+
+// Working values of the soil emission inputs in calculation units.
+struct SoilEmissionInputs {
+  double ContaminatedArea = 0;
+  double SoilDensity = 0;
+  double CleanSoilThickness = 0;
+  double ContaminationBottomDepth = 0;
+  double OrganicCarbonFraction = 0;
+  double SoilConcentration = 0;
+  double BackgroundAirConcentration = 0;
+  double EmissionTime = 0;
+  double WaterContent = 0;
+  double Porosity = 0;
+  double ExposurePeriod = 0;
+  double AirDiffusionCoefficient = 0;
+  double DefaultKoc = 0;  // sorption of a chemical with neither Koc nor log Kow
+  double AirTemperature = 0;
+  double WaterDiffusionCoefficient = 0;
+  double DecayRate = 0;
+  double IncorporationDepth = 0;
+  double InfiltrationRate = 0;
+  double JuryCleanSoilThickness = 0;
+  double SourceLength = 0;
+  double SourceWidth = 0;
+};
+SoilEmissionInputs& Inputs();
+
+// Per-term results of one model, kind 1: Values[chemical][term], both from 1.
+struct TermResults {
+  bool Exists = false;
+  int TermSlots = 0;
+  std::vector<std::vector<double>> Values;
+  // Kept (resized to the chemical count) when the slot count is k, else recreated empty with k slots.
+  void Prepare(int k, int chemicalCount);
+  double& At(int chemical, int term);
+};
+
+// Whole text a number (blanks aside), else run-time error 13.
+double StrictNumber(const std::string& text);
+// Variable number of a Monte Carlo marker: the leading number after the first ":", rounded.
+int MarkerVariable(const std::string& text);
+// A sampled input's value for a term and chemical from the store, or the strict value of the text.
+double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical);
+
+// How a calculation ended.
+enum class CalcOutcome { Done, InvalidParameters, Stopped };
+// Called after every term (total, current): the window's status bar and event pump.
+using StatusHook = std::function<void(int total, int current)>;
+
+// ---- Farmers ----
+struct FarmersRecord {
+  std::string ChemicalNameText, ContaminatedAreaText, BackgroundConcentrationText, CleanSoilThicknessText,
+      CarbonContentText, SoilDensityText, TotalSoilConcentrationText, WaterContentText, PorosityText,
+      AirDiffusionText, EmissionText, SpareText, AirTemperatureText;
+  bool operator==(const FarmersRecord& o) const;
+};
+
+struct FarmersData {
+  std::vector<FarmersRecord> Records;  // index 0 unused
+  TermResults Results;
+  bool UseSameSoilData = false;  // "&Use Same Soil and Physical Data"
+};
+FarmersData& Farmers();
+FarmersRecord& FarmersOf(int n);
+
+// Dissolved concentration of chemical n (writes an estimated Koc back into its properties).
+double PoreWaterConcentration(int chemical);
+// Emission of chemical n in kg/yr from Inputs().
+double FarmersEmission(int chemical);
+// Computes chemical n; monteCarlo: the boxes on display hold a marker.
+CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status = {});
+void CopyFarmersParameters(int source, int target);
+void WriteFarmersSection(frame::TextFileWriter& file);
+void ReadFarmersSection(frame::TextFileReader& file);
+// The "Monte Carlo" plot file of chemical r's term results; caption: the chemical panel's caption.
+void WriteFarmersMonteCarloPlot(frame::TextFileWriter& file, int r, const std::string& caption);
+
+// ---- Cowherd ----
+struct CowherdRecord {
+  std::string ChemicalNameText, ContaminatedAreaText, DisturbanceFrequencyText, FastestMileWindSpeedText,
+      ThresholdWindSpeedText, VegetationCoverText, EvaporationIndexText, SurfaceConcentrationText, EmissionText;
+  bool operator==(const CowherdRecord& o) const;
+};
+
+struct CowherdParameters {
+  double ContaminatedArea = 0, DisturbanceFrequency = 0, FastestMileWindSpeed = 0, ThresholdWindSpeed = 0,
+         VegetationCover = 0, EvaporationIndex = 0, SurfaceConcentration = 0;
+};
+
+struct CowherdData {
+  std::vector<CowherdRecord> Records;  // index 0 unused
+  TermResults Results;
+  bool UseSameSoilData = false;
+};
+CowherdData& Cowherd();
+CowherdRecord& CowherdOf(int n);
+
+double CowherdEmission(const CowherdParameters& p);
+CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status = {});
+void CopyCowherdParameters(int source, int target);
+void WriteCowherdSection(frame::TextFileWriter& file);
+void ReadCowherdSection(frame::TextFileReader& file);
+// The "Monte Carlo" plot file of chemical r; the input lines from the boxes on display: their
+// panel captions, texts and unit labels (seven each).
+void WriteCowherdMonteCarloPlot(frame::TextFileWriter& file, int r, const std::string& caption,
+                                const std::array<std::string, 7>& panelCaptions,
+                                const std::array<std::string, 7>& boxTexts,
+                                const std::array<std::string, 7>& unitLabels);
+
+// ---- Thibodeaux-Hwang ----
+struct ThibodeauxRecord {
+  std::string ChemicalNameText, ContaminatedAreaText, SoilDensityText, CleanSoilThicknessText, BottomDepthText,
+      CarbonContentText, TotalSoilConcentrationText, EmissionTimeText, WaterContentText, PorosityText,
+      ExposurePeriodText, AirDiffusionText, SpareText, AirTemperatureText, ExposureAverageResult,
+      DepletionAverageResult, RateAtTimeResult;
+  bool operator==(const ThibodeauxRecord& o) const;
+};
+
+// The three rates in kg/yr.
+struct ThibodeauxRates {
+  double ExposureAverage = 0, DepletionAverage = 0, RateAtTime = 0;
+};
+
+struct ThibodeauxData {
+  std::vector<ThibodeauxRecord> Records;  // index 0 unused
+  std::array<TermResults, 3> Results;     // kinds 1..3 at 0..2
+  bool UseSameSoilData = false;
+};
+ThibodeauxData& Thibodeaux();
+ThibodeauxRecord& ThibodeauxOf(int n);
+
+// Rates of chemical n from Inputs() (areas in cm2, depths in cm, times in years).
+ThibodeauxRates ThibodeauxEmission(int chemical);
+CalcOutcome CalculateThibodeaux(int n, bool monteCarlo, const StatusHook& status = {});
+void CopyThibodeauxParameters(int source, int target);
+void WriteThibodeauxSection(frame::TextFileWriter& file);
+void ReadThibodeauxSection(frame::TextFileReader& file);
+
+// Registers the Farmers, Thibodeaux-Hwang, Cowherd and Jury bodies with the air frame.
+void InstallSoilModelBodies();
+
+// Body lines: fields joined by commas; a field that holds a comma or starts with a quote is quoted
+// ("" for a quote inside), so such texts read back intact.
+std::vector<std::string> SplitFields(const std::string& line);
+std::string JoinFields(const std::vector<std::string>& fields);
+// "True"/"False" or a number (non-zero True); else run-time error 13.
+bool TextToBoolean(const std::string& text);
+
+// Copies the Monte Carlo input and statistics rows (and the statistics variables' draws of terms
+// 1..Iterations-1) of a chemical to another, except rows whose name at either chemical contains one
+// of the excluded texts.
+void CopyStoreRows(MonteCarloStore& store, int source, int target, const std::vector<std::string>& excluded);
+
+}  // namespace air::soil

@@ -1,0 +1,146 @@
+#include <cmath>
+
+#include "air/core/soil/tests/soil_fixture.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/textfile.h"
+
+namespace air::soil::testing {
+namespace {
+
+using FarmersTest = SoilTest;
+
+// Independent evaluation: Cw = (0.1*0.98227+1.5)*1e-4/(0.1+0.3*0.2+1.5*0.01*100), Cg = 0.2*Cw,
+// De = Da*0.3^(10/3)/0.16, E = 1000*100*De*(Cg-1e-7)/0.5*31536.
+TEST_F(FarmersTest, EmissionMatchesHandComputedCases) {
+  struct Case {
+    const char* temperature;
+    double koc, logKow, expected;
+  } cases[] = {
+      {"293", 100, -1, 1364.8551449065078},
+      {"586", 100, -1, 4590.807194769885},  // Da corrected by 2^1.75
+      {"293", -1, 2.21, 1364.8551449065078},  // Koc estimated as 10^(2.21-0.21) = 100
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Air().SelectedChemicals[0].Koc = c.koc;
+    Air().SelectedChemicals[0].LogKow = c.logKow;
+    FarmersOf(1).AirTemperatureText = c.temperature;
+    ASSERT_EQ(CalculateFarmers(1, false), CalcOutcome::Done);
+    EXPECT_NEAR(frame::Val(FarmersOf(1).EmissionText), c.expected, 1e-9 * c.expected) << c.temperature;
+    EXPECT_EQ(FarmersOf(1).EmissionText[0], ' ');
+    EXPECT_DOUBLE_EQ(Air().SelectedChemicals[0].Koc, 100);
+  }
+}
+
+TEST_F(FarmersTest, LimitsAndInvalidResults) {
+  FarmersOf(1).WaterContentText = ".4";  // no air-filled porosity
+  ASSERT_EQ(CalculateFarmers(1, false), CalcOutcome::Done);
+  EXPECT_EQ(frame::Val(FarmersOf(1).EmissionText), 0);
+
+  FarmersOf(1).WaterContentText = ".1";
+  FarmersOf(1).EmissionText = " 5";
+  FarmersOf(1).BackgroundConcentrationText = "1";  // above the soil-gas concentration
+  EXPECT_EQ(CalculateFarmers(1, false), CalcOutcome::InvalidParameters);
+  EXPECT_EQ(FarmersOf(1).EmissionText, "");
+
+  FarmersOf(1).SoilDensityText = "";
+  try {
+    CalculateFarmers(1, false);
+    FAIL();
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
+  }
+}
+
+TEST_F(FarmersTest, MonteCarloTermsUseDrawsAndKeepOtherChemicals) {
+  FillStore(Model::Farmers, 3, 5, 0);
+  // The base value before ":" is not used; the blank before the variable number is skipped.
+  FarmersOf(1).CarbonContentText = "Monte Carlo            |7:  4";
+  ASSERT_EQ(CalculateFarmers(1, true), CalcOutcome::Done);
+  EXPECT_EQ(FarmersOf(1).EmissionText, "Monte Carlo");
+  // Carbon content of term t is t percent; term 1 equals the regular case above.
+  EXPECT_NEAR(Farmers().Results.At(1, 1), 1364.8551449065078, 1e-6);
+  EXPECT_LT(Farmers().Results.At(1, 2), Farmers().Results.At(1, 1));
+
+  FarmersOf(2).CarbonContentText = FarmersOf(1).CarbonContentText;
+  CalculateFarmers(2, true);
+  EXPECT_NEAR(Farmers().Results.At(1, 1), 1364.8551449065078, 1e-6);  // same terms: kept
+  FillStore(Model::Farmers, 4, 5, 0);
+  CalculateFarmers(2, true);
+  EXPECT_EQ(Farmers().Results.At(1, 1), 0);  // term count changed: recreated
+  EXPECT_NE(Farmers().Results.At(2, 3), 0);
+}
+
+TEST_F(FarmersTest, StopLeavesEarlierTermsAndText) {
+  FillStore(Model::Farmers, 4, 5, 0);
+  FarmersOf(1).CarbonContentText = "Monte Carlo            |1:4";
+  FarmersOf(1).EmissionText = " 7";
+  int calls = 0;
+  auto status = [&](int, int current) {
+    ++calls;
+    if (current == 2) frame::App().StopRequested = true;
+  };
+  EXPECT_EQ(CalculateFarmers(1, true, status), CalcOutcome::Stopped);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_EQ(FarmersOf(1).EmissionText, " 7");
+  EXPECT_NE(Farmers().Results.At(1, 2), 0);
+  EXPECT_EQ(Farmers().Results.At(1, 3), 0);
+}
+
+TEST_F(FarmersTest, CopyCarriesSoilDataOnly) {
+  FarmersOf(1).PorosityText = ".35";
+  FarmersOf(1).TotalSoilConcentrationText = "5";
+  CopyFarmersParameters(1, 2);
+  EXPECT_EQ(FarmersOf(2).PorosityText, ".35");
+  EXPECT_EQ(FarmersOf(2).TotalSoilConcentrationText, "100");
+  EXPECT_EQ(FarmersOf(2).ChemicalNameText, "Toluene");
+}
+
+TEST_F(FarmersTest, BodyRoundTripsByteIdentical) {
+  FillStore(Model::Farmers, 3, 5, 0);
+  FarmersOf(1).CarbonContentText = "Monte Carlo            |1:4";
+  CalculateFarmers(1, true);
+  FarmersOf(2).ChemicalNameText = "1,1-Dichloroethane";
+  Farmers().UseSameSoilData = true;
+  frame::TextFileWriter first("unused");
+  WriteFarmersSection(first);
+  EXPECT_EQ(first.Text().substr(0, 6), "True\r\n");
+  EXPECT_NE(first.Text().find("Benzene,Monte Carlo,1000,.5,Monte Carlo            |1:4,1.5,100,1E-07,.1,.4,.1,293\r\n"
+                              "[Begin Monte Carlo Result Values : 1 ]\r\n"),
+            std::string::npos);
+
+  const FarmersData written = Farmers();
+  Farmers().Records.assign(3, FarmersRecord{});
+  Farmers().Results = TermResults{};
+  auto in = frame::TextFileReader::FromText(first.Text());
+  ReadFarmersSection(in);
+  EXPECT_EQ(FarmersOf(2).ChemicalNameText, "1,1-Dichloroethane");
+  EXPECT_EQ(Farmers().Records, written.Records);
+  EXPECT_DOUBLE_EQ(Farmers().Results.At(1, 2), written.Results.Values[1][2]);
+  frame::TextFileWriter second("unused");
+  WriteFarmersSection(second);
+  EXPECT_EQ(second.Text(), first.Text());
+}
+
+TEST_F(FarmersTest, TruncatedOrWrongBodyFails) {
+  frame::TextFileWriter out("unused");
+  FarmersOf(1).EmissionText = "Monte Carlo";
+  Air().Stores[Index(Model::Farmers)].Iterations = 1;
+  WriteFarmersSection(out);
+  std::string text = out.Text();
+  text.replace(text.find(": 1 ]"), 5, ": 2 ]");
+  for (const std::string& bad : {std::string("False\n"), text, std::string("False\na,b\n")}) {
+    auto in = frame::TextFileReader::FromText(bad);
+    try {
+      ReadFarmersSection(in);
+      ADD_FAILURE() << bad;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace air::soil::testing

@@ -1,0 +1,191 @@
+#include "air/core/soil/jury.h"
+
+#include <cmath>
+
+#include "air/core/soil/tests/soil_fixture.h"
+#include "frame/basic.h"
+#include "frame/runtime_error.h"
+#include "frame/textfile.h"
+
+namespace air::soil::testing {
+namespace {
+
+JuryRecord Sample() {
+  JuryRecord r;
+  r.ChemicalNameText = "Benzene";
+  r.InfiltrationRateText = "0";
+  r.BulkDensityText = "1.35";
+  r.CarbonContentText = ".0125";
+  r.KocText = "59";
+  r.WaterContentText = ".2";
+  r.AirContentText = ".2";
+  r.HenryCoefficientText = ".22";
+  r.IncorporationDepthText = "100";
+  r.CleanSoilThicknessText = "10";
+  r.InitialConcentrationText = "1";
+  r.DecayRateText = ".001";
+  r.ExposurePeriodText = "1";
+  r.AirDiffusionText = ".077";
+  r.WaterDiffusionText = "1E-05";
+  r.BoundaryLayerText = ".5";
+  r.PorosityText = ".4";
+  r.SoilColumnLengthText = "50";
+  r.SourceLengthText = "1000";
+  r.SourceWidthText = "1000";
+  return r;
+}
+
+TEST(JuryErf, SeriesMatchesTheLibraryAndItsCutOffs) {
+  for (double x : {-3.0, -1.0, -0.2, 0.0, 0.5, 1.0, 2.5, 3.0}) EXPECT_NEAR(SeriesErf(x), std::erf(x), 1e-10) << x;
+  EXPECT_EQ(SeriesErf(5.0000001), 1);
+  EXPECT_EQ(SeriesErf(-6), -1);
+  EXPECT_EQ(SeriesErfc(6), 0);
+  EXPECT_EQ(SeriesErfc(-6), 2);
+  EXPECT_NEAR(SeriesErf(5.0), 1, 1e-6);
+  EXPECT_EQ(ExpTimesErfc(0, -12), 2);
+  // Both sides of the switch to the asymptotic term approximate exp(a) erfc(b) for b near 10.
+  EXPECT_NEAR(ExpTimesErfc(100, 10) / (std::exp(100 - 100) / std::sqrt(M_PI) / 10), 1, 1e-12);
+  EXPECT_NEAR(ExpTimesErfc(3, 1.5), std::exp(3) * std::erfc(1.5), 1e-9);
+  EXPECT_THROW(ExpTimesErfc(5000, 1), frame::RuntimeError);  // overflow
+}
+
+TEST(JuryCoefficients, HandComputed) {
+  const JuryRecord r = Sample();
+  const double re = 1.35 * 0.0125 * 59 + 0.2 + 0.2 * 0.22;
+  const double de = (86400 * 1e-5 * std::pow(0.2, 10.0 / 3) + 86400 * 0.22 * 0.077 * std::pow(0.2, 10.0 / 3)) /
+                    0.16 / re;
+  EXPECT_NEAR(JuryEffectiveDiffusion(r), de, 1e-12 * de);
+  EXPECT_NEAR(JuryBoundaryLayerCoefficient(r), 0.22 * (86400 * 0.077 / 0.5) / re, 1e-9);
+  JuryRecord up = r;
+  up.InfiltrationRateText = "-1";  // upward flux
+  EXPECT_NEAR(JuryConvectionVelocity(up), -1 / re, 1e-15);
+}
+
+TEST(JurySolutionLimits, EarlyTimeNoSurfaceLayerAndMassBalance) {
+  // Inside the layer and far from its edges, after one day: the initial concentration, decayed.
+  JuryRecord r = Sample();
+  r.CleanSoilThicknessText = "0";
+  r.ExposurePeriodText = std::to_string(1.0 / 365);
+  double f = 0, c = 0;
+  r.IncorporationDepthText = "100";
+  JuryIncorporatedSolution(r, f, c);
+  EXPECT_NEAR(c, std::exp(-0.001), 1e-6);
+
+  // A layer of thickness 0 holds nothing.
+  r.IncorporationDepthText = "0";
+  JuryIncorporatedSolution(r, f, c);
+  EXPECT_NEAR(f, 0, 1e-12);
+  EXPECT_NEAR(c, 0, 1e-12);
+
+  // A year: what left through the surface is positive and below the initial mass C0 * L per area.
+  JuryRecord year = Sample();
+  year.IncorporationDepthText = "1e1";
+  const JuryResults res = JurySolution(year);
+  EXPECT_EQ(year.IncorporationDepthText, " 10");
+  EXPECT_GT(res.Cumulative, 0);
+  const double area = 10 * 10;  // m2
+  EXPECT_LT(res.Cumulative, 1 * 10 * area * 10);  // mg/cm2 -> g/m2 is x 10
+  EXPECT_DOUBLE_EQ(res.Rate, res.Cumulative);
+}
+
+class JuryEmission : public SoilTest {
+ protected:
+  void SetUp() override {
+    SoilTest::SetUp();
+    Jury() = JuryData{};
+    Jury().Records = {JuryRecord{}, Sample(), Sample()};
+  }
+};
+
+TEST_F(JuryEmission, RegularRunWritesAirContentAndResults) {
+  JuryOf(1).AirContentText = "";
+  JuryOf(1).WaterContentText = ".1";
+  ASSERT_EQ(ComputeJuryEmission(1, false), CalcOutcome::Done);
+  EXPECT_EQ(JuryOf(1).AirContentText, " .3");
+  JuryRecord copy = JuryOf(1);
+  const JuryResults expected = JurySolution(copy);
+  EXPECT_EQ(JuryOf(1).EmissionRateText, frame::Str(expected.Rate));
+  EXPECT_EQ(JuryOf(1).SoilConcentrationText, frame::Str(expected.Concentration));
+}
+
+TEST_F(JuryEmission, MonteCarloTakesMarkedDrawsOnly) {
+  MonteCarloStore& s = Air().Stores[Index(Model::Jury)];
+  s.Iterations = 3;
+  s.Samples.ReDim(11, 2, 2);
+  s.Samples(4, 1, 1) = 20;  // incorporation depth of term 1
+  s.Samples(4, 2, 1) = 40;
+  JuryOf(1).IncorporationDepthText = "Monte Carlo            |100: 4";
+  ASSERT_EQ(ComputeJuryEmission(1, true), CalcOutcome::Done);
+  EXPECT_EQ(JuryOf(1).EmissionRateText, "Monte Carlo");
+  EXPECT_EQ(JuryOf(1).IncorporationDepthText, "Monte Carlo            |100: 4");
+  for (int t = 1; t <= 2; ++t) {
+    JuryRecord plain = Sample();
+    plain.IncorporationDepthText = t == 1 ? "20" : "40";
+    EXPECT_DOUBLE_EQ(Jury().Results[2].At(1, t), JurySolution(plain).Rate) << t;
+  }
+  s.Iterations = 1;
+  JuryOf(2).EmissionRateText = "x";
+  ASSERT_EQ(ComputeJuryEmission(2, true), CalcOutcome::Done);
+  EXPECT_EQ(JuryOf(2).EmissionRateText, "Monte Carlo");
+}
+
+TEST(JuryRanges, PointCounts) {
+  struct Case {
+    const char* text;
+    int count;
+  } cases[] = {{"0:10:50", 6}, {"0:15:50", 4}, {"5:0:50", 1}, {"1:.5:2", 3}};
+  for (const Case& c : cases) EXPECT_EQ(ParseStepRange(c.text).Count(), c.count) << c.text;
+}
+
+TEST_F(JuryEmission, GroundwaterGridEvaluatesEveryPointAndPutsTheRangesBack) {
+  JuryRecord& r = JuryOf(1);
+  r.SoilColumnLengthText = "20:30:50";
+  r.ExposurePeriodText = "1:1:2";
+  ASSERT_EQ(ComputeJuryGrid(1, false), CalcOutcome::Done);
+  EXPECT_EQ(r.SoilColumnLengthText, "20:30:50");
+  EXPECT_EQ(r.ExposurePeriodText, "1:1:2");
+  JuryResultGrid& g = Jury().Grid;
+  ASSERT_EQ(g.DepthCount, 2);
+  ASSERT_EQ(g.TimeCount, 2);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) {
+      JuryRecord point = Sample();
+      point.SoilColumnLengthText = j == 1 ? "20" : "50";
+      point.ExposurePeriodText = i == 1 ? "1" : "2";
+      const JuryResults res = JurySolution(point);
+      EXPECT_DOUBLE_EQ(g.Value(1, j, i, 1), res.Concentration) << i << j;
+      EXPECT_DOUBLE_EQ(g.Value(1, j, i, 3), res.Rate) << i << j;
+    }
+  EXPECT_EQ(g.Times[1][2], 2.0f);
+  EXPECT_EQ(r.EmissionRateText, frame::Str(g.Value(1, 1, 2, 3)));  // first depth, last time
+
+  // The grid section reads back into the same grid and writes the same text.
+  frame::TextFileWriter first("unused");
+  WriteJuryResults(first);
+  EXPECT_EQ(first.Text().substr(0, 30), " 2 \r\n 2 \r\n[Begin Chemical  1 ]");
+  const JuryResultGrid before = g;
+  Jury().Grid = JuryResultGrid{};
+  auto in = frame::TextFileReader::FromText(first.Text());
+  ReadJuryResults(in);
+  EXPECT_EQ(Jury().Grid.Times, before.Times);
+  EXPECT_EQ(Jury().Grid.Depths, before.Depths);
+  frame::TextFileWriter second("unused");
+  WriteJuryResults(second);
+  EXPECT_EQ(second.Text(), first.Text());
+  std::string bad = first.Text();
+  bad.replace(bad.find("[End Chemical  1 ]"), 18, "[End Chemical 1 ]");
+  auto badIn = frame::TextFileReader::FromText(bad);
+  EXPECT_THROW(ReadJuryResults(badIn), frame::RuntimeError);
+  EXPECT_EQ(Jury().Grid.Depths, before.Depths);  // a failed read leaves the grid
+
+  r.EmissionRateText = "kept";
+  auto stopAtThird = [](int, int point) {
+    if (point == 3) frame::App().StopRequested = true;
+  };
+  EXPECT_EQ(ComputeJuryGrid(1, false, stopAtThird), CalcOutcome::Stopped);
+  EXPECT_EQ(r.SoilColumnLengthText, "20:30:50");
+  EXPECT_EQ(r.EmissionRateText, "kept");
+}
+
+}  // namespace
+}  // namespace air::soil::testing
