@@ -5,6 +5,8 @@
 
 #include "air/core/airstate.h"
 #include "frame/basic.h"
+#include "frame/utilities.h"
+#include "frame/runtime_error.h"
 #include "platform/msgbox.h"
 
 namespace air {
@@ -70,6 +72,19 @@ double EffectiveDiffusionCoefficient(double airFilledPorosity) {
   w.AirDiffusionCoefficient *=
       std::pow(w.EmissionAirTemperature / static_cast<double>(w.DiffusionReferenceTemperature), 1.75);
   return w.AirDiffusionCoefficient * std::pow(airFilledPorosity, 10.0 / 3.0) / (w.SoilPorosity * w.SoilPorosity);
+}
+
+int MarkerVariable(const std::string& text) {
+  const size_t colon = text.find(':');
+  const double value = colon == std::string::npos ? 0.0 : frame::Val(std::string_view(text).substr(colon + 1));
+  const long long v = frame::RoundHalfEven(value);
+  if (v < -32768 || v > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int>(v);
+}
+
+void SetMonteCarloIndex(std::string& field, int n) {
+  field = "Monte Carlo" + std::string(12, ' ') + "|" + frame::Trim(frame::MonteCarloBaseValue(field)) + ":" +
+          frame::Str(n);
 }
 
 }  // namespace air

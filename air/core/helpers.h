@@ -32,4 +32,10 @@ void InitUnitLabels();
 // AirDiffusionCoefficient for temperature in place first.
 double EffectiveDiffusionCoefficient(double airFilledPorosity);
 
+// The Monte Carlo variable number of a marked input: the number after its ":" rounded half to
+// even (0 without ":"); beyond the 16-bit range it raises the overflow error 6.
+int MarkerVariable(const std::string& text);
+// Rewrites field as the Monte Carlo marker of variable n on the field's base value.
+void SetMonteCarloIndex(std::string& field, int n);
+
 }  // namespace air

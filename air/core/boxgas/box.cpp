@@ -156,17 +156,6 @@ void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsC
   frame::GuardedStep([&] { ResizeSamples(store.Samples, statisticsCount, n - 1, chemicals); });
 }
 
-void SetMonteCarloIndex(std::string& field, int n) {
-  field = "Monte Carlo" + std::string(12, ' ') + "|" + frame::Trim(frame::MonteCarloBaseValue(field)) + ":" +
-          frame::Str(n);
-}
-
-int MarkerVariable(const std::string& marker) {
-  const long long colon = frame::InStr(marker, ":");
-  const std::string after = colon > 0 ? frame::Mid(marker, colon + 1) : std::string();
-  return static_cast<int>(frame::RoundHalfEven(frame::Val(after)));
-}
-
 void CopyBoxParameters(int p, int q) {
   BoxRecord& target = BoxRecordOf(q);
   const BoxRecord& source = BoxRecordOf(p);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "air/core/helpers.h"
 #include "air/core/airstate.h"
 #include "air/core/datafile.h"
 
@@ -81,11 +82,6 @@ void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsC
 // target, moving the target's own emission variable to a free number when it collides. When no
 // number is free throws RuntimeError(9) before anything changes.
 void CopyBoxParameters(int source, int target);
-
-// "Monte Carlo" + 12 blanks + "|" + base value + ":" + Str(n).
-void SetMonteCarloIndex(std::string& field, int n);
-// The variable number after the first ":", rounded half to even.
-int MarkerVariable(const std::string& marker);
 
 // A double as a field text (Str layout) and a field text as a double (RuntimeError(13) when it is
 // not a number).

@@ -13,11 +13,6 @@ namespace air::gaussian {
 namespace {
 
 // The marker of field with variable number n, its base value kept.
-void SetMarkerVariable(std::string& field, int n) {
-  field = "Monte Carlo" + std::string(12, ' ') + "|" + frame::Trim(frame::MonteCarloBaseValue(field)) + ":" +
-          frame::Str(n);
-}
-
 // The emission's own variable number, 0 for none.
 int EmissionVariable(const GaussianRecord& r) {
   if (!IsMarked(r.EmissionRate)) return 0;
@@ -119,7 +114,7 @@ void CopyGaussianParameters(int sourceNumber, int targetNumber) {
       if (!taken[static_cast<size_t>(f)]) free = f;
     if (free == 0) throw frame::RuntimeError(9);
     const int e = targetEmission;
-    SetMarkerVariable(target.EmissionRate, free);
+    SetMonteCarloIndex(target.EmissionRate, free);
     store.InputRows(free, targetNumber) = store.InputRows(e, targetNumber);
     store.StatisticsRows(free, targetNumber) = store.StatisticsRows(e, targetNumber);
     store.InputRows(e, targetNumber) = frame::MonteCarloInput{};

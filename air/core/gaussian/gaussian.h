@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "air/core/helpers.h"
 #include "air/core/datafile.h"
 #include "air/core/registry.h"
 
@@ -159,8 +160,6 @@ namespace air::gaussian {
 // --- Inputs per Monte Carlo term ---------------------------------------------------------------
 // A text holding a Monte Carlo marker (a capital "M" anywhere).
 bool IsMarked(const std::string& text);
-// The variable number of a marker: the number after its first ":".
-int MarkerVariable(const std::string& text);
 bool AnySampledGaussianInput(int chemical);
 bool EmissionIsSampled(int chemical);
 bool WindIsSampled(int chemical);

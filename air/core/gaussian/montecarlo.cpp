@@ -66,14 +66,6 @@ int CountOf(float minimum, float maximum, float interval) {
 
 bool IsMarked(const std::string& text) { return text.find('M') != std::string::npos; }
 
-int MarkerVariable(const std::string& text) {
-  const auto colon = text.find(':');
-  const double value = colon == std::string::npos ? 0.0 : Val(text.substr(colon + 1));
-  const long long v = frame::RoundHalfEven(value);
-  if (v < -32768 || v > 32767) throw frame::RuntimeError(6);
-  return static_cast<int>(v);
-}
-
 bool AnySampledGaussianInput(int chemical) {
   const GaussianRecord& r = RecordOf(chemical);
   return IsMarked(r.EmissionRate) || AnyMarked(r, CommonInputs(r)) || AnyMarked(r, PlumeInputs(r.SourceType));

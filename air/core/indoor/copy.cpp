@@ -38,7 +38,7 @@ std::vector<const std::string*> CarriedInputs(const IndoorRecord& s) {
 }
 
 int ConcentrationVariable(const IndoorRecord& r) {
-  return r.InitialConcentration.find('M') != std::string::npos ? boxgas::MarkerVariable(r.InitialConcentration) : -1;
+  return r.InitialConcentration.find('M') != std::string::npos ? MarkerVariable(r.InitialConcentration) : -1;
 }
 
 void CopyRecordInputs(const IndoorRecord& s, IndoorRecord& t) {
@@ -101,7 +101,7 @@ void CopyParameters(int source, int target) {
   const int targetVariable = ConcentrationVariable(t);
   for (const std::string* text : CarriedInputs(s)) {
     if (!HasMonte(*text)) continue;
-    const int v = boxgas::MarkerVariable(*text);
+    const int v = MarkerVariable(*text);
     if (v >= 0 && v < static_cast<int>(carried.size())) carried[static_cast<size_t>(v)] = true;
   }
 
@@ -114,7 +114,7 @@ void CopyParameters(int source, int target) {
     // With every number taken the target's variable stays where it is.
     if (free != 0) {
       kept = free;
-      boxgas::SetMonteCarloIndex(t.InitialConcentration, kept);
+      SetMonteCarloIndex(t.InitialConcentration, kept);
       store.InputRows(kept, target) = store.InputRows(targetVariable, target);
       store.StatisticsRows(kept, target) = store.StatisticsRows(targetVariable, target);
       store.InputRows(targetVariable, target) = frame::MonteCarloInput{};

@@ -40,12 +40,6 @@ double StrictNumber(const std::string& text) {
   return frame::Val(text);
 }
 
-int MarkerVariable(const std::string& text) {
-  const size_t colon = text.find(':');
-  const std::string_view rest = colon == std::string::npos ? std::string_view{} : std::string_view(text).substr(colon + 1);
-  return static_cast<int>(std::nearbyint(frame::Val(rest)));
-}
-
 double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical) {
   if (text.find('M') == std::string::npos) return StrictNumber(text);
   return store.Samples(MarkerVariable(text), term, chemical);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "air/core/helpers.h"
 #include "air/core/airstate.h"
 
 namespace frame {
@@ -54,8 +55,6 @@ struct TermResults {
 
 // Whole text a number (blanks aside), else run-time error 13.
 double StrictNumber(const std::string& text);
-// Variable number of a Monte Carlo marker: the leading number after the first ":", rounded.
-int MarkerVariable(const std::string& text);
 // A sampled input's value for a term and chemical from the store, or the strict value of the text.
 double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical);
 

@@ -47,7 +47,7 @@ class IndoorCopyTest : public air::testing::AirTest {
   }
   static std::string Marker(const std::string& base, int v) {
     std::string text = base;
-    boxgas::SetMonteCarloIndex(text, v);
+    SetMonteCarloIndex(text, v);
     return text;
   }
 };
@@ -57,7 +57,7 @@ TEST_F(IndoorCopyTest, CollidingConcentrationVariableMovesToAFreeNumber) {
   const IndoorRecord& b = IndoorRecords()[2];
   const MonteCarloStore& s = IndoorStore();
   // Variables 2 and 3 are carried; the lowest number no carried input uses is 1.
-  EXPECT_EQ(boxgas::MarkerVariable(b.InitialConcentration), 1);
+  EXPECT_EQ(MarkerVariable(b.InitialConcentration), 1);
   EXPECT_NE(b.InitialConcentration.find("|7:"), std::string::npos);
   EXPECT_EQ(s.InputRows(1, 2).VariableName, "B3");
   EXPECT_EQ(s.StatisticsRows(1, 2).VariableName, "B3");
@@ -83,7 +83,7 @@ TEST_F(IndoorCopyTest, SameConcentrationVariableAndNoLayers) {
   IndoorRecords()[2].SoilLayers[1].Texture = "Clay";
   CopyIndoorParameters(1, 2);
   const MonteCarloStore& s = IndoorStore();
-  EXPECT_EQ(boxgas::MarkerVariable(IndoorRecords()[2].InitialConcentration), 1);
+  EXPECT_EQ(MarkerVariable(IndoorRecords()[2].InitialConcentration), 1);
   EXPECT_EQ(s.InputRows(1, 2).VariableName, "B1");
   EXPECT_EQ(s.Samples(1, 2, 2), 212);
   for (int v = 2; v <= 4; ++v) EXPECT_EQ(s.StatisticsRows(v, 2).VariableName, "A" + std::to_string(v));
