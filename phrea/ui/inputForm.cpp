@@ -148,15 +148,7 @@ void inputForm::BuildMenus(QMenuBar* bar) {
   mnuFile_[10] = file->menuAction();
   auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
                      const QKeySequence& key, std::function<void(int)> handler) {
-    QAction* action = menu->addAction(caption);
-    if (!key.isEmpty()) action->setShortcut(key);
-    array[index] = action;
-    // A checkable item is checked by its command, not by the click itself.
-    connect(action, &QAction::triggered, this, [action, handler, index] {
-      if (action->isCheckable()) action->setChecked(!action->isChecked());
-      handler(index);
-    });
-    return action;
+    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
   };
   auto fileClick = [this](int i) { MenuFileClick(i); };
   item(file, menuFile_, 10, "&New", {}, fileClick)->setVisible(false);

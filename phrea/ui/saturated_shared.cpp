@@ -1,5 +1,8 @@
 #include "phrea/ui/saturated_shared.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "frame/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
@@ -108,6 +111,18 @@ bool AskResultsNotUpdated() {
                               kCR + kCR + "Do you want to continue ?",
                           platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
                           "Results Not Updated") != platform::vbNo;
+}
+
+QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler) {
+  QAction* action = menu->addAction(caption);
+  if (!key.isEmpty()) action->setShortcut(key);
+  array[index] = action;
+  QObject::connect(action, &QAction::triggered, window, [action, handler, index] {
+    if (action->isCheckable()) action->setChecked(!action->isChecked());
+    handler(index);
+  });
+  return action;
 }
 
 }  // namespace phrea::ui

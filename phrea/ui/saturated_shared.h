@@ -2,7 +2,15 @@
 // menus, the source kinds, and the texts of the box validation and of the Stop and Results questions.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+
+#include <QKeySequence>
+
+class QAction;
+class QMenu;
+class QObject;
 
 namespace phrea::ui {
 
@@ -51,5 +59,10 @@ RangeColumns PrintableRange(const std::string& range);
 bool AskStopComputation();
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();
+
+// Adds item index of a model window's menu array: caption, shortcut and the window's handler. A
+// checkable item is checked by its command, not by the click itself.
+QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler);
 
 }  // namespace phrea::ui

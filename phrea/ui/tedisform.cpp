@@ -207,14 +207,7 @@ tedisform::~tedisform() = default;
 void tedisform::BuildMenus(QMenuBar* bar) {
   auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
                      const QKeySequence& key, std::function<void(int)> handler) {
-    QAction* action = menu->addAction(caption);
-    if (!key.isEmpty()) action->setShortcut(key);
-    array[index] = action;
-    connect(action, &QAction::triggered, this, [action, handler, index] {
-      if (action->isCheckable()) action->setChecked(!action->isChecked());
-      handler(index);
-    });
-    return action;
+    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
   };
   auto restoreOnOpen = [this](QMenu* menu) { connect(menu, &QMenu::aboutToShow, this, [this] { RestoreWindow(); }); };
   QMenu* file = bar->addMenu("&File");
