@@ -2,10 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  // Test programs run side by side and open windows of the same titles: each gets its own
+  // temporary folder, so activation sockets and their registry are not shared between them.
+  QTemporaryDir privateTemp(QDir::tempPath() + "/orvane-test-XXXXXX");
+  if (privateTemp.isValid()) qputenv("TMPDIR", privateTemp.path().toLocal8Bit());
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    status = RUN_ALL_TESTS();
+  }
+  return status;
 }
