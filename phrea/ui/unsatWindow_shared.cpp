@@ -24,6 +24,7 @@
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
+#include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
@@ -36,6 +37,7 @@
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/inputForm_private.h"
+#include "phrea/ui/inputReport.h"
 #include "phrea/ui/keypreview.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
@@ -181,6 +183,8 @@ void UnsatWindow::BuildWindow() {
              : std::vector<std::string>{"Coor&dinates", "&Boundary Conditions", "Fi&eld and Chemical Constants"};
   tab_ = form_->AddTabSet("OneDimTab", pages, Fields(multi_), mainElastic_);
   tab_->setObjectName("OneDimTab");
+  mainElastic_->installEventFilter(this);
+  for (int page = 0; page < tab_->count(); ++page) tab_->widget(page)->installEventFilter(this);
   main->addWidget(tab_, 1);
   connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) { helpPanel_->setText(hint); });
 
@@ -673,29 +677,32 @@ void UnsatWindow::SendTGDataToGWData() {
   ProgramState& state = State();
   if (sourceGrid_->EditActive()) sourceGrid_->Update();
   const platform::ArrayStore& store = SourceTDBData();
+  // A cell outside the store reads empty.
+  auto cell = [](const platform::ArrayStore& from, int r, int c) {
+    return r >= 1 && r <= from.RowHigh() && c <= from.ColHigh() ? from.Get(r, c) : std::string();
+  };
   if (!multi_) {
-    const int n = store.RowHigh() - store.RowLow() + 1;
-    if (n >= 1) {
-      state.SuperpositionTable.resize(static_cast<size_t>(n));
-      for (int r = 1; r <= n; ++r) {
-        state.SuperpositionTable[static_cast<size_t>(r - 1)].Time = store.ColHigh() >= 1 ? store.Get(r, 1) : "";
-        state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration = store.ColHigh() >= 2 ? store.Get(r, 2) : "";
-      }
+    const int n = state.ModelData.SuperpositionCount;
+    if (n < 1) return;
+    if (state.SuperpositionTable.size() < static_cast<size_t>(n)) state.SuperpositionTable.resize(static_cast<size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+      state.SuperpositionTable[static_cast<size_t>(r - 1)].Time = cell(store, r, 1);
+      state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration = cell(store, r, 2);
     }
     return;
   }
   if (chemicalGrid_->EditActive()) chemicalGrid_->Update();
   const platform::ArrayStore& chem = ChemicalTDBData();
-  const int n = std::max(0, std::min(store.RowHigh(), chem.RowHigh()));
   ChemicalArrays& c = state.ChemicalArrays;
-  Resize(c, std::max<int>(state.ChemicalCount, n));
-  for (int r = 1; r <= n; ++r) {
+  Resize(c, state.ChemicalCount);
+  for (int r = 1; r <= state.ChemicalCount; ++r) {
     const size_t i = static_cast<size_t>(r - 1);
-    c.ChemicalSourceTimes[i] = store.ColHigh() >= 2 ? store.Get(r, 2) : "";
-    c.ChemicalSourceConcentrations[i] = store.ColHigh() >= 3 ? store.Get(r, 3) : "";
-    c.ChemicalNames[i] = chem.ColHigh() >= 2 ? chem.Get(r, 2) : "";
-    c.ChemicalDecayRates[i] = chem.ColHigh() >= 3 ? chem.Get(r, 3) : "";
-    c.ChemicalYieldFactors[i] = chem.ColHigh() >= 4 ? chem.Get(r, 4) : "";
+    c.ChemicalSuperpositionIndex[i] = 1;
+    c.ChemicalSourceTimes[i] = cell(store, r, 2);
+    c.ChemicalSourceConcentrations[i] = cell(store, r, 3);
+    c.ChemicalNames[i] = cell(chem, r, 2);
+    c.ChemicalDecayRates[i] = cell(chem, r, 3);
+    c.ChemicalYieldFactors[i] = cell(chem, r, 4);
   }
   state.SuperpositionTable.assign(1, SuperpositionStep{At(c.ChemicalSourceConcentrations, 1), At(c.ChemicalSourceTimes, 1)});
 }
@@ -911,7 +918,7 @@ bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
 }
 
 void UnsatWindow::PanelClick(int index) {
-  if (index > 12 && index != 14) return;
+  if (index > 12) return;
   if (frame::Contains(Std(Text1(index)->text()), "Monte Carlo")) {
     BoxClick(index);
     return;
@@ -949,14 +956,19 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == Text1Panel(i) && i == 5 && type == QEvent::Enter) helpPanel_->setText(kSuperpositionHint);
   }
+  static const char* const headerHints[3] = {" Click to see the complete title.", " Click to see the author details.",
+                                            " Click to see complete comment."};
   for (int w = 0; w < 3; ++w) {
     if (watched == headerLabels_[w] && type == QEvent::MouseButtonRelease) HeaderLabelClick(w);
+    if (watched == headerLabels_[w] && type == QEvent::Enter) helpPanel_->setText(headerHints[w]);
     if (watched == headerBoxes_[w]) {
       if (type == QEvent::FocusIn) {
         headerLabels_[w]->setStyleSheet("color: red;");
+        headerBoxes_[w]->setStyleSheet("color: red;");
         focusValue_ = frame::Trim(Std(headerBoxes_[w]->toPlainText()));
       } else if (type == QEvent::FocusOut) {
         headerLabels_[w]->setStyleSheet("color: blue;");
+        headerBoxes_[w]->setStyleSheet("");
         if (frame::Trim(Std(headerBoxes_[w]->toPlainText())) != focusValue_ && Std(modelE_->text()) == kModel)
           State().ModelChangedFlags[multi_ ? ChangedMultiUnsaturated1D : ChangedUnsaturated1D] = true;
       } else if (type == QEvent::KeyPress) {
@@ -971,6 +983,8 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == monteCarloElastic_ && type == QEvent::MouseButtonRelease && !running_) MenuMonteCarloClick(10);
   if (sourceGrid_ && watched == sourceGrid_->viewport() && type == QEvent::MouseMove) helpPanel_->setText(kSuperpositionHint);
+  if (type == QEvent::Enter && (watched == mainElastic_ || (tab_ && tab_->indexOf(qobject_cast<QWidget*>(watched)) >= 0)))
+    helpPanel_->setText(kCalculateHint);
   if (watched == modelE_ && type == QEvent::Enter)
     helpPanel_->setText(" This can be changed by selecting New from the File Menu.");
   if (watched == aquiferE_ && type == QEvent::MouseButtonRelease) helpPanel_->setText(" Type of the Aquifer.");
@@ -990,11 +1004,50 @@ bool UnsatWindow::Fail(const std::string& message, const std::string& title, int
   return false;
 }
 
-bool UnsatWindow::ValidateInput() { return multi_ ? ValidateMulti() : ValidateSingle(); }
+int UnsatWindow::PageOfBox(int index) const {
+  switch (index) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 13:
+      return CoordinatesPage();
+    case 14:
+      return ChemicalPage();
+    case 5:
+    case 12:
+      return BoundaryPage();
+    default:
+      return FieldPage();
+  }
+}
+
+bool UnsatWindow::ValidateInput() {
+  // A run-time error ends the validation through the error reporter.
+  try {
+    return multi_ ? ValidateMulti() : ValidateSingle();
+  } catch (...) {
+    DefaultPointer();
+    frame::ReportError(frame::CurrentError());
+    return false;
+  }
+}
 
 namespace {
 std::string Lead(const std::string& lead, const std::string& caption) {
   return lead + caption + "." + kCR + kCR + "Please give a proper input value.";
+}
+
+// A text converted as a whole: anything but a number is a type mismatch.
+double WholeNumber(const std::string& text) {
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(text);
+}
+
+std::string RangeFormatFailure(const std::string& caption, const std::string& text) {
+  return "The input data give for " + caption + " = " + frame::FormatByMagnitude(text) + " is not in the proper format." +
+         kCR + kCR + "Please use the two format: " + kCR +
+         "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
 }
 }  // namespace
 
@@ -1008,19 +1061,14 @@ bool UnsatWindow::ValidateSingle() {
   auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
   auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
   auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
-  auto pageOf = [this](int i) { return (i == 3 || i == 4 || i == 6 || i == 7) ? 0 : (i == 5 || i == 12) ? BoundaryPage() : FieldPage(); };
   auto box = [&](const std::string& message, const std::string& title, int i) {
-    return Fail(message, title, pageOf(i), Text1(i));
+    return Fail(message, title, PageOfBox(i), Text1(i));
   };
   // Check 1: empty boxes; check 2: range formats.
   for (int i : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12})
     if (text(i).empty() && shown(i)) return box(Lead("No input value has been given for ", caption(i)), kNoInputData, i);
   for (int i : {3, 4})
-    if (!HasRangeColons(text(i)))
-      return box("The input data give for " + caption(i) + " = " + frame::FormatByMagnitude(text(i)) +
-                     " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR +
-                     "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
-                 kInvalidInputFormat, i);
+    if (!HasRangeColons(text(i))) return box(RangeFormatFailure(caption(i), text(i)), kInvalidInputFormat, i);
   double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
   m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
   m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
@@ -1028,14 +1076,7 @@ bool UnsatWindow::ValidateSingle() {
     return box("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 4);
   Text1(6)->setText(Q(frame::Str(zConst)));
   Text1(7)->setText(Q(frame::Str(tConst)));
-  if ((zInt < 0 && zMax > zMin) || (zInt > 0 && zMax < zMin))
-    return box("The input data given for z coordinates are invalid." + kCR + kCR + "Please check the input data." + kCR,
-               kInvalidInputFormat, 3);
-  if (tMax < tMin)
-    return box("Maximum time is less than minimum time value." + kCR + kCR + "Please check the input data." + kCR,
-               kInvalidInputFormat, 4);
-  if (tInt < 0)
-    return box("Time interval is less than zero. Please check the input data." + kCR + kCR, kInvalidInputFormat, 4);
+  if (!RangeChecks(zMin, zMax, zInt, tMin, tMax, tInt)) return false;
 
   // The source table, row by row.
   gridEdit_ = false;
@@ -1062,7 +1103,8 @@ bool UnsatWindow::ValidateSingle() {
                       frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value in row number " + rowText + ".",
                   kImproperInputData);
     const bool concMarked = frame::Contains(conc, "Monte");
-    if (r == 1 && !concMarked && frame::Val(conc) <= 0)
+    // The first concentration is compared as a number: a text that is none cannot be.
+    if (r == 1 && !concMarked && WholeNumber(conc) <= 0)
       return grid("The value of initial concentration must be greater than zero." + kCR + kCR + "Please give a proper value in first row.",
                   kImproperInputData);
     if (conc.empty())
@@ -1075,143 +1117,127 @@ bool UnsatWindow::ValidateSingle() {
                 "first element in the Time Range (" + frame::Str(tMin) + ")." + kCR + kCR + "Please give a proper value.",
                 kImproperInputData);
   gridEdit_ = true;
-  return ValidateCommon(zMin, zMax, tMin, tMax);
+  return PropertyChecks(zMin, zMax, tMin, tMax);
+}
+
+// Checks 4 to 6: the directions of the two ranges.
+bool UnsatWindow::RangeChecks(double zMin, double zMax, double zInt, double tMin, double tMax, double tInt) {
+  auto box = [&](const std::string& message, int i) { return Fail(message, kInvalidInputFormat, PageOfBox(i), Text1(i)); };
+  if ((zInt < 0 && zMax > zMin) || (zInt > 0 && zMax < zMin))
+    return box("The input data given for z coordinates are invalid." + kCR + kCR + "Please check the input data." + kCR, 3);
+  if (tMax < tMin) return box("Maximum time is less than minimum time value." + kCR + kCR + "Please check the input data." + kCR, 4);
+  if (tInt < 0) return box("Time interval is less than zero. Please check the input data." + kCR + kCR, 4);
+  return true;
 }
 
 // Checks 9 to 19: the Monte Carlo point, the properties and the root expression.
-bool UnsatWindow::ValidateCommon(double zMin, double zMax, double tMin, double tMax) {
+bool UnsatWindow::PropertyChecks(double zMin, double zMax, double tMin, double tMax) {
   auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
   auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
   auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
   auto marked = [&](int i) { return frame::Contains(text(i), "Monte"); };
   auto value = [&](int i) { return frame::Val(text(i)); };
   auto plain = [&](int i) { return shown(i) && !marked(i); };
-  const int field = FieldPage();
-  auto box = [&](const std::string& message, int i, int page) {
-    return Fail(message, kImproperInputData, page, Text1(i));
-  };
+  auto box = [&](const std::string& message, int i) { return Fail(message, kImproperInputData, PageOfBox(i), Text1(i)); };
   const double zLow = std::min(zMin, zMax), zHigh = std::max(zMin, zMax);
   if (value(6) < zLow || value(6) > zHigh)
-    return box("Input value given for " + Std(Text1Panel(3)->title()) + " must be between  " + frame::FormatByMagnitude(zMin) +
-                   " and " + frame::FormatByMagnitude(zMax) + kCR + kCR + "Please give a proper input value.",
-               3, 0);
+    return box("Input value given for " + caption(3) + " must be between  " + frame::FormatByMagnitude(zMin) + " and " +
+                   frame::FormatByMagnitude(zMax) + kCR + kCR + "Please give a proper input value.",
+               3);
   if (value(7) > tMax || value(7) < tMin)
-    return box("Input value given for " + Std(Text1Panel(4)->title()) + " must be between  " + frame::FormatByMagnitude(tMin) +
-                   " and " + frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value.",
-               4, 0);
+    return box("Input value given for " + caption(4) + " must be between  " + frame::FormatByMagnitude(tMin) + " and " +
+                   frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value.",
+               4);
+  // The chain window has no half-life box of its own.
   std::vector<int> properties = {0, 1, 2, 8, 9, 10, 11, 12};
   if (multi_) properties.erase(properties.begin() + 2);
   for (int i : properties)
-    if (value(i) < 0 && plain(i))
-      return box(Lead("Less than zero input value has been given for ", caption(i)), i, i == 12 ? BoundaryPage() : field);
-  if (value(1) <= 0 && plain(1)) return box(Lead("Zero input value has been given for ", caption(1)), 1, field);
-  if (!multi_ && value(2) <= 0 && plain(2)) return box(Lead("Zero input value has been given for ", caption(2)), 2, field);
-  if (value(10) == 0 && plain(10)) return box(Lead("Zero input value has been given for ", caption(10)), 10, field);
-  if (value(10) > 1 && plain(10)) return box(Lead("Larger than one input value has been given for ", caption(10)), 10, field);
-  if (value(11) == 0 && plain(11))
-    return box(Lead("Zero or less than zero input value has been given for ", caption(11)), 11, field);
-  if (value(11) > 1 && plain(11)) return box(Lead("Larger  than one input value has been given for ", caption(11)), 11, field);
-  if (!marked(11) && !marked(10) && value(11) > value(10))
-    return box(Std(Text1Panel(11)->title()) + " is larger than " + Std(Text1Panel(10)->title()) + "." + kCR + kCR +
-                   "Please give a proper input value.",
-               11, field);
-  if (State().ModelData.SourceKind != "Dirichlet") {
-    bool all = true;
-    for (int i : properties) all = all && plain(i);
-    if (all) {
-      bool refused = false;
-      if (!multi_) {
-        refused = CheckRootExpression(value(0), value(1), value(2), value(8), value(9), value(10), value(11), value(12));
-      } else {
-        const ChemicalArrays& c = State().ChemicalArrays;
-        for (int k = 1; k <= State().ChemicalCount && !refused; ++k)
-          if (!frame::Contains(At(c.ChemicalDecayRates, k), "Monte"))
-            refused = CheckChemicalRootExpression(value(0), value(1), frame::Val(At(c.ChemicalDecayRates, k)), value(8),
-                                                  value(9), value(10), value(11), value(12));
-      }
-      if (refused) {
-        tab_->setCurrentIndex(field);
-        Text1(0)->setFocus();
-        return false;
-      }
-    }
+    if (value(i) < 0 && plain(i)) return box(Lead("Less than zero input value has been given for ", caption(i)), i);
+  if (value(1) <= 0 && plain(1)) return box(Lead("Zero input value has been given for ", caption(1)), 1);
+  if (!multi_ && value(2) <= 0 && plain(2)) return box(Lead("Zero input value has been given for ", caption(2)), 2);
+  if (value(10) == 0 && plain(10)) return box(Lead("Zero input value has been given for ", caption(10)), 10);
+  if (value(10) > 1 && plain(10)) return box(Lead("Larger than one input value has been given for ", caption(10)), 10);
+  if (value(11) == 0 && plain(11)) return box(Lead("Zero or less than zero input value has been given for ", caption(11)), 11);
+  if (value(11) > 1 && plain(11)) return box(Lead("Larger  than one input value has been given for ", caption(11)), 11);
+  if (!marked(11) && !marked(10) && WholeNumber(text(11)) > value(10))
+    return box(caption(11) + " is larger than " + caption(10) + "." + kCR + kCR + "Please give a proper input value.", 11);
+  if (State().ModelData.SourceKind == "Dirichlet") return true;
+  bool all = true;
+  for (int i : properties) all = all && plain(i);
+  if (!all) return true;
+  bool refused = false;
+  if (!multi_) {
+    refused = CheckRootExpression(value(0), value(1), value(2), value(8), value(9), value(10), value(11), value(12));
+  } else {
+    const ProgramState& state = State();
+    const ChemicalArrays& c = state.ChemicalArrays;
+    for (int k = 1; k <= state.ChemicalCount; ++k)
+      if (frame::Contains(At(c.ChemicalDecayRates, k), "Monte")) return true;
+    for (int k = 1; k <= state.ChemicalCount && !refused; ++k)
+      refused = CheckChemicalRootExpression(value(0), value(1), WholeNumber(frame::Trim(At(c.ChemicalDecayRates, k))),
+                                            value(8), value(9), value(10), value(11), value(12));
   }
-  DefaultPointer();
-  return true;
+  if (!refused) return true;
+  tab_->setCurrentIndex(PageOfBox(0));
+  Text1(0)->setFocus();
+  return false;
 }
 
 bool UnsatWindow::ValidateMulti() {
   SendTGDataToGWData();
   ModelData& m = State().ModelData;
-  if (frame::Trim(Std(modelE_->text())) != kModel) {
-    DefaultPointer();
-    return true;
+  if (frame::Trim(Std(modelE_->text())) == kModel) {
+    auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
+    auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
+    auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
+    auto box = [&](const std::string& message, const std::string& title, int i) {
+      return Fail(message, title, PageOfBox(i), Text1(i));
+    };
+    for (int i : {0, 1, 3, 4, 5, 8, 9, 10, 11, 12})
+      if (text(i).empty() && shown(i)) return box(Lead("No input value has been given for ", caption(i)), kNoInputData, i);
+    // The number of chemicals; these three leave the pointer as it is.
+    const std::string count = text(14);
+    const std::string countFailure =
+        count.empty() ? "No input value has been given for " + caption(14) + "."
+        : !frame::IsNumeric(count) ? "The input value for " + caption(14) + "is not a integer."
+        : frame::Val(count) < 1 ? "The input value for " + caption(14) + "is less than one."
+                                : std::string();
+    if (!countFailure.empty()) {
+      platform::MsgBox(countFailure + kCR + kCR + "Please give a proper input value.",
+                       platform::vbExclamation + platform::vbOKOnly, kNoInputData);
+      tab_->setCurrentIndex(ChemicalPage());
+      Text1(14)->setFocus();
+      return false;
+    }
+    for (int i : {3, 4})
+      if (!HasRangeColons(text(i))) return box(RangeFormatFailure(caption(i), text(i)), kInvalidInputFormat, i);
+    double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
+    m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
+    m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
+    Text1(6)->setText(Q(frame::Str(zConst)));
+    Text1(7)->setText(Q(frame::Str(tConst)));
+    if (tMin != 0)
+      return box("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 4);
+    if (!RangeChecks(zMin, zMax, zInt, tMin, tMax, tInt)) return false;
+    if (!PropertyChecks(zMin, zMax, tMin, tMax)) return false;
   }
-  auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
-  auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
-  auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
-  auto pageOf = [this](int i) {
-    return (i == 3 || i == 4) ? 0 : i == 14 ? ChemicalPage() : i == 12 ? BoundaryPage() : FieldPage();
-  };
-  for (int i : {0, 1, 3, 4, 8, 9, 10, 11, 12, 14})
-    if (text(i).empty() && shown(i))
-      return Fail(Lead("No input value has been given for ", caption(i)), kNoInputData, pageOf(i), Text1(i));
-  for (int i : {3, 4})
-    if (!HasRangeColons(text(i)))
-      return Fail("The input data give for " + caption(i) + " = " + frame::FormatByMagnitude(text(i)) +
-                      " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR +
-                      "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
-                  kInvalidInputFormat, 0, Text1(i));
-  double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
-  m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
-  m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
-  if (tMin != 0)
-    return Fail("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 0, Text1(4));
-  Text1(6)->setText(Q(frame::Str(zConst)));
-  Text1(7)->setText(Q(frame::Str(tConst)));
-  if ((zInt < 0 && zMax > zMin) || (zInt > 0 && zMax < zMin))
-    return Fail("The input data given for z coordinates are invalid." + kCR + kCR + "Please check the input data." + kCR,
-                kInvalidInputFormat, 0, Text1(3));
-  if (tMax < tMin)
-    return Fail("Maximum time is less than minimum time value." + kCR + kCR + "Please check the input data." + kCR,
-                kInvalidInputFormat, 0, Text1(4));
-  if (tInt < 0)
-    return Fail("Time interval is less than zero. Please check the input data." + kCR + kCR, kInvalidInputFormat, 0, Text1(4));
 
-  // The chain: names, positive and distinct decay rates, yield factors, one source per chemical.
-  const ChemicalArrays& c = State().ChemicalArrays;
-  const long long n = frame::RoundHalfEven(frame::Val(text(14)));
-  auto chemical = [&](const std::string& message) {
-    platform::MsgBox(message, platform::vbCritical, kImproperInputData);
-    tab_->setCurrentIndex(ChemicalPage());
-    chemicalGrid_->setFocus();
+  // The chain's grids (critical icon, pointer left as it is).
+  const long long n = frame::RoundHalfEven(frame::Val(frame::Trim(Std(Text1(14)->text()))));
+  const ChemicalArrays& chain = State().ChemicalArrays;
+  tab_->setCurrentIndex(ChemicalPage());
+  if (const auto problem = CheckUnsatChemicalGrid(chain, n)) {
+    platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
+    tab_->setCurrentIndex(CoordinatesPage());
     return false;
-  };
-  for (int k = 1; k <= n; ++k) {
-    const std::string row = frame::Str(static_cast<double>(k));
-    const std::string rate = frame::Trim(At(c.ChemicalDecayRates, k)), yield = frame::Trim(At(c.ChemicalYieldFactors, k));
-    if (frame::Trim(At(c.ChemicalNames, k)).empty()) return chemical("Please give a chemical name in row number " + row + ".");
-    if (!frame::Contains(rate, "Monte") && (!frame::IsNumeric(rate) || frame::Val(rate) <= 0))
-      return chemical("The decay rate must be a number greater than zero." + kCR + kCR + "Please give a proper value in row number " + row + ".");
-    if (k > 1 && !frame::Contains(yield, "Monte") && (!frame::IsNumeric(yield) || frame::Val(yield) <= 0))
-      return chemical("The yield factor must be a number greater than zero." + kCR + kCR + "Please give a proper value in row number " + row + ".");
-    for (int j = 1; j < k; ++j)
-      if (!frame::Contains(rate, "Monte") && frame::Val(frame::Trim(At(c.ChemicalDecayRates, j))) == frame::Val(rate))
-        return chemical("The decay rates of chemicals " + frame::IntText(j) + " and " + frame::IntText(k) +
-                        " are equal." + kCR + kCR + "Please give different decay rates.");
   }
-  for (int k = 1; k <= n; ++k) {
-    const std::string row = frame::Str(static_cast<double>(k));
-    const std::string conc = frame::Trim(At(c.ChemicalSourceConcentrations, k));
-    auto grid = [&](const std::string& message, const std::string& title) { return Fail(message, title, BoundaryPage(), sourceGrid_); };
-    if (frame::Trim(At(c.ChemicalSourceTimes, k)).empty() || conc.empty())
-      return grid("Not all values have been given for the source table." + kCR + kCR + "Please give a proper value in row number " + row + ".", kNoInputData);
-    if (!frame::Contains(conc, "Monte") && (!frame::IsNumeric(conc) || frame::Val(conc) < 0))
-      return grid("Contaminant Conc. at Inflow Boundary given is not a proper value." + kCR + kCR +
-                      "Please give a proper value in row number " + row + ".",
-                  kImproperInputData);
+  if (const auto problem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text()))) {
+    platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
+    tab_->setCurrentIndex(BoundaryPage());
+    return false;
   }
-  return ValidateCommon(zMin, zMax, tMin, tMax);
+  DefaultPointer();
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1547,47 +1573,179 @@ void UnsatWindow::closeEvent(QCloseEvent* event) {
 }
 
 void UnsatWindow::PrintReport() {
+  // The table as the grid shows it now, not as the last validation copied it.
   SendTGDataToGWData();
   holdDataSet();
-  const ProgramState& state = State();
-  const ModelData& m = state.ModelData;
-  platform::Printer& printer = platform::CurrentPrinter();
-  printer.SetFontBold(true);
-  printer.Print(multi_ ? "Ground Water Model (Unsaturated, Multiple Chemicals)" : kCaption);
-  printer.SetFontBold(false);
-  printer.Print("Title: " + m.Title);
-  printer.Print("Author: " + m.Author);
-  printer.Print("Comments: " + m.Comments);
-  printer.Print("Data File: " + (frame::Trim(m.DataFilePath).empty() ? std::string("Input Data Not Saved") : m.DataFilePath));
-  printer.Print("Model: " + m.ModelName + ", Aquifer: " + m.AquiferKind + ", Contaminant: " + m.SourceKind);
-  printer.Print("Units: " + UnitName(m.LengthUnit) + ", " + UnitName(m.TimeUnit) + ", " + m.ConcentrationUnit);
-  printer.Print();
-  for (int i : {3, 4}) {
-    const RangeColumns r = PrintableRange(Std(Text1(i)->text()));
-    printer.Print(frame::Trim(Std(Text1Panel(i)->title())) + ": " + r.Minimum + " to " + r.Maximum + " step " + r.Interval);
+  std::vector<std::string> units;
+  for (int i = 0; i <= 12; ++i) units.push_back(Text1Units(i) ? Std(Text1Units(i)->text()) : std::string());
+  PrintUnsatReport(State(), units, multi_, platform::CurrentPrinter());
+}
+
+namespace {
+
+class UnsatReport {
+ public:
+  UnsatReport(const ProgramState& state, const std::vector<std::string>& units, bool multi, platform::Printer& printer)
+      : s_(state), m_(state.ModelData), units_(units), multi_(multi), p_(printer) {}
+
+  void Print() {
+    Hourglass();
+    p_.SetFontBold(false);
+    p_.SetFontSize(14);
+    Blank();
+    Blank();
+    Bold("Unsaturated Ground Water Model", true);
+    p_.SetFontSize(12);
+    Blank();
+    Blank();
+    Bold(" Title: ", true);
+    Wrapped("   " + m_.Title);
+    Bold(" Author: ", true);
+    Wrapped("   " + m_.Author);
+    Bold(" Comments: ", true);
+    Wrapped("   " + m_.Comments);
+    Blank();
+    Line("Input Data file name: " + m_.DataFilePath);
+    Blank();
+    Labelled("Model: ", m_.ModelName);
+    Labelled("Aquifer: ", m_.AquiferKind);
+    Labelled("Contaminant: ", m_.SourceKind);
+    Blank();
+    Bold("Units:", true);
+    Column("  Length:  ", UnitName(m_.LengthUnit));
+    Column("  Time:  ", UnitName(m_.TimeUnit));
+    Column("  Concentration: ", UnitName(m_.ConcentrationUnit));
+    if (multi_) ChemicalTable();
+    Blank();
+    Bold("Coordinate and Time Data", true);
+    At(13, "Minimum");
+    At(30, "Maximum");
+    At(45, "Length of Interval", true);
+    RangeRow(" X Axis", m_.XRange);
+    if (m_.ModelName == kModel) Model();
+    p_.EndDoc();
+    DefaultPointer();
   }
-  printer.Print("Computed at: z = " + PrintableValue(m.MonteCarloX) + ", t = " + PrintableValue(m.MonteCarloT));
-  printer.Print();
-  if (multi_) {
-    for (int k = 1; k <= state.ChemicalCount; ++k)
-      printer.Print(frame::IntText(k) + "  " + At(state.ChemicalArrays.ChemicalNames, k) + "  decay " +
-                    PrintableValue(At(state.ChemicalArrays.ChemicalDecayRates, k)) + "  yield " +
-                    PrintableValue(At(state.ChemicalArrays.ChemicalYieldFactors, k)) + "  time " +
-                    PrintableValue(At(state.ChemicalArrays.ChemicalSourceTimes, k)) + "  conc. " +
-                    PrintableValue(At(state.ChemicalArrays.ChemicalSourceConcentrations, k)));
-  } else {
-    for (const SuperpositionStep& row : state.SuperpositionTable)
-      printer.Print("Time " + PrintableValue(row.Time) + "  Concentration " + PrintableValue(row.Concentration) + " " +
-                    m.ConcentrationUnit);
+
+ private:
+  void ChemicalTable() {
+    Blank();
+    Bold("Chemical Properties", true);
+    Line("Chemical Name Decay rate (1/" + UnitName(m_.TimeUnit) + ")  Effective yield factor (M/M)");
+    const ChemicalArrays& c = s_.ChemicalArrays;
+    for (int k = 1; k <= s_.ChemicalCount; ++k) {
+      At(3, phrea::ui::At(c.ChemicalNames, k));
+      At(23, phrea::ui::At(c.ChemicalDecayRates, k));
+      At(47, phrea::ui::At(c.ChemicalYieldFactors, k), true);
+    }
   }
-  printer.Print();
-  std::vector<int> boxes = {0, 1, 2, 8, 9, 10, 11};
-  if (multi_) boxes.erase(boxes.begin() + 2);
-  if (m.SourceKind != "Dirichlet") boxes.push_back(12);
-  for (int i : boxes)
-    printer.Print(frame::Trim(Std(Text1Panel(i)->title())) + ": " + PrintableValue(Std(Text1(i)->text())) + " " +
-                  frame::Trim(Text1Units(i) ? Std(Text1Units(i)->text()) : std::string()));
-  printer.EndDoc();
+
+  void Model() {
+    RangeRow(" Time Range", m_.TimeRange);
+    Blank();
+    Line(" Monte Carlo simulation at x: " + m_.MonteCarloX);
+    Line(" Monte Carlo simulation at t: " + m_.MonteCarloT);
+    Blank();
+    Bold("Boundary Conditions:", true);
+    Line("  Superposition Index: " + frame::IntText(m_.SuperpositionCount));
+    Blank();
+    const std::string time = "Time (" + UnitName(m_.TimeUnit) + ")";
+    const std::string concentration = "Concentration(" + UnitName(m_.ConcentrationUnit) + ")";
+    if (multi_) {
+      At(3, "Chemical Name");
+      At(25, time);
+      At(45, concentration, true);
+      const ChemicalArrays& c = s_.ChemicalArrays;
+      for (int k = 1; k <= s_.ChemicalCount; ++k) {
+        At(5, phrea::ui::At(c.ChemicalNames, k));
+        At(26, PrintableValue(phrea::ui::At(c.ChemicalSourceTimes, k)));
+        At(49, PrintableValue(phrea::ui::At(c.ChemicalSourceConcentrations, k)), true);
+      }
+    } else {
+      At(9, time);
+      At(29, concentration, true);
+      for (int row = 1; row <= m_.SuperpositionCount; ++row) {
+        if (static_cast<size_t>(row) > s_.SuperpositionTable.size()) throw frame::RuntimeError(frame::ErrSubscript);
+        const SuperpositionStep& step = s_.SuperpositionTable[static_cast<size_t>(row - 1)];
+        At(10, PrintableValue(step.Time));
+        At(33, frame::Trim(PrintableValue(step.Concentration)), true);
+      }
+    }
+    Blank();
+    Bold("Field and Chemical Properties:", true);
+    Property("  Ground Water Steady-State Percolation Rate: ", m_.Velocity, 0);
+    Property("  Dispersion Coefficient(Dv): ", m_.DispersionX, 1);
+    Property("  Contaminant HalfLife: ", m_.HalfLife, 2);
+    Property("  Bulk Density: ", m_.MaxDispersivity, 8);
+    Property("  Contaminant Distribution Coefficient(Kdv): ", m_.MeanTravelTime, 9);
+    Property("  Aquifer Porosity: ", m_.Porosity, -1);
+    Property("  Saturation(Sw): ", m_.MolecularDiffusion, -1);
+    if (m_.SourceKind != "Dirichlet") Property("  Source Concentration Decay Rate: ", m_.DecayCoefficient, 12);
+  }
+
+  void Blank() { p_.Print(); }
+  void Line(const std::string& text) { p_.Print(text, true); }
+  void Bold(const std::string& text, bool endLine) {
+    p_.SetFontBold(true);
+    p_.Print(text, endLine);
+    p_.SetFontBold(false);
+  }
+  void At(int column, const std::string& text, bool endLine = false) {
+    p_.Tab(column);
+    p_.Print(text, endLine);
+  }
+  void Labelled(const std::string& label, const std::string& value) {
+    Bold(label, false);
+    At(20, value, true);
+  }
+  void Column(const std::string& label, const std::string& value) {
+    p_.Print(label, false);
+    At(20, value, true);
+  }
+  // A range text that cannot be split stops the report (invalid argument).
+  void RangeRow(const std::string& label, const std::string& range) {
+    p_.Print(label, false);
+    At(14, PrintableValue(RangeMinimum(range)));
+    At(32, PrintableValue(RangeMaximum(range)));
+    At(50, PrintableValue(RangeInterval(range)), true);
+  }
+  // unitIndex -1: a property without a unit.
+  void Property(const std::string& label, const std::string& value, int unitIndex) {
+    p_.Print(label, false);
+    std::string text = PrintableValue(value);
+    if (unitIndex >= 0)
+      text += " " + (static_cast<size_t>(unitIndex) < units_.size() ? units_[static_cast<size_t>(unitIndex)] : std::string());
+    At(50, text, true);
+  }
+  void Wrapped(const std::string& text) {
+    const double width = p_.ScaleWidth();
+    for (const std::string& line : WrapToWidth(text, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
+      Line(line);
+  }
+
+  const ProgramState& s_;
+  const ModelData& m_;
+  const std::vector<std::string>& units_;
+  bool multi_;
+  platform::Printer& p_;
+};
+
+}  // namespace
+
+bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                      platform::Printer& printer) {
+  frame::ErrorRecord error;
+  try {
+    UnsatReport(state, unitCaptions, multiChemical, printer).Print();
+    return true;
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  printer.KillDoc();
+  DefaultPointer();
+  frame::ReportError(error);
+  DefaultPointer();
+  return false;
 }
 
 }  // namespace phrea::ui

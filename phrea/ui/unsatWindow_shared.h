@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -30,11 +31,19 @@ class PictureBox;
 }
 namespace platform {
 class DataGrid;
+class Printer;
 class FlexGrid;
 class Form;
 }  // namespace platform
 
 namespace phrea::ui {
+
+// Prints the inputs of the unsaturated model held by state (single chemical, or the decay chain when
+// multiChemical) with the unit label captions by box index (Text1Units, "" without a label) and ends
+// the document. On a failure the document is abandoned, the error goes to frame::ReportError and
+// the answer is false.
+bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                      platform::Printer& printer);
 
 // Program-wide flags: the results held no longer belong to the inputs of the window.
 bool& UnsatResultsOutdated();
@@ -141,7 +150,9 @@ class UnsatWindow : public QDialog,
   bool RunSolution();
   bool ValidateSingle();
   bool ValidateMulti();
-  bool ValidateCommon(double zMin, double zMax, double tMin, double tMax);
+  bool RangeChecks(double zMin, double zMax, double zInt, double tMin, double tMax, double tInt);
+  bool PropertyChecks(double zMin, double zMax, double tMin, double tMax);
+  int PageOfBox(int index) const;
   bool Fail(const std::string& message, const std::string& title, int page, QWidget* focus);
   void PrepareChain();
   void InitialResultGrid();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,25 @@ bool CalculateUnsatChain(ProgramState& state, DriverState& ds, UnsatState& us, b
 // Copies the chosen chemical's chain results into ResultsUnsat (regular) or MonteCarloResults and
 // the single-chemical store's iteration count (Monte Carlo).
 void LoadUnsatChemicalResults(ProgramState& state, DriverState& ds, UnsatState& us, int chemical, bool monteCarlo);
+
+// ---- Decay-chain input checks -----------------------------------------------------------------
+
+// A failed check of the chain's grids: the text and title of its message box (critical icon).
+struct UnsatChainProblem {
+  std::string Message;
+  std::string Title;
+};
+
+// Chemicals 1..count of the chain arrays: each name, decay rate and yield factor in turn (a marked
+// rate or factor is exempt), then decay rates that are equal in single precision (marked rates by
+// their base value). Nothing when the grid passes; a check that fails to run (a chemical past the
+// arrays) passes as well.
+std::optional<UnsatChainProblem> CheckUnsatChemicalGrid(const ChemicalArrays& chain, long long count);
+
+// Chemicals 1..count of the source table: each inflow time (numeric, not negative, inside the
+// time range) and inflow concentration (numeric, not negative); marked cells are exempt.
+std::optional<UnsatChainProblem> CheckUnsatSourceTable(const ChemicalArrays& chain, long long count,
+                                                       const std::string& timeRange);
 
 // ---- Data file and plot files -------------------------------------------------------------------
 

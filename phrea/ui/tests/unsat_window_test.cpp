@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "frame/basic.h"
@@ -201,7 +202,12 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
       {10, "1.5", "Improper input data",
        "Larger than one input value has been given for Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
       {11, "0.45", "Improper input data",
-       " Saturation (Sw) is larger than  Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
+       "Saturation (Sw) is larger than Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
+      // The first concentration is compared as a number: an empty one is a type mismatch.
+      {-1, "", "Type Mismatch Error",
+       "The input data has resulted in a type mis-match error during analytical computations. Possible reasons could "
+       "be improper input e.g. an alphabet or blank instead of a number etc. Please check the data and try again.",
+       0},
       {8, "-1", "Improper input data",
        "Less than zero input value has been given for Bulk Density of Unsaturated Zone." + cr + cr +
            "Please give a proper input value.",
@@ -230,6 +236,80 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
   EXPECT_EQ(Text(w->Text1(6)), " 5");
   EXPECT_EQ(Text(w->Text1(7)), " 6");
   EXPECT_EQ(State().ModelData.XCount, 5);
+}
+
+TEST_F(UnsatWindowTest, ChainValidationChecksTheCountThenTheBoxesThenTheGrids) {
+  struct Case {
+    const char* name;
+    std::function<void(UnsatWindow&)> change;
+    const char* title;  // "": passes
+    std::string message;
+    int icon;
+    int page;
+    int focusBox;  // -1: no box focused
+  };
+  const std::string cr = "\r";
+  const std::string grid = "Improper input data";
+  const std::vector<Case> cases = {
+      {"valid", [](UnsatWindow&) {}, "", "", 0, 1, -1},
+      {"count empty", [](UnsatWindow& w) { w.Text1(14)->setText(""); }, "No input data",
+       "No input value has been given for Number of Chemicals." + cr + cr + "Please give a proper input value.",
+       platform::vbExclamation, 1, 14},
+      {"count not a number", [](UnsatWindow& w) { w.Text1(14)->setText("two"); }, "No input data",
+       "The input value for Number of Chemicalsis not a integer." + cr + cr + "Please give a proper input value.",
+       platform::vbExclamation, 1, 14},
+      {"count below one", [](UnsatWindow& w) { w.Text1(14)->setText("0.5"); }, "No input data",
+       "The input value for Number of Chemicalsis less than one." + cr + cr + "Please give a proper input value.",
+       platform::vbExclamation, 1, 14},
+      {"empty box before the count", [](UnsatWindow& w) { w.Text1(12)->setText(""); w.Text1(14)->setText(""); },
+       "No input data",
+       "No input value has been given for Source Conc. Decay Rate." + cr + cr + "Please give a proper input value.",
+       platform::vbExclamation, 2, 12},
+      {"box checks before the grids", [](UnsatWindow& w) { w.Text1(10)->setText("1.5"); ChemicalTDBData().Set(2, 3, "0.1"); },
+       "Improper input data",
+       "Larger than one input value has been given for Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.",
+       platform::vbExclamation, 3, 10},
+      {"equal decay rates", [](UnsatWindow&) { ChemicalTDBData().Set(2, 3, "0.1"); }, "Improper input data",
+       "The decay rate of chemical  1 is the same as that of chemical  2." + cr +
+           "This will result in incorrect solution. Please give the proper values" + cr + "for the decay rates." + cr + cr,
+       platform::vbCritical, 0, -1},
+      {"source time past the range", [](UnsatWindow&) { SourceTDBData().Set(2, 2, "9"); }, "Improper input data",
+       "Input value given for the time must be between  0 and 8" + cr + cr + "Please give a proper input value for it.",
+       platform::vbCritical, 2, -1},
+      // 2.5 rounds to 2 chemicals: the missing third is never looked at.
+      {"count rounds half to even", [](UnsatWindow& w) { w.Text1(14)->setText("2.5"); }, "", "", 0, 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = Open<MCUnsatForm>("Dirichlet/Exp. Decay");
+    Fill(*w);
+    w->Text1(14)->setText("2");
+    State().ChemicalCount = 2;
+    w->SendGWDataToTGData();
+    const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "2", "0"}};
+    for (int k = 1; k <= 2; ++k) {
+      for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
+      SourceTDBData().Set(k, 2, rows[k - 1][3]);
+      SourceTDBData().Set(k, 3, rows[k - 1][4]);
+    }
+    c.change(*w);
+    w->show();
+    messages_.Clear();
+    if (*c.title) messages_.Answer(platform::vbOK);
+    EXPECT_EQ(w->ValidateInput(), *c.title == '\0');
+    EXPECT_EQ(w->OneDimTab()->currentIndex(), c.page);
+    if (*c.title == '\0') {
+      EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+      continue;
+    }
+    ASSERT_EQ(messages_.Boxes().size(), 1u);
+    EXPECT_EQ(messages_.Last().title, c.title);
+    EXPECT_EQ(messages_.Last().prompt, c.message);
+    EXPECT_EQ(messages_.Last().Icon(), c.icon);
+    if (c.focusBox >= 0) {
+      EXPECT_EQ(w->focusWidget(), w->Text1(c.focusBox));
+    }
+  }
 }
 
 TEST_F(UnsatWindowTest, CalculateShowsTheSolutionAtThePointAndSaveCloseOpenRoundTrips) {
