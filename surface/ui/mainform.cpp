@@ -24,7 +24,7 @@
 #include "surface/core/surfacestate.h"
 #include "surface/ui/NearForm.h"
 #include "surface/ui/farForm.h"
-#include "surface/ui/placeholders.h"
+#include "surface/ui/sedimentForm.h"
 #include "surface/ui/startup.h"
 
 namespace surface::ui {
@@ -168,12 +168,19 @@ void mainform::MenuOpenClick(int index) {
   else if (family == kFarFieldFamily) shown = 20;
   else if (family == kSedimentFamily) shown = 30;
   if (shown != index) CurrentModelOf(shown) = model;
+  // The opened model keeps its file, so the window's caption names it and Save writes back to it.
   if (family == kNearFieldFamily) {
     const NearModel near = NearModelOf(model);
     if (near != NearModel::None) {
       NearField(near).DataFilePath = CMDialog1.Tag;
       NearField(near).ResultStale = false;
     }
+  } else if (family == kFarFieldFamily) {
+    const FarModel far = FarModelOf(model);
+    if (far != FarModel::None) FarField(far).DataFilePath = CMDialog1.Tag;
+  } else if (family == kSedimentFamily) {
+    const SedimentModel sediment = SedimentModelOf(model);
+    if (sediment != SedimentModel::None) Sediment(sediment).DataFilePath = CMDialog1.Tag;
   }
   ShowFamilyWindow(shown);
 }

@@ -1,10 +1,12 @@
 // The main window: title, start-up checks, the open flow and the family filters.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 
 #include "frame/basic.h"
 #include "frame/utilities.h"
 #include "surface/core/datafile.h"
+#include "surface/core/sediment.h"
 #include "surface/ui/family.h"
 #include "surface/ui/mainform.h"
 #include "surface_ui_test.h"
@@ -91,6 +93,27 @@ TEST_F(SurfaceUiTest, OpenFromTheMainWindowFollowsTheFilesModel) {
   EXPECT_EQ(result, frame::FormatByMagnitude(std::string("0.25")));
   EXPECT_EQ(box, "10");
   EXPECT_EQ(NearField(NearModel::Submerged).DataFilePath, path);
+}
+
+// A far-field or sediment file opened from the main window is the model's file from then on.
+TEST_F(SurfaceUiTest, OpenFromTheMainWindowKeepsTheSedimentFile) {
+  ExpectBoxes(5);
+  mainform window(program.string());
+  messages.Clear();
+  State().CurrentSedimentModel = kSedimentEstuaries;
+  Sediment(SedimentModel::Estuaries).Inputs.assign(13, "1");
+  const std::string path = (root / "bay.etr").string();
+  saveSurfacefile(path, kSedimentFamily, kSedimentEstuaries);
+  Sediment(SedimentModel::Estuaries).DataFilePath.clear();
+  dialogs.ChooseFile(path, 2);
+  std::string caption;
+  platform::testing::WhenModal([&](QWidget* w) {
+    caption = w->windowTitle().toStdString();
+    static_cast<QDialog*>(w)->done(0);
+  });
+  window.MenuOpenClick(30);
+  EXPECT_EQ(Sediment(SedimentModel::Estuaries).DataFilePath, path);
+  EXPECT_EQ(caption, "Sediment  Model (Estuaries -- bay.etr)");
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The sediment window's headless rules: the input check, the count rule and the Monte Carlo
+// set-up lists.
+#include <gtest/gtest.h>
+
+#include "frame/runtime_error.h"
+#include "platform/msgbox.h"
+#include "surface/core/sediment_inputs.h"
+
+namespace surface {
+namespace {
+
+// The rows of a model's layout holding texts; rows beyond the layout are hidden.
+class Rows : public InputRowAccess {
+ public:
+  Rows(SedimentModel model, std::vector<std::string> texts) : layout_(SedimentLayout(model)), texts_(std::move(texts)) {
+    texts_.resize(14);
+  }
+  std::string Caption(int k) const override {
+    return k < static_cast<int>(layout_.rows.size()) ? layout_.rows[static_cast<size_t>(k)].caption : "hidden";
+  }
+  std::string Text(int k) const override { return texts_[static_cast<size_t>(k)]; }
+  void SetText(int k, const std::string& text) override { texts_[static_cast<size_t>(k)] = text; }
+  bool Visible(int k) const override { return k < static_cast<int>(layout_.rows.size()); }
+
+ private:
+  SedimentModelLayout layout_;
+  std::vector<std::string> texts_;
+};
+
+TEST(SedimentInputs, FirstProblemOfEachModel) {
+  const std::vector<std::string> fletcher{"50", "0.2", "3", "1e-4", "0.5", "2000", "0.1", "2"};
+  const std::vector<std::string> onishi{"2", "1", "0.5", "0:10:2:5", "3", "0.2", "3", "0.01"};
+  const std::string marker = MonteCarloMarker("50", 1);
+  auto with = [](std::vector<std::string> rows, size_t k, const std::string& text) {
+    rows[k] = text;
+    return rows;
+  };
+  struct Case {
+    SedimentModel model;
+    std::vector<std::string> rows;
+    std::vector<double> volumes;
+    std::string message;  // empty: passes
+    std::string title;
+    int row;
+  } cases[] = {
+      {SedimentModel::Fletcher, fletcher, {}, "", "", -1},
+      {SedimentModel::Fletcher, with(fletcher, 3, "  "), {},
+       "No input value has been given for Decay (Lambda).\r\rPlease give an appropriate input value.", "No Input Data", 3},
+      {SedimentModel::Fletcher, with(fletcher, 0, "-2"), {},
+       "The value of 'River Flow Rate (Qriver)' cannot be less than or equal to zero.", "Input Data Error", 0},
+      {SedimentModel::Fletcher, with(fletcher, 0, marker), {}, "", "", -1},
+      {SedimentModel::Fletcher, with(fletcher, 4, "-2"), {}, "", "", -1},
+      {SedimentModel::Fletcher, with(fletcher, 4, "0"), {}, "The value of 'River Velocity (V)' cannot be zero.",
+       "Input Data Error", 4},
+      {SedimentModel::Onishi, onishi, {0, 10, 20, 30}, "", "", -1},
+      {SedimentModel::Onishi, onishi, {0, 10, 20, 0},
+       "No Tank can have zero water volume. The value of Water Volume of Tank  3 is equal to zero.", "Input Data Error", -1},
+      // A tank beyond the count is not looked at.
+      {SedimentModel::Onishi, with(onishi, 6, "2"), {0, 10, 20, 0}, "", "", -1},
+      {SedimentModel::Onishi, with(with(onishi, 2, "0.5"), 5, "-2"), {0, 1, 1, 1},
+       "The product of Sediment concentration in the nth tank and the distribution coefficient of radionuclide "
+       "cannot be -1.",
+       "Input Data Error", 2},
+      {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", ""}, {},
+       "No input value has been given for Time Range (Min:Max:Step:Cons).\r\rPlease give an appropriate input value.",
+       "No Input Data", 9},
+      // Estuaries has no checks beyond the empty rows; negative values pass.
+      {SedimentModel::Estuaries, {"-1", "-5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:100:50", "1"}, {}, "", "",
+       -1},
+  };
+  for (const Case& c : cases) {
+    const auto problem = CheckSedimentInputs(c.model, Rows(c.model, c.rows), c.volumes);
+    if (c.message.empty()) {
+      EXPECT_FALSE(problem) << problem->message;
+      continue;
+    }
+    ASSERT_TRUE(problem) << c.message;
+    EXPECT_EQ(problem->message, c.message);
+    EXPECT_EQ(problem->title, c.title);
+    EXPECT_EQ(problem->row, c.row) << c.message;
+    EXPECT_EQ(problem->style, c.title == "No Input Data" ? platform::vbExclamation : platform::vbCritical);
+  }
+}
+
+TEST(SedimentInputs, CountRule) {
+  for (auto [text, count] : {std::pair{"3", 3}, {" 3 ", 3}, {"2.5", 2}, {"0.4", 1}, {"2:3", 2}, {"0", 0}, {"-4", 0},
+                             {"", 0}, {"abc", 0}})
+    EXPECT_EQ(SedimentCount(text), count) << text;
+  EXPECT_THROW(SedimentCount("40000"), frame::RuntimeError);
+}
+
+TEST(SedimentInputs, MonteCarloSetupOffersValueRowsOnly) {
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+  Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.0123456789", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  const Rows rows(SedimentModel::Lakes, {});
+  frame::MonteCarloWindowSetup setup = SedimentMonteCarloSetup(SedimentModel::Lakes, rows);
+  EXPECT_EQ(setup.Caption, "Monte Carlo Simulation (Sediment)");
+  EXPECT_EQ(setup.Header, "Lakes");
+  EXPECT_EQ(setup.Variables,
+            (std::vector<std::string>{"Instantaneous Release of\r  Radionuclide (M1)", "Freshwater Flow Rate (q)",
+                                      "Sedimentation Velocity (V)", "Decay (Lambda)",
+                                      "Coefficient of Direct\r  Radionuclide Transfer (Kf)",
+                                      "Equil. Distribution Coeff. (Kd)", "Depth of Water Layer (d1)",
+                                      "Depth of Sediment Layer (d2)"}));
+  EXPECT_EQ(setup.Means[2], "0.01235");  // shortened as the window shows values
+  EXPECT_EQ(setup.Means[5], "0.5");
+  // A working set of another size is re-sized and cleared; one of this size is kept.
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 9);
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+  SedimentMonteCarloSetup(SedimentModel::Lakes, rows);
+  EXPECT_TRUE(frame::MonteCarlo().MonteCarloDataLoaded);
+
+  for (auto [model, offered] : {std::pair{SedimentModel::Fletcher, std::vector<int>{0, 1, 2, 3, 4, 6}},
+                                {SedimentModel::Onishi, std::vector<int>{0, 1, 2, 5, 7}},
+                                {SedimentModel::Estuaries, std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9}}}) {
+    EXPECT_EQ(SedimentMonteCarloRows(model), offered);
+    for (int k : offered) EXPECT_FALSE(SedimentLayout(model).rows[static_cast<size_t>(k)].range);
+  }
+}
+
+}  // namespace
+}  // namespace surface

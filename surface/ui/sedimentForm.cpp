@@ -1,0 +1,764 @@
+#include "surface/ui/sedimentForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "platform/datagrid.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "surface/core/ranges.h"
+#include "surface/core/sediment_inputs.h"
+
+namespace surface::ui {
+namespace {
+
+const char* const kRangeHint =
+    " Min:Max:StepSize:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed Concentration value is at Constant or Max "
+    "value.";
+const char* const kStatus = " Sediment Model";
+
+QString Shown(const std::string& caption) {
+  QString text = QString::fromStdString(caption);
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
+sedimentForm::sedimentForm(QWidget* parent) : QDialog(parent) {
+  setObjectName("sedimentForm");
+  setWindowTitle(QStringLiteral("Sediment Effects"));
+  BuildWindow();
+  SetHelpContextID(State().CurrentSedimentModel);
+  stopCB->lower();
+  stopCB->hide();
+  // Showing the stored model is no change; displayData ends the loading phase.
+  State().LoadingData = true;
+  SelectModelMenu();
+  setResultVSElastic(State().CurrentSedimentModel);
+  MarkDataSaved();
+}
+
+sedimentForm::~sedimentForm() = default;
+
+void sedimentForm::BuildWindow() {
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  setPalette(grey);
+  setAutoFillBackground(true);
+
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(4, 4, 4, 4);
+  auto* bar = new QMenuBar(this);
+  top->setMenuBar(bar);
+  BuildMenus(bar);
+
+  sedimentElastic = new QWidget(this);
+  sedimentElastic->setObjectName("sedimentElastic");
+  auto* main = new QVBoxLayout(sedimentElastic);
+  main->setContentsMargins(0, 0, 0, 0);
+
+  riverFrame = new QGroupBox(sedimentElastic);
+  riverFrame->setObjectName("riverFrame");
+  riverFrame->setMouseTracking(true);
+  riverFrame->installEventFilter(this);
+  auto* rows = new QGridLayout(riverFrame);
+  rows->setVerticalSpacing(3);
+  for (int k = 0; k < kRows; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    auto* panel = new QFrame(riverFrame);
+    panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setMouseTracking(true);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* caption = new QLabel(panel);
+    caption->setObjectName(QStringLiteral("RiverDataCaption_%1").arg(k));
+    caption->setMouseTracking(true);
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
+    box->setFixedWidth(110);
+    auto* unit = new QLabel(panel);
+    unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
+    unit->setFixedWidth(44);
+    unit->setMouseTracking(true);
+    row->addWidget(caption, 1);
+    row->addWidget(box);
+    row->addWidget(unit);
+    RiverDataPanel[i] = panel;
+    RiverDataCaption[i] = caption;
+    riverDataTextBox[i] = box;
+    riverDataLabel[i] = unit;
+    for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(caption), static_cast<QWidget*>(box),
+                       static_cast<QWidget*>(unit)})
+      w->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+      const bool marked = text.contains(QStringLiteral("Monte Carlo"));
+      box->setReadOnly(marked);
+      box->setStyleSheet(marked ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+    });
+    rows->addWidget(panel, k / 2, k % 2);
+  }
+  // The grid takes the place of rows 8 to 13, which the river models hide.
+  TG = new platform::DataGrid(riverFrame);
+  TG->setObjectName("TG");
+  TG->SetColumnCount(3);
+  TG->SetHeadLines(2);
+  connect(TG, &platform::DataGrid::AfterColUpdate, this, &sedimentForm::GridAfterColUpdate);
+  connect(TG, &platform::DataGrid::KeyPress, this, [this](int*) { MarkInputsChanged(); });
+  connect(TG, &platform::DataGrid::LostFocus, this, [this] { TG->Update(); });
+  TG->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  rows->addWidget(TG, 4, 0, 3, 2);
+  main->addWidget(riverFrame, 1);
+
+  // Result area, the stop button and the mode panel.
+  auto* foot = new QHBoxLayout;
+  auto* resultColumn = new QVBoxLayout;
+  PointLabel = new QLabel(QStringLiteral("Computed at"), sedimentElastic);
+  PointLabel->setObjectName("PointLabel");
+  resultColumn->addWidget(PointLabel);
+  ResultVSElastic = new QGroupBox(sedimentElastic);
+  ResultVSElastic->setObjectName("ResultVSElastic");
+  auto* results = new QGridLayout(ResultVSElastic);
+  results->setContentsMargins(4, 2, 4, 2);
+  for (int p = 0; p < 3; ++p) {
+    const size_t i = static_cast<size_t>(p);
+    auto* panel = new QGroupBox(ResultVSElastic);
+    panel->setObjectName(QStringLiteral("ResultPanel_%1").arg(p));
+    auto* l = new QHBoxLayout(panel);
+    l->setContentsMargins(4, 2, 4, 2);
+    if (p < 2) {
+      ResultTextBox[i] = new QLineEdit(panel);
+      ResultTextBox[i]->setObjectName(QStringLiteral("ResultTextBox_%1").arg(p));
+      ResultTextBox[i]->setReadOnly(true);
+      l->addWidget(ResultTextBox[i], 1);
+    } else {
+      panel->setTitle(QStringLiteral(" Concentration:"));
+      ConcLabel = new QLabel(panel);
+      ConcLabel->setObjectName("ConcLabel");
+      ConcLabel->setFrameShape(QFrame::Panel);
+      ConcLabel->setFrameShadow(QFrame::Sunken);
+      l->addWidget(ConcLabel, 1);
+    }
+    UnitLabel[i] = new QLabel(panel);
+    UnitLabel[i]->setObjectName(QStringLiteral("UnitLabel_%1").arg(p));
+    UnitLabel[i]->setMinimumWidth(40);
+    l->addWidget(UnitLabel[i]);
+    ResultPanel[i] = panel;
+    if (p < 2) results->addWidget(panel, 0, p);
+    else results->addWidget(panel, 1, 0, 1, 2);
+  }
+  // Disabled so that nothing in it can be edited, but drawn readable.
+  QPalette readable = ResultVSElastic->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+  ResultVSElastic->setPalette(readable);
+  resultColumn->addWidget(ResultVSElastic);
+  foot->addLayout(resultColumn, 1);
+  auto* side = new QVBoxLayout;
+  side->addStretch(1);
+  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), sedimentElastic);
+  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setMinimumWidth(110);
+  MonteCarloElastic->setAutoDefault(false);
+  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMCClick(10); });
+  side->addWidget(MonteCarloElastic);
+  foot->addLayout(side);
+  main->addLayout(foot);
+  top->addWidget(sedimentElastic, 1);
+
+  auto* status = new QHBoxLayout;
+  HELPpANEL = new QLabel(QString::fromUtf8(kStatus), this);
+  HELPpANEL->setObjectName("HELPpANEL");
+  HELPpANEL->setFrameShape(QFrame::Panel);
+  HELPpANEL->setFrameShadow(QFrame::Sunken);
+  pictureDest = frame::CreateProgressPictures(this);
+  pictureDest->setMinimumSize(200, 18);
+  pictureDest->hide();
+  sedimentModelLB = new QLabel(this);
+  sedimentModelLB->setObjectName("sedimentModelLB");
+  sedimentModelLB->hide();
+  // Outside the main panel, which a running calculation disables.
+  stopCB = new QPushButton(QStringLiteral("&Stop"), this);
+  stopCB->setObjectName("stopCB");
+  stopCB->setAutoDefault(false);
+  connect(stopCB, &QPushButton::clicked, this, &sedimentForm::StopClick);
+  status->addWidget(HELPpANEL, 1);
+  status->addWidget(pictureDest);
+  status->addWidget(stopCB);
+  top->addLayout(status);
+  resize(800, 600);
+}
+
+void sedimentForm::BuildMenus(QMenuBar* bar) {
+  mnuFile = bar->addMenu(QStringLiteral("&File"));
+  for (auto [index, text, key] :
+       {std::tuple{10, "&Open...", "Ctrl+O"}, {15, "-", ""}, {30, "&Save", "Ctrl+S"}, {40, "Save &As...", ""},
+        {42, "-", ""}, {45, "&Close", ""}, {47, "-", ""}, {50, "&Print", "Ctrl+P"}, {60, "P&rinter Setup", ""},
+        {65, "-", ""}, {70, "E&xit", "Ctrl+X"}}) {
+    if (std::string(text) == "-") {
+      mnuFile->addSeparator();
+      continue;
+    }
+    QAction* action = mnuFile->addAction(QString::fromUtf8(text));
+    if (*key) action->setShortcut(QKeySequence(QString::fromUtf8(key)));
+    connect(action, &QAction::triggered, this, [this, index = index] { MenuFileClick(index); });
+    menuFile_[index] = action;
+  }
+  mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
+  mnuRivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
+  menuWB_[10] = mnuRivers->menuAction();
+  connect(mnuRivers, &QMenu::aboutToShow, this, [this] { MenuWBClick(10); });
+  auto item = [&](QMenu* menu, std::map<int, QAction*>& array, int index, const char* text, auto click) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, index, click] { (this->*click)(index); });
+    array[index] = action;
+  };
+  item(mnuRivers, menuRivers_, 10, "&Fletcher-Dotson Model", &sedimentForm::MenuRiversClick);
+  item(mnuRivers, menuRivers_, 20, "&Onishi Mixing-Tank Model", &sedimentForm::MenuRiversClick);
+  item(mnuWB, menuWB_, 20, "&Estuaries", &sedimentForm::MenuWBClick);
+  item(mnuWB, menuWB_, 30, "&Lakes", &sedimentForm::MenuWBClick);
+
+  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
+  connect(menuCalculate, &QAction::triggered, this, &sedimentForm::MenuCalculateClick);
+  mnuResults = bar->addMenu(QStringLiteral("&Results"));
+  menuResults_[10] = mnuResults->addAction(QStringLiteral("&Graph"));
+  mnuResults->addSeparator();
+  menuResults_[20] = mnuResults->addAction(QStringLiteral("&View"));
+  for (int index : {10, 20})
+    connect(menuResults_[index], &QAction::triggered, this, [this, index] { MenuResultsClick(index); });
+  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
+  menuMC_[10] = mnuMC->addAction(QStringLiteral("&Generate..."));
+  menuMC_[10]->setShortcut(QKeySequence(Qt::Key_F2));
+  menuMC_[15] = mnuMC->addSeparator();
+  menuMC_[20] = mnuMC->addAction(QStringLiteral("G&raph"));
+  menuMC_[30] = mnuMC->addAction(QStringLiteral("&View"));
+  for (int index : {15, 20, 30}) menuMC_[index]->setVisible(false);
+  for (int index : {10, 20, 30})
+    connect(menuMC_[index], &QAction::triggered, this, [this, index] { MenuMCClick(index); });
+  QAction* help = bar->addAction(QStringLiteral("&Help"));
+  connect(help, &QAction::triggered, this, &sedimentForm::MenuHelpClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+std::string sedimentForm::Caption(int k) const { return captions_[static_cast<size_t>(k)]; }
+std::string sedimentForm::Text(int k) const { return riverDataTextBox[static_cast<size_t>(k)]->text().toStdString(); }
+void sedimentForm::SetText(int k, const std::string& text) {
+  riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(text));
+}
+bool sedimentForm::Visible(int k) const { return !RiverDataPanel[static_cast<size_t>(k)]->isHidden(); }
+bool sedimentForm::IsReadOnly(int k) const { return frame::Contains(Text(k), "Monte Carlo"); }
+
+SedimentModel sedimentForm::Current() const { return SedimentModelOf(State().CurrentSedimentModel); }
+
+void sedimentForm::PaintRow(int k, bool focused) {
+  const size_t i = static_cast<size_t>(k);
+  QFrame* panel = RiverDataPanel[i];
+  panel->setFrameShadow(focused ? QFrame::Sunken : QFrame::Raised);
+  panel->setStyleSheet(range_[i] ? QStringLiteral("QFrame#%1 { background-color: rgb(128, 255, 255); }").arg(panel->objectName())
+                                 : QString());
+  const QString colour = focused ? QStringLiteral("color: blue") : QStringLiteral("color: black");
+  RiverDataCaption[i]->setStyleSheet(colour);
+  riverDataLabel[i]->setStyleSheet(colour);
+  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(colour);
+}
+
+void sedimentForm::resetPanelBackColors() {
+  range_.fill(false);
+  for (int k = 0; k < kRows; ++k) PaintRow(k, false);
+}
+
+void sedimentForm::SetHelpContextID(const std::string& model) {
+  helpContextId_ = SedimentLayout(SedimentModelOf(model)).helpContext;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model choice and layouts
+
+void sedimentForm::layoutModel(SedimentModel model) {
+  resetPanelBackColors();
+  const SedimentModelLayout layout = SedimentLayout(model);
+  setWindowTitle(QString::fromStdString(layout.windowCaption));
+  State().CurrentSedimentModel = SedimentModelKey(model);
+  sedimentModelLB->setText(QString::fromStdString(State().CurrentSedimentModel));
+  riverFrame->setTitle(QString::fromStdString(layout.frameCaption));
+  for (int k = 0; k < kRows; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const bool shown = k < static_cast<int>(layout.rows.size());
+    if (shown) {
+      const SedimentRowLayout& row = layout.rows[i];
+      captions_[i] = row.caption;
+      RiverDataCaption[i]->setText(Shown(row.caption));
+      riverDataLabel[i]->setText(QString::fromStdString(row.unit));
+      range_[i] = row.range;
+      PaintRow(k, false);
+    }
+    RiverDataPanel[i]->setVisible(shown);
+  }
+  if (layout.countRow < 0) {
+    TG->hide();
+    return;
+  }
+  // The grid from the stored count and arrays.
+  std::string& count = Sediment(model).Inputs[static_cast<size_t>(layout.countRow)];
+  if (frame::Trim(count).empty()) count = frame::Str(1);
+  const int n = SedimentCount(count);
+  if (n > 0) FillGridStore(model, n);
+  ShowGrid(model);
+}
+
+void sedimentForm::FillGridStore(SedimentModel model, int count) {
+  SedimentArraySet& a = SedimentArrays();
+  std::vector<double>& first = model == SedimentModel::Fletcher ? a.TributaryFlows : a.TankFlowDischarges;
+  std::vector<double>& second = model == SedimentModel::Fletcher ? a.TributaryConcentrations : a.TankWaterVolumes;
+  first.resize(static_cast<size_t>(count) + 1, 0.0);
+  second.resize(static_cast<size_t>(count) + 1, 0.0);
+  GridStore.ReDim(1, count, 1, 3);
+  for (int i = 1; i <= count; ++i) {
+    GridStore.Set(i, 1, frame::IntText(i));
+    GridStore.Set(i, 2, frame::ShortestText(first[static_cast<size_t>(i)]));
+    GridStore.Set(i, 3, frame::ShortestText(second[static_cast<size_t>(i)]));
+  }
+}
+
+void sedimentForm::ShowGrid(SedimentModel model) {
+  TG->SetArray(&GridStore);
+  const std::vector<std::string> captions = SedimentGridCaptions(model);
+  for (int c = 0; c < 3; ++c) TG->SetColumnCaption(c, captions[static_cast<size_t>(c)]);
+  TG->show();
+  TG->Rebind();
+  TG->Refresh();
+}
+
+void sedimentForm::UncheckModels() {
+  for (QAction* action : {menuRivers_[10], menuRivers_[20], menuWB_[20], menuWB_[30]}) action->setChecked(false);
+}
+
+void sedimentForm::AfterModelChoice() {
+  displayData();
+  setResultVSElastic(State().CurrentSedimentModel);
+  ShowMonteCarloMode();
+  UpdateResultsMenu();
+  SetHelpContextID(State().CurrentSedimentModel);
+}
+
+void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
+  UncheckModels();
+  QAction* item = model == SedimentModel::Fletcher ? menuRivers_[10]
+                  : model == SedimentModel::Onishi ? menuRivers_[20]
+                  : model == SedimentModel::Estuaries ? menuWB_[20]
+                                                      : menuWB_[30];
+  item->setChecked(true);
+  marked_ = model;
+  layoutModel(model);
+  if (changed) MarkInputsChanged();
+  AfterModelChoice();
+}
+
+void sedimentForm::MenuRiversClick(int index) {
+  frame::GuardedStep([&] { ChooseModel(index == 20 ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
+}
+
+void sedimentForm::MenuWBClick(int index) {
+  frame::GuardedStep([&] {
+    if (index == 10) {
+      AfterModelChoice();
+      return;
+    }
+    // A repeated choice of the marked water body is no change.
+    const SedimentModel model = index == 20 ? SedimentModel::Estuaries : SedimentModel::Lakes;
+    ChooseModel(model, marked_ != model);
+  });
+}
+
+void sedimentForm::SelectModelMenu() {
+  switch (Current()) {
+    case SedimentModel::Onishi: MenuRiversClick(20); break;
+    case SedimentModel::Estuaries: MenuWBClick(20); break;
+    case SedimentModel::Lakes: MenuWBClick(30); break;
+    default: MenuRiversClick(10); break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display and hold
+
+std::string sedimentForm::WindowCaption(SedimentModel model) const {
+  const std::string key = SedimentModelKey(model);
+  const std::string file = frame::FileNameOfPath(Sediment(model).DataFilePath);
+  const bool river = model == SedimentModel::Fletcher || model == SedimentModel::Onishi;
+  if (file.empty()) return (river ? "Sediment (" : "Sediment Model (") + key + ")";
+  return (river ? "Sediment  (" : "Sediment  Model (") + key + " -- " + file + ")";
+}
+
+void sedimentForm::displayData() {
+  const SedimentModel model = Current();
+  if (model == SedimentModel::None) {
+    State().LoadingData = false;
+    return;
+  }
+  setWindowTitle(QString::fromStdString(WindowCaption(model)));
+  const SedimentData& data = Sediment(model);
+  for (size_t k = 0; k < data.Inputs.size(); ++k) SetText(static_cast<int>(k), frame::FormatByMagnitude(data.Inputs[k]));
+  const int countRow = SedimentLayout(model).countRow;
+  if (countRow >= 0) {
+    ResizeGridToCount(countRow);
+    TG->Rebind();
+    TG->Refresh();
+  }
+  State().LoadingData = false;
+}
+
+void sedimentForm::holdDataSet() {
+  const SedimentModel model = Current();
+  if (model == SedimentModel::None) return;
+  SedimentData& data = Sediment(model);
+  for (size_t k = 0; k < data.Inputs.size(); ++k) data.Inputs[k] = frame::Trim(Text(static_cast<int>(k)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Count rows and the grid
+
+void sedimentForm::ResizeGridToCount(int k) {
+  const SedimentModel model = Current();
+  const int countRow = SedimentLayout(model).countRow;
+  if (countRow < 0 || k != countRow) return;
+  if (!(frame::Val(Text(k)) > 0)) {
+    SetText(k, "1");
+    return;
+  }
+  const int n = SedimentCount(Text(k));
+  SetText(k, frame::Str(n));
+  FillGridStore(model, n);
+  TG->Rebind();
+  TG->Refresh();
+}
+
+void sedimentForm::StoreGridValues(const std::string& key) {
+  const SedimentModel model = SedimentModelOf(key);
+  if (model != SedimentModel::Fletcher && model != SedimentModel::Onishi) return;
+  const std::string count = frame::Trim(Text(SedimentLayout(model).countRow));
+  if (count.empty() || !frame::IsNumeric(count)) return;
+  const long long n = frame::RoundHalfEven(frame::Val(count));
+  SedimentArraySet& a = SedimentArrays();
+  std::vector<double>& first = model == SedimentModel::Fletcher ? a.TributaryFlows : a.TankFlowDischarges;
+  std::vector<double>& second = model == SedimentModel::Fletcher ? a.TributaryConcentrations : a.TankWaterVolumes;
+  // Rows beyond the store or the arrays are left as they are.
+  for (long long i = 1; i <= n && i <= GridStore.RowHigh(); ++i) {
+    const int r = static_cast<int>(i);
+    if (i < static_cast<long long>(first.size())) first[static_cast<size_t>(i)] = frame::Val(GridStore.Get(r, 2));
+    if (i < static_cast<long long>(second.size())) second[static_cast<size_t>(i)] = frame::Val(GridStore.Get(r, 3));
+  }
+}
+
+void sedimentForm::GridAfterColUpdate(int col) {
+  const int row = TG->Row();
+  const std::string text = TG->CellText(row, col);
+  if (!frame::IsNumeric(text)) {
+    platform::MsgBox(text + " is not a proper input value." + frame::CR + frame::CR + "Please give a numeric input.",
+                     platform::vbCritical, "Invalid Input Data");
+    GridStore.Set(row, GridStore.ColLow() + col, "");
+  }
+  TG->Rebind();
+  TG->Refresh();
+}
+
+void sedimentForm::ClearFormInputs() {
+  for (QLineEdit* box : riverDataTextBox) box->clear();
+  for (QLineEdit* box : ResultTextBox) box->clear();
+  if (GridStore.RowCount() > 0) {
+    GridStore.ReDim(1, 1, 1, 3);
+    TG->Rebind();
+    TG->Refresh();
+  }
+  ConcLabel->clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save state, mode and result area
+
+void sedimentForm::MarkInputsChanged() {
+  if (State().LoadingData) return;
+  State().CurrentModelState = 1;
+  menuFile_[30]->setEnabled(false);
+  menuFile_[40]->setEnabled(false);
+}
+
+void sedimentForm::MarkCalculated() {
+  if (State().CurrentModelState != 1) return;
+  State().CurrentModelState = 2;
+  menuFile_[30]->setEnabled(true);
+  menuFile_[40]->setEnabled(true);
+}
+
+void sedimentForm::MarkDataSaved() {
+  State().CurrentModelState = 0;
+  menuFile_[30]->setEnabled(true);
+  menuFile_[40]->setEnabled(true);
+}
+
+void sedimentForm::ShowMonteCarloMode() {
+  // Rows of the model shown: hidden rows may still hold another model's texts.
+  bool monte = false;
+  for (int k = 0; k < kRows && !monte; ++k) monte = Visible(k) && frame::Contains(frame::Trim(Text(k)), "Monte");
+  MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
+  PointLabel->setText(monte ? QStringLiteral("Monte Carlo Computed at") : QStringLiteral("Computed at"));
+  ConcLabel->setStyleSheet(monte ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: black"));
+  UpdateResultsMenu();
+}
+
+void sedimentForm::UpdateResultsMenu() {
+  if (MonteCarloElastic->text().contains(QStringLiteral("Monte"))) {
+    mnuResults->setEnabled(true);
+    return;
+  }
+  auto many = [this](int k) {
+    double mn, mx, iv, cs;
+    try {
+      return ParseRange(Text(k), mn, mx, iv, cs) > 1;
+    } catch (const frame::RuntimeError&) {
+      return false;  // an incomplete range has no points to show
+    }
+  };
+  switch (Current()) {
+    case SedimentModel::Estuaries: mnuResults->setEnabled(many(se::XRange) || many(se::TimeRange)); break;
+    case SedimentModel::Onishi: mnuResults->setEnabled(many(on::TimeRange)); break;
+    case SedimentModel::Lakes: mnuResults->setEnabled(many(sk::TimeRange)); break;
+    default: mnuResults->setEnabled(false); break;
+  }
+}
+
+std::string sedimentForm::RangeConstant(const std::string& text) const {
+  double mn, mx, iv, cs;
+  try {
+    ParseRange(text, mn, mx, iv, cs);
+  } catch (const frame::RuntimeError&) {
+    return {};  // an incomplete range has no constant yet
+  }
+  return frame::Trim(frame::Str(frame::Contains(text, ":") ? cs : frame::Val(text)));
+}
+
+void sedimentForm::setResultVSElastic(const std::string& key) {
+  ResultVSElastic->setVisible(true);
+  ResultVSElastic->setEnabled(false);
+  const SedimentModel model = SedimentModelOf(key);
+  ResultPanel[0]->setVisible(true);
+  ResultPanel[2]->setVisible(true);
+  ResultPanel[1]->setVisible(model == SedimentModel::Estuaries);
+  auto first = [this](const char* caption, const char* unit) {
+    ResultPanel[0]->setTitle(QString::fromUtf8(caption));
+    UnitLabel[0]->setText(QString::fromUtf8(unit));
+  };
+  switch (model) {
+    case SedimentModel::Fletcher:
+      first("X Coordinate", "m");
+      ResultTextBox[0]->setText(QStringLiteral("Local"));
+      break;
+    case SedimentModel::Estuaries:
+      first(" X Coordinate:", "m");
+      ResultPanel[1]->setTitle(QStringLiteral(" Time:"));
+      UnitLabel[1]->setText(QStringLiteral("yrs"));
+      break;
+    case SedimentModel::Onishi:
+    case SedimentModel::Lakes: first(" Time:", "yrs"); break;
+    case SedimentModel::None: break;
+  }
+  ShowResultPoint(key);
+  const std::string& kg = State().UnitTexts[kgm3];
+  UnitLabel[2]->setText(QString::fromStdString(kg.empty() ? BuildUnitTexts()[kgm3] : kg));
+}
+
+void sedimentForm::ShowResultPoint(const std::string& key) {
+  const SedimentModel model = SedimentModelOf(key);
+  if (model == SedimentModel::None) return;
+  const SedimentData& data = Sediment(model);
+  const std::vector<int> ranges = SedimentLayout(model).rangeRows;
+  for (size_t b = 0; b < ranges.size() && b < 2; ++b)
+    ResultTextBox[b]->setText(QString::fromStdString(RangeConstant(data.Inputs[static_cast<size_t>(ranges[b])])));
+  const std::string& kind = data.ResultKind;
+  ConcLabel->setText(QString::fromStdString(frame::Contains(kind, "R") || frame::Contains(kind, "Monte")
+                                                ? kind
+                                                : frame::FormatByMagnitude(frame::Val(kind))));
+}
+
+void sedimentForm::ShowRangeConstant(int k) {
+  const std::vector<int> ranges = SedimentLayout(Current()).rangeRows;
+  for (size_t b = 0; b < ranges.size() && b < 2; ++b)
+    if (ranges[b] == k) ResultTextBox[b]->setText(QString::fromStdString(RangeConstant(Text(k))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+void sedimentForm::RowLostFocus(int k) {
+  const size_t i = static_cast<size_t>(k);
+  if (!IsReadOnly(k)) {
+    PaintRow(k, false);
+    const std::string& key = State().CurrentSedimentModel;
+    if (frame::Trim(Text(k)) != focusText_[key] && Current() != SedimentModel::None) {
+      Sediment(Current()).ResultStale = true;
+      ConcLabel->setText(QStringLiteral("  "));
+    }
+  }
+  if (frame::Contains(captions_[i], "Number of T")) ResizeGridToCount(k);
+  ShowRangeConstant(k);
+  UpdateResultsMenu();
+}
+
+void sedimentForm::BackgroundClick() {
+  for (int k = 0; k < kRows; ++k) SetText(k, frame::IntText(k + 1));
+  RowLostFocus(7);
+  RowLostFocus(6);
+}
+
+void sedimentForm::mousePressEvent(QMouseEvent* event) {
+  QDialog::mousePressEvent(event);
+  // Only a click on the window itself, not one that a control passed on.
+  QWidget* under = childAt(event->position().toPoint());
+  if (under == nullptr || under == sedimentElastic) frame::GuardedStep([this] { BackgroundClick(); });
+}
+
+void sedimentForm::reject() {
+  // Escape closes like the close box.
+  if (!exiting_) {
+    close();
+    return;
+  }
+  QDialog::reject();
+}
+
+bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == riverFrame) {
+    if (type == QEvent::MouseMove) HELPpANEL->setText(QString::fromUtf8(kStatus));
+    return QDialog::eventFilter(watched, event);
+  }
+  int k = -1;
+  for (int i = 0; i < kRows && k < 0; ++i) {
+    const size_t s = static_cast<size_t>(i);
+    if (watched == riverDataTextBox[s] || watched == RiverDataPanel[s] || watched == riverDataLabel[s] ||
+        watched == RiverDataCaption[s])
+      k = i;
+  }
+  if (k < 0) return QDialog::eventFilter(watched, event);
+  const size_t i = static_cast<size_t>(k);
+  QLineEdit* box = riverDataTextBox[i];
+  auto readOnlyMessage = [&](bool trimmed) {
+    platform::MsgBox("Monte Carlo selected values for " + (trimmed ? frame::Trim(Caption(k)) : Caption(k)) +
+                         " are read only." + frame::CR + frame::CR +
+                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                     platform::vbExclamation, "Read Only");
+  };
+  auto hint = [&] { HELPpANEL->setText(QString::fromUtf8(range_[i] ? kRangeHint : kStatus)); };
+  bool handled = false;
+  frame::GuardedStep([&] {
+    switch (type) {
+      case QEvent::MouseButtonPress:
+        if (watched == box) {
+          if (IsReadOnly(k)) readOnlyMessage(true);
+        } else {
+          if (IsReadOnly(k)) readOnlyMessage(false);
+          else box->setFocus();
+          handled = true;  // the panel's click is not the window's
+        }
+        break;
+      case QEvent::MouseMove:
+        if (watched != box) hint();
+        break;
+      case QEvent::FocusIn:
+        if (watched != box) break;
+        if (IsReadOnly(k)) {
+          box->setStyleSheet(QStringLiteral("color: red"));
+          focusNextChild();
+        } else {
+          PaintRow(k, true);
+          focusText_[State().CurrentSedimentModel] = frame::Trim(Text(k));
+        }
+        hint();
+        break;
+      case QEvent::FocusOut:
+        if (watched == box) RowLostFocus(k);
+        break;
+      case QEvent::KeyPress: {
+        if (watched != box) break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        frame::App().ModifierKeyDown =
+            (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          focusNextChild();
+          handled = true;
+          break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty()) break;  // navigation and editing keys without a character
+        int code = text.at(0).unicode();
+        frame::FilterNumericKey(code);
+        MarkInputsChanged();
+        if (code == 0) handled = true;
+        break;
+      }
+      default: break;
+    }
+  });
+  return handled || QDialog::eventFilter(watched, event);
+}
+
+void sedimentForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ShowMonteCarloMode();
+  SetHelpContextID(State().CurrentSedimentModel);
+}
+
+void sedimentForm::closeEvent(QCloseEvent* event) {
+  if (exiting_) {
+    event->accept();
+    return;
+  }
+  if (running_) {
+    frame::App().StopRequested = true;
+    event->ignore();
+    return;
+  }
+  // The close box closes whatever the save question answers.
+  event->ignore();
+  MenuFileClick(70);
+  if (!exiting_) {
+    exiting_ = true;
+    reject();
+  }
+}
+
+void sedimentForm::MenuHelpClick() {
+  const std::string previous = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContextID(State().CurrentSedimentModel);
+  platform::ShowHelp(helpContextId_);
+  platform::ChangeFolder(previous);
+}
+
+}  // namespace surface::ui

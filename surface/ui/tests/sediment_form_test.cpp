@@ -1,0 +1,408 @@
+// The sediment window: the layouts and what each mode shows, the count row and the grid,
+// Calculate! into the results, the Results checks, Monte Carlo set-up and put-back, and a save /
+// close / open round trip.
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "frame/MonteCarloForm.h"
+#include "frame/basic.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "platform/datagrid.h"
+#include "surface/core/datafile.h"
+#include "surface/core/montecarlo.h"
+#include "surface/core/sediment.h"
+#include "surface/ui/sedimentForm.h"
+#include "surface_ui_test.h"
+
+namespace surface::ui::testing {
+namespace {
+
+const std::vector<std::string> kOnishiRows{"2", "1", "0.5", "0:10:2:5", "3", "0.2", "3", "0.01"};
+const std::vector<std::string> kEstuaryRows{"1000", "500", "0.3", "0.01", "1e-4", "1e-3", "0.5",
+                                        "20",   "0.1", "5",   "0.2",  "50",   "1:5:1:2"};
+const std::vector<std::string> kFletcherRows{"50", "0.2", "3", "1e-4", "0.5", "2000", "0.1", "1"};
+
+class SedimentFormTest : public SurfaceUiTest {
+ protected:
+  void SetUp() override {
+    SurfaceUiTest::SetUp();
+    RegisterSedimentFamily();
+    for (int m = 0; m < 4; ++m) {
+      ResetSedimentModel(SedimentModelKey(static_cast<SedimentModel>(m)));
+      Sediment(static_cast<SedimentModel>(m)).Results = {};
+    }
+    SedimentArrays() = {};
+  }
+  std::unique_ptr<sedimentForm> Window(SedimentModel model, const std::vector<std::string>& rows = {}) {
+    State().CurrentSedimentModel = SedimentModelKey(model);
+    auto form = std::make_unique<sedimentForm>();
+    form->show();
+    for (size_t k = 0; k < rows.size(); ++k) form->riverDataTextBox[k]->setText(QString::fromStdString(rows[k]));
+    return form;
+  }
+  static void Leave(QWidget* w) {
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &out);
+  }
+  static int Shown(const sedimentForm& f) {
+    int n = 0;
+    for (int k = 0; k < sedimentForm::kRows; ++k) n += f.Visible(k);
+    return n;
+  }
+  void Graph() {
+    frame::App().GraphProgramPath = frame::App().GraphProgramCommand = (root / "charvo1").string();
+    frame::WriteFileAtomically(frame::App().GraphProgramPath, "");
+  }
+  std::vector<std::string> PlotLines() const { return frame::TextFileReader((root / "surface.plt").string()).Lines(); }
+};
+
+TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
+  struct Case {
+    int menu;  // rivers 10/20, water body 20/30
+    SedimentModel model;
+    const char* caption;
+    const char* frame;
+    int rows;
+    bool grid;
+    bool secondResult;
+    int help;
+  } cases[] = {
+      {10, SedimentModel::Fletcher, "Sediment (Fletcher-Dotson Model)", "Fletcher-Dotson Model", 8, true, false, 4310},
+      {20, SedimentModel::Onishi, "Sediment (Onishi Model)", "Onishi Mixing-Tank Model", 8, true, false, 4310},
+      {20, SedimentModel::Estuaries, "Sediment Model (Estuaries)", "NRC Estuaries Model", 13, false, true, 4320},
+      {30, SedimentModel::Lakes, "Sediment Model (Lakes)", "NRC Lake Model", 10, false, false, 4340},
+  };
+  auto form = Window(SedimentModel::Fletcher);
+  EXPECT_EQ(State().CurrentModelState, 0);  // the load's layout is no change
+  for (const Case& c : cases) {
+    const bool river = c.model == SedimentModel::Fletcher || c.model == SedimentModel::Onishi;
+    (river ? form->menuRivers(c.menu) : form->menuWB(c.menu))->trigger();
+    EXPECT_EQ(State().CurrentSedimentModel, SedimentModelKey(c.model));
+    EXPECT_EQ(form->sedimentModelLB->text().toStdString(), SedimentModelKey(c.model));
+    EXPECT_EQ(form->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(form->riverFrame->title().toStdString(), c.frame);
+    EXPECT_EQ(Shown(*form), c.rows) << c.frame;
+    EXPECT_EQ(!form->TG->isHidden(), c.grid) << c.frame;
+    EXPECT_EQ(!form->ResultPanel[1]->isHidden(), c.secondResult) << c.frame;
+    EXPECT_EQ(form->HelpContextId(), c.help);
+    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("0")) << "no result yet";
+    EXPECT_FALSE(form->mnuResults->isEnabled()) << c.frame;  // regular mode, no ranges of several points
+  }
+  EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" Time:"));
+  EXPECT_EQ(form->UnitLabel[2]->text().toStdString(), "kg/m\xC2\xB3");
+
+  // Stored texts come back on a model choice; typed ones since the last hold do not.
+  Sediment(SedimentModel::Estuaries).Inputs = kEstuaryRows;
+  Sediment(SedimentModel::Estuaries).ResultKind = "Monte Carlo";
+  form->menuWB(20)->trigger();
+  EXPECT_EQ(form->Text(12), "1:5:1:2");
+  EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("50"));
+  EXPECT_EQ(form->ResultTextBox[1]->text(), QStringLiteral("2"));
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("Monte Carlo"));
+  EXPECT_TRUE(form->mnuResults->isEnabled());  // a time range of five points
+  form->riverDataTextBox[0]->setText("7");
+  form->menuRivers(10)->trigger();
+  form->menuWB(20)->trigger();
+  EXPECT_EQ(form->Text(0), "1000");
+
+  // A river choice always counts as a change, a repeated water body does not.
+  form->MarkDataSaved();
+  form->menuWB(20)->trigger();
+  EXPECT_EQ(State().CurrentModelState, 0);
+  form->menuWB(30)->trigger();
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_FALSE(form->menuFile(30)->isEnabled());
+  form->MarkDataSaved();
+  form->menuRivers(10)->trigger();
+  form->menuRivers(10)->trigger();
+  EXPECT_EQ(State().CurrentModelState, 1);
+
+  // A marker left in a row that the shown model hides does not set Monte Carlo mode.
+  form->menuWB(20)->trigger();
+  form->SetText(se::Dxb, MonteCarloMarker("0.1", 1));
+  form->menuRivers(10)->trigger();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+
+  // A marked row: Monte Carlo mode, read only, Results enabled even for Fletcher-Dotson.
+  form->riverDataTextBox[1]->setText(QString::fromStdString(MonteCarloMarker("0.2", 1)));
+  form->ShowMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  EXPECT_EQ(form->PointLabel->text(), QStringLiteral("Monte Carlo Computed at"));
+  EXPECT_TRUE(form->mnuResults->isEnabled());
+  EXPECT_TRUE(form->riverDataTextBox[1]->isReadOnly());
+  messages.Answer(platform::vbOK);
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form->RiverDataPanel[1], &click);
+  EXPECT_EQ(messages.Last().prompt, "Monte Carlo selected values for  Radionuclide Flow Rate (Qxdxtdt) are read only.\r\r"
+                                    "To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  EXPECT_EQ(messages.Last().title, "Read Only");
+}
+
+TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
+  SedimentArrays().TankFlowDischarges = {0, 8};
+  SedimentArrays().TankWaterVolumes = {0, 100};
+  Sediment(SedimentModel::Onishi).Inputs = kOnishiRows;
+  Sediment(SedimentModel::Onishi).Inputs[on::n] = "1";
+  auto form = Window(SedimentModel::Onishi);
+  EXPECT_EQ(form->GridStore.RowHigh(), 1);
+  EXPECT_EQ(form->TG->Column(2).caption, "Water Volume m\xC2\xB3");
+  form->SetText(on::n, "3");
+  Leave(form->riverDataTextBox[on::n]);
+  EXPECT_EQ(form->Text(on::n), " 3");
+  ASSERT_EQ(form->GridStore.RowHigh(), 3);
+  EXPECT_EQ(form->GridStore.Get(1, 3), "100");  // a row that existed keeps its values
+  EXPECT_EQ(form->GridStore.Get(3, 1), "3");
+  EXPECT_EQ(SedimentArrays().TankWaterVolumes.size(), 4u);
+  form->SetText(on::n, "0");
+  Leave(form->riverDataTextBox[on::n]);
+  EXPECT_EQ(form->Text(on::n), "1");
+  EXPECT_EQ(form->GridStore.RowHigh(), 3);
+
+  // A cell that is no number is refused and emptied; numbers reach the arrays.
+  form->GridStore.Set(2, 2, "abc");
+  form->TG->SetCurrentCell(2, 1);
+  messages.Answer(platform::vbOK);
+  form->GridAfterColUpdate(1);
+  EXPECT_EQ(messages.Last().prompt, "abc is not a proper input value.\r\rPlease give a numeric input.");
+  EXPECT_EQ(messages.Last().title, "Invalid Input Data");
+  EXPECT_EQ(form->GridStore.Get(2, 2), "");
+  form->GridStore.Set(2, 3, "250");
+  form->SetText(on::n, "3");
+  form->StoreGridValues(kOnishi);
+  EXPECT_EQ(SedimentArrays().TankWaterVolumes, (std::vector<double>{0, 100, 250, 0}));
+}
+
+// Onishi through the window: the grid into the arrays, one value per time, the result at the
+// constant; then Results checks and the Estuaries graph type of a one-point x range.
+TEST_F(SedimentFormTest, CalculateWritesResults) {
+  Sediment(SedimentModel::Onishi).Inputs[on::n] = "3";
+  auto form = Window(SedimentModel::Onishi, kOnishiRows);
+  const double discharges[] = {8, 6, 4}, volumes[] = {100, 200, 300};
+  for (int i = 1; i <= 3; ++i) {
+    form->GridStore.Set(i, 2, frame::ShortestText(discharges[i - 1]));
+    form->GridStore.Set(i, 3, frame::ShortestText(volumes[i - 1]));
+  }
+  State().CurrentModelState = 1;
+  form->MenuCalculateClick();
+  EXPECT_EQ(State().CurrentModelState, 2);
+  EXPECT_TRUE(form->menuFile(30)->isEnabled());
+  const FarFieldResultArray& r = Sediment(SedimentModel::Onishi).Results;
+  ASSERT_EQ(r.Upper1, 6);
+  OnishiParams p{0.5, 2, 1, 0.2, 3, 0, 3, 0.01};
+  const SedimentArraySet& a = SedimentArrays();
+  for (int j = 1; j <= 6; ++j) {
+    p.t = 2.0 * (j - 1);
+    EXPECT_EQ(r(j), OnishiModel(p, a.TankFlowDischarges, a.TankWaterVolumes)) << j;
+  }
+  p.t = 5;
+  EXPECT_EQ(Sediment(SedimentModel::Onishi).ResultKind, frame::Str(OnishiModel(p, a.TankFlowDischarges, a.TankWaterVolumes)));
+  EXPECT_EQ(form->ConcLabel->text().toStdString(), frame::FormatByMagnitude(Sediment(SedimentModel::Onishi).ResultKind));
+  EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("5"));
+  EXPECT_TRUE(form->mnuResults->isEnabled());
+  EXPECT_TRUE(form->stopCB->isHidden());
+  EXPECT_TRUE(frame::App().StopRequested);
+
+  Graph();
+  form->MenuResultsClick(10);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(PlotLines()[2], "Graph Type:  9");
+  // A widened range before Calculate: the stored results no longer fit.
+  form->SetText(on::TimeRange, "0:20:2:5");
+  ExpectBoxes(1);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().title, "Error Information");
+  EXPECT_EQ(messages.Last().prompt.rfind("Output Data are not correct! ", 0), 0u);
+  // After a typed change, Calculate first.
+  form->MarkInputsChanged();
+  ExpectBoxes(1);
+  form->MenuResultsClick(20);
+  EXPECT_NE(messages.Last().prompt.find("Please select Calculate first!"), std::string::npos);
+
+  // A failed check computes nothing but still ends the calculation.
+  form->menuWB(20)->trigger();
+  for (size_t k = 0; k < kEstuaryRows.size(); ++k) form->SetText(static_cast<int>(k), kEstuaryRows[k]);
+  form->SetText(se::d1, "");
+  ExpectBoxes(1);
+  form->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "No Input Data");
+  EXPECT_EQ(State().CurrentModelState, 2);
+  EXPECT_FALSE(Sediment(SedimentModel::Estuaries).Results.Exists);
+  form->SetText(se::d1, "5");
+  form->MenuCalculateClick();
+  EXPECT_EQ(Sediment(SedimentModel::Estuaries).Results.Upper1, 1);
+  EXPECT_EQ(Sediment(SedimentModel::Estuaries).Results.Upper2, 5);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(PlotLines()[2], "Graph Type:  8");
+
+  // Fletcher-Dotson computes at a point: no graph.
+  form->menuRivers(10)->trigger();
+  for (size_t k = 0; k < kFletcherRows.size(); ++k) form->SetText(static_cast<int>(k), kFletcherRows[k]);
+  form->MenuCalculateClick();
+  ExpectBoxes(1);
+  form->MenuMCClick(20);
+  EXPECT_EQ(messages.Last().title, "No Display");
+}
+
+// Generate offers base values of the model's value rows; the chosen statistic and a sampled
+// variable come back into the rows, and the mode change counts as an input change.
+TEST_F(SedimentFormTest, MonteCarloSetupAndPutBack) {
+  auto form = Window(SedimentModel::Fletcher, kFletcherRows);
+  form->SetText(fd::V, MonteCarloMarker("0.5", 2));
+  form->ShowMonteCarloMode();
+  std::vector<std::string> names, means;
+  std::string caption, header;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    caption = mc->windowTitle().toStdString();
+    header = mc->MonteElastic()->title().toStdString();
+    for (int i = 0; i < mc->VariantLB1()->count(); ++i) {
+      names.push_back(mc->VariantLB1()->item(i)->text().toStdString());
+      means.push_back(mc->MeanLB()->item(i)->text().toStdString());
+    }
+    frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+    ASSERT_GE(mc->ResultTDBData.RowHigh(), 2);
+    mc->ResultTDBData.Set(1, 1, "River Flow Rate (Qriver)");
+    mc->ResultTDBData.Set(2, 1, "Decay (Lambda)");
+    mc->ResultTDBData.Set(2, 2, "0.002");
+    set.MonteCarloInputRows(1, 1).Mean = "50";
+    set.MonteCarloStatisticsRows(1, 1).Choice = "variant";
+    set.MonteCarloStatisticsRows(2, 1).Choice = "arithematic mean";
+    mc->Exit();
+  });
+  form->MenuMCClick(10);
+  EXPECT_EQ(caption, "Monte Carlo Simulation (Sediment)");
+  EXPECT_EQ(header, kFletcher);
+  EXPECT_EQ(names, (std::vector<std::string>{"River Flow Rate (Qriver)", "Radionuclide Flow Rate (Qxdxtdt)",
+                                             "Conc. of Radionuclide (Cxdxtdt)", "Decay (Lambda)", "River Velocity (V)",
+                                             "Equil. Distribution Coeff. (Kd)", "--REMOVE--"}));
+  EXPECT_EQ(means[4], "0.5");  // the base value, not the marker
+  EXPECT_EQ(form->Text(fd::Qriver), MonteCarloMarker("50", 1));
+  EXPECT_EQ(form->Text(fd::Decay), "0.002");
+  EXPECT_EQ(form->Text(fd::V), "0.5");
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  EXPECT_EQ(SedimentStore(SedimentModel::Fletcher).Counts[0], 7);
+  EXPECT_EQ(State().CurrentModelState, 0);  // the V row was sampled before and the mode stays
+
+  // No sampled variable left: back to regular mode, which is an input change.
+  platform::testing::WhenModal([&](QWidget* w) {
+    frame::MonteCarlo().MonteCarloStatisticsRows(1, 1).Choice.clear();
+    qobject_cast<frame::MonteCarloForm*>(w)->Exit();
+  });
+  form->MenuMCClick(10);
+  EXPECT_EQ(form->Text(fd::Qriver), "50");
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  EXPECT_EQ(State().CurrentModelState, 1);
+
+  // An empty row: its message and no Monte Carlo window.
+  form->SetText(fd::Kd, "");
+  ExpectBoxes(1);
+  form->MenuMCClick(10);
+  EXPECT_EQ(messages.Last().title, "No Input Data");
+}
+
+// Save As, Close, then Open of the saved file; an estuary file opened while a river model is
+// shown switches the layout.
+TEST_F(SedimentFormTest, SaveCloseOpenRoundTrip) {
+  Sediment(SedimentModel::Onishi).Inputs[on::n] = "2";
+  auto form = Window(SedimentModel::Onishi, kOnishiRows);
+  form->SetText(on::n, "2");
+  form->GridStore.Set(1, 2, "8"), form->GridStore.Set(1, 3, "100");
+  form->GridStore.Set(2, 2, "6"), form->GridStore.Set(2, 3, "200");
+  form->MenuCalculateClick();
+  const std::string path = (root / "tanks.riv").string();
+  dialogs.ChooseFile(path, 1);
+  form->MenuFileClick(40);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment  (Onishi Model -- tanks.riv)");
+  EXPECT_EQ(Sediment(SedimentModel::Onishi).DataFilePath, path);
+  const std::string saved = frame::ReadFileBytes(path);
+  const std::string result = Sediment(SedimentModel::Onishi).ResultKind;
+
+  form->MenuFileClick(45);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment (Onishi Model)");
+  EXPECT_EQ(form->Text(0), "");
+  EXPECT_EQ(Sediment(SedimentModel::Onishi).Inputs[0], "");
+  SedimentArrays().TankWaterVolumes = {0};
+
+  dialogs.ChooseFile(path, 1);
+  form->MenuFileClick(10);
+  EXPECT_EQ(form->Text(on::TimeRange), "0:10:2:5");
+  EXPECT_EQ(form->Text(on::n), " 2");
+  EXPECT_EQ(form->GridStore.Get(2, 3), "200");
+  EXPECT_EQ(form->ConcLabel->text().toStdString(), frame::FormatByMagnitude(frame::Val(result)));
+  EXPECT_EQ(State().CurrentModelState, 0);
+  form->MenuFileClick(30);
+  EXPECT_EQ(frame::ReadFileBytes(path), saved);
+
+  // Save As cancelled: "File Not Saved.", path and caption kept.
+  dialogs.Cancel();
+  ExpectBoxes(1);
+  form->MenuFileClick(40);
+  EXPECT_EQ(messages.Last().prompt, "File Not Saved.");
+  EXPECT_EQ(Sediment(SedimentModel::Onishi).DataFilePath, path);
+
+  // An estuary file while Fletcher-Dotson is shown.
+  State().CurrentSedimentModel = kSedimentEstuaries;
+  Sediment(SedimentModel::Estuaries).Inputs = kEstuaryRows;
+  const std::string estuary = (root / "bay.etr").string();
+  saveSurfacefile(estuary, kSedimentFamily, kSedimentEstuaries);
+  Sediment(SedimentModel::Estuaries).Inputs.assign(13, "");
+  form->menuRivers(10)->trigger();
+  form->MarkDataSaved();
+  dialogs.ChooseFile(estuary, 2);
+  form->MenuFileClick(10);
+  EXPECT_EQ(State().CurrentSedimentModel, kSedimentEstuaries);
+  EXPECT_EQ(Shown(*form), 13);
+  EXPECT_TRUE(form->TG->isHidden());
+  EXPECT_EQ(form->Text(se::TimeRange), "1:5:1:2");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment  Model (Estuaries -- bay.etr)");
+}
+
+// Exit asks by the save state; a save from the question writes the shown model's own file, and
+// the close box closes whatever the answer.
+TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
+  Sediment(SedimentModel::Onishi).Inputs = kOnishiRows;
+  Sediment(SedimentModel::Onishi).Inputs[on::n] = "1";
+  SedimentArrays().TankFlowDischarges = {0, 8};
+  SedimentArrays().TankWaterVolumes = {0, 100};
+  auto form = Window(SedimentModel::Onishi);
+  const std::string riv = (root / "tanks.riv").string();
+  dialogs.ChooseFile(riv, 1);
+  form->MenuFileClick(40);
+  const std::string saved = frame::ReadFileBytes(riv);
+
+  form->menuWB(30)->trigger();
+  const std::vector<std::string> lake{"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  for (size_t k = 0; k < lake.size(); ++k) form->SetText(static_cast<int>(k), lake[k]);
+  messages.Answer(platform::vbYes);  // calculate first
+  form->MenuFileClick(70);
+  EXPECT_EQ(messages.Last().title, "Data Changed");
+  EXPECT_TRUE(form->isVisible());
+
+  form->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  const std::string lke = (root / "lake.lke").string();
+  messages.Answer(platform::vbYes);
+  dialogs.ChooseFile(lke, 3);
+  form->MenuFileClick(70);
+  EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_EQ(frame::ReadFileBytes(riv), saved);
+  EXPECT_NE(frame::ReadFileBytes(lke).find("Lakes"), std::string::npos);
+  EXPECT_FALSE(form->isVisible());
+
+  auto again = Window(SedimentModel::Lakes);
+  again->MarkInputsChanged();
+  messages.Answer(platform::vbYes);
+  again->close();
+  EXPECT_FALSE(again->isVisible());
+}
+
+}  // namespace
+}  // namespace surface::ui::testing
