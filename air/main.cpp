@@ -10,6 +10,7 @@
 #include "air/core/indoor/indoor.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
+#include "air/ui/soil/install.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   air::boxgas::InstallBoxGasModels();
   air::gaussian::InstallGaussianModel();
   air::indoor::RegisterIndoorModelBody();
+  // The models' windows.
+  air::ui::InstallSoilWindows();
   air::ui::AirMain window(argumentText);
   window.showMaximized();
   return app.exec();

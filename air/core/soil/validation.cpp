@@ -1,0 +1,96 @@
+#include "air/core/soil/validation.h"
+
+#include "air/core/soil/soil.h"
+#include "frame/basic.h"
+
+namespace air::soil {
+namespace {
+
+constexpr const char* kEmpty = "No input data has been given. Please type in a valid input data.";
+constexpr const char* kPorosity =
+    "The value of Porosity must be less than 1.  Please make the necessary corrections to the data.";
+constexpr const char* kWater =
+    "The value of Water Content must be less than 1.  Please make the necessary corrections to the data.";
+constexpr const char* kWaterBelowPorosity =
+    "The Value of Water Content must be less than the Value of Porosity.  Please make the necessary "
+    "corrections before continuing.";
+
+EmissionValidation Refuse(int box, std::string message) { return {false, box, std::move(message)}; }
+
+bool Marked(const std::string& text) { return text.find('M') != std::string::npos; }
+
+EmissionValidation FirstEmpty(int last, const std::function<std::string(int)>& box) {
+  for (int i = 0; i <= last; ++i)
+    if (frame::Trim(box(i)).empty()) return Refuse(i, kEmpty);
+  return {};
+}
+
+// Porosity (box 5) and water content (box 6) of the Farmers and Thibodeaux-Hwang boxes.
+EmissionValidation SoilWater(const std::function<std::string(int)>& box) {
+  const std::string porosity = box(5), water = box(6);
+  if (!Marked(porosity) && frame::Val(porosity) >= 1) return Refuse(5, kPorosity);
+  if (!Marked(water) && frame::Val(water) >= 1) return Refuse(6, kWater);
+  if (!Marked(porosity) && !Marked(water) && frame::Val(water) >= frame::Val(porosity))
+    return Refuse(5, kWaterBelowPorosity);
+  return {};
+}
+
+}  // namespace
+
+bool ParseStepRange(double& initial, double& final, double& step, const std::string& text) {
+  const size_t p1 = text.find(':');
+  if (p1 == std::string::npos) return false;
+  const size_t p2 = text.find(':', p1 + 1);
+  if (p2 == std::string::npos || text.find(':', p2 + 1) != std::string::npos) return false;
+  const double first = StrictNumber(text.substr(0, p1));
+  const double second = StrictNumber(text.substr(p1 + 1, p2 - p1 - 1));
+  const double third = StrictNumber(text.substr(p2 + 1));
+  initial = first;
+  step = second;
+  final = third;
+  return true;
+}
+
+EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool groundwaterMode,
+                                          const std::function<std::string(int)>& box) {
+  const std::string lines = std::string(frame::CRLF) + frame::CRLF;
+  if (modelKey == "Farmers" || modelKey == "T_Wang") {
+    const bool farmers = modelKey == "Farmers";
+    EmissionValidation v = FirstEmpty(farmers ? 9 : 11, box);
+    if (v.Ok) v = SoilWater(box);
+    if (v.Ok && !farmers && frame::Val(box(2)) <= frame::Val(box(1)))
+      v = Refuse(1,
+                 "Depth to the bottom of Contaminant (d2) must be greater than the Clean Soil Thickness (d1). " +
+                     lines + "Please make the necessary corrections before continuing.");
+    return v;
+  }
+  if (modelKey == "Cowherd") {
+    EmissionValidation v = FirstEmpty(6, box);
+    const std::string fastest = box(2), threshold = box(3);
+    if (v.Ok && !Marked(fastest) && !Marked(threshold) && frame::Val(fastest) <= frame::Val(threshold))
+      v = Refuse(2, "Fastest Mile Wind Speed (u+) must be greater than Erosion Threshold Wind Speed (ut).");
+    return v;
+  }
+  if (modelKey == "Jury") {
+    EmissionValidation v = FirstEmpty(15, box);
+    if (!v.Ok || !groundwaterMode) return v;
+    double initial = 0, final = 0, step = 0;
+    const std::string time = frame::Trim(box(13));
+    if (!ParseStepRange(initial, final, step, time))
+      return Refuse(13, "Time  = " + time + " is not a valid input format. " + lines +
+                            "Use 'initialTime:stepSize:finalTime'  e.g. 10:5:100 to compute concentrations for a "
+                            "range of time values.");
+    if (!(initial > 0))
+      return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
+                            "Initial Value of time must be greater than 0.");
+    const std::string depth = frame::Trim(box(7));
+    if (!ParseStepRange(initial, final, step, depth))
+      return Refuse(7, "Depth = " + depth + " is not a valid input format. " + lines +
+                           "Use 'initialZ:stepSize:finalZ'  e.g. 10:5:100 to compute concentrations for a range "
+                           "of z values.");
+    return v;
+  }
+  return {};
+}
+
+}  // namespace air::soil

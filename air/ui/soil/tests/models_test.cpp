@@ -1,0 +1,417 @@
+// The emission models window driven offscreen: layout per model, the chemical choice, the input
+// boxes, Calculate! with its validation and Stop, Monte Carlo > Generate, the Results commands and
+// the printed report.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "air/core/airstate.h"
+#include "air/core/chemicals.h"
+#include "air/core/helpers.h"
+#include "air/core/registry.h"
+#include "air/core/soil/jury.h"
+#include "air/core/soil/soil.h"
+#include "air/ui/soil/models.h"
+#include "frame/basic.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "platform/printer.h"
+#include "platform/testing/scripted.h"
+
+namespace air::ui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::vbYes;
+
+std::string S(const QString& t) { return t.toStdString(); }
+
+class ModelsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("soilwin_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "tmp");
+    frame::App() = frame::FrameState{};
+    frame::App().TemporaryDataPath = (root / "tmp").string();
+    frame::App().GraphProgramCommand = (root / "charvo").string();
+    frame::App().TextEditorPath = (root / "editor").string();
+    std::ofstream(root / "charvo") << "x";
+    std::ofstream(root / "editor") << "x";
+    Air() = AirProgramState{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    Air().UnitSystem = 100;
+    InitUnitLabels();
+    ClearModelBodies();
+    soil::InstallSoilModelBodies();
+    soil::Farmers() = {};
+    soil::Thibodeaux() = {};
+    soil::Cowherd() = {};
+    soil::Jury() = {};
+    ChemicalProperties a, b;
+    a.ChemicalName = "Benzene";
+    a.HenryCoefficient = 0.2;
+    a.Koc = 100;
+    a.LogKow = -1;
+    a.AirDiffusion = 0.088;
+    a.WaterDiffusion = 1e-5;
+    b = a;
+    b.ChemicalName = "Toluene";
+    b.AirDiffusion = 0.07;
+    Air().SelectedChemicals = {a, b};
+    Air().ChemicalCount = 2;
+  }
+  void TearDown() override {
+    window.reset();
+    EXPECT_EQ(messages.PendingAnswers(), 0);
+    frame::SetMousePointer(frame::MousePointer::Default);
+    fs::remove_all(root);
+  }
+
+  // Opens the window for a model as the main window does for a new model.
+  void Open(const std::string& key, bool groundwater = false) {
+    Air().CurrentEmissionModel = key;
+    Air().JuryGroundwaterMode = groundwater;
+    Air().NewModelFlag = 1;
+    ASSERT_TRUE(DimensionModelArrays(key, 2));
+    window = std::make_unique<models>();
+    window->show();
+    QApplication::processEvents();
+  }
+
+  void Fill(const std::vector<std::string>& texts) {
+    const std::string family = window->Family();
+    for (size_t i = 0; i < texts.size(); ++i) window->form.Text(family, static_cast<int>(i))->setText(QString::fromStdString(texts[i]));
+  }
+  std::string Cell(int row, int col) const { return S(window->Calculation->item(row - 1, col)->text()); }
+  static void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+  }
+  static void Click(QWidget* w) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+  }
+  std::string PlotText() const {
+    return frame::ReadFileBytes((root / "tmp" / "air.plt").string());
+  }
+
+  const std::vector<std::string> farmers = {"1000", ".5", "1E-07", "100", "1.5", ".4", ".1", "1", ".088", "293"};
+  fs::path root;
+  std::unique_ptr<models> window;
+  platform::testing::ScriptedMessages messages;
+  platform::testing::ScriptedProcesses processes;
+  platform::testing::ScriptedDialogs dialogs;
+};
+
+TEST_F(ModelsWindow, LayoutPerModel) {
+  struct Case {
+    const char* key;
+    const char* title;
+    QGroupBox* models::*panel;
+    int graphItem;
+    int columns;
+  };
+  for (const Case& c : {Case{"Farmers", "Farmer Volatile Emissions Model", &models::FarmersElastic, 10, 2},
+                        Case{"T_Wang", "The Thibodeaux-Hwang Volatile Emissions Model", &models::FarmersElastic, 12, 4},
+                        Case{"Cowherd", "Cowherd Particulate Emissions Model", &models::cowherdElastic, 10, 2},
+                        Case{"Jury", "Jury's Unsaturated Zone Model ", &models::juryElastic, 14, 4}}) {
+    SCOPED_TRACE(c.key);
+    Open(c.key);
+    EXPECT_EQ(S(window->windowTitle()), c.title);
+    for (QGroupBox* p : {window->FarmersElastic, window->cowherdElastic, window->juryElastic})
+      EXPECT_EQ(p->isVisible(), p == window.get()->*c.panel);
+    EXPECT_EQ(S((window.get()->*c.panel)->title()), "Benzene");
+    for (int item : {10, 12, 14}) EXPECT_EQ(window->menuResults(item)->isVisible(), item == c.graphItem) << item;
+    EXPECT_EQ(window->Calculation->columnCount(), c.columns);
+    EXPECT_EQ(S(window->MonteCarloElastic->text()), "Regular");
+    EXPECT_FALSE(window->mnuMain(7)->isEnabled());
+    EXPECT_FALSE(window->mnuFile(20)->isEnabled());  // new model: no save before a calculation
+  }
+  EXPECT_EQ(S(window->Text3(11)->text()), "0.088");  // chemical constants kept by the clearing of a new model
+  EXPECT_TRUE(window->Text3(0)->text().isEmpty());
+  Open("T_Wang");
+  EXPECT_EQ(S(window->Panel("Text1", 2)->title()), " Depth to the bottom of Cont. (d2)");
+  EXPECT_TRUE(window->Panel("Text1", 11)->isVisible());
+  EXPECT_EQ(window->HelpContextId(), 2200);
+  Open("Jury", true);
+  EXPECT_EQ(S(window->Panel("Text3", 13)->title()), " Time: (ti:step:tf)");
+  EXPECT_EQ(window->HelpContextId(), 3320);
+  EXPECT_TRUE(window->mnuMain(7)->isEnabled());
+}
+
+TEST_F(ModelsWindow, CalculateRefusesThenComputesTheChemicalOnDisplay) {
+  Open("Farmers");
+  Fill(farmers);
+  window->Text1(9)->clear();
+  Key(window->Text1(0), Qt::Key_5, "5");  // a change: Save off until the next calculation
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  messages.Answer(platform::vbOK);
+  window->CalculateEmissions();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Improper Data Input");
+  EXPECT_EQ(messages.Last().prompt, "No input data has been given. Please type in a valid input data.");
+  EXPECT_EQ(QApplication::focusWidget(), window->Text1(9));
+  EXPECT_EQ(soil::FarmersOf(1).ContaminatedAreaText, "");  // nothing stored
+  EXPECT_TRUE(window->mainElastic->isEnabled());
+  EXPECT_EQ(S(window->HelpPanel->text()), "Farmer Volatile Emission's Model.");
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(window->mnuFile(20)->isEnabled());
+
+  Fill(farmers);
+  window->CalculateEmissions();
+  EXPECT_FALSE(Cell(1, 1).empty());
+  EXPECT_TRUE(Cell(2, 1).empty());
+  EXPECT_EQ(soil::FarmersOf(1).ContaminatedAreaText, "1000");
+  EXPECT_GT(frame::Val(soil::FarmersOf(1).EmissionText), 0);
+  EXPECT_FALSE(window->stopCB->isVisible());
+  EXPECT_FALSE(window->pictureDest->isVisible());
+
+  Open("Cowherd");
+  Fill({"100", "10", "10", "5", "0", "50", "1000000"});
+  window->CalculateEmissions();
+  EXPECT_FALSE(Cell(1, 1).empty());
+}
+
+TEST_F(ModelsWindow, ChoosingAChemicalStoresAndCarriesTheSoilData) {
+  Open("Farmers");
+  Fill(farmers);
+  window->GridClick(2);
+  EXPECT_EQ(window->CurrentChemicalRow, 2);
+  EXPECT_EQ(soil::FarmersOf(1).PorosityText, ".4");
+  EXPECT_EQ(S(window->Text1(5)->text()), "0.4");    // carried over
+  EXPECT_EQ(S(window->Text1(8)->text()), "0.07");   // its own air diffusion
+  EXPECT_TRUE(window->Text1(3)->text().isEmpty());  // its own soil concentration
+  EXPECT_EQ(S(window->FarmersElastic->title()), "Toluene");
+  window->Text1(5)->setText(".3");
+  window->GridClick(2);  // the same row: nothing stored
+  EXPECT_EQ(soil::FarmersOf(2).PorosityText, ".4");
+  window->menuSpecial(10)->trigger();  // unchecked: no carry-over
+  EXPECT_FALSE(window->menuSpecial(10)->isChecked());
+  window->GridClick(1);
+  EXPECT_EQ(soil::FarmersOf(2).PorosityText, ".3");
+  EXPECT_EQ(S(window->Text1(5)->text()), "0.4");
+}
+
+TEST_F(ModelsWindow, InputBoxes) {
+  Open("Cowherd");
+  Air().LoadingData = true;
+  Key(window->Text2(0), Qt::Key_1, "1");
+  EXPECT_EQ(Air().CurrentModelState, 0);
+  EXPECT_TRUE(window->mnuFile(20)->isEnabled() == false);  // new model
+  Air().LoadingData = false;
+  window->Text2(0)->setText("12");
+  window->Text2(0)->setFocus();
+  QApplication::processEvents();
+  Key(window->Text2(0), Qt::Key_Q, "q");  // filtered out, yet a change
+  EXPECT_EQ(S(window->Text2(0)->text()), "12");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  Key(window->Text2(0), Qt::Key_Q, "Q", Qt::ShiftModifier);
+  EXPECT_EQ(S(window->Text2(0)->text()), "12Q");
+  Key(window->Text2(0), Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), window->Text2(1));
+  EXPECT_TRUE(Air().ModelChangedFlags[Index(Model::Cowherd)]);
+  Key(window->Text2(1), Qt::Key_Delete);
+  window->Text2(1)->setText("33");
+  window->Text2(1)->setCursorPosition(1);
+  Key(window->Text2(1), Qt::Key_Delete);
+  EXPECT_TRUE(window->Text2(1)->text().isEmpty());
+
+  window->Text2(3)->setText("Monte Carlo            |5:4");
+  EXPECT_TRUE(window->Text2(3)->isReadOnly());
+  messages.Answer(platform::vbOK);
+  Click(window->Panel("Text2", 3));
+  EXPECT_EQ(messages.Last().title, "Read Only");
+  EXPECT_EQ(messages.Last().prompt,
+            "Monte Carlo selected values for  Erosion Threshold Wind Speed (ut) are read only.\r\rTo unselect a "
+            "monte carlo option please use Generate from the Monte Carlo menu.");
+  Click(window->Panel("Text2", 4));
+  EXPECT_EQ(QApplication::focusWidget(), window->Text2(4));
+  window->UpdateMonteCarloMode();
+  EXPECT_EQ(S(window->MonteCarloElastic->text()), "Monte Carlo");
+  EXPECT_TRUE(window->mnuMain(7)->isEnabled());
+}
+
+TEST_F(ModelsWindow, StopEndsAMonteCarloRunAndRestoresTheWindow) {
+  Open("Farmers");
+  MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
+  store.Iterations = 2001;
+  store.Samples.ReDim(5, 2000, 2);
+  for (int t = 1; t <= 2000; ++t) store.Samples(2, t, 1) = 1;
+  Fill(farmers);
+  window->Text1(7)->setText("Monte Carlo            |1:2");
+  soil::FarmersOf(1).EmissionText = " 5";
+  // The first progress step lets the click through; the loop stops at its next term.
+  QTimer::singleShot(0, window->stopCB, [this] { window->stopCB->click(); });
+  messages.Answer(vbYes);
+  window->CalculateEmissions();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Stop Calculation");
+  EXPECT_EQ(messages.Last().style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, " 5");
+  EXPECT_NE(soil::Farmers().Results.At(1, 1), 0);
+  EXPECT_EQ(soil::Farmers().Results.At(1, 2000), 0);
+  EXPECT_TRUE(window->mainElastic->isEnabled());
+  EXPECT_TRUE(window->mnuMain(5)->isEnabled());
+  EXPECT_FALSE(window->stopCB->isVisible());
+  EXPECT_FALSE(frame::App().StopRequested);
+
+  window->CalculateEmissions();  // a complete run
+  EXPECT_EQ(Cell(1, 1), "Monte Carlo");
+  EXPECT_NE(soil::Farmers().Results.At(1, 2000), 0);
+}
+
+TEST_F(ModelsWindow, GenerateStoresTheBaseValuesAndPutsMarkersBack) {
+  Open("Farmers");
+  Fill(farmers);
+  window->Text1(5)->setText("");
+  messages.Answer(platform::vbOK);
+  bool shown = false;
+  window->MonteCarloShow = [&](const frame::MonteCarloWindowSetup&) { shown = true; };
+  window->MonteCarloCommand(10);
+  EXPECT_FALSE(shown);  // refused by the validation
+  EXPECT_EQ(messages.Last().title, "Improper Data Input");
+
+  Fill(farmers);
+  window->Text1(7)->setText("Monte Carlo            |2.5:3");
+  window->MonteCarloShow = [&](const frame::MonteCarloWindowSetup&) {
+    shown = true;
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
+    EXPECT_EQ(soil::FarmersOf(1).CarbonContentText, "2.5");  // stored without its marker
+  };
+  window->MonteCarloCommand(10);
+  EXPECT_TRUE(shown);
+  window->SetBoxText("Text1Panel", 6, "Monte Carlo            |.1:5");
+  EXPECT_EQ(window->PanelCaption("Text1Panel", 6), " Soil Water Content");
+  EXPECT_TRUE(window->Text1(6)->isReadOnly());
+}
+
+TEST_F(ModelsWindow, ResultsCommands) {
+  Open("T_Wang");
+  Fill({"1000", ".5", "3", "100", "1.5", ".4", ".1", "1", ".088", "293", "30", "10"});
+  window->CalculateEmissions();
+  messages.Answer(platform::vbOK);
+  window->T_WangGraphClick(30);
+  EXPECT_EQ(messages.Last().title, "No Monte Carlo Simulation");
+  EXPECT_TRUE(window->menuT_WangGraph(30)->isChecked());
+  EXPECT_FALSE(window->menuT_WangGraph(20)->isChecked());
+
+  MonteCarloStore& store = Air().Stores[Index(Model::T_Wang)];
+  store.Iterations = 4;
+  store.Samples.ReDim(5, 3, 2);
+  for (int t = 1; t <= 3; ++t) store.Samples(1, t, 1) = 0.08 + 0.001 * t;
+  window->Text1(8)->setText("Monte Carlo            |.088:1");
+  window->CalculateEmissions();
+  EXPECT_EQ(Cell(1, 3), "Monte Carlo");
+  window->T_WangGraphClick(30);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(processes.Starts()[0].arguments.at(0), (root / "tmp" / "air.plt").string());
+  EXPECT_NE(PlotText().find("TITLE: Average Emission Rate of Benzene at Time (T)"), std::string::npos);
+  window->MenuResultsClick(20);
+  EXPECT_EQ(PlotText().substr(0, 21), "Monte Carlo Emissions");
+  EXPECT_EQ(processes.Starts().size(), 2u);
+
+  Key(window->Text1(0), Qt::Key_1, "1");
+  messages.Answer(platform::vbOK);
+  window->MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt,
+            "T_Wang Model parameters have been changed.\r\n\r\nPlease select Calculation first!");
+  EXPECT_EQ(processes.Starts().size(), 2u);
+}
+
+TEST_F(ModelsWindow, JuryGroundwaterModeGridAndItsPlotFile) {
+  Open("Jury", true);
+  EXPECT_TRUE(window->menuResults(14)->isVisible());
+  Fill({"10", "0", "2", "100", ".001", "1.35", ".5", "10:10:30", ".4", ".2", ".0125", ".077", "1E-05", "1:1:3", "1000", "1000"});
+  window->CalculateEmissions();
+  ASSERT_EQ(messages.Boxes().size(), 0u);
+  EXPECT_TRUE(window->menuResults(10)->isVisible());
+  EXPECT_FALSE(window->menuResults(14)->isVisible());
+  EXPECT_EQ(soil::Jury().Grid.DepthCount, 3);
+  window->MenuResultsClick(20);
+  const std::string text = frame::ReadFileBytes((root / "tmp" / "phrea.plt").string());
+  EXPECT_EQ(text.substr(0, 22), "Jury Unsaturated Model");
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(processes.Starts()[0].program, (root / "editor").string());
+  window->MenuResultsClick(10);
+  ASSERT_EQ(processes.Starts().size(), 2u);
+  EXPECT_EQ(processes.Starts()[1].program, (root / "charvo").string());
+}
+
+TEST_F(ModelsWindow, PrintedReportWalksThroughTheChemicals) {
+  Open("Farmers");
+  Fill(farmers);
+  window->Text1(5)->setText("Monte Carlo            |.4:3");
+  window->GridClick(2);
+  window->Text1(3)->setText("50");
+  const std::string pdf = (root / "report.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  window->MenuFileClick(50);
+  platform::CurrentPrinter().SetOutputFile("");
+  EXPECT_EQ(window->CurrentChemicalRow, 2);
+  EXPECT_EQ(S(window->FarmersElastic->title()), "Toluene");
+  EXPECT_EQ(window->GridRow(), 2);
+  const std::string txt = (root / "report.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+  const std::string report = frame::ReadFileBytes(txt);
+  EXPECT_NE(report.find("Farmer Volatile Emissions Model"), std::string::npos);
+  EXPECT_NE(report.find("File:"), std::string::npos);
+  EXPECT_NE(report.find("Chemical: Benzene"), std::string::npos);
+  EXPECT_NE(report.find("Chemical: Toluene"), std::string::npos);
+  EXPECT_NE(report.find("Emission: Monte Carlo"), std::string::npos);
+  EXPECT_NE(report.find("Soil Porosity"), std::string::npos);
+}
+
+
+TEST_F(ModelsWindow, SaveOpenAndExit) {
+  const std::string database = (root / "chemical.mdb").string();
+  CreateChemicalDatabase(database);
+  {
+    ChemicalDatabase db(database);
+    for (const ChemicalProperties& c : Air().SelectedChemicals) db.Add(c);
+  }
+  frame::App().ChemicalDatabasePath = database;
+  Open("Cowherd");
+  Fill({"100", "10", "10", "5", "0", "50", "1000000"});
+  window->CalculateEmissions();
+  const std::string path = (root / "dust.cwh").string();
+  dialogs.ChooseFile(path);
+  window->MenuFileClick(30);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(Air().CurrentModelState, 0);
+  window->Text2(0)->setText("7");
+  window->GridClick(2);  // chemical 1 stored with the changed area, chemical 2 carries it
+  dialogs.ChooseFile(path);
+  window->MenuFileClick(0);
+  EXPECT_EQ(window->CurrentChemicalRow, 1);
+  EXPECT_EQ(S(window->Text2(0)->text()), "100");
+  EXPECT_EQ(S(window->cowherdElastic->title()), "Benzene");
+  EXPECT_FALSE(Cell(1, 1).empty());
+  EXPECT_TRUE(window->mnuFile(20)->isEnabled());
+
+  Key(window->Text2(1), Qt::Key_1, "1");
+  messages.Answer(platform::vbNo);  // "Calculate first?" No: the window closes
+  window->MenuFileClick(80);
+  EXPECT_EQ(messages.Last().title, "Data Changed");
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace air::ui::testing
