@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "charvo/new_contour.h"
 #include "charvo1/core/plot_data.h"
 
 namespace charvo {
@@ -118,6 +119,10 @@ struct CharvoState {
   // Chosen in Graph Options with the surface style: the graph is the surface plot of the contour
   // selection.
   bool SurfaceChosen = false;
+  // Contours of the graph: constant time (several levels) or constant concentration (several
+  // times), and what the contour engine left for the drawing.
+  int ContourMode = kContourConstantTime;
+  ContourTables Contours;
   std::string CurrentTemplatePath;
   bool FootnotesExpanded = false;
 };

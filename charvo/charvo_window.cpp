@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -35,6 +37,7 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "platform/printer.h"
 
 namespace charvo {
 
@@ -97,6 +100,14 @@ void AddSurfaceStyle(QDialog* dialog) {
       });
 }
 
+// Printer orientations: 1 portrait, 2 landscape.
+QPageLayout::Orientation PageOrientation(int orientation) {
+  return orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+int OrientationNumber(const QPrinter& printer) {
+  return printer.pageLayout().orientation() == QPageLayout::Portrait ? 1 : 2;
+}
+
 std::string TimeText() { return QTime::currentTime().toString("h:mm:ss AP").toStdString(); }
 std::string DateText() { return QDate::currentDate().toString("M/d/yyyy").toStdString(); }
 
@@ -113,30 +124,6 @@ std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSe
 }
 
 }  // namespace
-
-std::vector<int> ComputeContourPolylines(CharvoState& s, std::vector<std::vector<std::pair<double, double>>>& levels) {
-  charvo1::Charvo1State& b = s.Base;
-  if (b.Graph.ContourConstantTime) charvo1::ComputeConstantTimeContours(b);
-  else charvo1::ComputeConstantConcentrationContours(b);
-  const int curves = b.Graph.CurveCount;
-  levels.assign(static_cast<std::size_t>(std::max(0, curves)) + 1, {});
-  std::vector<int> counts(levels.size(), 0);
-  for (int i = 1; i <= curves; ++i) {
-    const int end = i < static_cast<int>(b.Series.ContourSegmentCount.size()) ? b.Series.ContourSegmentCount[i] : 1;
-    auto& line = levels[static_cast<std::size_t>(i)];
-    // Each crossed cell gives a piece of three points; pieces are kept apart by a null pair.
-    const int last = std::min(end - 1, b.Series.ContourPoints.Columns() - 1);
-    for (int p = 1; p + 2 <= last; p += 3) {
-      if (!line.empty()) line.emplace_back(kNullData, kNullData);
-      for (int k = 0; k < 3; ++k) {
-        const charvo1::ContourPoint& c = b.Series.ContourPoints(i, p + k);
-        line.emplace_back(c.X, c.Y);
-      }
-    }
-    counts[static_cast<std::size_t>(i)] = static_cast<int>(line.size());
-  }
-  return counts;
-}
 
 CharvoWindow::CharvoWindow() {
   frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
@@ -360,10 +347,17 @@ int CharvoWindow::RunGraphOptions() {
   }
   const int result = dialog->Run();
   if (result == -1) {
+    charvo1::GraphModel& g = s_.Base.Graph;
     auto* surface = dialog->findChild<QRadioButton*>("Graf_Style_Opt(3)");
-    s_.SurfaceChosen = surface && surface->isChecked() && s_.Base.Graph.GraphType == charvo1::kGraphContour;
-    if (s_.SurfaceChosen) s_.Base.Graph.GraphType = kGraphSurface;
-    if (s_.Base.Graph.GraphType == charvo1::kGraphContour || s_.SurfaceChosen) s_.ZAxisLabel = s_.Base.Graph.Texts.LegendTitle;
+    s_.SurfaceChosen = surface && surface->isChecked() && g.GraphType == charvo1::kGraphContour;
+    if (s_.SurfaceChosen) g.GraphType = kGraphSurface;
+    if (g.SelectedGraphStyle == charvo1::kGraphContour) {
+      auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
+      const bool byLevels = constantTime ? constantTime->isChecked() : g.ContourConstantTime;
+      s_.ContourMode = byLevels ? kContourConstantTime : kContourConstantConcentration;
+      // Surface-water contours keep the vertical label of the surface as it was.
+      if (!Has(s_.Base.Plot.ModelFamily, "Surface Water")) s_.ZAxisLabel = g.Texts.LegendTitle;
+    }
   }
   return result;
 }
@@ -390,12 +384,14 @@ void CharvoWindow::FileCommand(int index) {
       else picture1_->PEactions(kActionExport);
       break;
     case 30:
-      if (surface) picture2_->PEactions(kActionPrint);
-      else picture1_->PEactions(kActionPrint);
+      PrintUsingPElauchprintdialog();
       break;
-    case 40:
-      platform::Dialogs().PrinterSetup();
+    case 40: {
+      QPrinter& printer = platform::CurrentPrinter().Device();
+      printer.setPageOrientation(PageOrientation(printOrientation_));
+      if (platform::Dialogs().PrinterSetup()) printOrientation_ = OrientationNumber(printer);
       break;
+    }
     case 50:
       close();
       break;
@@ -403,6 +399,14 @@ void CharvoWindow::FileCommand(int index) {
       break;
   }
   QApplication::restoreOverrideCursor();
+}
+
+void CharvoWindow::PrintUsingPElauchprintdialog() {
+  QPrinter& printer = platform::CurrentPrinter().Device();
+  printer.setPageOrientation(PageOrientation(printOrientation_));
+  if (s_.Base.Graph.GraphType == kGraphSurface) picture2_->PEactions(kActionPrint);
+  else picture1_->PEactions(kActionPrint);
+  printOrientation_ = OrientationNumber(printer);
 }
 
 void CharvoWindow::EditCommand(int index) {
@@ -895,19 +899,26 @@ void CharvoWindow::DrawContourLines() {
   ShowPicture(false);
   picture1_->PEreset();
   SciGraphProperties& p = picture1_->P;
-  std::vector<std::vector<std::pair<double, double>>> levels;
-  const std::vector<int> counts = ComputeContourPolylines(s_, levels);
+  ComputeContourPolylines(s_);
+  const ContourTables& t = s_.Contours;
   const int curves = s_.Base.Graph.CurveCount;
+  auto count = [&](int level) {
+    return level >= 0 && level < static_cast<int>(t.LevelSegmentCounts.size()) ? t.LevelSegmentCounts[static_cast<std::size_t>(level)] : 0;
+  };
   int n = 0;
-  for (int i = 1; i <= curves; ++i) n = std::max(n, counts[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= curves; ++i) n = std::max(n, static_cast<int>(count(i)));
   p.Subsets = curves;
   p.Points = n;
   SetLineChartAttributes();
+  // Shorter levels end in null points; the separators inside a level break its line.
   for (int s = 0; s < curves; ++s)
     for (int q = 0; q < n; ++q) {
-      const auto& line = levels[static_cast<std::size_t>(s + 1)];
-      if (q < static_cast<int>(line.size())) picture1_->SetData(s, q, line[static_cast<std::size_t>(q)].first, line[static_cast<std::size_t>(q)].second);
-      else picture1_->SetData(s, q, p.NullDataValueX, p.NullDataValueY);
+      if (q < count(s + 1) && q + 1 <= t.ContourPoints.Rows() && s + 1 <= t.ContourPoints.Columns()) {
+        const charvo1::ContourPoint& c = t.ContourPoints(q + 1, s + 1);
+        picture1_->SetData(s, q, c.X, c.Y);
+      } else {
+        picture1_->SetData(s, q, p.NullDataValueX, p.NullDataValueY);
+      }
     }
   const charvo1::AxisAttributes& a = s_.Base.Graph.Axis;
   p.ManualMaxX = a.XEnd;
@@ -998,22 +1009,35 @@ void CharvoWindow::DrawSurfacePlot() {
   picture2_->PEreset();
   SurfaceGraphProperties& p = picture2_->P;
   const Plane pl = SelectedPlane(s_.Base);
+  // The plane on evenly spaced coordinates of the same counts.
+  charvo1::Array1<float> xs(pl.nx), ys(pl.ny), xs2, ys2;
+  charvo1::Array2<float> values(pl.ny, pl.nx), values2;
+  for (int i = 1; i <= pl.nx; ++i) xs(i) = pl.x[static_cast<std::size_t>(i - 1)];
+  for (int j = 1; j <= pl.ny; ++j) ys(j) = pl.y[static_cast<std::size_t>(j - 1)];
+  for (int j = 1; j <= pl.ny; ++j)
+    for (int i = 1; i <= pl.nx; ++i) values(j, i) = pl.z[static_cast<std::size_t>(i - 1 + (j - 1) * pl.nx)];
+  if (!frame::GuardedStep([&] { ResampleToEvenGrid(pl.nx, pl.ny, xs, ys, values, pl.nx, pl.ny, xs2, ys2, values2); }, {}, {},
+                          frame::SilentResume::Leave)) {
+    picture2_->PEactions(kActionRebuild);
+    return;
+  }
   p.Subsets = pl.ny;
   p.Points = pl.nx;
   const std::size_t n = pl.z.size();
-  std::vector<float> first(n), second(n);
-  float top = n ? pl.z[0] : 0;
+  std::vector<float> first(n), second(n), z(n);
+  float top = n ? values2(1, 1) : 0;
   for (int s = 0; s < pl.ny; ++s)
     for (int q = 0; q < pl.nx; ++q) {
       const std::size_t k = static_cast<std::size_t>(q + s * pl.nx);
-      first[k] = pl.x[static_cast<std::size_t>(q)];
-      second[k] = pl.y[static_cast<std::size_t>(s)];
-      top = std::max(top, pl.z[k]);
+      first[k] = xs2(q + 1);
+      second[k] = ys2(s + 1);
+      z[k] = values2(s + 1, q + 1);
+      top = std::max(top, z[k]);
     }
   s_.ZStart = 0;
   s_.ZEnd = top;
   picture2_->PEvset(kPropXData, first.data(), static_cast<int>(n));
-  picture2_->PEvset(kPropYData, pl.z.data(), static_cast<int>(n));
+  picture2_->PEvset(kPropYData, z.data(), static_cast<int>(n));
   picture2_->PEvset(kPropZData, second.data(), static_cast<int>(n));
   const charvo1::AxisAttributes& a = s_.Base.Graph.Axis;
   p.ManualMaxX = a.XEnd;

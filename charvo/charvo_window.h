@@ -41,6 +41,11 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   void PlotTypeCommand(int index);
   void AttributesCommand(int index);
 
+  // File > Print: prints the graph in the orientation carried from the last print or printer
+  // set-up (landscape at start) and keeps the orientation the printer has afterwards.
+  void PrintUsingPElauchprintdialog();
+  int PrintOrientation() const { return printOrientation_; }
+
   void RedrawGraph();
   void DrawBreakThruCurves();
   void DrawProfiles();
@@ -100,9 +105,5 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   std::map<std::string, QAction*> buttons_;
   int printOrientation_ = 2;
 };
-
-// The polylines of the contour selection (ContourPoints of the series): the crossings of each
-// level, a -9999 pair between two pieces of one level. Returns the point count of each level.
-std::vector<int> ComputeContourPolylines(CharvoState& s, std::vector<std::vector<std::pair<double, double>>>& levels);
 
 }  // namespace charvo
