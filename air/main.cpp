@@ -10,6 +10,7 @@
 #include "air/core/indoor/indoor.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
+#include "air/ui/indoor/install.h"
 #include "air/ui/soil/install.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   air::indoor::RegisterIndoorModelBody();
   // The models' windows.
   air::ui::InstallSoilWindows();
+  air::ui::InstallIndoorWindows();
   air::ui::AirMain window(argumentText);
   window.showMaximized();
   return app.exec();

@@ -109,6 +109,8 @@ struct IndoorModelData {
   std::vector<IndoorRecord> Records = std::vector<IndoorRecord>(1);  // 0..ChemicalCount
   TermArray IndoorTermResults;
   bool UseSameModelParameters = false;
+  // The soil texture last chosen in the indoor window; the soil texture dialog shows it.
+  std::string CurrentSoilTexture;
   // Called after every term with (total, done); the window draws its bar and runs pending events.
   std::function<void(int total, int current)> Progress;
 };

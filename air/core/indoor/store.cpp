@@ -5,7 +5,8 @@ namespace air::indoor {
 
 namespace {
 
-int WholeNumber(const std::string& text) { return static_cast<int>(frame::RoundHalfEven(frame::Val(text))); }
+// A layer count or number; a text that is not a number raises type mismatch.
+int WholeNumber(const std::string& text) { return static_cast<int>(frame::RoundHalfEven(StrictNumber(text))); }
 
 const std::string& Box(const IndoorInputValues& v, size_t i) { return v.Boxes.at(i); }
 

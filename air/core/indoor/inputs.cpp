@@ -1,0 +1,425 @@
+#include "air/core/indoor/inputs.h"
+
+#include "frame/basic.h"
+#include "frame/utilities.h"
+#include "platform/msgbox.h"
+
+namespace air::indoor {
+
+namespace {
+
+const char* const kInputError = "Input Data Error";
+const int kWarning = platform::vbExclamation;
+
+void Warn(const std::string& text) { platform::MsgBox(text, kWarning, kInputError); }
+
+int RoundedCount(const std::string& text) { return static_cast<int>(frame::RoundHalfEven(frame::Val(text))); }
+
+// Cell text of a row that the grid data may not hold (rows from 1).
+template <size_t N>
+const std::string& Cell(const std::vector<std::array<std::string, N>>& rows, int row, int column) {
+  static const std::string kEmpty;
+  if (row < 1 || row >= static_cast<int>(rows.size())) return kEmpty;
+  return rows[static_cast<size_t>(row)][static_cast<size_t>(column - 1)];
+}
+
+const std::string& Entry(const std::vector<std::string>& list, int i) {
+  static const std::string kEmpty;
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : kEmpty;
+}
+
+bool CheckSoilLayers(const IndoorInputValues& v) {
+  const int n = RoundedCount(v.Boxes[2]);
+  for (int r = 1; r <= n; ++r)
+    for (int c = 3; c <= 8; ++c) {
+      const std::string& text = Cell(v.SoilLayerRows, r, c);
+      if (HoldsMarker(text)) continue;
+      if (!IsPositiveInput(text)) return false;
+      if (c == 3 && frame::Val(text) > 1) {
+        Warn(std::string("The soil porosity must be larger than zero") + frame::CRLF + "and less than or equal to one!");
+        return false;
+      }
+    }
+  for (int r = 1; r <= n; ++r) {
+    const std::string &porosity = Cell(v.SoilLayerRows, r, 3), &water = Cell(v.SoilLayerRows, r, 4);
+    if (HoldsMarker(porosity) || HoldsMarker(water) || HoldsMarker(Cell(v.SoilLayerRows, r, 5))) continue;
+    if (frame::Val(porosity) < frame::Val(water)) {
+      Warn(std::string("The water-filled porosity must be less than soil total porosity.") + frame::CRLF);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckWallLayers(const IndoorInputValues& v) {
+  const int n = RoundedCount(v.Boxes[9]);
+  for (int r = 1; r <= n; ++r)
+    for (int c = 2; c <= 5; ++c) {
+      const std::string& text = Cell(v.WallLayerRows, r, c);
+      if (HoldsMarker(text)) continue;
+      if (!IsPositiveInput(text)) return false;
+      if (c == 2 && frame::Val(text) > 1) {
+        Warn(std::string("The wall porosity must be larger than zero") + frame::CRLF + "and less than or equal to one!");
+        return false;
+      }
+    }
+  for (int r = 1; r <= n; ++r) {
+    const std::string &porosity = Cell(v.WallLayerRows, r, 2), &moisture = Cell(v.WallLayerRows, r, 3),
+                      &density = Cell(v.WallLayerRows, r, 4);
+    if (HoldsMarker(porosity) || HoldsMarker(moisture) || HoldsMarker(density)) continue;
+    if (frame::Val(porosity) - frame::Val(density) * frame::Val(moisture) < 0) {
+      Warn(std::string("The wall porosity minus product of moisture content and bulk soil density") + frame::CRLF +
+           "cannot be less than zero!");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckMixtureConcentrations(const IndoorInputValues& v) {
+  for (int i = 1; i <= Air().ChemicalCount; ++i) {
+    const std::string& text = Entry(v.MixtureConcentrations, i);
+    if (HoldsMarker(text)) continue;
+    if (!IsPositiveInput(text)) return false;
+  }
+  return true;
+}
+
+bool CheckIndoorChemicalProperties() {
+  const AirProgramState& s = Air();
+  for (int i = 1; i <= s.ChemicalCount && i <= static_cast<int>(s.SelectedChemicals.size()); ++i) {
+    const ChemicalProperties& c = s.SelectedChemicals[static_cast<size_t>(i - 1)];
+    if (c.HenryConstantRef > 0 && c.HenryReferenceTemperature > 0 && c.NormalBoilingPoint > 0 &&
+        c.CriticalTemperature > 0 && c.VaporizationEnthalpy > 0)
+      continue;
+    platform::MsgBox(std::string("Some chemical properties are equal to or less than zero.") + frame::CRLF +
+                         "Please exit indoor air intrusion model to check chemical properties." + frame::CRLF,
+                     kWarning, "Chemical Property Error");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool HoldsMarker(const std::string& text) { return text.find("Monte") != std::string::npos; }
+
+bool CheckInputBox(const std::string& text) {
+  if (HoldsMarker(text)) return true;
+  const std::string cr2 = std::string(frame::CR) + frame::CR;
+  const std::string typeIn = "Please type in all input data before choosing this option.";
+  const std::string trimmed = frame::Trim(text);
+  if (trimmed.empty()) {
+    Warn("Missing input data! " + cr2 + typeIn);
+    return false;
+  }
+  if (!frame::IsNumeric(text)) {
+    Warn("Error input data! " + cr2 + typeIn);
+    return false;
+  }
+  const double value = frame::Val(trimmed);
+  if (value < 0) {
+    Warn("Less than zero input data! " + cr2 + typeIn);
+    return false;
+  }
+  if (value == 0) {
+    Warn("Zero input data! " + cr2 +
+         "Zero input data will result in a singularity in the anayltical calculations. Please give appropriate values.");
+    return false;
+  }
+  return true;
+}
+
+bool IsPositiveInput(const std::string& text) {
+  if (frame::LCase(text).find("monte") != std::string::npos) return true;
+  const std::string trimmed = frame::Trim(text);
+  if (trimmed.empty()) {
+    Warn("Input data is empty!");
+    return false;
+  }
+  if (!frame::IsNumeric(trimmed)) {
+    Warn("Input data is not a numeric integer! ");
+    return false;
+  }
+  const double value = frame::Val(trimmed);
+  if (value == 0) {
+    Warn("Input data is equal to zero! ");
+    return false;
+  }
+  if (value < 0) {
+    Warn("Input data is less than zero! ");
+    return false;
+  }
+  return true;
+}
+
+IndoorValidation ValidateIndoorValues(const IndoorInputValues& v) {
+  IndoorValidation result;
+  auto fail = [&result](int tab, IndoorFocus focus, int box = -1) {
+    result.ok = false;
+    result.tab = tab;
+    result.focus = focus;
+    result.box = box;
+    return result;
+  };
+  // Boxes in increasing index; the first failure names its box.
+  auto boxes = [&v](std::initializer_list<int> indexes) {
+    for (int i : indexes)
+      if (!CheckInputBox(v.Boxes[static_cast<size_t>(i)])) return i;
+    return -1;
+  };
+  const bool mixture = v.Contamination == 2;
+  const bool cracks = v.Intrusion == 0;
+  int bad;
+  if (mixture) {
+    if (!CheckMixtureConcentrations(v)) return fail(0, IndoorFocus::ChemicalGrid);
+    if ((bad = boxes({22, 23})) >= 0) return fail(0, IndoorFocus::Box, bad);
+  } else {
+    if ((bad = boxes({0, 1})) >= 0) return fail(0, IndoorFocus::Box, bad);
+    if (v.SourceSolution != 0 && (bad = boxes({19, 20, 21})) >= 0) return fail(0, IndoorFocus::Box, bad);
+  }
+  if ((bad = cracks ? boxes({2, 3, 4}) : boxes({2, 5})) >= 0) return fail(1, IndoorFocus::Box, bad);
+  if (!CheckSoilLayers(v)) return fail(1, IndoorFocus::SoilGrid);
+  if (v.Contamination == 1 && v.CapillaryZone) {
+    if (frame::Trim(v.CapillaryTextureName).empty()) {
+      Warn("Please select soil texture in capilaary zone.");
+      return fail(1, IndoorFocus::TextureCombo);
+    }
+    if ((bad = boxes({6, 7})) >= 0) return fail(1, IndoorFocus::Box, bad);
+  }
+  if (cracks) {
+    if ((bad = boxes({10, 11, 12, 13, 14})) >= 0) return fail(2, IndoorFocus::Box, bad);
+  } else {
+    if ((bad = boxes({9})) >= 0) return fail(2, IndoorFocus::Box, bad);
+    if (!CheckWallLayers(v)) return fail(2, IndoorFocus::WallGrid);
+  }
+  if ((bad = boxes({15, 16, 17, 18})) >= 0) return fail(2, IndoorFocus::Box, bad);
+  if (!CheckIndoorChemicalProperties()) return fail(2, IndoorFocus::None);
+  return result;
+}
+
+// ---- Display ------------------------------------------------------------------------------------
+
+std::string ShownText(const std::string& text) {
+  if (text.find('M') != std::string::npos) return frame::Trim(text);
+  return frame::FormatByMagnitude(frame::Trim(text));
+}
+
+IndoorDisplay PrepareIndoorDisplay(int chemical) {
+  IndoorRecord& r = IndoorRecords().at(static_cast<size_t>(chemical));
+  IndoorDisplay d;
+  if (r.SourceType > 3 || r.SourceType < 0) r.SourceType = 0;
+  d.Contamination = r.SourceType;
+  d.Caption = r.SourceType == 2 ? "Chemical Mixture" : r.ChemicalName;
+  d.CapillaryZone = r.HasCapillaryZone != 0;
+  if (r.IntrusionType > 1 || r.IntrusionType < 0) r.IntrusionType = 0;
+  if (r.SourceSolution > 1 || r.SourceSolution < 0) r.SourceSolution = 0;
+  d.Intrusion = r.IntrusionType;
+  d.SourceSolution = r.SourceSolution;
+  auto show = [&d](int box, const std::string& text) { d.Boxes[static_cast<size_t>(box)] = ShownText(text); };
+  if (r.SourceType == 2) {
+    show(22, r.ContaminatedSoilVolume);
+    show(23, r.SystemTemperature);
+  } else {
+    show(0, r.InitialConcentration);
+    show(1, r.SystemTemperature);
+  }
+  if (r.SoilLayerCount < 1) {
+    r.SoilLayerCount = 1;
+    r.SoilLayers.assign(2, SoilLayer{});
+  }
+  d.Boxes[2] = frame::IntText(r.SoilLayerCount);
+  if (r.IntrusionType != 0) {
+    show(5, r.SoilGasFlowRate);
+  } else {
+    show(3, r.PressureDifferential);
+    show(4, r.AirViscosity);
+  }
+  if (r.SourceType == 1 && r.HasCapillaryZone != 0) {
+    d.CapillaryTexture = frame::Trim(r.CapillaryTexture.Name);
+    show(6, r.CapillaryZoneHeight);
+    show(7, r.CapillaryTotalPorosity);
+  }
+  if (r.IntrusionType == 0) {
+    show(10, r.CrackDiffusionCoefficient);
+    show(11, r.CrackArea);
+    show(12, r.FoundationThickness);
+    show(13, r.CrackPerimeter);
+    show(14, r.CrackDepth);
+  } else {
+    if (r.WallLayerCount < 1) {
+      r.WallLayerCount = 1;
+      r.WallLayers.assign(2, WallLayer{});
+    }
+    d.Boxes[9] = frame::IntText(r.WallLayerCount);
+  }
+  show(15, r.BuildingLength);
+  show(16, r.BuildingWidth);
+  show(17, r.BuildingHeight);
+  show(18, r.AirExchangeRate);
+  if (r.SourceSolution == 1) {
+    show(19, r.ExposureInterval);
+    show(20, r.InitialContaminationThickness);
+    show(21, r.InitialSourceSeparation);
+  }
+  if (r.SourceType != 2) d.Result = frame::FormatByMagnitude(frame::Trim(r.BuildingConcentration));
+  return d;
+}
+
+// ---- Printed report -----------------------------------------------------------------------------
+
+namespace {
+
+const char* const kCubed = "\u00b3";
+const char* const kSquared = "\u00b2";
+
+class Lines {
+ public:
+  explicit Lines(std::vector<ReportLine>& out) : out_(out) {}
+  void Empty(double size = 12) { out_.push_back(ReportLine{{}, size, false}); }
+  void Text(const std::string& text) { out_.push_back(ReportLine{{ReportItem{text}}, 12, false}); }
+  void Heading(const std::string& text) {
+    Empty();
+    out_.push_back(ReportLine{{ReportItem{text, true, false}}, 12, false});
+  }
+  void Push(ReportLine line) { out_.push_back(std::move(line)); }
+
+ private:
+  std::vector<ReportLine>& out_;
+};
+
+}  // namespace
+
+std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chemical) {
+  std::vector<ReportLine> out;
+  Lines lines(out);
+  auto value = [](const std::string& text) { return frame::Trim(text); };
+  auto input = [&](int i) {
+    const size_t k = static_cast<size_t>(i);
+    lines.Text("    " + frame::Trim(in.Panels[k]) + " " + value(in.Boxes[k]) + " " + frame::Trim(in.Units[k]));
+  };
+  auto count = [&](int i) {
+    const size_t k = static_cast<size_t>(i);
+    lines.Text("    " + frame::Trim(in.Panels[k]) + " " + value(in.Boxes[k]));
+  };
+  auto nameOf = [](int i) {
+    const auto& chemicals = Air().SelectedChemicals;
+    return i >= 1 && i <= static_cast<int>(chemicals.size()) ? chemicals[static_cast<size_t>(i - 1)].ChemicalName
+                                                               : std::string();
+  };
+  const int chemicals = Air().ChemicalCount;
+  const bool mixture = in.Contamination == 2;
+
+  lines.Empty(16);
+  lines.Empty(16);
+  lines.Push(ReportLine{{ReportItem{"Indoor Air Model", true, false}}, 16, true});
+  lines.Empty(16);
+  lines.Empty();
+  lines.Push(ReportLine{{ReportItem{"Source Properties", true, false}}, 12, false});
+  lines.Push(ReportLine{{ReportItem{"    Chemical Modeled: "}, ReportItem{frame::Trim(in.ChemicalCaption), false, true}},
+                        12, false});
+  std::string source;
+  switch (in.Contamination) {
+    case 0: source = "Soil contamination without a residual phase"; break;
+    case 2: source = "Soil contamination with a residual phase"; break;
+    case 1:
+      source = std::string("Groundwater contamination") + (in.CapillaryZone ? " with Capillary zone" : " without Capillary zone");
+      break;
+    default: source = "Soil gas contamination"; break;
+  }
+  lines.Text("    Contaminant Source: " + value(source));
+  lines.Text("    Source Intrusion: " +
+             value(in.Intrusion == 0 ? "Foundation crack/opening intrusion" : "Foundation wall intrusion"));
+  lines.Text("    Source Solutions: " +
+             value(in.SourceSolution == 0 ? "Infinite source solutions" : "Finite source solutions at time-average"));
+  if (mixture) {
+    for (int i = 1; i <= chemicals; ++i)
+      lines.Text("    Iinitial Concentration of " + nameOf(i) + ": " + value(Entry(in.MixtureConcentrations, i)) +
+                 " mg/kg");
+    lines.Empty();
+    input(22);
+    input(23);
+  } else {
+    input(0);
+    input(1);
+  }
+  if (in.SourceSolution != 0) {
+    lines.Empty();
+    lines.Text("  Finite Source Solution Conditions");
+    input(19);
+    input(20);
+    input(21);
+  }
+  lines.Heading("Soil Properties");
+  if (frame::IsNumeric(in.Boxes[2])) {
+    const int n = RoundedCount(in.Boxes[2]);
+    count(2);
+    for (int i = 1; i <= n; ++i) {
+      lines.Empty();
+      lines.Text("    Soil Layer " + frame::Str(i));
+      for (int k = 1; k <= 7; ++k)
+        lines.Text("        " + frame::Trim(in.SoilColumns[static_cast<size_t>(k)]) + ": " + Cell(in.SoilRows, i, k + 1));
+    }
+  }
+  lines.Empty();
+  if (in.Intrusion == 0) {
+    input(3);
+    input(4);
+  } else {
+    input(5);
+  }
+  if (in.CapillaryZone && in.Contamination == 1) {
+    lines.Heading("Capillary Zone Properties");
+    lines.Text("    Soil Texture: " + value(in.TextureText));
+    input(6);
+    input(7);
+  }
+  if (in.Intrusion == 0) {
+    lines.Heading("Crack Properties");
+    for (int i = 10; i <= 14; ++i) input(i);
+  } else {
+    lines.Heading("Foundation Wall Properties");
+    if (frame::IsNumeric(in.Boxes[9])) {
+      const int n = RoundedCount(in.Boxes[9]);
+      count(9);
+      for (int i = 1; i <= n; ++i) {
+        lines.Empty();
+        lines.Text("    Wall Layer " + frame::Str(i));
+        for (int k = 1; k <= 4; ++k)
+          lines.Text("          " + frame::Trim(in.WallColumns[static_cast<size_t>(k)]) + ": " +
+                     Cell(in.WallRows, i, k + 1));
+      }
+    }
+  }
+  lines.Heading("Building Properties");
+  for (int i = 15; i <= 18; ++i) input(i);
+  if (!mixture) {
+    const IndoorRecord& r = IndoorRecords().at(static_cast<size_t>(chemical));
+    lines.Heading("Intermediate Calculations");
+    auto item = [&](const std::string& label, const std::string& field, const std::string& unit) {
+      lines.Text("    " + label + value(field) + unit);
+    };
+    item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature,
+         std::string(" atm-m") + kCubed + "/mol");
+    item("Vapor Concentration at Contaminant Source: ", r.SourceVaporConcentration, std::string(" g/cm") + kCubed + "-v");
+    item("Soil Dry Bulk Density at Average: ", r.AverageBulkDensity, std::string(" g/cm") + kCubed);
+    item("Total Effective Diffusion Coefficient: ", r.SoilEffectiveDiffusivity, std::string(" cm") + kSquared + "/s");
+    item("Distance between Source and Bottom of Enclosed Space Floor: ", r.SourceDepth, " cm");
+    if (r.IntrusionType == 0)
+      item("Volumeric Flow Rate of Soil Gas Entering the Building: ", r.SoilGasFlowRate,
+           std::string(" cm") + kCubed + "/s");
+    item("Area of the Building: ", r.FloorArea, std::string(" cm") + kSquared);
+    item("Building Ventilation Rate: ", r.BuildingVentilationRate, std::string(" cm") + kCubed + "/s");
+  }
+  lines.Heading("Result");
+  if (mixture) {
+    for (int i = 1; i <= chemicals; ++i)
+      lines.Text("    Concentration of " + nameOf(i) + " in the building: " + value(Entry(in.ResultColumn, i)) +
+                 " g/cm" + kCubed);
+  } else {
+    lines.Text("    " + frame::Trim(in.ResultPanel) + " " + value(in.ResultText) + " " + frame::Trim(in.ResultUnit));
+  }
+  return out;
+}
+
+}  // namespace air::indoor

@@ -1,0 +1,1163 @@
+// The indoor window's controls, layout, source modes, status line, record transfer and grids.
+#include "air/ui/indoor/IndoorModelForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "air/core/helpers.h"
+#include "air/ui/windowhelpers.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
+#include "platform/formbuilder.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+
+namespace air::ui {
+
+namespace {
+
+using platform::FormField;
+using indoor::HoldsMarker;
+
+const char* const kCubed = "\u00b3";
+const char* const kSquared = "\u00b2";
+const char* const kDegree = "\u00b0";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+FormField Field(int index, int page, const char* caption, const char* units, const char* frame) {
+  return FormField{"txtParams", index, page, caption, units, "", frame, platform::FieldKind::TextBox};
+}
+
+platform::GridColumn Column(const std::string& caption, int width, bool locked = false,
+                            const std::vector<std::string>& values = {}) {
+  platform::GridColumn column;
+  column.caption = caption;
+  column.width = width;
+  column.locked = locked;
+  column.valueList = values;
+  return column;
+}
+
+const std::vector<FormField> kFields = {
+    Field(0, 0, " Initial Soil Concentration (Cr):", "g/g", "SourcePropertyFrame"),
+    Field(1, 0, " System Tempreture (Ts):", "oK", "SourcePropertyFrame"),
+    Field(22, 0, " Volume of Contaminated Soil:", "cm3", "NAPLSourcePropertyFrame"),
+    Field(23, 0, " System Tempreture (Ts):", "oK", "NAPLSourcePropertyFrame"),
+    Field(19, 0, " Exposure Interval (tao):", "s", "FiniteSourceFrame"),
+    Field(20, 0, " Initial Thickness of Contamination:", "cm", "FiniteSourceFrame"),
+    Field(21, 0, " Source-Building Separation at time = 0:", "cm", "FiniteSourceFrame"),
+    Field(2, 1, " Number of Distinct Soil Layers from Top to Bottom:", "", "Soil_Frame"),
+    Field(3, 1, " Pressure Differential between Soil Surface and Enclosed Space:", "g/cm-s3", "ElasticOneForCrack"),
+    Field(4, 1, " Viscosity of Air (Mu)", "g/cm-s", "ElasticOneForCrack"),
+    Field(5, 1, " Volumetric Flow Rate of Soil Gas Into Building (Qs):", "cm3/s", "Soil_Frame"),
+    Field(6, 1, " Height of Capillary Zone: ", "cm", "CapillaryZoneFrame"),
+    Field(7, 1, " Soil Total Porosity in Capillary Zone:", "cm3/cm3", "CapillaryZoneFrame"),
+    Field(9, 2, " Number of Distinct Wall Layers:", "", "WallFrame"),
+    Field(10, 2, " Effective Vapor-Pressure Diffusion Coefficient through Crack (Dc):", "cm2/s", "CrackerFrame"),
+    Field(11, 2, " Area of Cracks/Openings through Which Vapors Enter Building (Ac):", "cm2", "CrackerFrame"),
+    Field(12, 2, " Thickness of Foundation in Building (Lc):", "cm", "CrackerFrame"),
+    Field(13, 2, " Floor-Wall Seam Perimeter (Xcrack):", "cm", "CrackerFrame"),
+    Field(14, 2, " Crack Depth below Grade (Zcrack):", "cm", "CrackerFrame"),
+    Field(15, 2, " Length of the Buidling (Lb):", "cm", "BuildingFrame"),
+    Field(16, 2, " Width of the Building (Wb):", "cm", "BuildingFrame"),
+    Field(17, 2, " Height of the Building (Hb):", "cm", "BuildingFrame"),
+    Field(18, 2, " Air Exchange Rate (ER):", "1/h", "BuildingFrame"),
+};
+
+const std::vector<std::string> kTextures = {"Clay",       "Clay Loam",  "Loam",       "Loamy Sand",
+                                            "Silt",       "Silty Loam", "Silty Clay", "Silty Clay Loam",
+                                            "Sand",       "Sandy Clay", "Sandy Clay Loam", "Sandy Loam"};
+
+const std::map<int, const char*> kInputStatus = {
+    {1, " Status: ready to change system temperature"},
+    {2, " Status: ready to change number of distinct soil layers"},
+    {3, " Status: ready to change pressure differential between soil surface and enclosed space"},
+    {4, " Status: ready to change visocity of air"},
+    {5, " Status: ready to change volumetric flow rate of soil gas into building"},
+    {6, " Status: ready to change height of capillary zone"},
+    {7, " Status: ready to change soil total porosity in capillary zone"},
+    {9, " Status: ready to change number of distinct wall layers"},
+    {10, " Status: ready to change effective vapor-pressure diffusion coefficient through crack "},
+    {11, " Status: ready to change area of cracks/opening through which vapor enter building"},
+    {12, " Status: ready to change thickness of foundation in building"},
+    {13, " Status: ready to change floor-wall seam perimeter"},
+    {14, " Status: ready to change crack depth below grad"},
+    {15, " Status: ready to change length of the building"},
+    {16, " Status: ready to change width of the building"},
+    {17, " Status: ready to change height of the building"},
+    {18, " Status: ready to change air change rate"},
+    {19, " Status: ready to change exposure interval"},
+    {20, " Status: ready to change initial thickness of contamination"},
+    {21, " Status: ready to change source-building separation at time = 0"},
+    {22, " Status: ready to change volume of contaminated soi"},
+    {23, " Status: ready to change system temperature"},
+};
+
+int RoundedCount(const std::string& text) { return static_cast<int>(frame::RoundHalfEven(frame::Val(text))); }
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+indoor::IndoorRecord& RecordAt(int chemical) {
+  auto& records = indoor::IndoorRecords();
+  if (chemical < 0) chemical = 0;
+  if (static_cast<size_t>(chemical) >= records.size()) records.resize(static_cast<size_t>(chemical) + 1);
+  return records[static_cast<size_t>(chemical)];
+}
+
+std::string SelectedName(int n) {
+  const auto& chemicals = Air().SelectedChemicals;
+  return n >= 1 && n <= static_cast<int>(chemicals.size()) ? chemicals[static_cast<size_t>(n - 1)].ChemicalName
+                                                           : std::string();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+IndoorModelForm::IndoorModelForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+  setObjectName("IndoorModelForm");
+  setWindowTitle("Indoor Air Model");
+  BuildWindow();
+  Load();
+}
+
+IndoorModelForm::~IndoorModelForm() {
+  indoor::Indoor().Progress = nullptr;
+  grdSoilLayers_->SetArray(nullptr);
+  grdWallLayers_->SetArray(nullptr);
+  grdChemicals_->SetArray(nullptr);
+}
+
+void IndoorModelForm::BuildWindow() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 0, 4, 2);
+  BuildMenus();
+
+  mainPanel_ = new QGroupBox("Chemical Name", this);
+  mainPanel_->setObjectName("mainPanel");
+  mainPanel_->installEventFilter(this);
+  auto* mainLayout = new QVBoxLayout(mainPanel_);
+  indoorTab_ = form_->AddTabSet("IndoorTab", {"Contaminant &Source", "S&oil", "Foundation and &Building", "Results"},
+                                kFields, mainPanel_);
+  indoorTab_->setObjectName("IndoorTab");
+  mainLayout->addWidget(indoorTab_, 1);
+  for (int p = 0; p < 4; ++p) {
+    QWidget* page = form_->Page("IndoorTab", p);
+    page->setObjectName(Q("ElasticOneParams" + std::to_string(p)));
+    page->installEventFilter(this);
+  }
+  for (const char* name : {"SourcePropertyFrame", "NAPLSourcePropertyFrame", "FiniteSourceFrame", "Soil_Frame",
+                           "ElasticOneForCrack", "CapillaryZoneFrame", "WallFrame", "CrackerFrame", "BuildingFrame"})
+    frames_[name] = form_->Frame(name);
+  frames_["SourcePropertyFrame"]->setTitle("Source Properties");
+  frames_["NAPLSourcePropertyFrame"]->setTitle("Source Properties");
+  frames_["FiniteSourceFrame"]->setTitle("Finite Source Conditions");
+  frames_["Soil_Frame"]->setTitle("Properties of Unsaturated Zone");
+  frames_["CapillaryZoneFrame"]->setTitle("Properties of Capillary Zone");
+  frames_["WallFrame"]->setTitle("Foundation Wall Properties");
+  frames_["CrackerFrame"]->setTitle("Crack Properties");
+  frames_["BuildingFrame"]->setTitle("Building Properties");
+  frames_["ElasticOneForCrack"]->setFlat(true);
+  BuildSourcePage();
+  BuildSoilPage();
+  BuildFoundationPage();
+  BuildResultsPage();
+
+  // Result frame, Stop and Monte Carlo buttons under the tabs.
+  auto* bottom = new QHBoxLayout;
+  resultFrame_ = new QGroupBox("Result", mainPanel_);
+  resultFrame_->setObjectName("ResultFrame");
+  auto* resultLayout = new QHBoxLayout(resultFrame_);
+  panelResult_ = new QGroupBox(" Contaminant Vapor Concentration in the Building:", resultFrame_);
+  panelResult_->setObjectName("panelResult");
+  auto* panelLayout = new QHBoxLayout(panelResult_);
+  lblResult_ = new QLabel(panelResult_);
+  lblResult_->setObjectName("lblResult");
+  lblResult_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblResult_->setMinimumWidth(160);
+  lblResultUnit_ = new QLabel("g/cm3", panelResult_);
+  lblResultUnit_->setObjectName("lblResultUnit");
+  panelLayout->addWidget(lblResult_, 1);
+  panelLayout->addWidget(lblResultUnit_);
+  resultLayout->addWidget(panelResult_);
+  bottom->addWidget(resultFrame_, 1);
+  bottom->addStretch();
+  stopCB_ = new QPushButton(mainPanel_);
+  stopCB_->setObjectName("StopCB");
+  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  stopCB_->setToolTip("Stop");
+  stopCB_->setFixedSize(50, 46);
+  stopCB_->hide();
+  connect(stopCB_, &QPushButton::clicked, this, [this] { StopClick(); });
+  bottom->addWidget(stopCB_);
+  monteCarloElastic_ = new QPushButton("Monte Carlo", mainPanel_);
+  monteCarloElastic_->setObjectName("MonteCarloElastic");
+  monteCarloElastic_->setMinimumSize(84, 46);
+  monteCarloElastic_->installEventFilter(this);
+  connect(monteCarloElastic_, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
+  bottom->addWidget(monteCarloElastic_);
+  mainLayout->addLayout(bottom);
+  outer->addWidget(mainPanel_, 1);
+
+  auto* status = new QWidget(this);
+  auto* statusLayout = new QHBoxLayout(status);
+  statusLayout->setContentsMargins(0, 0, 0, 0);
+  helpPanel_ = new QLabel(" You can change chemical from menu Select.", status);
+  helpPanel_->setObjectName("HelpPanel");
+  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusLayout->addWidget(helpPanel_, 1);
+  pictureDest_ = frame::CreateProgressPictures(this);
+  pictureDest_->setParent(status);
+  pictureDest_->setFixedSize(240, 18);
+  pictureDest_->hide();
+  statusLayout->addWidget(pictureDest_);
+  outer->addWidget(status);
+
+  WireBoxes();
+  WireGrids();
+}
+
+void IndoorModelForm::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
+                     const QKeySequence& key, std::function<void(int)> handler) {
+    QAction* action = QString(caption) == "-" ? menu->addSeparator() : menu->addAction(caption);
+    if (!key.isEmpty()) {
+      action->setShortcut(key);
+      action->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (handler) connect(action, &QAction::triggered, this, [handler, index] { handler(index); });
+    array[index] = action;
+    return action;
+  };
+  QMenu* file = bar->addMenu("&File");
+  mnuMain_[0] = file->menuAction();
+  auto fileClick = [this](int i) { MenuFileClick(i); };
+  item(file, mnuFile_, 0, "&Open...", QKeySequence("Ctrl+O"), fileClick);
+  item(file, mnuFile_, 20, "&Save", QKeySequence("Ctrl+S"), fileClick);
+  item(file, mnuFile_, 30, "Save &As...", {}, fileClick);
+  item(file, mnuFile_, 40, "-", {}, {});
+  item(file, mnuFile_, 50, "P&rinter Setup", {}, fileClick);
+  item(file, mnuFile_, 60, "&Print", QKeySequence("Ctrl+P"), fileClick);
+  item(file, mnuFile_, 70, "-", {}, {});
+  item(file, mnuFile_, 80, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+
+  mnuMain_[1] = bar->addAction("&Calculate!");
+  connect(mnuMain_[1], &QAction::triggered, this, [this] { CalculateClick(); });
+
+  QMenu* results = bar->addMenu("&Results");
+  mnuMain_[5] = results->menuAction();
+  auto resultsClick = [this](int i) { MenuResultsClick(i); };
+  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
+  item(results, menuResults_, 15, "-", {}, {});
+  item(results, menuResults_, 20, "&View", {}, resultsClick);
+
+  QMenu* monte = bar->addMenu("&Monte Carlo");
+  mnuMain_[7] = monte->menuAction();
+  item(monte, menuMonte_, 10, "&Generate...", QKeySequence(Qt::Key_F2), [this](int i) { MenuMonteClick(i); });
+
+  selectMenu_ = bar->addMenu("Se&lect");
+  mnuMain_[10] = selectMenu_->menuAction();
+  item(selectMenu_, menuSelect_, 10, "Chemical...", {}, [this](int) { MenuSelectClick(); });
+
+  specialMenu_ = bar->addMenu("&Special");
+  mnuMain_[30] = specialMenu_->menuAction();
+  item(specialMenu_, menuSpecial_, 10, "&Use Same Model Parameters", {}, [this](int i) { MenuSpecialClick(i); })
+      ->setCheckable(true);
+
+  menuHelp_ = bar->addAction("&Help");
+  connect(menuHelp_, &QAction::triggered, this, [this] { HelpClick(); });
+}
+
+QWidget* IndoorModelForm::BuildSourcePage() {
+  QWidget* page = form_->Page("IndoorTab", 0);
+  auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
+  auto frame = [&](const char* name, const char* title) {
+    auto* box = new QGroupBox(title, page);
+    box->setObjectName(name);
+    box->installEventFilter(this);
+    frames_[name] = box;
+    return box;
+  };
+  QGroupBox* type = frame("SourceTypeFrame", "Source Types");
+  auto* typeLayout = new QVBoxLayout(type);
+  const char* captions[4] = {"Soil Contamintion without a Residual Phase", "Groundwater Contamination",
+                             "Soil Contamintion with a Residual Phase", "Soil Gas Contamination"};
+  for (int i = 0; i < 4; ++i) {
+    optContamination_[static_cast<size_t>(i)] = new QRadioButton(captions[i], type);
+    optContamination_[static_cast<size_t>(i)]->setObjectName(Q("OptContamination" + std::to_string(i)));
+    connect(optContamination_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { ContaminationClick(i); });
+  }
+  // On screen: 0, 2, 3, 1 and the check box under the groundwater option.
+  for (int i : {0, 2, 3, 1}) typeLayout->addWidget(optContamination_[static_cast<size_t>(i)]);
+  chkCapillaryZone_ = new QCheckBox("Capillary Zone Exists", type);
+  chkCapillaryZone_->setObjectName("ChkCapillaryZone");
+  typeLayout->addWidget(chkCapillaryZone_, 0, Qt::AlignRight);
+  connect(chkCapillaryZone_, &QCheckBox::clicked, this, [this] { CapillaryClick(); });
+
+  QGroupBox* intrusion = frame("SourceIntrusionFrame", "Vapor Intrusion Type");
+  auto* intrusionLayout = new QVBoxLayout(intrusion);
+  const char* intrusions[2] = {"Foundation Cracks and Opening", "Permeable Foundation Walls"};
+  for (int i = 0; i < 2; ++i) {
+    optIntrusion_[static_cast<size_t>(i)] = new QRadioButton(intrusions[i], intrusion);
+    optIntrusion_[static_cast<size_t>(i)]->setObjectName(Q("OptIntrusion" + std::to_string(i)));
+    optIntrusion_[static_cast<size_t>(i)]->installEventFilter(this);
+    intrusionLayout->addWidget(optIntrusion_[static_cast<size_t>(i)]);
+    connect(optIntrusion_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { IntrusionClick(i); });
+  }
+  QGroupBox* solution = frame("SourceSolutionFrame", "Source Solutions");
+  auto* solutionLayout = new QVBoxLayout(solution);
+  const char* solutions[2] = {"Infinite Source Solutions", "Finite Source Solutions in Time-Average"};
+  for (int i = 0; i < 2; ++i) {
+    optSourceSolution_[static_cast<size_t>(i)] = new QRadioButton(solutions[i], solution);
+    optSourceSolution_[static_cast<size_t>(i)]->setObjectName(Q("OptSourceSolution" + std::to_string(i)));
+    solutionLayout->addWidget(optSourceSolution_[static_cast<size_t>(i)]);
+    connect(optSourceSolution_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SolutionClick(i); });
+  }
+  auto* top = new QWidget(page);
+  auto* topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  topLayout->addWidget(type, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(intrusion);
+  right->addWidget(solution);
+  topLayout->addLayout(right, 1);
+  // The source frames stand 720 twips lower when the finite frame is absent.
+  sourceSpacer_ = new QWidget(page);
+  sourceSpacer_->setFixedHeight(48);
+  pageLayout->insertWidget(0, sourceSpacer_);
+  pageLayout->insertWidget(1, top);
+
+  // Chemicals grid at the top of the mixture's source frame.
+  grdChemicals_ = new platform::DataGrid(frames_["NAPLSourcePropertyFrame"]);
+  grdChemicals_->setObjectName("grdChemicals");
+  grdChemicals_->SetColumnCount(3);
+  grdChemicals_->SetColumn(0, Column("No.", 500, true));
+  grdChemicals_->SetColumn(1, Column("Chemical Name", 3600, true));
+  grdChemicals_->SetColumn(2, Column("Initial Concentration (mg/kg)", 2800));
+  grdChemicals_->setMinimumHeight(110);
+  grdChemicals_->installEventFilter(this);
+  static_cast<QVBoxLayout*>(frames_["NAPLSourcePropertyFrame"]->layout())->insertWidget(0, grdChemicals_);
+  return page;
+}
+
+void IndoorModelForm::BuildSoilPage() {
+  QWidget* page = form_->Page("IndoorTab", 1);
+  auto* pageLayout = static_cast<QVBoxLayout*>(page->layout());
+  soilSpacer_ = new QWidget(page);
+  soilSpacer_->setFixedHeight(56);
+  pageLayout->insertWidget(0, soilSpacer_);
+  QGroupBox* soil = frames_["Soil_Frame"];
+  soil->installEventFilter(this);
+  auto* soilLayout = static_cast<QVBoxLayout*>(soil->layout());
+  grdSoilLayers_ = new platform::DataGrid(soil);
+  grdSoilLayers_->setObjectName("grdSoilLayers");
+  grdSoilLayers_->SetColumnCount(8);
+  grdSoilLayers_->SetColumn(0, Column("Layer No.", 700, true));
+  grdSoilLayers_->SetColumn(1, Column("Soil Texture", 1300, false, kTextures));
+  const char* captions[6] = {"Soil Property", "Water-Filled Porosity", "Dry Bulk Density (g/cm3)",
+                             "Vapor Permeability (cm2)", "Organic Carbon Fraction", "Layer Thickness (cm)"};
+  for (int c = 2; c <= 7; ++c) grdSoilLayers_->SetColumn(c, Column(captions[c - 2], 1150));
+  grdSoilLayers_->SetHeadLines(3);
+  grdSoilLayers_->setMinimumHeight(97);
+  grdSoilLayers_->installEventFilter(this);
+  soilLayout->insertWidget(1, grdSoilLayers_);
+  QGroupBox* crack = frames_["ElasticOneForCrack"];
+  pageLayout->removeWidget(crack);
+  crack->setParent(soil);
+  crack->setTitle("");
+  soilLayout->insertWidget(2, crack);
+
+  QGroupBox* capillary = frames_["CapillaryZoneFrame"];
+  auto* row = new QHBoxLayout;
+  auto* textureLabel = new QLabel(" Soil Texture in Capillary Zone:", capillary);
+  cmbSoilTexture_ = new QComboBox(capillary);
+  cmbSoilTexture_->setObjectName("cmbSoilTexture");
+  for (const std::string& t : kTextures) cmbSoilTexture_->addItem(Q(t));
+  cmbSoilTexture_->setCurrentIndex(-1);
+  cmbSoilTexture_->installEventFilter(this);
+  connect(cmbSoilTexture_, &QComboBox::activated, this, [this](int) { TextureChosen(); });
+  viewProperties_ = new QPushButton("View Properties", capillary);
+  viewProperties_->setObjectName("ViewProperties");
+  connect(viewProperties_, &QPushButton::clicked, this, [this] { ViewPropertiesClick(); });
+  row->addWidget(textureLabel);
+  row->addWidget(cmbSoilTexture_, 1);
+  row->addWidget(viewProperties_);
+  static_cast<QVBoxLayout*>(capillary->layout())->insertLayout(0, row);
+}
+
+void IndoorModelForm::BuildFoundationPage() {
+  QGroupBox* wall = frames_["WallFrame"];
+  grdWallLayers_ = new platform::DataGrid(wall);
+  grdWallLayers_->setObjectName("grdWallLayers");
+  grdWallLayers_->SetColumnCount(5);
+  grdWallLayers_->SetColumn(0, Column("No.", 500, true));
+  const char* captions[4] = {"Wall Property", "Moisture Content (cm3 Water/g of Soil)", "Bulk Soil Density (g/cm3)",
+                             "Layer Thickness (cm)"};
+  for (int c = 1; c <= 4; ++c) grdWallLayers_->SetColumn(c, Column(captions[c - 1], 1700));
+  grdWallLayers_->SetHeadLines(3);
+  grdWallLayers_->setMinimumHeight(100);
+  grdWallLayers_->installEventFilter(this);
+  static_cast<QVBoxLayout*>(wall->layout())->addWidget(grdWallLayers_);
+}
+
+void IndoorModelForm::BuildResultsPage() {
+  QWidget* page = form_->Page("IndoorTab", 3);
+  auto* results = new QGroupBox("Contamiant Vapor Concentrations in Building", page);
+  results->setObjectName("ResultsFrame");
+  frames_["ResultsFrame"] = results;
+  auto* layout = new QVBoxLayout(results);
+  grdResults_ = new platform::FlexGrid(results);
+  grdResults_->setObjectName("grdResults");
+  grdResults_->SetCols(3);
+  grdResults_->SetRows(14);
+  grdResults_->SetFixedCols(0);
+  grdResults_->setMinimumHeight(250);
+  grdResults_->installEventFilter(this);
+  grdResults_->viewport()->installEventFilter(this);
+  connect(grdResults_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ResultDoubleClick(row); });
+  layout->addWidget(grdResults_);
+  static_cast<QVBoxLayout*>(page->layout())->addWidget(results);
+}
+
+void IndoorModelForm::WireBoxes() {
+  for (int i : form_->Indexes("txtParams")) {
+    QLineEdit* box = txtParams(i);
+    box->installEventFilter(this);
+    panelParams(i)->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+      const bool marked = text.contains("Monte Carlo");
+      SetColor(box, QPalette::Text, marked ? QColor(255, 0, 0) : QColor(Qt::black));
+      box->setReadOnly(marked);
+    });
+  }
+  txtParams(7)->setToolTip("Its range: 0.34 - 0.53");
+  txtParams(17)->setToolTip("its range: 244 - 488");
+  txtParams(18)->setToolTip("Its range: 0.18 - 1.26");
+}
+
+void IndoorModelForm::WireGrids() {
+  grdSoilLayers_->SetArray(&SoilLayerData);
+  grdWallLayers_->SetArray(&WallLayerData);
+  grdChemicals_->SetArray(&ChemicalData);
+  connect(grdSoilLayers_, &platform::DataGrid::BeforeColEdit, this,
+          [this](int col, bool* cancel) { SoilBeforeEdit(col, cancel); });
+  connect(grdSoilLayers_, &platform::DataGrid::AfterColUpdate, this, [this](int col) { SoilAfterEdit(col); });
+  connect(grdWallLayers_, &platform::DataGrid::BeforeColEdit, this, [this](int col, bool* cancel) {
+    static const char* phrases[5] = {"", "Wall Porosity is read only.", "Moisture Content is read only.",
+                                     "Bulk Soil Density is read only.", "Layer Thickness is read only."};
+    const int row = grdWallLayers_->Row();
+    if (col < 1 || col > 4 || row < 1 || row > WallLayerData.RowHigh()) return;
+    if (HoldsMarker(WallLayerData.Get(row, col + 1))) RefuseEdit(grdWallLayers_, phrases[col], cancel);
+  });
+  connect(grdChemicals_, &platform::DataGrid::BeforeColEdit, this, [this](int col, bool* cancel) {
+    const int row = grdChemicals_->Row();
+    if (col != 2 || row < 1 || row > ChemicalData.RowHigh()) return;
+    if (HoldsMarker(ChemicalData.Get(row, 3))) RefuseEdit(grdChemicals_, "Initial Conccentration is read only.", cancel);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+QLineEdit* IndoorModelForm::txtParams(int i) const { return form_->Text("txtParams", i); }
+QGroupBox* IndoorModelForm::panelParams(int i) const { return form_->Panel("txtParams", i); }
+QLabel* IndoorModelForm::lblParamUnit(int i) const {
+  return form_->HasUnits("txtParams", i) ? form_->Units("txtParams", i) : nullptr;
+}
+QGroupBox* IndoorModelForm::Frame(const std::string& name) const { return frames_.at(name); }
+std::string IndoorModelForm::MainCaption() const { return S(mainPanel_->title()); }
+void IndoorModelForm::SetMainCaption(const std::string& caption) { mainPanel_->setTitle(Q(caption)); }
+void IndoorModelForm::SetStatus(const std::string& text) { helpPanel_->setText(Q(text)); }
+void IndoorModelForm::SetBox(int index, const std::string& text) { txtParams(index)->setText(Q(text)); }
+std::string IndoorModelForm::Box(int index) const { return frame::Trim(S(txtParams(index)->text())); }
+bool IndoorModelForm::MonteCarloMode() const { return monteCarloElastic_->text().contains("Monte"); }
+
+int IndoorModelForm::CurrentChemical() const {
+  return GetCurrentChemicalNumber(frame::Trim(MainCaption())).value_or(0);
+}
+
+void IndoorModelForm::SelectOption(QRadioButton* option) {
+  option->setChecked(true);
+  emit option->clicked(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and activation
+
+void IndoorModelForm::Load() {
+  AirProgramState& s = Air();
+  resize(700, 640);
+  CenterForm(this);
+  indoor::BuildSoilTextureTable();
+  SetUnitLabels();
+  indoorTab_->setCurrentIndex(0);
+  SelectOption(OptContamination(0));
+  SelectOption(OptIntrusion(0));
+  SelectOption(OptSourceSolution(0));
+  SetControlColors(this);
+  PrepareSoilLayers();
+  if (s.NewModelFlag == 1) {
+    s.CurrentModelState = 0;
+    mnuFile(20)->setEnabled(false);
+    mnuFile(30)->setEnabled(false);
+    s.LoadingData = true;
+    menuSpecial(10)->setChecked(!menuSpecial(10)->isChecked());
+    indoor::Indoor().UseSameModelParameters = menuSpecial(10)->isChecked();
+  } else {
+    menuSpecial(10)->setChecked(indoor::Indoor().UseSameModelParameters);
+  }
+  for (auto [grid, name] : {std::pair{grdSoilLayers_, "MonteCarloStyleForSoil"}, {grdWallLayers_, "MonteCarloStyleForWall"},
+                            {grdChemicals_, "MonteCarloStyleForChemical"}})
+    grid->AddStyle(name).foreColor = QColor(255, 0, 0);
+  s.PresetTermCount = -1;
+  frame::MonteCarlo().PresetTermCount = -1;
+  indoor::Indoor().Progress = [this](int total, int current) { frame::DrawProgress(this, total, current); };
+}
+
+void IndoorModelForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  frame::GuardedStep([this] { Activate(); });
+}
+
+void IndoorModelForm::Activate() {
+  const int count = Air().ChemicalCount;
+  if (static_cast<int>(indoor::IndoorRecords().size()) < count + 1)
+    indoor::IndoorRecords().resize(static_cast<size_t>(count) + 1);
+  indoor::SizeMixtureArrays(count, RecordAt(1));
+  FillMixtureChemicalNames();
+  if (frame::Trim(MainCaption()).empty())
+    SetMainCaption(OptContamination(2)->isChecked() ? "Chemical Mixture" : SelectedName(1));
+  DisplayIndoorData(CurrentChemical());
+  UpdateIndoorMode();
+  frame::SetMousePointer(frame::MousePointer::Default);
+  for (int c = 2; c <= 7; ++c) grdSoilLayers_->AddConditionalStyle(c, "MonteCarloStyleForSoil", "Monte");
+  for (int c = 1; c <= 4; ++c) grdWallLayers_->AddConditionalStyle(c, "MonteCarloStyleForWall", "Monte");
+  grdChemicals_->AddConditionalStyle(2, "MonteCarloStyleForChemical", "Monte");
+  resultRowChosen_ = false;
+  menuSelect(10)->setEnabled(count > 1);
+  menuSpecial(10)->setEnabled(count > 1);
+}
+
+void IndoorModelForm::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    platform::ChangeFolder(frame::App().SuiteFolder);
+  } else if (event->key() == Qt::Key_F7) {
+    if (mnuMain(1)->isEnabled()) CalculateClick();
+  }
+  QDialog::keyReleaseEvent(event);
+}
+
+void IndoorModelForm::MarkIndoorModelChanged() {
+  AirProgramState& s = Air();
+  if (s.LoadingData) return;
+  s.CurrentModelState = 1;
+  mnuFile(20)->setEnabled(false);
+  mnuFile(30)->setEnabled(false);
+  menuResults(10)->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options and layout
+
+void IndoorModelForm::ContaminationClick(int index) {
+  frame::GuardedStep([&] {
+    if (OptContamination(2)->isChecked()) {
+      FillChemicalGrid();
+      SetGridResults();
+    }
+    ArrangeSourceLayout();
+    ResetMonteCarloInputs();
+    MarkIndoorModelChanged();
+    UpdateIndoorMode();
+    if (index == 0 || index == 1) {
+      if (Box(1).empty()) SetBox(1, frame::MonteCarloBaseValue(S(txtParams(23)->text())));
+    } else if (index == 2) {
+      if (Box(23).empty()) SetBox(23, frame::MonteCarloBaseValue(S(txtParams(1)->text())));
+    }
+  });
+}
+
+void IndoorModelForm::IntrusionClick(int index) {
+  frame::GuardedStep([&] {
+    if (index == 1) {
+      indoor::IndoorRecord& r = RecordAt(CurrentChemical());
+      if (r.WallLayerCount < 1) {
+        r.WallLayerCount = 1;
+        r.WallLayers.assign(2, indoor::WallLayer{});
+      }
+      SetBox(9, frame::IntText(r.WallLayerCount));
+      FillWallLayerGrid();
+    }
+    ArrangeSourceLayout();
+  });
+}
+
+void IndoorModelForm::SolutionClick(int) { frame::GuardedStep([&] { ArrangeSourceLayout(); }); }
+
+void IndoorModelForm::CapillaryClick() {
+  const bool visible = OptContamination(1)->isChecked() && chkCapillaryZone_->isChecked();
+  frames_["CapillaryZoneFrame"]->setVisible(visible);
+  soilSpacer_->setVisible(!visible);
+}
+
+void IndoorModelForm::ArrangeSourceLayout() {
+  const bool mixture = OptContamination(2)->isChecked();
+  const bool cracks = OptIntrusion(0)->isChecked();
+  int source = 3;
+  for (int i = 0; i < 3; ++i)
+    if (OptContamination(i)->isChecked()) source = i;
+  if (!mixture) {
+    frames_["SourcePropertyFrame"]->setVisible(true);
+    frames_["NAPLSourcePropertyFrame"]->setVisible(false);
+    OptSourceSolution(1)->setEnabled(true);
+    if (source != 0) {
+      if (!OptSourceSolution(0)->isChecked()) SelectOption(OptSourceSolution(0));
+      OptSourceSolution(1)->setEnabled(false);
+    }
+    if (source == 0) {
+      panelParams(0)->setTitle(" Initial Soil Concentration (Cr):");
+      lblParamUnit(0)->setText("g/g");
+    } else if (source == 1) {
+      panelParams(0)->setTitle(" Groundwater Concentration (Cw):");
+      lblParamUnit(0)->setText(Q(std::string("g/cm") + kCubed + "-w"));
+    } else {
+      panelParams(0)->setTitle(" Initial Soil Gas Concentration (Cg):");
+      lblParamUnit(0)->setText(Q(std::string("g/cm") + kCubed + "-v"));
+    }
+    const bool finite = !OptSourceSolution(0)->isChecked();
+    frames_["FiniteSourceFrame"]->setVisible(finite);
+    sourceSpacer_->setVisible(!finite);
+    mnuMain(10)->setVisible(true);
+    mnuMain(30)->setVisible(true);
+    int& slot = frame::MonteCarlo().MonteCarloChemicalSlot;
+    if (slot < 1) slot = 1;
+    SetMainCaption(SelectedName(slot));
+  } else {
+    frames_["SourcePropertyFrame"]->setVisible(false);
+    frames_["FiniteSourceFrame"]->setVisible(false);
+    frames_["NAPLSourcePropertyFrame"]->setVisible(true);
+    if (!OptSourceSolution(0)->isChecked()) SelectOption(OptSourceSolution(0));
+    OptSourceSolution(1)->setEnabled(false);
+    sourceSpacer_->setVisible(false);
+    mnuMain(10)->setVisible(false);
+    mnuMain(30)->setVisible(false);
+    SetMainCaption("Chemical Mixture");
+  }
+  chkCapillaryZone_->setEnabled(source == 1);
+  CapillaryClick();
+  frames_["WallFrame"]->setVisible(!cracks);
+  panelParams(5)->setVisible(!cracks);
+  frames_["CrackerFrame"]->setVisible(cracks);
+  frames_["ElasticOneForCrack"]->setVisible(cracks);
+  grdSoilLayers_->setMinimumHeight(cracks ? 97 : 114);
+  indoorTab_->setTabText(1, "Soil");
+  indoorTab_->setTabText(2, cracks ? "Crack and &Building" : "Foundation and &Building");
+  indoorTab_->setTabVisible(3, mixture);
+  resultFrame_->setVisible(!mixture);
+}
+
+void IndoorModelForm::SetUnitLabels() {
+  panelParams(0)->setTitle(OptContamination(0)->isChecked() ? "Initial Soil Concentration (Cr):"
+                                                             : "Groundwater Concentration (Cw):");
+  lblParamUnit(0)->setText(Q(std::string("g/cm") + kCubed + "-v"));
+  lblParamUnit(1)->setText(Q(std::string(kDegree) + "K"));
+  lblParamUnit(23)->setText(Q(std::string(kDegree) + "K"));
+  lblParamUnit(3)->setText(Q(std::string("g/cm-s") + kCubed));
+  lblParamUnit(4)->setText("g/cm-s");
+  lblParamUnit(5)->setText(Q(std::string("cm") + kCubed + "/s"));
+  lblParamUnit(7)->setText(Q(std::string("cm") + kCubed + "/cm" + kCubed));
+  lblParamUnit(10)->setText(Q(std::string("cm") + kSquared + "/s"));
+  lblParamUnit(11)->setText(Q(std::string("cm") + kSquared));
+  lblParamUnit(22)->setText(Q(std::string("cm") + kCubed));
+  grdSoilLayers_->SetColumnCaption(4, std::string("Dry Bulk Density (g/cm") + kCubed + ")");
+  grdSoilLayers_->SetColumnCaption(5, std::string("Vapor Permeability (cm") + kSquared + ")");
+  grdWallLayers_->SetColumnCaption(2, std::string("Water Content (cm") + kCubed + " Water/g of Soil)");
+  grdWallLayers_->SetColumnCaption(3, std::string("Bulk Soil Density (g/cm") + kCubed + ")");
+  lblResultUnit_->setText(Q(std::string("g/cm") + kCubed));
+}
+
+void IndoorModelForm::PrepareSoilLayers() {
+  SetUnitLabels();
+  indoor::IndoorRecord& r = RecordAt(CurrentChemical());
+  if (Air().NewModelFlag == 1 || r.SoilLayerCount <= 0) {
+    r.SoilLayerCount = 1;
+    r.SoilLayers.assign(2, indoor::SoilLayer{});
+  }
+}
+
+void IndoorModelForm::UpdateIndoorMode() {
+  bool monte = false;
+  auto boxes = [&](std::initializer_list<int> indexes) {
+    for (int i : indexes)
+      if (HoldsMarker(S(txtParams(i)->text()))) monte = true;
+  };
+  auto store = [&](const platform::ArrayStore& data, int rows, int first, int last) {
+    for (int r = 1; r <= rows && r <= data.RowHigh(); ++r)
+      for (int c = first; c <= last && c <= data.ColHigh(); ++c)
+        if (HoldsMarker(data.Get(r, c))) monte = true;
+  };
+  const bool cracks = OptIntrusion(0)->isChecked();
+  if (OptContamination(2)->isChecked()) {
+    grdChemicals_->Update();
+    store(ChemicalData, Air().ChemicalCount, 3, 3);
+    boxes({22, 23});
+  } else {
+    boxes({0, 1});
+  }
+  store(SoilLayerData, RoundedCount(S(txtParams(2)->text())), 3, 8);
+  if (cracks) boxes({3, 4}); else boxes({5});
+  if (OptContamination(1)->isChecked() && chkCapillaryZone_->isChecked()) boxes({6, 7});
+  if (cracks) boxes({10, 11, 12, 13, 14}); else store(WallLayerData, RoundedCount(S(txtParams(9)->text())), 2, 5);
+  boxes({15, 16, 17, 18});
+  if (OptSourceSolution(1)->isChecked()) boxes({19, 20, 21});
+  monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
+  menuResults(10)->setEnabled(monte);
+  menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
+  menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
+}
+
+void IndoorModelForm::ResetMonteCarloInputs() {
+  auto boxes = [&](std::initializer_list<int> indexes) {
+    for (int i : indexes) SetBox(i, frame::MonteCarloBaseValue(S(txtParams(i)->text())));
+  };
+  auto store = [&](platform::ArrayStore& data, int rows, int first, int last) {
+    for (int r = 1; r <= rows && r <= data.RowHigh(); ++r)
+      for (int c = first; c <= last && c <= data.ColHigh(); ++c) data.Set(r, c, frame::MonteCarloBaseValue(data.Get(r, c)));
+  };
+  const bool cracks = OptIntrusion(0)->isChecked();
+  if (OptContamination(2)->isChecked()) {
+    store(ChemicalData, Air().ChemicalCount, 3, 3);
+    grdChemicals_->Update();
+    grdChemicals_->Refresh();
+    boxes({22, 23});
+  } else {
+    boxes({0, 1});
+  }
+  store(SoilLayerData, RoundedCount(S(txtParams(2)->text())), 3, 8);
+  grdSoilLayers_->Update();
+  grdSoilLayers_->Refresh();
+  if (cracks) boxes({3, 4}); else boxes({5});
+  if (OptContamination(1)->isChecked() && chkCapillaryZone_->isChecked()) boxes({6, 7});
+  if (cracks) {
+    boxes({10, 11, 12, 13, 14});
+  } else {
+    store(WallLayerData, RoundedCount(S(txtParams(9)->text())), 2, 5);
+    grdWallLayers_->Update();
+    grdWallLayers_->Refresh();
+  }
+  boxes({15, 16, 17, 18});
+  if (OptSourceSolution(1)->isChecked()) boxes({19, 20, 21});
+}
+
+void IndoorModelForm::ShowInputStatus(int index) {
+  if (index == 0) {
+    SetStatus(OptContamination(0)->isChecked() ? " Status: ready to change initial soil concentration"
+                                               : " Status: ready to change groundwater concentration");
+    return;
+  }
+  auto it = kInputStatus.find(index);
+  if (it != kInputStatus.end()) SetStatus(it->second);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record transfer
+
+indoor::IndoorInputValues IndoorModelForm::InputValues() const {
+  indoor::IndoorInputValues v;
+  v.Contamination = 3;
+  for (int i = 2; i >= 0; --i)
+    if (OptContamination(i)->isChecked()) v.Contamination = i;
+  v.CapillaryZone = chkCapillaryZone_->isChecked();
+  v.Intrusion = OptIntrusion(0)->isChecked() ? 0 : 1;
+  v.SourceSolution = OptSourceSolution(0)->isChecked() ? 0 : 1;
+  v.ChemicalCaption = MainCaption();
+  for (int i : form_->Indexes("txtParams")) v.Boxes[static_cast<size_t>(i)] = Box(i);
+  v.CapillaryTextureName = S(cmbSoilTexture_->currentText());
+  v.SoilLayerRows.resize(static_cast<size_t>(std::max(0, SoilLayerData.RowHigh())) + 1);
+  for (int r = 1; r <= SoilLayerData.RowHigh(); ++r)
+    for (int c = 1; c <= 8; ++c) v.SoilLayerRows[static_cast<size_t>(r)][static_cast<size_t>(c - 1)] = SoilLayerData.Get(r, c);
+  v.WallLayerRows.resize(static_cast<size_t>(std::max(0, WallLayerData.RowHigh())) + 1);
+  for (int r = 1; r <= WallLayerData.RowHigh(); ++r)
+    for (int c = 1; c <= 5; ++c) v.WallLayerRows[static_cast<size_t>(r)][static_cast<size_t>(c - 1)] = WallLayerData.Get(r, c);
+  v.MixtureConcentrations.assign(static_cast<size_t>(std::max(0, ChemicalData.RowHigh())) + 1, std::string());
+  for (int r = 1; r <= ChemicalData.RowHigh(); ++r) v.MixtureConcentrations[static_cast<size_t>(r)] = ChemicalData.Get(r, 3);
+  return v;
+}
+
+void IndoorModelForm::StoreIndoorData(int chemical) {
+  indoor::IndoorInputValues v = InputValues();
+  const int count = Air().ChemicalCount;
+  RecordAt(std::max(chemical, 1));
+  // Rows that the grid data lack raise the subscript error, as a short grid data object does.
+  const int soil = static_cast<int>(frame::RoundHalfEven(indoor::StrictNumber(v.Boxes[2])));
+  if (soil > SoilLayerData.RowHigh()) throw frame::RuntimeError(frame::ErrSubscript);
+  if (v.Intrusion != 0) {
+    const int walls = static_cast<int>(frame::RoundHalfEven(indoor::StrictNumber(v.Boxes[9])));
+    if (walls > WallLayerData.RowHigh()) throw frame::RuntimeError(frame::ErrSubscript);
+  }
+  if (v.Contamination == 2 && ChemicalData.RowHigh() < count) throw frame::RuntimeError(frame::ErrSubscript);
+  indoor::StoreIndoorInputs(v, chemical);
+}
+
+void IndoorModelForm::DisplayIndoorData(int chemical) {
+  AirProgramState& s = Air();
+  const std::string& path = s.ModelFileName[Index(Model::Indoor)];
+  setWindowTitle(Q(path.empty() ? std::string("Indoor Air Model ")
+                                : "Indoor Air Model -- Filename: " + frame::FileNameOfPath(path)));
+  RecordAt(chemical);
+  const indoor::IndoorDisplay d = indoor::PrepareIndoorDisplay(chemical);
+  // The option clicks name the panel after the Monte Carlo chemical: keep it on the shown one.
+  if (d.Contamination != 2 && chemical >= 1) frame::MonteCarlo().MonteCarloChemicalSlot = chemical;
+  SetMainCaption(d.Caption);
+  SelectOption(OptContamination(d.Contamination));
+  chkCapillaryZone_->setChecked(d.CapillaryZone);
+  CapillaryClick();
+  SelectOption(OptIntrusion(d.Intrusion));
+  SelectOption(OptSourceSolution(d.SourceSolution));
+  SetMainCaption(d.Caption);
+  if (d.Contamination == 2) {
+    FillChemicalGrid();
+    SetGridResults();
+  }
+  for (int i = 0; i < 24; ++i)
+    if (d.Boxes[static_cast<size_t>(i)] && i != 8) SetBox(i, *d.Boxes[static_cast<size_t>(i)]);
+  FillSoilLayerGrid();
+  if (d.CapillaryTexture) cmbSoilTexture_->setCurrentIndex(cmbSoilTexture_->findText(Q(*d.CapillaryTexture)));
+  if (d.Intrusion != 0) FillWallLayerGrid();
+  if (d.Result) lblResult_->setText(Q(*d.Result));
+  s.LoadingData = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grids
+
+void IndoorModelForm::FillSoilLayerGrid() {
+  const indoor::IndoorRecord& r = RecordAt(CurrentChemical());
+  const int n = std::max(0, r.SoilLayerCount);
+  SoilLayerData.ReDim(1, n, 1, 8);
+  for (int i = 1; i <= n; ++i) {
+    SoilLayerData.Set(i, 1, frame::IntText(i));
+    if (i >= static_cast<int>(r.SoilLayers.size())) continue;
+    const indoor::SoilLayer& l = r.SoilLayers[static_cast<size_t>(i)];
+    const std::string* fields[7] = {&l.Texture,         &l.TotalPorosity,          &l.WaterFilledPorosity, &l.DryBulkDensity,
+                                    &l.VaporPermeability, &l.OrganicCarbonFraction, &l.Thickness};
+    for (int c = 0; c < 7; ++c) SoilLayerData.Set(i, c + 2, *fields[c]);
+  }
+  grdSoilLayers_->SetArray(&SoilLayerData);
+  grdSoilLayers_->Rebind();
+  grdSoilLayers_->Refresh();
+}
+
+void IndoorModelForm::FillWallLayerGrid() {
+  const indoor::IndoorRecord& r = RecordAt(CurrentChemical());
+  const int n = std::max(0, r.WallLayerCount);
+  WallLayerData.ReDim(1, n, 1, 6);
+  for (int i = 1; i <= n; ++i) {
+    WallLayerData.Set(i, 1, frame::IntText(i));
+    if (i >= static_cast<int>(r.WallLayers.size())) continue;
+    const indoor::WallLayer& l = r.WallLayers[static_cast<size_t>(i)];
+    WallLayerData.Set(i, 2, l.Porosity);
+    WallLayerData.Set(i, 3, l.MoistureContent);
+    WallLayerData.Set(i, 4, l.BulkDensity);
+    WallLayerData.Set(i, 5, l.Thickness);
+  }
+  grdWallLayers_->SetArray(&WallLayerData);
+  grdWallLayers_->Rebind();
+  grdWallLayers_->Refresh();
+}
+
+void IndoorModelForm::FillChemicalGrid() {
+  const int count = Air().ChemicalCount;
+  indoor::IndoorRecord& r = RecordAt(1);
+  indoor::SizeMixtureArrays(count, r);
+  ChemicalData.ReDim(1, count, 1, 3);
+  for (int i = 1; i <= count; ++i) {
+    ChemicalData.Set(i, 1, frame::IntText(i));
+    ChemicalData.Set(i, 2, r.MixtureNames[static_cast<size_t>(i)]);
+    ChemicalData.Set(i, 3, r.MixtureInitialConcentrations[static_cast<size_t>(i)]);
+  }
+  grdChemicals_->SetArray(&ChemicalData);
+  grdChemicals_->Rebind();
+  grdChemicals_->Refresh();
+}
+
+void IndoorModelForm::FillMixtureChemicalNames() {
+  const int count = Air().ChemicalCount;
+  indoor::SizeMixtureArrays(count, RecordAt(1));
+  for (int i = 1; i <= count; ++i) {
+    const std::string name = frame::Trim(SelectedName(i));
+    RecordAt(i).ChemicalName = name;
+    RecordAt(1).MixtureNames[static_cast<size_t>(i)] = name;
+  }
+}
+
+void IndoorModelForm::SetGridResults() {
+  const int count = Air().ChemicalCount;
+  grdResults_->SetRows(count >= 13 ? count + 1 : 14);
+  grdResults_->SetCols(3);
+  // Twips; a grid not laid out yet takes the width of its frame as designed.
+  const float w = static_cast<float>(std::max(grdResults_->width() * 15, 7000)) / 7.0f;
+  grdResults_->SetColWidth(0, static_cast<int>(frame::RoundHalfEven(w * 0.8)));
+  grdResults_->SetColWidth(1, static_cast<int>(frame::RoundHalfEven(w * 3.5)));
+  grdResults_->SetColWidth(2, static_cast<int>(frame::RoundHalfEven(w * 2.7)));
+  grdResults_->SetTextMatrix(0, 0, "No.");
+  grdResults_->SetTextMatrix(0, 1, "Chemical Name");
+  grdResults_->SetTextMatrix(0, 2, std::string("Concentration (g/cm") + kCubed + ")");
+  for (int r = 1; r <= count; ++r) {
+    grdResults_->SetTextMatrix(r, 0, frame::Str(r));
+    grdResults_->SetTextMatrix(r, 1, SelectedName(r));
+    if (QTableWidgetItem* item = grdResults_->item(r, 0)) item->setTextAlignment(Qt::AlignCenter);
+  }
+  ShowComputedResultsInGrids();
+}
+
+void IndoorModelForm::ShowComputedResultsInGrids() {
+  try {
+    const indoor::IndoorRecord& r = indoor::IndoorRecords().at(1);
+    for (int i = 1; i <= Air().ChemicalCount; ++i)
+      grdResults_->SetTextMatrix(i, 2, frame::FormatByMagnitude(r.MixtureBuildingConcentrations.at(static_cast<size_t>(i))));
+  } catch (...) {
+  }
+}
+
+void IndoorModelForm::ResultDoubleClick(int row) {
+  if (Air().CurrentModelState == 1) return;
+  if (row < 1 || row > Air().ChemicalCount) return;
+  grdResults_->setCurrentCell(row, 2);
+  if (!frame::Contains(grdResults_->TextMatrix(row, 2), "Monte")) return;
+  chosenResultRow_ = row;
+  resultRowChosen_ = true;
+  MenuResultsClick(10);
+}
+
+void IndoorModelForm::RefuseEdit(platform::DataGrid* grid, const std::string& text, bool* cancel) {
+  platform::MsgBox(text, platform::vbExclamation, "Read Only");
+  *cancel = true;
+  const int row = grid->Row();
+  const int last = grid->Array() ? grid->Array()->RowHigh() : 1;
+  QTimer::singleShot(0, grid, [grid, row, last] { grid->SetCurrentCell(row >= last ? 1 : row + 1, grid->Col()); });
+}
+
+void IndoorModelForm::SoilBeforeEdit(int col, bool* cancel) {
+  const int row = grdSoilLayers_->Row();
+  if (row < 1 || row > SoilLayerData.RowHigh()) return;
+  const std::string tail = std::string("To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  const std::string cr2 = std::string(frame::CR) + frame::CR;
+  if (col == 1) {
+    int k = 0;
+    for (int c = 3; c <= 6; ++c)
+      if (HoldsMarker(SoilLayerData.Get(row, c))) ++k;
+    if (k == 0) return;
+    RefuseEdit(grdSoilLayers_,
+               std::string(k == 1 ? "A property of the soil layer is selected to do Monte Carlo analysis."
+                                  : "The some properties of the soil layer are selected to do Monte Carlo analysis.") +
+                   "You cannot change soil texture." + cr2 + tail,
+               cancel);
+    return;
+  }
+  static const char* phrases[8] = {"", "", "Soil Porosity is read only.", "Water-Filled Porosity is read only.",
+                                    "Bulk Soil Density is read only.", "Vapor Permeability is read only.",
+                                    "Organic Carbon Fraction is read only.", "Layer Thickness is read only."};
+  if (col >= 2 && col <= 7 && HoldsMarker(SoilLayerData.Get(row, col + 1)))
+    RefuseEdit(grdSoilLayers_, std::string("Monte Carlo selected value for ") + phrases[col] + cr2 + tail, cancel);
+}
+
+void IndoorModelForm::SoilAfterEdit(int col) {
+  if (col != 1) return;
+  grdSoilLayers_->Update();
+  const int row = grdSoilLayers_->Row();
+  if (row < 1 || row > SoilLayerData.RowHigh()) return;
+  std::string& current = indoor::Indoor().CurrentSoilTexture;
+  current = SoilLayerData.Get(row, 2);
+  indoor::SoilTextureRow t;
+  indoor::LookupSoilTexture(current, t);
+  if (t.Name.empty()) return;  // a name the table lacks: the row keeps its values
+  SoilLayerData.Set(row, 3, frame::Trim(indoor::SingleText(t.SaturatedWaterContent)));
+  SoilLayerData.Set(row, 4, frame::Trim(indoor::SingleText(t.WaterFilledPorosity)));
+  SoilLayerData.Set(row, 5, frame::Trim(indoor::SingleText(t.DryBulkDensity)));
+  SoilLayerData.Set(row, 6, frame::FormatByMagnitude(static_cast<double>(indoor::VaporPermeabilityFromTexture(t))));
+  grdSoilLayers_->Rebind();
+  grdSoilLayers_->Refresh();
+}
+
+void IndoorModelForm::TextureChosen() {
+  std::string& current = indoor::Indoor().CurrentSoilTexture;
+  current = S(cmbSoilTexture_->currentText());
+  indoor::SoilTextureRow t;
+  indoor::LookupSoilTexture(current, t);
+  SetBox(6, frame::Trim(indoor::SingleText(t.CapillaryHeight)));
+  SetBox(7, frame::Trim(indoor::SingleText(t.SaturatedWaterContent)));
+}
+
+void IndoorModelForm::CommitLayerCount(int box, bool quiet) {
+  const std::string text = S(txtParams(box)->text());
+  if (quiet) {
+    if (!frame::IsNumeric(text) || frame::Val(text) <= 0 || frame::Val(text) > 32767) return;
+  } else if (!indoor::IsPositiveInput(text) || frame::Val(text) > 32767) {
+    if (frame::Val(text) > 32767) {
+      platform::MsgBox("Input data is too large! ", platform::vbExclamation, "Input Data Error");
+    }
+    SetBox(box, box == 2 ? savedSoilLayerCount_ : savedWallLayerCount_);
+    return;
+  }
+  if (HoldsMarker(text)) return;
+  const int n = RoundedCount(text);
+  platform::ArrayStore& data = box == 2 ? SoilLayerData : WallLayerData;
+  platform::DataGrid* grid = box == 2 ? grdSoilLayers_ : grdWallLayers_;
+  if (data.RowHigh() == n && data.RowLow() == 1) return;
+  data.ReDim(1, n, 1, box == 2 ? 8 : 6, true);
+  for (int r = 1; r <= n; ++r) data.Set(r, 1, frame::IntText(r));
+  grid->SetArray(&data);
+  grid->Rebind();
+  grid->Refresh();
+}
+
+void IndoorModelForm::BoxLostFocus(int index) {
+  if (!HoldsMarker(S(txtParams(index)->text()))) ShowFocus(index, false);
+  if (index == 2 || index == 9) CommitLayerCount(index, false);
+}
+
+void IndoorModelForm::ShowFocus(int index, bool focused) {
+  const QColor color = focused ? QColor(Qt::blue) : QColor(Qt::black);
+  SetColor(panelParams(index), QPalette::WindowText, color);
+  if (QLabel* unit = lblParamUnit(index)) SetColor(unit, QPalette::WindowText, color);
+}
+
+void IndoorModelForm::ReadOnlyMessage() {
+  platform::MsgBox(std::string("Monte Carlo selected values in the input box are read only.") + frame::CR + frame::CR +
+                       "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
+                       "chemical/model from Select menu.",
+                   platform::vbExclamation, "Read Only");
+}
+
+bool IndoorModelForm::eventFilter(QObject* watched, QEvent* event) {
+  if (!pictureDest_) return QDialog::eventFilter(watched, event);  // still being built
+  const QEvent::Type type = event->type();
+  const bool move = type == QEvent::MouseMove || type == QEvent::Enter;
+  for (int i : form_->Indexes("txtParams")) {
+    QLineEdit* box = txtParams(i);
+    const bool isBox = watched == box, isPanel = watched == panelParams(i);
+    if (!isBox && !isPanel) continue;
+    const bool marked = box->text().contains("Monte Carlo");
+    if (move) ShowInputStatus(i);
+    if (isPanel && type == QEvent::MouseButtonPress) {
+      if (HoldsMarker(S(box->text()))) ReadOnlyMessage(); else box->setFocus();
+      return true;
+    }
+    if (!isBox) return false;
+    switch (type) {
+      case QEvent::MouseButtonPress:
+        if (marked) ReadOnlyMessage();
+        break;
+      case QEvent::FocusIn:
+        if (marked) {
+          QTimer::singleShot(0, this, [this] { focusNextChild(); });
+        } else {
+          ShowFocus(i, true);
+        }
+        if (i == 2) savedSoilLayerCount_ = S(box->text());
+        if (i == 9) savedWallLayerCount_ = S(box->text());
+        break;
+      case QEvent::FocusOut:
+        BoxLostFocus(i);
+        break;
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          focusNextChild();
+          return true;
+        }
+        const QString text = key->text();
+        if (text.isEmpty()) return false;  // cursor and function keys
+        int code = text.at(0).unicode();
+        frame::FilterNumericKey(code);
+        MarkIndoorModelChanged();
+        if (code == 0) return true;
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+  // The capillary texture cannot change while its height or porosity is sampled.
+  if (watched == cmbSoilTexture_ && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel) &&
+      (HoldsMarker(S(txtParams(6)->text())) || HoldsMarker(S(txtParams(7)->text()))))
+    return true;
+  if (move) {
+    if (watched == mainPanel_) SetStatus(" Status: ready");
+    else if (watched == form_->Page("IndoorTab", 3) || watched == grdResults_ || watched == grdResults_->viewport())
+      SetStatus(" Status: this page show the computed results and cannot be edit");
+    else if (watched == form_->Page("IndoorTab", 0) || watched == form_->Page("IndoorTab", 1) ||
+             watched == form_->Page("IndoorTab", 2))
+      SetStatus(" Status: ready");
+    else if (watched == frames_["SourceTypeFrame"]) SetStatus(" Status: ready to change contaminant source");
+    else if (watched == frames_["SourceIntrusionFrame"]) SetStatus(" Status: ready to change vapor intrusion type");
+    else if (watched == frames_["SourceSolutionFrame"]) SetStatus(" Status: ready to change source solutions");
+    else if (watched == OptIntrusion(0))
+      SetStatus(" Status: select foundation crack/opening intrusion by clicking this button");
+    else if (watched == grdSoilLayers_) SetStatus(" Status: change soil properties");
+    else if (watched == grdWallLayers_) SetStatus(" Status: change wall properties");
+    else if (watched == grdChemicals_) SetStatus(" Status: ready to change initial concentration of the sources");
+    else if (watched == monteCarloElastic_)
+      SetStatus(" Select/deselect the variables for Monte Carlo simulation by clicking the button");
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monte Carlo put-back
+
+std::string IndoorModelForm::PanelCaption(const std::string& group, int k) const {
+  if (group != "panelParams" || !form_->Has("txtParams", k)) return {};
+  return S(panelParams(k)->title());
+}
+
+void IndoorModelForm::SetBoxText(const std::string& group, int k, const std::string& text) {
+  if (group == "panelParams" && form_->Has("txtParams", k)) SetBox(k, text);
+}
+
+bool IndoorModelForm::UseSameModelParameters() const {
+  return mnuMain_.at(30)->isVisible() && menuSpecial_.at(10)->isChecked();
+}
+
+void IndoorModelForm::RefreshGrid(const std::string& grid) {
+  if (grid == "grdSoilLayers") FillSoilLayerGrid();
+  else if (grid == "grdWallLayers") FillWallLayerGrid();
+  else if (grid == "grdChemicals") FillChemicalGrid();
+}
+
+}  // namespace air::ui

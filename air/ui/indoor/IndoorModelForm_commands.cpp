@@ -1,0 +1,453 @@
+// The indoor window's commands: validation and calculation with the computing status, File,
+// Results, Monte Carlo, Select, Special and Help, and the printed report.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "air/core/files.h"
+#include "air/core/helpers.h"
+#include "air/core/registry.h"
+#include "air/ui/indoor/IndoorModelForm.h"
+#include "air/ui/indoor/SelectChemicalForm.h"
+#include "air/ui/indoor/SoilTextureForm.h"
+#include "frame/MonteCarloForm.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "platform/datagrid.h"
+#include "platform/dialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+
+namespace air::ui {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+void Pointer(frame::MousePointer pointer) { frame::SetMousePointer(pointer); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Validation and calculation
+
+void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
+  indoorTab_->setCurrentIndex(v.tab);
+  switch (v.focus) {
+    case indoor::IndoorFocus::Box: txtParams(v.box)->setFocus(); break;
+    case indoor::IndoorFocus::SoilGrid: grdSoilLayers_->setFocus(); break;
+    case indoor::IndoorFocus::WallGrid: grdWallLayers_->setFocus(); break;
+    case indoor::IndoorFocus::ChemicalGrid: grdChemicals_->setFocus(); break;
+    case indoor::IndoorFocus::TextureCombo: cmbSoilTexture_->setFocus(); break;
+    case indoor::IndoorFocus::None: break;
+  }
+}
+
+bool IndoorModelForm::ValidateIndoorInputs() {
+  const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
+  ApplyValidationFocus(v);
+  return v.ok;
+}
+
+bool IndoorModelForm::CalculateIndoorModel() {
+  const int n = CurrentChemical();
+  bool result = false;
+  // A failing step switches the computing status off before it is reported.
+  auto step = [this](auto&& body) {
+    try {
+      body();
+      return true;
+    } catch (...) {
+      const frame::ErrorRecord error = frame::CurrentError();
+      EndComputingStatus();
+      return frame::ReportError(error) == frame::kResume && !frame::IsSilentResume(error.Number);
+    }
+  };
+  if (ValidateIndoorInputs()) {
+    BeginComputingStatus();
+    if (step([&] { StoreIndoorData(n); })) {
+      Pointer(frame::MousePointer::Hourglass);
+      indoor::ComputeIndoor(n);
+      Pointer(frame::MousePointer::Default);
+      result = true;
+    }
+  }
+  EndComputingStatus();
+  return result;
+}
+
+void IndoorModelForm::BeginComputingStatus() {
+  monteCarloElastic_->setEnabled(false);
+  stopCB_->show();
+  frame::App().StopRequested = false;
+  stopCB_->raise();
+  pictureDestTag_ = S(helpPanel_->text());
+  helpPanel_->setText(" Computation Status:");
+  pictureDest_->Cls();
+  pictureDest_->show();
+  for (int i : {0, 1, 5, 7, 10, 30}) mnuMain(i)->setEnabled(false);
+}
+
+void IndoorModelForm::EndComputingStatus() {
+  Pointer(frame::MousePointer::Default);
+  monteCarloElastic_->setEnabled(true);
+  stopCB_->lower();
+  stopCB_->hide();
+  frame::App().StopRequested = false;
+  helpPanel_->setText(Q(pictureDestTag_));
+  pictureDest_->hide();
+  for (int i : {0, 1, 5, 7, 10, 30}) mnuMain(i)->setEnabled(true);
+  const bool several = Air().ChemicalCount > 1;
+  menuSelect(10)->setEnabled(several);
+  menuSpecial(10)->setEnabled(several);
+}
+
+void IndoorModelForm::StopClick() {
+  Pointer(frame::MousePointer::Default);
+  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
+                                          "If YES is selected the output viewed through the Results menu would not be "
+                                          "correct.",
+                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                      "Stop Calculation");
+  if (answer == platform::vbYes) {
+    frame::App().StopRequested = true;
+  } else {
+    frame::App().StopRequested = false;
+    Pointer(frame::MousePointer::Hourglass);
+  }
+}
+
+void IndoorModelForm::CommitGrids() {
+  CommitLayerCount(2, true);
+  grdSoilLayers_->Update();
+  if (OptIntrusion(1)->isChecked()) {
+    CommitLayerCount(9, true);
+    grdWallLayers_->Update();
+  }
+  if (OptContamination(2)->isChecked()) grdChemicals_->Update();
+}
+
+void IndoorModelForm::CalculateClick() {
+  CommitGrids();
+  AirProgramState& s = Air();
+  if (CalculateIndoorModel()) {
+    if (s.CurrentModelState == 1) s.CurrentModelState = 2;
+    mnuFile(20)->setEnabled(true);
+    mnuFile(30)->setEnabled(true);
+    menuResults(10)->setEnabled(MonteCarloMode());
+    if (OptContamination(2)->isChecked()) {
+      indoorTab_->setCurrentIndex(3);
+      ShowComputedResultsInGrids();
+    } else {
+      const int c = CurrentChemical();
+      frame::MonteCarlo().MonteCarloChemicalSlot = c;
+      if (c >= 0 && c < static_cast<int>(indoor::IndoorRecords().size()))
+        lblResult_->setText(Q(frame::FormatByMagnitude(frame::Trim(indoor::IndoorRecords()[static_cast<size_t>(c)].BuildingConcentration))));
+    }
+    helpPanel_->setText(" Status: ready to look at results");
+  }
+  stopCB_->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File
+
+void IndoorModelForm::MenuFileClick(int index) {
+  AirProgramState& s = Air();
+  auto guarded = [](auto&& body) { return frame::GuardedStep(body); };
+  switch (index) {
+    case 0: {
+      bool go = false, opened = false;
+      if (!guarded([&] { go = QuerySaveChanges(kIndoorModelKey); })) break;
+      if (!go) break;
+      if (!guarded([&] { opened = OpenModelDataFile(kIndoorModelKey); })) break;
+      if (!opened) break;
+      guarded([&] {
+        s.CurrentModelState = 0;
+        mnuFile(20)->setEnabled(true);
+        mnuFile(30)->setEnabled(true);
+        s.LoadingData = true;
+        if (static_cast<int>(indoor::IndoorRecords().size()) < s.ChemicalCount + 1)
+          indoor::IndoorRecords().resize(static_cast<size_t>(s.ChemicalCount) + 1);
+        menuSpecial(10)->setChecked(indoor::Indoor().UseSameModelParameters);
+        FillMixtureChemicalNames();
+        DisplayIndoorData(1);
+        SetModelChanged(s.CurrentConcentrationModel, false);
+        UpdateIndoorMode();
+      });
+      break;
+    }
+    case 20:
+    case 30: {
+      bool saved = false;
+      if (!guarded([&] { StoreIndoorData(CurrentChemical()); })) break;
+      if (!guarded([&] { saved = SaveModelDataFile(kIndoorModelKey, index == 30 ? 1 : 0); })) break;
+      if (saved) {
+        SetModelChanged(s.CurrentConcentrationModel, false);
+        s.CurrentModelState = 0;
+      }
+      break;
+    }
+    case 50: guarded([] { platform::Dialogs().PrinterSetup(); }); break;
+    case 60: guarded([this] { PrintIndoorReport(CurrentChemical()); }); break;
+    case 80: close(); break;
+    default: break;
+  }
+  Pointer(frame::MousePointer::Default);
+}
+
+void IndoorModelForm::closeEvent(QCloseEvent* event) {
+  bool go = false;
+  if (!frame::GuardedStep([&] { go = QuerySaveChanges(kIndoorModelKey); }) || !go) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void IndoorModelForm::reject() { close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+bool IndoorModelForm::SelectGraphChemical(int c, int& g) {
+  g = c;
+  if (indoor::IndoorRecords().at(static_cast<size_t>(c)).SourceType != 2) return true;
+  if (resultRowChosen_) {
+    g = chosenResultRow_;
+  } else {
+    int& slot = frame::MonteCarlo().MonteCarloChemicalSlot;
+    const int remembered = slot;
+    slot = lastGraphChemical_;
+    AirProgramState& s = Air();
+    if (slot <= 0 && frame::Trim(MainCaption()) == "Chemical Mixture") {
+      slot = 1;
+      s.SelectedChemicalName = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
+    }
+    SelectChemicalForm dialog(this);
+    dialog.exec();
+    g = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName)).value_or(0);
+    lastGraphChemical_ = g;
+    slot = remembered;
+  }
+  resultRowChosen_ = false;
+  return g >= 1;
+}
+
+void IndoorModelForm::MenuResultsClick(int index) {
+  AirProgramState& s = Air();
+  if (s.CurrentModelState == 1) {
+    platform::MsgBox(std::string("Indoor Air Model parameters and results are inconsistent.") + frame::CR + frame::CR +
+                         "Please select Calculation first.",
+                     platform::vbCritical, "Error Information");
+    return;
+  }
+  if (index != 10 && index != 20) return;
+  // Results commands report a failure (a results file that cannot be written) through the reporter.
+  frame::GuardedStep([&] {
+    Pointer(frame::MousePointer::Hourglass);
+    int c = CurrentChemical();
+    if (c < 1) c = 1;
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    frame::TextFileWriter file(path);
+    if (index == 10) {
+      int g = c;
+      if (!SelectGraphChemical(c, g)) {
+        Pointer(frame::MousePointer::Default);
+        return;
+      }
+      helpPanel_->setText(" Transferring data to graph may take a few seconds, please wait...");
+      if (!indoor::WriteIndoorPlotFile(c, file, g)) {
+        Pointer(frame::MousePointer::Default);
+        return;
+      }
+      file.Commit();
+      Pointer(frame::MousePointer::Default);
+      frame::ShowGraphFile(path);
+    } else {
+      helpPanel_->setText(" Outputing data to text editor may take a few seconds, please wait...");
+      const bool written = MonteCarloMode() ? indoor::WriteIndoorMonteCarloView(c, file)
+                                            : indoor::WriteIndoorRegularView(c, file);
+      if (!written) {
+        Pointer(frame::MousePointer::Default);
+        return;
+      }
+      file.Commit();
+      frame::OpenInTextEditor(path);
+    }
+    helpPanel_->setText(" Status: ");
+  });
+  Pointer(frame::MousePointer::Default);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monte Carlo, Select, Special, Help
+
+void IndoorModelForm::MenuMonteClick(int index) {
+  if (index != 10) return;
+  CommitGrids();
+  const int c = CurrentChemical();
+  const std::string before = frame::LCase(frame::Trim(S(monteCarloElastic_->text())));
+  if (ValidateIndoorInputs()) {
+    Pointer(frame::MousePointer::Hourglass);
+    if (!frame::GuardedStep([&] {
+          ResetMonteCarloInputs();
+          StoreIndoorData(c);
+          GenerateMonteCarlo(kIndoorModelKey, c, *this, ShowMonteCarlo);
+          StoreIndoorData(c);
+        })) {
+      Pointer(frame::MousePointer::Default);
+      return;
+    }
+    Pointer(frame::MousePointer::Default);
+  }
+  UpdateIndoorMode();
+  if (frame::LCase(frame::Trim(S(monteCarloElastic_->text()))) != before) MarkIndoorModelChanged();
+  if (Air().CurrentModelState == 1) MarkIndoorModelChanged();
+}
+
+void IndoorModelForm::MenuSelectClick() {
+  AirProgramState& s = Air();
+  int a = CurrentChemical();
+  std::string name;
+  if (a > 0) {
+    name = frame::LCase(frame::Trim(MainCaption()));
+  } else {
+    name = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
+    a = 1;
+  }
+  if (!frame::GuardedStep([&] { StoreIndoorData(a); })) return;
+  frame::MonteCarlo().MonteCarloChemicalSlot = a;
+  s.SelectedChemicalName = name;
+  QApplication::processEvents();
+  {
+    SelectChemicalForm dialog(this);
+    dialog.exec();
+  }
+  std::optional<int> found = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName));
+  int b = found.value_or(0);
+  if (b < 1) {
+    b = 1;
+    s.SelectedChemicalName = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
+  }
+  SetMainCaption(s.SelectedChemicalName);
+  if (b == a) return;
+  if (menuSpecial(10)->isChecked()) indoor::CopyIndoorParameters(a, b);
+  MarkIndoorModelChanged();
+  frame::GuardedStep([&] { DisplayIndoorData(b); });
+}
+
+void IndoorModelForm::MenuSpecialClick(int index) {
+  if (index != 10) return;
+  QAction* item = menuSpecial(10);
+  // The action has toggled itself already; the message belongs to switching it on.
+  if (item->isChecked())
+    platform::MsgBox("The selection of this option result in using the same model parameters for the chemicals in the "
+                     "model. Whenever a different chemical is selected the data from the previous chemical "
+                     "automatically copies to the new chemical. The chemical properties and Emission Rate are not "
+                     "changed.",
+                     platform::vbInformation, "Carryover Data");
+  indoor::Indoor().UseSameModelParameters = item->isChecked();
+}
+
+void IndoorModelForm::HelpClick() { platform::ShowHelp(2900); }
+
+void IndoorModelForm::ViewPropertiesClick() {
+  if (OptContamination(0)->isChecked() || !chkCapillaryZone_->isChecked()) return;
+  if (frame::Trim(S(cmbSoilTexture_->currentText())).empty()) {
+    platform::MsgBox("Please select a soil texture first.", platform::vbInformation, "Information");
+    return;
+  }
+  if (!frame::GuardedStep([&] { StoreIndoorData(CurrentChemical()); })) return;
+  indoor::Indoor().CurrentSoilTexture = S(cmbSoilTexture_->currentText());
+  SoilTextureForm dialog(this);
+  dialog.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printed report
+
+void IndoorModelForm::PrintIndoorReport(int chemical) {
+  indoor::IndoorReportInputs in;
+  in.Contamination = 3;
+  for (int i : {0, 2, 1, 3})
+    if (OptContamination(i)->isChecked()) {
+      in.Contamination = i;
+      break;
+    }
+  in.CapillaryZone = chkCapillaryZone_->isChecked();
+  in.Intrusion = OptIntrusion(0)->isChecked() ? 0 : 1;
+  in.SourceSolution = OptSourceSolution(0)->isChecked() ? 0 : 1;
+  in.ChemicalCaption = MainCaption();
+  for (int i = 0; i < 24; ++i) {
+    if (i == 8) continue;
+    const size_t k = static_cast<size_t>(i);
+    in.Boxes[k] = S(txtParams(i)->text());
+    in.Panels[k] = S(panelParams(i)->title());
+    if (QLabel* unit = lblParamUnit(i)) in.Units[k] = S(unit->text());
+  }
+  in.TextureText = S(cmbSoilTexture_->currentText());
+  for (int c = 0; c < 8; ++c) in.SoilColumns[static_cast<size_t>(c)] = grdSoilLayers_->Column(c).caption;
+  for (int c = 0; c < 5; ++c) in.WallColumns[static_cast<size_t>(c)] = grdWallLayers_->Column(c).caption;
+  const indoor::IndoorInputValues v = InputValues();
+  in.SoilRows = v.SoilLayerRows;
+  in.WallRows = v.WallLayerRows;
+  in.MixtureConcentrations = v.MixtureConcentrations;
+  in.ResultColumn.assign(static_cast<size_t>(Air().ChemicalCount) + 1, std::string());
+  for (int i = 1; i <= Air().ChemicalCount && i < grdResults_->Rows(); ++i)
+    in.ResultColumn[static_cast<size_t>(i)] = grdResults_->TextMatrix(i, 2);
+  in.ResultPanel = S(panelResult_->title());
+  in.ResultText = S(lblResult_->text());
+  in.ResultUnit = S(lblResultUnit_->text());
+  const std::vector<indoor::ReportLine> lines = indoor::IndoorReportLines(in, std::max(chemical, 0));
+  if (OptContamination(2)->isChecked() && Air().ChemicalCount >= 1 && Air().ChemicalCount < grdResults_->Rows())
+    grdResults_->setCurrentCell(Air().ChemicalCount, 2);
+
+  platform::Printer& printer = platform::CurrentPrinter();
+  try {
+    for (const indoor::ReportLine& line : lines) {
+      printer.SetFontSize(line.size);
+      if (line.items.empty()) {
+        printer.SetFontBold(false);
+        printer.SetFontItalic(false);
+        printer.Print();
+        continue;
+      }
+      if (line.centred) {
+        printer.SetFontBold(line.items[0].bold);
+        printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(line.items[0].text) / 2);
+      }
+      for (size_t i = 0; i < line.items.size(); ++i) {
+        printer.SetFontBold(line.items[i].bold);
+        printer.SetFontItalic(line.items[i].italic);
+        printer.Print(line.items[i].text, i + 1 == line.items.size());
+      }
+      printer.SetFontBold(false);
+      printer.SetFontItalic(false);
+    }
+    printer.EndDoc();
+  } catch (...) {
+    // A job broken off by a printer error is abandoned rather than sent half printed.
+    if (printer.Printing()) printer.KillDoc();
+    throw;
+  }
+}
+
+}  // namespace air::ui

@@ -1,0 +1,500 @@
+// The indoor window driven offscreen: layout by source mode, record transfer, layer grids and
+// markers, calculation with its state, results, chemical switch, Monte Carlo and printing.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+
+#include "air/core/indoor/indoor.h"
+#include "air/ui/indoor/IndoorModelForm.h"
+#include "air/ui/indoor/SelectChemicalForm.h"
+#include "air/ui/indoor/SoilTextureForm.h"
+#include "air/ui/tests/ui_test.h"
+#include "frame/basic.h"
+#include "frame/utilities.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
+#include "platform/printer.h"
+
+namespace air::ui {
+namespace {
+
+using testing::fs::path;
+
+ChemicalProperties Benzene(const std::string& name = "Benzene") {
+  ChemicalProperties c;
+  c.ChemicalName = name;
+  c.MolecularWeight = 78.11;
+  c.VaporPressure = 95.19;
+  c.Solubility = 1750;
+  c.HenryCoefficient = 0.228;
+  c.Koc = 62;
+  c.AirDiffusion = 0.088;
+  c.WaterDiffusion = 9.8e-6;
+  c.HenryConstantRef = 0.00555;
+  c.HenryReferenceTemperature = 298.15;
+  c.NormalBoilingPoint = 353.24;
+  c.CriticalTemperature = 562.16;
+  c.VaporizationEnthalpy = 7342;
+  return c;
+}
+
+class IndoorWindowTest : public testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    indoor::Indoor() = indoor::IndoorModelData{};
+    Air().SelectedChemicals = {Benzene("Benzene"), Benzene("Toluene")};
+    Air().ChemicalCount = 2;
+    Air().CurrentConcentrationModel = kIndoorModelKey;
+    Air().NewModelFlag = 1;
+    indoor::IndoorRecords().resize(3);
+    frame::App().TemporaryDataPath = (root / "tmp").string();
+    testing::fs::create_directories(root / "tmp");
+    frame::App().TextEditorPath = (config / "notepad").string();
+    frame::App().GraphProgramCommand = (suite / "charvo" / "charvo").string();
+  }
+  void TearDown() override {
+    window.reset();
+    indoor::Indoor() = indoor::IndoorModelData{};
+    UiTest::TearDown();
+  }
+  IndoorModelForm& Open() {
+    window = std::make_unique<IndoorModelForm>();
+    window->show();
+    QApplication::processEvents();
+    return *window;
+  }
+  void Fill(IndoorModelForm& w) {
+    const std::map<int, const char*> values = {{0, "0.001"},  {1, "293.15"}, {3, "40"},    {4, "1.81e-4"},
+                                               {10, "0.005"}, {11, "500"},   {12, "10"},   {13, "4000"},
+                                               {14, "15"},    {15, "1000"},  {16, "1000"}, {17, "244"},
+                                               {18, "0.25"}};
+    for (const auto& [i, text] : values) w.txtParams(i)->setText(text);
+    const char* layer[8] = {"1", "Sand", "0.375", "0.054", "1.66", "9.9e-8", "0.002", "300"};
+    for (int c = 1; c <= 8; ++c) w.SoilLayerData.Set(1, c, layer[c - 1]);
+    w.grdSoilLayers()->Refresh();
+  }
+  std::string Status() const { return window->HelpPanel()->text().toStdString(); }
+  std::unique_ptr<IndoorModelForm> window;
+};
+
+TEST_F(IndoorWindowTest, NewModelLayoutAndSourceModes) {
+  IndoorModelForm& w = Open();
+  EXPECT_EQ(w.windowTitle().toStdString(), "Indoor Air Model ");
+  EXPECT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_TRUE(w.OptContamination(0)->isChecked());
+  EXPECT_TRUE(w.OptIntrusion(0)->isChecked());
+  EXPECT_TRUE(w.OptSourceSolution(0)->isChecked());
+  EXPECT_FALSE(w.Frame("FiniteSourceFrame")->isVisible());
+  EXPECT_EQ(w.SoilLayerData.RowHigh(), 1);
+  EXPECT_EQ(w.txtParams(2)->text().toStdString(), "1");
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  EXPECT_TRUE(w.menuSpecial(10)->isChecked());
+  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.lblParamUnit(1)->text().toStdString(), "\u00b0K");
+  EXPECT_EQ(w.IndoorTab()->tabText(2).toStdString(), "Crack and &Building");
+  EXPECT_FALSE(w.ChkCapillaryZone()->isEnabled());
+
+  QTest::mouseClick(w.OptSourceSolution(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(w.Frame("FiniteSourceFrame")->isVisible());
+  QTest::mouseClick(w.OptContamination(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(w.OptSourceSolution(0)->isChecked());
+  EXPECT_FALSE(w.OptSourceSolution(1)->isEnabled());
+  EXPECT_FALSE(w.Frame("FiniteSourceFrame")->isVisible());
+  EXPECT_EQ(w.panelParams(0)->title().toStdString(), " Groundwater Concentration (Cw):");
+  EXPECT_TRUE(w.ChkCapillaryZone()->isEnabled());
+  QTest::mouseClick(w.ChkCapillaryZone(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(!w.Frame("CapillaryZoneFrame")->isHidden());
+  QTest::mouseClick(w.OptIntrusion(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(w.IndoorTab()->tabText(2).toStdString(), "Foundation and &Building");
+  EXPECT_TRUE(!w.panelParams(5)->isHidden());
+  EXPECT_EQ(w.txtParams(9)->text().toStdString(), "1");
+  EXPECT_EQ(w.WallLayerData.RowHigh(), 1);
+
+  QTest::mouseClick(w.OptContamination(2), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(w.MainCaption(), "Chemical Mixture");
+  EXPECT_TRUE(w.IndoorTab()->isTabVisible(3));
+  EXPECT_FALSE(!w.Frame("CapillaryZoneFrame")->isHidden());
+  EXPECT_FALSE(w.mnuMain(10)->isVisible());
+  EXPECT_FALSE(w.mnuMain(30)->isVisible());
+  EXPECT_EQ(w.ChemicalData.RowHigh(), 2);
+  EXPECT_EQ(w.ChemicalData.Get(2, 2), "Toluene");
+  EXPECT_EQ(w.grdResults()->Rows(), 14);
+  EXPECT_EQ(w.grdResults()->TextMatrix(2, 1), "Toluene");
+  EXPECT_EQ(w.grdResults()->TextMatrix(1, 0), " 1");
+  QTest::mouseClick(w.OptContamination(3), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_FALSE(w.IndoorTab()->isTabVisible(3));
+  EXPECT_FALSE(w.ChkCapillaryZone()->isEnabled());
+}
+
+TEST_F(IndoorWindowTest, StoreAndDisplayKeepTheInactiveInputs) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.StoreIndoorData(1);
+  const indoor::IndoorRecord& r = indoor::IndoorRecords()[1];
+  EXPECT_EQ(r.CrackArea, "500");
+  EXPECT_EQ(r.SoilLayers[1].Texture, "Sand");
+
+  // Permeable walls: the crack inputs stay in the record and come back with cracks.
+  QTest::mouseClick(w.OptIntrusion(1), Qt::LeftButton, {}, QPoint(5, 5));
+  w.txtParams(5)->setText("83");
+  w.WallLayerData.Set(1, 2, ".3");
+  w.StoreIndoorData(1);
+  EXPECT_EQ(r.IntrusionType, 1);
+  EXPECT_EQ(r.SoilGasFlowRate, "83");
+  EXPECT_EQ(r.CrackArea, "500");
+  indoor::IndoorRecords()[1].IntrusionType = 0;
+  w.txtParams(11)->setText("");
+  w.DisplayIndoorData(1);
+  EXPECT_TRUE(w.OptIntrusion(0)->isChecked());
+  EXPECT_EQ(w.txtParams(11)->text().toStdString(), frame::FormatByMagnitude("500"));
+
+  // A mixture stores into record 1 only.
+  indoor::IndoorRecords()[2].ChemicalName = "Toluene";
+  indoor::IndoorRecords()[2].CrackArea = "toluene's";
+  QTest::mouseClick(w.OptContamination(2), Qt::LeftButton, {}, QPoint(5, 5));
+  w.ChemicalData.Set(1, 3, "10");
+  w.ChemicalData.Set(2, 3, "20");
+  w.txtParams(22)->setText("1e6");
+  w.StoreIndoorData(2);
+  EXPECT_EQ(r.SourceType, 2);
+  EXPECT_EQ(r.ChemicalName, "Chemical Mixture");
+  EXPECT_EQ(r.MixtureInitialConcentrations[2], "20");
+  EXPECT_EQ(r.ContaminatedSoilVolume, "1e6");
+  EXPECT_EQ(r.SystemTemperature, "293.15");  // carried over from box 1 into box 23
+  EXPECT_EQ(indoor::IndoorRecords()[2].SourceType, 0);
+}
+
+TEST_F(IndoorWindowTest, LayerCountBoxResizesItsGrid) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  QLineEdit* count = w.txtParams(2);
+  count->setFocus();
+  QApplication::processEvents();
+  count->setText("3");
+  w.txtParams(3)->setFocus();  // leaving the box commits the count
+  QApplication::processEvents();
+  ASSERT_EQ(w.SoilLayerData.RowHigh(), 3);
+  EXPECT_EQ(w.SoilLayerData.Get(3, 1), "3");
+  EXPECT_EQ(w.SoilLayerData.Get(1, 2), "Sand");
+  EXPECT_EQ(w.grdSoilLayers()->model()->rowCount(), 3);
+
+  count->setFocus();
+  QApplication::processEvents();
+  count->setText("0");
+  messages.Answer(platform::vbOK);
+  w.txtParams(3)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(messages.Last().prompt, "Input data is equal to zero! ");
+  EXPECT_EQ(count->text().toStdString(), "3");
+  EXPECT_EQ(w.SoilLayerData.RowHigh(), 3);
+}
+
+TEST_F(IndoorWindowTest, MarkersAreReadOnlyAndSetTheMode) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  const std::string marker = "Monte Carlo          |.375:1";
+  w.SoilLayerData.Set(1, 3, marker);
+  w.txtParams(15)->setText("Monte Carlo          |1000:2");
+  EXPECT_TRUE(w.txtParams(15)->isReadOnly());
+  w.UpdateIndoorMode();
+  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_TRUE(w.menuResults(10)->isEnabled());
+
+  // A texture change and a porosity edit in the marked row are refused.
+  w.grdSoilLayers()->SetCurrentCell(1, 1);
+  bool cancel = false;
+  messages.Answer(platform::vbOK);
+  emit w.grdSoilLayers()->BeforeColEdit(1, &cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(messages.Last().title, "Read Only");
+  EXPECT_EQ(messages.Last().prompt.rfind("A property of the soil layer is selected to do Monte Carlo analysis.You cannot", 0),
+            0u);
+  cancel = false;
+  messages.Answer(platform::vbOK);
+  emit w.grdSoilLayers()->BeforeColEdit(2, &cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(messages.Last().prompt.rfind("Monte Carlo selected value for Soil Porosity is read only.", 0), 0u);
+
+  // A source-type click puts every active marker back to its base value.
+  QTest::mouseClick(w.OptContamination(3), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 3), ".375");
+  EXPECT_EQ(w.txtParams(15)->text().toStdString(), "1000");
+  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_FALSE(w.menuResults(10)->isEnabled());
+  EXPECT_EQ(Air().CurrentModelState, 1);
+}
+
+TEST_F(IndoorWindowTest, TextureChoiceFillsTheSoilLayer) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.grdSoilLayers()->SetCurrentCell(1, 1);
+  w.SoilLayerData.Set(1, 2, "Clay");
+  emit w.grdSoilLayers()->AfterColUpdate(1);
+  indoor::SoilTextureRow clay;
+  indoor::LookupSoilTexture("Clay", clay);
+  EXPECT_EQ(w.SoilLayerData.Get(1, 3), frame::Trim(indoor::SingleText(clay.SaturatedWaterContent)));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 5), frame::Trim(indoor::SingleText(clay.DryBulkDensity)));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 7), "0.002");  // organic carbon and thickness stay
+  EXPECT_EQ(w.SoilLayerData.Get(1, 8), "300");
+  EXPECT_EQ(indoor::Indoor().CurrentSoilTexture, "Clay");
+}
+
+TEST_F(IndoorWindowTest, CalculateValidatesComputesAndMovesTheState) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.txtParams(12)->setText("");
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt.rfind("Missing input data! ", 0), 0u);
+  EXPECT_EQ(w.IndoorTab()->currentIndex(), 2);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.StopCB()->isVisible());
+
+  w.txtParams(12)->setText("10");
+  w.CalculateClick();
+  const std::string result = indoor::IndoorRecords()[1].BuildingConcentration;
+  EXPECT_GT(frame::Val(result), 0);
+  EXPECT_EQ(w.lblResult()->text().toStdString(), frame::FormatByMagnitude(result));
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(w.mnuFile(20)->isEnabled());
+  EXPECT_FALSE(w.menuResults(10)->isEnabled());
+  EXPECT_EQ(w.IndoorTab()->currentIndex(), 0);
+  EXPECT_EQ(Status(), " Status: ready to look at results");
+  EXPECT_TRUE(w.mnuMain(0)->isEnabled());
+
+  // The view writes the regular results text and opens it in the editor.
+  w.MenuResultsClick(20);
+  const path plot = root / "tmp" / "air.plt";
+  ASSERT_TRUE(testing::fs::exists(plot));
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(processes.Starts()[0].arguments, std::vector<std::string>{plot.string()});
+
+  // An edit makes the results stale.
+  QTest::keyClick(w.txtParams(16), Qt::Key_5);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  testing::fs::remove(plot);
+  messages.Answer(platform::vbOK);
+  w.MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt, "Indoor Air Model parameters and results are inconsistent.\r\rPlease select "
+                                    "Calculation first.");
+  EXPECT_FALSE(testing::fs::exists(plot));
+}
+
+TEST_F(IndoorWindowTest, MixtureResultsAndTheirGraph) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  QTest::mouseClick(w.OptContamination(2), Qt::LeftButton, {}, QPoint(5, 5));
+  w.ChemicalData.Set(1, 3, "100");
+  w.ChemicalData.Set(2, 3, "Monte Carlo          |200:1");
+  w.txtParams(22)->setText("1e6");
+  MonteCarloStore& store = indoor::IndoorStore();
+  store.Iterations = 3;
+  store.Samples.ReDim(1, 3, 2);
+  store.Samples(1, 1, 1) = 150;
+  store.Samples(1, 2, 1) = 250;
+  w.UpdateIndoorMode();
+  ASSERT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  w.CalculateClick();
+  EXPECT_EQ(w.IndoorTab()->currentIndex(), 3);
+  EXPECT_EQ(w.grdResults()->TextMatrix(2, 2), "Monte Carlo");
+  ASSERT_TRUE(w.menuResults(10)->isEnabled());
+
+  // From the menu the chemical dialog decides, the first chemical preselected the first time.
+  platform::testing::WhenModal([](QWidget* d) {
+    auto* dialog = static_cast<SelectChemicalForm*>(d);
+    EXPECT_EQ(dialog->chemicalList()->currentRow(), 0);
+    dialog->chemicalList()->setCurrentRow(1);
+    dialog->OkCB()->click();
+  });
+  w.menuResults(10)->trigger();
+  const path plot = root / "tmp" / "air.plt";
+  ASSERT_TRUE(testing::fs::exists(plot));
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  std::ifstream in(plot);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("Chemical Name: Toluene"), std::string::npos);
+
+  // A double click on a Monte Carlo row graphs that chemical without the dialog.
+  w.ResultDoubleClick(2);
+  EXPECT_EQ(processes.Starts().size(), 2u);
+  w.ResultDoubleClick(5);  // an empty row does nothing
+  EXPECT_EQ(processes.Starts().size(), 2u);
+}
+
+TEST_F(IndoorWindowTest, SaveAsAndOpenRoundTrip) {
+  indoor::RegisterIndoorModelBody();
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.CalculateClick();
+  const std::string file = (root / "site.ind").string();
+  dialogs.ChooseFile(file);
+  w.MenuFileClick(30);
+  ASSERT_TRUE(testing::fs::exists(file));
+  EXPECT_EQ(Air().CurrentModelState, 0);
+
+  w.txtParams(11)->setText("9");
+  w.SoilLayerData.Set(1, 2, "Clay");
+  dialogs.ChooseFile(file);
+  w.MenuFileClick(0);
+  EXPECT_EQ(w.txtParams(11)->text().toStdString(), frame::FormatByMagnitude("500"));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 2), "Sand");
+  EXPECT_NE(w.windowTitle().toStdString().find("Indoor Air Model -- Filename: site.ind"), std::string::npos);
+  EXPECT_TRUE(w.mnuFile(20)->isEnabled());
+  EXPECT_FALSE(Air().LoadingData);
+
+  // Exit answered Cancel in the save question keeps the window open.
+  QTest::keyClick(w.txtParams(16), Qt::Key_5);
+  w.CalculateClick();
+  messages.Answer(platform::vbCancel);
+  w.MenuFileClick(80);
+  EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(IndoorWindowTest, StopQuestionSetsOrClearsTheRequest) {
+  IndoorModelForm& w = Open();
+  messages.Answer(platform::vbYes).Answer(platform::vbNo);
+  w.StopClick();
+  EXPECT_TRUE(frame::App().StopRequested);
+  EXPECT_EQ(messages.Last().title, "Stop Calculation");
+  EXPECT_EQ(messages.Last().style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
+  w.StopClick();
+  EXPECT_FALSE(frame::App().StopRequested);
+
+  // A stop answered while the computation runs ends it after that term.
+  Fill(w);
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+  MonteCarloStore& store = indoor::IndoorStore();
+  store.Iterations = 6;
+  store.Samples.ReDim(1, 6, 2);
+  for (int t = 1; t <= 5; ++t) store.Samples(1, t, 1) = 1000 + t;
+  w.txtParams(15)->setText("Monte Carlo          |1000:1");
+  int terms = 0;
+  indoor::Indoor().Progress = [&](int, int) {
+    if (++terms == 2) frame::App().StopRequested = true;
+  };
+  w.CalculateClick();
+  EXPECT_EQ(terms, 2);
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+  EXPECT_FALSE(frame::App().StopRequested);
+}
+
+TEST_F(IndoorWindowTest, SelectChemicalCarriesTheInputsOver) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  ASSERT_TRUE(w.menuSpecial(10)->isChecked());
+  // Cancel keeps the chemical and shows its name in lower case.
+  platform::testing::WhenModal([](QWidget* d) { static_cast<SelectChemicalForm*>(d)->cancelCB()->click(); });
+  w.MenuSelectClick();
+  EXPECT_EQ(w.MainCaption(), "benzene");
+  EXPECT_EQ(Air().CurrentModelState, 0);
+
+  platform::testing::WhenModal([](QWidget* d) {
+    auto* dialog = static_cast<SelectChemicalForm*>(d);
+    EXPECT_EQ(dialog->chemicalList()->currentRow(), 0);
+    dialog->chemicalList()->setCurrentRow(1);
+    dialog->OkCB()->click();
+  });
+  w.MenuSelectClick();
+  EXPECT_EQ(w.MainCaption(), "Toluene");
+  EXPECT_EQ(indoor::IndoorRecords()[2].CrackArea, "500");
+  EXPECT_EQ(w.txtParams(11)->text().toStdString(), frame::FormatByMagnitude("500"));
+  EXPECT_EQ(Air().CurrentModelState, 1);
+
+  // Switching the carry-over off says nothing; on again shows the message.
+  w.menuSpecial(10)->trigger();
+  EXPECT_FALSE(indoor::Indoor().UseSameModelParameters);
+  messages.Answer(platform::vbOK);
+  w.menuSpecial(10)->trigger();
+  EXPECT_EQ(messages.Last().title, "Carryover Data");
+  EXPECT_TRUE(indoor::Indoor().UseSameModelParameters);
+}
+
+TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.txtParams(17)->setText("Monte Carlo          |244:3");
+  int shown = 0;
+  w.ShowMonteCarlo = [&](const frame::MonteCarloWindowSetup& setup) {
+    ++shown;
+    EXPECT_EQ(setup.Caption, "Monte Carlo Simulation (Indoor Air Model)");
+    EXPECT_EQ(indoor::IndoorRecords()[1].BuildingHeight, "244");  // stored with the base value
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
+  };
+  w.MonteCarloElastic()->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.txtParams(17)->text().toStdString(), "244");
+  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(Air().CurrentModelState, 0);
+
+  // A refused validation opens nothing.
+  w.txtParams(18)->setText("");
+  messages.Answer(platform::vbOK);
+  w.MenuMonteClick(10);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(IndoorWindowTest, PrintedReportReachesThePrinter) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.CalculateClick();
+  const std::string pdf = (root / "report.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  w.MenuFileClick(60);
+  platform::CurrentPrinter().SetOutputFile({});
+  ASSERT_TRUE(testing::fs::exists(pdf));
+  const std::string text = (root / "report.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
+  const std::string report = testing::fs::exists(text) ? [&] {
+    std::ifstream in(text);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }()
+                                                        : std::string();
+  EXPECT_NE(report.find("Indoor Air Model"), std::string::npos);
+  EXPECT_NE(report.find("Chemical Modeled: Benzene"), std::string::npos);
+  EXPECT_NE(report.find("Soil Layer 1"), std::string::npos);
+  EXPECT_NE(report.find("Intermediate Calculations"), std::string::npos);
+  EXPECT_NE(report.find("Contaminant Vapor Concentration in the Building: " + w.lblResult()->text().toStdString()),
+            std::string::npos);
+}
+
+TEST_F(IndoorWindowTest, SoilTextureDialogShowsTheChosenTexture) {
+  indoor::BuildSoilTextureTable();
+  indoor::Indoor().CurrentSoilTexture = "sandy loam";
+  {
+    SoilTextureForm dialog;
+    EXPECT_EQ(dialog.SoilTextureFrame()->title().toStdString(), "sandy loam Properties");
+    EXPECT_EQ(dialog.txtParams(7)->text().toStdString(), QString::number(indoor::SoilTextureTable()[12].DryBulkDensity, 'g', 7).toStdString());
+    EXPECT_EQ(dialog.lblParamUnit(7)->text().toStdString(), "g/cm\u00b3");
+  }
+  indoor::Indoor().CurrentSoilTexture = " Sand";
+  SoilTextureForm padded;
+  EXPECT_EQ(padded.SoilTextureFrame()->title().toStdString(), "Sand Properties");
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(padded.txtParams(i)->text().toStdString(), "0");
+
+  // The window's button: nothing for the soil source, a message without a texture.
+  IndoorModelForm& w = Open();
+  w.ViewPropertiesClick();
+  QTest::mouseClick(w.OptContamination(1), Qt::LeftButton, {}, QPoint(5, 5));
+  w.ChkCapillaryZone()->setChecked(true);
+  messages.Answer(platform::vbOK);
+  w.ViewPropertiesClick();
+  EXPECT_EQ(messages.Last().prompt, "Please select a soil texture first.");
+}
+
+}  // namespace
+}  // namespace air::ui
