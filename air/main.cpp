@@ -8,6 +8,7 @@
 #include "air/core/boxgas/install.h"
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/indoor/indoor.h"
+#include "air/core/montecarlo/montecarlo.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
 #include "air/ui/indoor/install.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   air::boxgas::InstallBoxGasModels();
   air::gaussian::InstallGaussianModel();
   air::indoor::RegisterIndoorModelBody();
+  air::InstallAirMonteCarloSupport();
   // The models' windows.
   air::ui::InstallSoilWindows();
   air::ui::InstallIndoorWindows();

@@ -16,6 +16,16 @@ std::array<ModelBody, kModelCount>& Bodies() {
   return bodies;
 }
 
+std::array<std::function<void(bool)>, kModelCount>& Transfers() {
+  static std::array<std::function<void(bool)>, kModelCount> transfers;
+  return transfers;
+}
+
+std::function<std::string()>& TimeSinceClosureSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
 const char* ClearQuestion(Model model) {
   switch (model) {
     case Model::Box: return "Data may be lost if you choose YES option. Clear Box Model Data?";
@@ -72,7 +82,10 @@ class AirMonteCarloProgram : public frame::MonteCarloProgram {
 
 void RegisterModelBody(Model model, ModelBody body) { Bodies()[Index(model)] = std::move(body); }
 const ModelBody& BodyOf(Model model) { return Bodies()[Index(model)]; }
-void ClearModelBodies() { Bodies() = {}; }
+void ClearModelBodies() {
+  Bodies() = {};
+  Transfers() = {};
+}
 
 void SetModelChanged(const std::string& modelKey, bool changed) {
   if (const AirModelName* m = FindModelByKey(modelKey)) Air().ModelChangedFlags[Index(m->model)] = changed;
@@ -118,7 +131,7 @@ bool ClearAirModelData(const std::string& modelKey) {
   return true;
 }
 
-void TransferMonteCarloStore(Model model, bool toWorkingSet) {
+void MoveMonteCarloStore(Model model, bool toWorkingSet) {
   AirProgramState& s = Air();
   MonteCarloStore& store = s.Stores[Index(model)];
   frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
@@ -157,14 +170,19 @@ void TransferMonteCarloStore(Model model, bool toWorkingSet) {
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
+void TransferMonteCarloStore(Model model, bool toWorkingSet) {
+  if (const auto& transfer = Transfers()[Index(model)]) return transfer(toWorkingSet);
+  if (const ModelBody& body = BodyOf(model); body.TransferMonteCarlo) return body.TransferMonteCarlo(toWorkingSet);
+  MoveMonteCarloStore(model, toWorkingSet);
+}
+
+void SetMonteCarloTransfer(Model model, std::function<void(bool toWorkingSet)> transfer) {
+  Transfers()[Index(model)] = std::move(transfer);
+}
+
 namespace {
 void Transfer(const std::string& modelKey, bool toWorkingSet) {
-  const AirModelName* m = FindModelByKey(modelKey);
-  if (!m) return;
-  if (const ModelBody& body = BodyOf(m->model); body.TransferMonteCarlo)
-    body.TransferMonteCarlo(toWorkingSet);
-  else
-    TransferMonteCarloStore(m->model, toWorkingSet);
+  if (const AirModelName* m = FindModelByKey(modelKey)) TransferMonteCarloStore(m->model, toWorkingSet);
 }
 }  // namespace
 
@@ -178,7 +196,12 @@ bool CheckMonteCarloModel() {
     if (!w.MonteCarloInputRows.Has(v, slot)) break;
     const frame::MonteCarloInput& row = w.MonteCarloInputRows(v, slot);
     if (frame::LCase(row.VariableName).find("age of landfill") == std::string::npos) continue;
-    const std::string time = Air().LandfillTimeSinceClosure;
+    const std::string time = TimeSinceClosureSource() ? TimeSinceClosureSource()() : Air().LandfillTimeSinceClosure;
+    if (!frame::IsNumeric(row.Minimum) || !frame::IsNumeric(row.Maximum)) {
+      // A range that is no number generates nothing.
+      frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrTypeMismatch));
+      return false;
+    }
     const double closure = frame::Val(time);
     if (closure > frame::Val(row.Minimum) || closure > frame::Val(row.Maximum)) {
       platform::MsgBox("Minimum/Maximum value of Age of Landfill is less than Time Since Closure (c) " + time +
@@ -190,6 +213,10 @@ bool CheckMonteCarloModel() {
     return true;
   }
   return true;
+}
+
+void SetLandfillTimeSinceClosureSource(std::function<std::string()> source) {
+  TimeSinceClosureSource() = std::move(source);
 }
 
 void InstallAirMonteCarloProgram() {

@@ -52,14 +52,22 @@ bool ClearAirModelData(const std::string& modelKey);
 void SaveMonteCarloStore(const std::string& modelKey);
 void LoadMonteCarloStore(const std::string& modelKey);
 
-// The frame's transfer between a model's store and the working set, chemicals 1..ChemicalCount,
-// variables and terms from 1 (the box model's, and the default of every model without its own).
+// The transfer between a model's store and the working set: the one set with SetMonteCarloTransfer,
+// else the body's TransferMonteCarlo, else MoveMonteCarloStore.
 void TransferMonteCarloStore(Model model, bool toWorkingSet);
+// The plain move: chemicals 1..ChemicalCount, variables and terms from 1.
+void MoveMonteCarloStore(Model model, bool toWorkingSet);
+// Plugs the model's own transfer (an empty function restores the default). Kept apart from the
+// model bodies, so registering a body later does not drop it.
+void SetMonteCarloTransfer(Model model, std::function<void(bool toWorkingSet)> transfer);
 inline void TransferMonteCarloBox(bool toWorkingSet) { TransferMonteCarloStore(Model::Box, toWorkingSet); }
 
 // The air program's answers to the Monte Carlo window: the landfill-age check, air.plt/phrea.plt
 // and CurrentModelState. Installed by InstallAirMonteCarloProgram.
 bool CheckMonteCarloModel();
 void InstallAirMonteCarloProgram();
+// Where CheckMonteCarloModel reads the landfill's time since closure (its input text); unset, it
+// reads Air().LandfillTimeSinceClosure.
+void SetLandfillTimeSinceClosureSource(std::function<std::string()> source);
 
 }  // namespace air

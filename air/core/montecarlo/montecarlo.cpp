@@ -4,22 +4,16 @@
 
 namespace air {
 
-frame::MonteCarloWindowSetup SetupMonteCarloForm(const std::string& modelKey, int /*chemical*/) {
-  frame::MonteCarloWindowSetup setup;
-  setup.Caption = "Monte Carlo Simulation (" + modelKey + ")";
-  return setup;
-}
-
-void ApplyMonteCarloStatistics(const std::string& /*modelKey*/, int /*chemical*/, MonteCarloAirWindow& /*window*/) {}
-
 void GenerateMonteCarlo(const std::string& modelKey, int chemical, MonteCarloAirWindow& window,
                         const std::function<void(const frame::MonteCarloWindowSetup&)>& show) {
-  const frame::MonteCarloWindowSetup setup = SetupMonteCarloForm(modelKey, chemical);
+  const frame::MonteCarloWindowSetup setup = SetupMonteCarloForm(modelKey, chemical, &window);
   frame::MonteCarlo().MonteCarloChemicalSlot = chemical;
   if (show)
     show(setup);
   else
     frame::ShowMonteCarloWindow(setup);
+  // The window unloads when it is left.
+  UnloadMonteCarloWindow();
   ApplyMonteCarloStatistics(modelKey, chemical, window);
 }
 

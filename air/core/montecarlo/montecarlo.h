@@ -7,6 +7,7 @@
 #include <string>
 
 #include "air/core/airstate.h"
+#include "air/core/montecarlo_section.h"
 #include "frame/montecarlo_workingset.h"
 
 namespace air {
@@ -30,13 +31,75 @@ class MonteCarloAirWindow {
   virtual void SetYearBoxesEnabled(bool /*enabled*/) {}
 };
 
+// ---- Stores ----------------------------------------------------------------------------------
+
+// Each model's move between its store and the working set (true: store into the working set). The
+// way into the store aligns the rows of the indoor and soil emission models (one row number, one
+// variable in every chemical) and copies the soil emission models' shared rows from the emission
+// window's current chemical to the others. Errors go to the reporter; a subscript error is passed
+// over silently and the move goes on with its next step. (TransferMonteCarloBox is in registry.h.)
+void TransferMonteCarloGaussian(bool toWorkingSet);
+void TransferMonteCarloVolatilization(bool toWorkingSet);
+void TransferMonteCarloLandGem(bool toWorkingSet);  // chemical 1 only, chemical slots 0..1
+void TransferMonteCarloIndoor(bool toWorkingSet);
+void TransferMonteCarloFarmers(bool toWorkingSet);
+void TransferMonteCarloThibodeaux(bool toWorkingSet);  // its store's Iterations is 16-bit
+void TransferMonteCarloCowherd(bool toWorkingSet);
+void TransferMonteCarloJury(bool toWorkingSet);
+
+// Rearranges a store so that row m of every chemical holds the m-th distinct non-blank name (first
+// appearance, chemical by chemical); bounds from the working set and ChemicalCount. A name list
+// longer than MonteCarloCounts(0) throws RuntimeError(9) and leaves the store unchanged.
+void AlignMonteCarloRows(MonteCarloStore& store);
+
+void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& target);
+void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::MonteCarloStatistics& target);
+void ClearMonteCarloInput(frame::MonteCarloInput& row);
+void ClearMonteCarloStatistics(frame::MonteCarloStatistics& row);
+
+// The soil emission window as the soil models' move into the store asks it: its current chemical
+// (grid row) and the check mark of "&Use Same Soil and Physical Data".
+struct SoilEmissionWindowState {
+  int CurrentChemical = 1;
+  bool UseSameSoilData = false;
+};
+// Installed by the open soil emission window, removed (empty) when it closes. Without one the
+// current chemical is the put-back's chemical (1 outside a put-back, as after a file read) and the
+// check mark is the model's own UseSameSoilData flag.
+void SetSoilEmissionWindowState(std::function<SoilEmissionWindowState()> state);
+
+// Start-up of the air program: plugs every model's transfer into the frame, the landfill's time
+// since closure into CheckMonteCarloModel and the program's answers into the Monte Carlo window.
+void InstallAirMonteCarloSupport();
+
+// ---- Window set-up and put-back ----------------------------------------------------------------
+
+// The marker of variable r: blanksBefore blanks, "Monte Carlo", blanksAfter blanks, "|", the
+// trimmed mean, ":" and r in the Str layout.
+std::string MonteCarloMarker(int blanksBefore, int blanksAfter, const std::string& mean, int variable);
+
+// What the Monte Carlo window shows while it stays loaded between set-ups; ShowMonteCarloWindow
+// unloads it again.
+struct MonteCarloWindowLists {
+  bool Loaded = false;
+  frame::MonteCarloWindowSetup Setup;
+};
+const MonteCarloWindowLists& LoadedMonteCarloWindow();
+void UnloadMonteCarloWindow();
+
 // Loads the model's store (modelKey: a key of AirModelName) into the working set and builds the
 // window's caption, chemical header and variables for chemical (1..ChemicalCount; the landfill
 // model uses 1) from the model's records; decides MonteCarloCounts and MonteCarloDataLoaded.
 frame::MonteCarloWindowSetup SetupMonteCarloForm(const std::string& modelKey, int chemical);
+// The same, naming each variable by the window's panel caption where it has one (window may be null).
+frame::MonteCarloWindowSetup SetupMonteCarloForm(const std::string& modelKey, int chemical,
+                                                 const MonteCarloAirWindow* window);
 
 // After the Monte Carlo window has closed: the working set into the model's store, then the chosen
-// statistics, means or markers into window's boxes, the records and the grids' data.
+// statistics, means or markers into window's boxes and the records (box, Gaussian, volatilization
+// fields; indoor layer and mixture cells in IndoorRecords; landfill acceptance rates in
+// LandGemData, each grid refreshed after), then, with "&Use Same Model Parameters", the copy of
+// the chemical to every other one. Errors are not trapped: they go to the calling window.
 void ApplyMonteCarloStatistics(const std::string& modelKey, int chemical, MonteCarloAirWindow& window);
 
 // The Monte Carlo > Generate road of a model window after its own steps (inputs checked, stored

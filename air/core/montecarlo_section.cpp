@@ -1,0 +1,154 @@
+#include "air/core/montecarlo_section.h"
+
+#include <string>
+
+#include "air/core/airstate.h"
+#include "frame/basic.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+
+namespace air {
+namespace {
+
+const char* const kBegin = "[Begin Monte Carlo Data]";
+const char* const kEnd = "[End MonteCarlo Data]";
+constexpr std::int32_t kLargest = 32767;  // counts, chemicals and draws count in 16 bits
+
+std::string ChemicalMarker(const char* word, int n) { return std::string("[") + word + " Chemical " + frame::Str(n) + " ]"; }
+
+// Texts stand unquoted on their lines; one that holds a comma (or starts with a quote) is quoted,
+// doubling its quotes, so that it reads back whole.
+void WriteText(frame::TextFileWriter& file, const std::string& text) {
+  const std::string lead = frame::LTrim(text);
+  if (text.find(',') == std::string::npos && (lead.empty() || lead[0] != '"')) return file.WriteLine(text);
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  file.WriteLine(quoted + "\"");
+}
+
+// Leading blanks dropped; the text ends at the first comma, or is the quoted text.
+std::string ReadText(frame::TextFileReader& file) {
+  const std::string line = frame::LTrim(file.ReadLine());
+  if (line.empty() || line[0] != '"') return line.substr(0, line.find(','));
+  std::string text;
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (line[i] != '"') {
+      text += line[i];
+    } else if (i + 1 < line.size() && line[i + 1] == '"') {
+      text += '"';
+      ++i;
+    } else {
+      break;
+    }
+  }
+  return text;
+}
+
+void WriteNumber(frame::TextFileWriter& file, double value) { file.WriteLine(frame::PrintForm(value)); }
+
+double ReadNumber(frame::TextFileReader& file) {
+  const std::string line = file.ReadLine();
+  if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  return frame::Val(line);
+}
+
+// A count line: a whole number 0..high.
+std::int32_t ReadCount(frame::TextFileReader& file, std::int32_t high) {
+  const double value = ReadNumber(file);
+  if (value < 0 || value != static_cast<double>(static_cast<long long>(value)))
+    throw frame::RuntimeError(frame::ErrInputPastEnd);
+  if (value > high) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<std::int32_t>(value);
+}
+
+bool ReadFlag(frame::TextFileReader& file) { return ReadNumber(file) != 0; }
+
+void Expect(frame::TextFileReader& file, const std::string& marker) {
+  if (file.ReadLine() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);
+}
+
+}  // namespace
+
+void WriteMonteCarloSection(frame::TextFileWriter& file) {
+  const frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
+  const std::int32_t inputs = w.MonteCarloCounts[0];
+  const std::int32_t statistics = w.MonteCarloCounts[1];
+  const std::int32_t iterations = w.MonteCarloIterations;
+  const int chemicals = Air().ChemicalCount;
+  if (inputs > kLargest || statistics > kLargest || iterations - 1 > kLargest || chemicals > kLargest)
+    throw frame::RuntimeError(frame::ErrOverflow);
+  file.WriteLine(kBegin);
+  WriteNumber(file, inputs);
+  WriteNumber(file, statistics);
+  WriteNumber(file, iterations);
+  for (int n = 1; n <= chemicals; ++n) {
+    file.WriteLine(ChemicalMarker("Begin", n));
+    for (int r = 1; r <= inputs; ++r) {
+      const frame::MonteCarloInput& in = w.MonteCarloInputRows(r, n);
+      for (const std::string* t : {&in.VariableName, &in.Mean, &in.Minimum, &in.Maximum, &in.Variance,
+                                   &in.NumberOfTerms, &in.DistributionName})
+        WriteText(file, *t);
+      WriteNumber(file, in.Selected ? -1 : 0);
+    }
+    for (int r = 1; r <= statistics; ++r) {
+      const frame::MonteCarloStatistics& st = w.MonteCarloStatisticsRows(r, n);
+      for (const std::string* t : {&st.VariableName, &st.Median, &st.Minimum, &st.Maximum, &st.ArithmeticMean,
+                                   &st.GeometricMean, &st.StandardDeviation})
+        WriteText(file, *t);
+      WriteNumber(file, st.HasResults ? -1 : 0);
+      WriteText(file, st.Choice);
+      for (int t = 1; t <= iterations - 1; ++t) WriteNumber(file, w.MonteCarloSamples(r, t, n));
+    }
+    file.WriteLine(ChemicalMarker("End", n));
+  }
+  file.WriteLine(kEnd);
+}
+
+void ReadMonteCarloSection(frame::TextFileReader& file) {
+  frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
+  try {
+    Expect(file, kBegin);
+    w.MonteCarloCounts[0] = ReadCount(file, kLargest);
+    w.MonteCarloCounts[1] = ReadCount(file, kLargest);
+    w.MonteCarloIterations = ReadCount(file, kLargest + 1);
+    const std::int32_t inputs = w.MonteCarloCounts[0];
+    const std::int32_t statistics = w.MonteCarloCounts[1];
+    const std::int32_t iterations = w.MonteCarloIterations;
+    const int chemicals = Air().ChemicalCount;
+    if (chemicals > kLargest) throw frame::RuntimeError(frame::ErrOverflow);
+    w.MonteCarloInputRows.ReDim(inputs, chemicals);
+    w.MonteCarloStatisticsRows.ReDim(inputs, chemicals);
+    w.MonteCarloSamples.ReDim(statistics, iterations - 1, chemicals);
+    // The statistics rows are sized by the input count.
+    if (statistics > inputs) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    for (int n = 1; n <= chemicals; ++n) {
+      Expect(file, ChemicalMarker("Begin", n));
+      for (int r = 1; r <= inputs; ++r) {
+        frame::MonteCarloInput& in = w.MonteCarloInputRows(r, n);
+        for (std::string* t : {&in.VariableName, &in.Mean, &in.Minimum, &in.Maximum, &in.Variance, &in.NumberOfTerms,
+                               &in.DistributionName})
+          *t = ReadText(file);
+        in.Selected = ReadFlag(file);
+      }
+      for (int r = 1; r <= statistics; ++r) {
+        frame::MonteCarloStatistics& st = w.MonteCarloStatisticsRows(r, n);
+        for (std::string* t : {&st.VariableName, &st.Median, &st.Minimum, &st.Maximum, &st.ArithmeticMean,
+                               &st.GeometricMean, &st.StandardDeviation})
+          *t = ReadText(file);
+        st.HasResults = ReadFlag(file);
+        st.Choice = ReadText(file);
+        for (int t = 1; t <= iterations - 1; ++t) w.MonteCarloSamples(r, t, n) = ReadNumber(file);
+      }
+      Expect(file, ChemicalMarker("End", n));
+    }
+    Expect(file, kEnd);
+  } catch (...) {
+    frame::SetMousePointer(frame::MousePointer::Default);
+    throw;
+  }
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+}  // namespace air
