@@ -11,6 +11,7 @@
 #include "air/core/montecarlo/montecarlo.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
+#include "air/ui/gaussian/install.h"
 #include "air/ui/indoor/install.h"
 #include "air/ui/soil/install.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   // The models' windows.
   air::ui::InstallSoilWindows();
   air::ui::InstallIndoorWindows();
+  air::ui::InstallGaussianWindows();
   air::ui::AirMain window(argumentText);
   window.showMaximized();
   return app.exec();

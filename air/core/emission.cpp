@@ -1,10 +1,31 @@
 #include "air/core/emission.h"
 
+#include <map>
+
 #include "air/core/airstate.h"
 #include "frame/basic.h"
 #include "platform/msgbox.h"
 
 namespace air {
+
+namespace {
+std::map<std::string, EmissionModelAccess>& Accesses() {
+  static std::map<std::string, EmissionModelAccess> accesses;
+  return accesses;
+}
+}  // namespace
+
+void RegisterEmissionModelAccess(const std::string& key, EmissionModelAccess access) {
+  if (!access.Emission || !access.TermValue)
+    Accesses().erase(key);
+  else
+    Accesses()[key] = std::move(access);
+}
+
+const EmissionModelAccess* FindEmissionModelAccess(const std::string& key) {
+  auto it = Accesses().find(key);
+  return it == Accesses().end() ? nullptr : &it->second;
+}
 
 bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSource& source) {
   if (source.UseEmissionModel == 0) return true;

@@ -2,6 +2,7 @@
 // emission model: is that model's file loaded, and how many Monte Carlo terms does it impose.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,18 @@ void GetEmissionMonteCarloTerms(int chemical, const std::string& modelName, cons
 // The iteration count of the emission model's store ("farmers", "t_wang", "cowherd", "jury",
 // "landgem", any case, trimmed); -1 for any other key.
 int EmissionModelTermCount(const std::string& key);
+
+// What an emission model offers the concentration models: the result text of a kind for a chemical
+// (a Monte Carlo result holds a capital "M") and the value of (kind, term, chemical) of its Monte
+// Carlo run. Kinds count from 1.
+struct EmissionModelAccess {
+  std::function<std::string(int chemical, int kind)> Emission;
+  std::function<double(int kind, int term, int chemical)> TermValue;
+};
+// Keys "Farmers", "T_Wang", "Cowherd", "Jury", "LandGem", "Volatilization"; an access with an empty
+// member removes the key.
+void RegisterEmissionModelAccess(const std::string& key, EmissionModelAccess access);
+// nullptr for a key without access (exact comparison).
+const EmissionModelAccess* FindEmissionModelAccess(const std::string& key);
 
 }  // namespace air

@@ -1,11 +1,371 @@
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <vector>
 
+#include "air/core/boxgas/body.h"
+#include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
 
 namespace air::gaussian {
 
+namespace {
+
+const char* const kModelKey = "Gaussian Model";
+const char* const kSourceType = "[Dispersion Source Type]";
+const char* const kCoordinates = "[Coordinate information]";
+const char* const kWind = "[Wind information]";
+const char* const kPoint = "[Point source information]";
+const char* const kLine = "[Line source information]";
+const char* const kEmissionBegin = "[Begin Emission values from Emission model]";
+const char* const kEmissionEnd = "[End Emission values from Emission model]";
+const char* const kUserBegin = "[Begin User Monte Carlo Emission]";
+const char* const kUserEnd = "[End User Monte Carlo Emission]";
+
+std::string ChemicalMarker(const char* word, int n) { return std::string("[") + word + " Chemical " + frame::Str(n) + " ]"; }
+std::string TermMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
+std::string GridMarker(int n) { return "[Begin Gauss Calculation Output : " + frame::IntText(n) + " ]"; }
+
+std::string Join(std::initializer_list<std::string> parts) {
+  std::string line;
+  bool first = true;
+  for (const std::string& p : parts) {
+    if (!first) line += ",";
+    line += p;
+    first = false;
+  }
+  return line;
+}
+
+// Items of comma-separated lines, read one by one and trimmed; a line is taken whole before the
+// next one is started.
+class FieldReader {
+ public:
+  explicit FieldReader(frame::TextFileReader& file) : file_(file) {}
+  std::string Next() {
+    if (next_ >= fields_.size()) {
+      const std::string line = file_.ReadLine();
+      fields_.clear();
+      std::size_t start = 0;
+      for (;;) {
+        const std::size_t comma = line.find(',', start);
+        fields_.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      next_ = 0;
+    }
+    return frame::Trim(fields_[next_++]);
+  }
+  double Number() {
+    const std::string f = Next();
+    if (!frame::IsNumeric(f)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+    return frame::Val(f);
+  }
+  int Integer() { return static_cast<int>(static_cast<std::int16_t>(frame::RoundHalfEven(Number()))); }
+  float Single() { return static_cast<float>(Number()); }
+  bool Flag() {
+    const std::string f = Next();
+    if (f == "True") return true;
+    if (f == "False") return false;
+    if (!frame::IsNumeric(f)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+    return frame::Val(f) != 0;
+  }
+  void Expect(const std::string& marker) {
+    if (Next() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  }
+
+ private:
+  frame::TextFileReader& file_;
+  std::vector<std::string> fields_;
+  std::size_t next_ = 0;
+};
+
+MonteCarloStore& GaussianStore() { return Air().Stores[Index(Model::Gaussian)]; }
+
+bool HasTermEmissions(const GaussianRecord& r) {
+  return frame::Contains(r.Source.EmissionText, "Monte") && r.Source.UseEmissionModel != 0;
+}
+
+double TermResult(int term, int n) {
+  const GaussianTermArray& a = Gaussian().GaussianTermResults;
+  return term <= a.TermHigh() && n <= a.ChemicalHigh() ? a.At(term, n) : 0.0;
+}
+
+double GridResult(int i, int j, int k, int t, int n) {
+  const GaussianResultArray& a = Gaussian().GaussianResults;
+  if (a.Empty() || i > a.Count(0) || j > a.Count(1) || k > a.Count(2) || t > a.Count(3) || n > a.Count(4)) return 0.0;
+  return a.At(i, j, k, t, n);
+}
+
+template <typename Rows>
+void ResizeRows(Rows& rows, int rowHigh, int slotHigh) {
+  Rows sized;
+  sized.ReDim(rowHigh, slotHigh);
+  if (rows.RowHigh() == rowHigh)
+    for (int v = 0; v <= rowHigh; ++v)
+      for (int c = 0; c <= std::min(slotHigh, rows.SlotHigh()); ++c) sized(v, c) = rows(v, c);
+  rows = std::move(sized);
+}
+
+void ResizeTerms(GaussianTermArray& a, int termHigh, int chemicals) {
+  GaussianTermArray sized;
+  sized.ReDim(termHigh, chemicals);
+  if (!a.Empty() && a.TermHigh() == termHigh)
+    for (int t = 0; t <= termHigh; ++t)
+      for (int c = 0; c <= std::min(chemicals, a.ChemicalHigh()); ++c) sized.At(t, c) = a.At(t, c);
+  a = std::move(sized);
+}
+
+}  // namespace
+
+std::string SinglePrint(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return frame::PrintForm(frame::Val(buffer));
+}
+
+bool StoredWithTermResults(int n) {
+  const GaussianRecord& r = RecordOf(n);
+  return frame::Contains(r.EmissionRate, "M") || (frame::Contains(r.Source.EmissionText, "M") && r.Source.UseEmissionModel != 0);
+}
+
+std::array<int, 4> GaussianGridMaxima() {
+  std::array<int, 4> m{};
+  for (int n = 1; n <= Air().ChemicalCount; ++n) {
+    const GaussianRecord& r = RecordOf(n);
+    const std::array<int, 4> counts = {r.XCount, r.YCount, r.ZCount, r.TimeCount};
+    for (std::size_t a = 0; a < 4; ++a)
+      if (n == 1 || counts[a] > m[a]) m[a] = counts[a];
+  }
+  return m;
+}
+
+void WriteGaussianChemicalInputs(int n, frame::TextFileWriter& file) {
+  const GaussianRecord& r = RecordOf(n);
+  file.WriteLine(kSourceType);
+  file.WriteLine(frame::PrintForm(r.SourceType));
+  file.WriteLine(kCoordinates);
+  file.WriteLine(Join({SinglePrint(r.XMin), SinglePrint(r.XMax), SinglePrint(r.XInterval)}));
+  file.WriteLine(Join({SinglePrint(r.YMin), SinglePrint(r.YMax), SinglePrint(r.YInterval)}));
+  file.WriteLine(Join({SinglePrint(r.ZMin), SinglePrint(r.ZMax), SinglePrint(r.ZInterval)}));
+  file.WriteLine(Join({SinglePrint(r.TMin), SinglePrint(r.TMax), SinglePrint(r.TInterval)}));
+  file.WriteLine(kWind);
+  file.WriteLine(r.InsolationCaption);
+  file.WriteLine(r.EmissionRate);
+  file.WriteLine(Join({r.WindSpeed, r.SigmaTheta, r.SigmaPhi}));
+  file.WriteLine(Join({frame::PrintForm(r.TurbulenceMode), frame::PrintForm(r.StabilityClass), frame::PrintForm(r.Location)}));
+  file.WriteLine(kPoint);
+  file.WriteLine(Join({r.GasTemperature, r.StackHeight, r.ExitVelocity}));
+  file.WriteLine(Join({r.StackDiameter, r.AirTemperature}));
+  file.WriteLine(Join({r.AirTemperatureGradient, r.MixingHeight}));
+  file.WriteLine(Join({r.EmissionPeriod, r.ReleaseTime}));
+  file.WriteLine(kLine);
+  file.WriteLine(Join({r.ReleaseHeight, r.LineAngle}));
+  file.WriteLine(Join({r.LineLength, r.LineCenter}));
+  file.WriteLine("Ht: " + frame::ShortestText(r.EffectiveHeight));
+  file.WriteLine("Xf: " + r.FinalRiseDistance);
+  file.WriteLine("U: " + r.EffectiveHeightWind);
+  file.WriteLine("Average Time: " + r.AveragingTime);
+  file.WriteLine(r.DecayRate);
+}
+
+static void ReadInputs(GaussianRecord& r, FieldReader& in) {
+  in.Expect(kSourceType);
+  r.SourceType = in.Integer();
+  in.Expect(kCoordinates);
+  for (float* v : {&r.XMin, &r.XMax, &r.XInterval, &r.YMin, &r.YMax, &r.YInterval, &r.ZMin, &r.ZMax, &r.ZInterval,
+                   &r.TMin, &r.TMax, &r.TInterval})
+    *v = in.Single();
+  in.Expect(kWind);
+  r.InsolationCaption = in.Next();
+  r.EmissionRate = in.Next();
+  for (std::string* t : {&r.WindSpeed, &r.SigmaTheta, &r.SigmaPhi}) *t = in.Next();
+  for (int* v : {&r.TurbulenceMode, &r.StabilityClass, &r.Location}) *v = in.Integer();
+  in.Expect(kPoint);
+  for (std::string* t : {&r.GasTemperature, &r.StackHeight, &r.ExitVelocity, &r.StackDiameter, &r.AirTemperature,
+                         &r.AirTemperatureGradient, &r.MixingHeight, &r.EmissionPeriod, &r.ReleaseTime})
+    *t = in.Next();
+  if (r.SourceType == kPuffSource && !(frame::Val(r.EmissionPeriod) > 0)) r.EmissionPeriod = "1";
+  in.Expect(kLine);
+  for (std::string* t : {&r.ReleaseHeight, &r.LineAngle, &r.LineLength, &r.LineCenter}) *t = in.Next();
+  r.EffectiveHeight = 0;
+  r.FinalRiseDistance = "0";
+  r.EffectiveHeightWind = "0";
+  r.AveragingTime = "60";
+  std::string field = in.Next();
+  if (frame::Contains(field, "Ht")) {
+    r.EffectiveHeight = frame::Val(frame::TextAfter(field, ":"));
+    field = in.Next();
+    if (frame::Contains(field, "Xf")) {
+      r.FinalRiseDistance = frame::TextAfter(field, ":");
+      field = in.Next();
+      if (frame::Contains(field, "U")) {
+        r.EffectiveHeightWind = frame::TextAfter(field, ":");
+        field = in.Next();
+        if (frame::Contains(field, "Average Tim")) {
+          r.AveragingTime = frame::TextAfter(field, ":");
+          field = in.Next();
+        }
+      }
+    }
+  }
+  r.DecayRate = field;
+}
+
+void ReadGaussianChemicalInputs(int n, frame::TextFileReader& file) {
+  FieldReader in(file);
+  ReadInputs(RecordOf(n), in);
+}
+
+void WriteGaussianTermEmissions(frame::TextFileWriter& file) {
+  const int iterations = GaussianStore().Iterations;
+  const GaussianTermArray& a = Gaussian().GaussianTermEmissions;
+  file.WriteLine(kEmissionBegin);
+  for (int n = 1; n <= Air().ChemicalCount; ++n)
+    if (HasTermEmissions(RecordOf(n)))
+      for (int k = 1; k <= iterations - 1; ++k)
+        file.WriteLine(frame::PrintForm(k <= a.TermHigh() && n <= a.ChemicalHigh() ? a.At(k, n) : 0.0));
+  file.WriteLine(kEmissionEnd);
+}
+
+void ReadGaussianTermEmissions(frame::TextFileReader& file) {
+  FieldReader in(file);
+  const int iterations = GaussianStore().Iterations;
+  in.Expect(kEmissionBegin);
+  for (int n = 1; n <= Air().ChemicalCount; ++n)
+    if (HasTermEmissions(RecordOf(n)))
+      for (int k = 1; k <= iterations - 1; ++k) Gaussian().GaussianTermEmissions.At(k, n) = in.Number();
+  in.Expect(kEmissionEnd);
+}
+
+void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int statisticsRows, int xMax, int yMax,
+                             int zMax, int timeMax) {
+  const int n = iterations < 1 ? 1 : iterations;
+  GaussianModelData& g = Gaussian();
+  MonteCarloStore& store = GaussianStore();
+  const std::vector<std::function<void()>> steps = {
+      [&] { ResizeTerms(g.GaussianTermResults, n - 1, chemicals); },
+      [&] { ResizeTerms(g.GaussianTermEmissions, n - 1, chemicals); },
+      [&] { ResizeRows(store.StatisticsRows, inputRows, chemicals); },
+      [&] { ResizeRows(store.InputRows, inputRows, chemicals); },
+      [&] {
+        GaussianResultArray& a = g.GaussianResults;
+        GaussianResultArray sized;
+        sized.ReDim(xMax, yMax, zMax, timeMax, chemicals);
+        if (!a.Empty() && a.Count(0) == xMax && a.Count(1) == yMax && a.Count(2) == zMax && a.Count(3) == timeMax)
+          for (int i = 0; i <= xMax; ++i)
+            for (int j = 0; j <= yMax; ++j)
+              for (int k = 0; k <= zMax; ++k)
+                for (int t = 0; t <= timeMax; ++t)
+                  for (int c = 0; c <= std::min(chemicals, a.Count(4)); ++c) sized.At(i, j, k, t, c) = a.At(i, j, k, t, c);
+        a = std::move(sized);
+      },
+      [&] {
+        frame::MonteCarloSampleArray sized;
+        sized.ReDim(statisticsRows, n - 1, chemicals);
+        const frame::MonteCarloSampleArray& s = store.Samples;
+        if (s.VariableHigh() == statisticsRows && s.TermHigh() == n - 1)
+          for (int v = 0; v <= statisticsRows; ++v)
+            for (int t = 0; t <= n - 1; ++t)
+              for (int c = 0; c <= std::min(chemicals, s.SlotHigh()); ++c) sized(v, t, c) = s(v, t, c);
+        store.Samples = std::move(sized);
+      },
+  };
+  for (const auto& step : steps) {
+    const bool go = frame::GuardedStep(step);
+    if (!go) break;
+  }
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void WriteGaussianSection(frame::TextFileWriter& file) {
+  const MonteCarloStore& store = GaussianStore();
+  const int iterations = store.Iterations;
+  file.WriteLine(Gaussian().UseSameParameters ? "True" : "False");
+  file.WriteLine(frame::PrintForm(store.Counts[0]));
+  file.WriteLine(frame::PrintForm(store.Counts[1]));
+  file.WriteLine(frame::PrintForm(iterations));
+  for (int m : GaussianGridMaxima()) file.WriteLine(frame::PrintForm(m));
+  for (int n = 1; n <= Air().ChemicalCount; ++n) {
+    const GaussianRecord& r = RecordOf(n);
+    file.WriteLine(ChemicalMarker("Begin", n));
+    WriteGaussianChemicalInputs(n, file);
+    WriteEmissionSourceSection(file, r.Source);
+    if (StoredWithTermResults(n)) {
+      file.WriteLine(TermMarker(n));
+      for (int k = 1; k <= iterations - 1; ++k) file.WriteLine(frame::PrintForm(TermResult(k, n)));
+    } else {
+      file.WriteLine(GridMarker(n));
+      for (int c : {r.TimeCount, r.XCount, r.YCount, r.ZCount}) file.WriteLine(frame::PrintForm(c));
+      for (int t = 1; t <= r.TimeCount; ++t)
+        for (int i = 1; i <= r.XCount; ++i)
+          for (int j = 1; j <= r.YCount; ++j)
+            for (int k = 1; k <= r.ZCount; ++k) file.WriteLine(frame::PrintForm(GridResult(i, j, k, t, n)));
+    }
+    file.WriteLine(ChemicalMarker("End", n));
+  }
+  WriteGaussianTermEmissions(file);
+  file.WriteLine(kUserBegin);
+  LoadMonteCarloStore(kModelKey);
+  boxgas::WriteAirMonteCarloSection(file);
+  file.WriteLine(kUserEnd);
+}
+
+void ReadGaussianSection(frame::TextFileReader& file) {
+  GaussianModelData& g = Gaussian();
+  MonteCarloStore& store = GaussianStore();
+  const int chemicals = Air().ChemicalCount;
+  if (g.GaussianRecords.size() < static_cast<std::size_t>(chemicals) + 1) g.GaussianRecords.resize(chemicals + 1);
+  {
+    FieldReader in(file);
+    g.UseSameParameters = in.Flag();
+    store.Counts[0] = in.Integer();
+    store.Counts[1] = in.Integer();
+    store.Iterations = static_cast<std::int32_t>(frame::RoundHalfEven(in.Number()));
+    std::array<int, 4> m{};
+    for (int& v : m) v = in.Integer();
+    DimensionGaussianArrays(chemicals, store.Iterations, store.Counts[0], store.Counts[1], m[0], m[1], m[2], m[3]);
+  }
+  const int iterations = store.Iterations;
+  for (int n = 1; n <= chemicals; ++n) {
+    GaussianRecord& r = RecordOf(n);
+    FieldReader in(file);
+    in.Expect(ChemicalMarker("Begin", n));
+    ReadInputs(r, in);
+    ReadEmissionSourceSection(file, r.Source);
+    if (StoredWithTermResults(n)) {
+      in.Expect(TermMarker(n));
+      for (int k = 1; k <= iterations - 1; ++k) g.GaussianTermResults.At(k, n) = in.Number();
+    } else {
+      in.Expect(GridMarker(n));
+      for (int* c : {&r.TimeCount, &r.XCount, &r.YCount, &r.ZCount}) *c = in.Integer();
+      for (int t = 1; t <= r.TimeCount; ++t)
+        for (int i = 1; i <= r.XCount; ++i)
+          for (int j = 1; j <= r.YCount; ++j)
+            for (int k = 1; k <= r.ZCount; ++k) g.GaussianResults.At(i, j, k, t, n) = in.Number();
+    }
+    in.Expect(ChemicalMarker("End", n));
+  }
+  ReadGaussianTermEmissions(file);
+  FieldReader in(file);
+  in.Expect(kUserBegin);
+  boxgas::ReadAirMonteCarloSection(file);
+  SaveMonteCarloStore(kModelKey);
+  in.Expect(kUserEnd);
+}
+
 ModelBody GaussianModelBody() {
   ModelBody body;
+  body.Write = WriteGaussianSection;
+  body.Read = ReadGaussianSection;
   body.Dimension = [](int n) { Gaussian().GaussianRecords.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1); };
   body.Clear = [] {
     GaussianModelData& g = Gaussian();
@@ -13,14 +373,22 @@ ModelBody GaussianModelBody() {
     g.GaussianResults = GaussianResultArray{};
     g.GaussianTermResults = GaussianTermArray{};
     g.GaussianTermEmissions = GaussianTermArray{};
+    g.UseSameParameters = false;
   };
   body.Snapshot = [] {
     const GaussianModelData copy = Gaussian();
-    return [copy] { Gaussian() = copy; };
+    const frame::MonteCarloWorkingSet set = frame::MonteCarlo();
+    return [copy, set] {
+      Gaussian() = copy;
+      frame::MonteCarlo() = set;
+    };
   };
   return body;
 }
 
-void InstallGaussianModel() { RegisterModelBody(Model::Gaussian, GaussianModelBody()); }
+void InstallGaussianModel() {
+  RegisterModelBody(Model::Gaussian, GaussianModelBody());
+  InstallEmissionModelAccess();
+}
 
 }  // namespace air::gaussian

@@ -107,6 +107,8 @@ struct GaussianModelData {
   GaussianTermArray GaussianTermEmissions;
   bool GaussianMonteCarloMode = false;
   bool StopRequested = false;
+  // Special > "&Use Same Model Parameters" of the model window, kept with the model's data file.
+  bool UseSameParameters = false;
 };
 
 GaussianModelData& Gaussian();

@@ -1,0 +1,84 @@
+#include <cstdint>
+
+#include "air/core/boxgas/landgem.h"
+#include "air/core/boxgas/volatil.h"
+#include "air/core/emission.h"
+#include "air/core/gaussian/files.h"
+#include "air/core/gaussian/gaussian.h"
+#include "air/core/soil/jury.h"
+#include "air/core/soil/soil.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/state.h"
+
+namespace air::gaussian {
+
+void InstallEmissionModelAccess() {
+  using soil::TermResults;
+  auto kindOf = [](std::array<TermResults, 3>& results, int kind) -> TermResults& {
+    if (kind < 1 || kind > 3) throw frame::RuntimeError(frame::ErrSubscript);
+    return results[static_cast<std::size_t>(kind - 1)];
+  };
+  air::RegisterEmissionModelAccess("Farmers", {[](int c, int) { return soil::FarmersOf(c).EmissionText; },
+                                          [](int, int term, int c) { return soil::Farmers().Results.At(c, term); }});
+  air::RegisterEmissionModelAccess(
+      "T_Wang", {[](int c, int kind) {
+                   const soil::ThibodeauxRecord& r = soil::ThibodeauxOf(c);
+                   return kind == 2 ? r.DepletionAverageResult : kind == 3 ? r.RateAtTimeResult : r.ExposureAverageResult;
+                 },
+                 [kindOf](int kind, int term, int c) { return kindOf(soil::Thibodeaux().Results, kind).At(c, term); }});
+  air::RegisterEmissionModelAccess("Cowherd", {[](int c, int) { return soil::CowherdOf(c).EmissionText; },
+                                          [](int, int term, int c) { return soil::Cowherd().Results.At(c, term); }});
+  air::RegisterEmissionModelAccess("Jury", {[](int c, int) { return soil::JuryOf(c).EmissionRateText; },
+                                       [kindOf](int kind, int term, int c) { return kindOf(soil::Jury().Results, kind).At(c, term); }});
+  air::RegisterEmissionModelAccess("LandGem", {[](int, int) { return boxgas::LandGem().LandGemData.EmissionText; },
+                                          [](int kind, int term, int) {
+                                            return kind == 1 ? boxgas::LandGem().LandGemTermResults(term, 1) : 0.0;
+                                          }});
+  air::RegisterEmissionModelAccess("Volatilization",
+                              {[](int c, int) { return boxgas::VolatilRecordOf(c).VolatilizationRate; },
+                               [](int, int term, int c) { return boxgas::Volatil().VolatilTermResults(term, c); }});
+}
+
+int SetEmissionFromModel(int c) {
+  int result = 0;
+  const EmissionModelAccess* access = nullptr;
+  const AirModelName* model = nullptr;
+  int kind = 1;
+  int n = 0;
+  double factor = 1;
+  const std::vector<std::function<void()>> steps = {
+      [&] {
+        const GaussianRecord& r = RecordOf(c);
+        access = FindEmissionModelAccess(r.Source.EmissionModel);
+        model = FindModelByKey(r.Source.EmissionModel);
+        kind = r.Source.EmissionRateKind;
+        if (r.Source.EmissionModel == "Jury") factor = 1.0 / 1000.0;
+        if (access && model && !frame::Contains(access->Emission(c, 1), "M")) access = nullptr;
+      },
+      [&] {
+        if (!access || !model) return;
+        n = static_cast<std::int16_t>(Air().Stores[Index(model->model)].Iterations);
+        GaussianTermArray& a = Gaussian().GaussianTermEmissions;
+        const int chemicals = Air().ChemicalCount;
+        if (!a.Empty() && a.TermHigh() == n - 1) {
+          GaussianTermArray sized;
+          sized.ReDim(n - 1, chemicals);
+          for (int k = 0; k <= n - 1; ++k)
+            for (int m = 0; m <= chemicals && m <= a.ChemicalHigh(); ++m) sized.At(k, m) = a.At(k, m);
+          a = std::move(sized);
+        } else {
+          a.ReDim(n - 1, chemicals);
+        }
+        for (int k = 1; k <= n - 1; ++k)
+          if (!frame::GuardedStep([&] { a.At(k, c) = access->TermValue(kind, k, c) * factor; })) return;
+        result = n;
+      },
+  };
+  for (const auto& step : steps)
+    if (!frame::GuardedStep(step, {}, {}, frame::SilentResume::Leave)) break;
+  frame::SetMousePointer(frame::MousePointer::Default);
+  return result;
+}
+
+}  // namespace air::gaussian

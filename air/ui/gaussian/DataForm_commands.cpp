@@ -1,0 +1,356 @@
+// The commands of the Gaussian window: Calculate!, results, file, Monte Carlo, chemical selection,
+// special, help and Stop.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <vector>
+
+#include "air/core/emission.h"
+#include "air/core/files.h"
+#include "air/core/gaussian/files.h"
+#include "air/core/gaussian/gaussian.h"
+#include "air/core/helpers.h"
+#include "air/core/registry.h"
+#include "air/ui/emissionsource.h"
+#include "air/ui/gaussian/DataForm.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+
+namespace air::ui {
+
+namespace g = ::air::gaussian;
+
+namespace {
+
+const char* const kGaussianKey = "Gaussian Model";
+const char* const kDesignHelp = "Data from the emission model can be selected by choosing the Emission from the Select menu.";
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+// The chooser's view of the Gaussian model and its window.
+class GaussianEmissionClient : public EmissionSourceClient {
+ public:
+  explicit GaussianEmissionClient(DataForm& form) : form_(form) {}
+  EmissionSource Source(int c) const override { return g::RecordOf(c).Source; }
+  std::string EmissionRate(int c) const override { return g::RecordOf(c).EmissionRate; }
+  void SetSource(int c, const EmissionSource& source) override { g::RecordOf(c).Source = source; }
+  void SetEmissionRate(int c, const std::string& rate) override { g::RecordOf(c).EmissionRate = rate; }
+  int HandOffTerms(int c) override { return g::SetEmissionFromModel(c); }
+  void SetChemicalCaption(const std::string& name) override { form_.mainPanel->setTitle(QString::fromStdString(name)); }
+  void SetEmissionBox(const std::string& text) override { form_.Emission_TextBox[0]->setText(QString::fromStdString(text)); }
+
+ private:
+  DataForm& form_;
+};
+
+}  // namespace
+
+// ---- validation
+
+bool DataForm::ValidateGaussianInputs() {
+  const g::ValidationResult r = g::ValidateGaussianInputs(ReadForm());
+  GaussianTab->setCurrentIndex(0);
+  CoordinatesFrame->setVisible(!r.MonteCarloCoordinates);
+  MCCoordinatesFrame->setVisible(r.MonteCarloCoordinates);
+  if (r.Passed) return true;
+  const g::ValidationFailure& f = r.Failure;
+  GaussianTab->setCurrentIndex(f.Tab);
+  platform::MsgBox(f.Message, platform::vbOKOnly + f.Icon, f.Title);
+  const std::size_t k = static_cast<std::size_t>(f.FocusIndex);
+  QWidget* target = nullptr;
+  const std::string& a = f.FocusArray;
+  if (a == "Emission_TextBox") target = Emission_TextBox[0];
+  else if (a == "Text1") target = Text1[k];
+  else if (a == "Xcoor") target = Xcoor[k];
+  else if (a == "Ycoor") target = Ycoor[k];
+  else if (a == "Zcoor") target = Zcoor[k];
+  else if (a == "TimeBox") target = TimeBox[k];
+  else if (a == "Wind_TextBox") target = Wind_TextBox[k];
+  else if (a == "Loc_Opt") target = Loc_Opt[0];
+  else if (a == "Day_Opt") target = Day_Opt[0];
+  else if (a == "Stack_TextBox") target = Stack_TextBox[k];
+  else if (a == "Line_TextBox") target = Line_TextBox[k];
+  else if (a == "Air_TextBox") target = Air_TextBox[k];
+  else if (a == "txtAvgTime") target = txtAvgTime;
+  if (target) target->setFocus();
+  return false;
+}
+
+// ---- calculation
+
+void DataForm::ShowComputationStatus() {
+  running_ = true;
+  mainPanel->setEnabled(false);
+  MonteCarloElastic->setEnabled(false);
+  stopCB->show();
+  stopCB->raise();
+  g::Gaussian().StopRequested = false;
+  frame::App().StopRequested = false;
+  savedHelp_ = S(HelpPanel->text());
+  HelpPanel->setText(QStringLiteral("Computation Status:"));
+  pictureDest->Cls();
+  pictureDest->show();
+  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(false);
+}
+
+void DataForm::HideComputationStatus() {
+  frame::SetMousePointer(frame::MousePointer::Default);
+  mainPanel->setEnabled(true);
+  MonteCarloElastic->setEnabled(true);
+  stopCB->hide();
+  g::Gaussian().StopRequested = false;
+  frame::App().StopRequested = false;
+  if (running_) HelpPanel->setText(QString::fromStdString(savedHelp_));
+  pictureDest->hide();
+  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(true);
+  running_ = false;
+}
+
+void DataForm::CalculateGaussianModel() {
+  frame::ErrorRecord error;
+  try {
+    const int n = CurrentChemical();
+    if (n >= 1 && ValidateGaussianInputs()) {
+      ShowComputationStatus();
+      StoreGaussianRecord(n);
+      frame::SetMousePointer(frame::MousePointer::Hourglass);
+      g::ComputeGaussian(n, [this](std::int32_t total, std::int32_t current) {
+        frame::DrawProgress(this, total, current);
+        // The Stop question answers through the frame's request.
+        if (frame::App().StopRequested) g::Gaussian().StopRequested = true;
+      });
+    }
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  HideComputationStatus();
+  if (error.Number != 0) frame::ReportError(error);
+}
+
+void DataForm::CalculateClick() {
+  if (running_) return;
+  CalculateGaussianModel();
+  AirProgramState& s = Air();
+  if (s.CurrentModelState == 1) s.CurrentModelState = 2;
+  SetSaveEnabled(true);
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  s.CurrentChemicalNumber = n;
+  g::GaussianForm f = ReadForm();
+  frame::GuardedStep([&] { g::DisplayCalculatedResults(n, f); });
+  lblHt->setText(QString::fromStdString(f.HeightLabel));
+  lblXf->setText(QString::fromStdString(f.RiseLabel));
+  lblU->setText(QString::fromStdString(f.WindLabel));
+}
+
+void DataForm::StopClick() {
+  frame::SetMousePointer(frame::MousePointer::Default);
+  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
+                                          "If YES is selected the output viewed through the Results menu would not be "
+                                          "correct.",
+                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                      "Stop Calculation");
+  const bool stop = answer == platform::vbYes;
+  g::Gaussian().StopRequested = stop;
+  frame::App().StopRequested = stop;
+  if (!stop) frame::SetMousePointer(frame::MousePointer::Hourglass);
+}
+
+// ---- results
+
+void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+  bool written = false;
+  const bool done = frame::GuardedStep(
+      [&] {
+        if (monteCarlo && graph) StoreGaussianRecord(n);
+        if (!monteCarlo)
+          HelpPanel->setText(graph ? QStringLiteral("Transferring data to graph may take a few seconds, please wait...")
+                                   : QStringLiteral("Outputing data to text editor may take a few seconds, please wait..."));
+        frame::TextFileWriter file(path);
+        written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file);
+        file.Commit();
+      },
+      {}, {}, frame::SilentResume::Leave);
+  if (!monteCarlo) HelpPanel->setText(QString::fromUtf8(kDesignHelp));
+  frame::SetMousePointer(frame::MousePointer::Default);
+  if (!done || !written) return;
+  frame::GuardedStep([&] {
+    if (graph)
+      frame::ShowGraphFile(path);
+    else
+      frame::OpenInTextEditor(path);
+  });
+}
+
+void DataForm::MenuResultsClick(int index) {
+  if (index != 10 && index != 20) return;
+  if (Air().CurrentModelState == 1) {
+    platform::MsgBox(std::string("Gaussion Model parameters and results are inconsistent.") + frame::CR + frame::CR +
+                         "Please select Calculation first.",
+                     platform::vbCritical, "Error Information");
+    return;
+  }
+  if (GaussianInputsUseMonteCarlo()) {
+    MenuMonteClick(index == 10 ? 20 : 30);
+    return;
+  }
+  const int n = CurrentChemical();
+  if (n >= 1) ShowResultsFile(n, index == 10, false);
+}
+
+// ---- Monte Carlo
+
+void DataForm::MenuMonteClick(int index) {
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  if (index == 20 || index == 30) {
+    ShowResultsFile(n, index == 20, true);
+    return;
+  }
+  if (index != 10 || running_) return;
+  AirProgramState& s = Air();
+  frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
+  if (ValidateGaussianInputs()) {
+    frame::GuardedStep([&] {
+      std::vector<EmissionSource> sources;
+      for (int c = 1; c <= s.ChemicalCount; ++c) sources.push_back(g::RecordOf(c).Source);
+      GetEmissionMonteCarloTerms(n, s.CurrentConcentrationModel, sources, UseSameModelParameters());
+      frame::SetMousePointer(frame::MousePointer::Hourglass);
+      g::GaussianForm f = ReadForm();
+      g::ResetMonteCarloInputs(f, n);
+      ShowForm(f);
+      StoreGaussianRecord(n);
+      s.CurrentChemicalNumber = n;
+      mc.MonteCarloModeText = frame::LCase(frame::Trim(S(MonteCarloElastic->text())));
+      GenerateMonteCarlo(kGaussianKey, n, *this, monteCarloShow);
+      QApplication::processEvents();
+    });
+    frame::SetMousePointer(frame::MousePointer::Default);
+  }
+  RefreshMonteCarloMode();
+  if (frame::LCase(frame::Trim(S(MonteCarloElastic->text()))) != mc.MonteCarloModeText) MarkGaussianInputsChanged();
+  if (s.CurrentModelState == 1) MarkGaussianInputsChanged();
+}
+
+// ---- file
+
+void DataForm::MenuFileClick(int index) {
+  AirProgramState& s = Air();
+  frame::GuardedStep([&] {
+    switch (index) {
+      case 0:
+        if (!QuerySaveChanges(kGaussianKey) || !OpenModelDataFile(kGaussianKey)) break;
+        s.CurrentModelState = 0;
+        SetSaveEnabled(true);
+        s.LoadingData = true;
+        g::StoreChemicalNames();
+        DisplayGaussianRecord(1);
+        SetModelChanged(s.CurrentConcentrationModel, false);
+        menuSpecial(10)->setChecked(g::Gaussian().UseSameParameters);
+        RefreshMonteCarloMode();
+        break;
+      case 20:
+      case 30: {
+        const int n = CurrentChemical();
+        if (n >= 1) StoreGaussianRecord(n);
+        if (SaveModelDataFile(kGaussianKey, index == 30 ? 1 : 0)) {
+          SetModelChanged(s.CurrentConcentrationModel, false);
+          s.CurrentModelState = 0;
+          const std::string& file = s.ModelFileName[Index(Model::Gaussian)];
+          if (!file.empty())
+            setWindowTitle(QString::fromStdString("Gaussian Air Model -- Filename: " + frame::FileNameOfPath(file)));
+        }
+        break;
+      }
+      case 50: platform::Dialogs().PrinterSetup(); break;
+      case 60: PrintReport(); break;
+      case 80:
+        if (!QuerySaveChanges(kGaussianKey)) break;
+        UnloadMonteCarloWindow();
+        QDialog::accept();
+        break;
+      default: break;
+    }
+  });
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void DataForm::PrintReport() {
+  const int n = CurrentChemical();
+  if (n >= 1) g::PrintGaussianReport(n, ReadForm(), platform::CurrentPrinter());
+}
+
+void DataForm::closeEvent(QCloseEvent* e) {
+  if (running_ || !QuerySaveChanges(kGaussianKey)) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void DataForm::reject() {
+  if (!running_ && QuerySaveChanges(kGaussianKey)) QDialog::reject();
+}
+
+// ---- select, special, help
+
+void DataForm::MenuSelectClick(int index) {
+  if (index != 10) return;
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  const std::string fileBefore = frame::LCase(frame::Trim(S(File_Name->text())));
+  if (!CheckEmissionFileLoaded(frame::Trim(S(mainPanel->title())), g::RecordOf(n).Source)) return;
+  StoreGaussianRecord(n);
+  Air().CurrentChemicalNumber = n;
+  if (selectAvailChem) {
+    selectAvailChem(*this);
+  } else {
+    GaussianEmissionClient client(*this);
+    SelectAvailChem chooser(client, this);
+    chooser.exec();
+  }
+  const int m = CurrentChemical();
+  if (m < 1) return;
+  if (m != n && UseSameModelParameters()) frame::GuardedStep([&] { g::CopyGaussianParameters(n, m); });
+  DisplayGaussianRecord(m);
+  RefreshMonteCarloMode();
+  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkGaussianInputsChanged();
+}
+
+void DataForm::MenuSpecialClick(int index) {
+  if (index != 10) return;
+  QAction* item = menuSpecial(10);
+  if (!item->isChecked())
+    platform::MsgBox(
+        "The selection of this option result in using the same model parameters for the chemicals in the model. "
+        "Whenever a different chemical is selected the data from the previous chemical automatically copies to the "
+        "new chemical. The chemical properties and Emission Rate are not changed.",
+        platform::vbInformation, "Carryover Data");
+  item->setChecked(!item->isChecked());
+  g::Gaussian().UseSameParameters = item->isChecked();
+}
+
+void DataForm::MenuHelpClick() {
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  platform::ShowHelp(HelpContextId());
+}
+
+}  // namespace air::ui

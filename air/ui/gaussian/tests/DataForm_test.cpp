@@ -1,0 +1,312 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "air/core/emission.h"
+#include "air/core/gaussian/files.h"
+#include "air/core/gaussian/gaussian.h"
+#include "air/ui/emissionsource.h"
+#include "air/ui/gaussian/DataForm.h"
+#include "air/ui/tests/ui_test.h"
+
+namespace air::ui::testing {
+namespace {
+
+namespace g = ::air::gaussian;
+
+class DataFormTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    AirProgramState& s = Air();
+    s.SelectedChemicals = {Chemical("Benzene", 20), Chemical("Toluene", 30)};
+    s.ChemicalCount = 2;
+    s.ChemicalKind = 1;
+    s.CurrentConcentrationModel = "Gaussian Model";
+    g::Gaussian() = g::GaussianModelData{};
+    g::Gaussian().GaussianRecords.resize(3);
+    g::InstallGaussianModel();
+    frame::App().TemporaryDataPath = (root / "tmp").string();
+    fs::create_directories(root / "tmp");
+    frame::App().TextEditorPath = (config / "notepad").string();
+    frame::App().GraphProgramCommand = (suite / "charvo" / "charvo").string();
+    for (int n = 1; n <= 2; ++n) {
+      g::GaussianRecord& r = g::RecordOf(n);
+      r.ChemicalName = s.SelectedChemicals[static_cast<size_t>(n - 1)].ChemicalName;
+      r.SourceType = g::kPointSource;
+      r.EmissionRate = "1000";
+      r.WindSpeed = "4";
+      r.TurbulenceMode = 200;
+      r.Location = g::kRural;
+      r.InsolationCaption = "Mo&derate";
+      r.ExitVelocity = "5", r.GasTemperature = "400", r.StackHeight = "20", r.StackDiameter = "1";
+      r.AirTemperature = "293", r.AirTemperatureGradient = ".01", r.MixingHeight = "800", r.DecayRate = "0";
+      r.EmissionPeriod = "30", r.AveragingTime = "60";
+      r.XMin = 100, r.XMax = 500, r.XInterval = 100;
+    }
+  }
+  void TearDown() override {
+    ClearModelBodies();
+    UiTest::TearDown();
+  }
+  QString Text(QLineEdit* box) { return box->text(); }
+};
+
+TEST_F(DataFormTest, PanelsFollowTheSourceType) {
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  EXPECT_EQ(w.mainPanel->title(), "Benzene");
+  EXPECT_TRUE(w.SourceOpt[0]->isChecked());
+  EXPECT_TRUE(w.Turb_Opt[1]->isChecked());
+  EXPECT_TRUE(w.Day_Opt[1]->isChecked());
+  EXPECT_TRUE(w.Loc_Opt[1]->isChecked());
+  EXPECT_EQ(w.Xcoor[1]->text(), "500");
+
+  w.SourceOpt[2]->click();
+  EXPECT_TRUE(w.Stack_Frame->isHidden());
+  EXPECT_FALSE(w.LinePropsFrame->isHidden());
+  EXPECT_TRUE(w.LinePanel[1]->isHidden());
+  EXPECT_TRUE(w.LinePanel[3]->isHidden());
+  EXPECT_EQ(w.Air_Frame->title(), " Chemical Properties ");
+  EXPECT_TRUE(w.AirPanel[0]->isHidden());
+  EXPECT_FALSE(w.AirPanel[3]->isHidden());
+  EXPECT_EQ(w.EmissionPanelLabel[0]->text(), "kg/yr/m");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+
+  w.SourceOpt[1]->click();
+  EXPECT_TRUE(w.Turb_Opt[1]->isChecked());
+  EXPECT_FALSE(w.Turb_Opt[0]->isEnabled());
+  EXPECT_FALSE(w.AirPanel[4]->isHidden());
+  EXPECT_TRUE(w.AirPanel[3]->isHidden());
+  EXPECT_FALSE(w.Time_Frame->isHidden());
+
+  // Estimated turbulence at 2 m/s or less: no night options.
+  w.Wind_TextBox[0]->setText("2");
+  w.TurbOptClick(1);
+  EXPECT_FALSE(w.Night_Opt[0]->isEnabled());
+  w.Wind_TextBox[0]->setText("2.01");
+  w.TurbOptClick(1);
+  EXPECT_TRUE(w.Night_Opt[0]->isEnabled());
+}
+
+TEST_F(DataFormTest, CalculateStoresComputesAndShowsThePlumeValues) {
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w.Stack_TextBox[2]->setText("25");
+  w.CalculateClick();
+  EXPECT_EQ(g::RecordOf(1).StackHeight, "25");
+  EXPECT_EQ(g::RecordOf(1).XCount, 5);
+  EXPECT_GT(g::Gaussian().GaussianResults.At(3, 1, 1, 1, 1), 0);
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(w.mnuFile(20)->isEnabled());
+  EXPECT_TRUE(w.lblHt->text().endsWith(" m"));
+  EXPECT_NE(w.lblHt->text(), "Not calculated");
+  EXPECT_TRUE(w.stopCB->isHidden());
+  EXPECT_TRUE(w.mainPanel->isEnabled());
+
+  // Results > View writes the grid plot file and opens it in the text editor.
+  w.MenuResultsClick(20);
+  std::ifstream plot(root / "tmp" / "air.plt");
+  std::stringstream text;
+  text << plot.rdbuf();
+  EXPECT_EQ(text.str().rfind("Gaussian Air Model\r\n", 0), 0u);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+}
+
+TEST_F(DataFormTest, InvalidInputsAreReportedAndNothingIsComputed) {
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w.Air_TextBox[1]->setText("0");
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt, "Please input a positive value for Ambient Air Temp. Gradient.");
+  EXPECT_EQ(w.GaussianTab->currentIndex(), 1);
+  EXPECT_EQ(g::RecordOf(1).XCount, 0);
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(w.mnuFile(30)->isEnabled());
+
+  // Results while the inputs changed are refused.
+  w.Air_TextBox[1]->setText(".01");
+  QTest::keyClick(w.Air_TextBox[1], Qt::Key_1);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  messages.Answer(platform::vbOK);
+  w.MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().title, "Error Information");
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
+TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
+  g::RecordOf(1).XMax = 20000;
+  g::RecordOf(1).XInterval = 1;
+  DataForm w;
+  w.show();
+  w.DisplayGaussianRecord(1);
+  messages.Answer(platform::vbYes);
+  QTimer::singleShot(0, w.stopCB, [&] { w.stopCB->click(); });
+  w.CalculateClick();
+  EXPECT_EQ(messages.Last().title, "Stop Calculation");
+  EXPECT_TRUE(w.stopCB->isHidden());
+  EXPECT_TRUE(w.mnuMain(5)->isEnabled());
+  EXPECT_EQ(w.HelpPanel->text().toStdString(),
+            "Data from the emission model can be selected by choosing the Emission from the Select menu.");
+  EXPECT_FALSE(g::Gaussian().StopRequested);
+  EXPECT_EQ(g::Gaussian().GaussianResults.At(19000, 1, 1, 1, 1), 0);
+}
+
+TEST_F(DataFormTest, MarkedBoxIsReadOnlyAndGenerateStripsMarkersBeforeTheMonteCarloWindow) {
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  w.Wind_TextBox[0]->setText("Monte Carlo            | 6:1");
+  EXPECT_TRUE(w.Wind_TextBox[0]->isReadOnly());
+  messages.Answer(platform::vbOK);
+  QTest::mouseClick(w.Wind_TextBox[0], Qt::LeftButton);
+  EXPECT_EQ(messages.Last().title, "Read Only");
+
+  w.Text1[0]->setText("150");
+  w.Text1[1]->setText("0");
+  w.Text1[2]->setText("0");
+  bool shown = false;
+  w.monteCarloShow = [&](const frame::MonteCarloWindowSetup&) {
+    shown = true;
+    EXPECT_EQ(g::RecordOf(1).WindSpeed, "6");
+  };
+  w.MenuMonteClick(10);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Air().CurrentChemicalNumber, 1);
+  EXPECT_EQ(w.MonteCarloElastic->text(), "Regular");
+}
+
+TEST_F(DataFormTest, ChooserStoresAnEmissionModelResultForTheHighlightedChemical) {
+  // Cowherd ran without Monte Carlo and has its data file.
+  Air().ModelOpenFlags[Index(Model::Cowherd)] = true;
+  Air().ModelFileName[Index(Model::Cowherd)] = "/data/site.cwh";
+  RegisterEmissionModelAccess("Cowherd", {[](int c, int) { return c == 2 ? std::string("2.5") : std::string("1"); },
+                                          [](int, int, int) { return 0.0; }});
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  Air().CurrentChemicalNumber = 1;
+  w.selectAvailChem = [](DataForm& form) {
+    struct Client : EmissionSourceClient {
+      DataForm& f;
+      explicit Client(DataForm& form) : f(form) {}
+      EmissionSource Source(int c) const override { return g::RecordOf(c).Source; }
+      std::string EmissionRate(int c) const override { return g::RecordOf(c).EmissionRate; }
+      void SetSource(int c, const EmissionSource& s) override { g::RecordOf(c).Source = s; }
+      void SetEmissionRate(int c, const std::string& r) override { g::RecordOf(c).EmissionRate = r; }
+      int HandOffTerms(int c) override { return g::SetEmissionFromModel(c); }
+      void SetChemicalCaption(const std::string& n) override { f.mainPanel->setTitle(QString::fromStdString(n)); }
+      void SetEmissionBox(const std::string& t) override { f.Emission_TextBox[0]->setText(QString::fromStdString(t)); }
+    } client(form);
+    SelectAvailChem chooser(client);
+    EXPECT_FALSE(chooser.modelOption[0]->isEnabled());
+    chooser.chemicalList->setCurrentRow(1);
+    chooser.modelOption[2]->setChecked(true);
+    EXPECT_EQ(chooser.emissionLabel->text(), "2.5");
+    EXPECT_EQ(chooser.EmissionFileNameLabel->text(), "/DATA/SITE.CWH");
+    chooser.useEmissionModel->setChecked(true);
+    chooser.OkClick();
+  };
+  w.MenuSelectClick(10);
+  const g::GaussianRecord& r = g::RecordOf(2);
+  EXPECT_EQ(r.Source.UseEmissionModel, -1);
+  EXPECT_EQ(r.Source.EmissionModel, "Cowherd");
+  EXPECT_EQ(r.EmissionRate, "2.5");
+  EXPECT_EQ(w.mainPanel->title(), "Toluene");
+  EXPECT_EQ(w.emissionOptionPanel->text(), "Cowherd");
+  EXPECT_EQ(w.Emission_TextBox[0]->text(), "2.5");
+  EXPECT_EQ(Air().CurrentModelState, 1);  // the emission file label changed
+}
+
+TEST_F(DataFormTest, SaveAsAndOpenGoThroughTheModelDataFile) {
+  const std::string path = (root / "site.gas").string();
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  w.Wind_TextBox[0]->setText("7");
+  dialogs.ChooseFile(path);
+  w.MenuFileClick(30);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(w.windowTitle(), "Gaussian Air Model -- Filename: site.gas");
+  EXPECT_EQ(g::RecordOf(1).WindSpeed, "7");
+
+  g::RecordOf(1).WindSpeed = "9";
+  g::RecordOf(2).StackHeight = "99";
+  dialogs.ChooseFile(path);
+  w.MenuFileClick(0);
+  EXPECT_EQ(g::RecordOf(1).WindSpeed, "7");
+  EXPECT_EQ(g::RecordOf(2).StackHeight, "20");
+  EXPECT_EQ(w.Wind_TextBox[0]->text(), "7");
+  EXPECT_EQ(Air().CurrentModelState, 0);
+}
+
+namespace {
+struct GaussianClient : EmissionSourceClient {
+  std::string box;
+  EmissionSource Source(int c) const override { return g::RecordOf(c).Source; }
+  std::string EmissionRate(int c) const override { return g::RecordOf(c).EmissionRate; }
+  void SetSource(int c, const EmissionSource& s) override { g::RecordOf(c).Source = s; }
+  void SetEmissionRate(int c, const std::string& r) override { g::RecordOf(c).EmissionRate = r; }
+  int HandOffTerms(int c) override { return g::SetEmissionFromModel(c); }
+  void SetChemicalCaption(const std::string&) override {}
+  void SetEmissionBox(const std::string& t) override { box = t; }
+};
+}  // namespace
+
+TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrDropsAFileWithOtherTerms) {
+  AirProgramState& s = Air();
+  s.ModelOpenFlags[Index(Model::Farmers)] = true;
+  s.ModelFileName[Index(Model::Farmers)] = "/data/site.frm";
+  s.Stores[Index(Model::Farmers)].Iterations = 3;
+  s.CurrentChemicalNumber = 1;
+  RegisterEmissionModelAccess("Farmers", {[](int, int) { return std::string("Monte Carlo"); },
+                                          [](int, int term, int c) { return term * 10.0 + c; }});
+  GaussianClient client;
+  {
+    s.Stores[Index(Model::Gaussian)].Iterations = 5;
+    messages.Answer(platform::vbOK);
+    SelectAvailChem chooser(client);
+    chooser.modelOption[0]->setChecked(true);
+    EXPECT_EQ(messages.Last().title, "Selection Error");
+    EXPECT_EQ(chooser.emissionLabel->text(), "Not defined");
+    EXPECT_FALSE(chooser.useEmissionModel->isEnabled());
+    EXPECT_TRUE(s.ModelFileName[Index(Model::Farmers)].empty());
+  }
+  s.ModelFileName[Index(Model::Farmers)] = "/data/site.frm";
+  s.Stores[Index(Model::Gaussian)].Iterations = 3;
+  SelectAvailChem chooser(client);
+  chooser.modelOption[0]->setChecked(true);
+  chooser.useEmissionModel->setChecked(true);
+  chooser.OkClick();
+  const g::GaussianRecord& r = g::RecordOf(1);
+  EXPECT_EQ(r.Source.EmissionModel, "Farmers");
+  EXPECT_EQ(r.Source.MonteCarloTerms, 3);
+  EXPECT_EQ(r.EmissionRate, "Monte Carlo");
+  EXPECT_EQ(client.box, "Monte Carlo");
+  EXPECT_EQ(s.Stores[Index(Model::Gaussian)].Iterations, 3);
+  EXPECT_DOUBLE_EQ(g::Gaussian().GaussianTermEmissions.At(2, 1), 21.0);
+}
+
+TEST_F(DataFormTest, MonteCarloTermsThatDoNotFitTheModelAreRefused) {
+  Air().Stores[Index(Model::Gaussian)].Iterations = 101;
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(CheckEmissionTerms("Gaussian Model", "Monte Carlo", "/DATA/SITE.FRM", 51));
+  EXPECT_EQ(messages.Last().title, "Selection Error");
+  EXPECT_TRUE(CheckEmissionTerms("Gaussian Model", "Monte Carlo", "/DATA/SITE.FRM", 101));
+  EXPECT_TRUE(CheckEmissionTerms("Gaussian Model", "Monte Carlo", "Not defined", 51));
+  EXPECT_TRUE(CheckEmissionTerms("Gaussian Model", "12", "/DATA/SITE.FRM", 51));
+}
+
+}  // namespace
+}  // namespace air::ui::testing
