@@ -11,6 +11,7 @@
 #include "air/core/montecarlo/montecarlo.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
+#include "air/ui/boxgas/install.h"
 #include "air/ui/gaussian/install.h"
 #include "air/ui/indoor/install.h"
 #include "air/ui/soil/install.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   air::ui::InstallSoilWindows();
   air::ui::InstallIndoorWindows();
   air::ui::InstallGaussianWindows();
+  air::ui::InstallBoxGasWindows();
   air::ui::AirMain window(argumentText);
   window.showMaximized();
   return app.exec();

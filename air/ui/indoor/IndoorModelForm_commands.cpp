@@ -16,7 +16,7 @@
 #include "air/core/helpers.h"
 #include "air/core/registry.h"
 #include "air/ui/indoor/IndoorModelForm.h"
-#include "air/ui/indoor/SelectChemicalForm.h"
+#include "air/ui/SelectChemicalForm.h"
 #include "air/ui/indoor/SoilTextureForm.h"
 #include "frame/MonteCarloForm.h"
 #include "frame/basic.h"

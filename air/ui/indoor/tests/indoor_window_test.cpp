@@ -16,7 +16,7 @@
 
 #include "air/core/indoor/indoor.h"
 #include "air/ui/indoor/IndoorModelForm.h"
-#include "air/ui/indoor/SelectChemicalForm.h"
+#include "air/ui/SelectChemicalForm.h"
 #include "air/ui/indoor/SoilTextureForm.h"
 #include "air/ui/tests/ui_test.h"
 #include "frame/basic.h"

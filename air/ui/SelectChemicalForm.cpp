@@ -1,4 +1,4 @@
-#include "air/ui/indoor/SelectChemicalForm.h"
+#include "air/ui/SelectChemicalForm.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,0 +1,707 @@
+#include "air/ui/boxgas/BoxForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "air/core/boxgas/box.h"
+#include "air/core/boxgas/reports.h"
+#include "air/core/boxgas/results.h"
+#include "air/core/boxgas/run.h"
+#include "air/core/boxgas/validation.h"
+#include "air/core/emission.h"
+#include "air/core/files.h"
+#include "air/core/helpers.h"
+#include "air/core/registry.h"
+#include "air/ui/boxgas/inputrows.h"
+#include "air/ui/emissionsource.h"
+#include "air/ui/windowhelpers.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "platform/dialogs.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+
+namespace air::ui::boxgas {
+
+namespace core = ::air::boxgas;
+using core::Box;
+using core::BoxRecord;
+using core::kConcentrationUnit;
+using core::kEmissionUnit;
+using core::kLengthUnit;
+using core::kWindSpeedUnit;
+
+namespace {
+
+constexpr int kHelpContext = 2600;
+constexpr const char* kBoxKey = "Box Model";
+const char* const kMainHint = "Data from the emission model can be selected by choosing the Emission from the Select menu.";
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+std::string Caption(const QGroupBox* panel) { return panel->title().toStdString(); }
+void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+bool Has(const std::string& text, const char* find) { return frame::Contains(text, find); }
+
+// The emission-source chooser's view of the box model and its window.
+class BoxEmissionClient : public EmissionSourceClient {
+ public:
+  explicit BoxEmissionClient(BoxForm& form) : form_(form) {}
+  EmissionSource Source(int c) const override { return core::BoxRecordOf(c).Source; }
+  std::string EmissionRate(int c) const override { return core::BoxRecordOf(c).EmissionRate; }
+  void SetSource(int c, const EmissionSource& source) override { core::BoxRecordOf(c).Source = source; }
+  void SetEmissionRate(int c, const std::string& rate) override { core::BoxRecordOf(c).EmissionRate = rate; }
+  int HandOffTerms(int c) override { return core::CopyModelEmissionsToBox(c); }
+  void SetChemicalCaption(const std::string& name) override { form_.mainPanel->setTitle(QString::fromStdString(name)); }
+  void SetEmissionBox(const std::string& text) override { SetText(form_.Emission_TextBox, text); }
+
+ private:
+  BoxForm& form_;
+};
+
+std::string ReadOnlyPrompt(const char* box) {
+  return std::string("Monte Carlo selected values in the ") + box + " input box are read only." + frame::CR + frame::CR +
+         "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select chemical/model "
+         "from Select menu.";
+}
+
+}  // namespace
+
+BoxForm::BoxForm(QWidget* parent) : QDialog(parent) {
+  setObjectName("BoxForm");
+  setWindowTitle(QStringLiteral("Box Model"));
+  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  BuildWindow();
+  resize(600, 470);
+  CenterForm(this);
+  SetControlColors(this);
+  for (QPushButton* button : {stopCB, MonteCarloElastic}) button->setAutoDefault(false);
+  AirProgramState& s = Air();
+  SetModelChanged(kBoxKey, false);
+  resultPanelLabel->setText(QString::fromUtf8(kConcentrationUnit));
+  if (s.NewModelFlag == 1) {
+    s.CurrentModelState = 0;
+    SetSaveEnabled(false);
+    s.LoadingData = true;
+  }
+  if (s.ChemicalKind == 2 && !s.SelectedChemicals.empty())
+    mainPanel->setTitle(QString::fromStdString(frame::Trim(s.SelectedChemicals.front().ChemicalName)));
+  menuSpecial(10)->setChecked(Box().UseSameParameters);
+}
+
+// The row filter goes first: the boxes send events while they are destroyed.
+BoxForm::~BoxForm() { delete rows_; }
+
+void BoxForm::BuildWindow() {
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(0, 0, 0, 0);
+  BuildMenus();
+
+  mainPanel = new QGroupBox(QStringLiteral("Chemical Name"), this);
+  mainPanel->setObjectName("mainPanel");
+  mainPanel->setMouseTracking(true);
+  mainPanel->installEventFilter(this);
+  auto* main = new QVBoxLayout(mainPanel);
+
+  EmissionFrame = new QGroupBox(QStringLiteral("Emission"), mainPanel);
+  EmissionFrame->setObjectName("EmissionFrame");
+  auto* emission = new QVBoxLayout(EmissionFrame);
+  InputRow rate = MakeInputRow(EmissionFrame, "Emission_TextBox", 0, " Emission Rate ", kEmissionUnit);
+  EmissionPanel = rate.panel;
+  EmissionPanel->setObjectName("EmissionPanel");
+  Emission_TextBox = rate.box;
+  Emission_TextBox->setObjectName("Emission_TextBox");
+  EmissionLabel = rate.unit;
+  EmissionLabel->setObjectName("EmissionLabel");
+  emission->addWidget(EmissionPanel);
+  EmissionFilePanel = new QGroupBox(QStringLiteral(" Emission File Name:"), EmissionFrame);
+  EmissionFilePanel->setObjectName("EmissionFilePanel");
+  auto* fileRow = new QHBoxLayout(EmissionFilePanel);
+  File_Name = new QLabel(EmissionFilePanel);
+  File_Name->setObjectName("File_Name");
+  File_Name->setStyleSheet(QStringLiteral("color: blue"));
+  fileRow->addWidget(File_Name, 1);
+  emission->addWidget(EmissionFilePanel);
+  main->addWidget(EmissionFrame);
+
+  Data_Frame = new QGroupBox(QStringLiteral("Model Parameters"), mainPanel);
+  Data_Frame->setObjectName("Data_Frame");
+  auto* data = new QVBoxLayout(Data_Frame);
+  const char* captions[] = {" Mean Annual Wind Speed", " Width of Box Perpendicular to Wind Direction  ",
+                            " Height of Mixing Zone (Top of the Box)"};
+  const char* units[] = {kWindSpeedUnit, kLengthUnit, kLengthUnit};
+  std::vector<InputRow> rows{rate};
+  for (size_t i = 0; i < 3; ++i) {
+    InputRow row = MakeInputRow(Data_Frame, "Data_TextBox", static_cast<int>(i), captions[i], units[i]);
+    row.panel->setObjectName(QStringLiteral("ModelPanel_%1").arg(i));
+    row.unit->setObjectName(QStringLiteral("ModelLabel_%1").arg(i));
+    ModelPanel[i] = row.panel;
+    Data_TextBox[i] = row.box;
+    ModelLabel[i] = row.unit;
+    data->addWidget(row.panel);
+    rows.push_back(row);
+  }
+  main->addWidget(Data_Frame);
+
+  Output_Frame = new QGroupBox(QStringLiteral("Results"), mainPanel);
+  Output_Frame->setObjectName("Output_Frame");
+  auto* output = new QVBoxLayout(Output_Frame);
+  ResultsPanel = new QGroupBox(QStringLiteral(" Concentration of Chemical in Air"), Output_Frame);
+  ResultsPanel->setObjectName("ResultsPanel");
+  auto* result = new QHBoxLayout(ResultsPanel);
+  results_Label = new QLabel(QStringLiteral("Concentration"), ResultsPanel);
+  results_Label->setObjectName("results_Label");
+  results_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  results_Label->setStyleSheet(QStringLiteral("color: red"));
+  results_Label->setMinimumWidth(120);
+  resultPanelLabel = new QLabel(QStringLiteral("mg/m3"), ResultsPanel);
+  resultPanelLabel->setObjectName("resultPanelLabel");
+  resultPanelLabel->setMinimumWidth(60);
+  result->addStretch(1);
+  result->addWidget(results_Label);
+  result->addWidget(resultPanelLabel);
+  output->addWidget(ResultsPanel);
+  auto* outputRow = new QHBoxLayout;
+  outputRow->addWidget(Output_Frame, 1);
+  stopCB = new QPushButton(QStringLiteral("Stop"), mainPanel);
+  stopCB->setObjectName("stopCB");
+  stopCB->setMinimumSize(50, 46);
+  stopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  stopCB->hide();
+  connect(stopCB, &QPushButton::clicked, this, &BoxForm::StopClick);
+  MonteCarloElastic = new QPushButton(QStringLiteral("Monte Carlo"), this);
+  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setMinimumSize(80, 46);
+  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
+  outputRow->addWidget(stopCB);
+  outputRow->addWidget(MonteCarloElastic);
+  main->addLayout(outputRow);
+  main->addStretch(1);
+  top->addWidget(mainPanel, 1);
+
+  auto* status = new QHBoxLayout;
+  status->setContentsMargins(4, 0, 4, 4);
+  emissionOptionPanel = new QLabel(QStringLiteral(" User Defined"), this);
+  emissionOptionPanel->setObjectName("emissionOptionPanel");
+  emissionOptionPanel->setFrameShape(QFrame::Panel);
+  emissionOptionPanel->setFrameShadow(QFrame::Sunken);
+  emissionOptionPanel->setMinimumWidth(110);
+  HelpPanel = new QLabel(QString::fromUtf8(kMainHint), this);
+  HelpPanel->setObjectName("HelpPanel");
+  HelpPanel->setFrameShape(QFrame::Panel);
+  HelpPanel->setFrameShadow(QFrame::Sunken);
+  HelpPanel->setMinimumWidth(100);
+  HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  pictureDest = frame::CreateProgressPictures(this);
+  pictureDest->setMinimumSize(200, 18);
+  pictureDest->hide();
+  status->addWidget(emissionOptionPanel);
+  status->addWidget(HelpPanel, 1);
+  status->addWidget(pictureDest, 1);
+  top->addLayout(status);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{EmissionFilePanel, EmissionPanel, Output_Frame})
+    w->installEventFilter(this);
+
+  InputRows::Hooks hooks;
+  hooks.blueText = true;
+  hooks.readOnly = [this](int k) {
+    if (k > 0) Data_TextBox[static_cast<size_t>(k - 1)]->setStyleSheet(QStringLiteral("color: red"));
+    platform::MsgBox(ReadOnlyPrompt(k == 0 ? "emission" : "wind velocity"), platform::vbExclamation, "Read Only");
+  };
+  hooks.keepMarkedFocus = [this] { return AllBoxInputsSampled(); };
+  hooks.keyTyped = [this](int) {
+    MarkInputsChanged();
+    RefreshBoxMenus();
+  };
+  hooks.changedOnLeave = [](int) { SetModelChanged(Air().CurrentConcentrationModel, true); };
+  rows_ = new InputRows(this, rows, hooks);
+}
+
+void BoxForm::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  mnuMain_[10] = file->menuAction();
+  AddMenuItems(file, mnuFile_,
+               {{0, "&New", {}, false},
+                {1, "&Open...", Qt::CTRL | Qt::Key_O},
+                {2, "&Close", {}, false},
+                {3, "&Save", Qt::CTRL | Qt::Key_S},
+                {4, "Save &As..."},
+                {5, "-"},
+                {6, "&Print", Qt::CTRL | Qt::Key_P},
+                {7, "P&rinter Setup"},
+                {8, "-"},
+                {9, "E&xit", Qt::CTRL | Qt::Key_X}},
+               [this](int i) { MnuFileClick(i); });
+  mnuMain_[20] = bar->addAction(QStringLiteral("&Calculate!"));
+  connect(mnuMain_[20], &QAction::triggered, this, &BoxForm::CalculateClick);
+  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
+  mnuMain_[25] = results->menuAction();
+  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+               [this](int i) { MenuResultsClick(i); });
+  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
+  mnuMain_[30] = monte->menuAction();
+  AddMenuItems(monte, menuMonte_,
+               {{10, "&Generate...", Qt::Key_F2},
+                {15, "-", {}, false},
+                {20, "G&raph", Qt::SHIFT | Qt::Key_F2, false},
+                {30, "&View", Qt::CTRL | Qt::Key_F2, false}},
+               [this](int i) { MenuMonteClick(i); });
+  QMenu* select = bar->addMenu(QStringLiteral("Se&lect"));
+  mnuMain_[60] = select->menuAction();
+  AddMenuItems(select, menuSelect_, {{10, "Chemical/&Model..."}, {20, "&Emission File...", {}, false}},
+               [this](int i) { MenuSelectClick(i); });
+  QMenu* special = bar->addMenu(QStringLiteral("&Special"));
+  mnuMain_[70] = special->menuAction();
+  AddMenuItems(special, menuSpecial_, {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
+  menuSpecial_[10]->setCheckable(true);
+  // The item's check mark changes only through the command.
+  disconnect(menuSpecial_[10], &QAction::triggered, nullptr, nullptr);
+  connect(menuSpecial_[10], &QAction::triggered, this, [this] {
+    menuSpecial_[10]->setChecked(!menuSpecial_[10]->isChecked());
+    MenuSpecialClick(10);
+  });
+  mnuHelp = bar->addAction(QStringLiteral("&Help"));
+  connect(mnuHelp, &QAction::triggered, this, &BoxForm::MnuHelpClick);
+}
+
+QAction* BoxForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
+QAction* BoxForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
+QAction* BoxForm::menuResults(int index) const { return FindItem(menuResults_, index); }
+QAction* BoxForm::menuMonte(int index) const { return FindItem(menuMonte_, index); }
+QAction* BoxForm::menuSelect(int index) const { return FindItem(menuSelect_, index); }
+QAction* BoxForm::menuSpecial(int index) const { return FindItem(menuSpecial_, index); }
+
+// ---- events
+
+bool BoxForm::event(QEvent* event) {
+  // A message box closing over the window is no activation: the boxes keep what was typed.
+  if (event->type() == QEvent::WindowDeactivate)
+    skipActivation_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+  if (event->type() == QEvent::WindowActivate) {
+    if (!skipActivation_ && !running_) Activate();
+    skipActivation_ = false;
+  }
+  return QDialog::event(event);
+}
+
+void BoxForm::Activate() {
+  RefreshBoxChemicalNames();
+  DisplayBoxChemical(CurrentChemical());
+  UpdateBoxMode();
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+// The first showing is an activation also where the platform sends none.
+void BoxForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  Activate();
+}
+
+// Enter moves to the next control; it never presses a button of the window.
+void BoxForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void BoxForm::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F7) {
+    if (!running_) CalculateClick();
+    return;
+  }
+  if (event->key() == Qt::Key_F1) {
+    ShowWindowHelp(kHelpContext);
+    return;
+  }
+  QDialog::keyReleaseEvent(event);
+}
+
+bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
+  const char* hint = nullptr;
+  if (event->type() == QEvent::Enter) {
+    if (watched == EmissionFilePanel) hint = "The selected emission file name.";
+    if (watched == EmissionPanel) hint = "Displays emission from the current emission model in the program.";
+    if (watched == Output_Frame) hint = "To update results click on the Calculate menu or press F7.";
+  } else if (event->type() == QEvent::MouseMove && watched == mainPanel) {
+    hint = kMainHint;
+  }
+  if (hint && !running_) HelpPanel->setText(QString::fromUtf8(hint));
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---- window procedures
+
+int BoxForm::CurrentChemical() const {
+  if (Air().ChemicalKind != 1) return 1;
+  return GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel))).value_or(0);
+}
+
+void BoxForm::DisplayBoxChemical(int n) {
+  AirProgramState& s = Air();
+  const std::string& file = s.ModelFileName[Index(Model::Box)];
+  setWindowTitle(QString::fromStdString(file.empty() ? std::string("Box Model ")
+                                                     : "Box Model -- Filename: " + frame::FileNameOfPath(file)));
+  const BoxRecord& r = core::BoxRecordOf(n);
+  if (r.Source.UseEmissionModel != 0) {
+    emissionOptionPanel->setText(QString::fromStdString(r.Source.EmissionModel));
+    SetText(Emission_TextBox, frame::FormatByMagnitude(Has(r.EmissionRate, "Monte") ? r.EmissionRate : r.Source.EmissionText));
+    File_Name->setText(QString::fromStdString(r.Source.EmissionFile));
+  } else {
+    emissionOptionPanel->setText(QStringLiteral(" User Defined"));
+    const bool shown = !Has(r.EmissionRate, "Monte") || Has(r.EmissionRate, "|");
+    SetText(Emission_TextBox, shown ? frame::FormatByMagnitude(r.EmissionRate) : std::string());
+    File_Name->setText(QStringLiteral("Not Defined"));
+  }
+  mainPanel->setTitle(QString::fromStdString(frame::Trim(r.ChemicalName)));
+  SetText(Data_TextBox[0], frame::FormatByMagnitude(r.WindSpeed));
+  SetText(Data_TextBox[1], frame::FormatByMagnitude(r.BoxWidth));
+  SetText(Data_TextBox[2], frame::FormatByMagnitude(r.MixingHeight));
+  results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(r.Concentration)));
+  s.LoadingData = false;
+}
+
+void BoxForm::StoreBoxChemical(int n) {
+  BoxRecord& r = core::BoxRecordOf(n);
+  r.ChemicalName = frame::Trim(Caption(mainPanel));
+  r.EmissionRate = frame::Trim(Text(Emission_TextBox));
+  r.WindSpeed = frame::Trim(Text(Data_TextBox[0]));
+  r.BoxWidth = frame::Trim(Text(Data_TextBox[1]));
+  r.MixingHeight = frame::Trim(Text(Data_TextBox[2]));
+  r.Concentration = results_Label->text().toStdString();
+}
+
+void BoxForm::RefreshBoxChemicalNames() {
+  const AirProgramState& s = Air();
+  for (int i = 1; i <= s.ChemicalCount && i <= static_cast<int>(s.SelectedChemicals.size()); ++i)
+    core::BoxRecordOf(i).ChemicalName = frame::Trim(s.SelectedChemicals[static_cast<size_t>(i - 1)].ChemicalName);
+}
+
+void BoxForm::UpdateBoxMode() {
+  bool sampled = Has(frame::Trim(Text(Emission_TextBox)), "Monte");
+  for (const QLineEdit* box : Data_TextBox) sampled = sampled || Has(frame::Trim(Text(box)), "Monte");
+  MonteCarloElastic->setText(sampled ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
+  RefreshBoxMenus();
+  menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
+}
+
+bool BoxForm::AllBoxInputsSampled() const {
+  if (!Has(Text(Emission_TextBox), "Monte")) return false;
+  for (const QLineEdit* box : Data_TextBox)
+    if (!Has(Text(box), "Monte")) return false;
+  return true;
+}
+
+void BoxForm::ShowProblemOf(int field, const std::string& prompt, const std::string& title, int style) {
+  platform::MsgBox(prompt, style, title);
+  (field == 0 ? Emission_TextBox : Data_TextBox[static_cast<size_t>(field - 1)])->setFocus();
+}
+
+bool BoxForm::ValidateBoxInputs() {
+  const auto problem =
+      core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
+                             {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});
+  if (!problem) return true;
+  ShowProblemOf(problem->field, problem->prompt, problem->title, problem->style);
+  return false;
+}
+
+void BoxForm::SetSaveEnabled(bool enabled) {
+  mnuFile(3)->setEnabled(enabled);
+  mnuFile(4)->setEnabled(enabled);
+}
+
+void BoxForm::MarkInputsChanged() {
+  if (Air().LoadingData) return;
+  Air().CurrentModelState = 1;
+  SetSaveEnabled(false);
+}
+
+void BoxForm::RefreshBoxMenus() {
+  const AirProgramState& s = Air();
+  const int n = GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel))).value_or(0);
+  bool selectable = true;
+  if (s.ChemicalKind == 2 && Has(Text(Emission_TextBox), "Monte") && n >= 0 &&
+      n < static_cast<int>(Box().BoxRecords.size()) && Box().BoxRecords[static_cast<size_t>(n)].Source.UseEmissionModel == 0)
+    selectable = false;
+  menuSelect(10)->setEnabled(selectable);
+  mnuMain(25)->setEnabled(s.CurrentModelState != 1 && MonteCarloElastic->text().contains(QStringLiteral("Monte")));
+}
+
+bool BoxForm::BoxModelDoMC(int n) const {
+  const BoxRecord& r = core::BoxRecordOf(n);
+  return Has(r.EmissionRate, "Monte") || Has(r.WindSpeed, "Monte") || Has(r.BoxWidth, "Monte") ||
+         Has(r.MixingHeight, "Monte");
+}
+
+// ---- calculation
+
+void BoxForm::SetRunning(bool running) {
+  running_ = running;
+  mainPanel->setEnabled(!running);
+  for (int index : {10, 20, 25, 30, 60, 70}) mnuMain(index)->setEnabled(!running);
+  MonteCarloElastic->setEnabled(!running);
+}
+
+void BoxForm::CalculateBox() {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  pictureDest->show();
+  savedStatus_ = HelpPanel->text().toStdString();
+  HelpPanel->setText(QStringLiteral("Computation Status:"));
+  stopCB->show();
+  stopCB->raise();
+  frame::App().StopRequested = false;
+  auto close = [this] {
+    frame::SetMousePointer(frame::MousePointer::Default);
+    HelpPanel->setText(QString::fromStdString(savedStatus_));
+    pictureDest->hide();
+    stopCB->hide();
+    frame::App().StopRequested = false;
+    SetRunning(false);
+  };
+  if (!ValidateBoxInputs()) {
+    close();
+    return;
+  }
+  SetRunning(true);
+  frame::ErrorRecord error;
+  try {
+    const int t = CurrentChemical();
+    StoreBoxChemical(t);
+    core::RunBoxChemical(t, BoxModelDoMC(t), [this](int total, int current) { frame::DrawProgress(this, total, current); });
+    results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(core::BoxRecordOf(t).Concentration)));
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  close();
+  if (error.Number != 0) frame::ReportError(error);
+}
+
+void BoxForm::StopClick() { AskStopCalculation(); }
+
+void BoxForm::CalculateClick() {
+  CalculateBox();
+  if (Air().CurrentModelState == 1) Air().CurrentModelState = 2;
+  RefreshBoxMenus();
+  SetSaveEnabled(true);
+}
+
+// ---- results
+
+void BoxForm::ShowBoxGraph(int n) {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  StoreBoxChemical(n);
+  std::string path;
+  if (frame::GuardedStep([&] { path = core::SaveBoxPlotFile(n); }, {}, {}, frame::SilentResume::Leave))
+    frame::GuardedStep([&] { frame::ShowGraphFile(path); });
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void BoxForm::ViewBoxResults(int n) {
+  std::string path;
+  const bool written = frame::GuardedStep([&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); }, {},
+                                          {}, frame::SilentResume::Leave);
+  frame::SetMousePointer(frame::MousePointer::Default);
+  if (written) frame::GuardedStep([&] { frame::OpenInTextEditor(path); });
+}
+
+void BoxForm::PrintBoxReport() {
+  core::BoxReportTexts t;
+  t.emissionFile = File_Name->text().toStdString();
+  t.chemical = Caption(mainPanel);
+  t.emission = Text(Emission_TextBox);
+  t.emissionUnit = EmissionLabel->text().toStdString();
+  for (size_t i = 0; i < 3; ++i) {
+    t.parameters[i] = Text(Data_TextBox[i]);
+    t.parameterUnits[i] = ModelLabel[i]->text().toStdString();
+  }
+  t.concentration = results_Label->text().toStdString();
+  t.concentrationUnit = resultPanelLabel->text().toStdString();
+  core::PrintBoxReport(platform::CurrentPrinter(), t);
+}
+
+void BoxForm::MenuResultsClick(int index) {
+  if (index == 10) MenuMonteClick(20);
+  if (index == 20) MenuMonteClick(30);
+}
+
+void BoxForm::MenuMonteClick(int index) {
+  const int n = CurrentChemical();
+  AirProgramState& s = Air();
+  frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
+  auto message = [](const std::string& first, const std::string& second, const char* title) {
+    platform::MsgBox(first + frame::CR + frame::CR + second, platform::vbExclamation, title);
+  };
+  if (index == 10) {
+    if (ValidateBoxInputs()) {
+      frame::GuardedStep([&] {
+        frame::SetMousePointer(frame::MousePointer::Hourglass);
+        std::vector<EmissionSource> sources;
+        for (int i = 1; i < static_cast<int>(Box().BoxRecords.size()); ++i)
+          sources.push_back(Box().BoxRecords[static_cast<size_t>(i)].Source);
+        GetEmissionMonteCarloTerms(n, s.CurrentConcentrationModel, sources, UseSameModelParameters());
+        const BoxRecord& r = core::BoxRecordOf(n);
+        if (!Has(r.Source.EmissionText, "M") || r.Source.UseEmissionModel == 0)
+          SetText(Emission_TextBox, frame::MonteCarloBaseValue(Text(Emission_TextBox)));
+        for (QLineEdit* box : Data_TextBox) SetText(box, frame::MonteCarloBaseValue(Text(box)));
+        StoreBoxChemical(n);
+        mc.MonteCarloChemicalSlot = n;
+        mc.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
+        GenerateMonteCarlo(kBoxKey, n, *this, monteCarloShow);
+        QApplication::processEvents();
+      });
+      frame::SetMousePointer(frame::MousePointer::Default);
+    }
+    UpdateBoxMode();
+    if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != mc.MonteCarloModeText) MarkInputsChanged();
+    if (s.CurrentModelState == 1) MarkInputsChanged();
+    RefreshBoxMenus();
+    return;
+  }
+  if (index != 20 && index != 30) return;
+  if (!BoxModelDoMC(n)) {
+    message("No Monte Carlo Input Data! ",
+            "  Analytical computations have not been performed using the Monte Carlo simulations. Please first select "
+            "the monte carlo option from the menu to generate a monte carlo simulation.",
+            "No Monte Carlo Simulation");
+  } else if (results_Label->text().contains(QStringLiteral("M"))) {
+    if (!Box().BoxSamplesChanged) {
+      if (index == 20)
+        ShowBoxGraph(n);
+      else
+        ViewBoxResults(n);
+    } else {
+      message("Values from Monte Carlo simulation have been changed.",
+              "  Analytical computations have not been updated using the new Monte Carlo simulations. Please select "
+              "Calculate from the menu.",
+              "Monte Carlo Simulation Changed");
+    }
+  } else {
+    message("No Monte Carlo Output Data! ",
+            "  Analytical computations have not been performed using the Monte Carlo simulations. Please select "
+            "Calculate from the menu.",
+            "No Monte Carlo Simulation");
+  }
+}
+
+// ---- file, select, special, help
+
+void BoxForm::MnuFileClick(int index) {
+  AirProgramState& s = Air();
+  frame::GuardedStep([&] {
+    switch (index) {
+      case 1:
+        s.CurrentEmissionModel = kBoxKey;
+        if (!QuerySaveChanges(kBoxKey) || !OpenModelDataFile(kBoxKey)) break;
+        s.CurrentModelState = 0;
+        SetSaveEnabled(true);
+        s.LoadingData = true;
+        RefreshBoxChemicalNames();
+        DisplayBoxChemical(1);
+        SetModelChanged(s.CurrentConcentrationModel, false);
+        menuSpecial(10)->setChecked(Box().UseSameParameters);
+        UpdateBoxMode();
+        break;
+      case 3:
+      case 4: {
+        const int iterations = core::BoxMonteCarloStore().Iterations;
+        if (MonteCarloElastic->text() == QStringLiteral("Monte Carlo") &&
+            Box().BoxTermConcentrations.TermHigh() + 1 != iterations) {
+          platform::MsgBox(std::string("Please select Calculate before save! Otherwise, the data is not complete.") +
+                               frame::CR + frame::CR,
+                           platform::vbOKOnly, "Error information");
+          break;
+        }
+        StoreBoxChemical(CurrentChemical());
+        if (SaveModelDataFile(kBoxKey, index == 4 ? 1 : 0)) {
+          SetModelChanged(kBoxKey, false);
+          s.CurrentModelState = 0;
+        }
+        break;
+      }
+      case 6: PrintBoxReport(); break;
+      case 7: platform::Dialogs().PrinterSetup(); break;
+      case 9:
+        if (QuerySaveChanges(kBoxKey)) accept();
+        break;
+      default: break;
+    }
+  });
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void BoxForm::MenuSelectClick(int index) {
+  if (index != 10) return;
+  const int n = CurrentChemical();
+  const std::string fileBefore = frame::LCase(frame::Trim(File_Name->text().toStdString()));
+  if (!CheckEmissionFileLoaded(frame::Trim(Caption(mainPanel)), core::BoxRecordOf(n).Source)) return;
+  StoreBoxChemical(n);
+  frame::MonteCarlo().MonteCarloChemicalSlot = n;
+  Air().CurrentChemicalNumber = n;
+  if (selectAvailChem) {
+    selectAvailChem(*this);
+  } else {
+    BoxEmissionClient client(*this);
+    SelectAvailChem chooser(client, this);
+    chooser.exec();
+  }
+  const int m = CurrentChemical();
+  if (m != n) {
+    if (UseSameModelParameters()) frame::GuardedStep([&] { core::CopyBoxParameters(n, m); });
+    MarkInputsChanged();
+    UpdateBoxMode();
+  }
+  DisplayBoxChemical(m);
+  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) MarkInputsChanged();
+}
+
+void BoxForm::MenuSpecialClick(int index) {
+  if (index != 10) return;
+  QAction* item = menuSpecial(10);
+  if (!item->isChecked())
+    platform::MsgBox(
+        "The selection of this option result in using the same model parameters for the chemicals in the model. "
+        "Whenever a different chemical is selected the data from the previous chemical automatically copies to the "
+        "new chemical. The chemical properties and Emission Rate are not changed.",
+        platform::vbInformation, "Carryover Data");
+  item->setChecked(!item->isChecked());
+  Box().UseSameParameters = item->isChecked();
+}
+
+void BoxForm::MnuHelpClick() { ShowWindowHelp(kHelpContext); }
+
+// ---- Monte Carlo put-back
+
+std::string BoxForm::PanelCaption(const std::string& group, int k) const {
+  if (group == "EmissionPanel" && k == 0) return Caption(EmissionPanel);
+  if (group == "ModelPanel" && k >= 0 && k < 3) return Caption(ModelPanel[static_cast<size_t>(k)]);
+  return {};
+}
+
+void BoxForm::SetBoxText(const std::string& group, int k, const std::string& text) {
+  if (group == "EmissionPanel" && k == 0) SetText(Emission_TextBox, text);
+  if (group == "ModelPanel" && k >= 0 && k < 3) SetText(Data_TextBox[static_cast<size_t>(k)], text);
+}
+
+bool BoxForm::UseSameModelParameters() const { return menuSpecial(10)->isChecked(); }
+
+}  // namespace air::ui::boxgas

@@ -1,0 +1,127 @@
+// LandGemForm: the landfill gas window "Landfill Gas Emission Model": the NMOC emission of a
+// landfill with a known yearly acceptance (grid of years) or an average acceptance rate.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "air/core/montecarlo/montecarlo.h"
+#include "platform/arraystore.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace frame {
+class PictureBox;
+}
+namespace platform {
+class DataGrid;
+}
+
+namespace air::ui::boxgas {
+
+class InputRows;
+
+class LandGemForm : public QDialog, public MonteCarloAirWindow {
+  Q_OBJECT
+ public:
+  explicit LandGemForm(QWidget* parent = nullptr);
+  ~LandGemForm() override;
+
+  QWidget* mainElastic = nullptr;
+  QGroupBox* LandGemElastic = nullptr;
+  std::array<QRadioButton*, 2> optAcceptance{};
+  QWidget* KnownRateElasticOne = nullptr;
+  QWidget* UnknownRateElasticOne = nullptr;
+  platform::DataGrid* AccptRateGrid = nullptr;
+  platform::ArrayStore AcceptanceRateStore;
+  std::array<QLineEdit*, 12> Text3{};
+  std::array<QGroupBox*, 12> Text3Panel{};
+  std::array<QLabel*, 12> Text3Units{};
+  QGroupBox* Output_Frame = nullptr;
+  QGroupBox* ResultsPanel = nullptr;
+  QLabel* results_Label = nullptr;
+  QLabel* resultPanelLabel = nullptr;
+  QLabel* HelpPanel = nullptr;
+  frame::PictureBox* pictureDest = nullptr;
+  QPushButton* stopCB = nullptr;
+  QPushButton* MonteCarloElastic = nullptr;
+
+  QAction* mnuMain(int index) const;
+  QAction* mnuFile(int index) const;
+  QAction* menuResults(int index) const;
+  QAction* mnuMonte(int index) const;
+  QAction* menuHelp = nullptr;
+
+  // Window procedures.
+  void Activate();
+  void DisplayLandGemData();
+  void SetLandGemDisplay();
+  void AcceptanceRateGridRefresh();
+  void StoreLandGemInputs();
+  void RefreshLandGemDisplay();
+  void ClearLandGemInputs();
+  void ResetAcceptanceGrid(int n);
+  void LoadAcceptanceGrid(int n);
+  void CheckLandfillYears();
+  bool ValidateLandGemInputs();
+  void UpdateMonteCarloMode();
+  void RefreshResultsMenu();
+  void MarkInputsChanged();
+  void StripMonteCarloMarkers();
+  void RunLandGemCalculation();
+  void PrintLandGemReport();
+
+  // Commands.
+  void OptionClick(int index);
+  void CalculateClick();
+  void MenuResultsClick(int index);
+  void MnuMonteClick(int index);
+  void MnuFileClick(int index);
+  void MenuHelpClick();
+  void StopClick();
+
+  // The Monte Carlo window (tests replace it).
+  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
+
+  // MonteCarloAirWindow.
+  std::string PanelCaption(const std::string& group, int k) const override;
+  void SetBoxText(const std::string& group, int k, const std::string& text) override;
+  void RefreshGrid(const std::string& grid) override;
+  void SetYearBoxesEnabled(bool enabled) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void BuildMenus();
+  bool KnownCase() const;
+  int YearRows() const;
+  void SetRunning(bool running);
+  void SetSaveEnabled(bool enabled);
+  void SetResultsItemsEnabled(bool enabled);
+  void BindGrid();
+  std::string Cell(int row) const;
+
+  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, mnuMonte_;
+  InputRows* rows_ = nullptr;
+  bool displayPending_ = true;
+  bool skipActivation_ = false;
+  bool shown_ = false;
+  bool running_ = false;
+  std::string savedStatus_;
+};
+
+}  // namespace air::ui::boxgas

@@ -1,0 +1,617 @@
+#include "air/ui/boxgas/VolatilForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "air/core/boxgas/reports.h"
+#include "air/core/boxgas/validation.h"
+#include "air/core/boxgas/volatil.h"
+#include "air/core/files.h"
+#include "air/core/helpers.h"
+#include "air/core/registry.h"
+#include "air/ui/boxgas/inputrows.h"
+#include "air/ui/SelectChemicalForm.h"
+#include "air/ui/windowhelpers.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "frame/viewers.h"
+#include "platform/dialogs.h"
+#include "platform/msgbox.h"
+#include "platform/help.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+
+namespace air::ui::boxgas {
+
+namespace core = ::air::boxgas;
+
+namespace {
+
+constexpr const char* kKey = "Volatilization";
+const char* const kConcentrationUnit = "g/cm\u00b3";
+
+struct Param {
+  const char* caption;
+  const char* unit;
+  const char* status;
+};
+const Param kParams[] = {
+    {" Concentration in Gas Phase at Outer Edge of the Film (Cg)", "g/cm3",
+     " Status: ready to change concentration in gas phase at outer edge of the film"},
+    {" Concentration in Liquid Phase at Outer Edge of the Film (Cl)", "g/cm3",
+     " Status: ready to change concentration in liquid phase at outer edge of the film"},
+    {" Embient Air Temperature (T)", "\u00b0K", " Status: ready to change embient air temperature"},
+    {" Wind Speed in Embient Air (Vw)", "cm/s", " Status: ready to change wind speed in embient air"},
+};
+const char* const kResultCaptions[] = {" Volatilization of Volatile Contaminant from Water (N):",
+                                       " Gas Phase Exchange Coefficient (kg):",
+                                       " Liquid Phase Exchange Coefficient (kl):"};
+const char* const kResultUnits[] = {"kg/year", "cm/s", "cm/s"};
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+
+}  // namespace
+
+VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
+  setObjectName("VolatilForm");
+  setWindowTitle(QStringLiteral("Volatilization from Water"));
+  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  BuildWindow();
+  resize(640, 450);
+  CenterForm(this);
+  SetControlColors(this);
+  for (QPushButton* button : {StopCB, MonteCarloElastic}) button->setAutoDefault(false);
+  InitVolatilUnitLabels();
+  AirProgramState& s = Air();
+  if (s.NewModelFlag == 1) {
+    s.CurrentModelState = 0;
+    SetSaveEnabled(false);
+    s.LoadingData = true;
+  }
+  frame::MonteCarlo().PresetTermCount = -1;
+  menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
+}
+
+// The row filter goes first: the boxes send events while they are destroyed.
+VolatilForm::~VolatilForm() { delete rows_; }
+
+void VolatilForm::BuildWindow() {
+  setStyleSheet(QStringLiteral("QDialog#VolatilForm { background: #C0C0C0; }"));
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(0, 0, 0, 0);
+  BuildMenus();
+  mainPanel = new QGroupBox(QStringLiteral("Chemical Name"), this);
+  mainPanel->setObjectName("mainPanel");
+  mainPanel->installEventFilter(this);
+  auto* main = new QVBoxLayout(mainPanel);
+  frmParams = new QGroupBox(QStringLiteral("Characteristic Parameters"), mainPanel);
+  frmParams->setObjectName("frmParams");
+  frmParams->setStyleSheet(QStringLiteral("QGroupBox#frmParams { color: blue; }"));
+  frmParams->installEventFilter(this);
+  auto* params = new QVBoxLayout(frmParams);
+  std::vector<InputRow> rows;
+  for (size_t i = 0; i < 4; ++i) {
+    InputRow row = MakeInputRow(frmParams, "txtParams", static_cast<int>(i), kParams[i].caption, kParams[i].unit);
+    row.panel->setObjectName(QStringLiteral("panelParams_%1").arg(i));
+    row.unit->setObjectName(QStringLiteral("lblParamUnit_%1").arg(i));
+    panelParams[i] = row.panel;
+    txtParams[i] = row.box;
+    lblParamUnit[i] = row.unit;
+    row.panel->installEventFilter(this);
+    row.box->installEventFilter(this);
+    params->addWidget(row.panel);
+    rows.push_back(row);
+  }
+  main->addWidget(frmParams);
+  auto* lower = new QHBoxLayout;
+  ResultFrame = new QGroupBox(QStringLiteral("Results"), mainPanel);
+  ResultFrame->setObjectName("ResultFrame");
+  ResultFrame->setStyleSheet(QStringLiteral("QGroupBox#ResultFrame { color: blue; }"));
+  ResultFrame->installEventFilter(this);
+  auto* results = new QVBoxLayout(ResultFrame);
+  for (size_t i = 0; i < 3; ++i) {
+    panelResult[i] = new QGroupBox(QString::fromUtf8(kResultCaptions[i]), ResultFrame);
+    panelResult[i]->setObjectName(QStringLiteral("panelResult_%1").arg(i));
+    auto* row = new QHBoxLayout(panelResult[i]);
+    lblResult[i] = new QLabel(panelResult[i]);
+    lblResult[i]->setObjectName(QStringLiteral("lblResult_%1").arg(i));
+    lblResult[i]->setStyleSheet(QStringLiteral("color: red"));
+    lblResult[i]->setMinimumWidth(110);
+    lblResultUnit[i] = new QLabel(QString::fromUtf8(kResultUnits[i]), panelResult[i]);
+    lblResultUnit[i]->setObjectName(QStringLiteral("lblResultUnit_%1").arg(i));
+    lblResultUnit[i]->setMinimumWidth(60);
+    row->addStretch(1);
+    row->addWidget(lblResult[i]);
+    row->addWidget(lblResultUnit[i]);
+    results->addWidget(panelResult[i]);
+  }
+  lower->addWidget(ResultFrame, 1);
+  auto* buttons = new QVBoxLayout;
+  StopCB = new QPushButton(QStringLiteral("Stop"), this);
+  StopCB->setObjectName("StopCB");
+  StopCB->setMinimumSize(56, 48);
+  StopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  StopCB->hide();
+  connect(StopCB, &QPushButton::clicked, this, &VolatilForm::StopClick);
+  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
+  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setMinimumSize(80, 48);
+  MonteCarloElastic->installEventFilter(this);
+  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
+  buttons->addWidget(StopCB);
+  buttons->addWidget(MonteCarloElastic);
+  buttons->addStretch(1);
+  lower->addLayout(buttons);
+  main->addLayout(lower);
+  auto* status = new QHBoxLayout;
+  HelpPanel = new QLabel(QStringLiteral(" You can change chemical from menu Select."), mainPanel);
+  HelpPanel->setObjectName("HelpPanel");
+  HelpPanel->setFrameShape(QFrame::Panel);
+  HelpPanel->setFrameShadow(QFrame::Sunken);
+  pictureDest = frame::CreateProgressPictures(this);
+  pictureDest->setMinimumSize(200, 18);
+  pictureDest->hide();
+  status->addWidget(HelpPanel, 1);
+  status->addWidget(pictureDest, 2);
+  main->addLayout(status);
+  top->addWidget(mainPanel, 1);
+
+  InputRows::Hooks hooks;
+  hooks.anyModifier = true;
+  hooks.readOnly = [](int) {
+    platform::MsgBox(std::string("Monte Carlo selected values in the input box are read only.") + frame::CR + frame::CR +
+                         "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
+                         "chemical/model from Select menu.",
+                     platform::vbExclamation, "Read Only");
+  };
+  hooks.keepMarkedFocus = [this] { return AllInputsMonteCarlo(); };
+  hooks.keyTyped = [this](int) { MarkInputsChanged(); };
+  rows_ = new InputRows(this, rows, hooks);
+}
+
+void VolatilForm::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  mnuMain_[0] = file->menuAction();
+  AddMenuItems(file, mnuFile_,
+               {{0, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                {10, "&Close", {}, false},
+                {20, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                {30, "Save &As..."},
+                {40, "-"},
+                {50, "P&rinter Setup"},
+                {60, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                {70, "-"},
+                {80, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}},
+               [this](int i) { MnuFileClick(i); });
+  mnuMain_[1] = bar->addAction(QStringLiteral("&Calculate!"));
+  connect(mnuMain_[1], &QAction::triggered, this, &VolatilForm::CalculateClick);
+  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
+  mnuMain_[5] = results->menuAction();
+  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+               [this](int i) { MenuResultsClick(i); });
+  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
+  mnuMain_[7] = monte->menuAction();
+  AddMenuItems(monte, menuMonte_,
+               {{10, "&Generate...", QKeySequence(Qt::Key_F2)},
+                {15, "-", {}, false},
+                {20, "G&raph", QKeySequence(Qt::SHIFT | Qt::Key_F2), false},
+                {30, "&View", QKeySequence(Qt::CTRL | Qt::Key_F2), false}},
+               [this](int i) { MenuMonteClick(i); });
+  QMenu* select = bar->addMenu(QStringLiteral("Se&lect"));
+  mnuMain_[10] = select->menuAction();
+  AddMenuItems(select, menuSelect_, {{10, "Chemical..."}}, [this](int i) { MenuSelectClick(i); });
+  QMenu* special = bar->addMenu(QStringLiteral("&Special"));
+  mnuMain_[30] = special->menuAction();
+  AddMenuItems(special, menuSpecial_, {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
+  menuSpecial_[10]->setCheckable(true);
+  disconnect(menuSpecial_[10], &QAction::triggered, nullptr, nullptr);
+  connect(menuSpecial_[10], &QAction::triggered, this, [this] {
+    menuSpecial_[10]->setChecked(!menuSpecial_[10]->isChecked());
+    MenuSpecialClick(10);
+  });
+  menuHelp = bar->addAction(QStringLiteral("&Help"));
+  connect(menuHelp, &QAction::triggered, this, &VolatilForm::MenuHelpClick);
+}
+
+QAction* VolatilForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
+QAction* VolatilForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
+QAction* VolatilForm::menuResults(int index) const { return FindItem(menuResults_, index); }
+QAction* VolatilForm::menuMonte(int index) const { return FindItem(menuMonte_, index); }
+QAction* VolatilForm::menuSelect(int index) const { return FindItem(menuSelect_, index); }
+QAction* VolatilForm::menuSpecial(int index) const { return FindItem(menuSpecial_, index); }
+
+// ---- events
+
+bool VolatilForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate)
+    skipActivation_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+  if (event->type() == QEvent::WindowActivate) {
+    if (!skipActivation_ && !running_) Activate();
+    skipActivation_ = false;
+  }
+  if (event->type() == QEvent::Enter && !running_) SetStatus(" Status: ready");
+  return QDialog::event(event);
+}
+
+// The first showing is an activation also where the platform sends none.
+void VolatilForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  Activate();
+}
+
+// Enter moves to the next control; it never presses a button of the window.
+void VolatilForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void VolatilForm::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F7) {
+    if (!running_) CalculateClick();
+    return;
+  }
+  if (event->key() == Qt::Key_F1) {
+    platform::ChangeFolder(frame::App().SuiteFolder);
+    return;
+  }
+  QDialog::keyReleaseEvent(event);
+}
+
+bool VolatilForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter && !running_) {
+    if (watched == mainPanel || watched == ResultFrame) SetStatus(" Status: ready");
+    if (watched == frmParams) SetStatus(" Status: ready to change characteristic parameters");
+    if (watched == MonteCarloElastic) SetStatus(" Select/deselect the variables for Monte Carlo simulation by clicking the button");
+    for (size_t i = 0; i < 4; ++i)
+      if (watched == panelParams[i] || watched == txtParams[i]) SetStatus(kParams[i].status);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void VolatilForm::SetStatus(const std::string& text) { HelpPanel->setText(QString::fromStdString(text)); }
+
+// ---- window procedures
+
+void VolatilForm::Activate() {
+  SyncVolatilChemicalNames();
+  DisplayVolatilData(CurrentChemical());
+  UpdateMonteCarloMode();
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+int VolatilForm::CurrentChemical() const {
+  return GetCurrentChemicalNumber(frame::Trim(mainPanel->title().toStdString())).value_or(0);
+}
+
+void VolatilForm::MarkInputsChanged() {
+  if (Air().LoadingData) return;
+  Air().CurrentModelState = 1;
+  SetSaveEnabled(false);
+}
+
+void VolatilForm::SetSaveEnabled(bool enabled) {
+  mnuFile(20)->setEnabled(enabled);
+  mnuFile(30)->setEnabled(enabled);
+}
+
+void VolatilForm::ClearVolatilInputs() {
+  for (QLineEdit* box : txtParams) box->clear();
+}
+
+bool VolatilForm::ValidateVolatilInputs() {
+  const auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
+  if (!problem) return true;
+  platform::MsgBox(problem->prompt, problem->style, problem->title);
+  txtParams[static_cast<size_t>(problem->field)]->setFocus();
+  return false;
+}
+
+void VolatilForm::DisplayVolatilData(int n) {
+  const std::string& file = Air().ModelFileName[Index(Model::Volatilization)];
+  setWindowTitle(QString::fromStdString(file.empty() ? std::string("Volatilization from Water ")
+                                                     : "Volatilization from Water -- Filename: " +
+                                                           frame::FileNameOfPath(file)));
+  const core::VolatilRecord& r = core::VolatilRecordOf(n);
+  mainPanel->setTitle(QString::fromStdString(r.ChemicalName));
+  const std::string* fields[] = {&r.GasConcentration, &r.LiquidConcentration, &r.AirTemperature, &r.WindSpeed};
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string text = frame::Trim(*fields[i]);
+    SetText(txtParams[i], frame::Contains(text, "M") ? text : frame::FormatByMagnitude(text));
+  }
+  const std::string* results[] = {&r.VolatilizationRate, &r.GasExchangeCoefficient, &r.LiquidExchangeCoefficient};
+  for (size_t i = 0; i < 3; ++i) lblResult[i]->setText(QString::fromStdString(frame::FormatByMagnitude(frame::Trim(*results[i]))));
+  Air().LoadingData = false;
+}
+
+void VolatilForm::StoreVolatilInputs(int n) {
+  core::VolatilRecord& r = core::VolatilRecordOf(n);
+  r.ChemicalName = frame::Trim(mainPanel->title().toStdString());
+  r.GasConcentration = frame::Trim(Text(txtParams[0]));
+  r.LiquidConcentration = frame::Trim(Text(txtParams[1]));
+  r.AirTemperature = frame::Trim(Text(txtParams[2]));
+  r.WindSpeed = frame::Trim(Text(txtParams[3]));
+}
+
+void VolatilForm::UpdateMonteCarloMode() {
+  bool sampled = false;
+  for (const QLineEdit* box : txtParams) sampled = sampled || frame::Contains(Text(box), "Monte");
+  MonteCarloElastic->setText(sampled ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
+  menuResults(10)->setEnabled(sampled);
+  menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
+  menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
+}
+
+void VolatilForm::StripMonteCarloMarkers() {
+  for (QLineEdit* box : txtParams) SetText(box, frame::MonteCarloBaseValue(Text(box)));
+}
+
+void VolatilForm::InitVolatilUnitLabels() {
+  lblParamUnit[0]->setText(QString::fromUtf8(kConcentrationUnit));
+  lblParamUnit[1]->setText(QString::fromUtf8(kConcentrationUnit));
+  lblResultUnit[0]->setText(QStringLiteral("kg/year"));
+}
+
+void VolatilForm::SyncVolatilChemicalNames() {
+  const AirProgramState& s = Air();
+  for (int i = 1; i <= s.ChemicalCount && i <= static_cast<int>(s.SelectedChemicals.size()); ++i)
+    core::VolatilRecordOf(i).ChemicalName = frame::Trim(s.SelectedChemicals[static_cast<size_t>(i - 1)].ChemicalName);
+}
+
+bool VolatilForm::AllInputsMonteCarlo() const {
+  for (const QLineEdit* box : txtParams)
+    if (!frame::Contains(Text(box), "Monte")) return false;
+  return true;
+}
+
+// ---- calculation
+
+void VolatilForm::EnterCalculationMode() {
+  running_ = true;
+  mainPanel->setEnabled(false);
+  MonteCarloElastic->setEnabled(false);
+  StopCB->show();
+  StopCB->raise();
+  frame::App().StopRequested = false;
+  savedStatus_ = HelpPanel->text().toStdString();
+  SetStatus(" Computation Status:");
+  pictureDest->Cls();
+  pictureDest->show();
+  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(false);
+}
+
+void VolatilForm::LeaveCalculationMode() {
+  frame::SetMousePointer(frame::MousePointer::Default);
+  mainPanel->setEnabled(true);
+  MonteCarloElastic->setEnabled(true);
+  StopCB->hide();
+  frame::App().StopRequested = false;
+  if (running_) SetStatus(savedStatus_);
+  pictureDest->hide();
+  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(true);
+  menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
+  menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
+  running_ = false;
+}
+
+void VolatilForm::RunVolatilCalculation() {
+  const int n = CurrentChemical();
+  if (!ValidateVolatilInputs()) {
+    LeaveCalculationMode();
+    return;
+  }
+  frame::ErrorRecord error;
+  try {
+    EnterCalculationMode();
+    StoreVolatilInputs(n);
+    frame::SetMousePointer(frame::MousePointer::Hourglass);
+    core::ComputeVolatilization(n, [this](int total, int current) { frame::DrawProgress(this, total, current); });
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  LeaveCalculationMode();
+  if (error.Number != 0) frame::ReportError(error);
+}
+
+void VolatilForm::CalculateClick() {
+  RunVolatilCalculation();
+  AirProgramState& s = Air();
+  if (s.CurrentModelState == 1) s.CurrentModelState = 2;
+  SetSaveEnabled(true);
+  const int n = CurrentChemical();
+  frame::MonteCarlo().MonteCarloChemicalSlot = n;
+  const core::VolatilRecord& r = core::VolatilRecordOf(n);
+  const std::string* results[] = {&r.VolatilizationRate, &r.GasExchangeCoefficient, &r.LiquidExchangeCoefficient};
+  for (size_t i = 0; i < 3; ++i) lblResult[i]->setText(QString::fromStdString(frame::FormatByMagnitude(*results[i])));
+  SetStatus(" Status: ready to look at results");
+}
+
+void VolatilForm::StopClick() { AskStopCalculation(); }
+
+// ---- results, Monte Carlo, select, special
+
+void VolatilForm::MenuResultsClick(int index) {
+  if (Air().CurrentModelState == 1) {
+    platform::MsgBox(std::string("Parameters of Volatilization Model and results are inconsistent.") + frame::CR +
+                         frame::CR + "Please select Calculation first.",
+                     platform::vbCritical, "Error Information");
+    return;
+  }
+  if (index != 10 && index != 20) return;
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  const int n = CurrentChemical();
+  const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+  bool written = false;
+  const bool graph = index == 10;
+  const bool plot = graph || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
+  if (!graph) SetStatus(" Outputing data to text editor may take a few seconds, please wait...");
+  else SetStatus(" Transferring data to graph may take a few seconds, please wait...");
+  const bool ok = frame::GuardedStep(
+      [&] {
+        frame::TextFileWriter file(path);
+        written = plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file);
+        if (written) file.Commit();
+      },
+      {}, {}, frame::SilentResume::Leave);
+  if (!ok || !written) {
+    frame::SetMousePointer(frame::MousePointer::Default);
+    return;
+  }
+  frame::GuardedStep([&] {
+    if (graph)
+      frame::ShowGraphFile(path);
+    else
+      frame::OpenInTextEditor(path);
+  });
+  SetStatus(" Status: ");
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void VolatilForm::MenuMonteClick(int index) {
+  if (index != 10) return;
+  AirProgramState& s = Air();
+  frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
+  const int n = CurrentChemical();
+  if (ValidateVolatilInputs()) {
+    frame::GuardedStep([&] {
+      frame::SetMousePointer(frame::MousePointer::Hourglass);
+      StripMonteCarloMarkers();
+      StoreVolatilInputs(n);
+      mc.MonteCarloChemicalSlot = n;
+      mc.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
+      GenerateMonteCarlo(kKey, n, *this, monteCarloShow);
+      StoreVolatilInputs(n);
+    });
+  }
+  UpdateMonteCarloMode();
+  if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != mc.MonteCarloModeText) MarkInputsChanged();
+  if (s.CurrentModelState == 1) MarkInputsChanged();
+}
+
+void VolatilForm::MenuSelectClick(int index) {
+  if (index != 10) return;
+  AirProgramState& s = Air();
+  const int a = CurrentChemical();
+  const std::string kept = frame::LCase(frame::Trim(mainPanel->title().toStdString()));
+  StoreVolatilInputs(a);
+  frame::MonteCarlo().MonteCarloChemicalSlot = a;
+  QApplication::processEvents();
+  s.SelectedChemicalName = kept;
+  if (selectChemical) {
+    s.SelectedChemicalName = selectChemical(kept);
+  } else {
+    SelectChemicalForm picker(this);
+    picker.exec();
+  }
+  mainPanel->setTitle(QString::fromStdString(s.SelectedChemicalName));
+  const int b = CurrentChemical();
+  if (b == a) return;
+  if (UseSameModelParameters()) frame::GuardedStep([&] { core::CopyVolatilParameters(a, b); });
+  MarkInputsChanged();
+  DisplayVolatilData(b);
+}
+
+void VolatilForm::MenuSpecialClick(int index) {
+  if (index != 10) return;
+  QAction* item = menuSpecial(10);
+  if (!item->isChecked())
+    platform::MsgBox(
+        "The selection of this option result in using the same model parameters for the chemicals in the model. "
+        "Whenever a different chemical is selected the data from the previous chemical automatically copies to the "
+        "new chemical. The chemical properties and Emission Rate are not changed.",
+        platform::vbInformation, "Carryover Data");
+  item->setChecked(!item->isChecked());
+  core::Volatil().UseSameParameters = item->isChecked();
+}
+
+void VolatilForm::MenuHelpClick() {
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  platform::ShowHelp(0);
+}
+
+// ---- file and report
+
+void VolatilForm::PrintVolatilReport() {
+  core::VolatilReportTexts t;
+  t.chemical = mainPanel->title().toStdString();
+  for (size_t i = 0; i < 4; ++i) {
+    t.captions[i] = panelParams[i]->title().toStdString();
+    t.boxes[i] = Text(txtParams[i]);
+    t.units[i] = lblParamUnit[i]->text().toStdString();
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    t.resultCaptions[i] = panelResult[i]->title().toStdString();
+    t.results[i] = lblResult[i]->text().toStdString();
+    t.resultUnits[i] = lblResultUnit[i]->text().toStdString();
+  }
+  core::PrintVolatilReport(platform::CurrentPrinter(), t);
+}
+
+void VolatilForm::MnuFileClick(int index) {
+  AirProgramState& s = Air();
+  frame::GuardedStep([&] {
+    switch (index) {
+      case 0:
+        if (!QuerySaveChanges(kKey) || !OpenModelDataFile(kKey)) break;
+        s.CurrentModelState = 0;
+        SetSaveEnabled(true);
+        s.LoadingData = true;
+        SyncVolatilChemicalNames();
+        DisplayVolatilData(1);
+        SetModelChanged(kKey, false);
+        menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
+        UpdateMonteCarloMode();
+        break;
+      case 20:
+      case 30:
+        StoreVolatilInputs(CurrentChemical());
+        if (SaveModelDataFile(kKey, index == 30 ? 1 : 0)) {
+          SetModelChanged(kKey, false);
+          s.CurrentModelState = 0;
+        }
+        break;
+      case 50: platform::Dialogs().PrinterSetup(); break;
+      case 60: PrintVolatilReport(); break;
+      case 80:
+        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel)) accept();
+        break;
+      default: break;
+    }
+  });
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+// ---- Monte Carlo put-back
+
+std::string VolatilForm::PanelCaption(const std::string& group, int k) const {
+  if (group != "panelParams" || k < 0 || k >= 4) return {};
+  return panelParams[static_cast<size_t>(k)]->title().toStdString();
+}
+
+void VolatilForm::SetBoxText(const std::string& group, int k, const std::string& text) {
+  if (group == "panelParams" && k >= 0 && k < 4) SetText(txtParams[static_cast<size_t>(k)], text);
+}
+
+bool VolatilForm::UseSameModelParameters() const { return menuSpecial(10)->isChecked(); }
+
+}  // namespace air::ui::boxgas

@@ -1,0 +1,413 @@
+// The box model, landfill gas and volatilization windows driven offscreen.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "air/core/boxgas/box.h"
+#include "air/core/boxgas/install.h"
+#include "air/core/boxgas/landgem.h"
+#include "air/core/boxgas/volatil.h"
+#include "air/core/helpers.h"
+#include "air/core/registry.h"
+#include "air/ui/boxgas/BoxForm.h"
+#include "air/ui/boxgas/LandGemForm.h"
+#include "air/ui/boxgas/VolatilForm.h"
+#include "air/ui/boxgas/install.h"
+#include "air/ui/modelwindows.h"
+#include "air/ui/tests/ui_test.h"
+#include "frame/basic.h"
+#include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "platform/datagrid.h"
+
+namespace air::ui::boxgas {
+namespace {
+
+namespace core = ::air::boxgas;
+using testing::UiTest;
+namespace fs = std::filesystem;
+
+std::string Marker(const std::string& base, int variable) {
+  std::string field = base;
+  SetMonteCarloIndex(field, variable);
+  return field;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
+class BoxGasWindows : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    core::InstallBoxGasModels();
+    core::Box() = core::BoxModelData{};
+    core::LandGem() = core::LandGemModelData{};
+    core::Volatil() = core::VolatilModelData{};
+    frame::App().TemporaryDataPath = (root / "tmp").string();
+    fs::create_directories(root / "tmp");
+    frame::App().TextEditorPath = (config / "notepad").string();
+    frame::App().GraphProgramCommand = (suite / "charvo" / "charvo").string();
+  }
+  void Chemicals(const std::vector<std::string>& names, const char* model) {
+    AirProgramState& s = Air();
+    s.SelectedChemicals.clear();
+    for (const std::string& name : names) s.SelectedChemicals.push_back(testing::Chemical(name));
+    s.ChemicalCount = static_cast<int>(names.size());
+    s.ChemicalKind = 1;
+    ASSERT_TRUE(DimensionModelArrays(model, s.ChemicalCount));
+  }
+  void BoxRecord(int n, const std::string& emission, const std::string& wind, const std::string& width,
+                 const std::string& height) {
+    core::BoxRecord& r = core::BoxRecordOf(n);
+    r.EmissionRate = emission, r.WindSpeed = wind, r.BoxWidth = width, r.MixingHeight = height;
+  }
+  std::string PlotFile() const { return (root / "tmp" / "air.plt").string(); }
+};
+
+TEST_F(BoxGasWindows, InstallRegistersTheThreeWindows) {
+  InstallBoxGasWindows();
+  Chemicals({"Toluene"}, "Box Model");
+  EXPECT_NE(dynamic_cast<BoxForm*>(CreateModelWindow(Model::Box, nullptr).get()), nullptr);
+  EXPECT_NE(dynamic_cast<LandGemForm*>(CreateModelWindow(Model::LandGem, nullptr).get()), nullptr);
+  EXPECT_NE(dynamic_cast<VolatilForm*>(CreateModelWindow(Model::Volatilization, nullptr).get()), nullptr);
+  for (Model m : {Model::Box, Model::LandGem, Model::Volatilization}) RegisterModelWindow(m, {});
+}
+
+TEST_F(BoxGasWindows, BoxCalculateValidatesThenComputesTheShownChemical) {
+  Chemicals({"Toluene", "Benzene"}, "Box Model");
+  BoxRecord(1, "1000", "2", "100", "10");
+  BoxRecord(2, "500", "0", "100", "10");
+  Air().NewModelFlag = 1;
+  BoxForm form;
+  form.Activate();
+  EXPECT_EQ(form.windowTitle().toStdString(), "Box Model ");
+  EXPECT_EQ(form.mainPanel->title().toStdString(), "Toluene");
+  EXPECT_EQ(form.File_Name->text().toStdString(), "Not Defined");
+  EXPECT_EQ(form.MonteCarloElastic->text().toStdString(), "Regular");
+  EXPECT_FALSE(form.mnuFile(3)->isEnabled());
+
+  // A key the filter drops still marks the inputs changed.
+  Type(form.Data_TextBox[0], "x");
+  EXPECT_EQ(form.Data_TextBox[0]->text().toStdString(), "2");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+
+  form.Data_TextBox[1]->setText("-2");
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(messages.Last().prompt,
+            "Width of Box Perpendicular to Wind Direction must be larger than zero!\r\rPlease input a proper value for "
+            "Width of Box Perpendicular to Wind Direction.");
+  EXPECT_EQ(core::BoxRecordOf(1).BoxWidth, "100");  // nothing stored
+  EXPECT_FALSE(form.stopCB->isVisible());
+
+  form.Data_TextBox[1]->setText("50");
+  form.CalculateClick();
+  EXPECT_EQ(core::BoxRecordOf(1).BoxWidth, "50");
+  EXPECT_EQ(form.results_Label->text().toStdString(), frame::FormatByMagnitude(core::BoxRecordOf(1).Concentration));
+  EXPECT_TRUE(frame::IsNumeric(core::BoxRecordOf(1).Concentration));
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(form.mnuFile(3)->isEnabled());
+  EXPECT_EQ(core::BoxRecordOf(2).Concentration, "");
+}
+
+TEST_F(BoxGasWindows, BoxMarkedInputsAreReadOnlyAndModeFollowsThem) {
+  Chemicals({"Toluene"}, "Box Model");
+  BoxRecord(1, "1000", Marker("2", 1), "100", "10");
+  BoxForm form;
+  form.Activate();
+  EXPECT_EQ(form.MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(form.Data_TextBox[0]->styleSheet().toStdString(), "color: red");
+  const QString before = form.Data_TextBox[0]->text();
+  Type(form.Data_TextBox[0], "5");
+  EXPECT_EQ(form.Data_TextBox[0]->text(), before);
+  messages.Answer(platform::vbOK);
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.ModelPanel[2], &click);  // unmarked: no message
+  EXPECT_TRUE(messages.Boxes().empty());
+  QApplication::sendEvent(form.Data_TextBox[0], &click);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Read Only");
+  EXPECT_EQ(messages.Last().prompt.substr(0, 63), "Monte Carlo selected values in the wind velocity input box are ");
+  // A user-defined rate holding "Monte" but no "|" shows empty.
+  core::BoxRecordOf(1).EmissionRate = "Monte Carlo";
+  form.DisplayBoxChemical(1);
+  EXPECT_EQ(form.Emission_TextBox->text().toStdString(), "");
+}
+
+TEST_F(BoxGasWindows, BoxGenerateStoresTheStrippedInputsAndShowsTheMonteCarloWindow) {
+  Chemicals({"Toluene"}, "Box Model");
+  BoxRecord(1, "1000", Marker("2", 1), "100", "10");
+  BoxForm form;
+  form.Activate();
+  bool shown = false;
+  std::string stored;
+  form.monteCarloShow = [&](const frame::MonteCarloWindowSetup& setup) {
+    shown = true;
+    stored = core::BoxRecordOf(1).WindSpeed;
+    EXPECT_NE(setup.Caption.find("Box Model"), std::string::npos);
+  };
+  form.MenuMonteClick(10);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(stored, "2");
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloModeText, "monte carlo");
+  // Nothing generated: the box shows its base value and the mode changed, so the inputs count as changed.
+  EXPECT_EQ(form.MonteCarloElastic->text().toStdString(), "Regular");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+
+  // Invalid inputs open no Monte Carlo window.
+  shown = false;
+  form.Emission_TextBox->setText("");
+  messages.Answer(platform::vbOK);
+  form.MenuMonteClick(10);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(messages.Last().prompt.substr(0, 23), "Emission Rate is empty!");
+}
+
+TEST_F(BoxGasWindows, BoxResultsNeedCurrentMonteCarloResults) {
+  Chemicals({"Toluene"}, "Box Model");
+  BoxRecord(1, "1000", "2", "100", "10");
+  BoxForm form;
+  form.Activate();
+  messages.Answer(platform::vbOK);
+  form.MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt.substr(0, 27), "No Monte Carlo Input Data! ");
+
+  MonteCarloStore& store = core::BoxMonteCarloStore();
+  store.Iterations = 3;
+  store.Samples.ReDim(1, 2, 1);
+  store.Samples(1, 1, 1) = 2;
+  store.Samples(1, 2, 1) = 4;
+  core::BoxRecordOf(1).WindSpeed = Marker("2", 1);
+  form.DisplayBoxChemical(1);
+  messages.Answer(platform::vbOK);
+  form.MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt.substr(0, 28), "No Monte Carlo Output Data! ");
+
+  // Save in Monte Carlo mode before a calculation is refused.
+  form.UpdateBoxMode();
+  messages.Answer(platform::vbOK);
+  form.MnuFileClick(3);
+  EXPECT_EQ(messages.Last().title, "Error information");
+
+  form.CalculateClick();
+  EXPECT_EQ(form.results_Label->text().toStdString(), "Monte Carlo");
+  EXPECT_NE(core::Box().BoxTermConcentrations(2, 1), 0.0);
+  core::Box().BoxSamplesChanged = true;
+  messages.Answer(platform::vbOK);
+  form.MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().title, "Monte Carlo Simulation Changed");
+  core::Box().BoxSamplesChanged = false;
+  const size_t before = messages.Boxes().size();
+  form.MenuResultsClick(20);
+  EXPECT_EQ(messages.Boxes().size(), before);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(processes.Starts()[0].arguments, std::vector<std::string>{PlotFile()});
+  const std::vector<std::string> lines = frame::TextFileReader(PlotFile()).Lines();
+  EXPECT_EQ(lines[3], "Box Model Concentrations");
+}
+
+TEST_F(BoxGasWindows, BoxSpecialShowsCarryoverOnlyWhenSwitchedOn) {
+  Chemicals({"Toluene", "Benzene"}, "Box Model");
+  BoxForm form;
+  form.Activate();
+  EXPECT_TRUE(form.menuSpecial(10)->isEnabled());
+  messages.Answer(platform::vbOK);
+  form.menuSpecial(10)->trigger();
+  EXPECT_TRUE(form.UseSameModelParameters());
+  EXPECT_EQ(messages.Last().title, "Carryover Data");
+  form.menuSpecial(10)->trigger();
+  EXPECT_FALSE(form.UseSameModelParameters());
+  EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
+TEST_F(BoxGasWindows, BoxSelectCarriesParametersOnlyToAnotherChemical) {
+  Chemicals({"Toluene", "Benzene"}, "Box Model");
+  BoxRecord(1, "1000", "3", "50", "7");
+  BoxRecord(2, "500", "2", "100", "10");
+  BoxForm form;
+  form.Activate();
+  messages.Answer(platform::vbOK);
+  form.MenuSpecialClick(10);
+  std::string chosen = "Toluene";
+  form.selectAvailChem = [&](BoxForm& f) {
+    EXPECT_EQ(Air().CurrentChemicalNumber, 1);
+    f.mainPanel->setTitle(QString::fromStdString(chosen));
+  };
+  form.MenuSelectClick(10);  // the same chemical: nothing copied, nothing changed
+  EXPECT_EQ(Air().CurrentModelState, 0);
+  chosen = "Benzene";
+  form.MenuSelectClick(10);
+  EXPECT_EQ(form.mainPanel->title().toStdString(), "Benzene");
+  EXPECT_EQ(form.Data_TextBox[0]->text().toStdString(), "3");
+  EXPECT_EQ(form.Data_TextBox[2]->text().toStdString(), "7");
+  EXPECT_EQ(form.Emission_TextBox->text().toStdString(), "500");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+}
+
+class LandGemWindow : public BoxGasWindows {
+ protected:
+  void SetUp() override {
+    BoxGasWindows::SetUp();
+    Air().SelectedChemicals = {testing::Chemical(kLandfillChemical)};
+    Air().ChemicalCount = 1;
+    Air().ChemicalKind = 2;
+    Air().CurrentEmissionModel = "LandGem";
+  }
+};
+
+TEST_F(LandGemWindow, NewModelStartsEmptyInTheKnownCaseAndComputesARegularRun) {
+  Air().NewModelFlag = 1;
+  LandGemForm form;
+  form.Activate();
+  EXPECT_TRUE(form.optAcceptance[0]->isChecked());
+  EXPECT_EQ(form.AcceptanceRateStore.RowCount(), 1);
+  EXPECT_EQ(Air().NewModelFlag, 0);
+  EXPECT_EQ(form.Text3Units[6]->text().toStdString(), "cm\u00b3/mg");
+  form.Text3[6]->setText("170");
+  form.Text3[7]->setText(".05");
+  form.Text3[8]->setText("4000");
+  form.Text3[9]->setText("1000000");
+  form.Text3[10]->setText("1990");
+  form.Text3[11]->setText("1992");
+  form.CheckLandfillYears();
+  ASSERT_EQ(form.AcceptanceRateStore.RowCount(), 3);
+  EXPECT_EQ(form.AcceptanceRateStore.Get(3, 1), "2");
+  EXPECT_EQ(form.AcceptanceRateStore.Get(3, 2), "1992");
+
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();  // the acceptance rows are empty
+  EXPECT_EQ(messages.Last().prompt, "No input data has been given. Please type in a valid input data.");
+  EXPECT_EQ(form.results_Label->text().toStdString(), "");
+  for (int r = 1; r <= 3; ++r) form.AcceptanceRateStore.Set(r, 3, "5000");
+  form.CalculateClick();
+  const std::string& text = core::LandGem().LandGemData.EmissionText;
+  EXPECT_TRUE(frame::IsNumeric(text)) << text;
+  EXPECT_EQ(form.results_Label->text().toStdString(), frame::FormatByMagnitude(text));
+  EXPECT_FALSE(form.menuResults(10)->isEnabled());
+  messages.Answer(platform::vbOK);
+  form.MnuMonteClick(20);
+  EXPECT_EQ(messages.Last().title, "No Monte Carlo Simulation");
+
+  // The other case empties the boxes and the grid.
+  form.optAcceptance[1]->click();
+  EXPECT_TRUE(form.Text3[6]->text().isEmpty());
+  EXPECT_EQ(form.AcceptanceRateStore.RowCount(), 1);
+}
+
+TEST_F(LandGemWindow, FileDataShowsMarkersLocksYearsAndGeneratesOnTheCase) {
+  core::LandGemInputs& d = core::LandGem().LandGemData;
+  d.KnownRate = true;
+  d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
+  d.AcceptanceRates = {"", "5000", Marker("6000", 1)};
+  Air().LoadingData = true;
+  LandGemForm form;
+  form.Activate();
+  EXPECT_EQ(form.AcceptanceRateStore.RowCount(), 2);
+  EXPECT_FALSE(form.Text3[10]->isEnabled());
+  EXPECT_EQ(form.MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  EXPECT_FALSE(Air().LoadingData);
+
+  // A marked acceptance cell cannot be edited.
+  form.AccptRateGrid->SetCurrentCell(2, 2);
+  bool cancel = false;
+  messages.Answer(platform::vbOK);
+  emit form.AccptRateGrid->BeforeColEdit(2, &cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(messages.Last().prompt.substr(0, 56), "Monte Carlo selected values for Acceptance Rate (1991) a");
+  EXPECT_EQ(form.AccptRateGrid->Row(), 1);
+
+  // A Monte Carlo run on the marked cell, then its view in the text editor.
+  MonteCarloStore& store = core::LandGemMonteCarloStore();
+  store.Iterations = 3;
+  store.Samples.ReDim(1, 2, 1);
+  store.Samples(1, 1, 1) = 6000;
+  store.Samples(1, 2, 1) = 7000;
+  form.CalculateClick();
+  EXPECT_EQ(form.results_Label->text().toStdString(), "Monte Carlo");
+  EXPECT_TRUE(form.menuResults(20)->isEnabled());
+  EXPECT_GT(core::LandGem().LandGemTermResults(2, 1), core::LandGem().LandGemTermResults(1, 1));
+  form.MenuResultsClick(20);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  const std::vector<std::string> lines = frame::TextFileReader(PlotFile()).Lines();
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "Monte Carlo Emissions");
+
+  std::string storedCell;
+  form.monteCarloShow = [&](const frame::MonteCarloWindowSetup& setup) {
+    storedCell = core::LandGem().LandGemData.AcceptanceRates[2];
+    EXPECT_NE(setup.Caption.find("LandGem"), std::string::npos);
+  };
+  form.MnuMonteClick(10);
+  EXPECT_EQ(storedCell, "6000");
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
+}
+
+class VolatilWindow : public BoxGasWindows {};
+
+TEST_F(VolatilWindow, CalculateSelectAndResults) {
+  Chemicals({"Toluene", "Benzene"}, "Volatilization");
+  for (int n = 1; n <= 2; ++n) {
+    core::VolatilRecord& r = core::VolatilRecordOf(n);
+    r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.AirTemperature = "298", r.WindSpeed = "300";
+  }
+  core::VolatilRecordOf(2).AirTemperature = "280";
+  VolatilForm form;
+  form.Activate();
+  EXPECT_EQ(form.mainPanel->title().toStdString(), "Toluene");
+  EXPECT_TRUE(form.menuSelect(10)->isEnabled());
+  EXPECT_FALSE(form.menuResults(10)->isEnabled());
+
+  form.txtParams[2]->setText("0");
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt, "Zero input data! \r\rPlease give appropriate values.");
+  EXPECT_EQ(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+
+  form.txtParams[2]->setText("298");
+  form.CalculateClick();
+  EXPECT_FALSE(core::VolatilRecordOf(1).VolatilizationRate.empty());
+  EXPECT_EQ(form.lblResult[0]->text().toStdString(), frame::FormatByMagnitude(core::VolatilRecordOf(1).VolatilizationRate));
+
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  form.MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().title, "Error Information");
+  Air().CurrentModelState = 2;
+  form.MenuResultsClick(20);
+  ASSERT_EQ(processes.Starts().size(), 1u);
+  EXPECT_EQ(processes.Starts()[0].arguments, std::vector<std::string>{PlotFile()});
+
+  // Another chemical with the carry-over on takes the air temperature along.
+  messages.Answer(platform::vbOK);
+  form.menuSpecial(10)->trigger();
+  form.selectChemical = [](const std::string& preset) {
+    EXPECT_EQ(preset, "toluene");
+    return std::string("Benzene");
+  };
+  form.MenuSelectClick(10);
+  EXPECT_EQ(form.mainPanel->title().toStdString(), "Benzene");
+  EXPECT_EQ(form.txtParams[2]->text().toStdString(), "298");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+
+  // The program's picker, cancelled: the same chemical, nothing copied.
+  form.selectChemical = nullptr;
+  Air().CurrentModelState = 0;
+  platform::testing::WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  form.MenuSelectClick(10);
+  EXPECT_EQ(form.mainPanel->title().toStdString(), "benzene");
+  EXPECT_EQ(Air().CurrentModelState, 0);
+}
+
+}  // namespace
+}  // namespace air::ui::boxgas
