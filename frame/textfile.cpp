@@ -90,6 +90,11 @@ const std::string& TextFileReader::PeekLine() const {
   return lines_[next_];
 }
 
+void TextFileReader::PutBackLine(const std::string& text) {
+  if (next_ == 0) throw RuntimeError(ErrInputPastEnd);
+  lines_[--next_] = text;
+}
+
 void TextFileWriter::WriteLine(const std::string& line) {
   text_ += line;
   text_ += "\r\n";

@@ -21,6 +21,8 @@ class TextFileReader {
   // The next line without consuming it; throws RuntimeError(62) at the end.
   const std::string& PeekLine() const;
   size_t Position() const { return next_; }
+  // Makes text the next line in place of the line last read (what a field reader left unread of it).
+  void PutBackLine(const std::string& text);
   void Seek(size_t line) { next_ = line; }
   size_t LineCount() const { return lines_.size(); }
   const std::vector<std::string>& Lines() const { return lines_; }

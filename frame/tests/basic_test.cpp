@@ -146,6 +146,11 @@ TEST(TextFile, ReadsCrlfAndLfAndWritesCrlfAtomically) {
   }
   auto lf = TextFileReader::FromText("a\nb\n");
   EXPECT_EQ(lf.LineCount(), 2u);
+  // The unread rest of a line comes back as the next line.
+  EXPECT_EQ(lf.ReadLine(), "a");
+  lf.PutBackLine("rest of a");
+  EXPECT_EQ(lf.ReadLine(), "rest of a");
+  EXPECT_EQ(lf.ReadLine(), "b");
 
   // A failed save leaves the old file alone and no temporary behind.
   try {

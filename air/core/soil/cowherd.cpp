@@ -1,5 +1,7 @@
 #include "air/core/datafile.h"
 #include "air/core/gaussian/arith.h"
+#include "air/core/montecarlo_section.h"
+#include "air/core/registry.h"
 #include "air/core/soil/soil.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
@@ -108,6 +110,8 @@ void WriteCowherdSection(frame::TextFileWriter& file) {
     for (const std::string* t : InputTexts(r)) fields.push_back(frame::Trim(*t));
     file.WriteLine(JoinFields(fields));
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
+    TransferMonteCarloStore(Model::Cowherd, true);
+    WriteMonteCarloSection(file);
     file.WriteLine(ResultMarker(n));
     const int k = Store().Iterations;
     for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(n, t));
@@ -133,6 +137,8 @@ void ReadCowherdSection(frame::TextFileReader& file) {
     r.EvaporationIndexText = f[7];
     r.SurfaceConcentrationText = f[8];
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
+    ReadMonteCarloSection(file);
+    TransferMonteCarloStore(Model::Cowherd, false);
     ExpectMarker(file, ResultMarker(n).c_str());
     const int k = Store().Iterations;
     d.Results.Prepare(k, Air().ChemicalCount);

@@ -3,6 +3,8 @@
 #include "air/core/datafile.h"
 #include "air/core/gaussian/arith.h"
 #include "air/core/helpers.h"
+#include "air/core/montecarlo_section.h"
+#include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "air/core/soil/soil.h"
 #include "frame/basic.h"
@@ -176,6 +178,8 @@ void WriteFarmersSection(frame::TextFileWriter& file) {
                                frame::Trim(r.PorosityText), frame::Trim(r.AirDiffusionText),
                                frame::Trim(r.AirTemperatureText)}));
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
+    TransferMonteCarloStore(Model::Farmers, true);
+    WriteMonteCarloSection(file);
     file.WriteLine(ResultMarker(n));
     const int k = Store().Iterations;
     for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(n, t));
@@ -204,6 +208,8 @@ void ReadFarmersSection(frame::TextFileReader& file) {
     r.AirDiffusionText = f[10];
     r.AirTemperatureText = f[11];
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
+    ReadMonteCarloSection(file);
+    TransferMonteCarloStore(Model::Farmers, false);
     ExpectMarker(file, ResultMarker(n).c_str());
     const int k = Store().Iterations;
     d.Results.Prepare(k, Air().ChemicalCount);

@@ -4,6 +4,8 @@
 
 #include "air/core/datafile.h"
 #include "air/core/gaussian/arith.h"
+#include "air/core/montecarlo_section.h"
+#include "air/core/registry.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/state.h"
@@ -249,26 +251,32 @@ const JuryField kBodyFields[] = {
 
 std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
 
-// Comma-terminated items read across lines.
+// Comma-terminated items read across lines. What follows a chemical's last item on its line (the
+// Monte Carlo section, the frame's chemical blocks) is put back as a line of its own.
 class ItemCursor {
  public:
   explicit ItemCursor(frame::TextFileReader& file) : file_(file) {}
   std::string Next() {
-    while (next_ >= items_.size()) {
+    if (!open_) {
       if (file_.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
-      items_ = SplitFields(file_.ReadLine());
-      if (items_.size() > 1 && items_.back().empty()) items_.pop_back();  // after the last comma
-      next_ = 0;
+      line_ = file_.ReadLine();
+      pos_ = 0;
     }
-    return items_[next_++];
+    std::string item = NextField(line_, pos_);
+    if (pos_ < line_.size()) ++pos_;  // the comma
+    open_ = pos_ < line_.size();
+    return item;
   }
-  // The rest of the current line must be used up before a line-based section follows.
-  bool LineUsed() const { return next_ >= items_.size(); }
+  void PutBackRest() {
+    if (open_) file_.PutBackLine(line_.substr(pos_));
+    open_ = false;
+  }
 
  private:
   frame::TextFileReader& file_;
-  std::vector<std::string> items_;
-  size_t next_ = 0;
+  std::string line_;
+  size_t pos_ = 0;
+  bool open_ = false;  // line_ has text left
 };
 
 }  // namespace
@@ -276,22 +284,19 @@ class ItemCursor {
 void WriteJurySection(frame::TextFileWriter& file) {
   JuryData& d = Jury();
   file.WriteLine(d.UseSameSoilData ? "True" : "False");
-  bool open = false;
   for (int n = 1; n <= Air().ChemicalCount; ++n) {
     const JuryRecord& r = JuryOf(n);
     std::vector<std::string> fields;
     for (JuryField f : kBodyFields) fields.push_back(frame::Trim(r.*f));
     file.Write(JoinFields(fields) + ",");
-    open = true;
     if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
-    file.WriteLine();
-    open = false;
+    TransferMonteCarloStore(Model::Jury, true);
+    WriteMonteCarloSection(file);
     file.WriteLine(ResultMarker(n));
     for (int t = 1; t <= Store().Iterations - 1; ++t)
       file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
                      frame::PrintForm(d.Results[2].At(n, t)));
   }
-  if (open) file.WriteLine();
 }
 
 void ReadJurySection(frame::TextFileReader& file) {
@@ -303,7 +308,9 @@ void ReadJurySection(frame::TextFileReader& file) {
     JuryRecord& r = JuryOf(n);
     for (JuryField f : kBodyFields) r.*f = frame::LTrim(items.Next());
     if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
-    if (!items.LineUsed()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    items.PutBackRest();
+    ReadMonteCarloSection(file);
+    TransferMonteCarloStore(Model::Jury, false);
     ExpectMarker(file, ResultMarker(n).c_str());
     const int iterations = Store().Iterations;
     for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);
@@ -319,7 +326,7 @@ void ReadJurySection(frame::TextFileReader& file) {
       }
     }
   }
-  if (!items.LineUsed()) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  items.PutBackRest();
 }
 
 double& JuryResultGrid::Value(int chemical, int depth, int time, int kind) {

@@ -79,8 +79,9 @@ StepRange ParseStepRange(const std::string& text);
 // The two range texts are put back on every way out.
 CalcOutcome ComputeJuryGrid(int n, bool monteCarlo, const StatusHook& status = {});
 
-// The Jury body: the check state, then every chemical's 21 texts, each followed by a comma, on one
-// line that ends before a chemical's Monte Carlo results and after the last chemical.
+// The Jury body: the check state, then every chemical's 21 texts, each followed by a comma, with no
+// line end: what is written next (the next chemical's texts, a Monte Carlo chemical's section and
+// result values, after the last chemical the frame's chemical blocks) continues the line.
 void WriteJurySection(frame::TextFileWriter& file);
 void ReadJurySection(frame::TextFileReader& file);
 

@@ -158,6 +158,8 @@ void InstallSoilModelBodies();
 // Body lines: fields joined by commas; a field that holds a comma or starts with a quote is quoted
 // ("" for a quote inside), so such texts read back intact.
 std::vector<std::string> SplitFields(const std::string& line);
+// The field of line that starts at i; i is left at the comma that ends it, or at the line's end.
+std::string NextField(const std::string& line, size_t& i);
 std::string JoinFields(const std::vector<std::string>& fields);
 // "True"/"False" or a number (non-zero True); else run-time error 13.
 bool TextToBoolean(const std::string& text);

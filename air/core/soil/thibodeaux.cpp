@@ -2,6 +2,8 @@
 
 #include "air/core/datafile.h"
 #include "air/core/gaussian/arith.h"
+#include "air/core/montecarlo_section.h"
+#include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "air/core/soil/soil.h"
 #include "frame/basic.h"
@@ -143,6 +145,8 @@ void WriteThibodeauxSection(frame::TextFileWriter& file) {
       fields.push_back(frame::Trim(*f));
     file.WriteLine(JoinFields(fields));
     if (r.ExposureAverageResult.find("Monte") == std::string::npos) continue;
+    TransferMonteCarloStore(Model::T_Wang, true);
+    WriteMonteCarloSection(file);
     file.WriteLine(ResultMarker(n));
     for (int t = 1; t <= Store().Iterations - 1; ++t)
       file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
@@ -166,6 +170,8 @@ void ReadThibodeauxSection(frame::TextFileReader& file) {
                               &r.PorosityText, &r.ExposurePeriodText, &r.AirDiffusionText, &r.AirTemperatureText};
     for (size_t i = 0; i < f.size(); ++i) *targets[i] = frame::LTrim(f[i]);
     if (r.ExposureAverageResult.find("Monte") == std::string::npos) continue;
+    ReadMonteCarloSection(file);
+    TransferMonteCarloStore(Model::T_Wang, false);
     ExpectMarker(file, ResultMarker(n).c_str());
     const int iterations = Store().Iterations;
     for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);

@@ -108,7 +108,9 @@ TEST_F(FarmersTest, BodyRoundTripsByteIdentical) {
   WriteFarmersSection(first);
   EXPECT_EQ(first.Text().substr(0, 6), "True\r\n");
   EXPECT_NE(first.Text().find("Benzene,Monte Carlo,1000,.5,Monte Carlo            |1:4,1.5,100,1E-07,.1,.4,.1,293\r\n"
-                              "[Begin Monte Carlo Result Values : 1 ]\r\n"),
+                              "[Begin Monte Carlo Data]\r\n"),
+            std::string::npos);
+  EXPECT_NE(first.Text().find("[End MonteCarlo Data]\r\n[Begin Monte Carlo Result Values : 1 ]\r\n"),
             std::string::npos);
 
   const FarmersData written = Farmers();

@@ -75,7 +75,7 @@ TEST_F(SoilFiles, JuryBodyKeepsAllChemicalsOnOneLineAndRoundTrips) {
   WriteEmissionFile(path, "Jury");
   EXPECT_EQ(Bytes(path), first);
 
-  // Monte Carlo results of the first chemical break the line before its result values.
+  // The Monte Carlo section of the first chemical continues its line; its result values follow.
   MonteCarloStore& s = Air().Stores[Index(Model::Jury)];
   s.Iterations = 2;
   for (TermResults& kind : Jury().Results) kind.Prepare(2, 2);
@@ -83,7 +83,10 @@ TEST_F(SoilFiles, JuryBodyKeepsAllChemicalsOnOneLineAndRoundTrips) {
   JuryOf(1).EmissionRateText = "Monte Carlo";
   WriteEmissionFile(path, "Jury");
   const std::string second = Bytes(path);
-  EXPECT_NE(second.find(",\r\n[Begin Monte Carlo Result Values : 1 ]\r\n 0  0 -.25 \r\n1.5,,,Toluene,"), std::string::npos);
+  EXPECT_NE(second.find(",Benzene,0,,,,,,,,,,,,,,,,,[Begin Monte Carlo Data]\r\n 0 \r\n"), std::string::npos);
+  EXPECT_NE(second.find("[End MonteCarlo Data]\r\n[Begin Monte Carlo Result Values : 1 ]\r\n 0  0 -.25 \r\n"
+                        "1.5,,,Toluene,"),
+            std::string::npos);
 
   // The body alone reads back with the store's iteration count.
   frame::TextFileWriter bodyOnly("unused");
