@@ -83,6 +83,17 @@ int ShowLineProperties(QWidget* parent, Charvo1State& state) {
   return Flag(state.Graph.LinePropertiesChanged);
 }
 
+int ShowStatisticsFont(QWidget*, Charvo1State& state) {
+  GraphFont& f = state.Graph.StatisticsFont;
+  dialogs::FontChoice choice{dialogs::Q(f.Name), static_cast<float>(f.Size), f.Italic, f.Weight == 700};
+  if (!dialogs::ChooseGraphFont(choice)) return 0;
+  f.Name = dialogs::S(choice.Name);
+  f.Size = static_cast<float>(choice.Size);
+  f.Italic = choice.Italic;
+  f.Weight = choice.Bold ? 700 : 400;
+  return -1;
+}
+
 int ShowContourRange(QWidget* parent, Charvo1State& state) {
   state.Graph.ContourLevelsAccepted = 0;
   RunFresh<frmMaxMinValue>(parent, state);

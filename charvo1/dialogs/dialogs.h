@@ -21,6 +21,9 @@ int ShowTitleAttributes(QWidget* parent, Charvo1State& state);
 int ShowLegendAttributes(QWidget* parent, Charvo1State& state);
 int ShowFootnoteAttributes(QWidget* parent, Charvo1State& state);
 int ShowLineProperties(QWidget* parent, Charvo1State& state);
+// The statistics font dialog: the font dialog loaded with StatisticsFont; OK stores name, size,
+// italic and weight there and returns -1, Cancel changes nothing and returns 0.
+int ShowStatisticsFont(QWidget* parent, Charvo1State& state);
 // Contour levels by range: sets ContourLevelsAccepted (1 when a new range was stored, else 0) and
 // returns -1 when it is 1.
 int ShowContourRange(QWidget* parent, Charvo1State& state);

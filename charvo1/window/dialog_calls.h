@@ -19,6 +19,7 @@ int ShowTitleAttributes(QWidget* parent, Charvo1State& state);
 int ShowLegendAttributes(QWidget* parent, Charvo1State& state);
 int ShowFootnoteAttributes(QWidget* parent, Charvo1State& state);
 int ShowLineProperties(QWidget* parent, Charvo1State& state);
+int ShowStatisticsFont(QWidget* parent, Charvo1State& state);
 }  // namespace charvo1
 #endif
 

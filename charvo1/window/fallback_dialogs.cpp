@@ -9,4 +9,5 @@ __attribute__((weak)) int ShowTitleAttributes(QWidget*, Charvo1State&) { return 
 __attribute__((weak)) int ShowLegendAttributes(QWidget*, Charvo1State&) { return 0; }
 __attribute__((weak)) int ShowFootnoteAttributes(QWidget*, Charvo1State&) { return 0; }
 __attribute__((weak)) int ShowLineProperties(QWidget*, Charvo1State&) { return 0; }
+__attribute__((weak)) int ShowStatisticsFont(QWidget*, Charvo1State&) { return 0; }
 }  // namespace charvo1

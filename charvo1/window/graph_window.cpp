@@ -381,7 +381,13 @@ void GraphWindow::OptionsCommand(int index) {
       break;
     case 15: {
       const int changed = charvo1::ShowVariantChooser(this, state_, false);
-      if (changed != 0 || m.GraphOptionsChanged) RedrawGraph();
+      const bool chosen = changed != 0 || m.GraphOptionsChanged;
+      // With the statistics shown the chooser wrote the chosen variant's lines for the list.
+      if (chosen && m.BarOptions.ShowStatistics && !m.MonteList.empty()) {
+        monteList_->clear();
+        for (const std::string& line : m.MonteList) monteList_->addItem(QString::fromStdString(line));
+      }
+      if (chosen) RedrawGraph();
       break;
     }
     default:
@@ -537,7 +543,11 @@ void GraphWindow::ShowMessage(const std::string& prompt, int style, const std::s
   platform::MsgBox(prompt, style, title);
 }
 
-void GraphWindow::BuildHistograms(Charvo1State& state) { charvo1::BuildHistograms(state); }
+void GraphWindow::BuildHistograms(Charvo1State& state) {
+  charvo1::BuildHistograms(state);
+  // The bars are counted: the rest of the load (the variant chooser) runs with the normal pointer.
+  if (state.Graph.Pointer == MousePointer::Normal) frame::SetMousePointer(frame::MousePointer::Default);
+}
 void GraphWindow::SaveRawFrequencies(Charvo1State& state) { charvo1::SaveRawFrequencies(state); }
 void GraphWindow::SetFrequencyAxis(Charvo1State& state) { charvo1::SetFrequencyAxis(state); }
 void GraphWindow::ShowVariantChooser(Charvo1State& state) { charvo1::ShowVariantChooser(this, state, true); }

@@ -3,9 +3,9 @@
 
 #include "charvo1/common/graph_fonts.h"
 #include "charvo1/draw/statistics.h"
+#include "charvo1/window/dialog_calls.h"
 #include "charvo1/window/graph_window.h"
 #include "frame/basic.h"
-#include "platform/dialogs.h"
 
 namespace charvo1 {
 
@@ -60,14 +60,7 @@ void GraphWindow::PlaceMonteCarloList() {
 }
 
 void GraphWindow::ChangeStatisticsFont() {
-  GraphFont& f = state_.Graph.StatisticsFont;
-  QFont chosen = ScreenFont(f);
-  if (!platform::Dialogs().ChooseFont(chosen)) return;
-  f.Name = chosen.family().toStdString();
-  f.Size = static_cast<float>(chosen.pointSizeF());
-  f.Italic = chosen.italic();
-  f.Weight = chosen.bold() ? 700 : 400;
-  FillMonteCarloList();
+  if (ShowStatisticsFont(this, state_) != 0) FillMonteCarloList();
 }
 
 }  // namespace charvo1

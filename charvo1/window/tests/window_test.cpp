@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "charvo1/core/series.h"
+#include "charvo1/dialogs/mcoptForm.h"
 #include "platform/printer.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo1 {
@@ -118,6 +122,53 @@ TEST_F(GraphWindowTest, BarChartOpensAtOnceAndPrintsItsStatisticsBox) {
   const std::string text = PdfText(PrintToPdf("bars.pdf"));
   EXPECT_NE(text.find("MONTE CARLO STATISTICS"), std::string::npos) << text;
   EXPECT_NE(text.find("Standard Deviation"), std::string::npos);
+}
+
+TEST_F(GraphWindowTest, StatisticsFontDialogKeepsTheFaceNameWhenTheFaceIsLeftAlone) {
+  window_.Start(CoreFixture("mc_concentrations.plt"));
+  GraphFont& f = window_.State().Graph.StatisticsFont;
+  const std::string name = f.Name;
+  ScriptedDialogs dialogs;
+  // The user leaves the face the system shows for the stored name and only turns bold on.
+  QFont shown(QString::fromStdString(name));
+  shown.setPointSizeF(9);
+  shown.setBold(true);
+  dialogs.ChooseFontAnswer(QFont(QFontInfo(shown).family(), 9, QFont::Bold));
+  window_.OptionsCommand(8);
+  EXPECT_EQ(f.Name, name);
+  EXPECT_EQ(f.Weight, 700);
+  EXPECT_EQ(f.Size, 9);
+  EXPECT_EQ(window_.MonteList()->font().bold(), true);
+
+  dialogs.Cancel();
+  window_.OptionsCommand(8);  // cancelled: nothing changes
+  EXPECT_EQ(f.Weight, 700);
+}
+
+TEST_F(GraphWindowTest, VariantChosenFromTheMenuShowsItsStatisticsInTheList) {
+  bool hourglass = true;
+  platform::testing::WhenModal([&hourglass](QWidget* w) {
+    hourglass = QGuiApplication::overrideCursor() != nullptr;  // the user picks with the normal pointer
+    qobject_cast<mcoptForm*>(w)->Ok->click();
+  });
+  window_.Start(CoreFixture("mc_generated_3.plt"));
+  EXPECT_FALSE(hourglass);
+  GraphModel& g = window_.State().Graph;
+  ASSERT_EQ(g.CurveCount, 1);
+  g.BarOptions.ShowStatistics = true;
+  platform::testing::WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<mcoptForm*>(w);
+    ASSERT_TRUE(d);
+    d->variantLB->setCurrentRow(2);
+    d->Ok->click();
+  });
+  window_.OptionsCommand(15);
+  EXPECT_EQ(g.CurveCount, 3);
+  QListWidget* list = window_.MonteList();
+  ASSERT_EQ(list->count(), 6);
+  EXPECT_EQ(list->item(1)->text().toStdString(), "Minimum            10");
+  EXPECT_EQ(list->item(5)->text().toStdString(), "Standard Deviation 20");
+  EXPECT_TRUE(list->isVisible());
 }
 
 TEST_F(GraphWindowTest, PlotTypeCommandRebuildsTheBarsAndLabelsTheAxis) {
