@@ -5,9 +5,9 @@
 
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
-#include "platform/library.h"
 #include "platform/msgbox.h"
 #include "surface/core/datafile.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/ranges.h"
 
@@ -53,33 +53,6 @@ double Sum(const std::vector<double>& values, int count) {
   return sum;
 }
 
-// A range field: the range constant when the text holds ":", else its leading number.
-double RangeValue(const std::string& text) {
-  if (!frame::Contains(text, ":")) return frame::Val(text);
-  double minimum, maximum, interval, constant;
-  ParseRange(text, minimum, maximum, interval, constant);
-  return constant;
-}
-
-std::int16_t Count16(double value) {
-  const long long rounded = frame::RoundHalfEven(value);
-  if (rounded < -32768 || rounded > 32767) throw RuntimeError(frame::ErrOverflow);
-  return static_cast<std::int16_t>(rounded);
-}
-
-platform::Library& Lakriv() {
-  static platform::Library library("lakriv");
-  return library;
-}
-
-template <typename Record>
-double Call(const char* name, const Record& record) {
-  using Fn = double(const Record*);
-  static Fn* function = nullptr;
-  if (!function) function = Lakriv().Function<Fn>(name);
-  return function(&record);
-}
-
 // The records of the current calculation, one per model.
 struct Records {
   FarTransverseParams transverse;
@@ -109,11 +82,11 @@ double Evaluate(FarModel model, const Records& r) {
   double value = 0;
   switch (model) {
     case FarModel::Transverse: value = TransverseMixing(r.transverse); break;
-    case FarModel::Longitudinal: value = Call("rLongitudinalAdvection", r.longitudinal); break;
-    case FarModel::Estuary: value = Call("rEstuary", r.estuary); break;
-    case FarModel::SmallLakes: value = Call("rSmallLakes", r.lake); break;
+    case FarModel::Longitudinal: value = CallLakriv("rLongitudinalAdvection", r.longitudinal); break;
+    case FarModel::Estuary: value = CallLakriv("rEstuary", r.estuary); break;
+    case FarModel::SmallLakes: value = CallLakriv("rSmallLakes", r.lake); break;
     case FarModel::Box: value = BoxModel(r.t0, r.box); break;
-    case FarModel::Oceans: value = Call("rOceans", r.ocean); break;
+    case FarModel::Oceans: value = CallLakriv("rOceans", r.ocean); break;
     case FarModel::None: throw RuntimeError(frame::ErrSubscript);
   }
   return value < 0 ? 0.0 : value;
@@ -144,19 +117,8 @@ std::vector<Slot> RangeSlots(FarModel model, Records& r) {
   throw RuntimeError(frame::ErrSubscript);
 }
 
-struct Range {
-  int points;
-  double minimum, maximum, interval, constant;
-};
-
-Range Parse(const std::string& text) {
-  Range r{};
-  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
-  return r;
-}
-
 double BoxStart(const FarFieldData& data) {
-  const Range time = Parse(data.Inputs[bx::TimeRange]);
+  const Range time = ParseRangeText(data.Inputs[bx::TimeRange]);
   return time.points > 1 ? time.minimum : 0.0;
 }
 
@@ -373,17 +335,16 @@ double EvaluateFarField(FarModel model, int k) {
 
 bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool(int, int)>& progress) {
   FarFieldData& data = FarField(model);
-  auto stop = [&](int total, int count) { return progress && progress(total, count); };
   Records r;
   if (monteCarlo) {
-    const std::int16_t n = Count16(FarFieldStore(model).Iterations);
-    data.Results.ReDim(n - 1 < 0 ? 0 : n - 1);
     if (model == FarModel::Box) r.t0 = BoxStart(data);
-    for (int k = 1; k <= n - 1; ++k) {
-      Fill(model, r, k);
-      data.Results(k) = Evaluate(model, r);
-      if (stop(n, k)) break;
-    }
+    // A stopped Monte Carlo run keeps the terms it has.
+    RunMonteCarloTerms(data.Results, Count16(FarFieldStore(model).Iterations),
+                       [&](int k, double& element) {
+                         Fill(model, r, k);
+                         element = Evaluate(model, r);
+                       },
+                       progress);
     data.ResultKind = "Monte Carlo";
     data.ResultStale = false;
     return true;
@@ -401,32 +362,12 @@ bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool
     }
   }
   std::vector<Range> ranges;
-  for (const Slot& s : slots) ranges.push_back(Parse(s.text));
-  if (ranges.size() == 1) {
-    const Range& a = ranges[0];
-    data.Results.ReDim(a.points);
-    *slots[0].value = a.minimum;
-    for (int i = 1; i <= a.points; ++i) {
-      data.Results(i) = Evaluate(model, r);
-      if (stop(a.points, i)) return false;
-      *slots[0].value += a.interval;
-    }
-  } else if (ranges.size() == 2) {
-    const Range &a = ranges[0], &b = ranges[1];
-    data.Results.ReDim(a.points, b.points);
-    const int total = a.points * b.points;
-    int count = 0;
-    *slots[0].value = a.minimum;
-    for (int i = 1; i <= a.points; ++i) {
-      *slots[1].value = b.minimum;
-      for (int j = 1; j <= b.points; ++j) {
-        data.Results(i, j) = Evaluate(model, r);
-        *slots[1].value += b.interval;
-        if (stop(total, ++count)) return false;
-      }
-      *slots[0].value += a.interval;
-    }
-  }
+  for (const Slot& s : slots) ranges.push_back(ParseRangeText(s.text));
+  const RunPoint point = [&](double& element) { element = Evaluate(model, r); };
+  if (ranges.size() == 1 && !RunRangePoints(data.Results, *slots[0].value, ranges[0], point, progress)) return false;
+  if (ranges.size() == 2 &&
+      !RunRangeGrid(data.Results, *slots[0].value, ranges[0], *slots[1].value, ranges[1], point, progress))
+    return false;
   for (size_t s = 0; s < slots.size(); ++s) *slots[s].value = ranges[s].constant;
   data.ResultKind = frame::Str(Evaluate(model, r));
   data.ResultStale = false;
@@ -441,7 +382,7 @@ bool FarFieldOutputFits(FarModel model, bool monteCarlo, int& graphType) {
       graphType = 10;
       return results.Exists && !results.TwoDimensional() && results.Upper1 == Count16(FarFieldStore(model).Iterations) - 1;
     }
-    auto points = [&](int field) { return static_cast<int>(Parse(data.Inputs[static_cast<size_t>(field)]).points); };
+    auto points = [&](int field) { return static_cast<int>(ParseRangeText(data.Inputs[static_cast<size_t>(field)]).points); };
     int first = 0, second = -1;
     switch (model) {
       case FarModel::Transverse:
@@ -540,49 +481,11 @@ int CountOf(const FarFieldData& d, int field) {
   return Count16(value);
 }
 
-void WriteOutput(frame::TextFileWriter& file, FarModel model, const FarFieldData& d) {
-  if (frame::Contains(d.ResultKind, "Monte")) {
-    const std::int32_t n = FarFieldStore(model).Iterations;
-    file.WriteLine("[Begin Monte Carlo Output]");
-    file.WriteLine(frame::PrintForm(n));
-    std::string values;
-    for (std::int32_t k = 1; k <= n - 1; ++k) {
-      const bool held = d.Results.Exists && !d.Results.TwoDimensional() && k <= d.Results.Upper1;
-      values += frame::PrintForm(held ? d.Results(k) : 0.0) + ",";
-    }
-    file.WriteLine(values + "[End Monte Carlo Output]");
-    return;
-  }
-  // Results that do not fit the layout the reader expects are left out, as are absent ones.
-  if (!d.Results.Exists || d.Results.TwoDimensional() != TwoDimensional(model, d.Option)) return;
-  file.WriteLine("[Begin Regular Output]");
-  file.WriteLine(" " + frame::IntText(d.Results.Upper1));
-  std::string values;
-  if (d.Results.TwoDimensional()) {
-    file.WriteLine(" " + frame::IntText(d.Results.Upper2));
-    for (int i = 1; i <= d.Results.Upper1; ++i)
-      for (int j = 1; j <= d.Results.Upper2; ++j) values += frame::PrintForm(d.Results(i, j)) + ",";
-  } else {
-    for (int i = 1; i <= d.Results.Upper1; ++i) values += frame::PrintForm(d.Results(i)) + ",";
-  }
-  file.WriteLine(values + "[End Regular Output]");
-}
-
 void ReadTexts(ItemReader& file, FarFieldData& d, std::initializer_list<int> fields) {
   for (int f : fields) d.Inputs[static_cast<size_t>(f)] = file.ReadText();
 }
 
 std::int16_t ReadOption(ItemReader& file) { return Count16(file.ReadNumber()); }
-
-void ExpectItem(ItemReader& file, const char* text) {
-  if (file.ReadText() != text) throw RuntimeError(frame::ErrInputPastEnd);
-}
-
-int ReadBound(ItemReader& file) {
-  const long long n = frame::RoundHalfEven(file.ReadNumber());
-  if (n < 0 || n > 32767) throw RuntimeError(frame::ErrInputPastEnd);
-  return static_cast<int>(n);
-}
 
 void ReadBoxGroup(ItemReader& file, int count, std::vector<double>& first, std::vector<double>* second) {
   if (count <= 0) return;
@@ -641,7 +544,8 @@ void saveFarFieldData(frame::TextFileWriter& file, const std::string& key) {
     }
     case FarModel::None: return;
   }
-  WriteOutput(file, model, d);
+  // Results that do not fit the layout the reader expects are left out, as are absent ones.
+  WriteResultBlock(file, d.ResultKind, FarFieldStore(model).Iterations, d.Results, TwoDimensional(model, d.Option));
 }
 
 void readFarFieldData(ItemReader& file, const std::string& key) {
@@ -685,35 +589,7 @@ void readFarFieldData(ItemReader& file, const std::string& key) {
     }
     case FarModel::None: return;
   }
-  if (frame::Contains(d.ResultKind, "Monte")) {
-    ExpectItem(file, "[Begin Monte Carlo Output]");
-    const long long n = frame::RoundHalfEven(file.ReadNumber());
-    if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw RuntimeError(frame::ErrInputPastEnd);
-    FarFieldStore(model).Iterations = static_cast<std::int32_t>(n);
-    d.Results.ReDim(static_cast<int>(n) - 1);
-    for (int k = 1; k <= n - 1; ++k) d.Results(k) = file.ReadNumber();
-    ExpectItem(file, "[End Monte Carlo Output]");
-  } else {
-    const ItemReader::Mark mark = file.Position();
-    const std::string line = file.ReadLine();
-    if (line == "[Begin Monte Carlo Data]") {
-      file.Seek(mark);
-    } else if (line == "[Begin Regular Output]") {
-      const int n = ReadBound(file);
-      if (TwoDimensional(model, d.Option)) {
-        const int m = ReadBound(file);
-        d.Results.ReDim(n, m);
-        for (int i = 1; i <= n; ++i)
-          for (int j = 1; j <= m; ++j) d.Results(i, j) = file.ReadNumber();
-      } else {
-        d.Results.ReDim(n);
-        for (int i = 1; i <= n; ++i) d.Results(i) = file.ReadNumber();
-      }
-      ExpectItem(file, "[End Regular Output]");
-    } else {
-      throw RuntimeError(frame::ErrInputPastEnd);
-    }
-  }
+  ReadResultBlock(file, d.ResultKind, FarFieldStore(model).Iterations, d.Results, TwoDimensional(model, d.Option));
   d.ResultStale = false;
 }
 

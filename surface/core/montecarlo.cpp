@@ -63,6 +63,17 @@ void CopyRows(const Inputs& fromInputs, Inputs& toInputs, const Statistics& from
 
 }  // namespace
 
+void MatchWorkingSetCounts(int variables) {
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  const int n = variables + 1;  // and "--REMOVE--"
+  if (n == set.MonteCarloCounts[0]) {
+    set.MonteCarloDataLoaded = true;
+  } else {
+    set.MonteCarloCounts = {n, n};
+    set.MonteCarloDataLoaded = false;
+  }
+}
+
 void CopyWorkingSetToStore(MonteCarloStore& store) {
   frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
   store.Counts = {static_cast<std::int16_t>(set.MonteCarloCounts[0]), static_cast<std::int16_t>(set.MonteCarloCounts[1])};

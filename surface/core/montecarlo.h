@@ -32,6 +32,10 @@ double GetMCValue(const std::string& text, const frame::MonteCarloSampleArray& s
 // the rows 0..last whose trimmed caption is the row's variable name.
 void ApplyMonteCarloStatistics(InputRowAccess& rows, int last);
 
+// The working set's counts for a window's variables and "--REMOVE--": kept, with the loaded data,
+// when they already fit; else set and the data marked not loaded.
+void MatchWorkingSetCounts(int variables);
+
 // Direction true: the working set into store; false: store into the working set. Slot 1 only;
 // terms from 1.
 void CopyWorkingSetToStore(MonteCarloStore& store);

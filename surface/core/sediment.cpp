@@ -3,12 +3,13 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
-#include "platform/library.h"
 #include "platform/msgbox.h"
 #include "surface/core/datafile.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/ranges.h"
 
@@ -34,42 +35,6 @@ SedimentModels& Models() {
 double Divide(double a, double b) {
   if (b == 0) throw RuntimeError(frame::ErrDivisionByZero);
   return a / b;
-}
-
-std::int16_t Count16(double value) {
-  const long long rounded = frame::RoundHalfEven(value);
-  if (rounded < -32768 || rounded > 32767) throw RuntimeError(frame::ErrOverflow);
-  return static_cast<std::int16_t>(rounded);
-}
-
-struct Range {
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  int points = 1;
-};
-
-Range Parse(const std::string& text) {
-  Range r;
-  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
-  return r;
-}
-
-// A range field: the range constant when the text holds ":", else its numeric value.
-double RangeValue(const std::string& text) {
-  if (!frame::Contains(text, ":")) return frame::Val(text);
-  return Parse(text).constant;
-}
-
-platform::Library& Lakriv() {
-  static platform::Library library("lakriv");
-  return library;
-}
-
-template <typename Record>
-double Call(const char* name, const Record& record) {
-  using Fn = double(const Record*);
-  static Fn* function = nullptr;
-  if (!function) function = Lakriv().Function<Fn>(name);
-  return function(&record);
 }
 
 double Element(const std::vector<double>& v, int i) {
@@ -195,9 +160,7 @@ double EvaluateFletcher(const FletcherParams& r) {
   const int held = static_cast<int>(std::min(a.TributaryFlows.size(), a.TributaryConcentrations.size())) - 1;
   if (r.TributaryCount > held) throw RuntimeError(frame::ErrSubscript);
   using Fn = double(const FletcherParams*, const double*, const double*);
-  static Fn* function = nullptr;
-  if (!function) function = Lakriv().Function<Fn>("s_Fletcher");
-  return function(&r, a.TributaryFlows.data() + 1, a.TributaryConcentrations.data() + 1);
+  return reinterpret_cast<Fn*>(LakrivSymbol("s_Fletcher"))(&r, a.TributaryFlows.data() + 1, a.TributaryConcentrations.data() + 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,7 +194,6 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   SedimentData& data = Sediment(model);
   const frame::MonteCarloSampleArray& samples = SedimentStore(model).Samples;
   const SedimentArraySet& arrays = SedimentArrays();
-  auto stop = [&](int total, int done) { return progress && progress(total, done); };
   FletcherParams fletcher{};
   OnishiParams onishi;
   SedimentEstuaryParams estuary{};
@@ -239,42 +201,39 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   auto onishiValue = [&] { return OnishiModel(onishi, arrays.TankFlowDischarges, arrays.TankWaterVolumes); };
 
   if (model == SedimentModel::Fletcher) {
-    const int n = monteCarlo ? Count16(SedimentStore(model).Iterations) : 2;
-    data.Results.ReDim(n - 1 < 0 ? 0 : n - 1);
-    for (int k = 1; k <= n - 1; ++k) {
-      FillFletcherRecord(data, fletcher, samples, k);
-      Store(data.Results(k), [&] { return EvaluateFletcher(fletcher); });
-      if (stop(n, k)) break;
-    }
+    // The regular run is the first term of a Monte Carlo run; a stop keeps the terms done.
+    RunMonteCarloTerms(data.Results, monteCarlo ? Count16(SedimentStore(model).Iterations) : 2,
+                       [&](int k, double& element) {
+                         FillFletcherRecord(data, fletcher, samples, k);
+                         Store(element, [&] { return EvaluateFletcher(fletcher); });
+                       },
+                       progress);
     data.ResultKind = monteCarlo ? "Monte Carlo" : frame::Str(data.Results.Upper1 >= 1 ? data.Results(1) : 0.0);
     data.ResultStale = false;
     return true;
   }
 
   if (monteCarlo) {
-    const int n = Count16(SedimentStore(model).Iterations);
-    data.Results.ReDim(n - 1 < 0 ? 0 : n - 1);
-    for (int k = 1; k <= n - 1; ++k) {
-      double& element = data.Results(k);
-      switch (model) {
-        case SedimentModel::Onishi:
-          FillOnishiRecord(data, onishi, samples, k);
-          Store(element, onishiValue);
-          break;
-        case SedimentModel::Lakes:
-          FillSedLakesRecord(data, lake, samples, k);
-          Store(element, [&] { return Call("s_Lakes", lake); });
-          break;
-        default:
-          FillSedEstuariesRecord(data, estuary, samples, k);
-          Store(element, [&] { return Call("s_Estuaries", estuary); });
-          break;
-      }
-      if (stop(n, k)) {
-        if (model == SedimentModel::Estuaries) return false;
-        break;
-      }
-    }
+    const bool done = RunMonteCarloTerms(data.Results, Count16(SedimentStore(model).Iterations),
+                                         [&](int k, double& element) {
+                                           switch (model) {
+                                             case SedimentModel::Onishi:
+                                               FillOnishiRecord(data, onishi, samples, k);
+                                               Store(element, onishiValue);
+                                               break;
+                                             case SedimentModel::Lakes:
+                                               FillSedLakesRecord(data, lake, samples, k);
+                                               Store(element, [&] { return CallLakriv("s_Lakes", lake); });
+                                               break;
+                                             default:
+                                               FillSedEstuariesRecord(data, estuary, samples, k);
+                                               Store(element, [&] { return CallLakriv("s_Estuaries", estuary); });
+                                               break;
+                                           }
+                                         },
+                                         progress);
+    // A stopped estuary run is abandoned; the others keep the terms done.
+    if (!done && model == SedimentModel::Estuaries) return false;
     data.ResultKind = "Monte Carlo";
     data.ResultStale = false;
     return true;
@@ -282,24 +241,15 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
 
   if (model == SedimentModel::Estuaries) {
     FillSedEstuariesRecord(data, estuary, samples, 0);
-    const Range x = Parse(data.Inputs[se::XRange]);
-    const Range t = Parse(data.Inputs[se::TimeRange]);
-    data.Results.ReDim(x.points, t.points);
-    const std::int32_t total = static_cast<std::int32_t>(x.points) * t.points;
-    std::int32_t done = 0;
-    estuary.XCoordinate = x.minimum;
-    for (int i = 1; i <= x.points; ++i) {
-      estuary.Time = t.minimum;
-      for (int j = 1; j <= t.points; ++j) {
-        Store(data.Results(i, j), [&] { return Call("s_Estuaries", estuary); });
-        estuary.Time += t.interval;
-        if (stop(total, ++done)) return false;
-      }
-      estuary.XCoordinate += x.interval;
-    }
+    const Range x = ParseRangeText(data.Inputs[se::XRange]);
+    const Range t = ParseRangeText(data.Inputs[se::TimeRange]);
+    auto value = [&] { return CallLakriv("s_Estuaries", estuary); };
+    if (!RunRangeGrid(data.Results, estuary.XCoordinate, x, estuary.Time, t,
+                      [&](double& element) { Store(element, value); }, progress))
+      return false;
     estuary.XCoordinate = x.constant;
     estuary.Time = t.constant;
-    StoreResultKind(data.ResultKind, [&] { return Call("s_Estuaries", estuary); });
+    StoreResultKind(data.ResultKind, value);
     data.ResultStale = false;
     return true;
   }
@@ -309,15 +259,9 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   if (isOnishi) FillOnishiRecord(data, onishi, samples, 0);
   else FillSedLakesRecord(data, lake, samples, 0);
   double& time = isOnishi ? onishi.t : lake.Time;
-  auto value = [&] { return isOnishi ? onishiValue() : Call("s_Lakes", lake); };
-  const Range t = Parse(data.Inputs[isOnishi ? static_cast<size_t>(on::TimeRange) : static_cast<size_t>(sk::TimeRange)]);
-  data.Results.ReDim(t.points);
-  time = t.minimum;
-  for (int j = 1; j <= t.points; ++j) {
-    Store(data.Results(j), value);
-    if (stop(t.points, j)) return false;
-    time += t.interval;
-  }
+  auto value = [&] { return isOnishi ? onishiValue() : CallLakriv("s_Lakes", lake); };
+  const Range t = ParseRangeText(data.Inputs[isOnishi ? static_cast<size_t>(on::TimeRange) : static_cast<size_t>(sk::TimeRange)]);
+  if (!RunRangePoints(data.Results, time, t, [&](double& element) { Store(element, value); }, progress)) return false;
   time = t.constant;
   StoreResultKind(data.ResultKind, value);
   data.ResultStale = false;
@@ -372,19 +316,15 @@ std::vector<double>& FirstArray(SedimentModel model) {
   SedimentArraySet& a = SedimentArrays();
   return model == SedimentModel::Fletcher ? a.TributaryFlows : a.TankFlowDischarges;
 }
+// The layout of a model's regular results (true: two dimensions); Fletcher keeps none.
+std::optional<bool> RegularLayout(SedimentModel model) {
+  if (model == SedimentModel::Fletcher) return std::nullopt;
+  return model == SedimentModel::Estuaries;
+}
+
 std::vector<double>& SecondArray(SedimentModel model) {
   SedimentArraySet& a = SedimentArrays();
   return model == SedimentModel::Fletcher ? a.TributaryConcentrations : a.TankWaterVolumes;
-}
-
-void ExpectItem(ItemReader& file, const char* text) {
-  if (file.ReadText() != text) throw RuntimeError(frame::ErrInputPastEnd);
-}
-
-int ReadBound(ItemReader& file) {
-  const long long n = frame::RoundHalfEven(file.ReadNumber());
-  if (n < 0 || n > 32767) throw RuntimeError(frame::ErrInputPastEnd);
-  return static_cast<int>(n);
 }
 
 }  // namespace
@@ -406,33 +346,9 @@ void saveSedimentData(frame::TextFileWriter& file, const std::string& key) {
   // The reader drops leading blanks of a text item; the writer drops them too, so a saved file
   // reads and saves again unchanged.
   file.WriteLine(frame::LTrim(d.ResultKind));
-  const FarFieldResultArray& r = d.Results;
-  if (frame::Contains(d.ResultKind, "Monte")) {
-    const std::int32_t n = SedimentStore(model).Iterations;
-    file.WriteLine("[Begin Monte Carlo Output]");
-    file.WriteLine(frame::PrintForm(n));
-    std::string values;
-    for (std::int32_t k = 1; k <= n - 1; ++k) {
-      const bool held = r.Exists && !r.TwoDimensional() && k <= r.Upper1;
-      values += frame::PrintForm(held ? r(k) : 0.0) + ",";
-    }
-    file.WriteLine(values + "[End Monte Carlo Output]");
-    return;
-  }
-  if (model == SedimentModel::Fletcher) return;
-  // Results that do not fit the layout the reader expects are left out, as are absent ones.
-  if (!r.Exists || r.TwoDimensional() != (model == SedimentModel::Estuaries)) return;
-  file.WriteLine("[Begin Regular Output]");
-  file.WriteLine(" " + frame::IntText(r.Upper1));
-  std::string values;
-  if (r.TwoDimensional()) {
-    file.WriteLine(" " + frame::IntText(r.Upper2));
-    for (int i = 1; i <= r.Upper1; ++i)
-      for (int j = 1; j <= r.Upper2; ++j) values += frame::PrintForm(r(i, j)) + ",";
-  } else {
-    for (int i = 1; i <= r.Upper1; ++i) values += frame::PrintForm(r(i)) + ",";
-  }
-  file.WriteLine(values + "[End Regular Output]");
+  // Fletcher keeps no regular results; results that do not fit the layout the reader expects are
+  // left out, as are absent ones.
+  WriteResultBlock(file, d.ResultKind, SedimentStore(model).Iterations, d.Results, RegularLayout(model));
 }
 
 void readSedimentData(ItemReader& file, const std::string& key) {
@@ -452,36 +368,7 @@ void readSedimentData(ItemReader& file, const std::string& key) {
     }
   }
   d.ResultKind = file.ReadText();
-  FarFieldResultArray& r = d.Results;
-  if (frame::Contains(d.ResultKind, "Monte")) {
-    ExpectItem(file, "[Begin Monte Carlo Output]");
-    const long long n = frame::RoundHalfEven(file.ReadNumber());
-    if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw RuntimeError(frame::ErrInputPastEnd);
-    SedimentStore(model).Iterations = static_cast<std::int32_t>(n);
-    r.ReDim(static_cast<int>(n) - 1);
-    for (int k = 1; k <= n - 1; ++k) r(k) = file.ReadNumber();
-    ExpectItem(file, "[End Monte Carlo Output]");
-  } else if (model != SedimentModel::Fletcher) {
-    const ItemReader::Mark mark = file.Position();
-    const std::string line = file.ReadLine();
-    if (line == "[Begin Monte Carlo Data]") {
-      file.Seek(mark);
-    } else if (line == "[Begin Regular Output]") {
-      const int n = ReadBound(file);
-      if (model == SedimentModel::Estuaries) {
-        const int m = ReadBound(file);
-        r.ReDim(n, m);
-        for (int i = 1; i <= n; ++i)
-          for (int j = 1; j <= m; ++j) r(i, j) = file.ReadNumber();
-      } else {
-        r.ReDim(n);
-        for (int i = 1; i <= n; ++i) r(i) = file.ReadNumber();
-      }
-      ExpectItem(file, "[End Regular Output]");
-    } else {
-      throw RuntimeError(frame::ErrInputPastEnd);
-    }
-  }
+  ReadResultBlock(file, d.ResultKind, SedimentStore(model).Iterations, d.Results, RegularLayout(model));
   d.ResultStale = false;
 }
 

@@ -175,14 +175,7 @@ frame::MonteCarloWindowSetup SedimentMonteCarloSetup(SedimentModel model, const 
     setup.Variables.push_back(frame::Trim(rows.Caption(k)));
     setup.Means.push_back(frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(k)]));
   }
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
-  const int n = static_cast<int>(setup.Means.size()) + 1;  // with "--REMOVE--"
-  if (n == set.MonteCarloCounts[0]) {
-    set.MonteCarloDataLoaded = true;
-  } else {
-    set.MonteCarloCounts = {n, n};
-    set.MonteCarloDataLoaded = false;
-  }
+  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
   return setup;
 }
 

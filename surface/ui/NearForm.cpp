@@ -21,16 +21,15 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "surface/ui/modelwindow.h"
 
 namespace surface::ui {
 
-NearForm::NearForm(QWidget* parent) : QDialog(parent) {
+NearForm::NearForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4100) {
   setObjectName("NearForm");
   setWindowTitle(QStringLiteral("Near-Field Mixing"));
   BuildWindow();
   SetHelpContextID(State().CurrentNearFieldModel);
-  stopCB->lower();
-  stopCB->hide();
   selectModelMenu(State().CurrentNearFieldModel);
   concentrationLabel->setText(QString::fromStdString("Concentration (" + State().UnitTexts[kgm3] + "): "));
   markUnchanged();
@@ -109,29 +108,7 @@ void NearForm::BuildWindow() {
   main->addLayout(options);
 
   auto* right = new QVBoxLayout;
-  for (int k = 0; k < kRows; ++k) {
-    auto* panel = new QGroupBox(nearfieldElastic);
-    panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
-    auto* row = new QHBoxLayout(panel);
-    auto* box = new QLineEdit(panel);
-    box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
-    auto* unit = new QLabel(panel);
-    unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
-    unit->setMinimumWidth(60);
-    row->addWidget(box, 1);
-    row->addWidget(unit);
-    RiverDataPanel[static_cast<size_t>(k)] = panel;
-    riverDataTextBox[static_cast<size_t>(k)] = box;
-    riverDataLabel[static_cast<size_t>(k)] = unit;
-    box->installEventFilter(this);
-    unit->installEventFilter(this);
-    panel->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-      box->setStyleSheet(text.contains(QStringLiteral("Monte Carlo")) ? QStringLiteral("color: red")
-                                                                      : QStringLiteral("color: black"));
-    });
-    right->addWidget(panel);
-  }
+  for (int k = 0; k < kRows; ++k) right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
   auto* result = new QHBoxLayout;
   concentrationLabel = new QLabel(nearfieldElastic);
   concentrationLabel->setObjectName("concentrationLabel");
@@ -147,45 +124,15 @@ void NearForm::BuildWindow() {
   main->addLayout(right, 1);
   top->addWidget(nearfieldElastic, 1);
 
-  auto* status = new QHBoxLayout;
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  BuildModeButton(this, [this] { MenuMCClick(10); });
   MonteCarloElastic->setFlat(true);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMCClick(10); });
-  HELPpANEL = new QLabel(QStringLiteral(" Near-Field Mixing Model"), this);
-  HELPpANEL->setObjectName("HELPpANEL");
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
-  stopCB = new QPushButton(QStringLiteral("&Stop"), this);
-  stopCB->setObjectName("stopCB");
-  connect(stopCB, &QPushButton::clicked, this, &NearForm::StopClick);
-  status->addWidget(MonteCarloElastic);
-  status->addWidget(HELPpANEL, 1);
-  status->addWidget(pictureDest);
-  status->addWidget(stopCB);
-  top->addLayout(status);
+  BuildRunControls(this, QStringLiteral(" Near-Field Mixing Model"), nearfieldElastic, [this] { StopClick(); });
+  top->addLayout(RunControlsRow(true));
   resize(820, 480);
 }
 
 void NearForm::BuildMenus(QMenuBar* bar) {
-  mnuFile = bar->addMenu(QStringLiteral("&File"));
-  struct Item {
-    int index;
-    const char* caption;
-    QKeySequence key;
-  };
-  for (const Item& item : {Item{10, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)}, Item{15, "-", {}},
-                           Item{30, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)}, Item{40, "Save &As...", {}},
-                           Item{42, "-", {}}, Item{45, "&Close", {}}, Item{47, "-", {}},
-                           Item{50, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)}, Item{60, "Printer &Setup", {}},
-                           Item{65, "-", {}}, Item{70, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}}) {
-    QAction* action = QString(item.caption) == "-" ? mnuFile->addSeparator() : mnuFile->addAction(item.caption);
-    action->setShortcut(item.key);
-    const int index = item.index;
-    connect(action, &QAction::triggered, this, [this, index] { MenuFileClick(index); });
-    menuFile_[index] = action;
-  }
+  BuildFileMenu(bar, "Printer &Setup", [this](int index) { MenuFileClick(index); });
   mnuDM = bar->addMenu(QStringLiteral("&Discharge Models"));
   for (auto [index, text] : {std::pair{10, "&Surface Point Discharges"}, {20, "Su&bmerged Point Discharges"},
                              {30, "Submerged &Multiport Diffusers"}}) {
@@ -197,51 +144,21 @@ void NearForm::BuildMenus(QMenuBar* bar) {
   menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
   connect(menuCalculate, &QAction::triggered, this, &NearForm::MenuCalculateClick);
   mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  for (auto [index, text] : {std::pair{10, "&Graph"}, {20, "&View"}}) {
-    QAction* action = mnuResults->addAction(text);
-    connect(action, &QAction::triggered, this, [this, index = index] { MenuResultsClick(index); });
-    menuResults_[index] = action;
-  }
+  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {20, "&View"}},
+               [this](int index) { MenuResultsClick(index); });
   mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  for (auto [index, text, visible] : {std::tuple{10, "&Generate...", true}, {15, "-", false}, {20, "G&raph", false},
-                                      {30, "&View", false}}) {
-    QAction* action = QString(text) == "-" ? mnuMC->addSeparator() : mnuMC->addAction(text);
-    action->setVisible(visible);
-    if (index == 10) action->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(action, &QAction::triggered, this, [this, index = index] { MenuMCClick(index); });
-    menuMC_[index] = action;
-  }
+  AddMenuItems(mnuMC, menuMC_,
+               {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+               [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
   connect(help, &QAction::triggered, this, &NearForm::MenuHelpClick);
 }
 
 // ---- input rows
 
-std::string NearForm::Caption(int k) const { return RiverDataPanel[static_cast<size_t>(k)]->title().toStdString(); }
-std::string NearForm::Text(int k) const { return riverDataTextBox[static_cast<size_t>(k)]->text().toStdString(); }
-void NearForm::SetText(int k, const std::string& text) {
-  riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(text));
-}
-bool NearForm::Visible(int k) const { return !RiverDataPanel[static_cast<size_t>(k)]->isHidden(); }
-
-int NearForm::RowOf(QObject* object) const {
-  for (int k = 0; k < kRows; ++k)
-    if (object == RiverDataPanel[static_cast<size_t>(k)] || object == riverDataTextBox[static_cast<size_t>(k)] ||
-        object == riverDataLabel[static_cast<size_t>(k)])
-      return k;
-  return -1;
-}
-
 NearModel NearForm::Current() const { return NearModelOf(State().CurrentNearFieldModel); }
 
 void NearForm::SetResultText(const std::string& text) { RESULTLABEL->setText(QString::fromStdString(text)); }
-
-void NearForm::ShowReadOnly(int k, bool trimmedCaption) {
-  const std::string caption = trimmedCaption ? frame::Trim(Caption(k)) : Caption(k);
-  platform::MsgBox("Monte Carlo selected values for " + caption + " are read only." + frame::CR + frame::CR +
-                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                   platform::vbExclamation, "Read Only");
-}
 
 bool NearForm::eventFilter(QObject* watched, QEvent* event) {
   const int k = RowOf(watched);
@@ -250,15 +167,7 @@ bool NearForm::eventFilter(QObject* watched, QEvent* event) {
   const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
   const int model = static_cast<int>(Current());
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (watched == box) {
-        if (marked) ShowReadOnly(k, true);
-      } else if (marked) {
-        ShowReadOnly(k, false);
-      } else {
-        box->setFocus();
-      }
-      break;
+    case QEvent::MouseButtonPress: InputRowClick(watched, box, Caption(k)); break;
     case QEvent::FocusIn:
       if (watched != box) break;
       if (marked) {
@@ -283,18 +192,14 @@ bool NearForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       if (watched != box) break;
-      auto* key = static_cast<QKeyEvent*>(event);
-      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
+      if (key == InputKey::Next) {
         focusNextChild();
         return true;
       }
-      const QString text = key->text();
-      if (text.isEmpty()) break;  // navigation and editing keys
-      int code = text.at(0).unicode();
-      frame::FilterNumericKey(code);
+      if (key == InputKey::Other) break;
       markChanged();
-      if (code == 0) return true;
+      if (key == InputKey::Dropped) return true;
       break;
     }
     default: break;
@@ -315,25 +220,9 @@ int NearForm::GetHelpContextID(const std::string& model) {
   return helpContextId_;
 }
 
-void NearForm::markChanged() {
-  if (State().LoadingData) return;
-  State().CurrentModelState = 1;
-  menuFile(30)->setEnabled(false);
-  menuFile(40)->setEnabled(false);
-}
-
-void NearForm::markUnchanged() {
-  State().CurrentModelState = 0;
-  menuFile(30)->setEnabled(true);
-  menuFile(40)->setEnabled(true);
-}
-
-void NearForm::markCalculated() {
-  if (State().CurrentModelState != 1) return;
-  State().CurrentModelState = 2;
-  menuFile(30)->setEnabled(true);
-  menuFile(40)->setEnabled(true);
-}
+void NearForm::markChanged() { MarkInputsChanged(menuFile(30), menuFile(40)); }
+void NearForm::markUnchanged() { MarkDataSaved(menuFile(30), menuFile(40)); }
+void NearForm::markCalculated() { MarkCalculated(menuFile(30), menuFile(40)); }
 
 void NearForm::setResultsMenu() { mnuResults->setEnabled(MonteCarloElastic->text().contains(QStringLiteral("Monte"))); }
 
@@ -459,15 +348,7 @@ void NearForm::showEvent(QShowEvent* event) {
 }
 
 void NearForm::closeEvent(QCloseEvent* event) {
-  if (exiting_) {
-    event->accept();
-    return;
-  }
-  if (running_) {  // a running calculation is stopped first
-    frame::App().StopRequested = true;
-    event->ignore();
-    return;
-  }
+  if (SettleClose(event, exiting_, runStatus_.Running())) return;  // a running calculation is stopped first
   holdDataset();
   // Cancel or "calculate first" keeps the window open.
   if (QuerySaveChanges(CMDialog1, kNearFieldFamily, State().CurrentNearFieldModel)) {
@@ -486,72 +367,36 @@ void NearForm::keyPressEvent(QKeyEvent* event) {
 void NearForm::MenuHelpClick() { platform::ShowHelp(GetHelpContextID(State().CurrentNearFieldModel)); }
 
 void NearForm::MenuFileClick(int index) {
-  const std::string family = kNearFieldFamily;
-  std::string& model = State().CurrentNearFieldModel;
-  auto caption = [this](const std::string& path) {
+  FileCommandRoad road = FileRoad(this, kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
+  road.tellNotSaved = false;
+  road.hold = [this] { holdDataset(); };
+  road.remember = [](const std::string& path) {
+    const NearModel model = NearModelOf(State().CurrentNearFieldModel);
+    if (model == NearModel::None) return;
+    NearField(model).DataFilePath = path;
+    NearField(model).ResultStale = false;
+  };
+  road.markSaved = [this] { markUnchanged(); };
+  road.afterOpen = [this](bool opened) {
+    if (opened) {
+      selectModelMenu(State().CurrentNearFieldModel);
+      showMonteCarloMode();
+    }
+    SetHelpContextID(State().CurrentNearFieldModel);
+  };
+  road.afterSave = [this](bool, const std::string& path) {
     const std::string name = frame::FileNameOfPath(path);
     setWindowTitle(QString::fromStdString(name.empty() ? "Near-Field Mixing" : "Near-Field Mixing (" + name + ")"));
   };
-  frame::GuardedStep([&] {
-    switch (index) {
-      case 10: {
-        CMDialog1.Tag = GetNearFieldFileName(model);
-        std::string familyKey = family;
-        if (OpenDataFile(CMDialog1, familyKey, model)) {
-          const NearModel read = NearModelOf(model);
-          std::string path = CMDialog1.Tag == kFileError ? GetNearFieldFileName(model) : CMDialog1.Tag;
-          State().LoadingData = true;
-          markUnchanged();
-          if (read != NearModel::None) {
-            NearField(read).DataFilePath = path;
-            NearField(read).ResultStale = false;
-          }
-          selectModelMenu(model);
-          showMonteCarloMode();
-        }
-        SetHelpContextID(model);
-        break;
-      }
-      case 30:
-      case 40: {
-        holdDataset();
-        CMDialog1.Tag = GetNearFieldFileName(model);
-        std::string path;
-        if (SaveDataFile(CMDialog1, family, model, index == 30 ? "Save" : "Save As")) {
-          path = CMDialog1.Tag;
-          if (NearModelOf(model) != NearModel::None) {
-            NearField(Current()).DataFilePath = path;
-            NearField(Current()).ResultStale = false;
-          }
-          markUnchanged();
-        } else {
-          path = GetNearFieldFileName(model);
-        }
-        caption(path);
-        break;
-      }
-      case 45:
-        if (CloseModel(CMDialog1, family, model)) {
-          for (QLineEdit* box : riverDataTextBox) box->clear();
-          SetResultText({});
-          setWindowTitle(QStringLiteral("Near-Field Mixing"));
-          markUnchanged();
-        }
-        break;
-      case 50: printRoutine(); break;
-      case 60: platform::Dialogs().PrinterSetup(); break;
-      case 70:
-        holdDataset();
-        if (QuerySaveChanges(CMDialog1, family, model)) {
-          markUnchanged();
-          exiting_ = true;
-          accept();
-        }
-        break;
-      default: break;
-    }
-  });
-  frame::SetMousePointer(frame::MousePointer::Default);
+  road.afterClose = [this](bool closed) {
+    if (!closed) return;
+    for (QLineEdit* box : riverDataTextBox) box->clear();
+    SetResultText({});
+    setWindowTitle(QStringLiteral("Near-Field Mixing"));
+    markUnchanged();
+  };
+  road.print = [this] { printRoutine(); };
+  RunFileCommand(index, road);
 }
 
 }  // namespace surface::ui

@@ -10,6 +10,7 @@
 #include "surface/core/montecarlo.h"
 #include "surface/core/nearfield.h"
 #include "surface/ui/family.h"
+#include "surface/ui/modelwindow.h"
 
 class QAction;
 class QGroupBox;
@@ -26,17 +27,13 @@ class PictureBox;
 
 namespace surface::ui {
 
-class NearForm : public QDialog, public InputRowAccess {
+class NearForm : public QDialog, public PanelRows<7>, public ModelWindowParts {
   Q_OBJECT
  public:
   // The window's load on CurrentNearFieldModel.
   explicit NearForm(QWidget* parent = nullptr);
   ~NearForm() override;
 
-  static constexpr int kRows = 7;
-  std::array<QGroupBox*, kRows> RiverDataPanel{};
-  std::array<QLineEdit*, kRows> riverDataTextBox{};
-  std::array<QLabel*, kRows> riverDataLabel{};
   QGroupBox* nearfieldElastic = nullptr;
   QGroupBox* SurfacePDPanel = nullptr;
   QGroupBox* submergedPDPanel = nullptr;
@@ -47,28 +44,9 @@ class NearForm : public QDialog, public InputRowAccess {
   std::array<QLabel*, 4> Label2{};
   QLabel* RESULTLABEL = nullptr;
   QLabel* concentrationLabel = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
-  QPushButton* stopCB = nullptr;
-  QLabel* HELPpANEL = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  CommonDialog CMDialog1;
 
-  QAction* menuFile(int index) const { return Find(menuFile_, index); }
   QAction* menuDM(int index) const { return Find(menuDM_, index); }
-  QAction* menuResults(int index) const { return Find(menuResults_, index); }
-  QAction* menuMC(int index) const { return Find(menuMC_, index); }
-  QAction* menuCalculate = nullptr;
-  QMenu* mnuFile = nullptr;
   QMenu* mnuDM = nullptr;
-  QMenu* mnuResults = nullptr;
-  QMenu* mnuMC = nullptr;
-  int HelpContextId() const { return helpContextId_; }
-
-  // InputRowAccess.
-  std::string Caption(int k) const override;
-  std::string Text(int k) const override;
-  void SetText(int k, const std::string& text) override;
-  bool Visible(int k) const override;
 
   // Window procedures.
   void SetHelpContextID(const std::string& model);
@@ -109,25 +87,15 @@ class NearForm : public QDialog, public InputRowAccess {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  static QAction* Find(const std::map<int, QAction*>& menu, int index) {
-    auto it = menu.find(index);
-    return it == menu.end() ? nullptr : it->second;
-  }
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
   void SetRunning(bool running);
-  void ShowReadOnly(int k, bool trimmedCaption);
-  int RowOf(QObject* object) const;
   NearModel Current() const;
   void SetResultText(const std::string& text);
   bool CheckRow(int k, const std::string& message, bool zero, bool negative);
 
-  std::map<int, QAction*> menuFile_, menuDM_, menuResults_, menuMC_;
+  std::map<int, QAction*> menuDM_;
   std::array<std::string, 3> focusText_{};
-  std::string savedHelpCaption_;
-  int helpContextId_ = 4100;
-  bool exiting_ = false;
-  bool running_ = false;
 };
 
 }  // namespace surface::ui

@@ -22,6 +22,7 @@
 #include "surface/core/nearfield_plot.h"
 #include "surface/core/ranges.h"
 #include "surface/ui/NearForm.h"
+#include "surface/ui/modelwindow.h"
 
 namespace surface::ui {
 namespace {
@@ -149,22 +150,8 @@ void NearForm::holdDataset() {
 }
 
 void NearForm::SetRunning(bool running) {
-  running_ = running;
-  if (running) {
-    savedHelpCaption_ = HELPpANEL->text().toStdString();
-    HELPpANEL->setText(QStringLiteral(" Computation Status:"));
-    pictureDest->show();
-    nearfieldElastic->setEnabled(false);
-    stopCB->show();
-    frame::App().StopRequested = false;
-    stopCB->raise();
-  } else {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    pictureDest->hide();
-    HELPpANEL->setText(QString::fromStdString(savedHelpCaption_));
-    nearfieldElastic->setEnabled(true);
-    stopCB->hide();
-  }
+  if (running) runStatus_.Begin();
+  else runStatus_.End();
   for (QMenu* menu : {mnuFile, mnuDM, mnuMC}) menu->setEnabled(!running);
   menuCalculate->setEnabled(!running);
   if (running) mnuResults->setEnabled(false);
@@ -183,67 +170,38 @@ void NearForm::MenuCalculateClick() {
   State().PlotGraphType = monte ? 10 : 0;
   SetRunning(true);
   const NearModel model = Current();
-  bool completed = false;
-  if (model == NearModel::None) {
-    platform::MsgBox("Error in calculateB_Click NearModel = " + State().CurrentNearFieldModel);
-  } else {
-    frame::ErrorRecord error;
-    try {
-      NearFieldData& data = NearField(model);
-      const std::int32_t n = monte ? NearFieldStore(model).Iterations : 2;
-      std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
-      for (std::int32_t k = 1; k <= n - 1; ++k) {
-        double co = 0;
-        const double dilution = NearFieldDilution(model, data, k, co);
-        if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
-        results[static_cast<size_t>(k)] = co / dilution;
-        if (frame::App().StopRequested) {
-          frame::App().StopRequested = false;
-          break;
+  const bool ran = RunCalculation(
+      [&] {
+        if (model == NearModel::None) {
+          platform::MsgBox("Error in calculateB_Click NearModel = " + State().CurrentNearFieldModel);
+          return;
         }
-        frame::DrawProgress(this, n, k);
-      }
-      data.Results = std::move(results);
-      data.ResultKind = monte ? "Monte Carlo" : frame::ShortestText(data.Results[1]);
-      SetResultText(frame::FormatByMagnitude(data.ResultKind));
-      data.ResultStale = false;
-      completed = true;
-    } catch (...) {
-      error = frame::CurrentError();
-    }
-    if (!completed) {
-      SetRunning(false);
-      frame::ReportError(error);
-      return;
-    }
-  }
+        NearFieldData& data = NearField(model);
+        const std::int32_t n = monte ? NearFieldStore(model).Iterations : 2;
+        std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
+        const auto stop = ProgressOrStop(this);
+        for (std::int32_t k = 1; k <= n - 1; ++k) {
+          double co = 0;
+          const double dilution = NearFieldDilution(model, data, k, co);
+          if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
+          results[static_cast<size_t>(k)] = co / dilution;
+          if (stop(n, k)) break;
+        }
+        data.Results = std::move(results);
+        data.ResultKind = monte ? "Monte Carlo" : frame::ShortestText(data.Results[1]);
+        SetResultText(frame::FormatByMagnitude(data.ResultKind));
+        data.ResultStale = false;
+      },
+      [this] { SetRunning(false); });
+  if (!ran) return;
   markCalculated();
   setResultsMenu();
-  SetRunning(false);
-  setResultsMenu();
 }
 
-void NearForm::StopClick() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-  }
-}
+void NearForm::StopClick() { AskStopCalculation(); }
 
 void NearForm::MenuResultsClick(int index) {
-  if (State().CurrentModelState == 1) {
-    platform::MsgBox(std::string("Near-Field Mixing Model parameters have been changed.") + frame::CR + frame::CR +
-                         "Please select Calculate first!",
-                     platform::vbInformation, "Error Information");
-    return;
-  }
+  if (!CalculatedSinceChange("Near-Field Mixing Model")) return;
   if (index == 10) MenuMCClick(20);
   else if (index == 20) MenuMCClick(30);
 }
@@ -275,33 +233,24 @@ void NearForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
       platform::MsgBox("error in SubmergedCondition, in initMcform");
     }
   }
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
-  const int n = static_cast<int>(setup.Means.size()) + 1;  // and "--REMOVE--"
-  if (n == set.MonteCarloCounts[0]) {
-    set.MonteCarloDataLoaded = true;
-  } else {
-    set.MonteCarloCounts = {n, n};
-    set.MonteCarloDataLoaded = false;
-  }
+  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
 }
 
 void NearForm::MenuMCClick(int index) {
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
   if (index == 10) {
-    if (dataIsOk()) {
-      frame::SetMousePointer(frame::MousePointer::Hourglass);
-      restoreBaseValues();
-      holdDataset();
+    MonteCarloRoad road = GenerateRoad(this, this, 6);
+    road.check = [this] { return dataIsOk(); };
+    road.stripMarkers = [this] { restoreBaseValues(); };
+    road.hold = [this] { holdDataset(); };
+    road.setup = [this] {
       frame::MonteCarloWindowSetup setup;
       initMCForm(setup);
-      set.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
-      frame::SetMousePointer(frame::MousePointer::Default);
-      frame::ShowMonteCarloWindow(setup, this);
-      ApplyMonteCarloStatistics(*this, 6);
-      copyMCtoNearField(State().CurrentNearFieldModel, true);
-    }
-    showMonteCarloMode();
-    if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != set.MonteCarloModeText) markChanged();
+      return setup;
+    };
+    road.storeBack = [] { copyMCtoNearField(State().CurrentNearFieldModel, true); };
+    road.showMode = [this] { showMonteCarloMode(); };
+    road.markChanged = [this] { markChanged(); };
+    GenerateMonteCarlo(road);
     return;
   }
   if (index != 20 && index != 30) return;
@@ -339,57 +288,24 @@ std::string NearForm::PlotTitle() const {
 }
 
 void NearForm::ShowResults(const std::string& key, const std::string& graphMode) {
-  std::string path;
-  const bool ok = frame::GuardedStep([&] {
-    path = PlotFilePath(frame::App().TemporaryDataPath);
-    frame::TextFileWriter file(path);
-    const NearModel model = NearModelOf(key);
-    if (model != NearModel::None) {
-      std::vector<PlotRow> rows;
-      for (int k = 0; k < kRows; ++k)
-        if (Visible(k)) rows.push_back({Caption(k), Text(k), riverDataLabel[static_cast<size_t>(k)]->text().toStdString()});
-      WriteNearFieldMonteCarloPlot(file, PlotTitle(), rows, NearFieldStore(model).Iterations, NearField(model).Results,
-                                   NearField(model).DataFilePath);
-    }
-    file.Commit();
-  });
-  if (ok) {
-    frame::GuardedStep([&] {
-      if (graphMode == "Charvo") frame::ShowGraphFile(path);
-      else frame::OpenInTextEditor(path);
-    });
-  }
-  frame::SetMousePointer(frame::MousePointer::Default);
+  ShowPlotFile(
+      [&](frame::TextFileWriter& file) {
+        const NearModel model = NearModelOf(key);
+        if (model == NearModel::None) return;
+        WriteNearFieldMonteCarloPlot(file, PlotTitle(), ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()}),
+                                     NearFieldStore(model).Iterations, NearField(model).Results,
+                                     NearField(model).DataFilePath);
+      },
+      graphMode);
 }
 
 void NearForm::printRoutine() {
   platform::Printer& printer = platform::CurrentPrinter();
-  printer.SetFontBold(true);
-  printer.SetFontSize(14);
-  printer.Print();
-  printer.Print();
-  const std::string title = "Near-Field Mixing Model (" + State().CurrentNearFieldModel + ")";
-  printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2);
-  printer.Print(title);
-  printer.Print();
-  printer.SetFontSize(12);
-  printer.SetFontBold(false);
-  printer.Tab(5);
-  printer.Print(solutionDescription());
-  printer.Print();
-  printer.Tab(5);
-  printer.Print("File: " + frame::UCase(GetNearFieldFileName(State().CurrentNearFieldModel)));
-  printer.Print();
-  printer.SetFontSize(10);
-  for (int k = 0; k < kRows; ++k) {
-    if (!Visible(k)) continue;
-    printer.Tab(7);
-    printer.Print(frame::Trim(Caption(k)) + ":", false);
-    printer.Tab(55);
-    printer.Print(frame::Contains(Text(k), "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(Text(k)), false);
-    printer.Tab(65);
-    printer.Print(riverDataLabel[static_cast<size_t>(k)]->text().toStdString());
-  }
+  PrintReportHead(printer, "Near-Field Mixing Model (" + State().CurrentNearFieldModel + ")", solutionDescription(),
+                  GetNearFieldFileName(State().CurrentNearFieldModel));
+  for (int k = 0; k < kRows; ++k)
+    if (Visible(k))
+      PrintReportRow(printer, frame::Trim(Caption(k)), Text(k), riverDataLabel[static_cast<size_t>(k)]->text().toStdString());
   printer.Print();
   printer.Print();
   printer.Tab(7);

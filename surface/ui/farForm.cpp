@@ -12,16 +12,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "frame/basic.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
+#include "platform/datagrid.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "surface/core/ranges.h"
+#include "surface/ui/modelwindow.h"
 
 namespace surface::ui {
 namespace {
@@ -37,13 +38,11 @@ const char* kRangeStyle = "QGroupBox { background-color: rgb(128, 255, 255); }";
 
 }  // namespace
 
-farForm::farForm(QWidget* parent) : QDialog(parent) {
+farForm::farForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4200) {
   setObjectName("farForm");
   BuildWindow();
   SetHelpContextID(State().CurrentFarFieldModel);
   UnitLabel[2]->setText(QString::fromStdString(Unit(kgm3)));
-  stopCB->lower();
-  stopCB->hide();
   selectModelMenu();
   initBoxGrids();
   setResultVSElastic(State().CurrentFarFieldModel);
@@ -62,29 +61,7 @@ void farForm::BuildWindow() {
   farElastic->setObjectName("farElastic");
   auto* main = new QVBoxLayout(farElastic);
 
-  auto makeRow = [&](int k, QWidget* parent) {
-    auto* panel = new QGroupBox(parent);
-    panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
-    auto* row = new QHBoxLayout(panel);
-    auto* box = new QLineEdit(panel);
-    box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
-    auto* unit = new QLabel(panel);
-    unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
-    unit->setMinimumWidth(60);
-    row->addWidget(box, 1);
-    row->addWidget(unit);
-    RiverDataPanel[static_cast<size_t>(k)] = panel;
-    riverDataTextBox[static_cast<size_t>(k)] = box;
-    riverDataLabel[static_cast<size_t>(k)] = unit;
-    box->installEventFilter(this);
-    unit->installEventFilter(this);
-    panel->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-      box->setStyleSheet(text.contains(QStringLiteral("Monte")) ? QStringLiteral("color: red")
-                                                                : QStringLiteral("color: black"));
-    });
-    return panel;
-  };
+  auto makeRow = [&](int k, QWidget* parent) { return MakeRow(parent, k, this, QStringLiteral("Monte")); };
   auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
     auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
     button->setObjectName(name);
@@ -158,20 +135,32 @@ void farForm::BuildWindow() {
   auto makeGrid = [&](const char* name, const char* caption, int columns) {
     auto* panel = new QGroupBox(QString::fromUtf8(caption), BoxVsElastic);
     auto* l = new QVBoxLayout(panel);
-    auto* grid = new QTableWidget(1, columns, panel);
+    auto* grid = new platform::DataGrid(panel);
     grid->setObjectName(name);
-    grid->verticalHeader()->hide();
-    grid->installEventFilter(this);
-    connect(grid, &QTableWidget::cellChanged, this, [this] {
-      if (!State().LoadingData) markChanged();
+    grid->SetColumnCount(columns);
+    grid->SetHeadLines(2);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->setMinimumHeight(120);
+    connect(grid, &platform::DataGrid::KeyPress, this, [this](int*) { markChanged(); });
+    connect(grid, &platform::DataGrid::AfterColUpdate, this, [this](int) { markChanged(); });
+    connect(grid, &platform::DataGrid::LostFocus, this, [this, grid] {
+      try {
+        readBoxGrids();
+      } catch (const frame::RuntimeError&) {
+        // a cell that is no number is reported by the next check
+      }
+      grid->Refresh();
     });
     l->addWidget(grid);
-    grids->addWidget(panel);
+    grids->addWidget(panel, columns);
     return grid;
   };
   inflowTG = makeGrid("inflowTG", "Inflow from Tributaries", 3);
   OutflowTG = makeGrid("OutflowTG", "Outflow from Tributaries", 2);
   ExternalTG = makeGrid("ExternalTG", "External Loading/Losses", 2);
+  inflowTG->SetArray(&InflowTDBData);
+  OutflowTG->SetArray(&OutflowTDBData);
+  ExternalTG->SetArray(&ExternalTDBData);
   box->addLayout(grids);
   main->addWidget(BoxVsElastic);
 
@@ -208,42 +197,15 @@ void farForm::BuildWindow() {
   main->addLayout(resultRow);
   top->addWidget(farElastic, 1);
 
-  auto* status = new QHBoxLayout;
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  BuildModeButton(this, [this] { MenuMCClick(10); });
   MonteCarloElastic->setFlat(true);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMCClick(10); });
-  HELPpANEL = new QLabel(QStringLiteral(" Far-Field Mixing Model"), this);
-  HELPpANEL->setObjectName("HELPpANEL");
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
-  stopCB = new QPushButton(QStringLiteral("&Stop"), this);
-  stopCB->setObjectName("stopCB");
-  connect(stopCB, &QPushButton::clicked, this, &farForm::StopClick);
-  status->addWidget(MonteCarloElastic);
-  status->addWidget(HELPpANEL, 1);
-  status->addWidget(pictureDest);
-  status->addWidget(stopCB);
-  top->addLayout(status);
-  resize(900, 640);
+  BuildRunControls(this, QStringLiteral(" Far-Field Mixing Model"), farElastic, [this] { StopClick(); });
+  top->addLayout(RunControlsRow(true));
+  resize(900, 720);
 }
 
 void farForm::BuildMenus(QMenuBar* bar) {
-  mnuFile = bar->addMenu(QStringLiteral("&File"));
-  for (auto [index, text, key] :
-       {std::tuple{10, "&Open...", "Ctrl+O"}, {15, "-", ""}, {30, "&Save", "Ctrl+S"}, {40, "Save &As...", ""},
-        {42, "-", ""}, {45, "&Close", ""}, {47, "-", ""}, {50, "&Print", "Ctrl+P"}, {60, "P&rinter Setup", ""},
-        {65, "-", ""}, {70, "E&xit", "Ctrl+X"}}) {
-    if (std::string(text) == "-") {
-      mnuFile->addSeparator();
-      continue;
-    }
-    QAction* action = mnuFile->addAction(QString::fromUtf8(text));
-    if (*key) action->setShortcut(QKeySequence(QString::fromUtf8(key)));
-    connect(action, &QAction::triggered, this, [this, index = index] { MenuFileClick(index); });
-    menuFile_[index] = action;
-  }
+  BuildFileMenu(bar, "P&rinter Setup", [this](int index) { MenuFileClick(index); });
   mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
   QMenu* rivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
   menuWB_[10] = rivers->menuAction();
@@ -266,30 +228,17 @@ void farForm::BuildMenus(QMenuBar* bar) {
   menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
   connect(menuCalculate, &QAction::triggered, this, &farForm::MenuCalculateClick);
   mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  menuResults_[10] = mnuResults->addAction(QStringLiteral("&Graph"));
-  mnuResults->addSeparator();
-  menuResults_[20] = mnuResults->addAction(QStringLiteral("&View"));
-  for (int index : {10, 20}) connect(menuResults_[index], &QAction::triggered, this, [this, index] { MenuResultsClick(index); });
+  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+               [this](int index) { MenuResultsClick(index); });
   mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  menuMC_[10] = mnuMC->addAction(QStringLiteral("&Generate"));
-  menuMC_[20] = mnuMC->addAction(QStringLiteral("G&raph"));
-  menuMC_[30] = mnuMC->addAction(QStringLiteral("&View"));
-  menuMC_[20]->setVisible(false);
-  menuMC_[30]->setVisible(false);
-  for (int index : {10, 20, 30}) connect(menuMC_[index], &QAction::triggered, this, [this, index] { MenuMCClick(index); });
+  AddMenuItems(mnuMC, menuMC_, {{10, "&Generate"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+               [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
   connect(help, &QAction::triggered, this, &farForm::MenuHelpClick);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rows
-
-std::string farForm::Caption(int k) const { return RiverDataPanel[static_cast<size_t>(k)]->title().toStdString(); }
-std::string farForm::Text(int k) const { return riverDataTextBox[static_cast<size_t>(k)]->text().toStdString(); }
-void farForm::SetText(int k, const std::string& text) {
-  riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(text));
-}
-bool farForm::Visible(int k) const { return !RiverDataPanel[static_cast<size_t>(k)]->isHidden(); }
 
 void farForm::SetRow(int k, const std::string& caption, const std::string& unit, bool visible, bool range) {
   QGroupBox* panel = RiverDataPanel[static_cast<size_t>(k)];
@@ -501,26 +450,15 @@ void farForm::BoxSolutionClick(int option) {
 // State and result area
 
 void farForm::markChanged() {
-  if (State().LoadingData) return;
-  State().CurrentModelState = 1;
-  menuFile_[30]->setEnabled(false);
-  menuFile_[40]->setEnabled(false);
-  setResultsMenu();
+  if (MarkInputsChanged(menuFile(30), menuFile(40))) setResultsMenu();
 }
 
 void farForm::markUnchanged() {
-  State().CurrentModelState = 0;
-  menuFile_[30]->setEnabled(true);
-  menuFile_[40]->setEnabled(true);
+  MarkDataSaved(menuFile(30), menuFile(40));
   setResultsMenu();
 }
 
-void farForm::markCalculated() {
-  if (State().CurrentModelState != 1) return;
-  State().CurrentModelState = 2;
-  menuFile_[30]->setEnabled(true);
-  menuFile_[40]->setEnabled(true);
-}
+void farForm::markCalculated() { MarkCalculated(menuFile(30), menuFile(40)); }
 
 void farForm::setResultsMenu() {
   if (State().CurrentModelState == 1) {
@@ -598,8 +536,13 @@ void farForm::showStoredResult() {
     return frame::Trim(frame::Str(cs));
   };
   const bool lake = model == FarModel::SmallLakes || model == FarModel::Box;
-  const std::string first = lake ? data.Inputs[model == FarModel::Box ? int{bx::TimeRange} : int{sl::TimeRange}]
-                                 : data.Inputs[model == FarModel::Oceans ? int{oc::XRange} : int{tm::XRange}];
+  const int firstField = model == FarModel::Box            ? int{bx::TimeRange}
+                         : model == FarModel::SmallLakes   ? int{sl::TimeRange}
+                         : model == FarModel::Oceans       ? int{oc::XRange}
+                         : model == FarModel::Longitudinal ? int{la::XRange}
+                         : model == FarModel::Estuary      ? int{es::XRange}
+                                                           : int{tm::XRange};
+  const std::string first = data.Inputs[static_cast<size_t>(firstField)];
   if (frame::Trim(first).empty()) {
     ResultTextBox[0]->clear();
     ConcLabel->clear();
@@ -763,30 +706,28 @@ void farForm::holdDataSet() {
 // ---------------------------------------------------------------------------------------------
 // Box-model grids
 
-void farForm::FillGrid(QTableWidget* grid, int rows) {
+void farForm::FillGrid(platform::DataGrid* grid, int rows) {
   BoxModelArraySet& a = BoxModelArrays();
-  const bool loading = State().LoadingData;
-  State().LoadingData = true;
-  const size_t size = static_cast<size_t>(rows < 0 ? 0 : rows) + 1;
+  const int n = rows < 0 ? 0 : rows;
+  const size_t size = static_cast<size_t>(n) + 1;
   auto keep = [size](std::vector<double>& v) { v.resize(size, 0.0); };
+  platform::ArrayStore& store = *grid->Array();
   if (grid == inflowTG) keep(a.InflowRates), keep(a.InflowConcentrations);
   else if (grid == OutflowTG) keep(a.OutflowRates);
   else keep(a.ExternalLoads);
-  grid->setRowCount(rows < 0 ? 0 : rows);
-  for (int i = 1; i <= rows; ++i) {
-    auto set = [&](int column, const std::string& text) {
-      grid->setItem(i - 1, column, new QTableWidgetItem(QString::fromStdString(text)));
-    };
-    set(0, frame::IntText(i));
+  store.ReDim(1, n, 1, grid == inflowTG ? 3 : 2);
+  for (int i = 1; i <= n; ++i) {
     const size_t e = static_cast<size_t>(i);
+    store.Set(i, 1, frame::IntText(i));
     if (grid == inflowTG) {
-      set(1, frame::ShortestText(a.InflowRates[e]));
-      set(2, frame::ShortestText(a.InflowConcentrations[e]));
+      store.Set(i, 2, frame::ShortestText(a.InflowRates[e]));
+      store.Set(i, 3, frame::ShortestText(a.InflowConcentrations[e]));
     } else {
-      set(1, frame::ShortestText(grid == OutflowTG ? a.OutflowRates[e] : a.ExternalLoads[e]));
+      store.Set(i, 2, frame::ShortestText(grid == OutflowTG ? a.OutflowRates[e] : a.ExternalLoads[e]));
     }
   }
-  State().LoadingData = loading;
+  grid->Rebind();
+  grid->Refresh();
 }
 
 void farForm::initBoxGrids() {
@@ -798,11 +739,14 @@ void farForm::initBoxGrids() {
   FillGrid(inflowTG, count(bx::InflowCount));
   FillGrid(OutflowTG, count(bx::OutflowCount));
   FillGrid(ExternalTG, count(bx::ExternalSourceCount));
-  const QString three = QString::fromStdString(kThree);
-  inflowTG->setHorizontalHeaderLabels({QStringLiteral("Tributary"), "Flow Rate \n(m" + three + "/day)",
-                                       "Concentration\n    (g/m" + three + ")"});
-  OutflowTG->setHorizontalHeaderLabels({QStringLiteral("Tributary"), "Flow Rate \n(m" + three + "/day)"});
-  ExternalTG->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Mass \n(g/day)")});
+  const std::string flow = "Flow Rate \n(m" + kThree + "/day)";
+  inflowTG->SetColumnCaption(0, "Tributary");
+  inflowTG->SetColumnCaption(1, flow);
+  inflowTG->SetColumnCaption(2, "Concentration\n    (g/m" + kThree + ")");
+  OutflowTG->SetColumnCaption(0, "Tributary");
+  OutflowTG->SetColumnCaption(1, flow);
+  ExternalTG->SetColumnCaption(0, "Source");
+  ExternalTG->SetColumnCaption(1, "Mass \n(g/day)");
 }
 
 void farForm::showStoredBoxLists() {
@@ -826,10 +770,14 @@ void farForm::rebuildBoxGrids() {
 void farForm::readBoxGrids() {
   BoxModelArraySet& a = BoxModelArrays();
   auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
-  auto cell = [](QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row - 1, column);
-    if (row > grid->rowCount() || !item) return 0.0;  // a row not yet in the grid reads 0
-    const std::string text = frame::Trim(item->text().toStdString());
+  for (platform::DataGrid* grid : {inflowTG, OutflowTG, ExternalTG}) {
+    grid->Update();
+    grid->Refresh();
+  }
+  auto cell = [](platform::DataGrid* grid, int row, int column) {
+    const platform::ArrayStore& store = *grid->Array();
+    if (row > store.RowHigh()) return 0.0;  // a row not yet in the grid reads 0
+    const std::string text = frame::Trim(store.Get(row, column + 1));
     if (!text.empty() && !frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
     return frame::Val(text);
   };
@@ -886,43 +834,14 @@ void farForm::resizeBoxList(int k) {
 
 bool farForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((watched == inflowTG || watched == OutflowTG || watched == ExternalTG)) {
-    if (type == QEvent::KeyPress) markChanged();
-    if (type == QEvent::FocusOut) {
-      try {
-        readBoxGrids();
-      } catch (const frame::RuntimeError&) {
-        // a cell that is no number is reported by the next check
-      }
-    }
-    return QDialog::eventFilter(watched, event);
-  }
-  int k = -1;
-  for (int i = 0; i < kRows; ++i)
-    if (watched == riverDataTextBox[static_cast<size_t>(i)] || watched == RiverDataPanel[static_cast<size_t>(i)] ||
-        watched == riverDataLabel[static_cast<size_t>(i)])
-      k = i;
+  const int k = RowOf(watched);
   if (k < 0) return QDialog::eventFilter(watched, event);
   const size_t i = static_cast<size_t>(k);
   QLineEdit* box = riverDataTextBox[i];
   const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
   const bool range = RiverDataPanel[i]->styleSheet() == QString::fromUtf8(kRangeStyle);
-  auto readOnly = [&](bool trimmed) {
-    platform::MsgBox("Monte Carlo selected values for " + (trimmed ? frame::Trim(Caption(k)) : Caption(k)) +
-                         " are read only." + frame::CR + frame::CR +
-                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
-  };
   switch (type) {
-    case QEvent::MouseButtonPress:
-      if (watched == box) {
-        if (marked) readOnly(true);
-      } else if (marked) {
-        readOnly(false);
-      } else {
-        box->setFocus();
-      }
-      break;
+    case QEvent::MouseButtonPress: InputRowClick(watched, box, Caption(k)); break;
     case QEvent::FocusIn:
       if (watched != box) break;
       if (marked) {
@@ -953,19 +872,15 @@ bool farForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       if (watched != box) break;
-      auto* key = static_cast<QKeyEvent*>(event);
-      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
+      if (key == InputKey::Next) {
         focusNextChild();
         return true;
       }
-      const QString text = key->text();
-      if (text.isEmpty()) break;  // navigation and editing keys
-      int code = text.at(0).unicode();
-      frame::FilterNumericKey(code);
+      if (key == InputKey::Other) break;
       markChanged();
       setResultsMenu();
-      if (code == 0) return true;
+      if (key == InputKey::Dropped) return true;
       break;
     }
     default: break;
@@ -980,15 +895,7 @@ void farForm::showEvent(QShowEvent* event) {
 }
 
 void farForm::closeEvent(QCloseEvent* event) {
-  if (exiting_) {
-    event->accept();
-    return;
-  }
-  if (running_) {
-    frame::App().StopRequested = true;
-    event->ignore();
-    return;
-  }
+  if (SettleClose(event, exiting_, runStatus_.Running())) return;
   event->ignore();
   MenuFileClick(70);
 }

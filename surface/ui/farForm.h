@@ -9,7 +9,9 @@
 
 #include "surface/core/farfield.h"
 #include "surface/core/montecarlo.h"
+#include "platform/arraystore.h"
 #include "surface/ui/family.h"
+#include "surface/ui/modelwindow.h"
 
 class QAction;
 class QGroupBox;
@@ -19,8 +21,10 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
+namespace platform {
+class DataGrid;
+}
 namespace frame {
 class PictureBox;
 struct MonteCarloWindowSetup;
@@ -29,17 +33,13 @@ class TextFileWriter;
 
 namespace surface::ui {
 
-class farForm : public QDialog, public InputRowAccess {
+class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   Q_OBJECT
  public:
   // The window's load on CurrentFarFieldModel.
   explicit farForm(QWidget* parent = nullptr);
   ~farForm() override;
 
-  static constexpr int kRows = 17;
-  std::array<QGroupBox*, kRows> RiverDataPanel{};
-  std::array<QLineEdit*, kRows> riverDataTextBox{};
-  std::array<QLabel*, kRows> riverDataLabel{};
   QGroupBox* farElastic = nullptr;
   QGroupBox* RiverDataElastic = nullptr;
   QGroupBox* BoxVsElastic = nullptr;
@@ -55,33 +55,18 @@ class farForm : public QDialog, public InputRowAccess {
   std::array<QLabel*, 3> UnitLabel{};
   QLabel* ConcLabel = nullptr;
   QLabel* PointLabel = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
-  QPushButton* stopCB = nullptr;
-  QLabel* HELPpANEL = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  QTableWidget* inflowTG = nullptr;
-  QTableWidget* OutflowTG = nullptr;
-  QTableWidget* ExternalTG = nullptr;
-  CommonDialog CMDialog1;
+  // The box-model lists, one row per tributary or source; the stores hold the cell texts.
+  platform::DataGrid* inflowTG = nullptr;
+  platform::DataGrid* OutflowTG = nullptr;
+  platform::DataGrid* ExternalTG = nullptr;
+  platform::ArrayStore InflowTDBData;
+  platform::ArrayStore OutflowTDBData;
+  platform::ArrayStore ExternalTDBData;
 
-  QAction* menuFile(int index) const { return Find(menuFile_, index); }
   QAction* menuWB(int index) const { return Find(menuWB_, index); }
   QAction* menuRivers(int index) const { return Find(menuRivers_, index); }
   QAction* menuLakes(int index) const { return Find(menuLakes_, index); }
-  QAction* menuResults(int index) const { return Find(menuResults_, index); }
-  QAction* menuMC(int index) const { return Find(menuMC_, index); }
-  QAction* menuCalculate = nullptr;
-  QMenu* mnuFile = nullptr;
   QMenu* mnuWB = nullptr;
-  QMenu* mnuResults = nullptr;
-  QMenu* mnuMC = nullptr;
-  int HelpContextId() const { return helpContextId_; }
-
-  // InputRowAccess.
-  std::string Caption(int k) const override;
-  std::string Text(int k) const override;
-  void SetText(int k, const std::string& text) override;
-  bool Visible(int k) const override;
 
   // Window procedures.
   void SetHelpContextID(const std::string& model);
@@ -131,26 +116,18 @@ class farForm : public QDialog, public InputRowAccess {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  static QAction* Find(const std::map<int, QAction*>& menu, int index) {
-    auto it = menu.find(index);
-    return it == menu.end() ? nullptr : it->second;
-  }
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
   void SetRunning(bool running);
   void SetRow(int k, const std::string& caption, const std::string& unit, bool visible, bool range = false);
-  void FillGrid(QTableWidget* grid, int rows);
+  void FillGrid(platform::DataGrid* grid, int rows);
   FarModel Current() const;
   bool CheckValue(int k, const std::string& suffix, bool zero, bool negative, bool zeroFirst = true);
-  bool TributaryMessage(const std::string& first, const std::string& second, QTableWidget* grid);
+  bool TributaryMessage(const std::string& first, const std::string& second, platform::DataGrid* grid);
   std::string OptionCaption() const;
 
-  std::map<int, QAction*> menuFile_, menuWB_, menuRivers_, menuLakes_, menuResults_, menuMC_;
-  std::string savedHelpCaption_;
+  std::map<int, QAction*> menuWB_, menuRivers_, menuLakes_;
   std::array<std::string, kRows> focusText_{};
-  int helpContextId_ = 4200;
-  bool exiting_ = false;
-  bool running_ = false;
 };
 
 }  // namespace surface::ui

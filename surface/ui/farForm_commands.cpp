@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <cmath>
 
 #include "frame/MonteCarloForm.h"
@@ -17,11 +16,13 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
-#include "platform/dialogs.h"
+#include "platform/datagrid.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/ranges.h"
 #include "surface/ui/farForm.h"
+#include "surface/ui/modelwindow.h"
 
 namespace surface::ui {
 namespace {
@@ -31,17 +32,6 @@ const std::string kThreeAnsi = "\xC2\xB3";  // UTF-8 in memory; the writer store
 std::string Concentration() {
   const std::string& unit = State().UnitTexts[kgm3];
   return unit.empty() ? BuildUnitTexts()[kgm3] : unit;
-}
-
-struct Range {
-  int points = 1;
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-};
-
-Range Parse(const std::string& text) {
-  Range r;
-  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
-  return r;
 }
 
 }  // namespace
@@ -75,7 +65,7 @@ bool farForm::CheckValue(int k, const std::string& suffix, bool zero, bool negat
   return !isNegativeInput(k, message);
 }
 
-bool farForm::TributaryMessage(const std::string& first, const std::string& second, QTableWidget* grid) {
+bool farForm::TributaryMessage(const std::string& first, const std::string& second, platform::DataGrid* grid) {
   platform::MsgBox(first + frame::CR + frame::CR + second, platform::vbInformation, "Error Imformation");
   grid->setFocus();
   rebuildBoxGrids();
@@ -113,7 +103,7 @@ bool farForm::dataisOK() {
       if (significant && (!pos(8) || !pos(9))) return false;
       if (!pos(7)) return false;
       if (significant) {
-        const Range y = Parse(Text(7));
+        const Range y = ParseRangeText(Text(7));
         if (!(frame::Val(Text(9)) > y.maximum))
           return failInput("The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) " +
                                frame::Trim(Text(9)) + "!",
@@ -130,7 +120,7 @@ bool farForm::dataisOK() {
       return true;
     case FarModel::Estuary: {
       if (!nonNeg(2) || !nonZero(3) || !pos(4) || !nonZero(6)) return false;
-      const Range x = Parse(Text(5));
+      const Range x = ParseRangeText(Text(5));
       if (!(frame::Val(Text(7)) <= x.minimum))
         return failInput(std::string("The minimum value of X coordinate must be large than or equal to") +
                              " Upstream Distance(L) value " + frame::Trim(Text(7)) + "!",
@@ -197,22 +187,8 @@ bool farForm::outputDataIsOK() {
 // Calculate!
 
 void farForm::SetRunning(bool running) {
-  running_ = running;
-  if (running) {
-    savedHelpCaption_ = HELPpANEL->text().toStdString();
-    HELPpANEL->setText(QStringLiteral(" Computation Status:"));
-    pictureDest->show();
-    farElastic->setEnabled(false);
-    stopCB->show();
-    frame::App().StopRequested = false;
-    stopCB->raise();
-  } else {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    pictureDest->hide();
-    HELPpANEL->setText(QString::fromStdString(savedHelpCaption_));
-    farElastic->setEnabled(true);
-    stopCB->hide();
-  }
+  if (running) runStatus_.Begin();
+  else runStatus_.End();
   for (QMenu* menu : {mnuFile, mnuWB, mnuMC}) menu->setEnabled(!running);
   menuCalculate->setEnabled(!running);
   MonteCarloElastic->setEnabled(!running);
@@ -239,26 +215,9 @@ void farForm::MenuCalculateClick() {
     return;
   }
   bool completed = false;
-  frame::ErrorRecord error;
-  bool failed = false;
-  try {
-    completed = CalculateFarField(model, monte, [this](int total, int count) {
-      if (frame::App().StopRequested) {
-        frame::App().StopRequested = false;
-        return true;
-      }
-      frame::DrawProgress(this, total, count);
-      return false;
-    });
-  } catch (...) {
-    error = frame::CurrentError();
-    failed = true;
-  }
-  SetRunning(false);
-  if (failed) {
-    frame::ReportError(error);
+  if (!RunCalculation([&] { completed = CalculateFarField(model, monte, ProgressOrStop(this)); },
+                      [this] { SetRunning(false); }))
     return;
-  }
   if (completed) {
     ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(FarField(model).ResultKind)));
     FarField(model).ResultStale = false;
@@ -269,30 +228,13 @@ void farForm::MenuCalculateClick() {
   setResultsMenu();
 }
 
-void farForm::StopClick() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-  }
-}
+void farForm::StopClick() { AskStopCalculation(); }
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
 void farForm::MenuResultsClick(int index) {
-  if (State().CurrentModelState == 1) {
-    platform::MsgBox(std::string("Far-Field Mixing Model parameters have been changed.") + frame::CR + frame::CR +
-                         "Please select Calculate first!",
-                     platform::vbInformation, "Error Information");
-    return;
-  }
+  if (!CalculatedSinceChange("Far-Field Mixing Model")) return;
   if (index == 10) MenuMCClick(20);
   else if (index == 20) MenuMCClick(30);
 }
@@ -334,15 +276,15 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
   // Ranges of the model.
   Range x, y, t;
   switch (model) {
-    case FarModel::Transverse: x = Parse(data.Inputs[tm::XRange]), y = Parse(data.Inputs[tm::YRange]); break;
-    case FarModel::Oceans: x = Parse(data.Inputs[oc::XRange]), y = Parse(data.Inputs[oc::YRange]); break;
+    case FarModel::Transverse: x = ParseRangeText(data.Inputs[tm::XRange]), y = ParseRangeText(data.Inputs[tm::YRange]); break;
+    case FarModel::Oceans: x = ParseRangeText(data.Inputs[oc::XRange]), y = ParseRangeText(data.Inputs[oc::YRange]); break;
     case FarModel::Longitudinal:
-      x = Parse(data.Inputs[la::XRange]);
-      if (data.Option != 0) t = Parse(data.Inputs[la::TimeRange]);
+      x = ParseRangeText(data.Inputs[la::XRange]);
+      if (data.Option != 0) t = ParseRangeText(data.Inputs[la::TimeRange]);
       break;
-    case FarModel::Estuary: x = Parse(data.Inputs[es::XRange]); break;
-    case FarModel::SmallLakes: t = Parse(data.Inputs[sl::TimeRange]); break;
-    case FarModel::Box: t = Parse(data.Inputs[bx::TimeRange]); break;
+    case FarModel::Estuary: x = ParseRangeText(data.Inputs[es::XRange]); break;
+    case FarModel::SmallLakes: t = ParseRangeText(data.Inputs[sl::TimeRange]); break;
+    case FarModel::Box: t = ParseRangeText(data.Inputs[bx::TimeRange]); break;
     case FarModel::None: return;
   }
   auto atLeast1 = [](int n) { return n < 1 ? 1 : n; };
@@ -558,21 +500,12 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
 }
 
 void farForm::showResultsFile(const std::string& key, const std::string& mode) {
-  std::string path;
-  const bool ok = frame::GuardedStep([&] {
-    path = PlotFilePath(frame::App().TemporaryDataPath);
-    frame::TextFileWriter file(path);
-    const FarModel model = FarModelOf(key);
-    if (model != FarModel::None) writePlot(file, model);
-    file.Commit();
-  });
-  if (ok) {
-    frame::GuardedStep([&] {
-      if (mode == "Charvo") frame::ShowGraphFile(path);
-      else frame::OpenInTextEditor(path);
-    });
-  }
-  frame::SetMousePointer(frame::MousePointer::Default);
+  ShowPlotFile(
+      [&](frame::TextFileWriter& file) {
+        const FarModel model = FarModelOf(key);
+        if (model != FarModel::None) writePlot(file, model);
+      },
+      mode);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,52 +549,33 @@ void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
     setup.Means.push_back(frame::FormatByMagnitude(Text(k)));
   }
   if (model != FarModel::None) setup.Caption = "Monte Carlo Simulation (" + key + ending;
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
-  const int n = static_cast<int>(setup.Means.size()) + 1;  // and "--REMOVE--"
-  if (n == set.MonteCarloCounts[0]) {
-    set.MonteCarloDataLoaded = true;
-  } else {
-    set.MonteCarloCounts = {n, n};
-    set.MonteCarloDataLoaded = false;
-  }
+  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
 }
 
 void farForm::MenuMCClick(int index) {
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
   if (index == 10) {
-    if (dataisOK()) {
-      frame::SetMousePointer(frame::MousePointer::Hourglass);
-      const int first = Current() == FarModel::Box ? 10 : 0, last = Current() == FarModel::Box ? 13 : 9;
-      for (int k = first; k <= last; ++k)
+    MonteCarloRoad road = GenerateRoad(this, this, kRows - 1);
+    road.check = [this] { return dataisOK(); };
+    road.stripMarkers = [this] {
+      const bool box = Current() == FarModel::Box;
+      for (int k = box ? 10 : 0; k <= (box ? 13 : 9); ++k)
         if (k != 11 && Visible(k) && frame::Contains(Text(k), "M")) SetText(k, frame::MonteCarloBaseValue(Text(k)));
-      holdDataSet();
+    };
+    road.hold = [this] { holdDataSet(); };
+    road.setup = [this] {
       frame::MonteCarloWindowSetup setup;
       initMCForm(setup);
-      set.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
-      frame::SetMousePointer(frame::MousePointer::Default);
-      frame::ShowMonteCarloWindow(setup, this);
-      ApplyMonteCarloStatistics(*this, kRows - 1);
-      copyMCtoFarField(State().CurrentFarFieldModel, true);
-    }
-    showMonteCarloMode();
-    if (State().CurrentModelState == 1) markChanged();
-    if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != set.MonteCarloModeText) markChanged();
+      return setup;
+    };
+    road.storeBack = [] { copyMCtoFarField(State().CurrentFarFieldModel, true); };
+    road.showMode = [this] { showMonteCarloMode(); };
+    road.markChanged = [this] { markChanged(); };
+    GenerateMonteCarlo(road);
     return;
   }
   if (index != 20 && index != 30) return;
   holdDataSet();
-  if (!outputDataIsOK()) {
-    platform::MsgBox(std::string("Output Data are not correct! ") + frame::CR + frame::CR +
-                         "  Please select calculate before choosing this option.",
-                     platform::vbCritical, "Error Information");
-    return;
-  }
-  if (index == 20 && State().PlotGraphType == 0) {
-    platform::MsgBox(std::string("No Graphics Output Data! ") + frame::CR + frame::CR +
-                         "  In this application the concentration is calculated at a point.",
-                     platform::vbCritical, "No Display");
-    return;
-  }
+  if (!OutputCanBeShown(outputDataIsOK(), index)) return;
   showResultsFile(State().CurrentFarFieldModel, index == 20 ? "Charvo" : "Numbers");
 }
 
@@ -669,87 +583,44 @@ void farForm::MenuMCClick(int index) {
 // File menu and report
 
 void farForm::MenuFileClick(int index) {
-  const std::string family = kFarFieldFamily;
-  std::string& model = State().CurrentFarFieldModel;
-  auto caption = [this](const std::string& path) {
+  FileCommandRoad road = FileRoad(this, kFarFieldFamily, State().CurrentFarFieldModel, GetFarFieldFileName);
+  road.hold = [this] { holdDataSet(); };
+  road.remember = [](const std::string& path) {
+    const FarModel model = FarModelOf(State().CurrentFarFieldModel);
+    if (model == FarModel::None) return;
+    FarField(model).DataFilePath = path;
+    FarField(model).ResultStale = false;
+  };
+  road.markSaved = [this] { markUnchanged(); };
+  road.afterOpen = [this](bool opened) {
+    if (!opened) return;
+    const std::string& model = State().CurrentFarFieldModel;
+    SetHelpContextID(model);
+    selectModelMenu();
+    markUnchanged();
+    showMonteCarloMode();
+    setResultVSElastic(model);
+  };
+  road.afterSave = [this](bool, const std::string& path) {
     const std::string name = frame::FileNameOfPath(path);
     setWindowTitle(QString::fromStdString(name.empty() ? "Far-Field Mixing" : "Far-Field Mixing (" + name + ")"));
   };
-  const bool ok = frame::GuardedStep([&] {
-    switch (index) {
-      case 10: {
-        CMDialog1.Tag = GetFarFieldFileName(model);
-        std::string familyKey = family;
-        if (OpenDataFile(CMDialog1, familyKey, model)) {
-          const FarModel read = FarModelOf(model);
-          const std::string path = CMDialog1.Tag == kFileError ? GetFarFieldFileName(model) : CMDialog1.Tag;
-          State().LoadingData = true;
-          markUnchanged();
-          if (read != FarModel::None) {
-            FarField(read).DataFilePath = path;
-            FarField(read).ResultStale = false;
-          }
-          SetHelpContextID(model);
-          selectModelMenu();
-          markUnchanged();
-          showMonteCarloMode();
-          setResultVSElastic(model);
-        }
-        break;
-      }
-      case 30:
-      case 40: {
-        holdDataSet();
-        CMDialog1.Tag = GetFarFieldFileName(model);
-        std::string path;
-        if (SaveDataFile(CMDialog1, family, model, index == 30 ? "Save" : "Save As")) {
-          path = CMDialog1.Tag;
-          if (Current() != FarModel::None) {
-            FarField(Current()).DataFilePath = path;
-            FarField(Current()).ResultStale = false;
-          }
-          markUnchanged();
-        } else {
-          platform::MsgBox("File Not Saved.", platform::vbExclamation, kMainTitle);
-          path = GetFarFieldFileName(model);
-        }
-        caption(path);
-        break;
-      }
-      case 45:
-        if (CloseModel(CMDialog1, family, model)) {
-          for (QLineEdit* box : riverDataTextBox) box->clear();
-          ConcLabel->clear();
-          ResultTextBox[0]->clear();
-          ResultTextBox[1]->clear();
-          setWindowTitle(QStringLiteral("Far-Field Mixing"));
-          markUnchanged();
-        }
-        break;
-      case 50: printRoutine(); break;
-      case 60: platform::Dialogs().PrinterSetup(); break;
-      case 70:
-        holdDataSet();
-        if (QuerySaveChanges(CMDialog1, family, model)) {
-          markUnchanged();
-          exiting_ = true;
-          accept();
-        }
-        break;
-      default: break;
-    }
-  });
-  if (!ok) CMDialog1.Tag = kFileError;
-  frame::SetMousePointer(frame::MousePointer::Default);
+  road.afterClose = [this](bool closed) {
+    if (!closed) return;
+    for (QLineEdit* box : riverDataTextBox) box->clear();
+    ConcLabel->clear();
+    ResultTextBox[0]->clear();
+    ResultTextBox[1]->clear();
+    setWindowTitle(QStringLiteral("Far-Field Mixing"));
+    markUnchanged();
+  };
+  road.print = [this] { printRoutine(); };
+  RunFileCommand(index, road);
 }
 
 void farForm::printRoutine() {
   platform::Printer& printer = platform::CurrentPrinter();
   const FarModel model = Current();
-  printer.SetFontBold(true);
-  printer.SetFontSize(14);
-  printer.Print();
-  printer.Print();
   std::string title;
   switch (model) {
     case FarModel::Transverse: title = "Far-Field Mixing (Rivers, Transverse Mixing)"; break;
@@ -763,15 +634,7 @@ void farForm::printRoutine() {
                        platform::vbOKOnly, kMainTitle);
       break;
   }
-  printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2);
-  printer.Print(title);
-  printer.Print();
-  printer.SetFontSize(12);
-  printer.SetFontBold(false);
-  printer.Tab(5);
-  printer.Print("File: " + frame::UCase(GetFarFieldFileName(State().CurrentFarFieldModel)));
-  printer.Print();
-  printer.SetFontSize(10);
+  PrintReportHead(printer, title, std::nullopt, GetFarFieldFileName(State().CurrentFarFieldModel));
   if (model == FarModel::Transverse || model == FarModel::Longitudinal) {
     printer.SetFontItalic(true);
     printer.Tab(6);
@@ -780,15 +643,8 @@ void farForm::printRoutine() {
     printer.Print();
   }
   const int first = model == FarModel::Box ? 10 : 0, last = model == FarModel::Box ? 16 : 9;
-  for (int k = first; k <= last; ++k) {
-    if (!Visible(k)) continue;
-    printer.Tab(7);
-    printer.Print(Caption(k) + ":", false);
-    printer.Tab(55);
-    printer.Print(frame::Contains(Text(k), "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(Text(k)), false);
-    printer.Tab(65);
-    printer.Print(riverDataLabel[static_cast<size_t>(k)]->text().toStdString());
-  }
+  for (int k = first; k <= last; ++k)
+    if (Visible(k)) PrintReportRow(printer, Caption(k), Text(k), riverDataLabel[static_cast<size_t>(k)]->text().toStdString());
   if (model != FarModel::Box) {
     printer.Print();
     printer.Print();

@@ -24,6 +24,7 @@
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "surface/ui/modelwindow.h"
 #include "surface/core/ranges.h"
 #include "surface/core/sediment_inputs.h"
 
@@ -43,13 +44,11 @@ QString Shown(const std::string& caption) {
 
 }  // namespace
 
-sedimentForm::sedimentForm(QWidget* parent) : QDialog(parent) {
+sedimentForm::sedimentForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4300) {
   setObjectName("sedimentForm");
   setWindowTitle(QStringLiteral("Sediment Effects"));
   BuildWindow();
   SetHelpContextID(State().CurrentSedimentModel);
-  stopCB->lower();
-  stopCB->hide();
   // Showing the stored model is no change; displayData ends the loading phase.
   State().LoadingData = true;
   SelectModelMenu();
@@ -65,6 +64,9 @@ void sedimentForm::BuildWindow() {
   setFont(bold);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  // Disabled captions (a disabled Results menu) stay readable on the grey.
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    grey.setColor(QPalette::Disabled, role, QColor(0x70, 0x70, 0x70));
   setPalette(grey);
   setAutoFillBackground(true);
 
@@ -179,54 +181,28 @@ void sedimentForm::BuildWindow() {
   foot->addLayout(resultColumn, 1);
   auto* side = new QVBoxLayout;
   side->addStretch(1);
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), sedimentElastic);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  BuildModeButton(sedimentElastic, [this] { MenuMCClick(10); });
   MonteCarloElastic->setMinimumWidth(110);
   MonteCarloElastic->setAutoDefault(false);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMCClick(10); });
   side->addWidget(MonteCarloElastic);
   foot->addLayout(side);
   main->addLayout(foot);
   top->addWidget(sedimentElastic, 1);
 
-  auto* status = new QHBoxLayout;
-  HELPpANEL = new QLabel(QString::fromUtf8(kStatus), this);
-  HELPpANEL->setObjectName("HELPpANEL");
+  // Stop is outside the main panel, which a running calculation disables.
+  BuildRunControls(this, QString::fromUtf8(kStatus), sedimentElastic, [this] { StopClick(); });
   HELPpANEL->setFrameShape(QFrame::Panel);
   HELPpANEL->setFrameShadow(QFrame::Sunken);
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
+  stopCB->setAutoDefault(false);
   sedimentModelLB = new QLabel(this);
   sedimentModelLB->setObjectName("sedimentModelLB");
   sedimentModelLB->hide();
-  // Outside the main panel, which a running calculation disables.
-  stopCB = new QPushButton(QStringLiteral("&Stop"), this);
-  stopCB->setObjectName("stopCB");
-  stopCB->setAutoDefault(false);
-  connect(stopCB, &QPushButton::clicked, this, &sedimentForm::StopClick);
-  status->addWidget(HELPpANEL, 1);
-  status->addWidget(pictureDest);
-  status->addWidget(stopCB);
-  top->addLayout(status);
+  top->addLayout(RunControlsRow(false));
   resize(800, 600);
 }
 
 void sedimentForm::BuildMenus(QMenuBar* bar) {
-  mnuFile = bar->addMenu(QStringLiteral("&File"));
-  for (auto [index, text, key] :
-       {std::tuple{10, "&Open...", "Ctrl+O"}, {15, "-", ""}, {30, "&Save", "Ctrl+S"}, {40, "Save &As...", ""},
-        {42, "-", ""}, {45, "&Close", ""}, {47, "-", ""}, {50, "&Print", "Ctrl+P"}, {60, "P&rinter Setup", ""},
-        {65, "-", ""}, {70, "E&xit", "Ctrl+X"}}) {
-    if (std::string(text) == "-") {
-      mnuFile->addSeparator();
-      continue;
-    }
-    QAction* action = mnuFile->addAction(QString::fromUtf8(text));
-    if (*key) action->setShortcut(QKeySequence(QString::fromUtf8(key)));
-    connect(action, &QAction::triggered, this, [this, index = index] { MenuFileClick(index); });
-    menuFile_[index] = action;
-  }
+  BuildFileMenu(bar, "P&rinter Setup", [this](int index) { MenuFileClick(index); });
   mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
   mnuRivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
   menuWB_[10] = mnuRivers->menuAction();
@@ -245,20 +221,12 @@ void sedimentForm::BuildMenus(QMenuBar* bar) {
   menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
   connect(menuCalculate, &QAction::triggered, this, &sedimentForm::MenuCalculateClick);
   mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  menuResults_[10] = mnuResults->addAction(QStringLiteral("&Graph"));
-  mnuResults->addSeparator();
-  menuResults_[20] = mnuResults->addAction(QStringLiteral("&View"));
-  for (int index : {10, 20})
-    connect(menuResults_[index], &QAction::triggered, this, [this, index] { MenuResultsClick(index); });
+  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+               [this](int index) { MenuResultsClick(index); });
   mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  menuMC_[10] = mnuMC->addAction(QStringLiteral("&Generate..."));
-  menuMC_[10]->setShortcut(QKeySequence(Qt::Key_F2));
-  menuMC_[15] = mnuMC->addSeparator();
-  menuMC_[20] = mnuMC->addAction(QStringLiteral("G&raph"));
-  menuMC_[30] = mnuMC->addAction(QStringLiteral("&View"));
-  for (int index : {15, 20, 30}) menuMC_[index]->setVisible(false);
-  for (int index : {10, 20, 30})
-    connect(menuMC_[index], &QAction::triggered, this, [this, index] { MenuMCClick(index); });
+  AddMenuItems(mnuMC, menuMC_,
+               {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+               [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
   connect(help, &QAction::triggered, this, &sedimentForm::MenuHelpClick);
 }
@@ -280,8 +248,9 @@ void sedimentForm::PaintRow(int k, bool focused) {
   const size_t i = static_cast<size_t>(k);
   QFrame* panel = RiverDataPanel[i];
   panel->setFrameShadow(focused ? QFrame::Sunken : QFrame::Raised);
-  panel->setStyleSheet(range_[i] ? QStringLiteral("QFrame#%1 { background-color: rgb(128, 255, 255); }").arg(panel->objectName())
-                                 : QString());
+  // A styled panel no longer hands the window's bold font on to its labels; the sheet restores it.
+  const QString range = QStringLiteral("QFrame#%1 { background-color: rgb(128, 255, 255); } QLabel { font-weight: bold; }");
+  panel->setStyleSheet(range_[i] ? range.arg(panel->objectName()) : QString());
   const QString colour = focused ? QStringLiteral("color: blue") : QStringLiteral("color: black");
   RiverDataCaption[i]->setStyleSheet(colour);
   riverDataLabel[i]->setStyleSheet(colour);
@@ -502,25 +471,9 @@ void sedimentForm::ClearFormInputs() {
 // ---------------------------------------------------------------------------------------------
 // Save state, mode and result area
 
-void sedimentForm::MarkInputsChanged() {
-  if (State().LoadingData) return;
-  State().CurrentModelState = 1;
-  menuFile_[30]->setEnabled(false);
-  menuFile_[40]->setEnabled(false);
-}
-
-void sedimentForm::MarkCalculated() {
-  if (State().CurrentModelState != 1) return;
-  State().CurrentModelState = 2;
-  menuFile_[30]->setEnabled(true);
-  menuFile_[40]->setEnabled(true);
-}
-
-void sedimentForm::MarkDataSaved() {
-  State().CurrentModelState = 0;
-  menuFile_[30]->setEnabled(true);
-  menuFile_[40]->setEnabled(true);
-}
+void sedimentForm::MarkInputsChanged() { ui::MarkInputsChanged(menuFile(30), menuFile(40)); }
+void sedimentForm::MarkCalculated() { ui::MarkCalculated(menuFile(30), menuFile(40)); }
+void sedimentForm::MarkDataSaved() { ui::MarkDataSaved(menuFile(30), menuFile(40)); }
 
 void sedimentForm::ShowMonteCarloMode() {
   // Rows of the model shown: hidden rows may still hold another model's texts.
@@ -668,24 +621,13 @@ bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
   if (k < 0) return QDialog::eventFilter(watched, event);
   const size_t i = static_cast<size_t>(k);
   QLineEdit* box = riverDataTextBox[i];
-  auto readOnlyMessage = [&](bool trimmed) {
-    platform::MsgBox("Monte Carlo selected values for " + (trimmed ? frame::Trim(Caption(k)) : Caption(k)) +
-                         " are read only." + frame::CR + frame::CR +
-                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
-  };
   auto hint = [&] { HELPpANEL->setText(QString::fromUtf8(range_[i] ? kRangeHint : kStatus)); };
   bool handled = false;
   frame::GuardedStep([&] {
     switch (type) {
       case QEvent::MouseButtonPress:
-        if (watched == box) {
-          if (IsReadOnly(k)) readOnlyMessage(true);
-        } else {
-          if (IsReadOnly(k)) readOnlyMessage(false);
-          else box->setFocus();
-          handled = true;  // the panel's click is not the window's
-        }
+        // The panel's click is not the window's.
+        handled = InputRowClick(watched, box, Caption(k));
         break;
       case QEvent::MouseMove:
         if (watched != box) hint();
@@ -706,20 +648,15 @@ bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::KeyPress: {
         if (watched != box) break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        frame::App().ModifierKeyDown =
-            (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
+        if (key == InputKey::Next) {
           focusNextChild();
           handled = true;
           break;
         }
-        const QString text = key->text();
-        if (text.isEmpty()) break;  // navigation and editing keys without a character
-        int code = text.at(0).unicode();
-        frame::FilterNumericKey(code);
+        if (key == InputKey::Other) break;
         MarkInputsChanged();
-        if (code == 0) handled = true;
+        handled = key == InputKey::Dropped;
         break;
       }
       default: break;
@@ -735,15 +672,7 @@ void sedimentForm::showEvent(QShowEvent* event) {
 }
 
 void sedimentForm::closeEvent(QCloseEvent* event) {
-  if (exiting_) {
-    event->accept();
-    return;
-  }
-  if (running_) {
-    frame::App().StopRequested = true;
-    event->ignore();
-    return;
-  }
+  if (SettleClose(event, exiting_, runStatus_.Running())) return;
   // The close box closes whatever the save question answers.
   event->ignore();
   MenuFileClick(70);

@@ -11,6 +11,7 @@
 #include "surface/core/montecarlo.h"
 #include "surface/core/sediment.h"
 #include "surface/ui/family.h"
+#include "surface/ui/modelwindow.h"
 
 class QAction;
 class QFrame;
@@ -30,7 +31,7 @@ class DataGrid;
 
 namespace surface::ui {
 
-class sedimentForm : public QDialog, public InputRowAccess {
+class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowParts {
   Q_OBJECT
  public:
   // The window's load on CurrentSedimentModel.
@@ -55,24 +56,11 @@ class sedimentForm : public QDialog, public InputRowAccess {
   QLabel* ConcLabel = nullptr;
   QLabel* PointLabel = nullptr;
   QLabel* sedimentModelLB = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
-  QPushButton* stopCB = nullptr;
-  QLabel* HELPpANEL = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  CommonDialog CMDialog1;
 
-  QAction* menuFile(int index) const { return Find(menuFile_, index); }
   QAction* menuWB(int index) const { return Find(menuWB_, index); }
   QAction* menuRivers(int index) const { return Find(menuRivers_, index); }
-  QAction* menuResults(int index) const { return Find(menuResults_, index); }
-  QAction* menuMC(int index) const { return Find(menuMC_, index); }
-  QAction* menuCalculate = nullptr;
-  QMenu* mnuFile = nullptr;
   QMenu* mnuWB = nullptr;
   QMenu* mnuRivers = nullptr;
-  QMenu* mnuResults = nullptr;
-  QMenu* mnuMC = nullptr;
-  int HelpContextId() const { return helpContextId_; }
 
   // InputRowAccess: the caption keeps its carriage return.
   std::string Caption(int k) const override;
@@ -124,10 +112,6 @@ class sedimentForm : public QDialog, public InputRowAccess {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  static QAction* Find(const std::map<int, QAction*>& menu, int index) {
-    auto it = menu.find(index);
-    return it == menu.end() ? nullptr : it->second;
-  }
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
   void SetRunning(bool running);
@@ -142,15 +126,11 @@ class sedimentForm : public QDialog, public InputRowAccess {
   std::string WindowCaption(SedimentModel model) const;
   bool IsReadOnly(int k) const;
 
-  std::map<int, QAction*> menuFile_, menuWB_, menuRivers_, menuResults_, menuMC_;
+  std::map<int, QAction*> menuWB_, menuRivers_;
   std::array<std::string, kRows> captions_{};
   std::array<bool, kRows> range_{};
   std::map<std::string, std::string> focusText_;  // per model key
-  std::string savedHelpCaption_;
   SedimentModel marked_ = SedimentModel::None;  // the model whose menu entry carries the check mark
-  int helpContextId_ = 4300;
-  bool exiting_ = false;
-  bool running_ = false;
 };
 
 }  // namespace surface::ui

@@ -23,6 +23,7 @@
 #include "surface/core/sediment_inputs.h"
 #include "surface/core/sediment_plot.h"
 #include "surface/ui/sedimentForm.h"
+#include "surface/ui/modelwindow.h"
 #include "surface/ui/sediment_report.h"
 
 namespace surface::ui {
@@ -46,24 +47,12 @@ bool sedimentForm::dataisOk() {
 
 void sedimentForm::SetRunning(bool running) {
   if (running) {
-    running_ = true;
-    savedHelpCaption_ = HELPpANEL->text().toStdString();
-    HELPpANEL->setText(QStringLiteral(" Computation Status:"));
-    pictureDest->show();
-    sedimentElastic->setEnabled(false);
-    stopCB->show();
-    stopCB->raise();
-    frame::App().StopRequested = false;
+    runStatus_.Begin();
     for (QMenu* menu : {mnuFile, mnuWB, mnuResults, mnuMC}) menu->setEnabled(false);
     menuCalculate->setEnabled(false);
     return;
   }
-  pictureDest->hide();
-  if (running_) HELPpANEL->setText(QString::fromStdString(savedHelpCaption_));
-  running_ = false;
-  frame::SetMousePointer(frame::MousePointer::Default);
-  sedimentElastic->setEnabled(true);
-  stopCB->hide();
+  runStatus_.End();
   frame::App().StopRequested = true;
   for (QMenu* menu : {mnuFile, mnuWB, mnuMC}) menu->setEnabled(true);
   menuCalculate->setEnabled(true);
@@ -71,73 +60,43 @@ void sedimentForm::SetRunning(bool running) {
 
 void sedimentForm::MenuCalculateClick() {
   const std::string key = State().CurrentSedimentModel;
-  frame::ErrorRecord error;
-  bool failed = false;
-  try {
-    TG->Update();
-    StoreGridValues(key);
-    bool finish = true;  // the final steps also follow a failed check
-    if (dataisOk()) {
-      frame::SetMousePointer(frame::MousePointer::Hourglass);
-      holdDataSet();
-      const bool monte = AnyMonteCarloInput(*this, kRows - 1);
-      SetRunning(true);
-      const SedimentModel model = Current();
-      if (model == SedimentModel::None) {
-        platform::MsgBox("There is an error due to " + key + " .(Inside calculate)", platform::vbOKOnly, kMainTitle);
-      } else {
-        finish = CalculateSediment(model, monte, [this](int total, int done) {
-          if (frame::App().StopRequested) {
-            frame::App().StopRequested = false;
-            return true;
+  const bool ran = RunCalculation(
+      [&] {
+        TG->Update();
+        StoreGridValues(key);
+        bool finish = true;  // the final steps also follow a failed check
+        if (dataisOk()) {
+          frame::SetMousePointer(frame::MousePointer::Hourglass);
+          holdDataSet();
+          const bool monte = AnyMonteCarloInput(*this, kRows - 1);
+          SetRunning(true);
+          const SedimentModel model = Current();
+          if (model == SedimentModel::None) {
+            platform::MsgBox("There is an error due to " + key + " .(Inside calculate)", platform::vbOKOnly,
+                             kMainTitle);
+          } else {
+            finish = CalculateSediment(model, monte, ProgressOrStop(this));
+            if (finish)
+              ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(Sediment(model).ResultKind)));
           }
-          frame::DrawProgress(this, total, done);
-          return false;
-        });
-        if (finish) ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(Sediment(model).ResultKind)));
-      }
-    }
-    if (finish) {
-      setResultVSElastic(State().CurrentSedimentModel);
-      MarkCalculated();
-      UpdateResultsMenu();
-    }
-  } catch (...) {
-    error = frame::CurrentError();
-    failed = true;
-  }
-  SetRunning(false);
-  if (failed) {
-    frame::ReportError(error);
-    return;
-  }
-  UpdateResultsMenu();
+        }
+        if (finish) {
+          setResultVSElastic(State().CurrentSedimentModel);
+          MarkCalculated();
+          UpdateResultsMenu();
+        }
+      },
+      [this] { SetRunning(false); });
+  if (ran) UpdateResultsMenu();
 }
 
-void sedimentForm::StopClick() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-  }
-}
+void sedimentForm::StopClick() { AskStopCalculation(); }
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
 void sedimentForm::MenuResultsClick(int index) {
-  if (State().CurrentModelState == 1) {
-    platform::MsgBox(std::string("Sediment Model parameters have been changed.") + frame::CR + frame::CR +
-                         "Please select Calculate first!",
-                     platform::vbInformation, "Error Information");
-    return;
-  }
+  if (!CalculatedSinceChange("Sediment Model")) return;
   MenuMCClick(index == 10 ? 20 : 30);
 }
 
@@ -157,28 +116,13 @@ bool sedimentForm::ResultsFitRanges() {
 
 void sedimentForm::WriteSedimentPlotFile(const std::string& key, const std::string& viewer) {
   const SedimentModel model = SedimentModelOf(key);
-  std::string path;
-  std::optional<frame::TextFileWriter> file;
-  if (frame::GuardedStep([&] {
-        path = PlotFilePath(frame::App().TemporaryDataPath);
-        file.emplace(path);
-      })) {
-    std::vector<PlotRow> rows;
-    for (int k = 0; k < kRows; ++k)
-      if (Visible(k)) rows.push_back({Caption(k), Text(k), riverDataLabel[static_cast<size_t>(k)]->text().toStdString()});
-    const std::string unit = frame::Trim(UnitLabel[2]->text().toStdString());
-    // On a resumed error the file is handed on as far as it was written.
-    const bool written = frame::GuardedStep([&] {
-      if (model != SedimentModel::None) WriteSedimentPlotData(*file, model, rows, unit, State().PlotGraphType);
-    });
-    if (written && frame::GuardedStep([&] { file->Commit(); })) {
-      frame::GuardedStep([&] {
-        if (viewer == "Charvo") frame::ShowGraphFile(path);
-        else frame::OpenInTextEditor(path);
-      });
-    }
-  }
-  frame::SetMousePointer(frame::MousePointer::Default);
+  const std::vector<PlotRow> rows = ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()});
+  const std::string unit = frame::Trim(UnitLabel[2]->text().toStdString());
+  ShowPlotFile(
+      [&](frame::TextFileWriter& file) {
+        if (model != SedimentModel::None) WriteSedimentPlotData(file, model, rows, unit, State().PlotGraphType);
+      },
+      viewer);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -190,46 +134,26 @@ void sedimentForm::StripMonteCarloMarkers() {
 }
 
 void sedimentForm::MenuMCClick(int index) {
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
   if (index == 10) {
-    const std::string before = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
-    frame::GuardedStep([&] {
-      if (!dataisOk()) return;
-      frame::SetMousePointer(frame::MousePointer::Hourglass);
-      StripMonteCarloMarkers();
-      holdDataSet();
-      const std::string key = State().CurrentSedimentModel;
-      copyMCtoSediment(key, false);
-      const frame::MonteCarloWindowSetup setup = SedimentMonteCarloSetup(Current(), *this);
-      set.MonteCarloModeText = before;
-      frame::SetMousePointer(frame::MousePointer::Default);
-      frame::ShowMonteCarloWindow(setup, this);
-      ApplyMonteCarloStatistics(*this, kRows - 1);
-      copyMCtoSediment(key, true);
-    });
-    ShowMonteCarloMode();
-    if (State().CurrentModelState == 1) MarkInputsChanged();
-    // A change between regular and Monte Carlo mode is an input change.
-    if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != before) MarkInputsChanged();
-    frame::SetMousePointer(frame::MousePointer::Default);
+    MonteCarloRoad road = GenerateRoad(this, this, kRows - 1);
+    road.check = [this] { return dataisOk(); };
+    road.stripMarkers = [this] { StripMonteCarloMarkers(); };
+    road.hold = [this] { holdDataSet(); };
+    road.setup = [this] {
+      copyMCtoSediment(State().CurrentSedimentModel, false);
+      return SedimentMonteCarloSetup(Current(), *this);
+    };
+    road.storeBack = [] { copyMCtoSediment(State().CurrentSedimentModel, true); };
+    road.showMode = [this] { ShowMonteCarloMode(); };
+    road.markChanged = [this] { MarkInputsChanged(); };
+    GenerateMonteCarlo(road);
     return;
   }
   if (index != 20 && index != 30) return;
   frame::GuardedStep([&] {
     holdDataSet();
-    if (!ResultsFitRanges()) {
-      platform::MsgBox(std::string("Output Data are not correct! ") + frame::CR + frame::CR +
-                           "  Please select calculate before choosing this option.",
-                       platform::vbCritical, "Error Information");
-      return;
-    }
-    if (index == 20 && State().PlotGraphType == 0) {
-      platform::MsgBox(std::string("No Graphics Output Data! ") + frame::CR + frame::CR +
-                           "  In this application the concentration is calculated at a point.",
-                       platform::vbCritical, "No Display");
-      return;
-    }
-    WriteSedimentPlotFile(State().CurrentSedimentModel, index == 20 ? "Charvo" : "Numbers");
+    if (OutputCanBeShown(ResultsFitRanges(), index))
+      WriteSedimentPlotFile(State().CurrentSedimentModel, index == 20 ? "Charvo" : "Numbers");
   });
 }
 
@@ -237,85 +161,42 @@ void sedimentForm::MenuMCClick(int index) {
 // File menu and report
 
 void sedimentForm::MenuFileClick(int index) {
-  const std::string family = kSedimentFamily;
-  std::string& model = State().CurrentSedimentModel;
-  const bool ok = frame::GuardedStep([&] {
-    switch (index) {
-      case 10: {
-        const std::string start = GetSedimentFileName(model);
-        CMDialog1.Tag = start;
-        std::string familyKey = family;
-        if (!OpenDataFile(CMDialog1, familyKey, model)) {
-          SetHelpContextID(model);
-          break;
-        }
-        const std::string path = CMDialog1.Tag == kFileError ? start : CMDialog1.Tag;
-        State().LoadingData = true;
-        MarkDataSaved();
-        const SedimentModel read = SedimentModelOf(model);
-        if (read != SedimentModel::None) {
-          Sediment(read).DataFilePath = path;
-          Sediment(read).ResultStale = false;
-        }
-        SelectModelMenu();
-        ShowMonteCarloMode();
-        setResultVSElastic(model);
-        SetHelpContextID(model);
-        break;
-      }
-      case 30:
-      case 40: {
-        StoreGridValues(model);
-        holdDataSet();
-        CMDialog1.Tag = GetSedimentFileName(model);
-        if (!SaveDataFile(CMDialog1, family, model, index == 30 ? "Save" : "Save As")) {
-          platform::MsgBox("File Not Saved.", platform::vbExclamation, kMainTitle);
-          break;
-        }
-        if (Current() != SedimentModel::None) {
-          Sediment(Current()).DataFilePath = CMDialog1.Tag;
-          Sediment(Current()).ResultStale = false;
-          setWindowTitle(QString::fromStdString(WindowCaption(Current())));
-        }
-        MarkDataSaved();
-        break;
-      }
-      case 45:
-        StoreGridValues(model);
-        // A save from the question writes the shown model's own file, not the last one used.
-        CMDialog1.Tag = GetSedimentFileName(model);
-        if (CloseModel(CMDialog1, family, model)) {
-          ClearFormInputs();
-          setWindowTitle(QString::fromStdString("Sediment (" + model + ")"));
-        }
-        MarkDataSaved();
-        break;
-      case 50:
-        StoreGridValues(model);
-        printRoutine();
-        break;
-      case 60: platform::Dialogs().PrinterSetup(); break;
-      case 70:
-        holdDataSet();
-        StoreGridValues(model);
-        CMDialog1.Tag = GetSedimentFileName(model);
-        if (QuerySaveChanges(CMDialog1, family, model)) {
-          MarkDataSaved();
-          exiting_ = true;
-          accept();
-        }
-        break;
-      default: break;
+  FileCommandRoad road = FileRoad(this, kSedimentFamily, State().CurrentSedimentModel, GetSedimentFileName);
+  road.prepare = [this] { StoreGridValues(State().CurrentSedimentModel); };
+  road.hold = [this] { holdDataSet(); };
+  road.remember = [](const std::string& path) {
+    const SedimentModel model = SedimentModelOf(State().CurrentSedimentModel);
+    if (model == SedimentModel::None) return;
+    Sediment(model).DataFilePath = path;
+    Sediment(model).ResultStale = false;
+  };
+  road.markSaved = [this] { MarkDataSaved(); };
+  road.afterOpen = [this](bool opened) {
+    const std::string& model = State().CurrentSedimentModel;
+    if (opened) {
+      SelectModelMenu();
+      ShowMonteCarloMode();
+      setResultVSElastic(model);
     }
-  });
-  if (!ok) CMDialog1.Tag = kFileError;
-  frame::SetMousePointer(frame::MousePointer::Default);
+    SetHelpContextID(model);
+  };
+  road.afterSave = [this](bool saved, const std::string&) {
+    if (saved && Current() != SedimentModel::None) setWindowTitle(QString::fromStdString(WindowCaption(Current())));
+  };
+  road.afterClose = [this](bool closed) {
+    if (closed) {
+      ClearFormInputs();
+      setWindowTitle(QString::fromStdString("Sediment (" + State().CurrentSedimentModel + ")"));
+    }
+    MarkDataSaved();
+  };
+  road.print = [this] { printRoutine(); };
+  RunFileCommand(index, road);
 }
 
 void sedimentForm::printRoutine() {
   SedimentReportInput input;
-  for (int k = 0; k < kRows; ++k)
-    if (Visible(k)) input.rows.push_back({Caption(k), Text(k), riverDataLabel[static_cast<size_t>(k)]->text().toStdString()});
+  input.rows = ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()});
   input.gridVisible = !TG->isHidden();
   for (int c = 0; c < 3; ++c) input.gridCaptions[static_cast<size_t>(c)] = TG->Column(c).caption;
   input.concentration = ConcLabel->text().toStdString();

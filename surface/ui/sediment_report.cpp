@@ -4,6 +4,7 @@
 #include "frame/utilities.h"
 #include "platform/printer.h"
 #include "surface/core/sediment.h"
+#include "surface/ui/modelwindow.h"
 
 namespace surface::ui {
 
@@ -28,28 +29,8 @@ void PrintSedimentReport(platform::Printer& printer, const std::string& model, c
     case SedimentModel::Lakes: title = "Sediment Effects (Lakes)"; break;
     case SedimentModel::None: break;
   }
-  printer.SetFontBold(true);
-  printer.SetFontSize(14);
-  printer.Print();
-  printer.Print();
-  printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2);
-  printer.Print(title);
-  printer.Print();
-  printer.SetFontSize(12);
-  printer.SetFontBold(false);
-  printer.Tab(5);
-  printer.Print("File: " + frame::UCase(GetSedimentFileName(model)));
-  printer.Print();
-  printer.SetFontSize(10);
-  for (const PlotRow& row : input.rows) {
-    const std::string value = frame::FormatByMagnitude(row.text);
-    printer.Tab(7);
-    printer.Print(JoinReportCaption(row.caption) + ":", false);
-    printer.Tab(55);
-    printer.Print(frame::Contains(value, "Monte") ? std::string("Monte Carlo") : value, false);
-    printer.Tab(65);
-    printer.Print(row.unit);
-  }
+  PrintReportHead(printer, title, std::nullopt, GetSedimentFileName(model));
+  for (const PlotRow& row : input.rows) PrintReportRow(printer, JoinReportCaption(row.caption), row.text, row.unit);
   if (input.gridVisible) {
     const SedimentArraySet& a = SedimentArrays();
     const bool fletcher = which == SedimentModel::Fletcher;

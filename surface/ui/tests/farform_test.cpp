@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
 #include <cmath>
 
 #include "charvo1/core/plot_reader.h"
@@ -94,7 +93,7 @@ TEST_F(FarFormTest, LayoutsFollowModelAndOptions) {
   EXPECT_TRUE(form->Visible(11));
   EXPECT_EQ(form->Caption(13), " First-Order Loss Rate (K1)");
   EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("3"));
-  EXPECT_EQ(form->inflowTG->rowCount(), 1);
+  EXPECT_EQ(form->InflowTDBData.RowCount(), 1);
 
   form->menuWB(20)->trigger();
   EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" X Cordinate:"));
@@ -151,9 +150,9 @@ TEST_F(FarFormTest, ValidationMessages) {
   // Box-model balance: 100 in and 100.05 out pass, 100.2 fails.
   for (auto [out, ok] : {std::pair{"100.05", true}, {"100.2", false}}) {
     auto form = Window(FarModel::Box, {"", "", "1000", "0", "1", "1", "1"}, 10);
-    form->inflowTG->setItem(0, 1, new QTableWidgetItem("100"));
-    form->inflowTG->setItem(0, 2, new QTableWidgetItem("2"));
-    form->OutflowTG->setItem(0, 1, new QTableWidgetItem(out));
+    form->InflowTDBData.Set(1, 2, "100");
+    form->InflowTDBData.Set(1, 3, "2");
+    form->OutflowTDBData.Set(1, 2, out);
     messages.Clear();
     if (!ok) ExpectBoxes(1);
     EXPECT_EQ(form->dataisOK(), ok) << out;
@@ -161,6 +160,14 @@ TEST_F(FarFormTest, ValidationMessages) {
       EXPECT_EQ(messages.Last().title, "Error Imformation");
     }
   }
+}
+
+// After a run the first result box shows the constant of the model's own x range.
+TEST_F(FarFormTest, ResultBoxShowsOwnRangeConstant) {
+  FarField(FarModel::Longitudinal).Option = 0;
+  auto form = Window(FarModel::Longitudinal, {"2", "0.5", "1e-5", "0.4", "30", "100:1000:100:500", "1.5", "40"});
+  form->MenuCalculateClick();
+  EXPECT_EQ(form->ResultTextBox[0]->text(), QStringLiteral("500"));
 }
 
 // Estuary over an x range: the results equal rEstuary, Results > Graph writes a plot file that
@@ -304,10 +311,10 @@ TEST_F(FarFormTest, MonteCarloPerDraw) {
 TEST_F(FarFormTest, BoxModelRunAndPrintedReport) {
   auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
   form->boxSolution[2]->click();
-  form->inflowTG->setItem(0, 1, new QTableWidgetItem("100"));
-  form->inflowTG->setItem(0, 2, new QTableWidgetItem("2"));
-  form->OutflowTG->setItem(0, 1, new QTableWidgetItem("100"));
-  form->ExternalTG->setItem(0, 1, new QTableWidgetItem("0"));
+  form->InflowTDBData.Set(1, 2, "100");
+  form->InflowTDBData.Set(1, 3, "2");
+  form->OutflowTDBData.Set(1, 2, "100");
+  form->ExternalTDBData.Set(1, 2, "0");
   form->MenuCalculateClick();
   const FarFieldResultArray& r = FarField(FarModel::Box).Results;
   ASSERT_EQ(r.Upper1, 3);

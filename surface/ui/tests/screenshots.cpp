@@ -1,5 +1,5 @@
-// Screenshots of the main window and of the near-field window for each of its three models, for a
-// look by eye. Run under an X server (tests/screenshots.sh uses Xvfb):
+// Screenshots of the main window and of the near-field, far-field and sediment windows for each of
+// their models, with inputs typed and calculated, for a look by eye. Run under an X server (tests/screenshots.sh uses Xvfb):
 //   surface_screenshots <output folder>
 // The window manager's title bar is drawn above each picture from the window's title.
 #include <QApplication>
@@ -10,11 +10,19 @@
 #include <QRadioButton>
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/msgbox.h"
 #include "surface/core/surfacestate.h"
+#include "platform/datagrid.h"
+#include "surface/core/farfield.h"
+#include "surface/core/sediment.h"
 #include "surface/ui/NearForm.h"
+#include "surface/ui/farForm.h"
 #include "surface/ui/mainform.h"
+#include "surface/ui/sedimentForm.h"
 
 namespace {
 
@@ -93,6 +101,79 @@ int main(int argc, char** argv) {
                                                                                 : form.mulSolution[shot.option];
     if (button) button->click();
     for (size_t k = 0; k < shot.rows.size(); ++k) form.riverDataTextBox[k]->setText(shot.rows[k]);
+    form.MenuCalculateClick();
+    ok &= Save(&form, out + "/" + shot.file);
+    form.hide();
+  }
+
+  using surface::FarModel;
+  struct FarShot {
+    FarModel model;
+    int option;
+    int first;
+    std::vector<const char*> rows;
+    const char* file;
+  } farShots[] = {
+      {FarModel::Transverse, 1, 0, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "50"},
+       "farform_transverse.png"},
+      {FarModel::Longitudinal, 0, 0, {"2", "0.5", "1e-5", "0.4", "30", "100:1000:100", "1.5", "40"},
+       "farform_longitudinal.png"},
+      {FarModel::Estuary, 0, 0, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250:1500", "20", "1000"}, "farform_estuary.png"},
+      {FarModel::SmallLakes, 0, 0, {"5", "100", "0.01", "80", "1e5", "0:30:10"}, "farform_smalllakes.png"},
+      {FarModel::Box, 2, 10, {"0", "0:10:5", "1000", "0", "2", "1", "1"}, "farform_box.png"},
+      {FarModel::Oceans, 0, 0, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, "farform_oceans.png"},
+  };
+  for (const FarShot& shot : farShots) {
+    surface::State().CurrentFarFieldModel = surface::FarModelKey(shot.model);
+    surface::FarField(shot.model).Option = static_cast<std::int16_t>(shot.option);
+    surface::ui::farForm form(&main);
+    form.show();
+    for (size_t k = 0; k < shot.rows.size(); ++k)
+      form.riverDataTextBox[k + static_cast<size_t>(shot.first)]->setText(shot.rows[k]);
+    if (shot.model == FarModel::Box) {
+      form.resizeBoxList(14);
+      for (auto [row, flow, conc] : {std::tuple{1, "60", "2"}, {2, "40", "1"}}) {
+        form.InflowTDBData.Set(row, 2, flow);
+        form.InflowTDBData.Set(row, 3, conc);
+      }
+      form.OutflowTDBData.Set(1, 2, "100");
+      form.ExternalTDBData.Set(1, 2, "0");
+      for (platform::DataGrid* grid : {form.inflowTG, form.OutflowTG, form.ExternalTG}) grid->Refresh();
+    }
+    form.MenuCalculateClick();
+    ok &= Save(&form, out + "/" + shot.file);
+    form.hide();
+  }
+
+  using surface::SedimentModel;
+  struct SedimentShot {
+    SedimentModel model;
+    std::vector<const char*> rows;
+    std::vector<std::pair<const char*, const char*>> grid;
+    const char* file;
+  } sedimentShots[] = {
+      {SedimentModel::Fletcher, {"50", "0.2", "3", "1e-4", "0.5", "2000", "0.1", "2"}, {{"5", "0.1"}, {"3", "0.2"}},
+       "sedimentform_fletcher.png"},
+      {SedimentModel::Onishi, {"2", "1", "0.5", "0:10:2:5", "3", "0.2", "3", "0.01"},
+       {{"10", "100"}, {"8", "200"}, {"6", "300"}}, "sedimentform_onishi.png"},
+      {SedimentModel::Estuaries, {"1000", "500", "0.3", "0.01", "1e-4", "1e-3", "0.5", "20", "0.1", "5", "0.2", "50", "1:5:1:2"},
+       {}, "sedimentform_estuaries.png"},
+      {SedimentModel::Lakes, {"1000", "1e6", "100", "1e-6", "0.01", "0.1", "5", "0.2", "0.5", "0:10:1:5"}, {},
+       "sedimentform_lakes.png"},
+  };
+  for (const SedimentShot& shot : sedimentShots) {
+    surface::State().CurrentSedimentModel = surface::SedimentModelKey(shot.model);
+    surface::ui::sedimentForm form(&main);
+    form.show();
+    for (size_t k = 0; k < shot.rows.size(); ++k) form.riverDataTextBox[k]->setText(shot.rows[k]);
+    if (!shot.grid.empty()) {
+      form.ResizeGridToCount(shot.model == SedimentModel::Fletcher ? int{surface::fd::n} : int{surface::on::n});
+      for (size_t i = 0; i < shot.grid.size(); ++i) {
+        form.GridStore.Set(static_cast<int>(i) + 1, 2, shot.grid[i].first);
+        form.GridStore.Set(static_cast<int>(i) + 1, 3, shot.grid[i].second);
+      }
+      form.TG->Refresh();
+    }
     form.MenuCalculateClick();
     ok &= Save(&form, out + "/" + shot.file);
     form.hide();

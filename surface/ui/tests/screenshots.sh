@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the surface program's main window and near-field window under Xvfb.
+# Takes the screenshots of the surface program's main window and its near-field, far-field and
+# sediment windows under Xvfb.
 #   surface/ui/tests/screenshots.sh [build folder] [output folder]
 # Defaults: build/ of the checkout and build/screenshots/surface.
 set -euo pipefail

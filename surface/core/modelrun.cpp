@@ -1,0 +1,154 @@
+#include "surface/core/modelrun.h"
+
+#include <map>
+
+#include "frame/basic.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/runtime_error.h"
+#include "platform/library.h"
+#include "surface/core/ranges.h"
+
+namespace surface {
+namespace {
+
+using frame::RuntimeError;
+
+void ExpectItem(ItemReader& file, const char* text) {
+  if (file.ReadText() != text) throw RuntimeError(frame::ErrInputPastEnd);
+}
+
+int ReadBound(ItemReader& file) {
+  const long long n = frame::RoundHalfEven(file.ReadNumber());
+  if (n < 0 || n > 32767) throw RuntimeError(frame::ErrInputPastEnd);
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+Range ParseRangeText(const std::string& text) {
+  Range r;
+  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
+  return r;
+}
+
+double RangeValue(const std::string& text) {
+  if (!frame::Contains(text, ":")) return frame::Val(text);
+  return ParseRangeText(text).constant;
+}
+
+std::int16_t Count16(double value) {
+  const long long rounded = frame::RoundHalfEven(value);
+  if (rounded < -32768 || rounded > 32767) throw RuntimeError(frame::ErrOverflow);
+  return static_cast<std::int16_t>(rounded);
+}
+
+void* LakrivSymbol(const char* name) {
+  static platform::Library library("lakriv");
+  static std::map<std::string, void*> bound;
+  void*& symbol = bound[name];
+  if (!symbol) symbol = library.Symbol(name);
+  return symbol;
+}
+
+bool RunMonteCarloTerms(FarFieldResultArray& results, int iterations,
+                        const std::function<void(int, double&)>& term, const RunStop& stop) {
+  results.ReDim(iterations - 1 < 0 ? 0 : iterations - 1);
+  for (int k = 1; k <= iterations - 1; ++k) {
+    term(k, results(k));
+    if (stop && stop(iterations, k)) return false;
+  }
+  return true;
+}
+
+bool RunRangePoints(FarFieldResultArray& results, double& at, const Range& range, const RunPoint& point,
+                    const RunStop& stop) {
+  results.ReDim(range.points);
+  at = range.minimum;
+  for (int i = 1; i <= range.points; ++i) {
+    point(results(i));
+    if (stop && stop(range.points, i)) return false;
+    at += range.interval;
+  }
+  return true;
+}
+
+bool RunRangeGrid(FarFieldResultArray& results, double& outer, const Range& a, double& inner, const Range& b,
+                  const RunPoint& point, const RunStop& stop) {
+  results.ReDim(a.points, b.points);
+  const int total = a.points * b.points;
+  int done = 0;
+  outer = a.minimum;
+  for (int i = 1; i <= a.points; ++i) {
+    inner = b.minimum;
+    for (int j = 1; j <= b.points; ++j) {
+      point(results(i, j));
+      inner += b.interval;
+      if (stop && stop(total, ++done)) return false;
+    }
+    outer += a.interval;
+  }
+  return true;
+}
+
+void WriteResultBlock(frame::TextFileWriter& file, const std::string& resultKind, std::int32_t iterations,
+                      const FarFieldResultArray& r, std::optional<bool> regular) {
+  if (frame::Contains(resultKind, "Monte")) {
+    file.WriteLine("[Begin Monte Carlo Output]");
+    file.WriteLine(frame::PrintForm(iterations));
+    std::string values;
+    for (std::int32_t k = 1; k <= iterations - 1; ++k) {
+      const bool held = r.Exists && !r.TwoDimensional() && k <= r.Upper1;
+      values += frame::PrintForm(held ? r(k) : 0.0) + ",";
+    }
+    file.WriteLine(values + "[End Monte Carlo Output]");
+    return;
+  }
+  if (!regular || !r.Exists || r.TwoDimensional() != *regular) return;
+  file.WriteLine("[Begin Regular Output]");
+  file.WriteLine(" " + frame::IntText(r.Upper1));
+  std::string values;
+  if (r.TwoDimensional()) {
+    file.WriteLine(" " + frame::IntText(r.Upper2));
+    for (int i = 1; i <= r.Upper1; ++i)
+      for (int j = 1; j <= r.Upper2; ++j) values += frame::PrintForm(r(i, j)) + ",";
+  } else {
+    for (int i = 1; i <= r.Upper1; ++i) values += frame::PrintForm(r(i)) + ",";
+  }
+  file.WriteLine(values + "[End Regular Output]");
+}
+
+void ReadResultBlock(ItemReader& file, const std::string& resultKind, std::int32_t& iterations,
+                     FarFieldResultArray& r, std::optional<bool> regular) {
+  if (frame::Contains(resultKind, "Monte")) {
+    ExpectItem(file, "[Begin Monte Carlo Output]");
+    const long long n = frame::RoundHalfEven(file.ReadNumber());
+    if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw RuntimeError(frame::ErrInputPastEnd);
+    iterations = static_cast<std::int32_t>(n);
+    r.ReDim(static_cast<int>(n) - 1);
+    for (int k = 1; k <= n - 1; ++k) r(k) = file.ReadNumber();
+    ExpectItem(file, "[End Monte Carlo Output]");
+    return;
+  }
+  if (!regular) return;
+  const ItemReader::Mark mark = file.Position();
+  const std::string line = file.ReadLine();
+  if (line == "[Begin Monte Carlo Data]") {
+    file.Seek(mark);
+  } else if (line == "[Begin Regular Output]") {
+    const int n = ReadBound(file);
+    if (*regular) {
+      const int m = ReadBound(file);
+      r.ReDim(n, m);
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= m; ++j) r(i, j) = file.ReadNumber();
+    } else {
+      r.ReDim(n);
+      for (int i = 1; i <= n; ++i) r(i) = file.ReadNumber();
+    }
+    ExpectItem(file, "[End Regular Output]");
+  } else {
+    throw RuntimeError(frame::ErrInputPastEnd);
+  }
+}
+
+}  // namespace surface

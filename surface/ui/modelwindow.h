@@ -1,0 +1,263 @@
+// What the three model windows share: their input rows and how the rows answer clicks and keys,
+// the menus and the save state of the File menu, the run status with its Stop question and
+// progress, the results checks, the plot-file road, the File commands, the Monte Carlo generate
+// road, the head and rows of the printed reports, and the parts every window has.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/textfile.h"
+#include "surface/core/montecarlo.h"
+#include "surface/core/nearfield_plot.h"
+#include "surface/ui/family.h"
+
+class QAction;
+class QCloseEvent;
+class QDialog;
+class QHBoxLayout;
+class QKeyEvent;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace frame {
+class PictureBox;
+struct MonteCarloWindowSetup;
+}
+namespace platform {
+class Printer;
+}
+
+namespace surface::ui {
+
+// ---- input rows
+
+// Input row k: a captioned panel with its text box and unit label, all three watched by filter.
+// The text turns red while it holds marker, else black.
+QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& marker, QLineEdit*& box,
+                        QLabel*& unit);
+
+// The rows 0..N-1 of captioned panels (near-field and far-field windows).
+template <int N>
+class PanelRows : public InputRowAccess {
+ public:
+  static constexpr int kRows = N;
+  std::array<QGroupBox*, N> RiverDataPanel{};
+  std::array<QLineEdit*, N> riverDataTextBox{};
+  std::array<QLabel*, N> riverDataLabel{};
+
+  std::string Caption(int k) const override { return RiverDataPanel[At(k)]->title().toStdString(); }
+  std::string Text(int k) const override { return riverDataTextBox[At(k)]->text().toStdString(); }
+  void SetText(int k, const std::string& text) override {
+    riverDataTextBox[At(k)]->setText(QString::fromStdString(text));
+  }
+  bool Visible(int k) const override { return !RiverDataPanel[At(k)]->isHidden(); }
+
+ protected:
+  ~PanelRows() override = default;
+  QGroupBox* MakeRow(QWidget* parent, int k, QObject* filter, const QString& marker) {
+    const size_t i = At(k);
+    return RiverDataPanel[i] = MakeInputRow(parent, k, filter, marker, riverDataTextBox[i], riverDataLabel[i]);
+  }
+  // The row of a panel, box or unit label; -1 for anything else.
+  int RowOf(const QObject* object) const {
+    for (size_t k = 0; k < static_cast<size_t>(N); ++k)
+      if (object == RiverDataPanel[k] || object == riverDataTextBox[k] || object == riverDataLabel[k])
+        return static_cast<int>(k);
+    return -1;
+  }
+  static size_t At(int k) { return static_cast<size_t>(k); }
+};
+
+// "Monte Carlo selected values for <caption> are read only. ..."
+void ShowReadOnlyMessage(const std::string& caption);
+
+// A click on row k's box (watched == box) or on its panel or label: a row with a Monte Carlo
+// marker says it is read only (the box with the caption trimmed), an unmarked panel hands the
+// focus to its box. True for a click on the panel or label.
+bool InputRowClick(QObject* watched, QLineEdit* box, const std::string& caption);
+
+// A key typed into an input box, after ModifierKeyDown is set and the numeric key filter ran.
+enum class InputKey {
+  Other,    // no character (navigation, editing)
+  Next,     // Enter: the focus moves on, the key is used up
+  Typed,    // a character that passes: the inputs changed
+  Dropped,  // a character the filter drops: the inputs changed, the key is used up
+};
+InputKey ReadInputKey(QKeyEvent* key);
+
+// ---- menus and save state
+
+struct MenuItem {
+  int index;
+  const char* text;  // "-": a separator
+  const char* shortcut = "";
+  bool visible = true;
+};
+// Adds the items to menu and items (by index); click(index) on a trigger.
+void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_list<MenuItem> list,
+                  const std::function<void(int)>& click);
+
+// The model's save state with Save and Save As: changed inputs disable them (not while data
+// load), saved data or a calculation after a change enable them. MarkInputsChanged answers
+// whether it marked.
+bool MarkInputsChanged(QAction* save, QAction* saveAs);
+void MarkDataSaved(QAction* save, QAction* saveAs);
+void MarkCalculated(QAction* save, QAction* saveAs);
+
+// ---- calculation
+
+// The status line while a calculation runs: the hint reads " Computation Status:", the progress
+// pictures and Stop show, the main panel is disabled. End puts it back (nothing when not running).
+class RunStatus {
+ public:
+  void Bind(QLabel* hint, QWidget* pictures, QWidget* panel, QPushButton* stop);
+  void Begin();
+  void End();
+  bool Running() const { return running_; }
+
+ private:
+  QLabel* hint_ = nullptr;
+  QWidget* pictures_ = nullptr;
+  QWidget* panel_ = nullptr;
+  QPushButton* stop_ = nullptr;
+  std::string savedHint_;
+  bool running_ = false;
+};
+
+// Runs a calculation; settle() (the run status put back) follows in any case, an error is reported
+// after it. False after an error.
+bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle);
+// The Stop button's question; Yes asks the run to stop.
+void AskStopCalculation();
+// The progress of a run in window; true (once) when a stop was asked.
+std::function<bool(int total, int done)> ProgressOrStop(QWidget* window);
+// A close while exiting is accepted, one while running asks the run to stop and is refused. True
+// when the close was settled so.
+bool SettleClose(QCloseEvent* event, bool exiting, bool running);
+
+// ---- results
+
+// False, with "<modelName> parameters have been changed. Please select Calculate first!", while
+// the inputs changed after the last calculation.
+bool CalculatedSinceChange(const std::string& modelName);
+// Graph (20) and View (30) of results: fits (results of the current ranges) and a graph type.
+bool OutputCanBeShown(bool fits, int index);
+// The visible rows 0..count-1 with their units, as plot files and reports take them.
+std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<const QLabel*>& units);
+// Writes the plot file in the temporary folder and shows it: viewer "Charvo" graphs it, else the
+// text editor opens it. A resumed error hands the file on as far as it was written.
+void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer);
+
+// ---- File menu
+
+// The window's side of the File commands 10 Open, 30 Save, 40 Save As, 45 Close, 50 Print,
+// 60 Printer Setup and 70 Exit. Unset hooks do nothing.
+struct FileCommandRoad {
+  CommonDialog* dialog = nullptr;
+  std::string family;
+  std::string* model = nullptr;                             // the window's current model key
+  std::function<std::string(const std::string&)> fileName;  // the model's data file
+  std::function<void()> prepare;                            // before every command but Open
+  std::function<void()> hold;                               // window into model data (Save, Exit)
+  std::function<void(const std::string& path)> remember;    // the file of the current model
+  std::function<void()> markSaved;
+  std::function<void(bool opened)> afterOpen;
+  std::function<void(bool saved, const std::string& path)> afterSave;
+  std::function<void(bool closed)> afterClose;
+  std::function<void()> print;
+  std::function<void()> leave;  // Exit after the save question
+  bool tellNotSaved = true;     // "File Not Saved." after a failed save
+};
+void RunFileCommand(int index, const FileCommandRoad& road);
+
+// ---- Monte Carlo
+
+// Monte Carlo > Generate: after check, the rows lose their markers, the window is held, setup()
+// gives the window's variables (and copies the store into the working set), the Monte Carlo
+// window runs, its statistics go into rows 0..last and storeBack() copies the working set into
+// the store. A change of mode, or changed inputs, is marked.
+struct MonteCarloRoad {
+  QWidget* owner = nullptr;
+  InputRowAccess* rows = nullptr;
+  int last = 0;
+  QPushButton* mode = nullptr;  // "Regular" or "Monte Carlo"
+  std::function<bool()> check;
+  std::function<void()> stripMarkers;
+  std::function<void()> hold;
+  std::function<frame::MonteCarloWindowSetup()> setup;
+  std::function<void()> storeBack;
+  std::function<void()> showMode;
+  std::function<void()> markChanged;
+};
+void GenerateMonteCarlo(const MonteCarloRoad& road);
+
+// ---- printed report
+
+// Title centred in bold 14 point, then in 12 point the description (when given) and "File: " with
+// the upper-case path; leaves 10 point.
+void PrintReportHead(platform::Printer& printer, const std::string& title,
+                     const std::optional<std::string>& description, const std::string& file);
+// caption + ":", the value ("Monte Carlo" for a marked text) and the unit.
+void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
+                    const std::string& unit);
+
+// ---- the parts every model window has
+
+// The File, Results and Monte Carlo menus with Calculate!, the mode button, the hint line with
+// the progress pictures and Stop, the common dialog, the help context and the run state.
+class ModelWindowParts {
+ public:
+  QAction* menuFile(int index) const { return Find(menuFile_, index); }
+  QAction* menuResults(int index) const { return Find(menuResults_, index); }
+  QAction* menuMC(int index) const { return Find(menuMC_, index); }
+  QAction* menuCalculate = nullptr;
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuResults = nullptr;
+  QMenu* mnuMC = nullptr;
+  QPushButton* MonteCarloElastic = nullptr;
+  QPushButton* stopCB = nullptr;
+  QLabel* HELPpANEL = nullptr;
+  frame::PictureBox* pictureDest = nullptr;
+  CommonDialog CMDialog1;
+  int HelpContextId() const { return helpContextId_; }
+
+ protected:
+  explicit ModelWindowParts(int helpContextId) : helpContextId_(helpContextId) {}
+  ~ModelWindowParts() = default;
+  static QAction* Find(const std::map<int, QAction*>& menu, int index);
+
+  // The File menu (printerSetup: the caption of item 60).
+  void BuildFileMenu(QMenuBar* bar, const char* printerSetup, const std::function<void(int)>& click);
+  // "Regular" mode button; a click is Monte Carlo > Generate.
+  void BuildModeButton(QWidget* parent, const std::function<void()>& click);
+  // Hint line, hidden progress pictures and hidden Stop (lowest of its siblings) in window; panel is
+  // disabled while a run goes.
+  void BuildRunControls(QWidget* window, const QString& hint, QWidget* panel, const std::function<void()>& stop);
+  // The bottom row: the mode button (withMode), the hint line, the pictures and Stop.
+  QHBoxLayout* RunControlsRow(bool withMode) const;
+  // The File road's common part: the dialog, family, model key, file name and the Exit.
+  FileCommandRoad FileRoad(QDialog* window, const char* family, std::string& model,
+                           std::string (*fileName)(const std::string&));
+  // The Monte Carlo road's common part for rows 0..last.
+  MonteCarloRoad GenerateRoad(QWidget* owner, InputRowAccess* rows, int last);
+
+  std::map<int, QAction*> menuFile_, menuResults_, menuMC_;
+  RunStatus runStatus_;
+  int helpContextId_;
+  bool exiting_ = false;
+};
+
+}  // namespace surface::ui
