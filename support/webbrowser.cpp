@@ -112,13 +112,17 @@ void WebBrowser::Fetched(QNetworkReply* reply, const QUrl& url) {
 }
 
 QVariant WebBrowser::loadResource(int type, const QUrl& name) {
-  if (IsWeb(name)) {
+  const QUrl url = name.isRelative() ? source().resolved(name) : name;
+  if (IsWeb(url)) {
     if (type != QTextDocument::HtmlResource) return {};
-    return pages_.value(name, MessagePage("Page not available", name.toString()));
+    return pages_.value(url, MessagePage("Page not available", url.toString()));
   }
-  if (name.isLocalFile() && type == QTextDocument::HtmlResource && !QFileInfo(name.toLocalFile()).isFile())
-    return MessagePage("Page not found", "The page " + name.toLocalFile() + " could not be found.");
-  return QTextBrowser::loadResource(type, name);
+  // Only regular files are read: a device or a pipe named by a page would never end.
+  if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
+    if (type != QTextDocument::HtmlResource) return {};
+    return MessagePage("Page not found", "The page " + url.toLocalFile() + " could not be found.");
+  }
+  return QTextBrowser::loadResource(type, url);
 }
 
 }  // namespace support

@@ -211,5 +211,31 @@ TEST_F(Support, StopEndsALoadingPage) {
   EXPECT_NE(browser->windowTitle(), "Working...");
 }
 
+// Exposes the component's resource loading.
+struct ResourceProbe : WebBrowser {
+  using WebBrowser::loadResource;
+};
+
+TEST_F(Support, APageNeitherRunsWhatItLinksToNorReadsDevices) {
+  const fs::path script = root / "run.sh";
+  std::ofstream(script) << "#!/bin/sh\ntouch '" << (root / "ran").string() << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  fs::create_symlink("/dev/null", root / "zero.png");
+  Page("links.html", "Links", "<a href=\"run.sh\">run</a><img src=\"zero.png\">");
+
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser(Url("links.html"));
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Links"; }));
+  emit browser->brwWebBrowser->anchorClicked(QUrl("run.sh"));  // relative, as the page names it
+  ASSERT_TRUE(WaitFor([&] { return browser->brwWebBrowser->source() == QUrl(Url("run.sh")); }));
+  EXPECT_FALSE(WaitFor([&] { return fs::exists(root / "ran"); }, 300)) << "the linked program ran";
+  EXPECT_TRUE(browser->brwWebBrowser->toPlainText().contains("touch")) << "it is shown as text";
+
+  // A picture that names a device (here through a link) is not read.
+  ResourceProbe probe;
+  probe.setSource(QUrl(Url("links.html")));
+  EXPECT_FALSE(probe.loadResource(QTextDocument::ImageResource, QUrl("zero.png")).isValid());
+}
+
 }  // namespace
 }  // namespace support

@@ -8,8 +8,9 @@ namespace {
 constexpr int kSlots = 1;  // slots 0..1; slot 1 is the one used
 constexpr int kSlot = 1;
 
-// Row, variable and term counters of a transfer stop past the 16-bit range of the stores.
-void CheckCounter(long long value) {
+// The row and term counters of a transfer are 16-bit: stepping on from the last value they hold
+// overflows, after the element of that value has been copied.
+void StepCounter(std::int32_t value) {
   if (value > frame::kMaxMonteCarloTerms) throw frame::RuntimeError(frame::ErrOverflow);
 }
 
@@ -94,17 +95,17 @@ void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) 
     iterations = toWorkingSet ? ws.MonteCarloIterations : store.IterationCount;
     samples.ReDim(statistics, iterations - 1, kSlots);
     for (std::int32_t j = 1; j <= inputs; ++j) {
-      CheckCounter(j);
       CopyMonteCarloInput(sourceInputs(j, kSlot), inputRows(j, kSlot));
+      StepCounter(j);
     }
     for (std::int32_t j = 1; j <= statistics; ++j) {
-      CheckCounter(j);
       CopyMonteCarloStatistics(sourceStatistics(j, kSlot), statisticsRows(j, kSlot));
       for (std::int32_t k = 1; k <= iterations - 1; ++k) {
-        CheckCounter(k);
         // A working set re-sized by the window without a generation has no draws for new rows.
         samples(j, k, kSlot) = sourceSamples.Has(j, k, kSlot) ? sourceSamples(j, k, kSlot) : 0.0;
+        StepCounter(k);
       }
+      StepCounter(j);
     }
   } catch (...) {
     error = frame::CurrentError();

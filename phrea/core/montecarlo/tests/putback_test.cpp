@@ -53,6 +53,60 @@ TEST_F(PutBackTest, SetupListsThePanelVariablesAndTheInflowConcentration) {
   EXPECT_EQ(SetupMonteCarloForm(state, window, "One Dimensional").Variables.size(), 5u);
 }
 
+TEST_F(PutBackTest, SetupListsFollowTheKindSourceAndAquifer) {
+  // Every input field holds its own label, so that the means tell which field each variable took.
+  ModelData& m = state.ModelData;
+  m.Velocity = "V", m.DispersionX = "Dx", m.DispersionY = "Dy", m.DispersionZ = "Dz", m.HalfLife = "T";
+  m.Porosity = "n", m.Retardation = "R", m.NetRecharge = "q", m.AquiferThickness = "B", m.SourceX = "Xc";
+  m.SourceY = "Yc", m.SourceZ = "Zc", m.SourceWidth = "Ws", m.SourceHeight = "Hs", m.SourceStdDev = "sd";
+  m.InjectionRate = "Q", m.MaxDispersivity = "Do", m.MeanTravelTime = "k", m.MolecularDiffusion = "Dm";
+  m.VelocityX = "u", m.VelocityY = "v", m.DispersionRatio = "a", m.DecayCoefficient = "mu", m.SourceMagnitude = "M";
+  struct Case {
+    const char* model;
+    const char* aquifer;
+    const char* source;
+    std::string sourceCaption;  // Text2Panel(2) as the window relabels it
+    std::vector<int> panels;    // panel indexes of the listed variables, in order
+    std::vector<std::string> means;
+  };
+  const std::vector<Case> cases = {
+      {"Two Dimensional", "Infinite", "Continuous Point", " Fluid Injection Rate Per Unit Aquifer Thickness (Q')",
+       {4, 5, 8, 6, 9, 15, 16, 11, 2, 10, 18}, {"V", "Dx", "Dy", "T", "n", "q", "B", "Yc", "Q", "Xc", "R"}},
+      {"Two Dimensional", "Infinite", "Gaussian", " Standard Deviation of Gaussian Distribution",
+       {4, 5, 8, 6, 9, 15, 16, 11, 2, 18}, {"V", "Dx", "Dy", "T", "n", "q", "B", "Yc", "sd", "R"}},
+      {"Two Dimensional", "Finite", "Continuous Point", " Width of Contaminant Source (Ws)",
+       {4, 5, 8, 6, 9, 15, 16, 11, 2, 18}, {"V", "Dx", "Dy", "T", "n", "q", "B", "Yc", "Ws", "R"}},
+      {"Three Dimensional", "Infinite", "Continuous Finite Patch", "",
+       {8, 10, 11, 12, 13, 14, 19, 20, 5, 6, 4, 7, 22},
+       {"V", "Dx", "Dy", "Dz", "T", "n", "q", "B", "Yc", "Zc", "Ws", "Hs", "R"}},
+      {"Three Dimensional", "Infinite", "Continuous Point", "",
+       {8, 10, 11, 12, 13, 14, 19, 20, 5, 6, 4, 7, 22},
+       {"V", "Dx", "Dy", "Dz", "T", "n", "q", "B", "Yc", "Zc", "Xc", "Q", "R"}},
+      {"Unsaturated One Dimensional", "", "", "", {0, 1, 2, 8, 9, 10, 11}, {"V", "Dx", "T", "Do", "k", "n", "Dm"}},
+      {"Time Varying", "Linear", "Point (instantaneous)", "", {2, 4, 5, 6, 7, 8, 9, 10, 11, 16},
+       {"u", "v", "Dm", "R", "a", "Do", "mu", "k", "M", "n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " / " + c.aquifer + " / " + c.source);
+    m.ModelName = c.model, m.AquiferKind = c.aquifer, m.SourceKind = c.source;
+    const int array = m.ModelName == "Three Dimensional" ? 3 : m.ModelName == "Unsaturated One Dimensional" ? 1 : 2;
+    window.captions.clear();
+    for (int i = 0; i <= 22; ++i) window.captions[{array, i}] = "  P" + std::to_string(i) + " ";
+    if (!c.sourceCaption.empty()) window.captions[{2, 2}] = c.sourceCaption;
+    std::vector<std::string> names;
+    for (int i : c.panels) names.push_back(i == 2 && !c.sourceCaption.empty() ? frame::Trim(c.sourceCaption)
+                                                                              : "P" + std::to_string(i));
+    std::vector<std::string> means = c.means;
+    if (m.ModelName != "Time Varying") {  // one source step: the inflow concentration closes the list
+      names.push_back("Contaminant Conc. at Inflow Boundary");
+      means.push_back("100");
+    }
+    const frame::MonteCarloWindowSetup setup = SetupMonteCarloForm(state, window, c.model);
+    EXPECT_EQ(setup.Variables, names);
+    EXPECT_EQ(setup.Means, means);
+  }
+}
+
 TEST_F(PutBackTest, ChoicesReachBoxesSourceCellAndIndicator) {
   // Variables 1..12; variable 12 (the velocity) is drawn, the porosity takes its median, the
   // retardation has no results, the inflow concentration gets its marker.

@@ -67,5 +67,30 @@ TEST_F(StoresTest, SmallerSetReplacesTheStoreWhole) {
   EXPECT_EQ(StoreArrays(state, ModelKind::ThreeDimensional).StatisticsRows(1, 1).VariableName, "d");
 }
 
+TEST_F(StoresTest, DrawsBeyondTheSixteenBitCounterStopAfterTheFirstRowWithOverflow) {
+  // 32 766 draws per variable move whole.
+  GeneratedSet({"a", "b"}, frame::kMaxMonteCarloTerms, "Variants");
+  SaveMonteCarloStore(state, "One Dimensional");
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_EQ(StoredSample(state, ModelKind::OneDimensional, 2, frame::kMaxMonteCarloTerms),
+            20 + frame::kMaxMonteCarloTerms);
+
+  // One more: the first row and all its draws, then the overflow; the second row stays empty.
+  const int draws = frame::kMaxMonteCarloTerms + 1;
+  GeneratedSet({"a", "b"}, draws, "Variants");
+  messages.Answer(platform::vbOK);
+  SaveMonteCarloStore(state, "Two Dimensional");
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Overflow");
+  const MonteCarloStore& store = StoreArrays(state, ModelKind::TwoDimensional);
+  EXPECT_EQ(store.StatisticsCount, 2);
+  EXPECT_EQ(store.IterationCount, draws + 1);
+  EXPECT_EQ(store.InputRows(2, 1).VariableName, "b");
+  EXPECT_EQ(store.StatisticsRows(1, 1).VariableName, "a");
+  EXPECT_EQ(store.Samples(1, draws, 1), 10 + draws);
+  EXPECT_EQ(store.StatisticsRows(2, 1), frame::MonteCarloStatistics{});
+  EXPECT_EQ(store.Samples(2, 1, 1), 0);
+}
+
 }  // namespace
 }  // namespace phrea::montecarlo::testing
