@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "air/core/airstate.h"
 
 class QAction;
+class QPushButton;
 class QRadioButton;
 
 namespace air::ui {
@@ -37,13 +39,19 @@ class PlaceholderModelWindow : public QDialog {
   std::map<int, QAction*> mnuFile_;
 };
 
-// "Selection of Emission Models": OK sets ChemicalKind 1 (chemicals) or 2 (landfill gas), Cancel 0.
+// "Selection of Emission Models": OK sets ChemicalKind 1 (chemicals, optEmissionModel 0) or 2
+// (landfill gas, optEmissionModel 1); Cancel, Escape and the close button 0.
 class SelectEMs : public QDialog {
   Q_OBJECT
  public:
   explicit SelectEMs(QWidget* parent = nullptr);
-  QRadioButton* chemicalsOption = nullptr;
-  QRadioButton* landfillOption = nullptr;
+  std::array<QRadioButton*, 2> optEmissionModel{};
+  QPushButton* OKButton = nullptr;
+  QPushButton* CancelButton = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
 };
 
 }  // namespace air::ui

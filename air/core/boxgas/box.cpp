@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
-
+#include "air/core/emission.h"
 #include "air/core/registry.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
@@ -37,11 +36,6 @@ void ResizeSamples(frame::MonteCarloSampleArray& samples, int variableHigh, int 
       for (int j = 0; j <= termHigh; ++j)
         for (int s = 0; s <= std::min(slotHigh, samples.SlotHigh()); ++s) sized(v, j, s) = samples(v, j, s);
   samples = std::move(sized);
-}
-
-std::map<std::string, EmissionTermProvider>& Providers() {
-  static std::map<std::string, EmissionTermProvider> providers;
-  return providers;
 }
 
 // Own emission variable of a record: the marker's number of a typed sampled rate, else -1.
@@ -109,36 +103,33 @@ std::string BoxConcentration(int chemical) {
   return NumberText(numerator / denominator);
 }
 
-void RegisterEmissionTerms(const std::string& modelKey, EmissionTermProvider provider) {
-  if (!provider.SampledText || !provider.Iterations || !provider.Value)
-    Providers().erase(modelKey);
-  else
-    Providers()[modelKey] = std::move(provider);
-}
-
 int CopyModelEmissionsToBox(int chemical) {
   int n = 0;
-  const EmissionTermProvider* provider = nullptr;
+  const EmissionModelAccess* access = nullptr;
+  const AirModelName* model = nullptr;
   int kind = 0;
   double factor = 1;
   int chemicalHigh = Air().ChemicalCount;
   bool landfill = false;
   bool go = frame::GuardedStep([&] {
     const BoxRecord& r = BoxRecordOf(chemical);
-    auto it = Providers().find(r.Source.EmissionModel);
-    if (it == Providers().end() || !frame::Contains(it->second.SampledText(chemical), "M")) return;
-    provider = &it->second;
+    access = FindEmissionModelAccess(r.Source.EmissionModel);
+    model = FindModelByKey(r.Source.EmissionModel);
+    if (!access || !model || !frame::Contains(access->Emission(chemical, 1), "M")) {
+      access = nullptr;
+      return;
+    }
     kind = r.Source.EmissionRateKind;
     if (r.Source.EmissionModel == "Jury") factor = 1.0 / 1000.0;
     landfill = r.Source.EmissionModel == "LandGem";
     if (landfill) chemicalHigh = 1;
   });
-  if (!go || !provider) return 0;
-  if (!frame::GuardedStep([&] { n = static_cast<std::int16_t>(provider->Iterations()); })) return 0;
+  if (!go || !access) return 0;
+  if (!frame::GuardedStep([&] { n = static_cast<std::int16_t>(Air().Stores[Index(model->model)].Iterations); })) return 0;
   if (!frame::GuardedStep([&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); })) return 0;
   for (int i = 1; i <= n - 1; ++i) {
     if (!frame::GuardedStep([&] {
-          Box().BoxTermEmissions(i, chemical) = provider->Value(kind, i, landfill ? 1 : chemical) * factor;
+          Box().BoxTermEmissions(i, chemical) = access->TermValue(kind, i, landfill ? 1 : chemical) * factor;
         }))
       return 0;
   }

@@ -60,19 +60,9 @@ bool UsesSampledModelEmission(const BoxRecord& record);
 // throws RuntimeError(13); a zero denominator 11 (6 when the emission is zero too).
 std::string BoxConcentration(int chemical);
 
-// What an emission model offers the hand-over: the text whose "M" marks the chemical's emission as
-// sampled, the model's iteration count and the value of (rate kind, term, chemical).
-struct EmissionTermProvider {
-  std::function<std::string(int chemical)> SampledText;
-  std::function<int()> Iterations;
-  std::function<double(int kind, int term, int chemical)> Value;
-};
-// Keys "Farmers", "T_Wang", "Cowherd", "Jury", "LandGem", "Volatilization"; an empty provider
-// removes the key.
-void RegisterEmissionTerms(const std::string& modelKey, EmissionTermProvider provider);
-
-// Fills the chemical's column of BoxTermEmissions from its emission model's terms (Jury g/yr made
-// kg/yr); answers the model's N, or 0 when nothing was copied. Errors go to the reporter.
+// Fills the chemical's column of BoxTermEmissions from the Monte Carlo terms of its emission model
+// (read through the emission models' access, air/core/emission.h; Jury g/yr made kg/yr); answers the
+// model's N, or 0 when nothing was copied. Errors go to the reporter.
 int CopyModelEmissionsToBox(int chemical);
 
 // Sizes the term arrays and the store's rows and samples (N below 1 taken as 1). Errors go to the reporter.

@@ -10,8 +10,6 @@ void InstallBoxGasModels() {
   RegisterBoxModelBody();
   RegisterLandGemModelBody();
   RegisterVolatilModelBody();
-  RegisterLandGemEmissionTerms();
-  RegisterVolatilEmissionTerms();
 }
 
 }  // namespace air::boxgas

@@ -212,12 +212,4 @@ void RegisterLandGemModelBody() {
   RegisterModelBody(Model::LandGem, std::move(body));
 }
 
-void RegisterLandGemEmissionTerms() {
-  RegisterEmissionTerms("LandGem", {[](int) { return LandGem().LandGemData.EmissionText; },
-                                    [] { return static_cast<int>(LandGemMonteCarloStore().Iterations); },
-                                    [](int kind, int term, int) {
-                                      return kind == 1 ? LandGem().LandGemTermResults(term, 1) : 0.0;
-                                    }});
-}
-
 }  // namespace air::boxgas

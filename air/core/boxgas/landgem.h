@@ -52,7 +52,5 @@ void WriteLandGemPlotFile(frame::TextFileWriter& file);
 void WriteLandGemViewFile(frame::TextFileWriter& file);
 
 void RegisterLandGemModelBody();
-// Makes the landfill terms available to the box model's emission hand-over.
-void RegisterLandGemEmissionTerms();
 
 }  // namespace air::boxgas

@@ -207,11 +207,4 @@ void CopyVolatilParameters(int s, int d) {
     }
 }
 
-void RegisterVolatilEmissionTerms() {
-  RegisterEmissionTerms("Volatilization",
-                        {[](int chemical) { return VolatilRecordOf(chemical).VolatilizationRate; },
-                         [] { return static_cast<int>(VolatilMonteCarloStore().Iterations); },
-                         [](int, int term, int chemical) { return Volatil().VolatilTermResults(term, chemical); }});
-}
-
 }  // namespace air::boxgas

@@ -60,7 +60,4 @@ void ReadVolatilSection(frame::TextFileReader& file);
 // Plugs the body, sizing, clearing and read snapshot of the volatilization model into the frame.
 void RegisterVolatilModelBody();
 
-// Makes the volatilization terms available to the box model's emission hand-over.
-void RegisterVolatilEmissionTerms();
-
 }  // namespace air::boxgas

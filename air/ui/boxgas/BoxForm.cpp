@@ -5,11 +5,9 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,8 +20,8 @@
 #include "air/core/files.h"
 #include "air/core/helpers.h"
 #include "air/core/registry.h"
-#include "air/ui/boxgas/inputrows.h"
 #include "air/ui/emissionsource.h"
+#include "air/ui/modelwindow.h"
 #include "air/ui/windowhelpers.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
@@ -85,6 +83,8 @@ BoxForm::BoxForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Box Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
+                        [] { ShowWindowHelp(kHelpContext); }});
   resize(600, 470);
   CenterForm(this);
   SetControlColors(this);
@@ -102,8 +102,7 @@ BoxForm::BoxForm(QWidget* parent) : QDialog(parent) {
   menuSpecial(10)->setChecked(Box().UseSameParameters);
 }
 
-// The row filter goes first: the boxes send events while they are destroyed.
-BoxForm::~BoxForm() { delete rows_; }
+BoxForm::~BoxForm() = default;
 
 void BoxForm::BuildWindow() {
   auto* top = new QVBoxLayout(this);
@@ -176,11 +175,8 @@ void BoxForm::BuildWindow() {
   output->addWidget(ResultsPanel);
   auto* outputRow = new QHBoxLayout;
   outputRow->addWidget(Output_Frame, 1);
-  stopCB = new QPushButton(QStringLiteral("Stop"), mainPanel);
-  stopCB->setObjectName("stopCB");
+  stopCB = MakeStopButton(mainPanel, "stopCB");
   stopCB->setMinimumSize(50, 46);
-  stopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  stopCB->hide();
   connect(stopCB, &QPushButton::clicked, this, &BoxForm::StopClick);
   MonteCarloElastic = new QPushButton(QStringLiteral("Monte Carlo"), this);
   MonteCarloElastic->setObjectName("MonteCarloElastic");
@@ -194,15 +190,9 @@ void BoxForm::BuildWindow() {
 
   auto* status = new QHBoxLayout;
   status->setContentsMargins(4, 0, 4, 4);
-  emissionOptionPanel = new QLabel(QStringLiteral(" User Defined"), this);
-  emissionOptionPanel->setObjectName("emissionOptionPanel");
-  emissionOptionPanel->setFrameShape(QFrame::Panel);
-  emissionOptionPanel->setFrameShadow(QFrame::Sunken);
+  emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
-  HelpPanel = new QLabel(QString::fromUtf8(kMainHint), this);
-  HelpPanel->setObjectName("HelpPanel");
-  HelpPanel->setFrameShape(QFrame::Panel);
-  HelpPanel->setFrameShadow(QFrame::Sunken);
+  HelpPanel = MakeStatusPanel(this, "HelpPanel", QString::fromUtf8(kMainHint));
   HelpPanel->setMinimumWidth(100);
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   pictureDest = frame::CreateProgressPictures(this);
@@ -218,7 +208,8 @@ void BoxForm::BuildWindow() {
 
   InputRows::Hooks hooks;
   hooks.blueText = true;
-  hooks.readOnly = [this](int k) {
+  hooks.anyModifier = false;
+  hooks.readOnly = [this](int k, bool) {
     if (k > 0) Data_TextBox[static_cast<size_t>(k - 1)]->setStyleSheet(QStringLiteral("color: red"));
     platform::MsgBox(ReadOnlyPrompt(k == 0 ? "emission" : "wind velocity"), platform::vbExclamation, "Read Only");
   };
@@ -228,14 +219,13 @@ void BoxForm::BuildWindow() {
     RefreshBoxMenus();
   };
   hooks.changedOnLeave = [](int) { SetModelChanged(Air().CurrentConcentrationModel, true); };
-  rows_ = new InputRows(this, rows, hooks);
+  rows_ = std::make_unique<InputRows>(rows, hooks);
 }
 
 void BoxForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  mnuMain_[10] = file->menuAction();
+  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 10);
   AddMenuItems(file, mnuFile_,
                {{0, "&New", {}, false},
                 {1, "&Open...", Qt::CTRL | Qt::Key_O},
@@ -248,36 +238,23 @@ void BoxForm::BuildMenus() {
                 {8, "-"},
                 {9, "E&xit", Qt::CTRL | Qt::Key_X}},
                [this](int i) { MnuFileClick(i); });
-  mnuMain_[20] = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(mnuMain_[20], &QAction::triggered, this, &BoxForm::CalculateClick);
-  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
-  mnuMain_[25] = results->menuAction();
+  mnuMain_[20] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 25);
   AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  mnuMain_[30] = monte->menuAction();
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 30);
   AddMenuItems(monte, menuMonte_,
                {{10, "&Generate...", Qt::Key_F2},
                 {15, "-", {}, false},
                 {20, "G&raph", Qt::SHIFT | Qt::Key_F2, false},
                 {30, "&View", Qt::CTRL | Qt::Key_F2, false}},
                [this](int i) { MenuMonteClick(i); });
-  QMenu* select = bar->addMenu(QStringLiteral("Se&lect"));
-  mnuMain_[60] = select->menuAction();
+  QMenu* select = AddBarMenu(bar, "Se&lect", mnuMain_, 60);
   AddMenuItems(select, menuSelect_, {{10, "Chemical/&Model..."}, {20, "&Emission File...", {}, false}},
                [this](int i) { MenuSelectClick(i); });
-  QMenu* special = bar->addMenu(QStringLiteral("&Special"));
-  mnuMain_[70] = special->menuAction();
-  AddMenuItems(special, menuSpecial_, {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
-  menuSpecial_[10]->setCheckable(true);
-  // The item's check mark changes only through the command.
-  disconnect(menuSpecial_[10], &QAction::triggered, nullptr, nullptr);
-  connect(menuSpecial_[10], &QAction::triggered, this, [this] {
-    menuSpecial_[10]->setChecked(!menuSpecial_[10]->isChecked());
-    MenuSpecialClick(10);
-  });
-  mnuHelp = bar->addAction(QStringLiteral("&Help"));
-  connect(mnuHelp, &QAction::triggered, this, &BoxForm::MnuHelpClick);
+  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 70);
+  AddCommandCheckItem(special, menuSpecial_, 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
+  mnuHelp = AddBarCommand(bar, "&Help", [this] { MnuHelpClick(); });
 }
 
 QAction* BoxForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
@@ -291,12 +268,7 @@ QAction* BoxForm::menuSpecial(int index) const { return FindItem(menuSpecial_, i
 
 bool BoxForm::event(QEvent* event) {
   // A message box closing over the window is no activation: the boxes keep what was typed.
-  if (event->type() == QEvent::WindowDeactivate)
-    skipActivation_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-  if (event->type() == QEvent::WindowActivate) {
-    if (!skipActivation_ && !running_) Activate();
-    skipActivation_ = false;
-  }
+  if (activation_.Event(event, status_.Running())) Activate();
   return QDialog::event(event);
 }
 
@@ -310,30 +282,7 @@ void BoxForm::Activate() {
 // The first showing is an activation also where the platform sends none.
 void BoxForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  Activate();
-}
-
-// Enter moves to the next control; it never presses a button of the window.
-void BoxForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void BoxForm::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F7) {
-    if (!running_) CalculateClick();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    ShowWindowHelp(kHelpContext);
-    return;
-  }
-  QDialog::keyReleaseEvent(event);
+  if (activation_.Shown()) Activate();
 }
 
 bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
@@ -345,7 +294,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseMove && watched == mainPanel) {
     hint = kMainHint;
   }
-  if (hint && !running_) HelpPanel->setText(QString::fromUtf8(hint));
+  if (hint && !status_.Running()) HelpPanel->setText(QString::fromUtf8(hint));
   return QDialog::eventFilter(watched, event);
 }
 
@@ -425,16 +374,9 @@ bool BoxForm::ValidateBoxInputs() {
   return false;
 }
 
-void BoxForm::SetSaveEnabled(bool enabled) {
-  mnuFile(3)->setEnabled(enabled);
-  mnuFile(4)->setEnabled(enabled);
-}
+void BoxForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(3), mnuFile(4)}, enabled); }
 
-void BoxForm::MarkInputsChanged() {
-  if (Air().LoadingData) return;
-  Air().CurrentModelState = 1;
-  SetSaveEnabled(false);
-}
+void BoxForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(3), mnuFile(4)}); }
 
 void BoxForm::RefreshBoxMenus() {
   const AirProgramState& s = Air();
@@ -455,34 +397,20 @@ bool BoxForm::BoxModelDoMC(int n) const {
 
 // ---- calculation
 
-void BoxForm::SetRunning(bool running) {
-  running_ = running;
-  mainPanel->setEnabled(!running);
-  for (int index : {10, 20, 25, 30, 60, 70}) mnuMain(index)->setEnabled(!running);
-  MonteCarloElastic->setEnabled(!running);
+ComputationStatus::Controls BoxForm::StatusControls() const {
+  std::vector<QAction*> menus;
+  for (int index : {10, 20, 25, 30, 60, 70}) menus.push_back(mnuMain(index));
+  // The Stop button sits in the main panel: the frames go off, not the panel.
+  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {EmissionFrame, Data_Frame, Output_Frame}, menus};
 }
 
 void BoxForm::CalculateBox() {
-  frame::SetMousePointer(frame::MousePointer::Hourglass);
-  pictureDest->show();
-  savedStatus_ = HelpPanel->text().toStdString();
-  HelpPanel->setText(QStringLiteral("Computation Status:"));
-  stopCB->show();
-  stopCB->raise();
-  frame::App().StopRequested = false;
-  auto close = [this] {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    HelpPanel->setText(QString::fromStdString(savedStatus_));
-    pictureDest->hide();
-    stopCB->hide();
-    frame::App().StopRequested = false;
-    SetRunning(false);
-  };
   if (!ValidateBoxInputs()) {
-    close();
+    frame::SetMousePointer(frame::MousePointer::Default);
     return;
   }
-  SetRunning(true);
+  status_.Begin(StatusControls());
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
   frame::ErrorRecord error;
   try {
     const int t = CurrentChemical();
@@ -492,7 +420,7 @@ void BoxForm::CalculateBox() {
   } catch (...) {
     error = frame::CurrentError();
   }
-  close();
+  status_.End(StatusControls());
   if (error.Number != 0) frame::ReportError(error);
 }
 
@@ -562,18 +490,17 @@ void BoxForm::MenuMonteClick(int index) {
         const BoxRecord& r = core::BoxRecordOf(n);
         if (!Has(r.Source.EmissionText, "M") || r.Source.UseEmissionModel == 0)
           SetText(Emission_TextBox, frame::MonteCarloBaseValue(Text(Emission_TextBox)));
-        for (QLineEdit* box : Data_TextBox) SetText(box, frame::MonteCarloBaseValue(Text(box)));
+        StripMonteCarloMarkers({Data_TextBox.begin(), Data_TextBox.end()});
         StoreBoxChemical(n);
         mc.MonteCarloChemicalSlot = n;
-        mc.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
+        mc.MonteCarloModeText = ModeText(MonteCarloElastic);
         GenerateMonteCarlo(kBoxKey, n, *this, monteCarloShow);
         QApplication::processEvents();
       });
       frame::SetMousePointer(frame::MousePointer::Default);
     }
     UpdateBoxMode();
-    if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != mc.MonteCarloModeText) MarkInputsChanged();
-    if (s.CurrentModelState == 1) MarkInputsChanged();
+    FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
     RefreshBoxMenus();
     return;
   }
@@ -611,10 +538,8 @@ void BoxForm::MnuFileClick(int index) {
     switch (index) {
       case 1:
         s.CurrentEmissionModel = kBoxKey;
-        if (!QuerySaveChanges(kBoxKey) || !OpenModelDataFile(kBoxKey)) break;
-        s.CurrentModelState = 0;
+        if (!OpenModelFileOfWindow(kBoxKey)) break;
         SetSaveEnabled(true);
-        s.LoadingData = true;
         RefreshBoxChemicalNames();
         DisplayBoxChemical(1);
         SetModelChanged(s.CurrentConcentrationModel, false);
@@ -632,10 +557,7 @@ void BoxForm::MnuFileClick(int index) {
           break;
         }
         StoreBoxChemical(CurrentChemical());
-        if (SaveModelDataFile(kBoxKey, index == 4 ? 1 : 0)) {
-          SetModelChanged(kBoxKey, false);
-          s.CurrentModelState = 0;
-        }
+        SaveModelFileOfWindow(kBoxKey, index == 4);
         break;
       }
       case 6: PrintBoxReport(); break;
@@ -676,15 +598,7 @@ void BoxForm::MenuSelectClick(int index) {
 
 void BoxForm::MenuSpecialClick(int index) {
   if (index != 10) return;
-  QAction* item = menuSpecial(10);
-  if (!item->isChecked())
-    platform::MsgBox(
-        "The selection of this option result in using the same model parameters for the chemicals in the model. "
-        "Whenever a different chemical is selected the data from the previous chemical automatically copies to the "
-        "new chemical. The chemical properties and Emission Rate are not changed.",
-        platform::vbInformation, "Carryover Data");
-  item->setChecked(!item->isChecked());
-  Box().UseSameParameters = item->isChecked();
+  Box().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
 void BoxForm::MnuHelpClick() { ShowWindowHelp(kHelpContext); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "air/core/montecarlo/montecarlo.h"
+#include "air/ui/modelwindow.h"
 
 class QAction;
 class QGroupBox;
@@ -23,8 +24,6 @@ class PictureBox;
 }
 
 namespace air::ui::boxgas {
-
-class InputRows;
 
 class BoxForm : public QDialog, public MonteCarloAirWindow {
   Q_OBJECT
@@ -101,23 +100,19 @@ class BoxForm : public QDialog, public MonteCarloAirWindow {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWindow();
   void BuildMenus();
-  void SetRunning(bool running);
+  ComputationStatus::Controls StatusControls() const;
   void SetSaveEnabled(bool enabled);
   void ShowProblemOf(int field, const std::string& prompt, const std::string& title, int style);
 
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
-  InputRows* rows_ = nullptr;
-  std::string savedStatus_;
-  bool skipActivation_ = false;
-  bool shown_ = false;
-  bool running_ = false;
+  std::unique_ptr<InputRows> rows_;
+  ActivationWatch activation_;
+  ComputationStatus status_;
 };
 
 }  // namespace air::ui::boxgas

@@ -6,11 +6,9 @@
 #include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,8 +20,7 @@
 #include "air/core/files.h"
 #include "air/core/helpers.h"
 #include "air/core/registry.h"
-#include "air/ui/boxgas/inputrows.h"
-#include "air/ui/chemicalfrm.h"
+#include "air/ui/modelwindow.h"
 #include "air/ui/windowhelpers.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
@@ -82,6 +79,8 @@ LandGemForm::LandGemForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Landfill Gas Emissions Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
+                        [] { ShowWindowHelp(kHelpContext); }});
   resize(720, 530);
   SetSaveEnabled(true);
   SetControlColors(this);
@@ -104,8 +103,7 @@ LandGemForm::LandGemForm(QWidget* parent) : QDialog(parent) {
   AccptRateGrid->AddConditionalStyle(2, "MonteCarloStyle", "Monte");
 }
 
-// The row filter goes first: the boxes send events while they are destroyed.
-LandGemForm::~LandGemForm() { delete rows_; }
+LandGemForm::~LandGemForm() = default;
 
 void LandGemForm::BuildWindow() {
   auto* top = new QVBoxLayout(this);
@@ -148,7 +146,6 @@ void LandGemForm::BuildWindow() {
     Text3[k] = row.box;
     Text3Panel[k] = row.panel;
     Text3Units[k] = row.unit;
-    row.unit->installEventFilter(this);
     rows.push_back(row);
   }
   for (int i = 0; i < 6; ++i) unknown->addWidget(Text3Panel[static_cast<size_t>(i)], i / 2, i % 2);
@@ -206,11 +203,8 @@ void LandGemForm::BuildWindow() {
   result->addWidget(resultPanelLabel);
   output->addWidget(ResultsPanel);
   bottom->addWidget(Output_Frame, 1);
-  stopCB = new QPushButton(QStringLiteral("Stop"), this);
-  stopCB->setObjectName("stopCB");
+  stopCB = MakeStopButton(this, "stopCB");
   stopCB->setMinimumSize(50, 46);
-  stopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  stopCB->hide();
   connect(stopCB, &QPushButton::clicked, this, &LandGemForm::StopClick);
   MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
   MonteCarloElastic->setObjectName("MonteCarloElastic");
@@ -220,10 +214,7 @@ void LandGemForm::BuildWindow() {
   bottom->addWidget(MonteCarloElastic);
   main->addLayout(bottom);
   auto* status = new QHBoxLayout;
-  HelpPanel = new QLabel(QStringLiteral("Emission Model"), mainElastic);
-  HelpPanel->setObjectName("HelpPanel");
-  HelpPanel->setFrameShape(QFrame::Panel);
-  HelpPanel->setFrameShadow(QFrame::Sunken);
+  HelpPanel = MakeStatusPanel(mainElastic, "HelpPanel", QStringLiteral("Emission Model"));
   pictureDest = frame::CreateProgressPictures(this);
   pictureDest->setMinimumSize(200, 18);
   pictureDest->hide();
@@ -233,7 +224,8 @@ void LandGemForm::BuildWindow() {
   top->addWidget(mainElastic, 1);
 
   InputRows::Hooks hooks;
-  hooks.readOnly = [this](int k) {
+  hooks.anyModifier = false;
+  hooks.readOnly = [this](int k, bool) {
     platform::MsgBox("Monte Carlo selected values for " + Text3Panel[static_cast<size_t>(k)]->title().toStdString() +
                          " are read only." + frame::CR + frame::CR +
                          "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
@@ -244,15 +236,13 @@ void LandGemForm::BuildWindow() {
   hooks.afterLeave = [this](int k) {
     if (k == 11) CheckLandfillYears();
   };
-  hooks.dropSampledKeys = false;
-  rows_ = new InputRows(this, rows, hooks);
+  rows_ = std::make_unique<InputRows>(rows, hooks);
 }
 
 void LandGemForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  mnuMain_[0] = file->menuAction();
+  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
   AddMenuItems(file, mnuFile_,
                {{0, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
                 {10, "&Close", {}, false},
@@ -264,22 +254,18 @@ void LandGemForm::BuildMenus() {
                 {70, "-"},
                 {80, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}},
                [this](int i) { MnuFileClick(i); });
-  mnuMain_[5] = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(mnuMain_[5], &QAction::triggered, this, &LandGemForm::CalculateClick);
-  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
-  mnuMain_[7] = results->menuAction();
+  mnuMain_[5] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 7);
   AddMenuItems(results, menuResults_, {{10, "&Graph"}, {16, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  mnuMain_[10] = monte->menuAction();
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 10);
   AddMenuItems(monte, mnuMonte_,
                {{10, "&Generate...", QKeySequence(Qt::Key_F2)},
                 {15, "-", {}, false},
                 {20, "G&raph", QKeySequence(Qt::SHIFT | Qt::Key_F2), false},
                 {30, "&View", QKeySequence(Qt::CTRL | Qt::Key_F2), false}},
                [this](int i) { MnuMonteClick(i); });
-  menuHelp = bar->addAction(QStringLiteral("&Help"));
-  connect(menuHelp, &QAction::triggered, this, &LandGemForm::MenuHelpClick);
+  menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
 
 QAction* LandGemForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
@@ -290,51 +276,19 @@ QAction* LandGemForm::mnuMonte(int index) const { return FindItem(mnuMonte_, ind
 // ---- events
 
 bool LandGemForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate)
-    skipActivation_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-  if (event->type() == QEvent::WindowActivate) {
-    if (!skipActivation_ && !running_) Activate();
-    skipActivation_ = false;
-  }
+  if (activation_.Event(event, status_.Running())) Activate();
   return QDialog::event(event);
 }
 
 // The first showing is an activation also where the platform sends none.
 void LandGemForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  Activate();
-}
-
-// Enter moves to the next control; it never presses a button of the window.
-void LandGemForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void LandGemForm::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F7) {
-    if (!running_) CalculateClick();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    ShowWindowHelp(kHelpContext);
-    return;
-  }
-  QDialog::keyReleaseEvent(event);
+  if (activation_.Shown()) Activate();
 }
 
 bool LandGemForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && watched == mainElastic && !running_)
+  if (event->type() == QEvent::MouseMove && watched == mainElastic && !status_.Running())
     HelpPanel->setText(QString::fromStdString("Emission Model: " + Air().CurrentEmissionModel));
-  if (event->type() == QEvent::MouseButtonPress) {
-    for (size_t i = 0; i < Text3Units.size(); ++i)
-      if (watched == Text3Units[i] && Text3[i]->isEnabled()) Text3[i]->setFocus(Qt::MouseFocusReason);
-  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -524,28 +478,15 @@ void LandGemForm::RefreshResultsMenu() {
   if (MonteCarloElastic->text().contains(QStringLiteral("Monte"))) mnuMain(7)->setEnabled(true);
 }
 
-void LandGemForm::MarkInputsChanged() {
-  if (Air().LoadingData) return;
-  Air().CurrentModelState = 1;
-  SetSaveEnabled(false);
-}
+void LandGemForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
 
-void LandGemForm::SetSaveEnabled(bool enabled) {
-  mnuFile(20)->setEnabled(enabled);
-  mnuFile(30)->setEnabled(enabled);
-}
+void LandGemForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
-void LandGemForm::SetResultsItemsEnabled(bool enabled) {
-  menuResults(10)->setEnabled(enabled);
-  menuResults(20)->setEnabled(enabled);
-}
+void LandGemForm::SetResultsItemsEnabled(bool enabled) { SetItemsEnabled({menuResults(10), menuResults(20)}, enabled); }
 
 void LandGemForm::StripMonteCarloMarkers() {
-  const int first = KnownCase() ? 6 : 0;
-  for (int i = first; i < first + 6; ++i) {
-    QLineEdit* box = Text3[static_cast<size_t>(i)];
-    SetText(box, frame::MonteCarloBaseValue(Text(box)));
-  }
+  const auto first = Text3.begin() + (KnownCase() ? 6 : 0);
+  ui::StripMonteCarloMarkers({first, first + 6});
   if (KnownCase()) {
     const int n = YearRows();
     for (int r = 1; r <= n && r <= AcceptanceRateStore.RowHigh(); ++r)
@@ -557,35 +498,20 @@ void LandGemForm::StripMonteCarloMarkers() {
 
 // ---- calculation
 
-void LandGemForm::SetRunning(bool running) {
-  running_ = running;
-  mainElastic->setEnabled(!running);
-  for (int index : {0, 5, 7, 10}) mnuMain(index)->setEnabled(!running);
-  MonteCarloElastic->setEnabled(!running);
+ComputationStatus::Controls LandGemForm::StatusControls() const {
+  std::vector<QAction*> menus;
+  for (int index : {0, 5, 7, 10}) menus.push_back(mnuMain(index));
+  // The Stop button sits in the main area: its frames go off, not the area.
+  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {LandGemElastic, Output_Frame}, menus};
 }
 
 void LandGemForm::RunLandGemCalculation() {
-  frame::SetMousePointer(frame::MousePointer::Hourglass);
-  savedStatus_ = HelpPanel->text().toStdString();
-  HelpPanel->setText(QStringLiteral("Computation Status:"));
-  stopCB->show();
-  stopCB->raise();
-  frame::App().StopRequested = false;
-  pictureDest->Cls();
-  pictureDest->show();
-  auto restore = [this] {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    HelpPanel->setText(QString::fromStdString(savedStatus_));
-    pictureDest->hide();
-    stopCB->hide();
-    frame::App().StopRequested = false;
-    SetRunning(false);
-  };
   if (!ValidateLandGemInputs()) {
-    restore();
+    frame::SetMousePointer(frame::MousePointer::Default);
     return;
   }
-  SetRunning(true);
+  status_.Begin(StatusControls());
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
   frame::ErrorRecord error;
   try {
     StoreLandGemInputs();
@@ -595,7 +521,7 @@ void LandGemForm::RunLandGemCalculation() {
   }
   const std::string& emission = core::LandGem().LandGemData.EmissionText;
   results_Label->setText(QString::fromStdString(frame::Contains(emission, "M") ? emission : frame::FormatByMagnitude(emission)));
-  restore();
+  status_.End(StatusControls());
   if (error.Number != 0) frame::ReportError(error);
 }
 
@@ -667,15 +593,14 @@ void LandGemForm::MnuMonteClick(int index) {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
       StoreLandGemInputs();
-      mc.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
+      mc.MonteCarloModeText = ModeText(MonteCarloElastic);
       mc.MonteCarloChemicalSlot = 1;
       GenerateMonteCarlo(s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel, 1, *this,
                          monteCarloShow);
       UpdateMonteCarloMode();
     });
   }
-  if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != mc.MonteCarloModeText) MarkInputsChanged();
-  if (s.CurrentModelState == 1) MarkInputsChanged();
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
@@ -703,15 +628,8 @@ void LandGemForm::MnuFileClick(int index) {
   frame::GuardedStep([&] {
     switch (index) {
       case 0: {
-        if (!QuerySaveChanges(key)) break;
-        {
-          chemicalfrm hidden(this);
-          hidden.clearCBByUser();
-        }
-        if (!OpenModelDataFile(key)) break;
-        s.CurrentModelState = 0;
+        if (!OpenModelFileOfWindow(key, this)) break;
         SetSaveEnabled(true);
-        s.LoadingData = true;
         displayPending_ = true;
         RefreshLandGemDisplay();
         SetModelChanged(key, false);
@@ -721,11 +639,7 @@ void LandGemForm::MnuFileClick(int index) {
       case 20:
       case 30:
         StoreLandGemInputs();
-        if (SaveModelDataFile(key, index == 30 ? 1 : 0)) {
-          SetModelChanged(key, false);
-          s.CurrentModelState = 0;
-          SetSaveEnabled(true);
-        }
+        if (SaveModelFileOfWindow(key, index == 30)) SetSaveEnabled(true);
         break;
       case 50: PrintLandGemReport(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;

@@ -6,9 +6,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "air/core/montecarlo/montecarlo.h"
+#include "air/ui/modelwindow.h"
 #include "platform/arraystore.h"
 
 class QAction;
@@ -26,8 +28,6 @@ class DataGrid;
 }
 
 namespace air::ui::boxgas {
-
-class InputRows;
 
 class LandGemForm : public QDialog, public MonteCarloAirWindow {
   Q_OBJECT
@@ -100,8 +100,6 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -109,19 +107,17 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
   void BuildMenus();
   bool KnownCase() const;
   int YearRows() const;
-  void SetRunning(bool running);
+  ComputationStatus::Controls StatusControls() const;
   void SetSaveEnabled(bool enabled);
   void SetResultsItemsEnabled(bool enabled);
   void BindGrid();
   std::string Cell(int row) const;
 
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, mnuMonte_;
-  InputRows* rows_ = nullptr;
+  std::unique_ptr<InputRows> rows_;
   bool displayPending_ = true;
-  bool skipActivation_ = false;
-  bool shown_ = false;
-  bool running_ = false;
-  std::string savedStatus_;
+  ActivationWatch activation_;
+  ComputationStatus status_;
 };
 
 }  // namespace air::ui::boxgas

@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,8 +16,8 @@
 #include "air/core/files.h"
 #include "air/core/helpers.h"
 #include "air/core/registry.h"
-#include "air/ui/boxgas/inputrows.h"
 #include "air/ui/SelectChemicalForm.h"
+#include "air/ui/modelwindow.h"
 #include "air/ui/windowhelpers.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
@@ -71,6 +69,9 @@ VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Volatilization from Water"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
+  // F1 makes the suite folder current; the help itself is the menu's.
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
+                        [] { platform::ChangeFolder(frame::App().SuiteFolder); }});
   resize(640, 450);
   CenterForm(this);
   SetControlColors(this);
@@ -86,8 +87,7 @@ VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
   menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
 }
 
-// The row filter goes first: the boxes send events while they are destroyed.
-VolatilForm::~VolatilForm() { delete rows_; }
+VolatilForm::~VolatilForm() = default;
 
 void VolatilForm::BuildWindow() {
   setStyleSheet(QStringLiteral("QDialog#VolatilForm { background: #C0C0C0; }"));
@@ -111,8 +111,6 @@ void VolatilForm::BuildWindow() {
     panelParams[i] = row.panel;
     txtParams[i] = row.box;
     lblParamUnit[i] = row.unit;
-    row.panel->installEventFilter(this);
-    row.box->installEventFilter(this);
     params->addWidget(row.panel);
     rows.push_back(row);
   }
@@ -141,11 +139,8 @@ void VolatilForm::BuildWindow() {
   }
   lower->addWidget(ResultFrame, 1);
   auto* buttons = new QVBoxLayout;
-  StopCB = new QPushButton(QStringLiteral("Stop"), this);
-  StopCB->setObjectName("StopCB");
+  StopCB = MakeStopButton(this, "StopCB");
   StopCB->setMinimumSize(56, 48);
-  StopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  StopCB->hide();
   connect(StopCB, &QPushButton::clicked, this, &VolatilForm::StopClick);
   MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
   MonteCarloElastic->setObjectName("MonteCarloElastic");
@@ -158,10 +153,7 @@ void VolatilForm::BuildWindow() {
   lower->addLayout(buttons);
   main->addLayout(lower);
   auto* status = new QHBoxLayout;
-  HelpPanel = new QLabel(QStringLiteral(" You can change chemical from menu Select."), mainPanel);
-  HelpPanel->setObjectName("HelpPanel");
-  HelpPanel->setFrameShape(QFrame::Panel);
-  HelpPanel->setFrameShadow(QFrame::Sunken);
+  HelpPanel = MakeStatusPanel(mainPanel, "HelpPanel", QStringLiteral(" You can change chemical from menu Select."));
   pictureDest = frame::CreateProgressPictures(this);
   pictureDest->setMinimumSize(200, 18);
   pictureDest->hide();
@@ -171,8 +163,7 @@ void VolatilForm::BuildWindow() {
   top->addWidget(mainPanel, 1);
 
   InputRows::Hooks hooks;
-  hooks.anyModifier = true;
-  hooks.readOnly = [](int) {
+  hooks.readOnly = [](int, bool) {
     platform::MsgBox(std::string("Monte Carlo selected values in the input box are read only.") + frame::CR + frame::CR +
                          "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
                          "chemical/model from Select menu.",
@@ -180,14 +171,16 @@ void VolatilForm::BuildWindow() {
   };
   hooks.keepMarkedFocus = [this] { return AllInputsMonteCarlo(); };
   hooks.keyTyped = [this](int) { MarkInputsChanged(); };
-  rows_ = new InputRows(this, rows, hooks);
+  hooks.hovered = [this](int k) {
+    if (!status_.Running()) SetStatus(kParams[k].status);
+  };
+  rows_ = std::make_unique<InputRows>(rows, hooks);
 }
 
 void VolatilForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  mnuMain_[0] = file->menuAction();
+  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
   AddMenuItems(file, mnuFile_,
                {{0, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
                 {10, "&Close", {}, false},
@@ -199,34 +192,22 @@ void VolatilForm::BuildMenus() {
                 {70, "-"},
                 {80, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}},
                [this](int i) { MnuFileClick(i); });
-  mnuMain_[1] = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(mnuMain_[1], &QAction::triggered, this, &VolatilForm::CalculateClick);
-  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
-  mnuMain_[5] = results->menuAction();
+  mnuMain_[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 5);
   AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  mnuMain_[7] = monte->menuAction();
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 7);
   AddMenuItems(monte, menuMonte_,
                {{10, "&Generate...", QKeySequence(Qt::Key_F2)},
                 {15, "-", {}, false},
                 {20, "G&raph", QKeySequence(Qt::SHIFT | Qt::Key_F2), false},
                 {30, "&View", QKeySequence(Qt::CTRL | Qt::Key_F2), false}},
                [this](int i) { MenuMonteClick(i); });
-  QMenu* select = bar->addMenu(QStringLiteral("Se&lect"));
-  mnuMain_[10] = select->menuAction();
+  QMenu* select = AddBarMenu(bar, "Se&lect", mnuMain_, 10);
   AddMenuItems(select, menuSelect_, {{10, "Chemical..."}}, [this](int i) { MenuSelectClick(i); });
-  QMenu* special = bar->addMenu(QStringLiteral("&Special"));
-  mnuMain_[30] = special->menuAction();
-  AddMenuItems(special, menuSpecial_, {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
-  menuSpecial_[10]->setCheckable(true);
-  disconnect(menuSpecial_[10], &QAction::triggered, nullptr, nullptr);
-  connect(menuSpecial_[10], &QAction::triggered, this, [this] {
-    menuSpecial_[10]->setChecked(!menuSpecial_[10]->isChecked());
-    MenuSpecialClick(10);
-  });
-  menuHelp = bar->addAction(QStringLiteral("&Help"));
-  connect(menuHelp, &QAction::triggered, this, &VolatilForm::MenuHelpClick);
+  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 30);
+  AddCommandCheckItem(special, menuSpecial_, 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
+  menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
 
 QAction* VolatilForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
@@ -239,52 +220,22 @@ QAction* VolatilForm::menuSpecial(int index) const { return FindItem(menuSpecial
 // ---- events
 
 bool VolatilForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate)
-    skipActivation_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-  if (event->type() == QEvent::WindowActivate) {
-    if (!skipActivation_ && !running_) Activate();
-    skipActivation_ = false;
-  }
-  if (event->type() == QEvent::Enter && !running_) SetStatus(" Status: ready");
+  if (activation_.Event(event, status_.Running())) Activate();
+  if (event->type() == QEvent::Enter && !status_.Running()) SetStatus(" Status: ready");
   return QDialog::event(event);
 }
 
 // The first showing is an activation also where the platform sends none.
 void VolatilForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  Activate();
-}
-
-// Enter moves to the next control; it never presses a button of the window.
-void VolatilForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void VolatilForm::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F7) {
-    if (!running_) CalculateClick();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    platform::ChangeFolder(frame::App().SuiteFolder);
-    return;
-  }
-  QDialog::keyReleaseEvent(event);
+  if (activation_.Shown()) Activate();
 }
 
 bool VolatilForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && !running_) {
+  if (event->type() == QEvent::Enter && !status_.Running()) {
     if (watched == mainPanel || watched == ResultFrame) SetStatus(" Status: ready");
     if (watched == frmParams) SetStatus(" Status: ready to change characteristic parameters");
     if (watched == MonteCarloElastic) SetStatus(" Select/deselect the variables for Monte Carlo simulation by clicking the button");
-    for (size_t i = 0; i < 4; ++i)
-      if (watched == panelParams[i] || watched == txtParams[i]) SetStatus(kParams[i].status);
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -304,16 +255,9 @@ int VolatilForm::CurrentChemical() const {
   return GetCurrentChemicalNumber(frame::Trim(mainPanel->title().toStdString())).value_or(0);
 }
 
-void VolatilForm::MarkInputsChanged() {
-  if (Air().LoadingData) return;
-  Air().CurrentModelState = 1;
-  SetSaveEnabled(false);
-}
+void VolatilForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
 
-void VolatilForm::SetSaveEnabled(bool enabled) {
-  mnuFile(20)->setEnabled(enabled);
-  mnuFile(30)->setEnabled(enabled);
-}
+void VolatilForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
 void VolatilForm::ClearVolatilInputs() {
   for (QLineEdit* box : txtParams) box->clear();
@@ -354,17 +298,14 @@ void VolatilForm::StoreVolatilInputs(int n) {
 }
 
 void VolatilForm::UpdateMonteCarloMode() {
-  bool sampled = false;
-  for (const QLineEdit* box : txtParams) sampled = sampled || frame::Contains(Text(box), "Monte");
+  const bool sampled = AnySampled({txtParams.begin(), txtParams.end()});
   MonteCarloElastic->setText(sampled ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
   menuResults(10)->setEnabled(sampled);
   menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
   menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
 }
 
-void VolatilForm::StripMonteCarloMarkers() {
-  for (QLineEdit* box : txtParams) SetText(box, frame::MonteCarloBaseValue(Text(box)));
-}
+void VolatilForm::StripMonteCarloMarkers() { ui::StripMonteCarloMarkers({txtParams.begin(), txtParams.end()}); }
 
 void VolatilForm::InitVolatilUnitLabels() {
   lblParamUnit[0]->setText(QString::fromUtf8(kConcentrationUnit));
@@ -386,32 +327,19 @@ bool VolatilForm::AllInputsMonteCarlo() const {
 
 // ---- calculation
 
-void VolatilForm::EnterCalculationMode() {
-  running_ = true;
-  mainPanel->setEnabled(false);
-  MonteCarloElastic->setEnabled(false);
-  StopCB->show();
-  StopCB->raise();
-  frame::App().StopRequested = false;
-  savedStatus_ = HelpPanel->text().toStdString();
-  SetStatus(" Computation Status:");
-  pictureDest->Cls();
-  pictureDest->show();
-  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(false);
+ComputationStatus::Controls VolatilForm::StatusControls() const {
+  std::vector<QAction*> menus;
+  for (int index : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(index));
+  // The Stop button sits in the main panel: its frames go off, not the panel.
+  return {HelpPanel, StopCB, pictureDest, MonteCarloElastic, {frmParams, ResultFrame}, menus, " Computation Status:"};
 }
 
+void VolatilForm::EnterCalculationMode() { status_.Begin(StatusControls()); }
+
 void VolatilForm::LeaveCalculationMode() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  mainPanel->setEnabled(true);
-  MonteCarloElastic->setEnabled(true);
-  StopCB->hide();
-  frame::App().StopRequested = false;
-  if (running_) SetStatus(savedStatus_);
-  pictureDest->hide();
-  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(true);
+  status_.End(StatusControls());
   menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
   menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
-  running_ = false;
 }
 
 void VolatilForm::RunVolatilCalculation() {
@@ -489,7 +417,6 @@ void VolatilForm::MenuResultsClick(int index) {
 
 void VolatilForm::MenuMonteClick(int index) {
   if (index != 10) return;
-  AirProgramState& s = Air();
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   const int n = CurrentChemical();
   if (ValidateVolatilInputs()) {
@@ -498,14 +425,13 @@ void VolatilForm::MenuMonteClick(int index) {
       StripMonteCarloMarkers();
       StoreVolatilInputs(n);
       mc.MonteCarloChemicalSlot = n;
-      mc.MonteCarloModeText = frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString()));
+      mc.MonteCarloModeText = ModeText(MonteCarloElastic);
       GenerateMonteCarlo(kKey, n, *this, monteCarloShow);
       StoreVolatilInputs(n);
     });
   }
   UpdateMonteCarloMode();
-  if (frame::LCase(frame::Trim(MonteCarloElastic->text().toStdString())) != mc.MonteCarloModeText) MarkInputsChanged();
-  if (s.CurrentModelState == 1) MarkInputsChanged();
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
 }
 
 void VolatilForm::MenuSelectClick(int index) {
@@ -533,21 +459,10 @@ void VolatilForm::MenuSelectClick(int index) {
 
 void VolatilForm::MenuSpecialClick(int index) {
   if (index != 10) return;
-  QAction* item = menuSpecial(10);
-  if (!item->isChecked())
-    platform::MsgBox(
-        "The selection of this option result in using the same model parameters for the chemicals in the model. "
-        "Whenever a different chemical is selected the data from the previous chemical automatically copies to the "
-        "new chemical. The chemical properties and Emission Rate are not changed.",
-        platform::vbInformation, "Carryover Data");
-  item->setChecked(!item->isChecked());
-  core::Volatil().UseSameParameters = item->isChecked();
+  core::Volatil().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void VolatilForm::MenuHelpClick() {
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  platform::ShowHelp(0);
-}
+void VolatilForm::MenuHelpClick() { ShowWindowHelp(0); }
 
 // ---- file and report
 
@@ -572,10 +487,8 @@ void VolatilForm::MnuFileClick(int index) {
   frame::GuardedStep([&] {
     switch (index) {
       case 0:
-        if (!QuerySaveChanges(kKey) || !OpenModelDataFile(kKey)) break;
-        s.CurrentModelState = 0;
+        if (!OpenModelFileOfWindow(kKey)) break;
         SetSaveEnabled(true);
-        s.LoadingData = true;
         SyncVolatilChemicalNames();
         DisplayVolatilData(1);
         SetModelChanged(kKey, false);
@@ -585,10 +498,7 @@ void VolatilForm::MnuFileClick(int index) {
       case 20:
       case 30:
         StoreVolatilInputs(CurrentChemical());
-        if (SaveModelDataFile(kKey, index == 30 ? 1 : 0)) {
-          SetModelChanged(kKey, false);
-          s.CurrentModelState = 0;
-        }
+        SaveModelFileOfWindow(kKey, index == 30);
         break;
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: PrintVolatilReport(); break;

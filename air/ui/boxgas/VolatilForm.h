@@ -6,9 +6,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "air/core/montecarlo/montecarlo.h"
+#include "air/ui/modelwindow.h"
 
 class QAction;
 class QGroupBox;
@@ -21,8 +23,6 @@ class PictureBox;
 }
 
 namespace air::ui::boxgas {
-
-class InputRows;
 
 class VolatilForm : public QDialog, public MonteCarloAirWindow {
   Q_OBJECT
@@ -59,6 +59,7 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   void RunVolatilCalculation();
   void EnterCalculationMode();
   void LeaveCalculationMode();
+  ComputationStatus::Controls StatusControls() const;
   void ClearVolatilInputs();
   bool ValidateVolatilInputs();
   void DisplayVolatilData(int n);
@@ -94,8 +95,6 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -105,11 +104,9 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   void SetStatus(const std::string& text);
 
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
-  InputRows* rows_ = nullptr;
-  std::string savedStatus_;
-  bool skipActivation_ = false;
-  bool shown_ = false;
-  bool running_ = false;
+  std::unique_ptr<InputRows> rows_;
+  ActivationWatch activation_;
+  ComputationStatus status_;
 };
 
 }  // namespace air::ui::boxgas

@@ -37,7 +37,6 @@ const char* const kDesignHelp = "Data from the emission model can be selected by
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
-bool MarkedText(const QString& text) { return text.contains(QStringLiteral("Monte Carlo")); }
 
 // An option set or cleared; a cleared option of an exclusive group needs the group let go.
 void SetOption(QRadioButton* option, bool on) {
@@ -60,12 +59,6 @@ void Highlight(const std::array<QRadioButton*, N>& group) {
   for (QRadioButton* o : group) o->setStyleSheet(o->isChecked() ? QStringLiteral("color: blue") : QString());
 }
 
-void SetFocusHighlight(QGroupBox* panel, QLabel* unit, bool on) {
-  const QString style = on ? QStringLiteral("QGroupBox { color: blue; }") : QString();
-  if (panel) panel->setStyleSheet(style);
-  if (unit) unit->setStyleSheet(on ? QStringLiteral("color: blue") : QString());
-}
-
 }  // namespace
 
 DataForm::DataForm(QWidget* parent) : QDialog(parent) {
@@ -73,6 +66,7 @@ DataForm::DataForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Gaussian Air Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); }, [this] { MenuHelpClick(); }});
   resize(700, 600);
   CenterForm(this);
   SetControlColors(this);
@@ -91,37 +85,14 @@ DataForm::~DataForm() = default;
 // ---- building
 
 void DataForm::RegisterBox(QLineEdit* box, Family family, int index, QGroupBox* panel, QLabel* unit) {
-  boxes_[box] = {family, index, panel, unit};
-  box->installEventFilter(this);
-  if (panel) panel->installEventFilter(this);
-  connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-    const bool marked = MarkedText(text);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, marked ? Qt::red : Qt::black);
-    box->setPalette(p);
-    box->setReadOnly(marked);
-  });
+  builtRows_.push_back({panel, box, unit});
+  rowInfo_.push_back({family, index});
 }
 
 namespace {
-struct Row {
-  QGroupBox* panel;
-  QLineEdit* box;
-  QLabel* unit;
-};
-Row MakeRow(QWidget* parent, const char* name, int index, const char* caption, const char* unit) {
-  Row r;
-  r.panel = new QGroupBox(QString::fromUtf8(caption), parent);
-  r.panel->setObjectName(QStringLiteral("%1Panel_%2").arg(QString::fromUtf8(name)).arg(index));
-  auto* row = new QHBoxLayout(r.panel);
-  row->setContentsMargins(6, 2, 6, 2);
-  r.box = new QLineEdit(r.panel);
-  r.box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(index));
-  r.unit = new QLabel(QString::fromUtf8(unit), r.panel);
-  r.unit->setMinimumWidth(48);
-  row->addWidget(r.box, 1);
-  row->addWidget(r.unit);
-  return r;
+// The boxes take the room left of their unit labels.
+InputRow MakeRow(QWidget* parent, const char* name, int index, const char* caption, const char* unit) {
+  return MakeInputRow(parent, name, index, caption, unit, {0, 48, 6, 2});
 }
 }  // namespace
 
@@ -146,7 +117,7 @@ QWidget* DataForm::BuildSourcePage() {
   EmissionFrame = new QGroupBox(QStringLiteral("  Emission"), page);
   EmissionFrame->setObjectName("EmissionFrame");
   auto* emission = new QVBoxLayout(EmissionFrame);
-  Row rate = MakeRow(EmissionFrame, "Emission_TextBox", 0, " Emission Rate", "kg/yr");
+  InputRow rate = MakeRow(EmissionFrame, "Emission_TextBox", 0, " Emission Rate", "kg/yr");
   EmissionPanel[0] = rate.panel;
   Emission_TextBox[0] = rate.box;
   EmissionPanelLabel[0] = rate.unit;
@@ -195,7 +166,7 @@ QWidget* DataForm::BuildSourcePage() {
   MCCoordinatesFrame->setObjectName("MCCoordinatesFrame");
   auto* mc = new QGridLayout(MCCoordinatesFrame);
   for (int k = 0; k < 4; ++k) {
-    Row row = MakeRow(MCCoordinatesFrame, "Text1", k, g::kText1Captions[static_cast<std::size_t>(k)],
+    InputRow row = MakeRow(MCCoordinatesFrame, "Text1", k, g::kText1Captions[static_cast<std::size_t>(k)],
                       g::kText1Units[static_cast<std::size_t>(k)]);
     Text1Panel[k] = row.panel;
     Text1[k] = row.box;
@@ -233,7 +204,7 @@ QWidget* DataForm::BuildParameterPage() {
   Wind_Frame->setObjectName("Wind_Frame");
   auto* wind = new QGridLayout(Wind_Frame);
   for (int k = 0; k < 3; ++k) {
-    Row row = MakeRow(Wind_Frame, "Wind_TextBox", k, g::kWindCaptions[static_cast<std::size_t>(k)],
+    InputRow row = MakeRow(Wind_Frame, "Wind_TextBox", k, g::kWindCaptions[static_cast<std::size_t>(k)],
                       g::kWindUnits[static_cast<std::size_t>(k)]);
     WindPanel[k] = row.panel;
     Wind_TextBox[k] = row.box;
@@ -296,7 +267,7 @@ QWidget* DataForm::BuildParameterPage() {
                            std::array<QLineEdit*, 4>& boxes, std::array<QLabel*, 4>& labels, Family family) {
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < 4; ++k) {
-      Row row = MakeRow(frame, name, k, captions[static_cast<std::size_t>(k)], units[static_cast<std::size_t>(k)]);
+      InputRow row = MakeRow(frame, name, k, captions[static_cast<std::size_t>(k)], units[static_cast<std::size_t>(k)]);
       panels[k] = row.panel;
       boxes[k] = row.box;
       labels[k] = row.unit;
@@ -325,7 +296,7 @@ QWidget* DataForm::BuildParameterPage() {
   Air_Frame->setObjectName("Air_Frame");
   auto* air = new QGridLayout(Air_Frame);
   for (int k = 0; k < 5; ++k) {
-    Row row = MakeRow(Air_Frame, "Air_TextBox", k, g::kAirCaptions[static_cast<std::size_t>(k)],
+    InputRow row = MakeRow(Air_Frame, "Air_TextBox", k, g::kAirCaptions[static_cast<std::size_t>(k)],
                       g::kAirUnits[static_cast<std::size_t>(k)]);
     AirPanel[k] = row.panel;
     Air_TextBox[k] = row.box;
@@ -343,7 +314,7 @@ QWidget* DataForm::BuildParameterPage() {
   OtherFrame = new QGroupBox(QStringLiteral("Other Properties"), page);
   OtherFrame->setObjectName("OtherFrame");
   auto* other = new QVBoxLayout(OtherFrame);
-  Row avg = MakeRow(OtherFrame, "txtAvgTime", 0, " Averaging Time for Concentration (Default 60 minutes):", "minutes");
+  InputRow avg = MakeRow(OtherFrame, "txtAvgTime", 0, " Averaging Time for Concentration (Default 60 minutes):", "minutes");
   AvgTimePanel = avg.panel;
   AvgTimePanel->setObjectName("AvgTimePanel");
   txtAvgTime = avg.box;
@@ -373,23 +344,14 @@ void DataForm::BuildWindow() {
 
   auto* status = new QHBoxLayout;
   status->setContentsMargins(4, 0, 4, 4);
-  emissionOptionPanel = new QLabel(QStringLiteral(" User Defined"), this);
-  emissionOptionPanel->setObjectName("emissionOptionPanel");
-  emissionOptionPanel->setFrameShape(QFrame::Panel);
-  emissionOptionPanel->setFrameShadow(QFrame::Sunken);
+  emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
-  HelpPanel = new QLabel(QString::fromUtf8(kDesignHelp), this);
-  HelpPanel->setObjectName("HelpPanel");
-  HelpPanel->setFrameShape(QFrame::Panel);
-  HelpPanel->setFrameShadow(QFrame::Sunken);
+  HelpPanel = MakeStatusPanel(this, "HelpPanel", QString::fromUtf8(kDesignHelp));
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   pictureDest = frame::CreateProgressPictures(this);
   pictureDest->setMinimumSize(200, 18);
   pictureDest->hide();
-  stopCB = new QPushButton(QStringLiteral("Stop"), this);
-  stopCB->setObjectName("stopCB");
-  stopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-  stopCB->hide();
+  stopCB = MakeStopButton(this, "stopCB");
   connect(stopCB, &QPushButton::clicked, this, &DataForm::StopClick);
   MonteCarloElastic = new QPushButton(QStringLiteral("Monte Carlo"), this);
   MonteCarloElastic->setObjectName("MonteCarloElastic");
@@ -402,78 +364,55 @@ void DataForm::BuildWindow() {
   status->addWidget(stopCB);
   status->addWidget(MonteCarloElastic);
   top->addLayout(status);
+
+  InputRows::Hooks hooks;
+  auto family = [this](int k) { return rowInfo_[static_cast<std::size_t>(k)].family; };
+  hooks.readOnly = [this, family](int k, bool onPanel) {
+    const Family f = family(k);
+    // Only the emission and wind panels explain a marker; another panel hands on to its box.
+    if (onPanel && f != Family::Emission && f != Family::Wind)
+      rows_->Row(k).box->setFocus();
+    else
+      ShowReadOnly(f);
+  };
+  hooks.keyTyped = [this](int) { MarkGaussianInputsChanged(); };
+  hooks.deleteClears = [family](int k) { return family(k) == Family::Air || family(k) == Family::Stack; };
+  hooks.changedOnLeave = [family](int k) {
+    if (family(k) != Family::Wind) SetModelChanged(Air().CurrentConcentrationModel, true);
+  };
+  hooks.afterLeave = [this, family](int k) {
+    if (family(k) == Family::Wind && rowInfo_[static_cast<std::size_t>(k)].index == 0) ApplyNightRule();
+  };
+  rows_ = std::make_unique<InputRows>(std::move(builtRows_), hooks);
 }
 
 void DataForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  struct Item {
-    int index;
-    const char* caption;
-    QKeySequence key;
-    bool visible;
-  };
-  auto add = [this](QMenu* menu, std::map<int, QAction*>& items, const std::vector<Item>& list,
-                    const std::function<void(int)>& click) {
-    for (const Item& item : list) {
-      if (std::string(item.caption) == "-") {
-        items[item.index] = menu->addSeparator();
-        continue;
-      }
-      QAction* a = menu->addAction(QString::fromUtf8(item.caption));
-      a->setShortcut(item.key);
-      a->setVisible(item.visible);
-      const int index = item.index;
-      connect(a, &QAction::triggered, this, [click, index] { click(index); });
-      items[item.index] = a;
-    }
-  };
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  mnuMain_[0] = file->menuAction();
-  add(file, mnuFile_,
-      {{0, "&Open...", Qt::CTRL | Qt::Key_O, true},
-       {20, "&Save", Qt::CTRL | Qt::Key_S, true},
-       {30, "Save &As...", {}, true},
-       {40, "-", {}, true},
-       {50, "P&rinter Setup", {}, true},
-       {60, "&Print", Qt::CTRL | Qt::Key_P, true},
-       {70, "-", {}, true},
-       {80, "E&xit", Qt::CTRL | Qt::Key_X, true}},
-      [this](int i) { MenuFileClick(i); });
-  mnuMain_[1] = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(mnuMain_[1], &QAction::triggered, this, &DataForm::CalculateClick);
-  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
-  mnuMain_[5] = results->menuAction();
-  add(results, menuResults_, {{10, "&Graph", {}, true}, {15, "-", {}, true}, {20, "&View", {}, true}},
-      [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  mnuMain_[7] = monte->menuAction();
-  add(monte, menuMonte_,
-      {{10, "&Generate...", Qt::Key_F2, true}, {20, "G&raph", {}, false}, {30, "&View", {}, false}},
-      [this](int i) { MenuMonteClick(i); });
-  QMenu* select = bar->addMenu(QStringLiteral("Se&lect"));
-  mnuMain_[10] = select->menuAction();
-  add(select, menuSelect_, {{10, "Chemical/&Model...", {}, true}}, [this](int i) { MenuSelectClick(i); });
-  QMenu* special = bar->addMenu(QStringLiteral("&Special"));
-  mnuMain_[30] = special->menuAction();
-  add(special, menuSpecial_, {{10, "&Use Same Model Parameters", {}, true}}, [this](int i) { MenuSpecialClick(i); });
-  menuSpecial_[10]->setCheckable(true);
-  // The check mark changes only through the command.
-  disconnect(menuSpecial_[10], &QAction::triggered, nullptr, nullptr);
-  connect(menuSpecial_[10], &QAction::triggered, this, [this] {
-    menuSpecial_[10]->setChecked(!menuSpecial_[10]->isChecked());
-    MenuSpecialClick(10);
-  });
-  menuHelp = bar->addAction(QStringLiteral("&Help"));
-  connect(menuHelp, &QAction::triggered, this, &DataForm::MenuHelpClick);
+  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
+  AddMenuItems(file, mnuFile_,
+               {{0, "&Open...", Qt::CTRL | Qt::Key_O},
+                {20, "&Save", Qt::CTRL | Qt::Key_S},
+                {30, "Save &As..."},
+                {40, "-"},
+                {50, "P&rinter Setup"},
+                {60, "&Print", Qt::CTRL | Qt::Key_P},
+                {70, "-"},
+                {80, "E&xit", Qt::CTRL | Qt::Key_X}},
+               [this](int i) { MenuFileClick(i); });
+  mnuMain_[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 5);
+  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+               [this](int i) { MenuResultsClick(i); });
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 7);
+  AddMenuItems(monte, menuMonte_, {{10, "&Generate...", Qt::Key_F2}, {20, "G&raph", {}, false}, {30, "&View", {}, false}},
+               [this](int i) { MenuMonteClick(i); });
+  QMenu* select = AddBarMenu(bar, "Se&lect", mnuMain_, 10);
+  AddMenuItems(select, menuSelect_, {{10, "Chemical/&Model..."}}, [this](int i) { MenuSelectClick(i); });
+  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 30);
+  AddCommandCheckItem(special, menuSpecial_, 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
+  menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
-
-namespace {
-QAction* FindItem(const std::map<int, QAction*>& items, int index) {
-  auto it = items.find(index);
-  return it == items.end() ? nullptr : it->second;
-}
-}  // namespace
 
 QAction* DataForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
 QAction* DataForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
@@ -593,17 +532,9 @@ bool DataForm::GaussianInputsUseMonteCarlo() const { return g::GaussianInputsUse
 
 // ---- window state
 
-void DataForm::SetSaveEnabled(bool enabled) {
-  mnuFile(20)->setEnabled(enabled);
-  mnuFile(30)->setEnabled(enabled);
-}
+void DataForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
-void DataForm::MarkGaussianInputsChanged() {
-  AirProgramState& s = Air();
-  if (s.LoadingData) return;
-  s.CurrentModelState = 1;
-  SetSaveEnabled(false);
-}
+void DataForm::MarkGaussianInputsChanged() { MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
 
 void DataForm::ArrangeSourceTypePanels() {
   const int source = Selected(SourceOpt);
@@ -653,7 +584,7 @@ void DataForm::RefreshMonteCarloMode() {
 // ---- events
 
 bool DataForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !running_) {
+  if (e->type() == QEvent::WindowActivate && !status_.Running()) {
     frame::GuardedStep([&] {
       g::StoreChemicalNames();
       const int n = CurrentChemical();
@@ -661,23 +592,11 @@ bool DataForm::event(QEvent* e) {
     });
     RefreshMonteCarloMode();
     frame::SetMousePointer(frame::MousePointer::Default);
-  } else if (e->type() == QEvent::WindowDeactivate && !running_) {
+  } else if (e->type() == QEvent::WindowDeactivate && !status_.Running()) {
     const int n = CurrentChemical();
     if (n >= 1) frame::GuardedStep([&] { StoreGaussianRecord(n); });
   }
   return QDialog::event(e);
-}
-
-void DataForm::keyReleaseEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F7) {
-    if (!running_) CalculateClick();
-    return;
-  }
-  if (e->key() == Qt::Key_F1) {
-    MenuHelpClick();
-    return;
-  }
-  QDialog::keyReleaseEvent(e);
 }
 
 int DataForm::OptionGroupIndex(QObject* option) const {
@@ -704,7 +623,7 @@ void DataForm::ShowReadOnly(Family family) {
 
 bool DataForm::eventFilter(QObject* watched, QEvent* e) {
   if (watched == MonteCarloElastic) {
-    if (e->type() == QEvent::Enter && !running_)
+    if (e->type() == QEvent::Enter && !status_.Running())
       HelpPanel->setText(MonteCarloElastic->text() == QStringLiteral("Monte Carlo")
                              ? QStringLiteral("At least one of the variables is using values from the Monte Carlo simulation.")
                              : QStringLiteral("No variables is using values from the Monte Carlo simulation. Click "
@@ -741,77 +660,6 @@ bool DataForm::eventFilter(QObject* watched, QEvent* e) {
       }
     }
     return QDialog::eventFilter(watched, e);
-  }
-  auto found = boxes_.find(watched);
-  if (found == boxes_.end()) {
-    // A click on a panel goes to its box.
-    if (e->type() == QEvent::MouseButtonPress)
-      for (auto& [object, info] : boxes_)
-        if (info.panel == watched) {
-          auto* box = static_cast<QLineEdit*>(object);
-          const bool marked = MarkedText(box->text());
-          if (marked && (info.family == Family::Emission || info.family == Family::Wind))
-            ShowReadOnly(info.family);
-          else
-            box->setFocus();
-          return true;
-        }
-    return QDialog::eventFilter(watched, e);
-  }
-  auto* box = static_cast<QLineEdit*>(watched);
-  const BoxInfo& info = found->second;
-  const bool marked = MarkedText(box->text());
-  switch (e->type()) {
-    case QEvent::MouseButtonPress:
-      if (marked) {
-        ShowReadOnly(info.family);
-        return true;
-      }
-      break;
-    case QEvent::FocusIn:
-      if (marked) {
-        QTimer::singleShot(0, this, [this, box] {
-          if (box->hasFocus()) focusNextChild();
-        });
-        break;
-      }
-      SetFocusHighlight(info.panel, info.unit, true);
-      if (info.family != Family::Wind) focusText_[info.family] = frame::Trim(S(box->text()));
-      break;
-    case QEvent::FocusOut:
-      if (!marked) {
-        SetFocusHighlight(info.panel, info.unit, false);
-        if (info.family != Family::Wind && frame::Trim(S(box->text())) != focusText_[info.family])
-          SetModelChanged(Air().CurrentConcentrationModel, true);
-      }
-      if (info.family == Family::Wind && info.index == 0) ApplyNightRule();
-      break;
-    case QEvent::KeyRelease:
-      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F7) {
-        if (!running_) CalculateClick();
-        return true;
-      }
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(e);
-      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-      if (key->key() == Qt::Key_Delete && (info.family == Family::Air || info.family == Family::Stack)) {
-        box->clear();
-        return true;
-      }
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-      }
-      if (key->text().isEmpty()) break;
-      int code = key->text().at(0).unicode();
-      frame::FilterNumericKey(code);
-      MarkGaussianInputsChanged();
-      if (code == 0) return true;
-      break;
-    }
-    default:
-      break;
   }
   return QDialog::eventFilter(watched, e);
 }

@@ -8,10 +8,12 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "air/core/gaussian/form.h"
 #include "air/core/montecarlo/montecarlo.h"
+#include "air/ui/modelwindow.h"
 
 class QAction;
 class QGroupBox;
@@ -114,7 +116,7 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   void CalculateGaussianModel();
   void ShowComputationStatus();
   void HideComputationStatus();
-  bool Running() const { return running_; }
+  bool Running() const { return status_.Running(); }
 
   // Commands.
   void CalculateClick();
@@ -142,7 +144,6 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
 
  protected:
   bool event(QEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -152,8 +153,6 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   struct BoxInfo {
     Family family;
     int index;
-    QGroupBox* panel;
-    QLabel* unit;
   };
   void BuildWindow();
   void BuildMenus();
@@ -163,16 +162,17 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   void SetSaveEnabled(bool enabled);
   void ApplyNightRule();
   void ShowReadOnly(Family family);
+  ComputationStatus::Controls StatusControls() const;
   void ShowResultsFile(int n, bool graph, bool monteCarlo);
   void PrintReport();
   int OptionGroupIndex(QObject* option) const;
 
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
-  std::map<QObject*, BoxInfo> boxes_;
-  std::map<Family, std::string> focusText_;
+  std::vector<InputRow> builtRows_;
+  std::vector<BoxInfo> rowInfo_;
+  std::unique_ptr<InputRows> rows_;
   std::map<int, int> groupIndexAtFocus_;
-  std::string savedHelp_;
-  bool running_ = false;
+  ComputationStatus status_;
 };
 
 }  // namespace air::ui

@@ -19,6 +19,7 @@
 #include "air/core/registry.h"
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
+#include "air/ui/modelwindow.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
@@ -94,32 +95,20 @@ bool DataForm::ValidateGaussianInputs() {
 
 // ---- calculation
 
+ComputationStatus::Controls DataForm::StatusControls() const {
+  std::vector<QAction*> menus;
+  for (int index : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(index));
+  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {mainPanel}, menus};
+}
+
 void DataForm::ShowComputationStatus() {
-  running_ = true;
-  mainPanel->setEnabled(false);
-  MonteCarloElastic->setEnabled(false);
-  stopCB->show();
-  stopCB->raise();
   g::Gaussian().StopRequested = false;
-  frame::App().StopRequested = false;
-  savedHelp_ = S(HelpPanel->text());
-  HelpPanel->setText(QStringLiteral("Computation Status:"));
-  pictureDest->Cls();
-  pictureDest->show();
-  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(false);
+  status_.Begin(StatusControls());
 }
 
 void DataForm::HideComputationStatus() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  mainPanel->setEnabled(true);
-  MonteCarloElastic->setEnabled(true);
-  stopCB->hide();
   g::Gaussian().StopRequested = false;
-  frame::App().StopRequested = false;
-  if (running_) HelpPanel->setText(QString::fromStdString(savedHelp_));
-  pictureDest->hide();
-  for (int index : {0, 1, 5, 7, 10, 30}) mnuMain(index)->setEnabled(true);
-  running_ = false;
+  status_.End(StatusControls());
 }
 
 void DataForm::CalculateGaussianModel() {
@@ -144,7 +133,7 @@ void DataForm::CalculateGaussianModel() {
 }
 
 void DataForm::CalculateClick() {
-  if (running_) return;
+  if (status_.Running()) return;
   CalculateGaussianModel();
   AirProgramState& s = Air();
   if (s.CurrentModelState == 1) s.CurrentModelState = 2;
@@ -160,16 +149,8 @@ void DataForm::CalculateClick() {
 }
 
 void DataForm::StopClick() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be "
-                                          "correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  const bool stop = answer == platform::vbYes;
-  g::Gaussian().StopRequested = stop;
-  frame::App().StopRequested = stop;
-  if (!stop) frame::SetMousePointer(frame::MousePointer::Hourglass);
+  AskStopCalculation();
+  g::Gaussian().StopRequested = frame::App().StopRequested;
 }
 
 // ---- results
@@ -225,7 +206,7 @@ void DataForm::MenuMonteClick(int index) {
     ShowResultsFile(n, index == 20, true);
     return;
   }
-  if (index != 10 || running_) return;
+  if (index != 10 || status_.Running()) return;
   AirProgramState& s = Air();
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   if (ValidateGaussianInputs()) {
@@ -239,15 +220,14 @@ void DataForm::MenuMonteClick(int index) {
       ShowForm(f);
       StoreGaussianRecord(n);
       s.CurrentChemicalNumber = n;
-      mc.MonteCarloModeText = frame::LCase(frame::Trim(S(MonteCarloElastic->text())));
+      mc.MonteCarloModeText = ModeText(MonteCarloElastic);
       GenerateMonteCarlo(kGaussianKey, n, *this, monteCarloShow);
       QApplication::processEvents();
     });
     frame::SetMousePointer(frame::MousePointer::Default);
   }
   RefreshMonteCarloMode();
-  if (frame::LCase(frame::Trim(S(MonteCarloElastic->text()))) != mc.MonteCarloModeText) MarkGaussianInputsChanged();
-  if (s.CurrentModelState == 1) MarkGaussianInputsChanged();
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkGaussianInputsChanged(); });
 }
 
 // ---- file
@@ -257,10 +237,8 @@ void DataForm::MenuFileClick(int index) {
   frame::GuardedStep([&] {
     switch (index) {
       case 0:
-        if (!QuerySaveChanges(kGaussianKey) || !OpenModelDataFile(kGaussianKey)) break;
-        s.CurrentModelState = 0;
+        if (!OpenModelFileOfWindow(kGaussianKey)) break;
         SetSaveEnabled(true);
-        s.LoadingData = true;
         g::StoreChemicalNames();
         DisplayGaussianRecord(1);
         SetModelChanged(s.CurrentConcentrationModel, false);
@@ -271,9 +249,7 @@ void DataForm::MenuFileClick(int index) {
       case 30: {
         const int n = CurrentChemical();
         if (n >= 1) StoreGaussianRecord(n);
-        if (SaveModelDataFile(kGaussianKey, index == 30 ? 1 : 0)) {
-          SetModelChanged(s.CurrentConcentrationModel, false);
-          s.CurrentModelState = 0;
+        if (SaveModelFileOfWindow(kGaussianKey, index == 30)) {
           const std::string& file = s.ModelFileName[Index(Model::Gaussian)];
           if (!file.empty())
             setWindowTitle(QString::fromStdString("Gaussian Air Model -- Filename: " + frame::FileNameOfPath(file)));
@@ -299,7 +275,7 @@ void DataForm::PrintReport() {
 }
 
 void DataForm::closeEvent(QCloseEvent* e) {
-  if (running_ || !QuerySaveChanges(kGaussianKey)) {
+  if (status_.Running() || !QuerySaveChanges(kGaussianKey)) {
     e->ignore();
     return;
   }
@@ -307,7 +283,7 @@ void DataForm::closeEvent(QCloseEvent* e) {
 }
 
 void DataForm::reject() {
-  if (!running_ && QuerySaveChanges(kGaussianKey)) QDialog::reject();
+  if (!status_.Running() && QuerySaveChanges(kGaussianKey)) QDialog::reject();
 }
 
 // ---- select, special, help
@@ -337,20 +313,9 @@ void DataForm::MenuSelectClick(int index) {
 
 void DataForm::MenuSpecialClick(int index) {
   if (index != 10) return;
-  QAction* item = menuSpecial(10);
-  if (!item->isChecked())
-    platform::MsgBox(
-        "The selection of this option result in using the same model parameters for the chemicals in the model. "
-        "Whenever a different chemical is selected the data from the previous chemical automatically copies to the "
-        "new chemical. The chemical properties and Emission Rate are not changed.",
-        platform::vbInformation, "Carryover Data");
-  item->setChecked(!item->isChecked());
-  g::Gaussian().UseSameParameters = item->isChecked();
+  g::Gaussian().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void DataForm::MenuHelpClick() {
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  platform::ShowHelp(HelpContextId());
-}
+void DataForm::MenuHelpClick() { ShowWindowHelp(HelpContextId()); }
 
 }  // namespace air::ui

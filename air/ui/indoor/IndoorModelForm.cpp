@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,12 +118,6 @@ const std::map<int, const char*> kInputStatus = {
 
 int RoundedCount(const std::string& text) { return static_cast<int>(frame::RoundHalfEven(frame::Val(text))); }
 
-void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, color);
-  widget->setPalette(palette);
-}
-
 indoor::IndoorRecord& RecordAt(int chemical) {
   auto& records = indoor::IndoorRecords();
   if (chemical < 0) chemical = 0;
@@ -147,10 +140,14 @@ IndoorModelForm::IndoorModelForm(QWidget* parent) : QDialog(parent), form_(std::
   setObjectName("IndoorModelForm");
   setWindowTitle("Indoor Air Model");
   BuildWindow();
+  // F1 makes the suite folder current; the help itself is the menu's.
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return !mnuMain(1)->isEnabled(); },
+                        [] { platform::ChangeFolder(frame::App().SuiteFolder); }});
   Load();
 }
 
 IndoorModelForm::~IndoorModelForm() {
+  rows_.reset();
   indoor::Indoor().Progress = nullptr;
   grdSoilLayers_->SetArray(nullptr);
   grdWallLayers_->SetArray(nullptr);
@@ -231,9 +228,7 @@ void IndoorModelForm::BuildWindow() {
   auto* status = new QWidget(this);
   auto* statusLayout = new QHBoxLayout(status);
   statusLayout->setContentsMargins(0, 0, 0, 0);
-  helpPanel_ = new QLabel(" You can change chemical from menu Select.", status);
-  helpPanel_->setObjectName("HelpPanel");
-  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  helpPanel_ = MakeStatusPanel(status, "HelpPanel", " You can change chemical from menu Select.");
   statusLayout->addWidget(helpPanel_, 1);
   pictureDest_ = frame::CreateProgressPictures(this);
   pictureDest_->setParent(status);
@@ -249,54 +244,34 @@ void IndoorModelForm::BuildWindow() {
 void IndoorModelForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    QAction* action = QString(caption) == "-" ? menu->addSeparator() : menu->addAction(caption);
-    if (!key.isEmpty()) {
-      action->setShortcut(key);
-      action->setShortcutContext(Qt::WindowShortcut);
-    }
-    if (handler) connect(action, &QAction::triggered, this, [handler, index] { handler(index); });
-    array[index] = action;
-    return action;
-  };
-  QMenu* file = bar->addMenu("&File");
-  mnuMain_[0] = file->menuAction();
-  auto fileClick = [this](int i) { MenuFileClick(i); };
-  item(file, mnuFile_, 0, "&Open...", QKeySequence("Ctrl+O"), fileClick);
-  item(file, mnuFile_, 20, "&Save", QKeySequence("Ctrl+S"), fileClick);
-  item(file, mnuFile_, 30, "Save &As...", {}, fileClick);
-  item(file, mnuFile_, 40, "-", {}, {});
-  item(file, mnuFile_, 50, "P&rinter Setup", {}, fileClick);
-  item(file, mnuFile_, 60, "&Print", QKeySequence("Ctrl+P"), fileClick);
-  item(file, mnuFile_, 70, "-", {}, {});
-  item(file, mnuFile_, 80, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
+  AddMenuItems(file, mnuFile_,
+               {{0, "&Open...", QKeySequence("Ctrl+O")},
+                {20, "&Save", QKeySequence("Ctrl+S")},
+                {30, "Save &As..."},
+                {40, "-"},
+                {50, "P&rinter Setup"},
+                {60, "&Print", QKeySequence("Ctrl+P")},
+                {70, "-"},
+                {80, "E&xit", QKeySequence("Ctrl+X")}},
+               [this](int i) { MenuFileClick(i); });
 
-  mnuMain_[1] = bar->addAction("&Calculate!");
-  connect(mnuMain_[1], &QAction::triggered, this, [this] { CalculateClick(); });
+  mnuMain_[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
 
-  QMenu* results = bar->addMenu("&Results");
-  mnuMain_[5] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  item(results, menuResults_, 15, "-", {}, {});
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
+  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 5);
+  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}}, [this](int i) { MenuResultsClick(i); });
 
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  mnuMain_[7] = monte->menuAction();
-  item(monte, menuMonte_, 10, "&Generate...", QKeySequence(Qt::Key_F2), [this](int i) { MenuMonteClick(i); });
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 7);
+  AddMenuItems(monte, menuMonte_, {{10, "&Generate...", QKeySequence(Qt::Key_F2)}}, [this](int i) { MenuMonteClick(i); });
 
-  selectMenu_ = bar->addMenu("Se&lect");
-  mnuMain_[10] = selectMenu_->menuAction();
-  item(selectMenu_, menuSelect_, 10, "Chemical...", {}, [this](int) { MenuSelectClick(); });
+  selectMenu_ = AddBarMenu(bar, "Se&lect", mnuMain_, 10);
+  AddMenuItems(selectMenu_, menuSelect_, {{10, "Chemical..."}}, [this](int) { MenuSelectClick(); });
 
-  specialMenu_ = bar->addMenu("&Special");
-  mnuMain_[30] = specialMenu_->menuAction();
-  item(specialMenu_, menuSpecial_, 10, "&Use Same Model Parameters", {}, [this](int i) { MenuSpecialClick(i); })
-      ->setCheckable(true);
+  specialMenu_ = AddBarMenu(bar, "&Special", mnuMain_, 30);
+  AddMenuItems(specialMenu_, menuSpecial_, {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
+  menuSpecial_[10]->setCheckable(true);
 
-  menuHelp_ = bar->addAction("&Help");
-  connect(menuHelp_, &QAction::triggered, this, [this] { HelpClick(); });
+  menuHelp_ = AddBarCommand(bar, "&Help", [this] { HelpClick(); });
 }
 
 QWidget* IndoorModelForm::BuildSourcePage() {
@@ -451,16 +426,22 @@ void IndoorModelForm::BuildResultsPage() {
 }
 
 void IndoorModelForm::WireBoxes() {
+  std::vector<InputRow> rows;
   for (int i : form_->Indexes("txtParams")) {
-    QLineEdit* box = txtParams(i);
-    box->installEventFilter(this);
-    panelParams(i)->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-      const bool marked = text.contains("Monte Carlo");
-      SetColor(box, QPalette::Text, marked ? QColor(255, 0, 0) : QColor(Qt::black));
-      box->setReadOnly(marked);
-    });
+    rows.push_back({panelParams(i), txtParams(i), lblParamUnit(i)});
+    rowIndex_.push_back(i);
   }
+  auto index = [this](int k) { return rowIndex_[static_cast<size_t>(k)]; };
+  InputRows::Hooks hooks;
+  hooks.readOnly = [this](int, bool) { ReadOnlyMessage(); };
+  hooks.keyTyped = [this](int) { MarkIndoorModelChanged(); };
+  hooks.entered = [this, index](int k) {
+    if (index(k) == 2) savedSoilLayerCount_ = S(txtParams(2)->text());
+    if (index(k) == 9) savedWallLayerCount_ = S(txtParams(9)->text());
+  };
+  hooks.afterLeave = [this, index](int k) { BoxLostFocus(index(k)); };
+  hooks.hovered = [this, index](int k) { ShowInputStatus(index(k)); };
+  rows_ = std::make_unique<InputRows>(std::move(rows), hooks);
   txtParams(7)->setToolTip("Its range: 0.34 - 0.53");
   txtParams(17)->setToolTip("its range: 244 - 488");
   txtParams(18)->setToolTip("Its range: 0.18 - 1.26");
@@ -571,23 +552,7 @@ void IndoorModelForm::Activate() {
   menuSpecial(10)->setEnabled(count > 1);
 }
 
-void IndoorModelForm::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    platform::ChangeFolder(frame::App().SuiteFolder);
-  } else if (event->key() == Qt::Key_F7) {
-    if (mnuMain(1)->isEnabled()) CalculateClick();
-  }
-  QDialog::keyReleaseEvent(event);
-}
-
-void IndoorModelForm::MarkIndoorModelChanged() {
-  AirProgramState& s = Air();
-  if (s.LoadingData) return;
-  s.CurrentModelState = 1;
-  mnuFile(20)->setEnabled(false);
-  mnuFile(30)->setEnabled(false);
-  menuResults(10)->setEnabled(false);
-}
+void IndoorModelForm::MarkIndoorModelChanged() { MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)}); }
 
 // ---------------------------------------------------------------------------------------------
 // Options and layout
@@ -1046,14 +1011,7 @@ void IndoorModelForm::CommitLayerCount(int box, bool quiet) {
 }
 
 void IndoorModelForm::BoxLostFocus(int index) {
-  if (!HoldsMarker(S(txtParams(index)->text()))) ShowFocus(index, false);
   if (index == 2 || index == 9) CommitLayerCount(index, false);
-}
-
-void IndoorModelForm::ShowFocus(int index, bool focused) {
-  const QColor color = focused ? QColor(Qt::blue) : QColor(Qt::black);
-  SetColor(panelParams(index), QPalette::WindowText, color);
-  if (QLabel* unit = lblParamUnit(index)) SetColor(unit, QPalette::WindowText, color);
 }
 
 void IndoorModelForm::ReadOnlyMessage() {
@@ -1067,52 +1025,6 @@ bool IndoorModelForm::eventFilter(QObject* watched, QEvent* event) {
   if (!pictureDest_) return QDialog::eventFilter(watched, event);  // still being built
   const QEvent::Type type = event->type();
   const bool move = type == QEvent::MouseMove || type == QEvent::Enter;
-  for (int i : form_->Indexes("txtParams")) {
-    QLineEdit* box = txtParams(i);
-    const bool isBox = watched == box, isPanel = watched == panelParams(i);
-    if (!isBox && !isPanel) continue;
-    const bool marked = box->text().contains("Monte Carlo");
-    if (move) ShowInputStatus(i);
-    if (isPanel && type == QEvent::MouseButtonPress) {
-      if (HoldsMarker(S(box->text()))) ReadOnlyMessage(); else box->setFocus();
-      return true;
-    }
-    if (!isBox) return false;
-    switch (type) {
-      case QEvent::MouseButtonPress:
-        if (marked) ReadOnlyMessage();
-        break;
-      case QEvent::FocusIn:
-        if (marked) {
-          QTimer::singleShot(0, this, [this] { focusNextChild(); });
-        } else {
-          ShowFocus(i, true);
-        }
-        if (i == 2) savedSoilLayerCount_ = S(box->text());
-        if (i == 9) savedWallLayerCount_ = S(box->text());
-        break;
-      case QEvent::FocusOut:
-        BoxLostFocus(i);
-        break;
-      case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-          focusNextChild();
-          return true;
-        }
-        const QString text = key->text();
-        if (text.isEmpty()) return false;  // cursor and function keys
-        int code = text.at(0).unicode();
-        frame::FilterNumericKey(code);
-        MarkIndoorModelChanged();
-        if (code == 0) return true;
-        break;
-      }
-      default: break;
-    }
-    return false;
-  }
   // The capillary texture cannot change while its height or porosity is sampled.
   if (watched == cmbSoilTexture_ && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel) &&
       (HoldsMarker(S(txtParams(6)->text())) || HoldsMarker(S(txtParams(7)->text()))))

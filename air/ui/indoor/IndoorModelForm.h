@@ -13,6 +13,7 @@
 
 #include "air/core/indoor/inputs.h"
 #include "air/core/montecarlo/montecarlo.h"
+#include "air/ui/modelwindow.h"
 #include "platform/arraystore.h"
 
 class QAction;
@@ -151,7 +152,6 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
-  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void BuildWindow();
@@ -174,7 +174,7 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
   void SoilAfterEdit(int col);
   void TextureChosen();
   void ReadOnlyMessage();
-  void ShowFocus(int index, bool focused);
+  ComputationStatus::Controls StatusControls() const;
   void ApplyValidationFocus(const indoor::IndoorValidation& v);
   bool SelectGraphChemical(int c, int& g);
 
@@ -202,7 +202,9 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
   QPushButton* monteCarloElastic_ = nullptr;
   QLabel* helpPanel_ = nullptr;
   frame::PictureBox* pictureDest_ = nullptr;
-  std::string pictureDestTag_;
+  std::vector<int> rowIndex_;  // the txtParams index of each input row
+  std::unique_ptr<InputRows> rows_;
+  ComputationStatus status_;
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
   QMenu* selectMenu_ = nullptr;
   QMenu* specialMenu_ = nullptr;

@@ -93,46 +93,22 @@ bool IndoorModelForm::CalculateIndoorModel() {
   return result;
 }
 
-void IndoorModelForm::BeginComputingStatus() {
-  monteCarloElastic_->setEnabled(false);
-  stopCB_->show();
-  frame::App().StopRequested = false;
-  stopCB_->raise();
-  pictureDestTag_ = S(helpPanel_->text());
-  helpPanel_->setText(" Computation Status:");
-  pictureDest_->Cls();
-  pictureDest_->show();
-  for (int i : {0, 1, 5, 7, 10, 30}) mnuMain(i)->setEnabled(false);
+ComputationStatus::Controls IndoorModelForm::StatusControls() const {
+  std::vector<QAction*> menus;
+  for (int i : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(i));
+  return {helpPanel_, stopCB_, pictureDest_, monteCarloElastic_, {}, menus, " Computation Status:"};
 }
 
+void IndoorModelForm::BeginComputingStatus() { status_.Begin(StatusControls()); }
+
 void IndoorModelForm::EndComputingStatus() {
-  Pointer(frame::MousePointer::Default);
-  monteCarloElastic_->setEnabled(true);
-  stopCB_->lower();
-  stopCB_->hide();
-  frame::App().StopRequested = false;
-  helpPanel_->setText(Q(pictureDestTag_));
-  pictureDest_->hide();
-  for (int i : {0, 1, 5, 7, 10, 30}) mnuMain(i)->setEnabled(true);
+  status_.End(StatusControls());
   const bool several = Air().ChemicalCount > 1;
   menuSelect(10)->setEnabled(several);
   menuSpecial(10)->setEnabled(several);
 }
 
-void IndoorModelForm::StopClick() {
-  Pointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be "
-                                          "correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    Pointer(frame::MousePointer::Hourglass);
-  }
-}
+void IndoorModelForm::StopClick() { AskStopCalculation(); }
 
 void IndoorModelForm::CommitGrids() {
   CommitLayerCount(2, true);
@@ -149,8 +125,7 @@ void IndoorModelForm::CalculateClick() {
   AirProgramState& s = Air();
   if (CalculateIndoorModel()) {
     if (s.CurrentModelState == 1) s.CurrentModelState = 2;
-    mnuFile(20)->setEnabled(true);
-    mnuFile(30)->setEnabled(true);
+    SetItemsEnabled({mnuFile(20), mnuFile(30)}, true);
     menuResults(10)->setEnabled(MonteCarloMode());
     if (OptContamination(2)->isChecked()) {
       indoorTab_->setCurrentIndex(3);
@@ -174,16 +149,10 @@ void IndoorModelForm::MenuFileClick(int index) {
   auto guarded = [](auto&& body) { return frame::GuardedStep(body); };
   switch (index) {
     case 0: {
-      bool go = false, opened = false;
-      if (!guarded([&] { go = QuerySaveChanges(kIndoorModelKey); })) break;
-      if (!go) break;
-      if (!guarded([&] { opened = OpenModelDataFile(kIndoorModelKey); })) break;
-      if (!opened) break;
+      bool opened = false;
+      if (!guarded([&] { opened = OpenModelFileOfWindow(kIndoorModelKey); }) || !opened) break;
       guarded([&] {
-        s.CurrentModelState = 0;
-        mnuFile(20)->setEnabled(true);
-        mnuFile(30)->setEnabled(true);
-        s.LoadingData = true;
+        SetItemsEnabled({mnuFile(20), mnuFile(30)}, true);
         if (static_cast<int>(indoor::IndoorRecords().size()) < s.ChemicalCount + 1)
           indoor::IndoorRecords().resize(static_cast<size_t>(s.ChemicalCount) + 1);
         menuSpecial(10)->setChecked(indoor::Indoor().UseSameModelParameters);
@@ -196,13 +165,8 @@ void IndoorModelForm::MenuFileClick(int index) {
     }
     case 20:
     case 30: {
-      bool saved = false;
       if (!guarded([&] { StoreIndoorData(CurrentChemical()); })) break;
-      if (!guarded([&] { saved = SaveModelDataFile(kIndoorModelKey, index == 30 ? 1 : 0); })) break;
-      if (saved) {
-        SetModelChanged(s.CurrentConcentrationModel, false);
-        s.CurrentModelState = 0;
-      }
+      guarded([&] { SaveModelFileOfWindow(kIndoorModelKey, index == 30); });
       break;
     }
     case 50: guarded([] { platform::Dialogs().PrinterSetup(); }); break;
@@ -304,7 +268,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
   if (index != 10) return;
   CommitGrids();
   const int c = CurrentChemical();
-  const std::string before = frame::LCase(frame::Trim(S(monteCarloElastic_->text())));
+  const std::string before = ModeText(monteCarloElastic_);
   if (ValidateIndoorInputs()) {
     Pointer(frame::MousePointer::Hourglass);
     if (!frame::GuardedStep([&] {
@@ -319,8 +283,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     Pointer(frame::MousePointer::Default);
   }
   UpdateIndoorMode();
-  if (frame::LCase(frame::Trim(S(monteCarloElastic_->text()))) != before) MarkIndoorModelChanged();
-  if (Air().CurrentModelState == 1) MarkIndoorModelChanged();
+  FinishGenerate(before, monteCarloElastic_, [this] { MarkIndoorModelChanged(); });
 }
 
 void IndoorModelForm::MenuSelectClick() {

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "air/core/airstate.h"
@@ -87,8 +86,6 @@ std::vector<platform::FormField> Fields() {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
-bool HoldsMarker(const QLineEdit* box) { return box->text().contains(QStringLiteral("Monte Carlo")); }
-
 }  // namespace
 
 models::models(QWidget* parent) : QDialog(parent) {
@@ -97,6 +94,7 @@ models::models(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   BuildWindow();
   BuildMenus();
+  new WindowKeys(this, {{}, {}, [this] { MenuHelpClick(); }});
   AirProgramState& s = Air();
   // Load.
   mnuMain(7)->setVisible(s.JuryGroundwaterMode);
@@ -117,8 +115,6 @@ models::models(QWidget* parent) : QDialog(parent) {
 
 models::~models() {
   // The children outlive this part of the window: no more of their events come here.
-  for (const auto* map : {&boxOf_, &panelOf_, &unitsOf_})
-    for (const auto& entry : *map) entry.first->removeEventFilter(this);
   for (QWidget* w : {mainElastic, static_cast<QWidget*>(resultElastic), static_cast<QWidget*>(Calculation)})
     w->removeEventFilter(this);
 }
@@ -172,10 +168,7 @@ void models::BuildWindow() {
   layout->addWidget(mainElastic, 1);
 
   auto* status = new QHBoxLayout;
-  HelpPanel = new QLabel(QStringLiteral("Emission Model"), this);
-  HelpPanel->setObjectName("HelpPanel");
-  HelpPanel->setFrameShape(QFrame::Panel);
-  HelpPanel->setFrameShadow(QFrame::Sunken);
+  HelpPanel = MakeStatusPanel(this, "HelpPanel", QStringLiteral("Emission Model"));
   status->addWidget(HelpPanel, 1);
   pictureDest = frame::CreateProgressPictures(this);
   pictureDest->setFixedSize(220, 20);
@@ -188,19 +181,19 @@ void models::BuildWindow() {
   status->addWidget(stopCB);
   layout->addLayout(status);
 
+  std::vector<InputRow> rows;
   for (const char* family : {"Text1", "Text2", "Text3"}) {
     for (int i : form.Indexes(family)) {
-      QLineEdit* box = form.Text(family, i);
-      boxOf_[box] = {family, i};
-      panelOf_[form.Panel(family, i)] = {family, i};
-      unitsOf_[form.Units(family, i)] = {family, i};
-      box->installEventFilter(this);
-      form.Panel(family, i)->installEventFilter(this);
-      form.Units(family, i)->installEventFilter(this);
-      const std::string f = family;
-      connect(box, &QLineEdit::textChanged, this, [this, f, i] { BoxChanged(f, i); });
+      rows.push_back({form.Panel(family, i), form.Text(family, i), form.Units(family, i)});
+      rowKeys_.emplace_back(family, i);
     }
   }
+  InputRows::Hooks hooks;
+  hooks.readOnly = [this](int k, bool) { ReadOnlyMessage(rowKeys_[static_cast<size_t>(k)].first, rowKeys_[static_cast<size_t>(k)].second); };
+  hooks.keyTyped = [this](int) { MarkInputsChanged(); };
+  hooks.deleteClears = [this](int k) { return rowKeys_[static_cast<size_t>(k)].first == "Text2"; };
+  hooks.changedOnLeave = [](int) { SetModelChanged(Air().CurrentEmissionModel, true); };
+  rows_ = std::make_unique<InputRows>(std::move(rows), hooks);
   for (QWidget* w : {mainElastic, static_cast<QWidget*>(resultElastic), static_cast<QWidget*>(Calculation)})
     w->installEventFilter(this);
   resize(760, 600);
@@ -209,63 +202,53 @@ void models::BuildWindow() {
 void models::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  auto item = [this](std::map<int, QAction*>& menu, QMenu* host, int index, const char* caption,
-                     std::function<void()> action, QKeySequence key = {}) {
-    QAction* a = host->addAction(QString::fromUtf8(caption));
-    a->setShortcut(key);
-    if (action) connect(a, &QAction::triggered, this, action);
-    menu[index] = a;
-    return a;
-  };
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  mnuMain_[0] = file->menuAction();
-  item(mnuFile_, file, 0, "&Open", [this] { MenuFileClick(0); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-  item(mnuFile_, file, 20, "&Save", [this] { MenuFileClick(20); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  item(mnuFile_, file, 30, "Save &As", [this] { MenuFileClick(30); });
-  mnuFile_[35] = file->addSeparator();
-  item(mnuFile_, file, 50, "&Print", [this] { MenuFileClick(50); }, QKeySequence(Qt::CTRL | Qt::Key_P));
-  item(mnuFile_, file, 60, "P&rinter Setup", [this] { MenuFileClick(60); });
-  mnuFile_[70] = file->addSeparator();
-  item(mnuFile_, file, 80, "E&xit", [this] { MenuFileClick(80); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
+  AddMenuItems(file, mnuFile_,
+               {{0, "&Open", Qt::CTRL | Qt::Key_O},
+                {20, "&Save", Qt::CTRL | Qt::Key_S},
+                {30, "Save &As"},
+                {35, "-"},
+                {50, "&Print", Qt::CTRL | Qt::Key_P},
+                {60, "P&rinter Setup"},
+                {70, "-"},
+                {80, "E&xit", Qt::CTRL | Qt::Key_X}},
+               [this](int i) { MenuFileClick(i); });
 
-  QAction* calculate = bar->addAction(QStringLiteral("&Calculate!"));
+  QAction* calculate = AddBarCommand(bar, "&Calculate!", [this] { CalculateEmissions(); });
   calculate->setShortcut(Qt::Key_F7);
   addAction(calculate);
-  connect(calculate, &QAction::triggered, this, &models::CalculateEmissions);
   mnuMain_[5] = calculate;
 
-  QMenu* results = bar->addMenu(QStringLiteral("&Results"));
-  mnuMain_[7] = results->menuAction();
-  item(menuResults_, results, 10, "&Graph", [this] { MenuResultsClick(10); });
+  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 7);
+  const auto resultsClick = [this](int i) { MenuResultsClick(i); };
+  AddMenuItems(results, menuResults_, {{10, "&Graph"}}, resultsClick);
   QMenu* twang = results->addMenu(QStringLiteral("&Graph"));
   menuResults_[12] = twang->menuAction();
-  item(menuT_WangGraph_, twang, 10, "Avg. Emission Rate Over &Exposure Period", [this] { T_WangGraphClick(10); });
-  item(menuT_WangGraph_, twang, 20, "Avg. Emission Rate Over &Depletion Period", [this] { T_WangGraphClick(20); });
-  item(menuT_WangGraph_, twang, 30, "Em&ission Rate at Time (T)", [this] { T_WangGraphClick(30); });
+  AddMenuItems(twang, menuT_WangGraph_,
+               {{10, "Avg. Emission Rate Over &Exposure Period"},
+                {20, "Avg. Emission Rate Over &Depletion Period"},
+                {30, "Em&ission Rate at Time (T)"}},
+               [this](int i) { T_WangGraphClick(i); });
   QMenu* jury = results->addMenu(QStringLiteral("&Graph"));
   menuResults_[14] = jury->menuAction();
-  item(menuJuryGraph_, jury, 10, "Soil &Concentration", [this] { JuryGraphClick(10); });
-  item(menuJuryGraph_, jury, 20, "Cumulative &Volatilization Flux", [this] { JuryGraphClick(20); });
-  item(menuJuryGraph_, jury, 30, "&Emission Rate", [this] { JuryGraphClick(30); });
+  AddMenuItems(jury, menuJuryGraph_,
+               {{10, "Soil &Concentration"}, {20, "Cumulative &Volatilization Flux"}, {30, "&Emission Rate"}},
+               [this](int i) { JuryGraphClick(i); });
   for (auto* menu : {&menuT_WangGraph_, &menuJuryGraph_})
     for (auto& [index, action] : *menu) action->setCheckable(true);
   menuT_WangGraph(20)->setChecked(true);
   menuJuryGraph(30)->setChecked(true);
-  menuResults_[16] = results->addSeparator();
-  item(menuResults_, results, 20, "&View", [this] { MenuResultsClick(20); });
+  AddMenuItems(results, menuResults_, {{16, "-"}, {20, "&View"}}, resultsClick);
 
-  QMenu* monte = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  mnuMain_[10] = monte->menuAction();
-  item(mnuMonte_, monte, 10, "&Generate...", [this] { MonteCarloCommand(10); }, QKeySequence(Qt::Key_F2));
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 10);
+  AddMenuItems(monte, mnuMonte_, {{10, "&Generate...", Qt::Key_F2}}, [this](int i) { MonteCarloCommand(i); });
 
-  QMenu* special = bar->addMenu(QStringLiteral("&Special"));
-  mnuMain_[20] = special->menuAction();
-  item(menuSpecial_, special, 10, "&Use Same Soil and Physical Data", [this] { MenuSpecialClick(10); })
-      ->setCheckable(true);
-  item(menuSpecial_, special, 20, "C&hemical Constants Usage", [this] { MenuSpecialClick(20); });
+  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 20);
+  AddMenuItems(special, menuSpecial_, {{10, "&Use Same Soil and Physical Data"}, {20, "C&hemical Constants Usage"}},
+               [this](int i) { MenuSpecialClick(i); });
+  menuSpecial(10)->setCheckable(true);
 
-  menuHelp = bar->addAction(QStringLiteral("&Help"));
-  connect(menuHelp, &QAction::triggered, this, &models::MenuHelpClick);
+  menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
 
 std::string models::Family() const {
@@ -574,18 +557,17 @@ void models::ShowResultCells(int n) {
 
 // ---- Mode and state ----
 
-void models::MarkInputsChanged() {
-  if (Air().LoadingData) return;
-  Air().CurrentModelState = 1;
-  SetSaveEnabled(false);
+void models::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+
+std::vector<QLineEdit*> models::FamilyBoxes(int count) const {
+  std::vector<QLineEdit*> boxes;
+  const std::string family = Family();
+  for (int i = 0; i < count && !family.empty(); ++i) boxes.push_back(form.Text(family, i));
+  return boxes;
 }
 
 void models::UpdateMonteCarloMode() {
-  bool monte = false;
-  const std::string family = Family();
-  const int last = family == "Text1" ? 12 : BoxCount();
-  for (int i = 0; i < last && !family.empty(); ++i)
-    if (frame::Contains(frame::Trim(S(form.Text(family, i)->text())), "Monte")) monte = true;
+  const bool monte = AnySampled(FamilyBoxes(Family() == "Text1" ? 12 : BoxCount()));
   MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
   EnableResultsMenu();
 }
@@ -624,15 +606,6 @@ void models::SelectChemical(int i) {
 
 // ---- Input boxes ----
 
-void models::BoxChanged(const std::string& family, int i) {
-  QLineEdit* box = form.Text(family, i);
-  const bool marker = HoldsMarker(box);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Text, marker ? Qt::red : Qt::black);
-  box->setPalette(palette);
-  box->setReadOnly(marker);
-}
-
 void models::SetPanelColor(const std::string& family, int i, const char* color) {
   const QColor c(QString::fromLatin1(color));
   QGroupBox* panel = form.Panel(family, i);
@@ -652,69 +625,7 @@ void models::ReadOnlyMessage(const std::string& family, int i) {
                    platform::vbExclamation, "Read Only");
 }
 
-bool models::BoxEvent(const std::string& family, int i, QEvent* event) {
-  QLineEdit* box = form.Text(family, i);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (HoldsMarker(box)) {
-        QTimer::singleShot(0, this, [this] { focusNextChild(); });
-      } else {
-        SetPanelColor(family, i, "blue");
-        atFocus_[family] = frame::Trim(S(box->text()));
-      }
-      break;
-    case QEvent::FocusOut:
-      if (!HoldsMarker(box)) {
-        const bool red = family == "Text3" && (i == 7 || i == 13) && Air().JuryGroundwaterMode;
-        SetPanelColor(family, i, red ? "red" : "black");
-        if (frame::Trim(S(box->text())) != atFocus_[family]) SetModelChanged(Air().CurrentEmissionModel, true);
-      }
-      break;
-    case QEvent::MouseButtonPress:
-      if (HoldsMarker(box)) {
-        ReadOnlyMessage(family, i);
-        return true;
-      }
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-      if (family == "Text2" && key->key() == Qt::Key_Delete) {
-        box->clear();
-        return true;
-      }
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-      }
-      const QString text = key->text();
-      if (text.isEmpty()) break;
-      int code = text.at(0).unicode();
-      frame::FilterNumericKey(code);
-      MarkInputsChanged();
-      if (code == 0) return true;
-      break;
-    }
-    default: break;
-  }
-  return false;
-}
-
 bool models::eventFilter(QObject* watched, QEvent* event) {
-  if (auto it = boxOf_.find(watched); it != boxOf_.end()) {
-    if (BoxEvent(it->second.first, it->second.second, event)) return true;
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    if (auto p = panelOf_.find(watched); p != panelOf_.end()) {
-      QLineEdit* box = form.Text(p->second.first, p->second.second);
-      if (HoldsMarker(box)) ReadOnlyMessage(p->second.first, p->second.second);
-      else box->setFocus();
-      return true;
-    }
-    if (auto u = unitsOf_.find(watched); u != unitsOf_.end()) {
-      form.Text(u->second.first, u->second.second)->setFocus();
-      return true;
-    }
-  }
   if (event->type() == QEvent::Enter) {
     if (watched == mainElastic) HelpPanel->setText(Q("Emission Model: " + Air().CurrentEmissionModel));
     if (watched == resultElastic) HelpPanel->setText(QStringLiteral("To update results click on the Calculate menu or press F7."));
@@ -728,16 +639,9 @@ bool models::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// Escape does not close the window.
 void models::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return;
-  }
   if (event->key() == Qt::Key_Escape) return;
-  if (event->key() == Qt::Key_F1) {
-    MenuHelpClick();
-    return;
-  }
   QDialog::keyPressEvent(event);
 }
 

@@ -7,10 +7,12 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "air/core/montecarlo/montecarlo.h"
 #include "air/core/soil/report.h"
+#include "air/ui/modelwindow.h"
 #include "platform/formbuilder.h"
 
 class QAction;
@@ -123,10 +125,7 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void reject() override { close(); }
 
  private:
-  static QAction* Find(const std::map<int, QAction*>& menu, int index) {
-    auto it = menu.find(index);
-    return it == menu.end() ? nullptr : it->second;
-  }
+  static QAction* Find(const std::map<int, QAction*>& menu, int index) { return FindItem(menu, index); }
   void BuildWindow();
   void BuildMenus();
   void SetFarmersDisplay(bool thibodeaux);
@@ -137,7 +136,6 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void ClearForNewModel();
   void CopyEmissionParameters(int from, int to);
   void SetSaveEnabled(bool enabled);
-  void SetCommandsEnabled(bool enabled);
   void SetUseSameSoilData(bool checked);
   bool UseSameSoilData() const;
   void SyncUseSameFromModel();
@@ -149,16 +147,16 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void ShowGraph(const std::string& path);
   std::string JuryUnsaturatedPlot(int n);
   std::string WindowTitle() const;
-  // Box events by family and index.
-  bool BoxEvent(const std::string& family, int i, QEvent* event);
-  void BoxChanged(const std::string& family, int i);
+  std::vector<QLineEdit*> FamilyBoxes(int count) const;
+  ComputationStatus::Controls StatusControls() const;
   void ReadOnlyMessage(const std::string& family, int i);
   void SetPanelColor(const std::string& family, int i, const char* color);
 
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuT_WangGraph_, menuJuryGraph_, mnuMonte_,
       menuSpecial_;
-  std::map<QObject*, std::pair<std::string, int>> boxOf_, panelOf_, unitsOf_;
-  std::map<std::string, std::string> atFocus_;
+  std::vector<std::pair<std::string, int>> rowKeys_;  // family and index of each input row
+  std::unique_ptr<InputRows> rows_;
+  ComputationStatus status_;
   int gridRow_ = 1;
   int helpContextId_ = 2000;
   bool exiting_ = false;

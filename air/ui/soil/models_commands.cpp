@@ -18,7 +18,6 @@
 #include "air/core/soil/report.h"
 #include "air/core/soil/soil.h"
 #include "air/core/soil/validation.h"
-#include "air/ui/chemicalfrm.h"
 #include "air/ui/soil/models.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
@@ -168,26 +167,21 @@ bool models::ValidateEmissionInputs() {
 
 // ---- Calculate! ----
 
-void models::SetCommandsEnabled(bool enabled) {
-  for (int index : {0, 5, 7, 10, 20}) mnuMain(index)->setEnabled(enabled);
+ComputationStatus::Controls models::StatusControls() const {
+  std::vector<QAction*> menus;
+  for (int index : {0, 5, 7, 10, 20}) menus.push_back(mnuMain(index));
+  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {mainElastic}, menus};
 }
 
 void models::CalculateEmissions() {
   AirProgramState& s = Air();
   Hourglass();
-  pictureDest->setProperty("Tag", HelpPanel->text());
-  HelpPanel->setText(QStringLiteral("Computation Status:"));
-  stopCB->show();
-  stopCB->raise();
-  frame::App().StopRequested = false;
-  pictureDest->Cls();
-  pictureDest->show();
   frame::ErrorRecord error;
   try {
     SelectCurrentChemicalRow();
     if (ValidateEmissionInputs()) {
-      mainElastic->setEnabled(false);
-      SetCommandsEnabled(false);
+      status_.Begin(StatusControls());
+      Hourglass();
       const int n = gridRow_;
       StoreEmissionInputs(n);
       RunCalculation(n);
@@ -195,13 +189,7 @@ void models::CalculateEmissions() {
   } catch (...) {
     error = frame::CurrentError();
   }
-  NormalPointer();
-  HelpPanel->setText(pictureDest->property("Tag").toString());
-  pictureDest->hide();
-  mainElastic->setEnabled(true);
-  stopCB->hide();
-  frame::App().StopRequested = false;
-  SetCommandsEnabled(true);
+  status_.End(StatusControls());
   if (error.Number != 0) frame::ReportError(error);
   EnableResultsMenu();
   if (s.CurrentModelState == 1) s.CurrentModelState = 2;
@@ -233,19 +221,7 @@ void models::RunCalculation(int n) {
   }
 }
 
-void models::StopClick() {
-  NormalPointer();
-  const int answer = platform::MsgBox(
-      "Do you want to stop computation process?" + kBreak +
-          "If YES is selected the output viewed through the Results menu would not be correct.",
-      platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2, "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    Hourglass();
-  }
-}
+void models::StopClick() { AskStopCalculation(); }
 
 // ---- File, Special and Help ----
 
@@ -255,22 +231,8 @@ void models::MenuFileClick(int index) {
   frame::GuardedStep([&] {
     switch (index) {
       case 0: {
-        if (!QuerySaveChanges(key)) break;
-        const std::vector<ChemicalProperties> chemicals = s.SelectedChemicals;
-        const int count = s.ChemicalCount;
-        {
-          chemicalfrm hidden(this);
-          hidden.clearCBByUser();
-        }
-        if (!OpenModelDataFile(key)) {
-          // A cancelled or refused file keeps the chemicals the window shows.
-          s.SelectedChemicals = chemicals;
-          s.ChemicalCount = count;
-          break;
-        }
-        s.CurrentModelState = 0;
+        if (!OpenModelFileOfWindow(key, this)) break;
         SetSaveEnabled(true);
-        s.LoadingData = true;
         DisplayEmissionModel();
         CurrentChemicalRow = gridRow_;
         DisplayEmissionChemical(CurrentChemicalRow);
@@ -282,11 +244,7 @@ void models::MenuFileClick(int index) {
       case 20:
       case 30:
         StoreEmissionInputs(CurrentChemicalRow);
-        if (SaveModelDataFile(key, index == 30 ? 1 : 0)) {
-          SetModelChanged(key, false);
-          s.CurrentModelState = 0;
-          SetSaveEnabled(true);
-        }
+        if (SaveModelFileOfWindow(key, index == 30)) SetSaveEnabled(true);
         break;
       case 50: soil::PrintEmissionReport(platform::CurrentPrinter(), *this); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
@@ -335,12 +293,7 @@ void models::MenuHelpClick() { platform::ShowHelp(helpContextId_); }
 
 // ---- Monte Carlo ----
 
-void models::StripMonteCarloMarkers() {
-  for (int i = 0; i < BoxCount(); ++i) {
-    QLineEdit* box = form.Text(Family(), i);
-    box->setText(QString::fromStdString(frame::MonteCarloBaseValue(S(box->text()))));
-  }
-}
+void models::StripMonteCarloMarkers() { ui::StripMonteCarloMarkers(FamilyBoxes(BoxCount())); }
 
 bool models::HasMonteCarloResults() {
   const QTableWidgetItem* cell = Calculation->item(gridRow_ - 1, 1);
@@ -363,12 +316,11 @@ void models::MonteCarloCommand(int index) {
       Hourglass();
       StripMonteCarloMarkers();
       StoreEmissionInputs(row);
-      const std::string before = frame::LCase(frame::Trim(S(MonteCarloElastic->text())));
+      const std::string before = ModeText(MonteCarloElastic);
       NormalPointer();
       GenerateMonteCarlo(key, row, *this, MonteCarloShow);
       UpdateMonteCarloMode();
-      if (frame::LCase(frame::Trim(S(MonteCarloElastic->text()))) != before || Air().CurrentModelState == 1)
-        MarkInputsChanged();
+      FinishGenerate(before, MonteCarloElastic, [this] { MarkInputsChanged(); });
     } else if (index == 20) {
       MonteCarloGraph();
     } else if (index == 30) {

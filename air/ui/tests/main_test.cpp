@@ -1,3 +1,5 @@
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -149,7 +151,7 @@ TEST_F(AirMainWindow, LandfillAndTransportModelsWorkOnThePseudoChemical) {
   window.clear();
   WhenModal([&](QWidget* w) {
     auto* choice = static_cast<SelectEMs*>(w);
-    choice->landfillOption->setChecked(true);
+    choice->optEmissionModel[1]->setChecked(true);
     WhenModal([&](QWidget* model) {
       window = NameOf(model) + " | " + model->windowTitle().toStdString();
       model->close();
@@ -161,6 +163,37 @@ TEST_F(AirMainWindow, LandfillAndTransportModelsWorkOnThePseudoChemical) {
   EXPECT_EQ(window, "DataForm | Gaussian Air Model");
   EXPECT_EQ(Air().ChemicalKind, 2);
   EXPECT_EQ(Air().CurrentConcentrationModel, "Gaussian Model");
+}
+
+// Each showing starts on the database chemicals; OK answers the choice, every other way out 0.
+TEST_F(AirMainWindow, EmissionModelSelectionAnswersTheKindOfChemical) {
+  struct Case {
+    int option;  // -1: leave the options as shown
+    const char* how;
+    int kind;
+  };
+  for (const Case& c : {Case{1, "ok", 2}, Case{-1, "ok", 1}, Case{1, "cancel", 0}, Case{0, "close", 0}}) {
+    SelectEMs dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.optEmissionModel[0]->isChecked());
+    if (c.option >= 0) dialog.optEmissionModel[static_cast<size_t>(c.option)]->setChecked(true);
+    Air().ChemicalKind = 7;
+    if (std::string(c.how) == "ok") dialog.OKButton->click();
+    if (std::string(c.how) == "cancel") dialog.CancelButton->click();
+    if (std::string(c.how) == "close") dialog.close();
+    EXPECT_EQ(Air().ChemicalKind, c.kind) << c.how << " " << c.option;
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  SelectEMs dialog;
+  const auto* frame = dialog.findChild<QGroupBox*>("EmissionModelsFrame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title().toStdString(), "Emission Models");
+  std::vector<std::string> labels;
+  for (const QLabel* label : frame->findChildren<QLabel*>()) labels.push_back(label->text().toStdString());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Farmer\u2019s Model", "Thibodeaux-Hwang Model",
+                                              "Cowherd Particulate Emission Model", "Jury Unsaturated Zone Model",
+                                              "Volatilization from Water"}));
+  EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(AirMainWindow, CloseOfAModelWithAFile) {

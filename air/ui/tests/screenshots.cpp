@@ -1,5 +1,5 @@
-// Screenshots of the main window in both modes and of the chemical database window, for a look by
-// eye. Run under an X server (tests/screenshots.sh uses Xvfb):
+// Screenshots of the main window in both modes, of the chemical database window, of the emission
+// model choice and of each model's window, for a look by eye. Run under an X server (tests/screenshots.sh uses Xvfb):
 //   air_screenshots <output folder>
 // The window manager's title bar is drawn above each picture from the window's title.
 #include <QApplication>
@@ -13,9 +13,20 @@
 #include <string>
 
 #include "air/core/airstate.h"
+#include "air/core/boxgas/install.h"
 #include "air/core/chemicals.h"
+#include "air/core/gaussian/gaussian.h"
+#include "air/core/indoor/indoor.h"
+#include "air/core/montecarlo/montecarlo.h"
+#include "air/core/registry.h"
+#include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
+#include "air/ui/boxgas/install.h"
 #include "air/ui/chemicalfrm.h"
+#include "air/ui/gaussian/install.h"
+#include "air/ui/indoor/install.h"
+#include "air/ui/modelwindows.h"
+#include "air/ui/soil/install.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 
@@ -112,6 +123,43 @@ int main(int argc, char** argv) {
     ok = Save(&window, folder + "/chemicals-picked.png") && ok;
   }
   std::filesystem::remove(sample);
+
+  {
+    air::ui::SelectEMs dialog;
+    dialog.show();
+    ok = Save(&dialog, folder + "/select-emission-models.png") && ok;
+  }
+
+  // Each model's window as a new model on two chemicals.
+  air::soil::InstallSoilModelBodies();
+  air::boxgas::InstallBoxGasModels();
+  air::gaussian::InstallGaussianModel();
+  air::indoor::RegisterIndoorModelBody();
+  air::InstallAirMonteCarloSupport();
+  air::ui::InstallSoilWindows();
+  air::ui::InstallIndoorWindows();
+  air::ui::InstallGaussianWindows();
+  air::ui::InstallBoxGasWindows();
+  for (air::Model model : air::kAllModels) {
+    const air::AirModelName& info = air::ModelInfo(model);
+    air::AirProgramState& s = air::Air();
+    s = air::AirProgramState{};
+    s.ChemicalKind = 1;
+    for (const char* name : {"Benzene", "Toluene"}) {
+      air::ChemicalProperties c;
+      c.ChemicalName = name;
+      s.SelectedChemicals.push_back(c);
+    }
+    s.ChemicalCount = 2;
+    (info.kind == air::ModelKind::Emission ? s.CurrentEmissionModel : s.CurrentConcentrationModel) = info.key;
+    s.NewModelFlag = 1;
+    air::DimensionModelArrays(info.key, s.ChemicalCount);
+    auto window = air::ui::CreateModelWindow(info.model, nullptr);
+    window->show();
+    QString file = QString::fromUtf8(info.key).toLower().replace(' ', '-');
+    ok = Save(window.get(), folder + "/model-" + file + ".png") && ok;
+    window->hide();
+  }
   platform::SetMessageService(nullptr);
   return ok ? 0 : 1;
 }

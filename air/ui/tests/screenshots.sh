@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the air program's main window (both modes) and chemical database window
-# under Xvfb.
+# Takes the screenshots of the air program's main window (both modes), chemical database window,
+# emission model choice and model windows under Xvfb.
 #   air/ui/tests/screenshots.sh [build folder] [output folder]
 # Defaults: build/ of the checkout and build/screenshots/air.
 set -euo pipefail

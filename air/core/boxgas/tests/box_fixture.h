@@ -7,6 +7,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/boxgas/box.h"
+#include "air/core/emission.h"
 #include "air/core/registry.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
@@ -24,7 +25,7 @@ class BoxTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* key : {"Farmers", "T_Wang", "Cowherd", "Jury", "LandGem", "Volatilization"})
-      RegisterEmissionTerms(key, {});
+      RegisterEmissionModelAccess(key, {});
   }
 
   // n chemicals "Chem1".., records with typed inputs, the store sized to N and the row counts.

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "air/core/boxgas/tests/box_fixture.h"
+#include "air/core/gaussian/files.h"
+#include "air/core/soil/soil.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
@@ -97,16 +99,18 @@ TEST_F(BoxTest, DimBoxArraysKeepsDataOnlyWhenTermBoundsStay) {
 TEST_F(BoxTest, EmissionHandOverFromSampledModels) {
   Chemicals(3, 1);
   int calls = 0;
-  RegisterEmissionTerms("Jury", {[](int) { return std::string("Monte Carlo"); }, [] { return 4; },
-                                 [&](int kind, int term, int chemical) {
-                                   ++calls;
-                                   EXPECT_EQ(kind, 3);
-                                   EXPECT_EQ(chemical, 1);
-                                   return 5000.0 * term;
-                                 }});
-  RegisterEmissionTerms("Volatilization", {[](int c) { return c == 3 ? std::string("12") : std::string("Monte"); },
-                                           [] { return 101; },
-                                           [](int, int term, int chemical) { return term + chemical / 10.0; }});
+  RegisterEmissionModelAccess("Jury", {[](int, int) { return std::string("Monte Carlo"); },
+                                       [&](int kind, int term, int chemical) {
+                                         ++calls;
+                                         EXPECT_EQ(kind, 3);
+                                         EXPECT_EQ(chemical, 1);
+                                         return 5000.0 * term;
+                                       }});
+  Air().Stores[Index(Model::Jury)].Iterations = 4;
+  RegisterEmissionModelAccess("Volatilization",
+                              {[](int c, int) { return c == 3 ? std::string("12") : std::string("Monte"); },
+                               [](int, int term, int chemical) { return term + chemical / 10.0; }});
+  Air().Stores[Index(Model::Volatilization)].Iterations = 101;
   BoxRecordOf(1).Source.EmissionModel = "Jury";
   BoxRecordOf(1).Source.EmissionRateKind = 3;
   EXPECT_EQ(CopyModelEmissionsToBox(1), 4);
@@ -130,6 +134,40 @@ TEST_F(BoxTest, EmissionHandOverFromSampledModels) {
   EXPECT_EQ(CopyModelEmissionsToBox(3), 0);
   EXPECT_EQ(Box().BoxTermEmissions(50, 1), 42);
   EXPECT_EQ(Box().BoxTermEmissions.TermHigh(), 100);
+}
+
+// The soil models' sampled emissions reach the box through the emission models' access, by rate kind.
+TEST_F(BoxTest, EmissionHandOverFromSoilModels) {
+  Chemicals(2, 1);
+  gaussian::InstallEmissionModelAccess();
+  soil::Farmers().Records.assign(3, soil::FarmersRecord{});
+  soil::FarmersOf(2).EmissionText = "Monte Carlo";
+  soil::Farmers().Results.Prepare(4, 2);
+  soil::Thibodeaux().Records.assign(3, soil::ThibodeauxRecord{});
+  soil::ThibodeauxOf(1).ExposureAverageResult = "Monte Carlo";
+  for (std::size_t kind = 0; kind < 3; ++kind) soil::Thibodeaux().Results[kind].Prepare(6, 2);
+  for (int term = 1; term <= 3; ++term) {
+    soil::Farmers().Results.At(2, term) = 10.0 * term;
+    soil::Thibodeaux().Results[2].At(1, term) = 100.0 * term;
+  }
+  Air().Stores[Index(Model::Farmers)].Iterations = 4;
+  Air().Stores[Index(Model::T_Wang)].Iterations = 4;
+  auto source = [](int c, const char* model, int kind) {
+    BoxRecordOf(c).Source.UseEmissionModel = 1;
+    BoxRecordOf(c).Source.EmissionModel = model;
+    BoxRecordOf(c).Source.EmissionRateKind = kind;
+  };
+  source(2, "Farmers", 1);
+  EXPECT_EQ(CopyModelEmissionsToBox(2), 4);
+  source(1, "T_Wang", 3);
+  EXPECT_EQ(CopyModelEmissionsToBox(1), 4);
+  for (int term = 1; term <= 3; ++term) {
+    EXPECT_DOUBLE_EQ(Box().BoxTermEmissions(term, 2), 10.0 * term);
+    EXPECT_DOUBLE_EQ(Box().BoxTermEmissions(term, 1), 100.0 * term);
+  }
+  // A regular Farmers result hands nothing over.
+  soil::FarmersOf(2).EmissionText = "12.5";
+  EXPECT_EQ(CopyModelEmissionsToBox(2), 0);
 }
 
 class BoxCopyTest : public BoxTest {

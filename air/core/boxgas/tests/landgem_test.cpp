@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "air/core/boxgas/tests/box_fixture.h"
+#include "air/core/gaussian/files.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
@@ -137,7 +138,7 @@ TEST_F(LandGemTest, MonteCarloTailAndHandOver) {
   EXPECT_EQ(Write(), first);
 
   Chemicals(1);
-  RegisterLandGemEmissionTerms();
+  gaussian::InstallEmissionModelAccess();
   BoxRecordOf(1).Source.EmissionModel = "LandGem";
   BoxRecordOf(1).Source.EmissionRateKind = 1;
   EXPECT_EQ(CopyModelEmissionsToBox(1), 3);

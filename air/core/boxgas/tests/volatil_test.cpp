@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "air/core/boxgas/tests/box_fixture.h"
+#include "air/core/gaussian/files.h"
 #include "frame/basic.h"
 #include "frame/utilities.h"
 
@@ -99,7 +100,7 @@ TEST_F(VolatilTest, MonteCarloRunSamplesPerTermAndRestoresMarkers) {
   }
 
   // Hand-over to the box model.
-  RegisterVolatilEmissionTerms();
+  gaussian::InstallEmissionModelAccess();
   BoxRecordOf(1).Source.EmissionModel = "Volatilization";
   EXPECT_EQ(CopyModelEmissionsToBox(1), 4);
   EXPECT_EQ(Box().BoxTermEmissions(2, 1), Volatil().VolatilTermResults(2, 1));
