@@ -116,6 +116,8 @@ struct CharvoState {
   std::string ZAxisLabel;
   double ZStart = 0;
   double ZEnd = 0;
+  // Ground-water files of one chemical of a chain: "Chemical " and its name (see ChemicalLabelOf).
+  std::string ChemicalLabel;
   // Chosen in Graph Options with the surface style: the graph is the surface plot of the contour
   // selection.
   bool SurfaceChosen = false;

@@ -4,17 +4,22 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLegendMarker>
 #include <QLogValueAxis>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPrinter>
 #include <QScatterSeries>
+#include <QSplineSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
 #include <QtDataVisualization/Q3DSurface>
@@ -103,11 +108,11 @@ struct Range {
 };
 
 // Applies the manual-scale code: 1 min, 2 max, 3 both from the manual values.
-void ApplyManual(Range& r, int control, double mn, double mx) {
+void ApplyManual(Range& r, int control, double mn, double mx, bool padding) {
   if (!r.Valid()) r = Range{0, 1};
-  // Automatic ends go out to the next whole step.
+  // Automatic ends go out to the next whole step unless padding is off.
   const double step = AutoStep(r.Max - r.Min);
-  if (r.Max > r.Min) {
+  if (padding && r.Max > r.Min) {
     r.Min = std::floor(r.Min / step + 1e-9) * step;
     r.Max = std::ceil(r.Max / step - 1e-9) * step;
   }
@@ -237,6 +242,179 @@ void PrintImage(const QImage& image) {
   painter.setViewport(page.x(), page.y(), size.width(), size.height());
   painter.setWindow(image.rect());
   painter.drawImage(0, 0, image);
+}
+
+// How one subset is drawn.
+enum class Style { Line, Points, PointsLine, Spline, PointsSpline, BestFitLine, BestFitCurve, Area, Bar, Ribbon, Stick };
+
+Style MethodStyle(int method) {
+  switch (method) {
+    case kPlotPoints: return Style::Points;
+    case kPlotStick: return Style::Stick;
+    case kPlotPointsBestFitLine: return Style::BestFitLine;
+    case kPlotPointsBestFitCurve: return Style::BestFitCurve;
+    case kPlotPointsPlusSpline: return Style::PointsSpline;
+    case kPlotSpline: return Style::Spline;
+    case kPlotPointsPlusLine: return Style::PointsLine;
+    case kPlotArea: return Style::Area;
+    case kPlotBar: return Style::Bar;
+    case kPlotRibbon: return Style::Ribbon;
+    default: return Style::Line;
+  }
+}
+
+Style ComparisonStyle(int method) {
+  switch (method) {
+    case kCompPoints: return Style::Points;
+    case kCompPointsBestFitLine: return Style::BestFitLine;
+    case kCompPointsBestFitCurve: return Style::BestFitCurve;
+    case kCompPointsPlusSpline: return Style::PointsSpline;
+    case kCompSpline: return Style::Spline;
+    case kCompPointsPlusLine: return Style::PointsLine;
+    case kCompRibbon: return Style::Ribbon;
+    default: return Style::Line;
+  }
+}
+
+// The menu's plotting styles: flag, caption and method, in menu order.
+struct MenuStyle {
+  bool SciGraphProperties::*Allowed;
+  const char* Caption;
+  int Method;
+};
+const MenuStyle kMenuStyles[] = {
+    {&SciGraphProperties::AllowLine, "Line", kPlotLine},
+    {&SciGraphProperties::AllowPoint, "Point", kPlotPoints},
+    {&SciGraphProperties::AllowStick, "Stick", kPlotStick},
+    {&SciGraphProperties::AllowBar, "Bar", kPlotBar},
+    {&SciGraphProperties::AllowArea, "Area", kPlotArea},
+    {&SciGraphProperties::AllowSpline, "Spline", kPlotSpline},
+    {&SciGraphProperties::AllowPointsPlusLine, "Points + Line", kPlotPointsPlusLine},
+    {&SciGraphProperties::AllowPointsPlusSpline, "Points + Spline", kPlotPointsPlusSpline},
+    {&SciGraphProperties::AllowBestFitLine, "Points + Best Fit Line", kPlotPointsBestFitLine},
+    {&SciGraphProperties::AllowBestFitCurve, "Points + Best Fit Curve", kPlotPointsBestFitCurve},
+    {&SciGraphProperties::AllowRibbon, "Ribbon", kPlotRibbon},
+};
+
+// Least-squares polynomial of the given degree (1 or 2) through the points, sampled across their
+// x range; nothing when the points do not determine it.
+std::vector<QPointF> BestFit(const std::vector<QPointF>& pts, int degree) {
+  const int n = degree + 1;
+  if (static_cast<int>(pts.size()) < n) return {};
+  double a[3][4] = {};
+  double lo = pts.front().x(), hi = lo;
+  for (const QPointF& q : pts) {
+    lo = std::min(lo, q.x());
+    hi = std::max(hi, q.x());
+    double pw[5] = {1, q.x(), q.x() * q.x(), q.x() * q.x() * q.x(), q.x() * q.x() * q.x() * q.x()};
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) a[r][c] += pw[r + c];
+      a[r][n] += pw[r] * q.y();
+    }
+  }
+  if (!(hi > lo)) return {};
+  for (int c = 0; c < n; ++c) {
+    int pivot = c;
+    for (int r = c + 1; r < n; ++r)
+      if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
+    if (std::fabs(a[pivot][c]) < 1e-300) return {};
+    for (int k = 0; k <= n; ++k) std::swap(a[c][k], a[pivot][k]);
+    for (int r = 0; r < n; ++r) {
+      if (r == c) continue;
+      const double f = a[r][c] / a[c][c];
+      for (int k = c; k <= n; ++k) a[r][k] -= f * a[c][k];
+    }
+  }
+  double coef[3] = {};
+  for (int r = 0; r < n; ++r) coef[r] = a[r][n] / a[r][r];
+  const int samples = degree == 1 ? 2 : 50;
+  std::vector<QPointF> out;
+  for (int i = 0; i < samples; ++i) {
+    const double x = lo + (hi - lo) * i / (samples - 1);
+    out.emplace_back(x, coef[0] + coef[1] * x + coef[2] * x * x);
+  }
+  return out;
+}
+
+// Colour of band b of 0..bands-1, blue (low) to red (high).
+QColor BandColour(int b, int bands) {
+  const double t = bands > 1 ? static_cast<double>(b) / (bands - 1) : 0;
+  return QColor::fromHsvF(0.66 * (1.0 - t), 0.75, 0.95);
+}
+
+// The cell [i, i + 1] of a monotonic axis that holds v, and v's fraction t across it; false
+// outside the axis.
+bool Locate(double v, const std::vector<double>& axis, int& i, double& t) {
+  const int n = static_cast<int>(axis.size());
+  if (n < 2) return false;
+  const bool rising = axis[static_cast<std::size_t>(n - 1)] >= axis[0];
+  for (i = 0; i + 1 < n; ++i) {
+    const double a = axis[static_cast<std::size_t>(i)], b = axis[static_cast<std::size_t>(i + 1)];
+    if ((rising && v >= a && v <= b) || (!rising && v <= a && v >= b)) {
+      t = b == a ? 0 : (v - a) / (b - a);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The colour bands of a kit contour painted as the plot area's background for the axes' current
+// ranges: grid values interpolated bilinearly, nothing outside the grid.
+void PaintContourBands(QChart* chart, const QValueAxis* ax, const QValueAxis* ay, const std::vector<float>& gx,
+                       const std::vector<float>& gy, const std::vector<float>& gz, int nx, int ny,
+                       const std::vector<double>& levels) {
+  const QRectF area = chart->plotArea();
+  const int w = static_cast<int>(area.width()), h = static_cast<int>(area.height());
+  if (w < 1 || h < 1) return;
+  std::vector<double> xs(static_cast<std::size_t>(nx)), ys(static_cast<std::size_t>(ny));
+  for (int p = 0; p < nx; ++p) xs[static_cast<std::size_t>(p)] = gx[static_cast<std::size_t>(p)];
+  for (int q = 0; q < ny; ++q) ys[static_cast<std::size_t>(q)] = gy[static_cast<std::size_t>(q * nx)];
+  struct Cell {
+    bool in = false;
+    int i = 0;
+    double t = 0;
+  };
+  std::vector<Cell> cols(static_cast<std::size_t>(w)), rows(static_cast<std::size_t>(h));
+  for (int px = 0; px < w; ++px) {
+    Cell& c = cols[static_cast<std::size_t>(px)];
+    c.in = Locate(ax->min() + (px + 0.5) / w * (ax->max() - ax->min()), xs, c.i, c.t);
+  }
+  for (int py = 0; py < h; ++py) {
+    Cell& c = rows[static_cast<std::size_t>(py)];
+    c.in = Locate(ay->max() - (py + 0.5) / h * (ay->max() - ay->min()), ys, c.i, c.t);
+  }
+  const int bands = static_cast<int>(levels.size()) + 1;
+  std::vector<QRgb> palette;
+  for (int b = 0; b < bands; ++b) palette.push_back(BandColour(b, bands).rgb());
+  auto at = [&](int p, int q) { return static_cast<double>(gz[static_cast<std::size_t>(p + q * nx)]); };
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  for (int py = 0; py < h; ++py) {
+    const Cell& r = rows[static_cast<std::size_t>(py)];
+    if (!r.in) continue;
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+    for (int px = 0; px < w; ++px) {
+      const Cell& c = cols[static_cast<std::size_t>(px)];
+      if (!c.in) continue;
+      const double z = (1 - c.t) * (1 - r.t) * at(c.i, r.i) + c.t * (1 - r.t) * at(c.i + 1, r.i) +
+                       (1 - c.t) * r.t * at(c.i, r.i + 1) + c.t * r.t * at(c.i + 1, r.i + 1);
+      const auto band = std::upper_bound(levels.begin(), levels.end(), z) - levels.begin();
+      line[px] = palette[static_cast<std::size_t>(band)];
+    }
+  }
+  QBrush brush(image);
+  brush.setTransform(QTransform::fromTranslate(area.left(), area.top()));
+  chart->setPlotAreaBackgroundBrush(brush);
+  chart->setPlotAreaBackgroundVisible(true);
+}
+
+Qt::Alignment LegendAlignment(int location) {
+  switch (location) {
+    case 1: return Qt::AlignBottom;
+    case 2: return Qt::AlignLeft;
+    case 3: return Qt::AlignRight;
+    default: return Qt::AlignTop;
+  }
 }
 
 }  // namespace
@@ -375,35 +553,89 @@ void SciGraph::Rebuild() {
   auto colourOf = [&](int s) { return s < static_cast<int>(P.SubsetColors.size()) ? Colour(P.SubsetColors[s]) : QColor(Qt::black); };
   auto isNull = [&](double x, double y) { return P.NullDataGaps && (x == P.NullDataValueX || y == P.NullDataValueY); };
 
+  levels_.clear();
+  std::vector<QAbstractSeries*> legendSeries;  // the series listed in the chart's own legend
+  const int gridX = P.Points, gridY = P.Subsets;
+  auto number = [&](double v) {
+    return CustomGridNumbers ? QString::fromStdString(CustomGridNumbers(v)) : QString::number(v, 'g', 4);
+  };
   if (kitContour) {
-    const int nx = P.Points, ny = P.Subsets;
     Range zr;
     for (std::size_t i = 0; i < P.GridZ.size(); ++i) {
       xr.Add(P.GridX[i]);
       yr.Add(P.GridY[i]);
       zr.Add(P.GridZ[i]);
     }
-    const int levels = 10;
-    if (nx >= 2 && ny >= 2 && static_cast<int>(P.GridZ.size()) >= nx * ny && zr.Max > zr.Min)
-      for (int k = 1; k <= levels; ++k) {
-        const double level = zr.Min + (zr.Max - zr.Min) * k / (levels + 1);
-        std::vector<std::array<QPointF, 2>> segments;
-        ContourSegments(P.GridX, P.GridY, P.GridZ, nx, ny, level, segments);
-        const QColor c = QColor::fromHsvF(0.66 * (1.0 - static_cast<double>(k) / levels), 0.9, 0.85);
-        for (const auto& seg : segments) {
-          auto* line = new QLineSeries;
-          line->append(seg[0]);
-          line->append(seg[1]);
-          line->setPen(QPen(c, 1.5));
-          series.push_back(line);
-        }
+    if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min)
+      for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
+    const int levels = static_cast<int>(levels_.size());
+    std::vector<QPointF> placed;  // label positions so far
+    for (int k = 0; k < levels; ++k) {
+      const double level = levels_[static_cast<std::size_t>(k)];
+      std::vector<std::array<QPointF, 2>> segments;
+      ContourSegments(P.GridX, P.GridY, P.GridZ, gridX, gridY, level, segments);
+      if (!P.AllowContourLines) continue;
+      // Over colour bands the lines are dark; alone they take their level's colour.
+      const QColor c = P.AllowContourColors ? QColor(50, 50, 50) : BandColour(k, levels);
+      for (const auto& seg : segments) {
+        auto* line = new QLineSeries;
+        line->append(seg[0]);
+        line->append(seg[1]);
+        line->setPen(QPen(c, P.AllowContourColors ? 1.0 : 1.5));
+        series.push_back(line);
       }
+      if (P.GraphDataLabels && P.ContourLineLabelDensity > 0 && !segments.empty()) {
+        // Up to the density's number of labels spread along the level, none on top of another.
+        auto* labels = new QScatterSeries;
+        const std::size_t n = std::min(segments.size(), static_cast<std::size_t>(P.ContourLineLabelDensity));
+        for (std::size_t i = 0; i < n; ++i) {
+          const auto& seg = segments[(2 * i + 1) * segments.size() / (2 * n)];
+          const QPointF at = (seg[0] + seg[1]) / 2;
+          const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const QPointF& q) {
+            return std::fabs(q.x() - at.x()) < 0.06 * (xr.Max - xr.Min) && std::fabs(q.y() - at.y()) < 0.04 * (yr.Max - yr.Min);
+          });
+          if (crowded) continue;
+          placed.push_back(at);
+          labels->append(at);
+        }
+        labels->setMarkerSize(1);
+        labels->setColor(Qt::transparent);
+        labels->setBorderColor(Qt::transparent);
+        labels->setPointLabelsFormat(number(level));
+        labels->setPointLabelsVisible(true);
+        labels->setPointLabelsColor(Colour(P.TextColor));
+        labels->setPointLabelsClipping(true);
+        series.push_back(labels);
+      }
+    }
+    if (P.ContourStyleLegend && levels > 0) {
+      // One entry per colour band (range of values), or per level line without bands.
+      const int entries = P.AllowContourColors ? levels + 1 : levels;
+      for (int b = 0; b < entries; ++b) {
+        auto* entry = new QScatterSeries;
+        QString name;
+        if (P.AllowContourColors) {
+          const double lo = b == 0 ? zr.Min : levels_[static_cast<std::size_t>(b - 1)];
+          const double hi = b == levels ? zr.Max : levels_[static_cast<std::size_t>(b)];
+          name = number(lo) + " - " + number(hi);
+        } else {
+          name = number(levels_[static_cast<std::size_t>(b)]);
+        }
+        const QColor c = BandColour(b, entries);
+        entry->setName(name);
+        entry->setColor(c);
+        entry->setBorderColor(c);
+        entry->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        legendSeries.push_back(entry);
+        series.push_back(entry);
+      }
+    }
   } else {
     for (int s = 0; s < P.Subsets; ++s) {
       const bool second = P.ComparisonSubsets > 0 && s >= P.Subsets - P.ComparisonSubsets;
-      const int method = second ? P.PlottingMethodII : P.PlottingMethod;
+      const Style style = second ? ComparisonStyle(P.PlottingMethodII) : MethodStyle(P.PlottingMethod);
       const QColor colour = colourOf(s);
-      if (method == kPlotBar) {
+      if (style == Style::Bar) {
         const int hatch = s < static_cast<int>(P.SubsetHatch.size()) ? P.SubsetHatch[s] : -1;
         double width = P.BarWidth;
         if (!(width > 0) && P.Points > 1) width = std::fabs(P.X(s, 1) - P.X(s, 0));
@@ -428,35 +660,79 @@ void SciGraph::Rebuild() {
         }
         continue;
       }
-      // Lines, broken at null points.
       int lineType = s < static_cast<int>(P.SubsetLineTypes.size()) ? P.SubsetLineTypes[s] : 0;
       QPen pen(colour, lineType >= 4 ? 2.5 : 1.5);
       if (lineType == 1 || lineType == 6) pen.setStyle(Qt::DashLine);
       if (lineType == 2 || lineType == 7) pen.setStyle(Qt::DotLine);
-      QLineSeries* line = nullptr;
-      auto* points = new QScatterSeries;
-      int shown = 0;
       const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? QString::fromStdString(P.SubsetLabels[s]) : QString();
+      // Runs of points between null points.
+      std::vector<std::vector<QPointF>> pieces(1);
+      std::vector<QPointF> all;
       for (int p = 0; p < P.Points; ++p) {
         const double x = P.X(s, p), y = P.Y(s, p);
         if (isNull(x, y)) {
-          line = nullptr;
+          if (!pieces.back().empty()) pieces.emplace_back();
           continue;
         }
-        if (!line) {
-          line = new QLineSeries;
-          line->setPen(pen);
-          line->setName(label);
-          series.push_back(line);
-        }
-        line->append(x, y);
-        points->append(x, y);
+        pieces.back().emplace_back(x, y);
+        all.emplace_back(x, y);
         xr.Add(x);
         yr.Add(y);
-        ++shown;
       }
-      // Markers of points-plus-line curves; dense polylines (contours) stay plain lines.
-      if (method == kPlotPointsPlusLine && shown > 0 && shown <= 100) {
+      if (pieces.back().empty()) pieces.pop_back();
+      auto add = [&](QXYSeries* xy, const std::vector<QPointF>& pts, const QPen& linePen) {
+        for (const QPointF& q : pts) xy->append(q);
+        xy->setPen(linePen);
+        xy->setName(label);
+        series.push_back(xy);
+      };
+      for (const std::vector<QPointF>& piece : pieces) {
+        switch (style) {
+          case Style::Line:
+          case Style::PointsLine: add(new QLineSeries, piece, pen); break;
+          case Style::Spline:
+          case Style::PointsSpline: add(new QSplineSeries, piece, pen); break;
+          case Style::Ribbon: {
+            QPen band(colour.lighter(140), 7);
+            band.setCapStyle(Qt::FlatCap);
+            add(new QLineSeries, piece, band);
+            add(new QLineSeries, piece, QPen(colour.darker(150), 1));
+            break;
+          }
+          case Style::Area: {
+            auto* upper = new QLineSeries;
+            auto* lower = new QLineSeries;
+            for (const QPointF& q : piece) {
+              upper->append(q);
+              lower->append(q.x(), 0);
+            }
+            auto* area = new QAreaSeries(upper, lower);
+            QColor fill = colour;
+            fill.setAlpha(140);
+            area->setBrush(fill);
+            area->setPen(pen);
+            area->setName(label);
+            series.push_back(area);
+            yr.Add(0);
+            break;
+          }
+          default: break;
+        }
+      }
+      if (style == Style::Stick) {
+        for (const QPointF& q : all) add(new QLineSeries, {QPointF(q.x(), 0), q}, pen);
+        if (!all.empty()) yr.Add(0);
+      }
+      if (style == Style::BestFitLine || style == Style::BestFitCurve) {
+        const std::vector<QPointF> fit = BestFit(all, style == Style::BestFitLine ? 1 : 2);
+        if (!fit.empty()) add(new QLineSeries, fit, pen);
+      }
+      // Markers; dense points-plus-line polylines (contours) stay plain lines.
+      const bool markers = style == Style::Points || style == Style::PointsSpline || style == Style::BestFitLine ||
+                           style == Style::BestFitCurve || (style == Style::PointsLine && all.size() <= 100);
+      if (markers && !all.empty()) {
+        auto* points = new QScatterSeries;
+        for (const QPointF& q : all) points->append(q);
         const int type = s < static_cast<int>(P.SubsetPointTypes.size()) ? P.SubsetPointTypes[s] : 0;
         points->setMarkerShape(type == 4 || type == 5 ? QScatterSeries::MarkerShapeRectangle
                                : type == 8 || type == 9 ? QScatterSeries::MarkerShapeTriangle
@@ -466,9 +742,8 @@ void SciGraph::Rebuild() {
         const bool solid = type == 3 || type == 5 || type == 7 || type == 9;
         points->setColor(solid ? colour : QColor(Qt::transparent));
         points->setBorderColor(colour);
+        if (style == Style::Points) points->setName(label);
         series.push_back(points);
-      } else {
-        delete points;
       }
     }
   }
@@ -485,8 +760,8 @@ void SciGraph::Rebuild() {
     series.push_back(label);
   }
 
-  ApplyManual(xr, P.ManualScaleControlX, P.ManualMinX, P.ManualMaxX);
-  ApplyManual(yr, P.ManualScaleControlY, P.ManualMinY, P.ManualMaxY);
+  ApplyManual(xr, P.ManualScaleControlX, P.ManualMinX, P.ManualMaxX, P.AutoMinMaxPadding != 0);
+  ApplyManual(yr, P.ManualScaleControlY, P.ManualMinY, P.ManualMaxY, P.AutoMinMaxPadding != 0);
   const QFont labelFont = KitFont(P.LabelFont, P.FontSizeALCntl, P.LabelBold, P.LabelItalic);
   const int xMinor = P.ManualXAxisTicknLine && P.ManualXAxisTick > 0 && P.ManualXAxisLine > 0
                          ? static_cast<int>(std::lround(P.ManualXAxisLine / P.ManualXAxisTick)) - 1 : 4;
@@ -520,6 +795,24 @@ void SciGraph::Rebuild() {
     s->attachAxis(ax);
     s->attachAxis(ay);
   }
+  const bool contourLegend = kitContour && !legendSeries.empty();
+  chart->legend()->setVisible(P.ShowLegend || contourLegend);
+  if (contourLegend) {
+    chart->legend()->setAlignment(LegendAlignment(P.LegendLocation));
+    for (QAbstractSeries* s : series)
+      if (std::find(legendSeries.begin(), legendSeries.end(), s) == legendSeries.end())
+        for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
+  }
+  auto* vx = qobject_cast<QValueAxis*>(ax);
+  auto* vy = qobject_cast<QValueAxis*>(ay);
+  if (kitContour && P.AllowContourColors && !levels_.empty() && vx && vy) {
+    auto paint = [chart, vx, vy, gx = P.GridX, gy = P.GridY, gz = P.GridZ, gridX, gridY, levels = levels_] {
+      PaintContourBands(chart, vx, vy, gx, gy, gz, gridX, gridY, levels);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, paint);
+    QObject::connect(vx, &QValueAxis::rangeChanged, chart, paint);
+    QObject::connect(vy, &QValueAxis::rangeChanged, chart, paint);
+  }
   view_->setChart(chart);
   delete old;
   view_->setRubberBand(P.AllowZooming == 3 ? QChartView::RectangleRubberBand
@@ -543,7 +836,51 @@ void SciGraph::Rebuild() {
   bottom_->setVisible(!bottom.isEmpty());
 }
 
+std::vector<int> SciGraph::MenuPlottingMethods() const {
+  std::vector<int> methods;
+  for (const MenuStyle& m : kMenuStyles)
+    if (P.*m.Allowed || P.PlottingMethod == m.Method) methods.push_back(m.Method);
+  return methods;
+}
+
+QMenu* SciGraph::PlottingMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  const std::vector<int> methods = MenuPlottingMethods();
+  if (methods.empty()) return menu;
+  QMenu* styles = menu->addMenu("Plotting Method");
+  for (const MenuStyle& m : kMenuStyles) {
+    if (std::find(methods.begin(), methods.end(), m.Method) == methods.end()) continue;
+    QAction* action = styles->addAction(m.Caption);
+    action->setCheckable(true);
+    action->setChecked(P.PlottingMethod == m.Method);
+    const int method = m.Method;
+    connect(action, &QAction::triggered, this, [this, method] {
+      P.PlottingMethod = method;
+      Rebuild();
+    });
+  }
+  return menu;
+}
+
 bool SciGraph::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_->viewport() && event->type() == QEvent::ContextMenu) {
+    QMenu* menu = PlottingMenu(this);
+    if (!menu->isEmpty()) menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    delete menu;
+    return true;
+  }
+  if (watched == view_->viewport() && event->type() == QEvent::Wheel && view_->chart()->isZoomed()) {
+    // A zoomed chart moves by a tenth of its plot area per wheel step, where scrolling is allowed.
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint d = wheel->angleDelta();
+    const QRectF area = view_->chart()->plotArea();
+    const bool sideways = d.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier);
+    const double steps = (d.x() != 0 ? d.x() : d.y()) / 120.0;
+    if (sideways && P.ScrollingHorzZoom) view_->chart()->scroll(-steps * area.width() / 10, 0);
+    else if (!sideways && P.ScrollingVertZoom) view_->chart()->scroll(0, steps * area.height() / 10);
+    else return QWidget::eventFilter(watched, event);
+    return true;
+  }
   if (event->type() != QEvent::MouseButtonDblClick || !OnEvent) return QWidget::eventFilter(watched, event);
   const QPointF pos = static_cast<QMouseEvent*>(event)->position();
   if (watched == bottom_) OnEvent(ChartEvent::MultiBottomTitle);

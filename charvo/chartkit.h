@@ -2,6 +2,9 @@
 // (SurfaceGraph, on Qt DataVisualization) driven the way the graph windows drive chart controls:
 // properties named as the window sets them, PEreset to clear them, PEvset for whole-graph arrays,
 // PEactions to rebuild, export, print and undo a zoom, and events for clicks on the chart's parts.
+// The 2-D graph draws each plotting method in Qt Charts series, contours the PEvset grid itself
+// (level lines, value labels, colour bands behind the plot area, a legend of the bands) and offers
+// the allowed plotting methods in its own right-click menu.
 #pragma once
 
 #include <QImage>
@@ -16,6 +19,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QMenu;
 class Q3DSurface;
 
 namespace charvo {
@@ -35,11 +39,32 @@ inline constexpr int kActionExport = 6;
 inline constexpr int kActionPrint = 8;
 inline constexpr int kActionUndoZoom = 19;
 
-// Plotting methods the program uses.
+// Plotting methods (PlottingMethod).
 inline constexpr int kPlotLine = 0;
+inline constexpr int kPlotPoints = 1;
+inline constexpr int kPlotStick = 2;
+inline constexpr int kPlotPointsBestFitLine = 3;
+inline constexpr int kPlotPointsBestFitCurve = 4;
+inline constexpr int kPlotPointsPlusSpline = 5;
+inline constexpr int kPlotSpline = 6;
 inline constexpr int kPlotPointsPlusLine = 8;
+inline constexpr int kPlotArea = 9;
 inline constexpr int kPlotBar = 10;
+inline constexpr int kPlotRibbon = 13;
 inline constexpr int kPlotContour = 14;
+
+// Plotting methods of the comparison subsets (PlottingMethodII), numbered apart from the above.
+inline constexpr int kCompLine = 0;
+inline constexpr int kCompPoints = 1;
+inline constexpr int kCompPointsBestFitLine = 2;
+inline constexpr int kCompPointsBestFitCurve = 3;
+inline constexpr int kCompPointsPlusSpline = 4;
+inline constexpr int kCompSpline = 5;
+inline constexpr int kCompPointsPlusLine = 6;
+inline constexpr int kCompRibbon = 8;
+
+// Number of contour levels the kit draws through the PEvset grid.
+inline constexpr int kKitContourLevels = 10;
 
 // One table annotation (legend, legend title, statistics box).
 struct TableAnnotation {
@@ -106,7 +131,27 @@ struct SciGraphProperties {
        SubTitleBold = false, SubTitleItalic = false;
   double FontSizeTitleCntl = 1, FontSizeALCntl = 1, FontSizeMBCntl = 1, FontSizeLegendCntl = 1;
   int AllowZooming = 0;
+  int ZoomStyle = 0;
+  bool ScrollingVertZoom = false, ScrollingHorzZoom = false;  // the wheel moves a zoomed chart
   bool CustomGridNumbersX = false, CustomGridNumbersY = false, AutoScaleData = true;
+  int AutoMinMaxPadding = 1;          // 0: automatic axis ends at the data, else out to whole steps
+  // The kit's contour of the PEvset grid (PlottingMethod kPlotContour).
+  bool AllowContourLines = true;      // level lines drawn
+  bool AllowContourColors = false;    // bands between the levels filled in colour
+  bool ContourStyleLegend = false;    // the chart's legend lists the bands (or levels) and colours
+  bool GraphDataLabels = false;       // value labels on the level lines ...
+  int ContourLineLabelDensity = 0;    // ... at most this many per level
+  // Plotting styles the chart's own menu offers (besides the current one).
+  bool AllowLine = true, AllowPoint = true, AllowStick = false, AllowBar = false, AllowArea = true,
+       AllowSpline = true, AllowPointsPlusLine = true, AllowPointsPlusSpline = true, AllowBestFitCurve = true,
+       AllowBestFitLine = true, AllowRibbon = false;
+  // Settings the chart keeps for its customisation and look; they change nothing drawn here.
+  bool AllowAxisPage = true, AllowStylePage = true, AllowSubsetsPage = true;
+  bool FocalRect = true, BitmapGradientMode = false, PrepareImages = false, CacheBmp = false;
+  int ShowXAxis = 0, ShowYAxis = 0, GridInFrontMenu = 0;
+  bool SimplePointLegend = false, SimpleLineLegend = false;
+  int LegendLocation = 0;             // chart legend: 0 top, 1 bottom, 2 left, 3 right
+  int LegendStyle = 0;
   // Whole-graph arrays given by PEvset (contouring by the kit).
   std::vector<float> GridX, GridY, GridZ;
   std::array<TableAnnotation, 2> Tables;
@@ -148,6 +193,13 @@ class SciGraph : public QWidget {
   QChart* Chart() const;
   // Number of drawn series of the last rebuild.
   int SeriesCount() const;
+  // The plotting methods the chart's menu offers now, in menu order (the current one included
+  // when it is a line-chart style), and the menu itself (right click on the chart): choosing an
+  // entry redraws the chart in that style.
+  std::vector<int> MenuPlottingMethods() const;
+  QMenu* PlottingMenu(QWidget* parent);
+  // The levels of the last kit contour, lowest first.
+  const std::vector<double>& KitContourLevels() const { return levels_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,6 +210,7 @@ class SciGraph : public QWidget {
   QLabel* beside_ = nullptr;
   QLabel* bottom_ = nullptr;
   QLabel* tables_ = nullptr;
+  std::vector<double> levels_;
 };
 
 // Properties of the 3-D control. Its vertical axis is Y, its depth axis Z.

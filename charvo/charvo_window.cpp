@@ -21,6 +21,7 @@
 #include "charvo/chart_template.h"
 #include "charvo/axis_dialog.h"
 #include "charvo/graph_dialog.h"
+#include "charvo/series_texts.h"
 #include "charvo/statistics_dialog.h"
 #include "charvo/text_dialogs.h"
 #include "charvo1/core/graph_utils.h"
@@ -314,6 +315,7 @@ void CharvoWindow::Start(const std::string& commandLine) {
   picture2_->hide();
   if (charvo1::FileIsPresent(commandLine)) {
     charvo1::ReadPlotFile(b, *this);
+    s_.ChemicalLabel = ChemicalLabelOf(b.Plot);
     setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(b.Plot.DataFileName)));
     const bool monte = Has(b.Plot.ModelFamily, "Monte");
     MenuItem("menuOptions", 8)->setVisible(monte);
@@ -355,6 +357,7 @@ int CharvoWindow::RunGraphOptions() {
       auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
       const bool byLevels = constantTime ? constantTime->isChecked() : g.ContourConstantTime;
       s_.ContourMode = byLevels ? kContourConstantTime : kContourConstantConcentration;
+      SetChemicalContourLegendTitle(s_);
       // Surface-water contours keep the vertical label of the surface as it was.
       if (!Has(s_.Base.Plot.ModelFamily, "Surface Water")) s_.ZAxisLabel = g.Texts.LegendTitle;
     }
@@ -742,13 +745,110 @@ void CharvoWindow::SetLineChartAttributes() {
   p.ShadowColor = c.ShadowColor;
   p.TABackColor = c.TABackColor;
   p.TAForeColor = c.TAForeColor;
+  p.ShowYAxis = 0;
+  p.ShowXAxis = 0;
+  p.FocalRect = false;
   p.PlottingMethod = kPlotPointsPlusLine;
+  p.BitmapGradientMode = c.BitmapGradientMode != 0;
+  p.AllowRibbon = true;
+  p.PrepareImages = true;
+  p.CacheBmp = true;
   p.AllowZooming = c.AllowZooming;
-  p.ShowLegend = false;
+  p.ZoomStyle = 1;
+  SetLegendSettings();
+  p.GridInFrontMenu = 1;
   p.GridLineControl = c.GridLineControl;
   p.GridStyle = c.GridStyle;
   p.GridInFront = c.GridInFront != 0;
   DefaultFont(false);
+}
+
+void CharvoWindow::SetLegendSettings() {
+  SciGraphProperties& p = picture1_->P;
+  p.SimplePointLegend = true;
+  p.SimpleLineLegend = false;
+  p.LegendLocation = 0;
+  p.LegendStyle = 1;
+  // The legend is the table of ShowCategoryLegendUsingTwoTables.
+  p.ShowLegend = false;
+}
+
+void CharvoWindow::SetContourChartAttributes() {
+  SciGraphProperties& p = picture1_->P;
+  const ChartAttributes& c = s_.Chart;
+  p.NullDataValueX = p.NullDataValueY = kNullData;
+  p.NullDataGaps = true;
+  p.ViewingStyle = c.ViewingStyle;
+  p.MarkDataPoints = c.MarkDataPoints != 0;
+  p.QuickStyle = c.QuickStyle;
+  p.DataShadows = c.DataShadows;
+  p.DataPrecision = c.DataPrecision;
+  p.BorderTypes = c.BorderTypes;
+  p.XAxisScaleControl = 0;
+  p.ManualScaleControlX = 3;
+  p.YAxisScaleControl = 0;
+  p.ManualScaleControlY = 3;
+  p.PlottingMethod = kPlotContour;
+  p.ContourStyleLegend = true;
+  p.ContourLineLabelDensity = 5;
+  p.GraphDataLabels = true;
+  p.AllowContourColors = true;
+  p.AllowContourLines = true;
+  p.AutoMinMaxPadding = 0;
+  p.GraphBackColor = c.GraphBackColor;
+  p.GraphForeColor = c.GraphForeColor;
+  p.TextColor = c.TextColor;
+  p.DeskColor = c.DeskColor;
+  p.ShadowColor = c.ShadowColor;
+  p.TABackColor = c.TABackColor;
+  p.TAForeColor = c.TAForeColor;
+  p.ShowYAxis = 0;
+  p.ShowXAxis = 0;
+  p.FocalRect = false;
+  p.BitmapGradientMode = c.BitmapGradientMode != 0;
+  p.PrepareImages = true;
+  p.CacheBmp = true;
+  p.AllowZooming = c.AllowZooming;
+  p.ZoomStyle = 1;
+  p.AllowLine = p.AllowPoint = p.AllowBar = p.AllowArea = p.AllowSpline = p.AllowPointsPlusLine =
+      p.AllowPointsPlusSpline = p.AllowBestFitCurve = p.AllowBestFitLine = p.AllowStick = p.AllowRibbon = false;
+  p.AllowAxisPage = p.AllowStylePage = p.AllowSubsetsPage = false;
+  p.ScrollingVertZoom = true;
+  p.ScrollingHorzZoom = true;
+  SetLegendSettings();
+  p.GridInFrontMenu = 1;
+  p.GridLineControl = c.GridLineControl;
+  p.GridStyle = c.GridStyle;
+  p.GridInFront = c.GridInFront != 0;
+  DefaultFont(false);
+}
+
+void CharvoWindow::SetLinePlotGraphType() {
+  SciGraphProperties& p = picture1_->P;
+  p.AllowArea = true;
+  p.AllowBar = false;
+  p.AllowBestFitCurve = true;
+  p.AllowBestFitLine = true;
+  p.AllowLine = true;
+  p.AllowPoint = true;
+  p.AllowPointsPlusLine = true;
+  p.AllowPointsPlusSpline = true;
+  p.AllowRibbon = true;
+  p.AllowSpline = true;
+}
+
+void CharvoWindow::SetContourPlotGraphType() {
+  SciGraphProperties& p = picture1_->P;
+  p.AllowArea = true;
+  p.AllowBar = false;
+  p.AllowBestFitCurve = false;
+  p.AllowBestFitLine = false;
+  p.AllowLine = true;
+  p.AllowPoint = true;
+  p.AllowPointsPlusLine = true;
+  p.AllowPointsPlusSpline = false;
+  p.AllowRibbon = true;
+  p.AllowSpline = false;
 }
 
 void CharvoWindow::SetTickProperties() {
@@ -870,6 +970,7 @@ void CharvoWindow::DrawBreakThruCurves() {
   SetLineChartAttributes();
   ShowFootnotes(false);
   SetTickProperties();
+  SetLinePlotGraphType();
   ShowCategoryLegendUsingTwoTables(b.Graph.CurveCount);
   picture1_->PEactions(kActionRebuild);
 }
@@ -891,6 +992,7 @@ void CharvoWindow::DrawProfiles() {
   SetLineChartAttributes();
   ShowFootnotes(false);
   SetTickProperties();
+  SetLinePlotGraphType();
   ShowCategoryLegendUsingTwoTables(b.Graph.CurveCount);
   picture1_->PEactions(kActionRebuild);
 }
@@ -929,6 +1031,7 @@ void CharvoWindow::DrawContourLines() {
   CommonTexts("  ");
   ShowFootnotes(false);
   SetTickProperties();
+  SetContourPlotGraphType();
   ShowCategoryLegendUsingTwoTables(curves);
   picture1_->PEactions(kActionRebuild);
 }
@@ -993,12 +1096,7 @@ void CharvoWindow::DrawContourSurface() {
   p.SubTitle = " ";
   p.XAxisLabel = s_.Base.Graph.Texts.XAxisLabel;
   p.YAxisLabel = s_.Base.Graph.Texts.YAxisLabel;
-  SetLineChartAttributes();
-  p.XAxisScaleControl = 0;
-  p.ManualScaleControlX = 3;
-  p.YAxisScaleControl = 0;
-  p.ManualScaleControlY = 3;
-  p.PlottingMethod = kPlotContour;
+  SetContourChartAttributes();
   ShowFootnotes(false);
   ShowCategoryLegendUsingTwoTables(s_.Base.Graph.CurveCount);
   picture1_->PEactions(kActionRebuild);

@@ -54,6 +54,12 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   void DrawBarChart();
   void DrawSurfacePlot();
   void ShowCategoryLegendUsingTwoTables(int n);
+  // Fixed and user settings of the 2-D chart for line and contour charts, and the plotting styles
+  // the chart's menu offers for line charts (breakthrough curves, profiles) and contour lines.
+  void SetLineChartAttributes();
+  void SetContourChartAttributes();
+  void SetLinePlotGraphType();
+  void SetContourPlotGraphType();
   void ShowFootnotes(bool picture2);
   void ApplyTitleAttributes(bool picture2);
   void ApplyFootnoteAttributes(bool picture2);
@@ -87,7 +93,7 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   void SetToolBarCaptions();
   void ShowPicture(bool picture2);
   void CommonTexts(const std::string& subTitle);
-  void SetLineChartAttributes();
+  void SetLegendSettings();
   void SetTickProperties();
   void DefaultFont(bool picture2);
   void ShowMonteCarloStatistics();

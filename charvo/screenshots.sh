@@ -15,5 +15,6 @@ shoot() {
 }
 shoot "$fixtures/gw_1d.plt" line line.png
 shoot "$own/plume_2d.plt" contour contour.png
+shoot "$own/plume_2d.plt" kitcontour kit_contour.png
 shoot "$own/plume_2d.plt" surface surface.png
 shoot "$fixtures/mc_concentrations.plt" bars barchart.png

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QValueAxis>
+#include <QScatterSeries>
+#include <QMenu>
+#include <QLegendMarker>
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
@@ -18,6 +23,9 @@
 
 #include "charvo/chart_template.h"
 #include "charvo/charvo_window.h"
+#include "charvo/series_texts.h"
+#include "charvo1/core/plot_dump.h"
+#include "charvo1/core/plot_reader.h"
 #include "charvo1/core/series.h"
 #include "charvo1/graphoptions/builders.h"
 #include "platform/testing/modal.h"
@@ -272,6 +280,89 @@ TEST(ChartKit, BarsContoursAndSurfaceTakeTheirData) {
   EXPECT_EQ(3, surface.SurfaceColumns());
 }
 
+TEST(ChartKit, KitContourColoursLabelsAndLegend) {
+  // A 3 x 3 grid that rises to the middle, x from 0.1 to 2.1.
+  const float x[] = {0.1f, 1.1f, 2.1f, 0.1f, 1.1f, 2.1f, 0.1f, 1.1f, 2.1f}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
+              z[] = {0, 0, 0, 0, 10, 0, 0, 0, 0};
+  SciGraph g;
+  g.resize(600, 400);
+  g.P.Subsets = 3;
+  g.P.Points = 3;
+  g.PEvset(kPropXData, x, 9);
+  g.PEvset(kPropYData, y, 9);
+  g.PEvset(kPropZData, z, 9);
+  g.P.PlottingMethod = kPlotContour;
+  g.P.AllowContourColors = true;
+  g.P.ContourStyleLegend = true;
+  g.P.GraphDataLabels = true;
+  g.P.ContourLineLabelDensity = 2;
+  g.P.AutoMinMaxPadding = 0;
+  g.PEactions(kActionRebuild);
+  g.RenderImage();
+  ASSERT_EQ(10u, g.KitContourLevels().size());
+  // Ten levels of four segments, a label series per level, eleven band entries.
+  EXPECT_EQ(10 * 4 + 10 + 11, g.SeriesCount());
+  int labels = 0, mostOnALevel = 0, shownMarkers = 0;
+  for (QAbstractSeries* series : g.Chart()->series())
+    if (auto* sc = qobject_cast<QScatterSeries*>(series); sc && sc->pointLabelsVisible()) {
+      labels += sc->count();
+      mostOnALevel = std::max(mostOnALevel, static_cast<int>(sc->count()));
+    }
+  for (QLegendMarker* m : g.Chart()->legend()->markers()) shownMarkers += m->isVisible();
+  EXPECT_GT(labels, 0);
+  EXPECT_EQ(2, mostOnALevel);  // the density bounds the labels of a level
+  EXPECT_TRUE(g.Chart()->legend()->isVisible());
+  EXPECT_EQ(11, shownMarkers);
+  // The bands paint the plot area: the peak in the top band's colour, outside the grid nothing.
+  const QImage bands = g.Chart()->plotAreaBackgroundBrush().textureImage();
+  ASSERT_FALSE(bands.isNull());
+  const QColor centre = bands.pixelColor(bands.width() / 2, bands.height() / 2);
+  const QColor corner = bands.pixelColor(1, bands.height() - 2);
+  EXPECT_NE(centre, corner);
+  EXPECT_GT(centre.red(), centre.blue());
+  EXPECT_GT(corner.blue(), corner.red());
+  // No padding: the automatic X axis ends at the data.
+  auto* ax = qobject_cast<QValueAxis*>(g.Chart()->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(nullptr, ax);
+  EXPECT_NEAR(0.1, ax->min(), 1e-6);
+  EXPECT_NEAR(2.1, ax->max(), 1e-6);
+
+  // Without lines only the legend remains.
+  g.P.AllowContourLines = false;
+  g.PEactions(kActionRebuild);
+  EXPECT_EQ(11, g.SeriesCount());
+}
+
+TEST(ChartKit, MenuOffersTheAllowedPlottingStylesAndRedrawsInTheChosenOne) {
+  SciGraph g;
+  g.P.Subsets = 1;
+  g.P.Points = 3;
+  for (int p = 0; p < 3; ++p) g.SetData(0, p, p, p * p);
+  g.P.AllowBestFitCurve = g.P.AllowBestFitLine = g.P.AllowPointsPlusSpline = g.P.AllowSpline = false;
+  g.P.AllowRibbon = true;
+  g.PEactions(kActionRebuild);
+  EXPECT_EQ((std::vector<int>{kPlotLine, kPlotPoints, kPlotArea, kPlotPointsPlusLine, kPlotRibbon}),
+            g.MenuPlottingMethods());
+  std::unique_ptr<QMenu> menu(g.PlottingMenu(nullptr));
+  QMenu* styles = menu->actions().value(0)->menu();
+  ASSERT_NE(nullptr, styles);
+  QAction* area = nullptr;
+  for (QAction* a : styles->actions()) {
+    EXPECT_EQ(a->text() == "Points + Line", a->isChecked()) << a->text().toStdString();
+    if (a->text() == "Area") area = a;
+  }
+  ASSERT_NE(nullptr, area);
+  area->trigger();
+  EXPECT_EQ(kPlotArea, g.P.PlottingMethod);
+  ASSERT_EQ(1, g.SeriesCount());
+  EXPECT_NE(nullptr, qobject_cast<QAreaSeries*>(g.Chart()->series()[0]));
+
+  // Nothing allowed and a style the menu does not list: no menu entries.
+  g.P.PlottingMethod = kPlotContour;
+  g.P.AllowLine = g.P.AllowPoint = g.P.AllowArea = g.P.AllowPointsPlusLine = g.P.AllowRibbon = false;
+  EXPECT_TRUE(g.MenuPlottingMethods().empty());
+}
+
 // ---------------------------------------------------------------- window
 
 class CharvoWindowTest : public ::testing::Test {
@@ -335,6 +426,9 @@ TEST_F(CharvoWindowTest, GraphOptionsDrivesTheBreakthroughChart) {
   EXPECT_EQ(4, p.Tables[0].Columns);
   EXPECT_EQ(4, p.Tables[0].Types[0]);
   EXPECT_EQ(s.Graph.Texts.LegendTitle, p.Tables[1].Texts[0]);
+  EXPECT_EQ((std::vector<int>{kPlotLine, kPlotPoints, kPlotArea, kPlotSpline, kPlotPointsPlusLine, kPlotPointsPlusSpline,
+                              kPlotPointsBestFitLine, kPlotPointsBestFitCurve, kPlotRibbon}),
+            window_.Picture1()->MenuPlottingMethods());
 }
 
 TEST_F(CharvoWindowTest, GraphOptionsOkDrawsTheChosenProfiles) {
@@ -488,6 +582,99 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
   EXPECT_EQ(window_.State().ZAxisLabel, q.YAxisLabel);
   EXPECT_EQ("Z Axis", window_.MenuItem("mnuAttrib", 4)->text().toStdString());
   EXPECT_FALSE(window_.MenuItem("mnuEdit", 10)->isEnabled());
+}
+
+TEST_F(CharvoWindowTest, ContourChartsTakeTheirSettingsAndMenuStyles) {
+  WhenModal([](QWidget* d) {
+    Find<QRadioButton>(d, "Graf_Style_Opt(2)")->click();
+    Find<QAbstractButton>(d, "Ok")->click();
+  });
+  window_.Start(OwnFixture("plume_2d.plt"));
+  ASSERT_EQ(charvo1::kGraphContour, window_.State().Base.Graph.GraphType);
+  window_.DrawContourSurface();
+  const SciGraphProperties& p = window_.Picture1()->P;
+  EXPECT_EQ(kPlotContour, p.PlottingMethod);
+  EXPECT_TRUE(p.ContourStyleLegend && p.GraphDataLabels && p.AllowContourColors && p.AllowContourLines);
+  EXPECT_EQ(5, p.ContourLineLabelDensity);
+  EXPECT_EQ(0, p.AutoMinMaxPadding);
+  EXPECT_EQ(0, p.XAxisScaleControl);
+  EXPECT_EQ(0, p.YAxisScaleControl);
+  EXPECT_EQ(3, p.ManualScaleControlX);
+  EXPECT_EQ(3, p.ManualScaleControlY);
+  EXPECT_TRUE(p.ScrollingVertZoom && p.ScrollingHorzZoom);
+  EXPECT_FALSE(p.AllowAxisPage || p.AllowStylePage || p.AllowSubsetsPage);
+  EXPECT_FALSE(p.ShowLegend);
+  EXPECT_TRUE(window_.Picture1()->MenuPlottingMethods().empty());
+  EXPECT_FALSE(window_.Picture1()->KitContourLevels().empty());
+  EXPECT_TRUE(window_.Picture1()->Chart()->legend()->isVisible());  // the contour colour legend
+
+  window_.RedrawGraph();  // the contour lines
+  EXPECT_EQ(kPlotPointsPlusLine, p.PlottingMethod);
+  EXPECT_EQ((std::vector<int>{kPlotLine, kPlotPoints, kPlotArea, kPlotPointsPlusLine, kPlotRibbon}),
+            window_.Picture1()->MenuPlottingMethods());
+}
+
+// Contour legend titles by plot-file kind: files of one chemical of a chain state Co.
+TEST(CharvoSeriesTexts, ContourLegendTitleByFileKind) {
+  struct Case {
+    std::string file;
+    bool constantTime;
+    const char* chemical;
+    const char* legendTitle;
+  };
+  const std::string own = std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/";
+  const std::vector<Case> cases = {
+      {Fixture("gw_chain.plt"), true, "Chemical Benzene", "Concentration Contours (Co = 3 mg/l)"},
+      {Fixture("gw_chain.plt"), false, "Chemical Benzene", "Temporal Concentration Contours (Co = 3 mg/l)"},
+      {own + "gw_3d_chain.plt", true, "Chemical Toluene", "Concentration Contours (Co = 2 ppm)"},
+      {own + "gw_3d_chain.plt", false, "Chemical Toluene", "Temporal Concentration Contours (Co = 2 ppm)"},
+      {own + "gw_2d_grid.plt", true, "", "Normalized Concentration Contours (C/Co, where Co = 100 mg/l)"},
+      {own + "gw_3d_grid.plt", false, "", "Temporal Concentration Contours (C/Co = 1.5) at Time Values (days)"},
+      {own + "gw_2d_point_source.plt", true, "", "Concentration Contours (mg/l)"},
+      {own + "gw_2d_point_source.plt", false, "", "Temporal Concentration Contours (C = 1.5 mg/l) at Time Values (years)"},
+      {Fixture("gaussian.plt"), true, "", "Normalized Concentration Contours (C/Cmax, where Cmax = 0.0035 mg/m\xC2\xB3)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.file + (k.constantTime ? " constant time" : " constant concentration"));
+    CharvoState st;
+    charvo1::RecordingHost host;
+    st.Base.Plot.PlotFileArgument = k.file;
+    charvo1::ReadPlotFile(st.Base, host);
+    st.ChemicalLabel = ChemicalLabelOf(st.Base.Plot);
+    EXPECT_EQ(k.chemical, st.ChemicalLabel);
+    const charvo1::PlotData& d = st.Base.Plot;
+    st.Base.Graph.SelectedGraphStyle = charvo1::kGraphContour;
+    charvo1::GraphChoice c;
+    c.StyleSet = {false, false, true};
+    c.ContourKindSet = {k.constantTime, !k.constantTime};
+    c.PlaneSet = {true, false, false};
+    c.LevelItems = charvo1::DefaultContourLevels(st.Base, false);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    c.TimeSelected.assign(static_cast<std::size_t>(d.TimeTermCount), true);
+    c.Label[2] = c.Label[4] = charvo1::ListText(d.ZCoordinates(1));
+    c.Label[3] = d.DataDimension == 3 && d.TimeTermCount == 1 ? "Steady State" : charvo1::ListText(d.TimeValues(1));
+    c.Label[6] = "1.5";
+    ASSERT_TRUE(charvo1::GetContourPlotPropertiesAndData(st.Base, c).Built);
+    st.ContourMode = k.constantTime ? kContourConstantTime : kContourConstantConcentration;
+    SetChemicalContourLegendTitle(st);
+    EXPECT_EQ(k.legendTitle, st.Base.Graph.Texts.LegendTitle);
+  }
+}
+
+TEST_F(CharvoWindowTest, ChainChemicalContourOfGraphOptionsStatesCo) {
+  WhenModal([](QWidget* d) {
+    Find<QRadioButton>(d, "Graf_Style_Opt(2)")->click();
+    ClickItem(d, "CP_Coor_List", " 1");
+    Find<QAbstractButton>(d, "Ok")->click();
+    if (d->isVisible()) d->close();
+  });
+  window_.Start(std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/gw_3d_chain.plt");
+  const CharvoState& s = window_.State();
+  EXPECT_EQ("Chemical Toluene", s.ChemicalLabel);
+  ASSERT_EQ(charvo1::kGraphContour, s.Base.Graph.GraphType);
+  EXPECT_EQ("Concentration Contours (Co = 2 ppm)", s.Base.Graph.Texts.LegendTitle);
+  EXPECT_EQ(s.Base.Graph.Texts.LegendTitle, s.ZAxisLabel);
+  EXPECT_EQ(s.Base.Graph.Texts.LegendTitle, window_.Picture1()->P.Tables[1].Texts[0]);
 }
 
 TEST_F(CharvoWindowTest, SurfaceStyleOfGraphOptionsDrawsTheSurface) {

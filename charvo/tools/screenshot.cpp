@@ -1,5 +1,6 @@
 // charvo_screenshot PLOTFILE KIND OUT.png: opens the charvo window on a fixture plot file, builds
-// the graph of KIND ("line", "contour", "surface", "bars") as "Graph Options" would, and saves the
+// the graph of KIND ("line", "contour", "kitcontour", "surface", "bars") as "Graph Options" would
+// ("kitcontour": the contour the chart draws from the concentration plane), and saves the
 // window as it shows on the screen. Used by screenshots.sh under Xvfb.
 #include <QApplication>
 #include <QPainter>
@@ -53,7 +54,7 @@ void Contour(CharvoState& cs, bool surface) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 4) {
-    std::cerr << "usage: charvo_screenshot PLOTFILE line|contour|surface|bars OUT.png\n";
+    std::cerr << "usage: charvo_screenshot PLOTFILE line|contour|kitcontour|surface|bars OUT.png\n";
     return 2;
   }
   const std::string kind = argv[2];
@@ -73,9 +74,10 @@ int main(int argc, char** argv) {
     window.Start(argv[1]);
     CharvoState& s = window.State();
     if (kind == "line") Breakthrough(s);
-    else if (kind == "contour") Contour(s, false);
+    else if (kind == "contour" || kind == "kitcontour") Contour(s, false);
     else if (kind == "surface") Contour(s, true);
-    window.RedrawGraph();
+    if (kind == "kitcontour") window.DrawContourSurface();
+    else window.RedrawGraph();
     QTimer::singleShot(1500, [&] {
       QPixmap shot = window.grab();
       if (kind == "surface") {

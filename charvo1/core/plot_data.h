@@ -48,6 +48,7 @@ struct PlotData {
   std::string DataFileName;
   std::string SourceMassLine;
   std::string TimeVaryingMarker;
+  std::string ModelKind;             // ground water: the value of the model line, chemical part included
   std::string SurfaceSystemName;
   int SurfaceGraphKind = 0;
   std::string SurfaceSystemModel;

@@ -52,6 +52,7 @@ std::string Unit(std::string_view line) { return Trim(Fixed(HeaderValue(line), k
 void ReadGroundWaterHeader(Charvo1State& s, PlotInput& in) {
   PlotData& p = s.Plot;
   const std::string k = HeaderValue(in.ReadLine());
+  p.ModelKind = k;
   const long long chem = frame::InStr(k, "- Chemical");
   const std::string kind = chem > 0 ? Trim(frame::Left(k, chem - 1)) : Trim(k);
   if (Contains(k, "Source")) {

@@ -116,6 +116,12 @@ TEST(ReadPlotFile, HeaderLinesAreCutTo80Characters) {
   EXPECT_EQ(longLine.substr(0, 80), r.state.Plot.HeaderLines[3]);
 }
 
+TEST(ReadPlotFile, ModelLineOfAChainChemicalIsKeptWhole) {
+  Read r("Ground Water\nModel:  One Dimensional - Chemical Toluene \n");
+  EXPECT_EQ(1, r.state.Plot.DataDimension);
+  EXPECT_EQ("One Dimensional - Chemical Toluene", r.state.Plot.ModelKind);
+}
+
 TEST(ReadPlotFile, MissingFileIsReported) {
   Charvo1State state;
   state.Plot.PlotFileArgument = "/nonexistent/charvo1/none.plt";

@@ -316,6 +316,40 @@ TEST(Contour, MoreThanTenPicksWarnOnceAndTakeTheFirstTen) {
   EXPECT_FALSE(GetContourPlotPropertiesAndData(t, times).Built);
 }
 
+// Legend titles by plot-file kind: chain-chemical files are normalized here like any other.
+struct LegendTitleCase {
+  const char* file;
+  bool constantTime;
+  const char* legendTitle;
+};
+
+TEST(Contour, LegendTitleByFileKindAndContourKind) {
+  const std::vector<LegendTitleCase> cases = {
+      {"gw_2d_grid.plt", true, "Normalized Concentration Contours (C/Co, where Co = 100 mg/l)"},
+      {"gw_2d_grid.plt", false, "Temporal Concentration Contours (C/Co = 1.5) at Time Values (years)"},
+      {"gw_chain.plt", true, "Normalized Concentration Contours (C/Co, where Co = 3 mg/l)"},
+      {"gw_chain.plt", false, "Temporal Concentration Contours (C/Co = 1.5) at Time Values (days)"},
+      {"gw_2d_point_source.plt", true, "Concentration Contours (mg/l)"},
+      {"gw_2d_point_source.plt", false, "Temporal Concentration Contours (C = 1.5 mg/l) at Time Values (years)"},
+      {"gw_3d_grid.plt", true, "Normalized Concentration Contours (C/Co, where Co = 2 ppm)"},
+      {"gw_3d_chain.plt", true, "Normalized Concentration Contours (C/Co, where Co = 2 ppm)"},
+      {"gw_3d_chain.plt", false, "Temporal Concentration Contours (C/Co = 1.5) at Time Values (days)"},
+      {"gaussian.plt", true, "Normalized Concentration Contours (C/Cmax, where Cmax = 0.0035 mg/m\xC2\xB3)"},
+      {"gaussian.plt", false, "Temporal Concentration Contours (C/Cmax = 1.5)  at Time Values  (sec)"},
+  };
+  for (const LegendTitleCase& k : cases) {
+    SCOPED_TRACE(std::string(k.file) + (k.constantTime ? " constant time" : " constant concentration"));
+    Charvo1State s = Load(k.file);
+    GraphChoice c = ContourChoice(s, k.constantTime);
+    c.Label[2] = c.Label[4] = ListText(s.Plot.ZCoordinates(1));
+    if (s.Plot.DataDimension == 3 && s.Plot.TimeTermCount == 1) c.Label[3] = "Steady State";
+    c.Label[6] = "1.5";
+    c.TimeSelected[0] = true;
+    ASSERT_TRUE(GetContourPlotPropertiesAndData(s, c).Built);
+    EXPECT_EQ(k.legendTitle, s.Graph.Texts.LegendTitle);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Surface water
 
