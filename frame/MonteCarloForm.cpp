@@ -1,6 +1,8 @@
 #include "frame/MonteCarloForm.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,6 +121,8 @@ void MonteCarloForm::BuildWindow() {
 
   inputTG_->SetColumnCount(7);
   resultTG_->SetColumnCount(7);
+  inputTG_->SetHeadLines(2);  // the two-word captions wrap
+  resultTG_->SetHeadLines(2);
   for (int c = 0; c < 7; ++c) {
     inputTG_->SetColumnCaption(c, kInputCaptions[c]);
     inputTG_->SetColumnTip(c, kInputTips[c]);
@@ -129,15 +133,19 @@ void MonteCarloForm::BuildWindow() {
   chosen.foreColor = QColor(255, 255, 255);
   chosen.backColor = QColor(255, 0, 0);
 
-  connect(inputTG_, &platform::DataGrid::KeyPress, this, [this](int* key) {
-    if (*key == 13) {
-      *key = 0;
-      if (QWidget* focus = QApplication::focusWidget())
-        QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-      return;
-    }
+  // Enter moves on as Tab does, in either grid.
+  auto enterAsTab = [](int* key) {
+    if (*key != 13) return false;
+    *key = 0;
+    if (QWidget* focus = QApplication::focusWidget())
+      QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    return true;
+  };
+  connect(inputTG_, &platform::DataGrid::KeyPress, this, [this, enterAsTab](int* key) {
+    if (enterAsTab(key)) return;
     if (inputTG_->Col() == 0 || inputTG_->Col() == 6) *key = 0;  // these take values from their drop-downs
   });
+  connect(resultTG_, &platform::DataGrid::KeyPress, this, [enterAsTab](int* key) { enterAsTab(key); });
   connect(inputTG_, &platform::DataGrid::AfterColUpdate, this, &MonteCarloForm::InputCellChanged);
   connect(resultTG_, &platform::DataGrid::DblClick, this, &MonteCarloForm::ChooseResult);
 
@@ -151,6 +159,8 @@ void MonteCarloForm::BuildWindow() {
 
   for (QWidget* w : std::initializer_list<QWidget*>{helpPanel_, inputTG_, resultTG_, monteElastic_})
     w->installEventFilter(this);
+  // The variable column's drop-down (variantLB) is the cell editor that the grid creates on demand.
+  inputTG_->viewport()->installEventFilter(this);
 }
 
 void MonteCarloForm::BuildMenus(QWidget* host) {
@@ -160,17 +170,19 @@ void MonteCarloForm::BuildMenus(QWidget* host) {
   file->setObjectName("mnuFile");
   QAction* print = file->addAction("&Print", this, [this] { PrintResults(); });
   print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  file->addSeparator();
+  menuFile_[10] = print;
+  menuFile_[15] = file->addSeparator();
   QAction* exit = file->addAction("E&xit", this, [this] { Exit(); });
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  menuFile_[20] = exit;
   QAction* generate = bar->addAction("&Generate!");
   generate->setObjectName("mnuGenerate");
   connect(generate, &QAction::triggered, this, &MonteCarloForm::Generate);
   QMenu* options = bar->addMenu("&Options");
   options->setObjectName("mnuOptions");
-  options->addAction("&Graph", this, [this] { ViewOutput("Charvo"); });
-  options->addSeparator();
-  options->addAction("&View", this, [this] { ViewOutput("Numbers"); });
+  menuOptions_[10] = options->addAction("&Graph", this, [this] { ViewOutput("Charvo"); });
+  menuOptions_[15] = options->addSeparator();
+  menuOptions_[20] = options->addAction("&View", this, [this] { ViewOutput("Numbers"); });
   QAction* help = bar->addAction("&Help");
   help->setObjectName("menuHelp");
   connect(help, &QAction::triggered, this, [this] {
@@ -180,6 +192,16 @@ void MonteCarloForm::BuildMenus(QWidget* host) {
 }
 
 std::string MonteCarloForm::HelpText() const { return helpLabel_->text().toStdString(); }
+
+QAction* MonteCarloForm::menuFile(int index) const {
+  auto it = menuFile_.find(index);
+  return it == menuFile_.end() ? nullptr : it->second;
+}
+
+QAction* MonteCarloForm::menuOptions(int index) const {
+  auto it = menuOptions_.find(index);
+  return it == menuOptions_.end() ? nullptr : it->second;
+}
 
 void MonteCarloForm::ApplySetup(const MonteCarloWindowSetup& setup) {
   setWindowTitle(QString::fromStdString(setup.Caption));
@@ -203,9 +225,17 @@ void MonteCarloForm::showEvent(QShowEvent* event) {
 }
 
 bool MonteCarloForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildPolished && watched == inputTG_->viewport()) {
+    auto* child = static_cast<QChildEvent*>(event)->child();
+    if (auto* combo = qobject_cast<QComboBox*>(child); combo && inputTG_->Col() == 0) {
+      combo->setObjectName("variantLB");
+      combo->installEventFilter(this);
+    }
+  }
   if (event->type() == QEvent::Enter) {
     const char* text = nullptr;
-    if (watched == helpPanel_) text = "To update results click on the Generate menu or press F7.";
+    if (watched->objectName() == QLatin1String("variantLB")) text = "Select REMOVE to remove a variable from simulation.";
+    else if (watched == helpPanel_) text = "To update results click on the Generate menu or press F7.";
     else if (watched == inputTG_) text = "To select a variant or distribution click in the appropriate column.";
     else if (watched == resultTG_) text = "Double click on the variant name to select all the terms generated.";
     else if (watched == monteElastic_) text = "Select Exit from File menu to use the selected values in the model.";
@@ -215,20 +245,22 @@ bool MonteCarloForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MonteCarloForm::Activate() {
-  MonteCarloWorkingSet& ws = MonteCarlo();
-  if (!ws.MonteCarloDataLoaded) {
-    const int count = variantLB1_->count();
-    ws.MonteCarloCounts = {count, count};
-    ws.MonteCarloInputRows.ReDim(count, ws.LastChemicalSlot);
-    ws.MonteCarloStatisticsRows.ReDim(count, ws.LastChemicalSlot);
-    const int slot = ws.MonteCarloChemicalSlot;
-    for (int i = 1; i <= count; ++i) {
-      ws.MonteCarloInputRows(i, slot).Selected = false;
-      ws.MonteCarloStatisticsRows(i, slot).Choice = "Nothing";
-      ws.MonteCarloStatisticsRows(i, slot).HasResults = false;
+  GuardedStep([this] {
+    MonteCarloWorkingSet& ws = MonteCarlo();
+    if (!ws.MonteCarloDataLoaded) {
+      const int count = variantLB1_->count();
+      ws.MonteCarloCounts = {count, count};
+      ws.MonteCarloInputRows.ReDim(count, ws.LastChemicalSlot);
+      ws.MonteCarloStatisticsRows.ReDim(count, ws.LastChemicalSlot);
+      const int slot = ws.MonteCarloChemicalSlot;
+      for (int i = 1; i <= count; ++i) {
+        ws.MonteCarloInputRows(i, slot).Selected = false;
+        ws.MonteCarloStatisticsRows(i, slot).Choice = "Nothing";
+        ws.MonteCarloStatisticsRows(i, slot).HasResults = false;
+      }
     }
-  }
-  InitializeGrids();
+    InitializeGrids();
+  });
   SetMousePointer(MousePointer::Default);
 }
 
@@ -382,6 +414,7 @@ void MonteCarloForm::InputCellChanged(int col) {
   const std::string variable = InputTDBData.Get(row, 1);
   if (Contains(UCase(variable), "REMOVE")) {
     EmptyInputRow(row);
+    if (row <= ResultTDBData.RowHigh()) resultTG_->SetCurrentCell(row, resultTG_->Col() < 0 ? 0 : resultTG_->Col());
     ClearTGData(bookmark_);
     UpdateResultStyles();
   } else if (Trim(variable).empty()) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "frame/montecarlo_workingset.h"
 #include "platform/arraystore.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -43,6 +45,10 @@ class MonteCarloForm : public QDialog {
   QGroupBox* MonteElastic() const { return monteElastic_; }
   std::string HelpText() const;
   int HelpContextId() const { return 5000; }
+  // Menu items by the indexes of their arrays (File 10, 15, 20; Options 10, 15, 20); nullptr for
+  // an index that does not exist.
+  QAction* menuFile(int index) const;
+  QAction* menuOptions(int index) const;
 
   // Activation: a working set that does not hold this model's rows is made anew, then the grids.
   void Activate();
@@ -89,6 +95,8 @@ class MonteCarloForm : public QDialog {
   QGroupBox* monteElastic_ = nullptr;
   QGroupBox* helpPanel_ = nullptr;
   QLabel* helpLabel_ = nullptr;
+  std::map<int, QAction*> menuFile_;
+  std::map<int, QAction*> menuOptions_;
   int bookmark_ = 0;
   bool activated_ = false;
   bool updating_ = false;

@@ -2,7 +2,10 @@
 // the result choice and the results file.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -11,7 +14,10 @@
 #include "frame/basic.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
+#include "frame/utilities.h"
 #include "platform/datagrid.h"
+#include "platform/printer.h"
+#include "platform/process.h"
 #include "platform/testing/scripted.h"
 
 namespace frame {
@@ -34,6 +40,39 @@ TEST(ComputeStatistics, SixStatisticsWithTheTrueMedian) {
   const float negative[] = {0, -1, 2};
   EXPECT_THROW(ComputeStatistics(2, negative, maximum, minimum, median, mean, geometric, variance, deviation),
                RuntimeError);
+  // The result rows keep the shown digits in Str form.
+  EXPECT_EQ(StatisticText(0.123456), " .12346");
+  EXPECT_EQ(StatisticText(-2.5), "-2.5");
+}
+
+// A removed first row, a drawn second row and a third row chosen but never generated: only the
+// second row is written, and line 4 carries the number of terms that every drawn row shares (the
+// graphing program reads that many values per block).
+TEST(MonteCarloResultsFile, WritesTheRowsWithResultsByteForByte) {
+  MonteCarloWorkingSet ws;
+  ws.MonteCarloChemicalSlot = 1;
+  ws.MonteCarloCounts = {3, 3};
+  ws.MonteCarloInputRows.ReDim(3, 1);
+  ws.MonteCarloStatisticsRows.ReDim(3, 1);
+  ws.MonteCarloSamples.ReDim(3, 4, 1);
+  ws.MonteCarloInputRows(2, 1) = {"Aquifer Porosity (n)", "0.3", "0.1", "0.5", "0.001", "3", "Uniform", true};
+  ws.MonteCarloInputRows(3, 1) = {"Retardation Coefficient (R)", "2", "1", "3", "0.1", "3", "Normal", true};
+  ws.MonteCarloStatisticsRows(2, 1) = {"Aquifer Porosity (n)", " .31", " .1", " .5", " .3", " .29", " .02", true,
+                                       "Median"};
+  ws.MonteCarloStatisticsRows(3, 1).Choice = "Nothing";
+  ws.MonteCarloSamples(2, 1, 1) = static_cast<double>(0.1f);
+  ws.MonteCarloSamples(2, 2, 1) = -2.5;
+  ws.MonteCarloSamples(2, 3, 1) = 12;
+  ws.MonteCarloSamples(2, 4, 1) = 99;  // the extra draw enters the statistics only
+  TextFileWriter file("unused");
+  WriteMonteCarloFile(file, ws);
+  const std::string expected =
+      "Monte Carlo\r\nType: Generated\r\nTotal variants:  1 \r\nNumber of Monte Carlo Iterations: 3\r\n"
+      "Variant: Aquifer Porosity (n)\r\nInput Data:\r\nMean: 0.3\r\nVariance: 0.001\r\nMinimum: 0.1\r\n"
+      "Maximum: 0.5\r\nDistribution Type: Uniform\r\nNumber of Monte Carlo Iterations: 3\r\nOutput Data:\r\n"
+      "Arithmetic Mean: 0.3\r\nGeometric Mean: 0.29\r\nMedian: 0.31\r\nMinimum: 0.1\r\nMaximum: 0.5\r\n"
+      "Standard Deviation: 0.02\r\nSimulation Output:\r\n .100000001490116 \r\n-2.5 \r\n 12 \r\n[End File]\r\n";
+  EXPECT_EQ(file.Text(), expected);
 }
 
 class TestProgram : public MonteCarloProgram {
@@ -78,6 +117,18 @@ class MonteCarloFormTest : public ::testing::Test {
     Enter(row, 0, variable);
     for (size_t c = 0; c < values.size(); ++c) Enter(row, static_cast<int>(c) + 1, values[c]);
   }
+  // A fresh window for other inputs (the working set emptied, presetTerms as the program imposes).
+  void Reopen(const std::vector<std::string>& variables, const std::vector<std::string>& means, int presetTerms = 0) {
+    form.reset();
+    MonteCarlo() = MonteCarloWorkingSet{};
+    MonteCarlo().PresetTermCount = presetTerms;
+    MonteCarloWindowSetup setup;
+    setup.Variables = variables;
+    setup.Means = means;
+    form = std::make_unique<MonteCarloForm>();
+    form->ApplySetup(setup);
+    form->show();
+  }
   std::string Input(int row, int col) const { return form->InputTDBData.Get(row, col); }
   std::string Result(int row, int col) const { return form->ResultTDBData.Get(row, col); }
 
@@ -106,6 +157,11 @@ TEST_F(MonteCarloFormTest, EditingTheInputGrid) {
   Enter(1, 5, "50");  // one row's count changes every row's
   EXPECT_EQ(Input(1, 6), "50");
   messages.Answer(platform::vbOK);
+  Enter(1, 5, "many");  // no number: the shared count comes back
+  EXPECT_EQ(messages.Last().prompt, std::string("many is not a proper input value.") + CR + CR +
+                                        "Please give a numeric input.");
+  EXPECT_EQ(Input(2, 6), "50");
+  messages.Answer(platform::vbOK);
   Enter(0, 1, "abc");
   EXPECT_EQ(messages.Last().title, "Invalid Input Data");
   EXPECT_EQ(Input(1, 2), "");
@@ -121,6 +177,11 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
     std::vector<std::string> values;  // mean, minimum, maximum, variance, terms, distribution
     std::string prompt;
   };
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(form->ValidateInputData());
+  EXPECT_EQ(messages.Last().prompt, "No variable selected for Monte Carlo Analysis!");
+  EXPECT_EQ(messages.Last().title, "Error Information");
+
   const std::string name = "Ground Water Darcy Velocity (V)";
   const std::vector<Case> cases = {
       {{"5", "1", "9", "-1", "10", "Normal"},
@@ -190,6 +251,7 @@ TEST_F(MonteCarloFormTest, GenerateChooseRemoveAndExit) {
   EXPECT_EQ(results->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
 
   Enter(0, 0, kRemoveItem);
+  EXPECT_EQ(results->Row(), 1);  // the result grid follows to the removed row
   for (int c = 1; c <= 7; ++c) {
     EXPECT_EQ(Input(1, c), "");
     EXPECT_EQ(Result(1, c), "");
@@ -202,6 +264,144 @@ TEST_F(MonteCarloFormTest, GenerateChooseRemoveAndExit) {
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(ws.MonteCarloStatisticsRows(2, 1).Median, "0.25");
   EXPECT_TRUE(ws.MonteCarloStatisticsRows(2, 1).HasResults);
+}
+
+TEST_F(MonteCarloFormTest, MenusAndHelpLines) {
+  struct Item {
+    QAction* action;
+    const char* caption;
+    QKeySequence shortcut;
+  };
+  const Item items[] = {{form->menuFile(10), "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                        {form->menuFile(20), "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)},
+                        {form->menuOptions(10), "&Graph", {}},
+                        {form->menuOptions(20), "&View", {}}};
+  for (const Item& item : items) {
+    ASSERT_NE(item.action, nullptr) << item.caption;
+    EXPECT_EQ(item.action->text().toStdString(), item.caption);
+    EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.caption;
+  }
+  EXPECT_TRUE(form->menuFile(15)->isSeparator());
+  EXPECT_TRUE(form->menuOptions(15)->isSeparator());
+
+  EXPECT_EQ(form->HelpText(), "Monte Carlo Simulation");
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(form->InputTG(), &enter);
+  EXPECT_EQ(form->HelpText(), "To select a variant or distribution click in the appropriate column.");
+  // The variable drop-down is the editor of column 0.
+  platform::DataGrid* grid = form->InputTG();
+  grid->SetCurrentCell(1, 0);
+  static_cast<QAbstractItemView*>(grid)->edit(grid->currentIndex());
+  auto* variantLB = grid->viewport()->findChild<QComboBox*>("variantLB");
+  ASSERT_NE(variantLB, nullptr);
+  QCoreApplication::sendEvent(variantLB, &enter);
+  EXPECT_EQ(form->HelpText(), "Select REMOVE to remove a variable from simulation.");
+}
+
+TEST_F(MonteCarloFormTest, PrintedResultsListInputAndOutputPerDrawnRow) {
+  FillRow(0, "Ground Water Darcy Velocity (V)", {"0.5", "0.1", "1", "0.01", "100", "Normal"});
+  FillRow(2, "Retardation Coefficient (R)", {"2", "1", "3", "0.1", "100", "Triangle"});
+  form->Generate();
+  const std::string pdf = temp.path().toStdString() + "/results.pdf";
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  form->PrintResults();
+  platform::CurrentPrinter().SetOutputFile({});
+  QProcess text;
+  text.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  QStringList lines;
+  QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  printed.replace(QChar(0xFB01), "fi").replace(QChar(0xFB03), "ffi").replace(QChar(0xFB00), "ff");
+  for (const QString& line : printed.split('\n'))
+    if (!line.trimmed().isEmpty()) lines << line.simplified();
+  const MonteCarloStatistics& out = MonteCarlo().MonteCarloStatisticsRows(3, 1);
+  const QStringList expected = {
+      "Monte Carlo Simulation (One Dimensional)",
+      "Variant: Ground Water Darcy Velocity (V)",
+      "Input Data:",
+      "Mean: 0.5",
+      "Variance: 0.01",
+      "Minimum: 0.1",
+      "Maximum: 1",
+      "Distribution Type: Normal",
+      "Number of Monte Carlo Iterations:",
+      "100",  // the label reaches past print column 40, so the value starts the next line there
+      "Output Data:",
+  };
+  ASSERT_GE(lines.size(), 33);
+  for (int k = 0; k < expected.size(); ++k) EXPECT_EQ(lines[k], expected[k]);
+  EXPECT_EQ(lines[16], "Standard Deviation: " + QString::fromStdString(FormatByMagnitude(
+                                                    MonteCarlo().MonteCarloStatisticsRows(1, 1).StandardDeviation)));
+  EXPECT_EQ(lines[17], "Variant: Retardation Coefficient (R)");
+  EXPECT_EQ(lines[29], "Median: " + QString::fromStdString(FormatByMagnitude(out.Median)));
+  EXPECT_EQ(lines.size(), 33);
+}
+
+TEST_F(MonteCarloFormTest, ASavedSetWithoutItsRowsDoesNotBringTheWindowDown) {
+  form.reset();
+  MonteCarlo() = MonteCarloWorkingSet{};
+  MonteCarlo().MonteCarloDataLoaded = true;
+  MonteCarlo().MonteCarloCounts = {3, 3};  // rows never dimensioned
+  MonteCarloWindowSetup setup;
+  setup.Variables = {"Aquifer Porosity (n)", "Retardation Coefficient (R)"};
+  setup.Means = {"0.3", "2"};
+  form = std::make_unique<MonteCarloForm>();
+  form->ApplySetup(setup);
+  form->show();  // the subscript error is resumed silently
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(messages.Boxes().empty());
+}
+
+TEST_F(MonteCarloFormTest, SoilWaterContentAndWindAngleRules) {
+  Reopen({"Soil Porosity (n)", "Soil Water Content (w)"}, {"0.4", "0.35"});
+  FillRow(0, "Soil Porosity (n)", {"0.4", "0.3", "0.5", "0.001", "10", "Normal"});
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(form->ValidateInputData());
+  EXPECT_EQ(messages.Last().prompt, std::string("The minimum value of soil porosity  .3 is less than the soil water "
+                                                "content  .35!") +
+                                        CR + CR +
+                                        "The minimum value of soil porosity must be greater than soil water content "
+                                        " .35." +
+                                        CR + "Please give the appropriate values for soil porosity.");
+  EXPECT_EQ(messages.Last().title, "Improper Input Data");
+  FillRow(1, "Soil Water Content (w)", {"0.2", "0.1", "0.25", "0.001", "10", "Normal"});
+  EXPECT_TRUE(form->ValidateInputData());  // both drawn: water maximum below porosity minimum
+
+  Reopen({"Line Source - Wind Vector Angle (deg)"}, {"90"});
+  FillRow(0, "Line Source - Wind Vector Angle (deg)", {"90", "45", "135", "100", "10", "Uniform"});
+  EXPECT_TRUE(form->ValidateInputData());
+  Enter(0, 2, "44.9");
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(form->ValidateInputData());
+  EXPECT_EQ(messages.Last().prompt.substr(0, 51), "The valid range for Line Source - Wind Vector Angle");
+}
+
+TEST_F(MonteCarloFormTest, ImposedTermCountIsFilledInAndClosedToTheUser) {
+  Reopen({"Aquifer Porosity (n)"}, {"0.3"}, 101);
+  Enter(0, 0, "Aquifer Porosity (n)");
+  EXPECT_EQ(Input(1, 6), " 100");
+  EXPECT_FALSE(form->InputTG()->model()->flags(form->InputTG()->model()->index(0, 5)) & Qt::ItemIsEditable);
+}
+
+TEST_F(MonteCarloFormTest, GraphAndViewHandTheSameFileOn) {
+  platform::testing::ScriptedProcesses processes;
+  const std::string graph = temp.path().toStdString() + "/charvo1";
+  const std::string editor = temp.path().toStdString() + "/editor";
+  TextFileWriter(graph).Commit();
+  TextFileWriter(editor).Commit();
+  App().GraphProgramCommand = graph;
+  App().TextEditorPath = editor;
+  FillRow(0, "Aquifer Porosity (n)", {"0.3", "0.1", "0.5", "0.001", "10", "Uniform"});
+  form->Generate();
+  form->menuOptions(10)->trigger();
+  form->menuOptions(20)->trigger();
+  const std::string path = temp.path().toStdString() + "/phrea.plt";
+  ASSERT_EQ(processes.Starts().size(), 2u);
+  EXPECT_EQ(processes.Starts()[0].program, graph);
+  EXPECT_EQ(processes.Starts()[0].arguments, std::vector<std::string>{path});
+  EXPECT_EQ(processes.Starts()[1].program, editor);
+  EXPECT_EQ(processes.Starts()[1].arguments, std::vector<std::string>{path});
+  EXPECT_EQ(TextFileReader(path).LineCount(), 4u + 16u + 10u + 1u);
 }
 
 TEST_F(MonteCarloFormTest, BoundsThatAdmitNoDrawShowNoResult) {
