@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/basic.h"
 #include "frame/progress.h"
@@ -117,11 +119,13 @@ void MCInputForm::BuildWindow() {
   stopCB_->hide();
   connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
   corner->addWidget(stopCB_);
-  monteCarloElastic_ = new QLabel("Regular", this);
+  monteCarloElastic_ = new QLabel("Monte Carlo", this);
   monteCarloElastic_->setObjectName("MonteCarloElastic");
   monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   monteCarloElastic_->setAlignment(Qt::AlignCenter);
   monteCarloElastic_->setMinimumWidth(110);
+  monteCarloElastic_->setMouseTracking(true);
+  monteCarloElastic_->installEventFilter(this);
   corner->addWidget(monteCarloElastic_);
   outer->addLayout(corner);
 
@@ -140,10 +144,13 @@ void MCInputForm::BuildWindow() {
   outer->addWidget(status);
 
   new KeyPreview(this, [this] { return helpContextId_; });
-  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
-  connect(f7, &QShortcut::activated, this, [this] {
-    if (mnuFile(20)->isEnabled()) Calculate();
-  });
+  // F7 calculates whatever shift keys are held.
+  for (int shift : {0, int(Qt::SHIFT), int(Qt::CTRL), int(Qt::ALT), int(Qt::SHIFT | Qt::CTRL)}) {
+    auto* f7 = new QShortcut(QKeySequence(shift | Qt::Key_F7), this);
+    connect(f7, &QShortcut::activated, this, [this] {
+      if (mnuFile(20)->isEnabled()) Calculate();
+    });
+  }
   connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
     if (!hint.isEmpty()) helpPanel_->setText(hint);
   });
@@ -319,9 +326,13 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   results->SetRows(5);
   results->SetFixedRows(1);
   results->SetFixedCols(0);
-  results->setMinimumHeight(1400 / 15);
-  results->setMinimumWidth(2600 / 15);
-  resultLayout->addWidget(results);
+  results->setFixedWidth(2600 / 15);
+  const int rowHeight = results->fontMetrics().height() + 6;
+  results->verticalHeader()->setDefaultSectionSize(rowHeight);
+  results->setMinimumHeight(std::max(1400 / 15, 5 * rowHeight + 8));  // the heading and four rows
+  results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the two columns share the width
+  results->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  resultLayout->addWidget(results, 0, Qt::AlignLeft);
   tabs->widget(kMCCoordinatesPage)->layout()->addWidget(resultPanel);
   resultGrids_[static_cast<size_t>(d)] = results;
 
@@ -338,19 +349,36 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     AddHint(source->viewport(), kSuperpositionHint);
   }
   for (int p = 0; p < tabs->count(); ++p) AddHint(tabs->widget(p), kCalculateHint);
+  chemical->SetColumnCaption(0, "Chemical No.");
+  chemical->SetColumnCaption(1, "Chemical name");
+  chemical->SetColumnCaption(2, "Decay rate (1/hr)");
+  chemical->SetColumnCaption(3, "Effective yield factor (M/M)");
+  source->SetColumnCaption(0, "Chemical No.");
+  source->SetColumnCaption(1, "Time (hr)");
+  source->SetColumnCaption(2, "Contaminant Conc. at Inflow Boundary (mg/l)");
   for (platform::DataGrid* grid : {chemical, source}) {
     const bool chemicalGrid = grid == chemical;
-    connect(grid, &platform::DataGrid::BeforeColEdit, this, [this, grid, chemicalGrid](int col, bool* cancel) {
+    // A row with a drawn concentration (source) or a drawn rate or yield (chemical) is read-only.
+    connect(grid, &platform::DataGrid::BeforeColEdit, this, [grid, chemicalGrid](int, bool* cancel) {
       platform::ArrayStore* store = grid->Array();
       const int row = grid->Row();
       if (!store || row < store->RowLow() || row > store->RowHigh()) return;
-      if (!frame::Contains(Cell(*store, row, col + 1), "Monte")) return;
-      const std::string what = Std(Q(grid->Column(col).caption));
+      const bool marked = chemicalGrid ? frame::Contains(Cell(*store, row, 3), "Monte") ||
+                                             frame::Contains(Cell(*store, row, 4), "Monte")
+                                       : frame::Contains(Cell(*store, row, 3), "Monte");
+      if (!marked) return;
+      const std::string what = chemicalGrid ? "decay rate and yield factor" : "Contaminant Conc. at Inflow Boundary";
       platform::MsgBox("Monte Carlo selected values for " + what + " are read only." + frame::CR + frame::CR +
                            "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
                        platform::vbExclamation, "Read Only");
       *cancel = true;
-      (void)chemicalGrid;
+    });
+    auto* gridPanel = qobject_cast<QGroupBox*>(grid->parentWidget());
+    connect(grid, &platform::DataGrid::GotFocus, this, [gridPanel] {
+      gridPanel->setStyleSheet("QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }");
+    });
+    connect(grid, &platform::DataGrid::LostFocus, this, [gridPanel] {
+      gridPanel->setStyleSheet("QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }");
     });
     connect(grid, &platform::DataGrid::KeyPress, this, [this, d](int* key) {
       if (*key != 13) MarkInputsChanged(d);
@@ -361,6 +389,10 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     if (i == ResultPanel(d)) continue;
     panelOf_[Panel(d, i)] = {d, i};
     Panel(d, i)->installEventFilter(this);
+    if (QLabel* units = Units(d, i)) {
+      unitsOf_[units] = {d, i};
+      units->installEventFilter(this);
+    }
     QLineEdit* box = Text(d, i);
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
@@ -370,6 +402,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
       palette.setColor(QPalette::Text, marked ? QColor(255, 0, 0) : QColor(0, 0, 0));
       box->setPalette(palette);
       box->setReadOnly(marked);
+      if (marked) box->setCursorPosition(0);  // the marker shows its "Monte Carlo"
     });
   }
   tabs->hide();
@@ -390,14 +423,11 @@ void MCInputForm::Load() {
   if (State().NewModelAccepted) ClearTGData(State().ModelData.ModelName);
   for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(resultGrids_[static_cast<size_t>(d)], 0);
   setDisplay();
-  // Grid headings.
+  // Source grid headings; the time heading of the model's grid follows its label in ShowModelData.
   for (int d = 1; d <= 3; ++d) {
-    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(0, "Chemical No.");
-    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(1, "Chemical name");
-    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(2, "Decay rate (1/hr)");
-    chemicalGrids_[static_cast<size_t>(d)]->SetColumnCaption(3, "Effective yield factor (M/M)");
-    sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(0, "Chemical No.");
-    sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(1, "Time (hr)");
+    sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(1, "Time (day)");
+    sourceGrids_[static_cast<size_t>(d)]->SetColumnCaption(
+        2, "Contaminant Conc. at Inflow Boundary (" + frame::Trim(State().ModelData.ConcentrationUnit) + ")");
   }
   SetTGConcentrationUnit();
   ShowModelData();
@@ -634,12 +664,7 @@ void MCInputForm::ShowModelData() {
   SetSourceGridTimeCaption();
   SendGWDataToTGData();
   state.ModelLoaded = false;
-  // A stochastic source locks the source inputs and makes the calculation a Monte Carlo one.
-  if (d != 0) {
-    const bool sampled = state.SourceIsStochastic || state.ChainSourceIsStochastic;
-    Text(d, TimeRangeBox(d))->setEnabled(!sampled);
-    if (sampled) monteCarloElastic_->setText("Monte Carlo");
-  }
+  ShowMonteCarloState();
   MonteCarloDisplayStyle();
 }
 
@@ -911,14 +936,32 @@ void MCInputForm::CommitChemicalCount(int d) {
   SendGWDataToTGData();
 }
 
+void MCInputForm::ShowMonteCarloState() {
+  const ProgramState& state = State();
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  const bool sampled = state.SourceIsStochastic;
+  Text(d, TimeRangeBox(d))->setEnabled(!sampled);
+  Text(d, SuperpositionBox(d))->setEnabled(!sampled);
+  sourceGrids_[static_cast<size_t>(d)]->SetColumnLocked(1, sampled);
+  // Drawn decay rates or yields make the calculation a Monte Carlo one too.
+  if (sampled || state.ChainSourceIsStochastic) monteCarloElastic_->setText("Monte Carlo");
+}
+
 void MCInputForm::MonteCarloDisplayStyle() {
   const int d = ActiveDimension();
   if (d == 0) return;
-  for (platform::DataGrid* grid : {sourceGrids_[static_cast<size_t>(d)], chemicalGrids_[static_cast<size_t>(d)]}) {
-    platform::CellStyle& style = grid->AddStyle("MonteCarloStyle");
+  // Red text for the drawn cells: the concentration of a source, the decay rate and yield of a chemical.
+  const std::vector<std::pair<platform::DataGrid*, std::vector<int>>> styled = {
+      {sourceGrids_[static_cast<size_t>(d)], {2}}, {chemicalGrids_[static_cast<size_t>(d)], {2, 3}}};
+  int number = d;
+  for (const auto& [grid, columns] : styled) {
+    const std::string name = "MonteCarloStyle" + std::to_string(number);
+    platform::CellStyle& style = grid->AddStyle(name);
     style.foreColor = QColor(255, 0, 0);
-    for (int col = 1; col < grid->ColumnCount(); ++col) grid->AddConditionalStyle(col, "MonteCarloStyle", "Monte");
+    for (int col : columns) grid->AddConditionalStyle(col, name, "Monte");
     grid->Refresh();
+    number += 3;
   }
 }
 

@@ -108,6 +108,9 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   void StopClick();
   void HelpClick();
   void PanelClick(int dimension, int index);
+  void UnitLabelClick(int dimension, int index);
+  // Locks the time inputs of the source while its concentration is drawn from the simulation.
+  void ShowMonteCarloState();
   int HelpContextId() const { return helpContextId_; }
 
   // UnitLabels
@@ -149,7 +152,11 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   void RestoreBaseValues(int dimension);
   bool QuerySave();
   void HeaderLabelClick(int which);
+  void BoxGotFocus(int dimension, int index);
   void BoxLostFocus(int dimension, int index);
+  void SetBoxAppearance(int dimension, int index, bool focused);
+  void ShowReadOnly(int dimension, int index);
+  void PostTab();
   void ChangeGridTimeUnit(const std::string& oldUnit, const std::string& newUnit);
 
   std::unique_ptr<platform::Form> form_;
@@ -169,7 +176,7 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   QLabel* monteCarloElastic_ = nullptr;
   QToolButton* stopCB_ = nullptr;
   std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
-  std::map<QObject*, std::pair<int, int>> boxOf_, panelOf_;
+  std::map<QObject*, std::pair<int, int>> boxOf_, panelOf_, unitsOf_;
   std::map<QObject*, QString> moveHints_, clickHints_;  // help line texts by control
   void AddHint(QWidget* control, const char* text, bool onClick = false);
   std::string textOnFocus_;

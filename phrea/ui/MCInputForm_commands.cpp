@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "frame/basic.h"
@@ -52,6 +53,19 @@ bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResu
 
 int DimensionOf(const std::string& name) { return ModelDimension(name); }
 bool& MultiOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedMulti1D + d - 1)]; }
+
+// Focus changes of window activation and pop-up menus are no entry into or exit from a box.
+bool IgnoredFocusReason(QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Text, color);
+  palette.setColor(QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
 
 // Thrown by a failed check after its message and focus step.
 struct Failed {};
@@ -327,6 +341,7 @@ void MCInputForm::Calculate() {
     menuFile(30)->setEnabled(true);
     menuFile(40)->setEnabled(true);
     RefreshResultsMenu();
+    ShowMonteCarloState();
   }
   DefaultPointer();
 }
@@ -491,7 +506,7 @@ void MCInputForm::MenuResultsClick(int index) {
   if (d != 0 && MultiOutdated(d) && !AskResultsNotUpdated()) return;
   bool single = m.XCount == 1 && m.TCount == 1;
   if (d >= 2) single = single && m.YCount == 1;
-  if (d == 3) single = single && m.ZCount == 1;
+  if (d == 3) single = single && m.ZCount != 0;  // any number of planes at one x, y and t
   const std::string notCorrect = "Output Data are not correct! " + kCR + kCR + "  Please select calculate before choosing this option.";
   if (index == 10) {
     if (ResultsMatchInputs()) {
@@ -559,17 +574,16 @@ void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std:
 void MCInputForm::RestoreBaseValues(int d) {
   if (d == 0) return;
   for (int index : form_->Indexes(d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3")) {
-    if (index == ResultPanel(d)) continue;
-    bool point = false;
-    for (const auto& [box, range] : PointBoxes(d)) point = point || box == index;
-    if (point) continue;
+    if (index == ResultPanel(d) || index == ChemicalCountBox(d)) continue;
     QLineEdit* box = Text(d, index);
     box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
   }
-  for (platform::ArrayStore* store : {&MCSourceTDBData(), &ChemicalTDBData()})
-    for (int row = store->RowLow(); row <= store->RowHigh(); ++row)
-      for (int col = 2; col <= store->ColHigh(); ++col)
-        store->Set(row, col, frame::MonteCarloBaseValue(store->Get(row, col)));
+  // Only the cells the simulation can draw: names and times may hold any text.
+  const std::vector<std::pair<platform::ArrayStore*, int>> drawn = {
+      {&MCSourceTDBData(), 3}, {&ChemicalTDBData(), 3}, {&ChemicalTDBData(), 4}};
+  for (const auto& [store, col] : drawn)
+    for (int row = 1; row <= std::min<int>(State().ChemicalCount, store->RowHigh()); ++row)
+      if (col <= store->ColHigh()) store->Set(row, col, frame::MonteCarloBaseValue(store->Get(row, col)));
   InputTG(d)->Refresh();
   ChemicalInputTG(d)->Refresh();
 }
@@ -581,38 +595,47 @@ void MCInputForm::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else {
+    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();
     return;
   }
   if (index != 10) return;
-  if (!ValidateInput()) {
-    DefaultPointer();
-    return;
-  }
-  Hourglass();
   const int d = ActiveDimension();
-  const std::vector<std::function<void()>> steps = {
-      [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
-      [&] { RestoreBaseValues(d); },
-      [&] { holdDataSet(); },
-      [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
-      [&] { SendGWDataToTGData(); },
-      [&] { SendTGDataToGWData(); },
-      [&] {
-        if (State().DataState == 1) {
-          menuFile(30)->setEnabled(false);
-          menuFile(40)->setEnabled(false);
-          RefreshResultsMenu();
-        }
-        const int headed = DimensionOfModelE();
-        if (headed != 0)
-          Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
-        MonteCarloDisplayStyle();
-      },
+  auto heading = [this] {
+    const int headed = DimensionOfModelE();
+    if (headed != 0)
+      Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   };
+  std::vector<std::function<void()>> steps;
+  if (ValidateInput()) {
+    steps = {
+        [&] { Hourglass(); },
+        [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
+        [&] { RestoreBaseValues(d); },
+        [&] { holdDataSet(); },
+        // The put-back writes straight into the grid stores.
+        [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
+        [&] { ShowMonteCarloState(); },
+        [&] {
+          if (d != 0) {
+            InputTG(d)->Refresh();
+            ChemicalInputTG(d)->Refresh();
+          }
+          SendTGDataToGWData();
+        },
+        [&] {
+          if (State().DataState == 1) {
+            menuFile(30)->setEnabled(false);
+            menuFile(40)->setEnabled(false);
+            RefreshResultsMenu();
+          }
+        },
+    };
+  }
+  steps.push_back(heading);
+  steps.push_back([&] { MonteCarloDisplayStyle(); });
   for (const auto& step : steps) {
     bool leave = false;
     try {
@@ -666,7 +689,7 @@ void MCInputForm::MenuFileClick(int index) {
         break;
       bool written = false;
       if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, " Filename: " + state.ModelData.DataFilePath);
+      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
       SetWindowCaptionFromPath();
       if (written) state.DataState = 0;
       break;
@@ -675,6 +698,7 @@ void MCInputForm::MenuFileClick(int index) {
       bool goOn = false;
       if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
       ResetModel(state, "Partial");
+      state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
       ClearTGData(state.ModelData.ModelName);
       for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d), 0);
       if (!guarded([&] { setDisplay(); })) break;
@@ -768,17 +792,45 @@ void MCInputForm::HeaderLabelClick(int which) {
   }
 }
 
+void MCInputForm::PostTab() {
+  QTimer::singleShot(0, this, [this] { focusNextChild(); });
+}
+
+void MCInputForm::ShowReadOnly(int d, int index) {
+  platform::MsgBox("Monte Carlo selected values for " + Std(Panel(d, index)->title()) + " are read only." + kCR + kCR +
+                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
+                   platform::vbExclamation, "Read Only");
+}
+
 void MCInputForm::PanelClick(int d, int index) {
   for (const auto& [point, range] : PointBoxes(d))
     if (point == index) return;
+  if (index == ResultPanel(d)) return;
+  QLineEdit* box = Text(d, index);
+  if (frame::Contains(Std(box->text()), "Monte Carlo")) ShowReadOnly(d, index);
+  else if (box->isEnabled()) box->setFocus(Qt::MouseFocusReason);
+}
+
+// A unit label stands for its box, as the panel around them does.
+void MCInputForm::UnitLabelClick(int d, int index) { PanelClick(d, index); }
+
+void MCInputForm::SetBoxAppearance(int d, int index, bool focused) {
+  const QColor color = focused ? QColor(0, 0, 255) : QColor(0, 0, 0);
+  Panel(d, index)->setStyleSheet(focused ? "QGroupBox { color: rgb(0,0,255); font-weight: bold; }" : "");
+  if (QLabel* units = Units(d, index)) SetTextColor(units, color);
+  SetTextColor(Text(d, index), color);
+}
+
+void MCInputForm::BoxGotFocus(int d, int index) {
   QLineEdit* box = Text(d, index);
   if (frame::Contains(Std(box->text()), "Monte Carlo")) {
-    platform::MsgBox("Monte Carlo selected values for " + Std(Panel(d, index)->title()) + " are read only." + kCR + kCR +
-                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
-  } else if (box->isEnabled()) {
-    box->setFocus(Qt::MouseFocusReason);
+    // A marked box is read-only: the focus passes on.
+    SetTextColor(box, QColor(255, 0, 0));
+    PostTab();
+    return;
   }
+  SetBoxAppearance(d, index, true);
+  textOnFocus_ = frame::Trim(Std(box->text()));
 }
 
 void MCInputForm::BoxLostFocus(int d, int index) {
@@ -802,51 +854,93 @@ void MCInputForm::BoxLostFocus(int d, int index) {
       CommitChemicalCount(d);
     }
   }
-  if (!frame::Contains(text, "Monte Carlo") && frame::Trim(text) != textOnFocus_) MultiOutdated(d) = true;
+  if (!frame::Contains(text, "Monte Carlo")) {
+    SetBoxAppearance(d, index, false);
+    if (frame::Trim(text) != textOnFocus_) MultiOutdated(d) = true;
+  }
   if (pointBox >= 0) {
     double minimum = 0, maximum = 0, interval = 0, constant = 0;
     ParseRange(text, minimum, maximum, interval, constant);
-    Text(d, pointBox)->setText(Q(frame::FormatByMagnitude(constant)));
+    Text(d, pointBox)->setText(Q(frame::Str(frame::Val(frame::FormatByMagnitude(constant)))));
   }
 }
 
 bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
-    const auto& hints = event->type() == QEvent::MouseMove ? moveHints_ : clickHints_;
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
+    const auto& hints = type == QEvent::MouseMove ? moveHints_ : clickHints_;
     auto hint = hints.find(watched);
     if (hint != hints.end() && helpPanel_) helpPanel_->setText(hint->second);
   }
+  if (watched == monteCarloElastic_) {
+    if (type == QEvent::MouseMove || type == QEvent::Enter)
+      helpPanel_->setText(monteCarloElastic_->text() == "Monte Carlo"
+                              ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+                              : " No variable is using values from the Monte Carlo simulation. Click to run Monte "
+                                "Carlo simulation.");
+    else if (type == QEvent::MouseButtonRelease && mnuFile(40)->isEnabled())
+      MenuMonteCarloClick(10);
+    return QDialog::eventFilter(watched, event);
+  }
   for (int k = 0; k < 3; ++k) {
-    if (watched == headerLabels_[static_cast<size_t>(k)] && event->type() == QEvent::MouseButtonRelease) {
+    QPlainTextEdit* header = header_[static_cast<size_t>(k)];
+    QLabel* label = headerLabels_[static_cast<size_t>(k)];
+    if (watched == label && type == QEvent::MouseButtonRelease) {
       frame::GuardedStep([this, k] { HeaderLabelClick(k); });
       return true;
     }
-    if (watched == header_[static_cast<size_t>(k)] && event->type() == QEvent::KeyPress && State().DataState == 0)
-      State().DataState = 2;
+    if (watched != header) continue;
+    if (type == QEvent::FocusIn && !IgnoredFocusReason(event)) {
+      label->setStyleSheet("color: rgb(255,0,0);");
+      SetTextColor(header, QColor(255, 0, 0));
+      textOnFocus_ = frame::Trim(Std(header->toPlainText()));
+    } else if (type == QEvent::FocusOut && !IgnoredFocusReason(event)) {
+      label->setStyleSheet("color: rgb(0,0,255);");
+      SetTextColor(header, QColor(0, 0, 0));
+    } else if (type == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      // No line breaks in a header: Enter moves on.
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        PostTab();
+        return true;
+      }
+      if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
+    }
+    return QDialog::eventFilter(watched, event);
   }
   auto panel = panelOf_.find(watched);
-  if (panel != panelOf_.end() && event->type() == QEvent::MouseButtonRelease) {
+  if (panel != panelOf_.end() && type == QEvent::MouseButtonRelease) {
     PanelClick(panel->second.first, panel->second.second);
     return true;
+  }
+  auto units = unitsOf_.find(watched);
+  if (units != unitsOf_.end()) {
+    if (type == QEvent::MouseButtonRelease) {
+      UnitLabelClick(units->second.first, units->second.second);
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
   }
   auto it = boxOf_.find(watched);
   if (it == boxOf_.end()) return QDialog::eventFilter(watched, event);
   const auto [d, index] = it->second;
   QLineEdit* box = Text(d, index);
   const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
-  switch (event->type()) {
+  switch (type) {
     case QEvent::FocusIn:
-      // A marked box is read-only: the focus passes on.
-      if (marked) QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
-      else textOnFocus_ = frame::Trim(Std(box->text()));
+      if (!IgnoredFocusReason(event)) BoxGotFocus(d, index);
       break;
     case QEvent::FocusOut:
-      if (!closing_) frame::GuardedStep([this, d = d, index = index] { BoxLostFocus(d, index); });
+      if (!closing_ && !IgnoredFocusReason(event))
+        frame::GuardedStep([this, d = d, index = index] { BoxLostFocus(d, index); });
+      break;
+    case QEvent::MouseButtonPress:
+      if (marked) ShowReadOnly(d, index);
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
+        PostTab();
         return true;
       }
       if (key->text().isEmpty()) break;

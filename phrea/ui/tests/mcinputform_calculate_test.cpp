@@ -155,6 +155,27 @@ TEST_F(MCCalculateTest, ResultsOfTheChosenChemicalGoToTheGraphingProgram) {
   EXPECT_TRUE(messages_.Boxes().empty());
 }
 
+TEST_F(MCCalculateTest, ThreeDimensionalSinglePointGraphIsRefusedWhateverTheZCount) {
+  Open("Three Dimensional", "Infinite", "Continuous / Point");
+  SetChain(3, kTwoChemicals);
+  W().SendTGDataToGWData();
+  ModelData& m = State().ModelData;
+  m.XCount = 1;
+  m.YCount = 1;
+  m.ZCount = 4;
+  m.TCount = 1;
+  m.XConstant = 50;
+  m.TConstant = 100;
+  State().DataState = 1;  // nothing fits the boxes
+  messages_.Answer(platform::vbOK);
+  Pick(0);
+  W().MenuResultsClick(10);
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Error Information");
+  EXPECT_EQ(messages_.Last().prompt, "Only single value at x = 50 and t = 100 is computed! \r\r");
+  EXPECT_TRUE(processes_.Starts().empty());
+}
+
 TEST_F(MCCalculateTest, PickerAnswersByListPosition) {
   State().ChemicalCount = 3;
   State().ChemicalArrays.ChemicalNames = {"A", "B", "A"};

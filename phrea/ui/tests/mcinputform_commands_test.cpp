@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -129,10 +130,12 @@ TEST_F(MCInputFormTest, CountAndRangeBoxesActWhenLeft) {
   EXPECT_EQ(W().focusWidget(), W().Text(1, 11));  // back in the box until it holds a count
   Set(1, 11, "3");
 
-  // A range box refreshes its point box.
+  // A range box refreshes its point box in the print layout: a blank before it, no zero before the point.
   W().Tab(1)->setCurrentIndex(0);
   leave(3, "0:200:20:120");
-  EXPECT_EQ(Get(1, 6), "120");
+  EXPECT_EQ(Get(1, 6), " 120");
+  leave(4, "0:1:0.1:0.5");
+  EXPECT_EQ(Get(1, 7), " .5");
   // Letters are kept out of the boxes; the edit marks the model changed.
   State().DataState = 0;
   W().Text(1, 0)->setFocus();
@@ -140,6 +143,98 @@ TEST_F(MCInputFormTest, CountAndRangeBoxesActWhenLeft) {
   EXPECT_EQ(State().DataState, 1);
   EXPECT_FALSE(W().menuFile(30)->isEnabled());
   EXPECT_FALSE(W().mnuFile(30)->isEnabled());
+}
+
+QColor TextColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); }
+
+TEST_F(MCInputFormTest, FocusLooksUnitLabelsAndHeaderBoxes) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  W().show();
+  W().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+  const QColor blue(0, 0, 255), black(0, 0, 0), red(255, 0, 0);
+
+  // The box with the focus: distinct panel, blue caption, unit label and text; black again when left.
+  W().Tab(1)->setCurrentIndex(3);
+  W().Text(1, 0)->setFocus();
+  EXPECT_TRUE(W().Panel(1, 0)->styleSheet().contains("rgb(0,0,255)"));
+  EXPECT_EQ(TextColor(W().Units(1, 0)), blue);
+  EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), blue);
+  W().Text(1, 1)->setFocus();
+  EXPECT_TRUE(W().Panel(1, 0)->styleSheet().isEmpty());
+  EXPECT_EQ(TextColor(W().Units(1, 0)), black);
+  EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), black);
+
+  // A unit label stands for its box: the count box behind its blank label takes the focus; a
+  // disabled box does not; a drawn box explains that it is read-only.
+  W().Tab(1)->setCurrentIndex(1);
+  Click(W().Units(1, 11));
+  EXPECT_EQ(W().focusWidget(), W().Text(1, 11));
+  W().Tab(1)->setCurrentIndex(3);
+  W().Text(1, 1)->setEnabled(false);
+  Click(W().Units(1, 1));
+  EXPECT_NE(W().focusWidget(), W().Text(1, 1));
+  Set(1, 0, "Monte Carlo |0.3: 1");
+  messages_.Answer(platform::vbOK);
+  Click(W().Units(1, 0));
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Read Only");
+  EXPECT_EQ(messages_.Last().prompt,
+            "Monte Carlo selected values for  Ground Water Darcy Velocity (V) are read only.\r\r"
+            "To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  EXPECT_NE(W().focusWidget(), W().Text(1, 0));
+  // Clicking into the drawn box says the same; the point-box labels do nothing.
+  messages_.Answer(platform::vbOK);
+  Click(W().Text(1, 0));
+  EXPECT_EQ(messages_.Boxes().size(), 2u);
+  EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), red);
+  W().Tab(1)->setCurrentIndex(0);
+  Click(W().Units(1, 6));
+  EXPECT_EQ(messages_.Boxes().size(), 2u);
+
+  // Header boxes: red while focused; Enter moves on without a line break or a change of state.
+  State().DataState = 0;
+  W().TitleTB()->setFocus();
+  EXPECT_EQ(W().TitleTB()->palette().color(QPalette::Text), red);
+  QTest::keyClick(W().TitleTB(), Qt::Key_Return);
+  EXPECT_EQ(W().TitleTB()->toPlainText(), "");
+  EXPECT_EQ(State().DataState, 0);
+  QApplication::processEvents();
+  EXPECT_NE(W().focusWidget(), W().TitleTB());
+  EXPECT_EQ(W().TitleTB()->palette().color(QPalette::Text), black);
+  QTest::keyClicks(W().AuthorTB(), "A");
+  EXPECT_EQ(State().DataState, 2);
+
+  // The panel of the grid with the focus is raised and blue.
+  W().Tab(1)->setCurrentIndex(1);
+  auto* panel = qobject_cast<QWidget*>(W().ChemicalInputTG(1)->parentWidget());
+  W().ChemicalInputTG(1)->setFocus();
+  EXPECT_TRUE(panel->styleSheet().contains("outset"));
+  W().Text(1, 11)->setFocus();
+  EXPECT_TRUE(panel->styleSheet().contains("inset"));
+}
+
+TEST_F(MCInputFormTest, MonteCarloPanelExplainsItselfAndStartsGenerate) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  Set(1, 0, "");
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(W().MonteCarloElastic(), &move);
+  EXPECT_EQ(W().HelpPanel()->text().toStdString(),
+            " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
+  W().Label5(1)->setText("Compute Monte Carlo at:");
+  messages_.Answer(platform::vbOK);
+  Click(W().MonteCarloElastic());
+  ASSERT_EQ(messages_.Boxes().size(), 1u);  // Generate validates first
+  EXPECT_EQ(messages_.Last().title, "No input data");
+  EXPECT_EQ(W().Label5(1)->text().toStdString(), "Computed at");
+  W().MonteCarloElastic()->setText("Monte Carlo");
+  QApplication::sendEvent(W().MonteCarloElastic(), &move);
+  EXPECT_EQ(W().HelpPanel()->text().toStdString(),
+            " Atleast one of the variables is using values from the Monte Carlo simulation.");
 }
 
 }  // namespace

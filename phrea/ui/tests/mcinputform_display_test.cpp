@@ -59,6 +59,7 @@ TEST_F(MCInputFormTest, DisplayFollowsTheModel) {
     EXPECT_EQ(W().ChemicalInputTG(d)->Array(), &ChemicalTDBData());
     EXPECT_EQ(W().InputTG(d)->Array(), &MCSourceTDBData());
     EXPECT_EQ(W().InputTG(d)->Column(1).caption, "Time (day)");
+    EXPECT_EQ(W().ChemicalInputTG(d)->Column(2).caption, "Decay rate (1/day)");
     EXPECT_EQ(W().ResultsGrid(d)->TextMatrix(0, 1), "Conc. (mg/l)");
   }
   EXPECT_TRUE(messages_.Boxes().empty());

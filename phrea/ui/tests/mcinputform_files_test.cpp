@@ -53,13 +53,20 @@ TEST_F(MCInputFormTest, SaveCloseOpenRestoresBoxesAndBothGrids) {
 
     platform::testing::ScriptedDialogs dialogs;
     const std::string path = Temp(kind.file);
+    QLabel filenamePanel;  // the main window's status panel
+    filenamePanel.setObjectName("filenamePanel");
     dialogs.ChooseFile(path);
     W().MenuFileClick(40);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(State().DataState, 0);
     EXPECT_EQ(W().windowTitle().toStdString(), std::string("Ground Water Model (Saturated) -- FileName: ") + kind.file);
+    EXPECT_EQ(filenamePanel.text().toStdString(), "Filename: " + path);
+    W().MenuFileClick(30);
+    EXPECT_EQ(filenamePanel.text().toStdString(), " Filename: " + path);
 
+    // Close keeps the window a decay-chain window: a later save writes the chain layout.
     W().MenuFileClick(45);
+    EXPECT_TRUE(State().IsMultiChemical);
     EXPECT_EQ(Get(d, d == 1 ? 3 : 0), "");
     ASSERT_EQ(ChemicalTDBData().RowCount(), 1);  // one empty chemical
     EXPECT_EQ(ChemicalTDBData().Get(1, 2), "");

@@ -51,8 +51,9 @@ class MCMonteCarloTest : public MCInputFormTest {
     MCInputFormTest::TearDown();
   }
 
-  // The velocity drawn 100 times from a normal distribution (F7), its variants chosen, File > Exit.
-  void DriveMonteCarloWindow(frame::MonteCarloForm& form) {
+  // One input drawn 100 times from a normal distribution (F7), its variants chosen, File > Exit.
+  void DriveMonteCarloWindow(frame::MonteCarloForm& form, const std::string& variable = kVelocity,
+                             const std::vector<std::string>& parameters = {"0.2", "0.4", "0.0004"}) {
     EXPECT_EQ(form.windowTitle().toStdString(), "Monte Carlo Simulation (One Dimensional)");
     std::vector<std::string> variables;
     for (int k = 0; k < form.VariantLB1()->count(); ++k) variables.push_back(form.VariantLB1()->item(k)->text().toStdString());
@@ -65,10 +66,8 @@ class MCMonteCarloTest : public MCInputFormTest {
       inputs->SetCurrentCell(1, col);
       inputs->model()->setData(inputs->model()->index(0, col), QString::fromStdString(text), Qt::EditRole);
     };
-    enter(0, kVelocity);
-    enter(2, "0.2");
-    enter(3, "0.4");
-    enter(4, "0.0004");
+    enter(0, variable);
+    for (int k = 0; k < 3; ++k) enter(2 + k, parameters[static_cast<size_t>(k)]);
     enter(5, "100");
     enter(6, "Normal");
     QTest::keyClick(&form, Qt::Key_F7);
@@ -149,6 +148,50 @@ TEST_F(MCMonteCarloTest, GenerateCalculateAndGraphOneChemical) {
     EXPECT_NEAR(frame::Val(lines[first + static_cast<size_t>(k) - 1]), value, 1e-3 * value + 1e-12) << k;
   }
   EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+TEST_F(MCMonteCarloTest, DrawnSourceConcentrationLocksTheSourceTimes) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  ChemicalTDBData().Set(1, 2, "MTBE");  // a name with an "M" in it is no marker
+  bool driven = false;
+  platform::testing::WhenModal([&](QWidget* modal) {
+    if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
+      driven = true;
+      DriveMonteCarloWindow(*form, "MTBE's Concentration", {"8", "12", "0.01"});
+    }
+    CloseIfOpen(modal);
+  });
+  W().menuMonteCarlo(10)->trigger();
+  ASSERT_TRUE(driven);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(ChemicalTDBData().Get(1, 2), "MTBE");
+  // The marker stays in the grid store and reaches the chain arrays.
+  EXPECT_TRUE(frame::Contains(MCSourceTDBData().Get(1, 3), "Monte Carlo")) << MCSourceTDBData().Get(1, 3);
+  EXPECT_TRUE(frame::Contains(State().ChemicalArrays.ChemicalSourceConcentrations.at(0), "Monte Carlo"));
+  EXPECT_EQ(MCSourceTDBData().Get(2, 3), "2");
+  EXPECT_TRUE(State().SourceIsStochastic);
+  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+  EXPECT_FALSE(W().Text(1, 4)->isEnabled());
+  EXPECT_FALSE(W().Text(1, 5)->isEnabled());
+  EXPECT_TRUE(W().InputTG(1)->Column(1).locked);
+  // The whole row of a drawn source is read-only, its time included; the other row is not.
+  platform::DataGrid* sources = W().InputTG(1);
+  messages_.Answer(platform::vbOK);
+  bool cancel = false;
+  sources->SetCurrentCell(1, 1);
+  emit sources->BeforeColEdit(1, &cancel);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Read Only");
+  EXPECT_EQ(messages_.Last().prompt,
+            "Monte Carlo selected values for Contaminant Conc. at Inflow Boundary are read only.\r\r"
+            "To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  cancel = false;
+  sources->SetCurrentCell(2, 1);
+  emit sources->BeforeColEdit(1, &cancel);
+  EXPECT_FALSE(cancel);
 }
 
 }  // namespace
