@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "frame/basic.h"
+#include "frame/error_reporter.h"
 #include "frame/runtime_error.h"
+#include "frame/state.h"
 #include "platform/msgbox.h"
 #include "surface/core/datafile.h"
 #include "surface/core/modelrun.h"
@@ -454,8 +456,11 @@ void copyMCtoFarField(const std::string& key, bool toModel) {
     platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoFarField)", platform::vbOKOnly, kMainTitle);
     return;
   }
-  if (toModel) CopyWorkingSetToStore(FarFieldStore(model));
-  else CopyStoreToWorkingSet(FarFieldStore(model));
+  frame::GuardedStep([&] {
+    if (toModel) CopyWorkingSetToStore(FarFieldStore(model));
+    else CopyStoreToWorkingSet(FarFieldStore(model));
+  });
+  frame::SetMousePointer(frame::MousePointer::Default);
 }
 
 // ---------------------------------------------------------------------------------------------

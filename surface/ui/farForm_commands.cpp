@@ -554,7 +554,8 @@ void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
 
 void farForm::MenuMCClick(int index) {
   if (index == 10) {
-    MonteCarloRoad road = GenerateRoad(this, this, kRows - 1);
+    // The count rows 14 to 16 take no statistics.
+    MonteCarloRoad road = GenerateRoad(this, this, 13);
     road.check = [this] { return dataisOK(); };
     road.stripMarkers = [this] {
       const bool box = Current() == FarModel::Box;

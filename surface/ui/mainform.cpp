@@ -142,7 +142,14 @@ void mainform::MenuNewClick(int index) {
   // A save from the query writes the model's own file.
   CMDialog1.Tag = ModelFileName(FamilyKeyOf(index), CurrentModelOf(index));
   const bool closed = CloseModel(CMDialog1, FamilyKeyOf(index), CurrentModelOf(index));
-  if (closed) ShowFamilyWindow(index);
+  if (!closed) return;
+  if (index == 20) {
+    // A new box model starts with one tributary, one outflow and one source, all zero.
+    std::vector<std::string>& box = FarField(FarModel::Box).Inputs;
+    for (int field : {bx::InflowCount, bx::OutflowCount, bx::ExternalSourceCount}) box[static_cast<size_t>(field)] = "1";
+    BoxModelArrays() = BoxModelArraySet{{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
+  }
+  ShowFamilyWindow(index);
 }
 
 void mainform::MenuCloseClick(int index) {

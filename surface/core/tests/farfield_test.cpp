@@ -237,6 +237,9 @@ TEST_F(FarFieldCore, RegularRunsEqualDirectCalls) {
     l.Time = 10.0 * (i - 1);
     EXPECT_EQ(FarField(FarModel::SmallLakes).Results(i), rSmallLakes(&l));
   }
+  // By hand: Co qo / (q + V lambda) (1 - exp(-(q/V + lambda) t)) at t = 30.
+  EXPECT_NEAR(FarField(FarModel::SmallLakes).Results(4),
+              5.0 * 100 / (80 + 1e5 * 0.01) * (1 - std::exp(-(80 / 1e5 + 0.01) * 30)), 1e-12);
 
   // Longitudinal: steady one-dimensional, instantaneous x by t.
   SetInputs(FarModel::Longitudinal, {"2", "0.3", "50", "100:300:100", "1e-5", "0.5", "20", "0:1000:500", "2", "30"}, 0);

@@ -400,5 +400,51 @@ TEST_F(FarFormTest, InputRowsMarkChangesAndStaleResults) {
   EXPECT_EQ(messages.Last().title, "Read Only");
 }
 
+// File > Close refused at the save question keeps the pending results pending, so that leaving
+// the window still asks about them.
+TEST_F(FarFormTest, CloseRefusedKeepsThePendingResults) {
+  auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:1500:250", "20", "1000"});
+  form->MenuCalculateClick();
+  State().CurrentModelState = 2;
+  messages.Answer(platform::vbCancel);
+  form->MenuFileClick(45);
+  EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_EQ(State().CurrentModelState, 2);
+  EXPECT_EQ(FarField(FarModel::Estuary).Inputs[es::XRange], "1000:1500:250");
+  EXPECT_EQ(form->riverDataTextBox[5]->text(), QStringLiteral("1000:1500:250"));
+  messages.Answer(platform::vbNo);
+  form->close();
+  EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_FALSE(form->isVisible());
+}
+
+// The statistics put back after Generate reach the box model's inputs, never its count rows.
+TEST_F(FarFormTest, GenerateLeavesTheBoxCountsAlone) {
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  set.MonteCarloCounts = {3, 3};
+  set.MonteCarloIterations = 1;
+  set.MonteCarloInputRows.ReDim(3, 1);
+  set.MonteCarloStatisticsRows.ReDim(3, 1);
+  set.MonteCarloSamples.ReDim(3, 0, 1);
+  const char* names[] = {"Volume of Lake or Reservoir (V)", "Zeroth-Order Loss Rate (Ko)", "No. of Inflow Tributaries"};
+  for (int i = 1; i <= 3; ++i) {
+    frame::MonteCarloStatistics& row = set.MonteCarloStatisticsRows(i, 1);
+    row.VariableName = names[i - 1];
+    row.HasResults = true;
+    row.Choice = "Maximum";
+    row.Maximum = i == 1 ? "2000" : "9";
+  }
+  copyMCtoFarField(kBoxModel, true);
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    mc->Exit();
+  });
+  form->MenuMCClick(10);
+  EXPECT_EQ(form->riverDataTextBox[12]->text(), QStringLiteral("2000"));
+  EXPECT_EQ(frame::Trim(form->riverDataTextBox[14]->text().toStdString()), "1");
+}
+
 }  // namespace
 }  // namespace surface::ui::testing

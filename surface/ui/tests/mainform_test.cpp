@@ -6,8 +6,10 @@
 #include "frame/basic.h"
 #include "frame/utilities.h"
 #include "surface/core/datafile.h"
+#include "surface/core/farfield.h"
 #include "surface/core/sediment.h"
 #include "surface/ui/family.h"
+#include "surface/ui/farForm.h"
 #include "surface/ui/mainform.h"
 #include "surface_ui_test.h"
 
@@ -114,6 +116,41 @@ TEST_F(SurfaceUiTest, OpenFromTheMainWindowKeepsTheSedimentFile) {
   window.MenuOpenClick(30);
   EXPECT_EQ(Sediment(SedimentModel::Estuaries).DataFilePath, path);
   EXPECT_EQ(caption, "Sediment  Model (Estuaries -- bay.etr)");
+}
+
+// File > New > Far Field starts the box model with one tributary, outflow and source; a cancelled
+// save question leaves the model and its lists alone.
+TEST_F(SurfaceUiTest, NewFarFieldStartsTheBoxModelWithOneOfEach) {
+  ExpectBoxes(5);
+  mainform window(program.string());
+  messages.Clear();
+  std::vector<std::string>& box = FarField(FarModel::Box).Inputs;
+  box[bx::InflowCount] = "2";
+  box[bx::OutflowCount] = "1";
+  box[bx::ExternalSourceCount] = "1";
+  BoxModelArrays() = BoxModelArraySet{{0, 50, 60}, {0, 2, 3}, {0, 110}, {0, 7}};
+  State().CurrentFarFieldModel = kBoxModel;
+  State().CurrentModelState = 2;
+  messages.Answer(platform::vbCancel);
+  window.MenuNewClick(20);  // no window: it would wait here
+  int shown = 0;
+  EXPECT_EQ(box[bx::InflowCount], "2");
+  EXPECT_EQ(BoxModelArrays().InflowRates, (std::vector<double>{0, 50, 60}));
+
+  State().CurrentModelState = 0;
+  std::vector<std::string> counts;
+  platform::testing::WhenModal([&](QWidget* w) {
+    ++shown;
+    auto* form = static_cast<farForm*>(w);
+    for (int k : {14, 15, 16}) counts.push_back(frame::Trim(form->riverDataTextBox[static_cast<size_t>(k)]->text().toStdString()));
+    form->done(0);
+  });
+  window.MenuNewClick(20);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(counts, (std::vector<std::string>{"1", "1", "1"}));
+  const BoxModelArraySet& a = BoxModelArrays();
+  for (const std::vector<double>* list : {&a.InflowRates, &a.InflowConcentrations, &a.OutflowRates, &a.ExternalLoads})
+    EXPECT_EQ(*list, (std::vector<double>{0, 0}));
 }
 
 }  // namespace
