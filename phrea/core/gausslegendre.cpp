@@ -22,7 +22,10 @@ class Items {
     size_t end = line_.find_first_of(" ,", pos_);
     if (end == std::string::npos) end = line_.size();
     std::string item = line_.substr(pos_, end - pos_);
-    pos_ = end < line_.size() && line_[end] == ',' ? end + 1 : end;
+    // Blanks after an item and one comma after them close it.
+    pos_ = line_.find_first_not_of(' ', end);
+    if (pos_ == std::string::npos) pos_ = line_.size();
+    else if (line_[pos_] == ',') ++pos_;
     if (!frame::IsNumeric(item)) throw frame::RuntimeError(frame::ErrTypeMismatch, "not a number: " + item);
     return frame::Val(item);
   }

@@ -63,7 +63,7 @@ TEST_F(GaussLegendreFile, FreeFormatItemsInAnyLayout) {
   for (int i = 1; i <= 256; ++i) {
     double v = i <= 128 ? i / 256.0 : (i - 128) / 1000.0;
     one << v << "\r\n";
-    five << "  " << v << (i % 5 == 0 ? "\r\n" : i % 2 ? " " : ",");
+    five << "  " << v << (i % 5 == 0 ? "\r\n" : i % 3 == 0 ? " , " : i % 2 ? " " : ",");
   }
   five << "\r\n9 9 9\r\n";
   Write(one.str());

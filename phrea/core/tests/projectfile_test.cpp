@@ -298,6 +298,50 @@ TEST_F(ProjectFile, LegacyDatFixture) {
   EXPECT_EQ(s.DataState, 0);
 }
 
+// The coordinate and property lines of the older layout, chosen by the model name and source kind.
+TEST_F(ProjectFile, OlderLayoutLinesByModelAndSource) {
+  struct Case {
+    const char* model;
+    const char* source;
+    std::vector<const char*> lines;  // coordinate lines after "Coor", then property lines after "Properties"
+    std::vector<std::pair<std::string ModelData::*, const char*>> expected;
+  };
+  const Case cases[] = {
+      // Ranges by the lower-cased name, but no properties: those compare the name exactly.
+      {"one dimensional", "Dirichlet", {"X: 0 50 5", "Time: 2 20 2", "Properties", "Conc: 9", "V: 1"},
+       {{&ModelData::XRange, "0:50:5"}, {&ModelData::TimeRange, "2:20:2"}, {&ModelData::Velocity, ""}}},
+      {"Two Dimensional", "Gaussian",
+       {"X: 0 50 5", "Y: -5 5 1", "Time: 2 20 2", "Yc: 1", "Sigma: 3", "Properties", "Conc: 9", "V: 1", "T: 8",
+        "Dx: 2", "Dy: 0.5", "Rate: 4", "Porosity: 0.2"},
+       {{&ModelData::SourceY, "1"}, {&ModelData::SourceStdDev, "3"}, {&ModelData::DispersionY, "0.5"},
+        {&ModelData::InjectionRate, ""}, {&ModelData::Porosity, ""}}},
+      {"Two Dimensional", "Finite Line",
+       {"X: 0 50 5", "Y: -5 5 1", "Time: 2 20 2", "Yc: 1", "W: 6", "Properties", "Conc: 9", "V: 1", "T: 8",
+        "Dx: 2", "Dy: 0.5"},
+       {{&ModelData::SourceY, "1"}, {&ModelData::SourceWidth, "6"}, {&ModelData::HalfLife, "8"}}},
+      {"Three Dimensional", "Continuous / Point",
+       {"X: 0 50 5", "Y: -5 5 1", "Z: 0 4 1", "Time: 2 20 2", "Xc: 3", "Yc: 1", "Zc: 2", "Properties", "Conc: 9",
+        "V: 1", "T: 8", "Dx: 2", "Dy: 0.5", "Dz: 0.1", "Rate: 4", "Porosity: 0.2"},
+       {{&ModelData::SourceX, "3"}, {&ModelData::SourceZ, "2"}, {&ModelData::DispersionZ, "0.1"},
+        {&ModelData::InjectionRate, "4"}, {&ModelData::Porosity, "0.2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " / " + c.source);
+    std::string text = std::string("Model: ") + c.model + "\r\nAquifer: Infinite\r\nContaminant: " + c.source +
+                       "\r\nDescription: d\r\nTitle\r\nEND\r\nUnits\r\nLength: &Feet\r\nTime: &Days\r\n"
+                       "Concentration: ppm\r\nCoor\r\n";
+    for (const char* line : c.lines) text += std::string(line) + "\r\n";
+    text += "NOTES\r\nn\r\n";
+    PutBytes(Path("old.one"), text);
+    ProgramState s;
+    ReadDataFile(s, Path("old.one"));
+    for (const auto& [field, value] : c.expected) EXPECT_EQ(s.ModelData.*field, value);
+    EXPECT_EQ(s.SuperpositionTable[0].Time, "2");
+    EXPECT_EQ(s.SuperpositionTable[0].Concentration, frame::Contains(c.model, "one") ? "" : "9");
+    EXPECT_EQ(s.ModelData.Comments, "\r\nn");
+  }
+}
+
 TEST_F(ProjectFile, OlderLayoutWithoutAMarkerIsAFileError) {
   std::string text = Bytes(Fixture("legacy2d.dat"));
   PutBytes(Path("nonotes.dat"), text.substr(0, text.find("NOTES")));

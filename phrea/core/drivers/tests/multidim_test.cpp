@@ -121,6 +121,106 @@ TEST(Compute2D, RelativeKernelAboveOneCountsAsOneAndTotalsAreNotCapped) {
   EXPECT_GT(ds.Results2D(1, j, 1), 1.0);
 }
 
+// Composite Simpson over tau in u = tau^(1/4) (the substitution tames tau^(-3/2) at 0).
+template <typename F>
+double TimeIntegral(double t, const F& f) {
+  const int n = 4000;
+  const double s = std::pow(t, 0.25), h = s / n;
+  double sum = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double u = i * h, tau = u * u * u * u;
+    sum += (i == n ? 1 : i % 2 ? 4 : 2) * f(tau) * 4 * u * u * u;
+  }
+  return sum * h / 3;
+}
+
+// Retarded, porosity-scaled transport parameters of the test models, computed here from the texts.
+struct Transport {
+  double v, dx, dy, dz, lambda;
+};
+
+Transport TransportOf(const ModelData& m) {
+  const double r = std::stod(m.Retardation), n = std::stod(m.Porosity);
+  return {std::stod(m.Velocity) / n / r, std::stod(m.DispersionX) / r, std::stod(m.DispersionY) / r,
+          m.DispersionZ.empty() ? 0 : std::stod(m.DispersionZ) / r,
+          std::log(2.0) / (r * std::stod(m.HalfLife)) + std::stod(m.NetRecharge) / (std::stod(m.AquiferThickness) * n)};
+}
+
+// Source steps (10 from 0, 4 from 15): C = K(t) - 0.6 K(t - 15), relative to the first step.
+template <typename K>
+double Stepped(double t, const K& k) {
+  return k(t) - (t >= 15 ? 0.6 * k(t - 15) : 0.0);
+}
+
+void SetTransport(ProgramState& s) {
+  ModelData& m = s.ModelData;
+  m.Velocity = "0.5";
+  m.Porosity = "0.25";
+  m.Retardation = "2";
+  m.DispersionX = "4";
+  m.DispersionY = "0.8";
+  m.HalfLife = "40";
+  m.NetRecharge = "0.001";
+  m.AquiferThickness = "10";
+  m.SourceX = "3";
+  m.SourceY = "2";
+  m.SourceWidth = "6";
+  m.XRange = "5:25:10";
+  m.YRange = "-6:6:6";
+  m.TimeRange = "10:30:10";
+  SetSource(s, {{"10", "0"}, {"4", "15"}});
+  testing::SetRanges(s);
+}
+
+TEST(Compute2D, GridMatchesAnIndependentTimeIntegral) {
+  for (const char* source : {"Finite / Line", "Continuous / Point", "Gaussian"}) {
+    ProgramState s = TwoDimensionalModel("Infinite", source);
+    SetTransport(s);
+    s.ModelData.InjectionRate = "0.7";
+    const Transport k = TransportOf(s.ModelData);
+    const bool point = std::string(source) == "Continuous / Point";
+    const bool gaussian = std::string(source) == "Gaussian";
+    // Strip of width 6 centred on y = 2 at x = 0; point source of strength 0.7 at (3, 2); Gaussian
+    // profile of deviation 5 centred on y = 2 at x = 0.
+    auto kernel = [&](double t, double x, double y) {
+      if (gaussian) {
+        const double sigma = 5, g = k.v * k.v / (4 * k.dx) + k.lambda;
+        const double integral = TimeIntegral(t, [&](double tau) {
+          const double a = sigma * sigma / 2 + tau * k.dy;
+          return std::exp(-g * tau - x * x / (4 * k.dx * tau) - (y - 2) * (y - 2) / (4 * a)) / std::sqrt(a) /
+                 std::pow(tau, 1.5);
+        });
+        return x * sigma * std::exp(x * k.v / (2 * k.dx)) / (2 * std::sqrt(2 * M_PI * k.dx)) * integral;
+      }
+      if (point) {
+        x -= 3;
+        y -= 2;
+        const double rho = x * x / (4 * k.dx) + y * y / (4 * k.dy), h = k.v * k.v / (4 * k.dx) + k.lambda;
+        const double integral = TimeIntegral(t, [&](double tau) { return std::exp(-rho / tau - h * tau) / tau; });
+        return std::exp(x * k.v / (2 * k.dx)) * integral * 0.7 / (4 * M_PI * std::sqrt(k.dx * k.dy));
+      }
+      const double integral = TimeIntegral(t, [&](double tau) {
+        const double a = std::exp(-std::pow(x - k.v * tau, 2) / (4 * k.dx * tau) - k.lambda * tau);
+        const double w = 2 * std::sqrt(k.dy * tau);
+        return a * (std::erf((5 - y) / w) - std::erf((-1 - y) / w)) / std::pow(tau, 1.5);
+      });
+      return x / (4 * std::sqrt(M_PI * k.dx)) * integral;
+    };
+    DriverState ds;
+    TwoDimParams p{};
+    Setup2D(s, p, false, 1);
+    Compute2D(s, ds, p, false, 1);
+    for (int t = 1; t <= 3; ++t)
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) {
+          const double x = ds.GridX(i), y = ds.GridY(j), time = ds.GridT(t);
+          EXPECT_NEAR(ds.Results2D(i, j, t), Stepped(time, [&](double tt) { return kernel(tt, x, y); }), 2e-6)
+              << source << " at " << x << ", " << y << ", " << time;
+        }
+    EXPECT_NEAR(s.ModelData.ValueAtPoint, Stepped(30, [&](double tt) { return kernel(tt, 25, 6); }), 2e-6);
+  }
+}
+
 TEST(Compute2D, StopEndsTheLoopAndMultiSetupTakesADecayRate) {
   ProgramState s = TwoDimensionalModel("Finite", "Finite / Line");
   DriverState ds;
@@ -167,6 +267,57 @@ TEST(Compute3D, KindCodesGridAndPatchSolution) {
       EXPECT_DOUBLE_EQ(ds.Results3D(1, 3, 2, 2), std::min(expected, 1.0));
       EXPECT_GT(expected, 0.0);
     }
+  }
+}
+
+TEST(Compute3D, GridMatchesIndependentSolutions) {
+  for (const char* source : {"Finite / Patch", "Continuous / Point"}) {
+    ProgramState s = ThreeDimensionalModel("Infinite", source);
+    SetTransport(s);
+    ModelData& m = s.ModelData;
+    m.DispersionZ = "0.3";
+    m.SourceZ = "4";
+    m.SourceHeight = "2";
+    m.InjectionRate = "0.7";
+    m.ZRange = "2:6:2";
+    testing::SetRanges(s);
+    const Transport k = TransportOf(m);
+    const bool point = std::string(source) == "Continuous / Point";
+    // Patch 6 wide centred on y = 2 and 2 high centred on z = 4 on the plane x = 0; point source of
+    // strength 0.7 at (3, 2, 4), in closed form.
+    auto kernel = [&](double t, double x, double y, double z) {
+      if (point) {
+        x -= 3;
+        y -= 2;
+        z -= 4;
+        const double u = std::sqrt(k.v * k.v + 4 * k.dx * k.lambda);
+        const double r = std::sqrt(x * x + y * y * k.dx / k.dy + z * z * k.dx / k.dz), w = 2 * std::sqrt(k.dx * t);
+        return 0.7 *
+               (std::exp((x * k.v - r * u) / (2 * k.dx)) * std::erfc((r - u * t) / w) +
+                std::exp((x * k.v + r * u) / (2 * k.dx)) * std::erfc((r + u * t) / w)) /
+               (8 * M_PI * r * std::sqrt(k.dy * k.dz));
+      }
+      const double integral = TimeIntegral(t, [&](double tau) {
+        const double a = std::exp(-std::pow(x - k.v * tau, 2) / (4 * k.dx * tau) - k.lambda * tau);
+        const double wy = 2 * std::sqrt(k.dy * tau), wz = 2 * std::sqrt(k.dz * tau);
+        return a * (std::erf((5 - y) / wy) - std::erf((-1 - y) / wy)) * (std::erf((5 - z) / wz) - std::erf((3 - z) / wz)) /
+               std::pow(tau, 1.5);
+      });
+      return x / (8 * std::sqrt(M_PI * k.dx)) * integral;
+    };
+    DriverState ds;
+    ThreeDimParams p{};
+    Setup3D(s, p, false, 1);
+    Compute3D(s, ds, p, false, 1);
+    for (int t = 1; t <= 3; ++t)
+      for (int l = 1; l <= 3; ++l)
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j) {
+            const double x = ds.GridX(i), y = ds.GridY(j), z = ds.GridZ(l), time = ds.GridT(t);
+            const double expected = std::max(0.0, Stepped(time, [&](double tt) { return kernel(tt, x, y, z); }));
+            EXPECT_NEAR(ds.Results3D(i, j, l, t), expected, 2e-6) << source << " at " << x << ", " << y << ", " << z
+                                                                  << ", " << time;
+          }
   }
 }
 
