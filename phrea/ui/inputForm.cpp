@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -41,6 +40,31 @@ const char* const kCalculateHint = " Please press Calculate before viewing the R
 
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Runs a command when a key is released anywhere in a window (after the focused control has had
+// the key press).
+class KeyRelease : public QObject {
+ public:
+  KeyRelease(QWidget* window, int key, std::function<void()> command)
+      : QObject(window), window_(window), key_(key), command_(std::move(command)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!widget || widget->window() != window_ || key->key() != key_ || key->isAutoRepeat()) return false;
+    command_();
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  int key_;
+  std::function<void()> command_;
+};
 
 // Page indexes of TabElastic by dimension.
 constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}};
@@ -133,8 +157,7 @@ void inputForm::BuildWindow() {
   outer->addWidget(status);
 
   new KeyPreview(this, [this] { return helpContextId_; });
-  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
-  connect(f7, &QShortcut::activated, this, [this] {
+  new KeyRelease(this, Qt::Key_F7, [this] {
     if (mnuFile(20)->isEnabled()) Calculate();
   });
 
@@ -341,6 +364,7 @@ QWidget* inputForm::BuildTabSet(int d) {
     QGroupBox* boxPanel = Panel(d, i);
     boxOf_[boxPanel] = {d, i};
     boxPanel->installEventFilter(this);
+    if (i == (d == 1 ? 5 : d == 2 ? 7 : 9)) boxPanel->setMouseTracking(true);  // its hint
     if (QLabel* units = Units(d, i)) {
       boxOf_[units] = {d, i};
       units->installEventFilter(this);

@@ -64,6 +64,14 @@ std::vector<double>& MonteCarloResultsOf(int d) {
   return d == 1 ? ds.MonteCarloResults1D : d == 2 ? ds.MonteCarloResults2D : ds.MonteCarloResults3D;
 }
 
+int SuperpositionBox(int d) { return d == 1 ? 5 : d == 2 ? 7 : 9; }
+
+bool IsRangeBox(int d, int index) {
+  if (d == 1) return index == 3 || index == 4;
+  if (d == 2) return index == 0 || index == 1 || index == 3;
+  return index >= 0 && index <= 3;
+}
+
 bool IgnoredFocusReason(QEvent* event) {
   const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
@@ -435,6 +443,7 @@ void inputForm::MenuFileClick(int index) {
       guarded([&] { PrintReport(); });
       break;
     case 60:
+      // The printer dialog returns the focus to the window itself; no keystroke follows it.
       guarded([] { platform::Dialogs().PrinterSetup(); });
       break;
     case 70:
@@ -703,6 +712,12 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
   if (it == boxOf_.end()) return QDialog::eventFilter(watched, event);
   const BoxId id = it->second;
   const bool isBox = qobject_cast<QLineEdit*>(watched) != nullptr;
+  if (type == QEvent::Enter || type == QEvent::MouseMove) {
+    // The range boxes themselves, and the panel of the superposition index, explain their input.
+    if (isBox && IsRangeBox(id.dimension, id.index)) helpPanel_->setText(kRangeHint);
+    else if (watched == Panel(id.dimension, id.index) && id.index == SuperpositionBox(id.dimension))
+      helpPanel_->setText(kSuperpositionHint);
+  }
   if (!isBox) {
     if (type == QEvent::MouseButtonPress) PanelClick(id.dimension, id.index);
     return false;

@@ -22,12 +22,12 @@ FormField Result(const char* array, int index, const char* caption, const char* 
 }
 
 const std::vector<FormField> kOneDim = {
-    Box("Text1", 3, kCoordinatesPage, " X Coordinates (x)", "inch", kRangeHint),
-    Box("Text1", 4, kCoordinatesPage, " Time Range (t)", "hr", kRangeHint),
+    Box("Text1", 3, kCoordinatesPage, " X Coordinates (x)", "inch"),
+    Box("Text1", 4, kCoordinatesPage, " Time Range (t)", "hr"),
     Box("Text1", 6, kCoordinatesPage, " X Coordinate", "inch", "", "MCOneDimElastic"),
     Box("Text1", 7, kCoordinatesPage, " Time Value", "hr", "", "MCOneDimElastic"),
     Result("Text1", 9, " Concentration (C/Co):", "MCOneDimElastic"),
-    Box("Text1", 5, kBoundaryPage, " Superposition Index", "", kSuperpositionHint),
+    Box("Text1", 5, kBoundaryPage, " Superposition Index", ""),
     Box("Text1", 0, kConstantsPage, " Ground Water Darcy Velocity (V)", "inch/hr"),
     Box("Text1", 1, kConstantsPage, " Longitudinal Dispersion Coefficient (D)", "inch²/hr"),
     Box("Text1", 2, kConstantsPage, "Contaminant Half-Life", "hr"),
@@ -36,9 +36,9 @@ const std::vector<FormField> kOneDim = {
 };
 
 const std::vector<FormField> kTwoDim = {
-    Box("Text2", 0, kCoordinatesPage, " X Coordinates (x)", "inch", kRangeHint),
-    Box("Text2", 1, kCoordinatesPage, " Y Coordinates (y)", "inch", kRangeHint),
-    Box("Text2", 3, kCoordinatesPage, " Time Range (t)", "hr", kRangeHint),
+    Box("Text2", 0, kCoordinatesPage, " X Coordinates (x)", "inch"),
+    Box("Text2", 1, kCoordinatesPage, " Y Coordinates (y)", "inch"),
+    Box("Text2", 3, kCoordinatesPage, " Time Range (t)", "hr"),
     Box("Text2", 13, kCoordinatesPage, " X Coordinate", "inch", "", "MCTwoDimElastic"),
     Box("Text2", 12, kCoordinatesPage, " Y Coordinate", "inch", "", "MCTwoDimElastic"),
     Box("Text2", 14, kCoordinatesPage, " Time Value", "hr", "", "MCTwoDimElastic"),
@@ -46,7 +46,7 @@ const std::vector<FormField> kTwoDim = {
     Box("Text2", 10, kBoundaryPage, " Center of Contaminant Source in X Direction (Xc)", "inch"),
     Box("Text2", 11, kBoundaryPage, " Center of Contaminant Source in Y Direction (Yc)", "inch"),
     Box("Text2", 2, kBoundaryPage, " Fluid Injection Rate Per Unit Aquifer Thickness (Q')", "inch²/hr"),
-    Box("Text2", 7, kBoundaryPage, " Superposition Index", "", kSuperpositionHint),
+    Box("Text2", 7, kBoundaryPage, " Superposition Index", ""),
     Box("Text2", 4, kConstantsPage, " Ground Water Darcy Velocity (V)", "inch/hr"),
     Box("Text2", 5, kConstantsPage, " Longitudinal Dispersion Coefficient (Dx)", "inch²/hr"),
     Box("Text2", 8, kConstantsPage, " Lateral Dispersion Coefficient (Dy)", "inch²/hr"),
@@ -58,10 +58,10 @@ const std::vector<FormField> kTwoDim = {
 };
 
 const std::vector<FormField> kThreeDim = {
-    Box("Text3", 0, kCoordinatesPage, " X Coordinates (x)", "inch", kRangeHint),
-    Box("Text3", 1, kCoordinatesPage, " Y Coordinates (y)", "inch", kRangeHint),
-    Box("Text3", 2, kCoordinatesPage, " Z Coordinates (z)", "inch", kRangeHint),
-    Box("Text3", 3, kCoordinatesPage, " Time Range (t)", "hr", kRangeHint),
+    Box("Text3", 0, kCoordinatesPage, " X Coordinates (x)", "inch"),
+    Box("Text3", 1, kCoordinatesPage, " Y Coordinates (y)", "inch"),
+    Box("Text3", 2, kCoordinatesPage, " Z Coordinates (z)", "inch"),
+    Box("Text3", 3, kCoordinatesPage, " Time Range (t)", "hr"),
     Box("Text3", 16, kCoordinatesPage, " X Coordinate", "inch", "", "MCThreeDimElastic"),
     Box("Text3", 17, kCoordinatesPage, " Y Coordinate", "inch", "", "MCThreeDimElastic"),
     Box("Text3", 18, kCoordinatesPage, " Z Coordinate", "inch", "", "MCThreeDimElastic"),
@@ -71,7 +71,7 @@ const std::vector<FormField> kThreeDim = {
     Box("Text3", 5, kBoundaryPage, " Center of Contaminant Source in Y Direction (Yc)", "inch"),
     Box("Text3", 6, kBoundaryPage, " Center of Contaminant Source in Z Direction (Zc)", "inch"),
     Box("Text3", 7, kBoundaryPage, " Contaminant Injection Rate (Q)", "inch²/hr"),
-    Box("Text3", 9, kBoundaryPage, " Superposition Index", "", kSuperpositionHint),
+    Box("Text3", 9, kBoundaryPage, " Superposition Index", ""),
     Box("Text3", 8, kConstantsPage, " Ground Water Darcy Velocity (V)", "inch/hr"),
     Box("Text3", 10, kConstantsPage, " Longitudinal Dispersion Coefficient (Dx)", "inch²/hr"),
     Box("Text3", 11, kConstantsPage, " Lateral Dispersion Coefficient (Dy)", "inch²/hr"),

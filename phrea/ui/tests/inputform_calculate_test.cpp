@@ -2,6 +2,7 @@
 // Results commands with their graphing program and text editor.
 #include <QAction>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -74,6 +75,25 @@ TEST_F(CalculateTest, OneDimensionalPointValueIsOgataBanks) {
   EXPECT_EQ(processes_.Starts()[1].program, editor_);
   EXPECT_EQ(processes_.Starts()[1].arguments, std::vector<std::string>{PlotPath()});
   EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+// F7 calculates when the key is released, after the focused box has had the key press; not while
+// the window is locked by a run.
+TEST_F(CalculateTest, F7RunsCalculateOnKeyRelease) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  QLineEdit* box = W().Text(1, 0);
+  QTest::keyPress(box, Qt::Key_F7);
+  EXPECT_EQ(State().ModelData.ValueAtPoint, 0.0);
+  EXPECT_TRUE(State().ModelData.ResultKind.empty());
+  QTest::keyRelease(box, Qt::Key_F7);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_GT(State().ModelData.ValueAtPoint, 0.0);
+
+  State().ModelData.ResultKind.clear();
+  W().mnuFile(20)->setEnabled(false);
+  QTest::keyRelease(box, Qt::Key_F7);
+  EXPECT_TRUE(State().ModelData.ResultKind.empty());
 }
 
 TEST_F(CalculateTest, TwoAndThreeDimensionsAgreeWithTheDrivers) {

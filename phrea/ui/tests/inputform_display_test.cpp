@@ -1,5 +1,7 @@
 // The window's layout per model kind, and the round trip of every box through the model data.
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QTabWidget>
 
 #include "phrea/ui/tests/inputform_support.h"
@@ -80,6 +82,33 @@ TEST_F(InputFormTest, SetDisplayLaysOutEveryModelKind) {
     EXPECT_TRUE(W().menuTime(20)->isChecked());
     EXPECT_TRUE(W().menuConc(10)->isChecked());
     EXPECT_EQ(W().windowTitle().toStdString(), "Ground Water Model (Saturated)");
+  }
+}
+
+// The hint line follows the control under the mouse: the range boxes and the superposition index
+// panel explain themselves, the other boxes and panels leave the hint as it stands.
+TEST_F(InputFormTest, HintsOfRangeBoxesAndSuperpositionPanel) {
+  const std::string range =
+      " You can input data by 2 formats: Minimum:Maximum:Interval:Constant, Minimum:Maximum:Interval.";
+  const std::string superposition =
+      " Choosing superposition index > 1 allows superposing new concentration at given instances.";
+  for (int d : {1, 2, 3}) {
+    Open(d == 1 ? "One Dimensional" : d == 2 ? "Two Dimensional" : "Three Dimensional", d == 1 ? "Semi-Infinite" : "Finite",
+         d == 1 ? "Dirichlet" : d == 2 ? "Finite / Line" : "Finite / Patch");
+    const int x = d == 1 ? 3 : 0;
+    const int time = d == 1 ? 4 : 3;
+    const int index = d == 1 ? 5 : d == 2 ? 7 : 9;
+    const std::string model = " This can be changed by selecting New from the File Menu.";
+    const std::vector<std::pair<QWidget*, std::string>> moves = {
+        {W().ModelE(), model},           {W().Panel(d, x), model},      {W().Units(d, x), model},
+        {W().Text(d, x), range},         {W().Text(d, index), range},   {W().Panel(d, index), superposition},
+        {W().AquiferE(), superposition}, {W().Text(d, time), range},
+    };
+    for (const auto& [widget, hint] : moves) {
+      QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+      QApplication::sendEvent(widget, &enter);
+      EXPECT_EQ(W().HelpPanel()->text().toStdString(), hint) << d << " " << widget->objectName().toStdString();
+    }
   }
 }
 
