@@ -10,6 +10,8 @@
 
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
+#include "frame/state.h"
+#include "platform/msgbox.h"
 
 namespace frame {
 namespace {
@@ -105,6 +107,18 @@ void DrawProgress(QWidget* window, std::int32_t total, std::int32_t current) {
   dest->update();
 
   QCoreApplication::processEvents();
+}
+
+bool AskStopCalculation() {
+  SetMousePointer(MousePointer::Default);
+  const bool stop = platform::MsgBox(std::string("Do you want to stop computation process?") + CR + CR +
+                                         "If YES is selected the output viewed through the Results menu would not be "
+                                         "correct.",
+                                     platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                     "Stop Calculation") == platform::vbYes;
+  App().StopRequested = stop;
+  if (!stop) SetMousePointer(MousePointer::Hourglass);
+  return stop;
 }
 
 }  // namespace frame

@@ -48,4 +48,8 @@ std::string ProgressLabel(std::int32_t total, std::int32_t current);
 // Throws RuntimeError(11) when total is 0 and RuntimeError(438) when window lacks the picture boxes.
 void DrawProgress(QWidget* window, std::int32_t total, std::int32_t current);
 
+// The "Stop Calculation" question of a running calculation, asked under the normal pointer: Yes
+// sets App().StopRequested and answers true; No clears it and brings the hourglass back.
+bool AskStopCalculation();
+
 }  // namespace frame

@@ -201,21 +201,6 @@ QPushButton* MakeStopButton(QWidget* parent, const char* name) {
 
 // ---- calculation
 
-void AskStopCalculation() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be "
-                                          "correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-  }
-}
-
 void ComputationStatus::Begin(const Controls& c) {
   running_ = true;
   for (QWidget* w : c.inputs) w->setEnabled(false);

@@ -103,9 +103,6 @@ QPushButton* MakeStopButton(QWidget* parent, const char* name);
 
 // ---- calculation
 
-// "Do you want to stop computation process?": Yes sets StopRequested, No clears it (and the
-// hourglass returns).
-void AskStopCalculation();
 
 // The window's look while it calculates: the status line says so, the Stop button and the progress
 // pictures show, and the inputs, the mode button and the given menus are off.

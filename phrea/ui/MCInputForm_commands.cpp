@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "frame/progress.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
@@ -385,18 +386,7 @@ bool MCInputForm::calculateRoutine() {
   return completed;
 }
 
-void MCInputForm::StopClick() {
-  DefaultPointer();
-  ProgramState& state = State();
-  if (AskStopComputation()) {
-    frame::App().StopRequested = true;
-    state.ChainStopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    state.ChainStopRequested = false;
-    Hourglass();
-  }
-}
+void MCInputForm::StopClick() { State().ChainStopRequested = frame::AskStopCalculation(); }
 
 void MCInputForm::HelpClick() {
   const std::string folder = platform::CurrentFolder();

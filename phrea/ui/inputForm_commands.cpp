@@ -178,14 +178,7 @@ void inputForm::ScaleBySourceSample(int32_t count) {
 }
 
 void inputForm::StopClick() {
-  DefaultPointer();
-  if (AskStopComputation()) {
-    frame::App().StopRequested = true;
-    stopAnswered_ = true;
-  } else {
-    frame::App().StopRequested = false;
-    Hourglass();
-  }
+  if (frame::AskStopCalculation()) stopAnswered_ = true;
 }
 
 void inputForm::HelpClick() {

@@ -98,13 +98,6 @@ RangeColumns PrintableRange(const std::string& range) {
   return {minimum, PrintableValue(RangeMaximum(text)), PrintableValue(RangeInterval(text))};
 }
 
-bool AskStopComputation() {
-  return platform::MsgBox("Do you want to stop computation process?" + kCR + kCR +
-                              "If YES is selected the output viewed through the Results menu would not be correct.",
-                          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                          "Stop Calculation") == platform::vbYes;
-}
-
 bool AskResultsNotUpdated() {
   return platform::MsgBox("Input data has been changed. The results shown would be from a previous computation."
                           "In order to update the results please press calculate from the menu." +

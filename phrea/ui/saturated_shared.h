@@ -55,8 +55,6 @@ struct RangeColumns {
 };
 RangeColumns PrintableRange(const std::string& range);
 
-// "Stop Calculation": true when the user answered Yes.
-bool AskStopComputation();
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();
 

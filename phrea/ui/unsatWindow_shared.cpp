@@ -1347,15 +1347,8 @@ bool UnsatWindow::RunSolution() {
 }
 
 void UnsatWindow::StopClick() {
-  DefaultPointer();
-  if (AskStopComputation()) {
-    frame::App().StopRequested = true;
-    if (multi_) State().ChainStopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    if (multi_) State().ChainStopRequested = false;
-    Hourglass();
-  }
+  const bool stop = frame::AskStopCalculation();
+  if (multi_) State().ChainStopRequested = stop;
 }
 
 // ---------------------------------------------------------------------------------------------

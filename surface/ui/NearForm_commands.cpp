@@ -198,7 +198,7 @@ void NearForm::MenuCalculateClick() {
   setResultsMenu();
 }
 
-void NearForm::StopClick() { AskStopCalculation(); }
+void NearForm::StopClick() { frame::AskStopCalculation(); }
 
 void NearForm::MenuResultsClick(int index) {
   if (!CalculatedSinceChange("Near-Field Mixing Model")) return;

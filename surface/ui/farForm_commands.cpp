@@ -228,7 +228,7 @@ void farForm::MenuCalculateClick() {
   setResultsMenu();
 }
 
-void farForm::StopClick() { AskStopCalculation(); }
+void farForm::StopClick() { frame::AskStopCalculation(); }
 
 // ---------------------------------------------------------------------------------------------
 // Results

@@ -161,21 +161,6 @@ bool RunCalculation(const std::function<void()>& run, const std::function<void()
   return !failed;
 }
 
-void AskStopCalculation() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  const int answer = platform::MsgBox(std::string("Do you want to stop computation process?") + frame::CR + frame::CR +
-                                          "If YES is selected the output viewed through the Results menu would not be "
-                                          "correct.",
-                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                      "Stop Calculation");
-  if (answer == platform::vbYes) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-  }
-}
-
 std::function<bool(int, int)> ProgressOrStop(QWidget* window) {
   return [window](int total, int done) {
     if (frame::App().StopRequested) {

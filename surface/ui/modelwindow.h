@@ -140,8 +140,6 @@ class RunStatus {
 // Runs a calculation; settle() (the run status put back) follows in any case, an error is reported
 // after it. False after an error.
 bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle);
-// The Stop button's question; Yes asks the run to stop.
-void AskStopCalculation();
 // The progress of a run in window; true (once) when a stop was asked.
 std::function<bool(int total, int done)> ProgressOrStop(QWidget* window);
 // A close while exiting is accepted, one while running asks the run to stop and is refused. True

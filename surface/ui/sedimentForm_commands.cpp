@@ -90,7 +90,7 @@ void sedimentForm::MenuCalculateClick() {
   if (ran) UpdateResultsMenu();
 }
 
-void sedimentForm::StopClick() { AskStopCalculation(); }
+void sedimentForm::StopClick() { frame::AskStopCalculation(); }
 
 // ---------------------------------------------------------------------------------------------
 // Results

@@ -424,7 +424,7 @@ void BoxForm::CalculateBox() {
   if (error.Number != 0) frame::ReportError(error);
 }
 
-void BoxForm::StopClick() { AskStopCalculation(); }
+void BoxForm::StopClick() { frame::AskStopCalculation(); }
 
 void BoxForm::CalculateClick() {
   CalculateBox();

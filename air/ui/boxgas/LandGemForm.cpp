@@ -534,7 +534,7 @@ void LandGemForm::CalculateClick() {
   SetSaveEnabled(true);
 }
 
-void LandGemForm::StopClick() { AskStopCalculation(); }
+void LandGemForm::StopClick() { frame::AskStopCalculation(); }
 
 // ---- results and Monte Carlo
 

@@ -374,7 +374,7 @@ void VolatilForm::CalculateClick() {
   SetStatus(" Status: ready to look at results");
 }
 
-void VolatilForm::StopClick() { AskStopCalculation(); }
+void VolatilForm::StopClick() { frame::AskStopCalculation(); }
 
 // ---- results, Monte Carlo, select, special
 

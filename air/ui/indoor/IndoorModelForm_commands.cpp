@@ -108,7 +108,7 @@ void IndoorModelForm::EndComputingStatus() {
   menuSpecial(10)->setEnabled(several);
 }
 
-void IndoorModelForm::StopClick() { AskStopCalculation(); }
+void IndoorModelForm::StopClick() { frame::AskStopCalculation(); }
 
 void IndoorModelForm::CommitGrids() {
   CommitLayerCount(2, true);

@@ -221,7 +221,7 @@ void models::RunCalculation(int n) {
   }
 }
 
-void models::StopClick() { AskStopCalculation(); }
+void models::StopClick() { frame::AskStopCalculation(); }
 
 // ---- File, Special and Help ----
 
