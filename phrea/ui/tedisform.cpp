@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -138,6 +139,11 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   heading->setObjectName("Label5(2)");
   if (auto* layout = qobject_cast<QBoxLayout*>(point->layout())) layout->insertWidget(0, heading);
   label5_[2] = heading;
+  if (auto* layout = qobject_cast<QBoxLayout*>(point->layout())) {
+    pointGrid_ = new QGridLayout;
+    for (int index : {13, 12, 14, 15}) layout->removeWidget(Text2Panel(index));
+    layout->addLayout(pointGrid_);
+  }
   LabelResult()->setObjectName("LabelResult");
   LabelResult()->setText("Result");
   LabelResult()->setStyleSheet("color: rgb(255,0,0);");
@@ -436,6 +442,13 @@ void tedisform::setDisplay() {
   MenuTimeClick(20);
   Text2Panel(1)->setVisible(!line);
   Text2Panel(12)->setVisible(!line);
+  // The point group: x and time over y and the result; a line source has time under x.
+  const int cells[2][4][2] = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 0}, {1, 0}, {1, 1}}};
+  const int group[4] = {13, 12, 14, 15};
+  for (int k = 0; k < 4; ++k) {
+    pointGrid_->removeWidget(Text2Panel(group[k]));
+    pointGrid_->addWidget(Text2Panel(group[k]), cells[line][k][0], cells[line][k][1]);
+  }
   if (frame::Trim(m.AquiferKind) == "Constant") {
     Text2Panel(10)->setEnabled(false);
     Text2(10)->setEnabled(false);
@@ -690,7 +703,7 @@ void tedisform::Calculate() {
       m.ResultKind = "Monte Carlo";
       LabelResult()->setText("Monte Carlo");
     } else {
-      m.ResultKind = frame::ShortestText(m.ValueAtPoint);
+      m.ResultKind = frame::Format(m.ValueAtPoint, "General Number");
       LabelResult()->setText(Q(frame::FormatByMagnitude(m.ResultKind)));
     }
     if (state.DataState == 1) state.DataState = 2;
@@ -707,15 +720,7 @@ void tedisform::Calculate() {
   RestoreWindow();
 }
 
-void tedisform::StopClick() {
-  DefaultPointer();
-  if (AskStopComputation()) {
-    frame::App().StopRequested = true;
-  } else {
-    frame::App().StopRequested = false;
-    Hourglass();
-  }
-}
+void tedisform::StopClick() { frame::AskStopCalculation(); }
 
 void tedisform::HelpClick() {
   const std::string folder = platform::CurrentFolder();
@@ -925,6 +930,11 @@ void tedisform::MenuFileClick(int index) {
       break;
   }
   DefaultPointer();
+}
+
+void tedisform::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) DefaultPointer();
+  QDialog::changeEvent(event);
 }
 
 void tedisform::closeEvent(QCloseEvent* event) {

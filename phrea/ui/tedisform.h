@@ -15,6 +15,7 @@
 #include "platform/arraystore.h"
 
 class QAction;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -109,6 +110,7 @@ class tedisform : public QDialog,
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override { close(); }
 
@@ -143,6 +145,7 @@ class tedisform : public QDialog,
   QWidget* pictureDest_ = nullptr;
   QToolButton* stopCB_ = nullptr;
   std::map<int, QLabel*> label5_;
+  QGridLayout* pointGrid_ = nullptr;  // the point boxes 12 to 14 and the result panel 15
   HeaderBox header_[3];
   std::map<int, QAction*> menuMain_, menuFile_, menuResults_, menuLength_, menuTime_, menuMonteCarlo_;
   std::string helpPanelTag_;

@@ -1,13 +1,50 @@
 #include "phrea/ui/tedisform_report.h"
 
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
-#include "phrea/ui/inputReport.h"
 #include "phrea/ui/saturated_shared.h"
 #include "platform/printer.h"
 
 namespace phrea::ui {
+
+std::vector<std::string> WrapTimeVaryingText(const std::string& text,
+                                             const std::function<bool(const std::string&)>& fits) {
+  std::vector<std::string> lines;
+  auto fitsText = [&](const QString& piece) { return fits(piece.toStdString()); };
+  const QStringList paragraphs = QString::fromStdString(text).split(QRegularExpression("\r\n|\r|\n"));
+  for (QString rest : paragraphs) {
+    for (;;) {
+      if (rest.isEmpty() || fitsText(rest)) {
+        lines.push_back(rest.toStdString());
+        break;
+      }
+      qsizetype n = rest.size() - 1;
+      while (n > 0 && !fitsText(rest.left(n))) --n;
+      if (n < 3) {
+        // A line narrower than three characters: one character a line.
+        lines.push_back(rest.left(1).toStdString());
+        rest = rest.mid(1);
+      } else if (rest.at(n - 1) == ' ') {
+        lines.push_back(rest.left(n).toStdString());
+        rest = rest.mid(n);
+      } else if (rest.at(n - 3) == ' ') {
+        lines.push_back(rest.left(n - 1).toStdString());
+        rest = rest.mid(n - 1);
+      } else {
+        lines.push_back(rest.left(n - 1).toStdString() + "-");
+        rest = rest.mid(n - 1);
+      }
+      if (rest.isEmpty()) break;
+    }
+  }
+  return lines;
+}
+
 namespace {
 
 class Report {
@@ -104,7 +141,8 @@ class Report {
   }
   void Wrapped(const std::string& text) {
     const double width = p_.ScaleWidth();
-    for (const std::string& line : WrapToWidth(text, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
+    for (const std::string& line :
+         WrapTimeVaryingText(text, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
       p_.Print(line);
   }
 

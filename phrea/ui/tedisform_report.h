@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "phrea/core/modeldata.h"
 
@@ -11,6 +12,13 @@ class Printer;
 }
 
 namespace phrea::ui {
+
+// The lines that printWrapped makes of text: each line break of the text starts a new line, and a
+// piece that does not fit (fits answers false) is cut at the longest head that fits. A head ending
+// in a blank is printed whole; otherwise its last character opens the next line, and the rest of the
+// head is printed as it is when the head's third-last character is a blank, else followed by "-".
+std::vector<std::string> WrapTimeVaryingText(const std::string& text,
+                                             const std::function<bool(const std::string&)>& fits);
 
 // Prints the report of model on printer and ends the document; unitCaption(k) is the caption of the
 // window's unit label Text2Units(k). On a failure the document is abandoned, the error goes to

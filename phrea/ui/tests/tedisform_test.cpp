@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +175,17 @@ TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
   }
   EXPECT_EQ(S(point.ContaminantSourceL()->text()), "Point (instantaneous)");
   EXPECT_FALSE(State().ModelLoaded);
+  // The point group: time beside x, y under x, the result beside y.
+  auto at = [](tedisform& w, int index) {
+    w.show();
+    QApplication::processEvents();
+    return w.Text2Panel(index)->geometry();
+  };
+  EXPECT_EQ(at(point, 14).top(), at(point, 13).top());
+  EXPECT_GT(at(point, 14).left(), at(point, 13).left());
+  EXPECT_EQ(at(point, 12).left(), at(point, 13).left());
+  EXPECT_EQ(at(point, 15).top(), at(point, 12).top());
+  point.hide();
 
   tedisform& line = Open("Line (continuous)", "Linear");
   EXPECT_TRUE(line.Text2Panel(1)->isHidden());
@@ -183,6 +196,10 @@ TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
   EXPECT_EQ(S(line.Text2(10)->text()), "");
   EXPECT_EQ(S(line.Text2Panel(11)->title()), " Mass Injection Rate at x=0 (M)");
   EXPECT_EQ(S(line.Text2Units(11)->text()), "mg/m" + kSup2 + "/day");
+  EXPECT_EQ(at(line, 14).left(), at(line, 13).left());  // time under x
+  EXPECT_GT(at(line, 14).top(), at(line, 13).top());
+  EXPECT_EQ(at(line, 15).top(), at(line, 14).top());
+  line.hide();
 }
 
 TEST_F(TedisTest, StoredUnitsAndValuesAreShownAndUnitChangesOnlyRelabel) {
@@ -266,6 +283,53 @@ TEST_F(TedisTest, ValidationReportsTheFirstFaultOnItsPage) {
   EXPECT_EQ(State().ModelData.XCount, 100);
 }
 
+// ---- Input boxes -------------------------------------------------------------------------------------
+
+TEST_F(TedisTest, RangeBoxesAreCheckedOnLeavingAndKeysMarkTheModel) {
+  tedisform& w = Open("Point (instantaneous)", "Linear");
+  Fill(w, true);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ProgramState& state = State();
+  auto leave = [&](int from, const char* text, int to) {
+    w.TwoDimTab()->setCurrentIndex(0);
+    w.Text2(from)->setFocus(Qt::OtherFocusReason);
+    w.Text2(from)->setText(text);
+    w.Text2(to)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  };
+  leave(0, "0:100:10:50", 3);
+  EXPECT_EQ(S(w.Text2(13)->text()), "50");
+  EXPECT_TRUE(state.ModelChangedFlags[ChangedTimeVarying]);
+  state.ModelChangedFlags[ChangedTimeVarying] = false;
+  leave(3, "20:40:10:25 ", 0);  // only a trailing blank more
+  EXPECT_FALSE(state.ModelChangedFlags[ChangedTimeVarying]);
+
+  messages.Answer(platform::vbOK);
+  w.Text2(0)->setFocus(Qt::OtherFocusReason);
+  w.Text2(0)->setText("0:100");
+  w.TwoDimTab()->setCurrentIndex(2);
+  w.Text2(2)->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Boxes()[0].title, "Input Error");
+  EXPECT_EQ(w.TwoDimTab()->currentIndex(), 0);
+  EXPECT_TRUE(w.Text2(0)->hasFocus());
+  EXPECT_EQ(S(w.Text2(13)->text()), "50");
+  w.Text2(0)->setText("25");
+
+  // A rejected letter still marks the model; Enter only moves on.
+  state.DataState = 0;
+  QTest::keyClick(w.Text2(2), Qt::Key_Return);
+  EXPECT_EQ(state.DataState, 0);
+  QTest::keyClick(w.Text2(2), Qt::Key_Q);
+  EXPECT_EQ(S(w.Text2(2)->text()), "0.09");
+  EXPECT_EQ(state.DataState, 1);
+  EXPECT_FALSE(w.menuFile(20)->isEnabled());
+  EXPECT_FALSE(w.menuMain(30)->isEnabled());
+  w.hide();
+}
+
 // ---- Calculate!, files and report --------------------------------------------------------------------
 
 TEST_F(TedisTest, CalculateShowsTheSolversValueAtThePoint) {
@@ -277,7 +341,7 @@ TEST_F(TedisTest, CalculateShowsTheSolversValueAtThePoint) {
   timevarying::RunTimeVaryingModel(copy, false);
   EXPECT_GT(copy.ModelData.ValueAtPoint, 0);
   EXPECT_EQ(state.ModelData.ValueAtPoint, copy.ModelData.ValueAtPoint);
-  EXPECT_EQ(state.ModelData.ResultKind, frame::ShortestText(copy.ModelData.ValueAtPoint));
+  EXPECT_EQ(state.ModelData.ResultKind, frame::Format(copy.ModelData.ValueAtPoint, "General Number"));
   EXPECT_EQ(S(w.LabelResult()->text()), frame::FormatByMagnitude(state.ModelData.ResultKind));
   EXPECT_TRUE(w.menuMain(30)->isEnabled());
   EXPECT_TRUE(w.mainElastic()->isEnabled());
@@ -325,6 +389,60 @@ TEST_F(TedisTest, MonteCarloMarkersAreReadOnlyAndCalculateRunsPerDraw) {
   EXPECT_EQ(S(w.Text2(11)->text()), "1000");
 }
 
+TEST_F(TedisTest, CommandsFollowTheResultsAndTheDataState) {
+  tedisform& w = Open("Point (instantaneous)", "Linear");
+  Fill(w, true);
+  // An invalid Calculate! computes nothing and restores the window.
+  State().DataState = 1;
+  w.Text2(6)->setText("0");
+  messages.Answer(platform::vbOK);
+  w.Calculate();
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(timevarying::Results().TimeVaryingResults.empty());
+  EXPECT_TRUE(w.mainElastic()->isEnabled());
+  EXPECT_TRUE(w.menuMain(10)->isEnabled());
+
+  // One x and one time: viewed as text, not graphed.
+  w.Text2(6)->setText("1.5");
+  w.Text2(0)->setText("5:5:1");
+  w.Text2(1)->setText("2:2:1");
+  w.Text2(3)->setText("7:7:1");
+  w.Calculate();
+  EXPECT_EQ(State().DataState, 2);
+  EXPECT_FALSE(w.ResultsAvailable());
+  messages.Clear();
+  messages.Answer(platform::vbOK);
+  w.MenuResultsClick(10);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Boxes()[0].prompt, " Only single value is computed! \r\r");
+  EXPECT_EQ(messages.Boxes()[0].title, "Error Information");
+  EXPECT_EQ(messages.Boxes()[0].Icon(), platform::vbCritical);
+  platform::testing::ScriptedProcesses processes;
+  frame::App().TextEditorPath = Temp("editor");
+  QFile(QString::fromStdString(Temp("editor"))).open(QIODevice::WriteOnly);
+  w.MenuResultsClick(20);
+  EXPECT_EQ(processes.Starts().size(), 1u);
+  EXPECT_TRUE(frame::FileExists(Temp("phrea.plt")));
+
+  // The Monte Carlo output of a regular run does not exist.
+  messages.Answer(platform::vbOK);
+  w.MenuMonteCarloClick(20);
+  EXPECT_EQ(messages.Boxes().back().title, "No Monte Carlo Simulation");
+
+  // Unloading with inputs changed since the last calculation: Yes (calculate first) keeps it open.
+  w.show();
+  State().DataState = 1;
+  messages.Clear();
+  messages.Answer(platform::vbYes);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Boxes()[0].title, "Data Changed");
+  State().DataState = 0;
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(TedisTest, SaveCloseAndOpenRoundTrip) {
   const std::string path = Temp("model.var");
   {
@@ -356,6 +474,23 @@ TEST_F(TedisTest, SaveCloseAndOpenRoundTrip) {
   EXPECT_EQ(timevarying::Results().TimeVaryingResults, saved.TimeVaryingResults);
   EXPECT_EQ(State().ModelData.XRange, before.XRange);
   EXPECT_EQ(State().ModelData.Porosity, "0.3");
+}
+
+TEST(TedisReport, HeaderTextsBreakByTheLastAndThirdLastCharacterOfTheHead) {
+  auto tenWide = [](const std::string& piece) { return piece.size() < 10; };
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"   short", {"   short"}},
+      {"   abcde fghij", {"   abcde ", "fghij"}},     // the head "   abcde " ends in a blank
+      {"   abc defgh", {"   abc d", "efgh"}},         // the third-last character of "   abc de" is one
+      {"   abcd efghij", {"   abcd -", "efghij"}},    // in "   abcd e" neither is
+      {"   abcdefghijkl", {"   abcde-", "fghijkl"}},  // a cut word
+      {"   ab c", {"   ab c"}},
+      {"one\r\ntwo", {"one", "two"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapTimeVaryingText(c.text, tenWide), c.lines) << c.text;
 }
 
 QStringList PdfLines(const QString& pdf) {

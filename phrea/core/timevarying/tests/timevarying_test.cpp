@@ -375,6 +375,18 @@ TEST(TimeVaryingSection, RegularBlockLayoutAndByteIdenticalRoundTrip) {
   EXPECT_EQ(back.ModelData.TConstant, 25);
 }
 
+TEST(TimeVaryingSection, SingleValuesInTheClassicLayout) {
+  const std::pair<float, const char*> cases[] = {
+      {0.0f, " 0"},        {0.5f, " .5"},           {-3.0f, "-3"},           {1e-5f, " 1E-05"},
+      {0.1f, " .1"},       {1234567.0f, " 1234567"}, {1e7f, " 1E+07"},       {12345678.0f, " 1.2345678E+07"},
+      {-2.5e8f, "-2.5E+08"}, {3e38f, " 3E+38"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(SingleStr(value), text) << value;
+    EXPECT_EQ(std::strtof(SingleStr(value).c_str(), nullptr), value);
+  }
+}
+
 TEST(TimeVaryingSection, MonteCarloBlockMissingPorosityAndUncalculatedModel) {
   ProgramState s = PointModel();
   s.ModelData.ResultKind = "Monte Carlo";
