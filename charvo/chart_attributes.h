@@ -118,6 +118,8 @@ struct CharvoState {
   double ZEnd = 0;
   // Ground-water files of one chemical of a chain: "Chemical " and its name (see ChemicalLabelOf).
   std::string ChemicalLabel;
+  // Ground-water file of the unsaturated-zone model: its one coordinate is the depth Z.
+  bool UnsaturatedModel = false;
   // Chosen in Graph Options with the surface style: the graph is the surface plot of the contour
   // selection.
   bool SurfaceChosen = false;

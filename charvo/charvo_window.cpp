@@ -69,10 +69,11 @@ class SurfaceStyleOption : public QObject {
   QRadioButton* surface_;
 };
 
-void AddSurfaceStyle(QDialog* dialog) {
+void AddSurfaceStyle(QDialog* dialog, const charvo1::Charvo1State& s) {
   auto* contour = dialog->findChild<QRadioButton*>("Graf_Style_Opt(2)");
   auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
   auto* constantConc = dialog->findChild<QRadioButton*>("concentrationTypeOpt(1)");
+  auto* levels = dialog->findChild<QWidget*>("cp_Concentration_Frame");
   if (!contour) return;
   auto* surface = new QRadioButton("&Surface Plot", contour->parentWidget());
   surface->setObjectName("Graf_Style_Opt(3)");
@@ -83,21 +84,29 @@ void AddSurfaceStyle(QDialog* dialog) {
     contour->parentWidget()->layout()->addWidget(surface);
   }
   new SurfaceStyleOption(contour, surface);
+  // Surface-water files keep their contour choices whatever the style.
+  const auto surfaceWater = [&s] { return Has(s.Plot.ModelFamily, "Surface Water"); };
   // The surface is the contour selection at one time: the contour style's choices with
-  // "Constant Concentration" withdrawn.
+  // "Constant Concentration" and the level list withdrawn.
   QObject::connect(surface, &QRadioButton::clicked, dialog, [=](bool) {
     if (!contour->isChecked()) contour->click();
     surface->setChecked(true);
+    if (surfaceWater()) return;
     if (constantConc) {
       if (constantConc->isChecked() && constantTime) constantTime->click();
       constantConc->setEnabled(false);
     }
+    if (levels) levels->setEnabled(false);
   });
   for (int i = 0; i <= 2; ++i)
     if (auto* other = dialog->findChild<QRadioButton*>(QString("Graf_Style_Opt(%1)").arg(i)))
-      QObject::connect(other, &QRadioButton::clicked, dialog, [=](bool) {
+      QObject::connect(other, &QRadioButton::clicked, dialog, [=, &s](bool) {
         surface->setChecked(false);
-        if (constantConc && other == contour) constantConc->setEnabled(true);
+        if (other != contour || surfaceWater()) return;
+        const bool steadyState =
+            Has(s.Plot.ModelFamily, "Gaussian") && !Has(s.Graph.Texts.LeftFootnote, "Puff");
+        if (constantConc) constantConc->setEnabled(!steadyState);
+        if (levels) levels->setEnabled(true);
       });
 }
 
@@ -316,6 +325,11 @@ void CharvoWindow::Start(const std::string& commandLine) {
   if (charvo1::FileIsPresent(commandLine)) {
     charvo1::ReadPlotFile(b, *this);
     s_.ChemicalLabel = ChemicalLabelOf(b.Plot);
+    s_.UnsaturatedModel = IsUnsaturatedModel(b.Plot);
+    if (!frame::Trim(b.Graph.Texts.Title).empty()) {
+      const std::string title = GroundWaterTitle(b.Plot, s_.ChemicalLabel);
+      if (!title.empty()) b.Graph.Texts.Title = title;
+    }
     setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(b.Plot.DataFileName)));
     const bool monte = Has(b.Plot.ModelFamily, "Monte");
     MenuItem("menuOptions", 8)->setVisible(monte);
@@ -345,7 +359,7 @@ int CharvoWindow::RunGraphOptions() {
   auto* dialog = findChild<charvo1::GrafOpt*>("Graf_Opt", Qt::FindDirectChildrenOnly);
   if (!dialog) {
     dialog = new charvo1::GrafOpt(s_.Base, this);
-    AddSurfaceStyle(dialog);
+    AddSurfaceStyle(dialog, s_.Base);
   }
   const int result = dialog->Run();
   if (result == -1) {
@@ -353,6 +367,7 @@ int CharvoWindow::RunGraphOptions() {
     auto* surface = dialog->findChild<QRadioButton*>("Graf_Style_Opt(3)");
     s_.SurfaceChosen = surface && surface->isChecked() && g.GraphType == charvo1::kGraphContour;
     if (s_.SurfaceChosen) g.GraphType = kGraphSurface;
+    SetLineSeriesTexts(s_);
     if (g.SelectedGraphStyle == charvo1::kGraphContour) {
       auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
       const bool byLevels = constantTime ? constantTime->isChecked() : g.ContourConstantTime;

@@ -9,6 +9,25 @@ namespace {
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
+std::string TextBefore(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  return at == std::string::npos ? text : frame::Trim(text.substr(0, at));
+}
+
+bool IsUnsaturatedModel(const charvo1::PlotData& plot) {
+  return frame::Trim(plot.ModelFamily) == "Ground Water" && Has(plot.ModelKind, "Unsaturated") &&
+         !Has(plot.ModelKind, "Source");
+}
+
+std::string GroundWaterTitle(const charvo1::PlotData& plot, const std::string& chemicalLabel) {
+  if (frame::Trim(plot.ModelFamily) != "Ground Water") return {};
+  const std::string& k = plot.ModelKind;
+  if (Has(k, "Source")) return "Ground Water Model with Time Varying Dispersion Coefficients";
+  const std::string kind = Has(k, "- Chemical") ? TextBefore(k, "- Chemical") : k;
+  const std::string model = kind + (Has(k, "Unsaturated") ? " Marino Ground Water Model" : " Ground Water Model");
+  return chemicalLabel.empty() ? model : model + " - " + chemicalLabel;
+}
+
 std::string ChemicalLabelOf(const charvo1::PlotData& plot) {
   if (frame::Trim(plot.ModelFamily) != "Ground Water" || Has(plot.ModelKind, "Source")) return {};
   if (!Has(plot.ModelKind, "-")) return {};
@@ -26,6 +45,21 @@ void SetChemicalContourLegendTitle(CharvoState& state) {
                          frame::Trim(p.ConcentrationUnit) + ")";
   g.Texts.LegendTitle = state.ContourMode == kContourConstantTime ? "Concentration Contours " + co
                                                                   : "Temporal Concentration Contours " + co;
+}
+
+void SetLineSeriesTexts(CharvoState& state) {
+  const charvo1::PlotData& p = state.Base.Plot;
+  charvo1::GraphTexts& t = state.Base.Graph.Texts;
+  const int type = state.Base.Graph.GraphType;
+  if (type != charvo1::kGraphBreakthrough && type != charvo1::kGraphProfile) return;
+  if (state.UnsaturatedModel && p.DataDimension == 1) {
+    const std::string unit = frame::Trim(p.LengthUnit);
+    if (type == charvo1::kGraphBreakthrough) t.LegendTitle = "Z Coordinate (" + frame::LCase(unit) + ")";
+    else t.XAxisLabel = "Distance in Z Direction (" + unit + ")";
+  }
+  if (Has(p.ModelFamily, "Ground Water") && !frame::Trim(state.ChemicalLabel).empty() &&
+      p.TimeVaryingMarker != "Time Varying")
+    t.YAxisLabel = "Concentration (" + frame::Trim(p.ConcentrationUnit) + ")";
 }
 
 }  // namespace charvo

@@ -8,6 +8,16 @@
 
 namespace charvo {
 
+// The part of text before the first marker, trimmed; text unchanged when the marker is absent.
+std::string TextBefore(const std::string& text, const std::string& marker);
+
+// True for a ground-water file of the unsaturated-zone model (not a time-varying source model).
+bool IsUnsaturatedModel(const charvo1::PlotData& plot);
+
+// The graph title of a ground-water file: the model kind without its chemical part, the model's
+// name and, for one chemical of a chain, " - Chemical ...". Other families: empty.
+std::string GroundWaterTitle(const charvo1::PlotData& plot, const std::string& chemicalLabel);
+
 // The text after the first "-" of a ground-water model line ("Chemical Benzene"); empty for other
 // families, for model lines without "-" and for the time-varying (source) models.
 std::string ChemicalLabelOf(const charvo1::PlotData& plot);
@@ -16,5 +26,9 @@ std::string ChemicalLabelOf(const charvo1::PlotData& plot);
 // label: the legend title "Concentration Contours (Co = ...)" (constant time) or "Temporal
 // Concentration Contours (Co = ...)" (constant concentration). Other graphs keep their title.
 void SetChemicalContourLegendTitle(CharvoState& state);
+
+// After a breakthrough or profile build: the unsaturated model names its one coordinate Z, and a
+// chemical of a chain shows "Concentration (unit)" on the Y axis.
+void SetLineSeriesTexts(CharvoState& state);
 
 }  // namespace charvo

@@ -18,6 +18,33 @@
 
 namespace charvo {
 
+namespace {
+
+// Enter moves the focus on: at once in a one-line box; in a note once it holds a line break,
+// dropping the break typed last.
+class EnterMovesFocus : public QObject {
+ public:
+  explicit EnterMovesFocus(QDialog* dialog) : QObject(dialog) {}
+  void Watch(QWidget* box) { box->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (auto* note = qobject_cast<QPlainTextEdit*>(watched)) {
+      QString text = note->toPlainText();
+      if (!text.contains('\n')) return false;
+      if (text.endsWith('\n')) {
+        text.chop(1);
+        note->setPlainText(text);
+      }
+    }
+    static_cast<QWidget*>(watched)->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+};
+
+}  // namespace
+
 QComboBox* TableBorderList(QWidget* parent, int border) {
   auto* list = new QComboBox(parent);
   list->setObjectName("cmbLegendBorder");
@@ -95,7 +122,9 @@ int ShowTitleForm(QWidget* parent, CharvoState& s) {
   auto* fontFrame = new QGroupBox("Title Font Attributes", &d);
   auto* form = new QFormLayout(fontFrame);
   FontFrame font(&d, form, "TitleFont", "TitleFontSize", "AaBbCcDdEeFfXxYyZz", c.MainTitleFont,
-                 FontScaleToPoints(c.FontSizeTitleCntl), c.MainTitleBold != 0, c.MainTitleItalic != 0);
+                 FontScaleToPoints(c.FontSizeTitleCntl), c.MainTitleBold != 0, c.MainTitleItalic != 0,
+                 "Title Font:", "Title Font Size:");
+  (new EnterMovesFocus(&d))->Watch(text);
   layout->addWidget(fontFrame);
   OkCancelRow(d, layout, "Ok");
   if (d.exec() != QDialog::Accepted) return 0;
@@ -135,7 +164,21 @@ int ShowFootnoteForm(QWidget* parent, CharvoState& s) {
     misc->addItem(QString::fromStdString(frame::Trim(s.Base.Plot.HeaderLines[static_cast<std::size_t>(i)])));
   misc->setMaximumHeight(90);
   layout->addWidget(new QLabel("Miscellaneous File Information", &d));
-  layout->addWidget(misc);
+  auto* miscRow = new QHBoxLayout;
+  miscRow->addWidget(misc, 1);
+  auto* instruct = new QWidget(&d);
+  instruct->setObjectName("InstructPanel");
+  auto* keys = new QFormLayout(instruct);
+  keys->setContentsMargins(0, 0, 0, 0);
+  keys->addRow("Copy:", new QLabel("Ctrl+C", instruct));
+  keys->addRow("Paste:", new QLabel("Ctrl+V", instruct));
+  instruct->hide();
+  miscRow->addWidget(instruct);
+  layout->addLayout(miscRow);
+  QObject::connect(misc, &QListWidget::itemClicked, instruct, [instruct] { instruct->show(); });
+  auto* enter = new EnterMovesFocus(&d);
+  enter->Watch(centre);
+  enter->Watch(right);
   auto* fontFrame = new QGroupBox("Footnote Font Attributes", &d);
   auto* form = new QFormLayout(fontFrame);
   FontFrame font(&d, form, "Foot_FontName", "Foot_FontSize", "AaBbCcDdEeFfXxYyZz", c.SubTitleFont,

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -462,7 +463,13 @@ TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
 
   WhenModal([](QWidget* d) {
     EXPECT_EQ("Title Attributes", d->windowTitle().toStdString());
-    Find<QLineEdit>(d, "TitleText")->setText("  Plume Profiles  ");
+    QStringList labels;
+    for (QLabel* l : d->findChildren<QLabel*>()) labels << l->text();
+    EXPECT_TRUE(labels.contains("Title Font:") && labels.contains("Title Font Size:"));
+    auto* text = Find<QLineEdit>(d, "TitleText");
+    text->setText("  Plume Profiles  ");
+    QTest::keyClick(text, Qt::Key_Return);  // moves on, does not confirm
+    EXPECT_TRUE(d->isVisible());
     Find<QAbstractButton>(d, "Ok")->click();
   });
   window_.AttributesCommand(0);
@@ -482,7 +489,16 @@ TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
   dialogs_.ChooseFontAnswer(thirteen);
   WhenModal([](QWidget* d) {
     EXPECT_EQ("Foot Note Properties", d->windowTitle().toStdString());
-    EXPECT_GT(Find<QListWidget>(d, "MiscItems")->count(), 0);
+    auto* misc = Find<QListWidget>(d, "MiscItems");
+    ASSERT_GT(misc->count(), 0);
+    auto* instruct = Find<QWidget>(d, "InstructPanel");
+    EXPECT_TRUE(instruct->isHidden());
+    emit misc->itemClicked(misc->item(0));
+    EXPECT_FALSE(instruct->isHidden());
+    auto* right = Find<QPlainTextEdit>(d, "RightNote");
+    right->setPlainText("Line 1\nLine 2\n");
+    QTest::keyClick(right, Qt::Key_Return);  // a second break ends the note
+    EXPECT_EQ("Line 1\nLine 2", right->toPlainText().toStdString());
     Find<QPlainTextEdit>(d, "CenterNote")->setPlainText(" Run of \\D ");
     Find<QAbstractButton>(d, "Foot_FontSize")->click();
     Find<QAbstractButton>(d, "Ok")->click();
@@ -491,6 +507,7 @@ TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
   EXPECT_DOUBLE_EQ(0.9, s.Chart.FontSizeMBCntl);
   EXPECT_EQ(13, FontScaleToPoints(s.Chart.FontSizeMBCntl));
   EXPECT_EQ("Courier New", s.Chart.SubTitleFont);
+  EXPECT_EQ("Line 1\r\nLine 2", s.Base.Graph.Texts.RightFootnote);
 
   // The legend title is stored as typed; 12 points is the table size 100.
   QFont twelve("Times New Roman");
@@ -661,6 +678,105 @@ TEST(CharvoSeriesTexts, ContourLegendTitleByFileKind) {
   }
 }
 
+TEST(CharvoSeriesTexts, GroundWaterTitlesByModelKind) {
+  struct Case {
+    const char* kind;
+    const char* title;
+    bool unsaturated;
+  };
+  const Case cases[] = {
+      {"One Dimensional", "One Dimensional Ground Water Model", false},
+      {"One Dimensional - Chemical Benzene", "One Dimensional Ground Water Model - Chemical Benzene", false},
+      {"Unsaturated One Dimensional", "Unsaturated One Dimensional Marino Ground Water Model", true},
+      {"Unsaturated One Dimensional - Chemical Xylene",
+       "Unsaturated One Dimensional Marino Ground Water Model - Chemical Xylene", true},
+      {"Point Source", "Ground Water Model with Time Varying Dispersion Coefficients", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    charvo1::PlotData p;
+    p.ModelFamily = "Ground Water";
+    p.ModelKind = k.kind;
+    EXPECT_EQ(k.title, GroundWaterTitle(p, ChemicalLabelOf(p)));
+    EXPECT_EQ(k.unsaturated, IsUnsaturatedModel(p));
+  }
+  charvo1::PlotData jury;
+  jury.ModelFamily = "Jury Unsaturated Model";
+  jury.ModelKind = "Unsaturated";
+  EXPECT_EQ("", GroundWaterTitle(jury, ""));
+  EXPECT_FALSE(IsUnsaturatedModel(jury));
+  EXPECT_EQ("", TextBefore("- Chemical A", "- Chemical"));
+  EXPECT_EQ(" Two Dimensional ", TextBefore(" Two Dimensional ", "- Chemical"));
+}
+
+// Breakthrough curves and profiles: the chemical of a chain states its concentration unit, the
+// unsaturated model names its one coordinate Z.
+TEST(CharvoSeriesTexts, LineSeriesLabelsByFileKind) {
+  struct Case {
+    std::string file;
+    int style;
+    std::vector<std::string> cells;  // row 1, columns 1..
+    const char* yLabel;
+    const char* legendTitle;
+    const char* xLabel;
+  };
+  const std::string own = std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/";
+  const std::vector<Case> cases = {
+      {Fixture("gw_chain.plt"), charvo1::kGraphProfile, {" 0", " 50"}, "Concentration (mg/l)",
+       "Y Coordinate (ft) and Time Values (days)  (Y, T)", "Distance in X Direction (ft)"},
+      {own + "gw_3d_chain.plt", charvo1::kGraphBreakthrough, {" 5", " 0", " 0"}, "Concentration (ppm)",
+       "X, Y and Z Coordinates (X, Y, Z)  (cm)", "Time (days)"},
+      {Fixture("gw_unsat.plt"), charvo1::kGraphBreakthrough, {" 2.5"}, "Normalized Concentration (C/Co)",
+       "Z Coordinate (m)", "Time (days)"},
+      {Fixture("gw_unsat.plt"), charvo1::kGraphProfile, {" 2"}, "Normalized Concentration (C/Co)",
+       "Time Values (days)", "Distance in Z Direction (m)"},
+      {Fixture("gw_1d.plt"), charvo1::kGraphBreakthrough, {" 50"}, "Normalized Concentration (C/Co)",
+       "X Coordinate (ft)", "Time (days)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.file + " " + std::to_string(k.style));
+    CharvoState st;
+    charvo1::RecordingHost host;
+    st.Base.Plot.PlotFileArgument = k.file;
+    charvo1::ReadPlotFile(st.Base, host);
+    st.ChemicalLabel = ChemicalLabelOf(st.Base.Plot);
+    st.UnsaturatedModel = IsUnsaturatedModel(st.Base.Plot);
+    st.Base.Graph.SelectedGraphStyle = k.style;
+    charvo1::GraphChoice c;
+    c.StyleSet = {k.style == charvo1::kGraphBreakthrough, k.style == charvo1::kGraphProfile, false};
+    c.DirectionSet = {true, false, false};
+    c.DirectionEnabled = {true, true, true};
+    c.CountText = "1";
+    c.RequestedCurveCount = 1;
+    c.GridCols = static_cast<int>(k.cells.size()) + 1;
+    c.Grid.assign(2, std::vector<std::string>(k.cells.size() + 1));
+    for (std::size_t col = 0; col < k.cells.size(); ++col) c.SetCell(1, static_cast<int>(col) + 1, k.cells[col]);
+    ASSERT_TRUE(charvo1::RunGraphOptionsOk(st.Base, c).Built);
+    SetLineSeriesTexts(st);
+    const charvo1::GraphTexts& t = st.Base.Graph.Texts;
+    EXPECT_EQ(k.yLabel, t.YAxisLabel);
+    EXPECT_EQ(k.legendTitle, t.LegendTitle);
+    EXPECT_EQ(k.xLabel, t.XAxisLabel);
+  }
+}
+
+TEST_F(CharvoWindowTest, UnsaturatedFileTitleAndDepthLegendThroughGraphOptions) {
+  WhenModal([](QWidget* d) {
+    EXPECT_TRUE(Find<QRadioButton>(d, "Graf_Style_Opt(0)")->isChecked());
+    TypeCount(d, "1");
+    ClickItem(d, "BT_X_List", " 2.5");
+    Find<QAbstractButton>(d, "Ok")->click();
+    if (d->isVisible()) d->close();
+  });
+  window_.Start(Fixture("gw_unsat.plt"));
+  const CharvoState& s = window_.State();
+  EXPECT_TRUE(s.UnsaturatedModel);
+  EXPECT_EQ("Unsaturated One Dimensional Marino Ground Water Model", s.Base.Graph.Texts.Title);
+  ASSERT_EQ(charvo1::kGraphBreakthrough, s.Base.Graph.GraphType);
+  EXPECT_EQ("Z Coordinate (m)", s.Base.Graph.Texts.LegendTitle);
+  EXPECT_EQ("Z Coordinate (m)", window_.Picture1()->P.Tables[1].Texts[0]);
+}
+
 TEST_F(CharvoWindowTest, ChainChemicalContourOfGraphOptionsStatesCo) {
   WhenModal([](QWidget* d) {
     Find<QRadioButton>(d, "Graf_Style_Opt(2)")->click();
@@ -690,6 +806,44 @@ TEST_F(CharvoWindowTest, SurfaceStyleOfGraphOptionsDrawsTheSurface) {
   EXPECT_EQ(11, window_.Picture2()->P.Subsets);
   EXPECT_EQ(15, window_.Picture2()->P.Points);
   EXPECT_GT(s.ZEnd, 0);
+}
+
+// Surface withdraws "Constant Concentration" and the level list; Contour gives them back, except
+// to surface-water files, which never offer constant-concentration contours.
+TEST(CharvoGraphOptions, SurfaceAndContourStylesSwitchTheContourChoices) {
+  struct Case {
+    std::string file;
+    bool concentrationAfterContour;
+  };
+  const Case cases[] = {{OwnFixture("plume_2d.plt"), true}, {OwnFixture("surface_kind1_lake.plt"), false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.file);
+    ScriptedMessages messages;
+    CharvoWindow window;
+    bool checked = false;
+    WhenModal([&](QWidget* d) {
+      auto* surface = Find<QRadioButton>(d, "Graf_Style_Opt(3)");
+      auto* contour = Find<QRadioButton>(d, "Graf_Style_Opt(2)");
+      auto* constantConc = Find<QRadioButton>(d, "concentrationTypeOpt(1)");
+      auto* levels = Find<QWidget>(d, "cp_Concentration_Frame");
+      checked = true;
+      if (!surface->isEnabled()) {
+        ADD_FAILURE() << "no surface style";
+        d->close();
+        return;
+      }
+      surface->click();
+      EXPECT_FALSE(constantConc->isEnabled());
+      EXPECT_EQ(k.concentrationAfterContour, !levels->isEnabled());
+      contour->click();
+      EXPECT_EQ(k.concentrationAfterContour, constantConc->isEnabled());
+      EXPECT_TRUE(levels->isEnabled());
+      EXPECT_FALSE(surface->isChecked());
+      d->close();
+    });
+    window.Start(k.file);
+    EXPECT_TRUE(checked);
+  }
 }
 
 TEST_F(CharvoWindowTest, MonteCarloFileDrawsBarsAtOnceAndExports) {
