@@ -1,5 +1,6 @@
 // The air program as air/main.cpp puts it together: each model's window reached through the main
-// window's menus, and an emission carried from the Farmers model into the box model.
+// window's menus and saved from its own, the Jury model of the groundwater mode, and an emission
+// carried from the Farmers model into the box model.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <fstream>
 
 #include "air/core/boxgas/box.h"
 #include "air/core/boxgas/install.h"
@@ -17,10 +19,14 @@
 #include "air/core/soil/soil.h"
 #include "air/ui/AirMain.h"
 #include "air/ui/boxgas/BoxForm.h"
+#include "air/ui/boxgas/LandGemForm.h"
+#include "air/ui/boxgas/VolatilForm.h"
 #include "air/ui/boxgas/install.h"
 #include "air/ui/chemicalfrm.h"
 #include "air/ui/emissionsource.h"
+#include "air/ui/gaussian/DataForm.h"
 #include "air/ui/gaussian/install.h"
+#include "air/ui/indoor/IndoorModelForm.h"
 #include "air/ui/indoor/install.h"
 #include "air/ui/modelwindows.h"
 #include "air/ui/soil/install.h"
@@ -146,6 +152,109 @@ TEST_F(AirEndToEnd, AFarmersEmissionFeedsTheBoxModel) {
   // Box concentration: emission (kg/yr) over wind speed, box width and mixing height.
   const double expected = frame::Val(r.EmissionRate) * 1e6 / (365.25 * 24 * 3600) / (2.0 * 100 * 10);
   EXPECT_NEAR(frame::Val(concentration) / expected, 1, 1e-3) << concentration;
+}
+
+
+// File > Save As of a model window, through its own File menu.
+void SaveAs(QDialog& window) {
+  if (auto* w = dynamic_cast<models*>(&window)) w->MenuFileClick(30);
+  else if (auto* w = dynamic_cast<boxgas::LandGemForm*>(&window)) w->MnuFileClick(30);
+  else if (auto* w = dynamic_cast<boxgas::VolatilForm*>(&window)) w->MnuFileClick(30);
+  else if (auto* w = dynamic_cast<boxgas::BoxForm*>(&window)) w->MnuFileClick(4);
+  else if (auto* w = dynamic_cast<DataForm*>(&window)) w->MenuFileClick(30);
+  else if (auto* w = dynamic_cast<IndoorModelForm*>(&window)) w->MenuFileClick(30);
+  else ADD_FAILURE() << NameOf(&window);
+}
+
+TEST_F(AirEndToEnd, ASaveFromAModelWindowCaptionsItAndEnablesItsCloseItem) {
+  struct Case {
+    int index;
+    const char* file;
+    const char* caption;
+  };
+  const Case cases[] = {{10, "a.frm", "Farmer Volatile Emissions Model -- Filename: A.FRM"},
+                        {20, "b.tbx", "Thibodeaux-Hwang Volatile Emissions Model -- Filename: B.TBX"},
+                        {30, "c.cwh", "Cowherd Particulate Emissions Model -- Filename: C.CWH"},
+                        {40, "d.jry", "Jury's Unsaturated Zone Model -- Filename: D.JRY"},
+                        {45, "e.gem", "Landfill Gas Emissions Model -- Filename: E.GEM"},
+                        {48, "f.vol", "Volatilization from Water -- Filename: F.VOL"},
+                        {50, "g.box", "Box Model  -- Filename: G.BOX"},
+                        {60, "h.gas", "Gaussian Air Model -- Filename: H.GAS"},
+                        {70, "i.ind", "Indoor Air Model -- Filename: I.IND"}};
+  for (const Case& c : cases) {
+    std::string caption;
+    New(c.index, [&](QDialog& window) {
+      dialogs.ChooseFile((root / c.file).string());
+      SaveAs(window);
+      caption = window.windowTitle().toStdString();
+    });
+    EXPECT_EQ(caption, c.caption);
+    const Model model = FindModelByIndex(c.index)->model;
+    EXPECT_EQ(Air().ModelFileName[Index(model)], (root / c.file).string()) << c.index;
+    EXPECT_TRUE((c.index < 50 ? main->CloseEFileMenu(c.index) : main->CloseCFileMenu(c.index))->isEnabled())
+        << c.index;
+  }
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+}
+
+TEST_F(AirEndToEnd, JuryGroundwaterModeNewSaveCloseAndOpenOfTheJuryWindow) {
+  main.reset();
+  main = std::make_unique<AirMain>("Unsaturated", program.string());
+  std::string caption;
+  std::function<void(QWidget*)> answer = [&](QWidget* w) {
+    if (auto* chemicals = dynamic_cast<chemicalfrm*>(w)) {
+      chemicals->RowSelectorClicked(1, true);
+      WhenModal(answer);
+      chemicals->OkAction();
+      return;
+    }
+    EXPECT_EQ(NameOf(w), "models");
+    dialogs.ChooseFile((root / "column").string());
+    SaveAs(*static_cast<QDialog*>(w));
+    caption = w->windowTitle().toStdString();
+    w->close();
+  };
+  WhenModal(answer);
+  main->mnuFile(60)->trigger();  // File > New: the Jury model
+  const platform::FileDialogRequest& save = dialogs.Calls().back().request;
+  EXPECT_EQ(save.title, "Save Emission File As");
+  EXPECT_EQ(save.filter, "Jury Unsaturated Model (*.jur)|*.jur|All Files (*.*)|*.*");
+  EXPECT_EQ(save.fileName, "*.jur");
+  const std::string file = (root / "column.jur").string();
+  EXPECT_EQ(caption, "Jury's Unsaturated Zone Model -- Filename: COLUMN.JUR");
+  std::ifstream in(file, std::ios::binary);
+  std::string title;
+  std::getline(in, title);
+  EXPECT_EQ(title, "Jury's Unsaturated Model\r");
+  EXPECT_TRUE(main->CloseEFileMenu(40)->isEnabled());
+
+  // File > Close asks with the groundwater wording; No keeps the model.
+  messages.Answer(platform::vbNo);
+  main->mnuFile(120)->trigger();
+  EXPECT_EQ(messages.Last().prompt,
+            "Close Jury Model data file column.jur? \r\rThis would clear Jury model  data from unsaturated ground water "
+            "model.");
+  EXPECT_EQ(Air().ModelFileName[Index(Model::Jury)], file);
+
+  // File > Open reads the file back into the Jury window.
+  dialogs.ChooseFile(file);
+  int chemicals = -1, newModelFlag = -1;
+  WhenModal([&](QWidget* w) {
+    EXPECT_EQ(NameOf(w), "models");
+    chemicals = Air().ChemicalCount;
+    newModelFlag = Air().NewModelFlag;
+    w->close();
+  });
+  main->mnuFile(80)->trigger();
+  EXPECT_EQ(chemicals, 1);
+  EXPECT_EQ(newModelFlag, 0);
+  EXPECT_EQ(Air().SelectedChemicals[0].ChemicalName, "Benzene");
+
+  messages.Answer(platform::vbYes);
+  main->mnuFile(120)->trigger();
+  EXPECT_EQ(Air().ModelFileName[Index(Model::Jury)], "");
+  EXPECT_FALSE(main->CloseEFileMenu(40)->isEnabled());
+  EXPECT_FALSE(Air().ModelOpenFlags[Index(Model::Jury)]);
 }
 
 }  // namespace

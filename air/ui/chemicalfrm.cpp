@@ -267,9 +267,11 @@ std::string chemicalfrm::RowName(int row) const {
   return item ? item->text().toStdString() : std::string();
 }
 
+// The row of a chemical, its name compared as the database compares the key (without regard to case).
 int chemicalfrm::RowOf(const std::string& name) const {
+  const std::string sought = frame::LCase(name);
   for (int r = 0; r < ChemicalTG->rowCount(); ++r)
-    if (r != newRow_ && RowName(r) == name) return r;
+    if (r != newRow_ && frame::LCase(RowName(r)) == sought) return r;
   return -1;
 }
 
@@ -325,7 +327,7 @@ void chemicalfrm::ReselectChemicalRows() {
       Inconsistency();
       break;
     }
-    picked_.insert(name);
+    picked_.insert(RowName(row));
     ChemicalTG->setCurrentCell(row, 0);
   }
   for (int r = 0; r < ChemicalTG->rowCount(); ++r) PaintRow(r);
@@ -466,9 +468,14 @@ void chemicalfrm::Cancel() {
   reject();
 }
 
+void chemicalfrm::reject() {
+  if (!cancelPressed_ && HasPendingChange()) WritePendingRow();
+  QDialog::reject();
+}
+
 void chemicalfrm::closeEvent(QCloseEvent* event) {
-  db_.reset();
   QDialog::closeEvent(event);
+  if (event->isAccepted()) db_.reset();
 }
 
 bool chemicalfrm::WritePendingRow() {

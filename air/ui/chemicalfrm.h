@@ -63,6 +63,8 @@ class chemicalfrm : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The close box and Escape: the record being edited is written first (Cancel drops it).
+  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -149,7 +149,7 @@ void DataForm::CalculateClick() {
 }
 
 void DataForm::StopClick() {
-  AskStopCalculation();
+  frame::AskStopCalculation();
   g::Gaussian().StopRequested = frame::App().StopRequested;
 }
 
@@ -249,11 +249,7 @@ void DataForm::MenuFileClick(int index) {
       case 30: {
         const int n = CurrentChemical();
         if (n >= 1) StoreGaussianRecord(n);
-        if (SaveModelFileOfWindow(kGaussianKey, index == 30)) {
-          const std::string& file = s.ModelFileName[Index(Model::Gaussian)];
-          if (!file.empty())
-            setWindowTitle(QString::fromStdString("Gaussian Air Model -- Filename: " + frame::FileNameOfPath(file)));
-        }
+        SaveModelFileOfWindow(kGaussianKey, index == 30);  // the frame captions the window after a save
         break;
       }
       case 50: platform::Dialogs().PrinterSetup(); break;

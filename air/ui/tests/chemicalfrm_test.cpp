@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "air/core/helpers.h"
 #include "frame/basic.h"
+#include "platform/printer.h"
 #include "ui_test.h"
 
 namespace air::ui {
@@ -173,6 +176,106 @@ TEST_F(AirChemicalWindow, MissingDatabaseIsAClearMessageAndChangesNothing) {
   EXPECT_EQ(form.ChemicalTG->rowCount(), 3);
   form.clearCBByUser();
   EXPECT_EQ(Air().ChemicalCount, 0);
+}
+
+TEST_F(AirChemicalWindow, AnotherDatabaseReloadsTheGridAndKeepsTheList) {
+  chemicalfrm form;
+  form.show();
+  form.RowSelectorClicked(1, true);
+  // The same path reloads nothing.
+  dialogs.ChooseFile(database);
+  form.MnuFileClick(10);
+  EXPECT_EQ(dialogs.Calls().back().request.title, "Open New Chemical Database");
+  EXPECT_EQ(dialogs.Calls().back().request.filter, "Chemical Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
+  EXPECT_EQ(dialogs.Calls().back().request.fileName, "chemical.mdb");
+  EXPECT_EQ(dialogs.Calls().back().request.initialFolder, (suite / "chemical").string());
+  EXPECT_EQ(Listed(form), (std::vector<std::string>{"Benzene"}));
+
+  // A file that is no chemical database: reported, the database stays.
+  const std::string foreign = (root / "notes.mdb").string();
+  testing::Touch(foreign, "not a database");
+  dialogs.ChooseFile(foreign);
+  messages.Answer(platform::vbOK);
+  form.MnuFileClick(10);
+  EXPECT_EQ(frame::App().ChemicalDatabasePath, database);
+  EXPECT_EQ(form.ChemicalTG->rowCount(), 3);
+
+  // Another database: its records, the list as it was, and a CHEMICAL.MDB path locks the editing menu.
+  const std::string other = (root / "CHEMICAL.MDB").string();
+  CreateChemicalDatabase(other);
+  ChemicalDatabase(other).Add(testing::Chemical("Xylene"));
+  dialogs.ChooseFile(other);
+  form.MnuFileClick(10);
+  EXPECT_EQ(frame::App().ChemicalDatabasePath, other);
+  EXPECT_EQ(Column0(form), (std::vector<std::string>{"Xylene"}));
+  EXPECT_EQ(Listed(form), (std::vector<std::string>{"Benzene"}));
+  EXPECT_FALSE(form.userDefinedChemicals->isEnabled());
+}
+
+TEST_F(AirChemicalWindow, PrintsTenPropertiesOfEachPickedChemicalInListOrder) {
+  chemicalfrm form;
+  form.show();
+  messages.Answer(platform::vbOK);
+  form.MnuFileClick(20);
+  EXPECT_EQ(messages.Last().title, "No Chemicals Selected");
+  EXPECT_EQ(messages.Last().prompt, "Please select the chemicals to be printed.");
+
+  form.RowSelectorClicked(2, true);
+  form.RowSelectorClicked(0, true);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chemicals.pdf");
+  platform::CurrentPrinter().SetOutputFile(pdf.toStdString());
+  form.MnuFileClick(20);
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(10000));
+  std::vector<std::string> lines;
+  for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+    if (!line.simplified().isEmpty()) lines.push_back(line.simplified().toStdString());
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_EQ(lines[0], "Chemical Properties:");
+  EXPECT_EQ(lines[1], "Acetone");
+  EXPECT_EQ(lines[2], "Molecular Weight 10.5");
+  EXPECT_EQ(lines[11], "Measurement Temperature (K) 19.5");
+  EXPECT_EQ(lines[12], "Toluene");
+  EXPECT_EQ(lines[17], "KOC (cm\u00B3/g) 34.5");
+}
+
+TEST_F(AirChemicalWindow, ASetNamedInOtherLetterCaseFindsItsDatabaseRows) {
+  // A data file may carry a name in another letter case than the database holds it.
+  Air().SelectedChemicals = {testing::Chemical("toluene")};
+  Air().ChemicalCount = 1;
+  chemicalfrm form;
+  form.show();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  EXPECT_EQ(Listed(form), (std::vector<std::string>{"toluene"}));
+  form.RowSelectorClicked(0, true);
+  EXPECT_EQ(Listed(form), (std::vector<std::string>{"Acetone", "Toluene"}));
+  form.OkAction();
+  ASSERT_EQ(Air().ChemicalCount, 2);
+  EXPECT_EQ(Air().SelectedChemicals[1].ChemicalName, "Toluene");
+}
+
+TEST_F(AirChemicalWindow, ClosingKeepsAnEditInProgressAndCancelDropsIt) {
+  struct Case {
+    const char* how;
+    const char* typed;
+    double stored;
+  };
+  ChemicalProperties found;
+  for (const Case& c : {Case{"close box", "21.25", 21.25}, Case{"escape", "22.5", 22.5}, Case{"cancel", "99", 22.5}}) {
+    chemicalfrm form;
+    form.show();
+    form.UserDefinedChemicalsClick(20);
+    form.ChemicalTG->item(1, 1)->setText(c.typed);
+    ASSERT_TRUE(form.HasPendingChange()) << c.how;
+    if (std::string(c.how) == "close box") form.close();
+    if (std::string(c.how) == "escape") QTest::keyClick(&form, Qt::Key_Escape);
+    if (std::string(c.how) == "cancel") form.Cancel();
+    EXPECT_FALSE(form.isVisible()) << c.how;
+    ASSERT_EQ(GetChemicalProperties("Benzene", found), "Benzene");
+    EXPECT_EQ(found.MolecularWeight, c.stored) << c.how;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "air/core/files.h"
 
@@ -224,6 +225,27 @@ TEST_F(AirMainWindow, CloseOfAModelWithAFile) {
   EXPECT_EQ(Air().Stores[Index(Model::Gaussian)].Counts, (std::array<std::int32_t, 2>{0, 0}));
 }
 
+TEST_F(AirMainWindow, CloseAfterANewOfAModelWhoseFileWasOpenOnlyDisablesTheItem) {
+  AirMain main("", program.string());
+  Air().SelectedChemicals = {testing::Chemical("Benzene")};
+  Air().ChemicalCount = 1;
+  dialogs.ChooseFile((root / "house.ind").string());
+  ASSERT_TRUE(SaveModelDataFile("Indoor Air Model", 1));
+  ASSERT_TRUE(main.CloseCFileMenu(70)->isEnabled());
+  std::string shown;
+  WhenModal([&](QWidget* w) {
+    shown = NameOf(w);
+    w->close();
+  });
+  main.NewCFileMenu(70)->trigger();
+  EXPECT_EQ(shown, "IndoorModelForm");
+  EXPECT_EQ(Air().ModelFileName[Index(Model::Indoor)], "");
+  EXPECT_TRUE(main.CloseCFileMenu(70)->isEnabled());
+  main.CloseModel(70);
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  EXPECT_FALSE(main.CloseCFileMenu(70)->isEnabled());
+}
+
 TEST_F(AirMainWindow, OpenShowsTheWindowOfTheFileAndAFailedOpenShowsNone) {
   AirMain main("Unsaturated", program.string());
   Air().SelectedChemicals = {testing::Chemical("Benzene", 20)};
@@ -260,6 +282,33 @@ TEST_F(AirMainWindow, OpenShowsTheWindowOfTheFileAndAFailedOpenShowsNone) {
   main.MnuFileClick(80);
   EXPECT_EQ(messages.Last().title, "Improper File Name");
   EXPECT_EQ(Air().ModelFileName[Index(Model::Jury)], file);
+}
+
+TEST_F(AirMainWindow, ACancelledOpenLeavesTheModelsRecordsAlone) {
+  AirMain main("", program.string());
+  std::vector<int> sized;
+  ModelBody farmers;
+  farmers.Dimension = [&](int n) { sized.push_back(n); };
+  RegisterModelBody(Model::Farmers, farmers);
+  Air().SelectedChemicals = {testing::Chemical("Benzene"), testing::Chemical("Toluene")};
+  Air().ChemicalCount = 2;
+  Air().ModelOpenFlags[Index(Model::Farmers)] = false;
+  bool shown = false;
+  RegisterModelWindow(Model::Farmers, [&](QWidget* parent) {
+    shown = true;
+    auto window = std::make_unique<QDialog>(parent);
+    QTimer::singleShot(0, window.get(), &QDialog::reject);
+    return window;
+  });
+  dialogs.Cancel();
+  main.OpenEFileMenu(10)->trigger();
+  EXPECT_FALSE(shown);
+  // The selection was emptied for the file, but nothing was sized to it and no window opened.
+  EXPECT_EQ(Air().ChemicalCount, 0);
+  EXPECT_TRUE(sized.empty());
+  EXPECT_FALSE(Air().ModelOpenFlags[Index(Model::Farmers)]);
+  EXPECT_EQ(Air().SelectedChemicals.size(), 2u);
+  RegisterModelWindow(Model::Farmers, {});
 }
 
 }  // namespace

@@ -236,9 +236,14 @@ TEST_F(DataFormTest, SaveAsAndOpenGoThroughTheModelDataFile) {
   w.DisplayGaussianRecord(1);
   w.Wind_TextBox[0]->setText("7");
   dialogs.ChooseFile(path);
+  std::string caption;  // the frame captions the model's window after a save
+  Air().SetModelWindowCaption = [&](Model model, const std::string& text) {
+    if (model == Model::Gaussian) caption = text;
+  };
   w.MenuFileClick(30);
+  Air().SetModelWindowCaption = nullptr;
   ASSERT_TRUE(fs::exists(path));
-  EXPECT_EQ(w.windowTitle(), "Gaussian Air Model -- Filename: site.gas");
+  EXPECT_EQ(caption, "Gaussian Air Model -- Filename: SITE.GAS");
   EXPECT_EQ(g::RecordOf(1).WindSpeed, "7");
 
   g::RecordOf(1).WindSpeed = "9";
