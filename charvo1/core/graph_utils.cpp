@@ -45,7 +45,7 @@ std::string FormatGraphNumber(std::string_view value) {
 }
 
 double NiceNumber(double x) {
-  if (x == 0) return 0;
+  if (x == 0 || !std::isfinite(x)) return x;
   const double sign = x < 0 ? -1 : 1;
   double e = std::fabs(x);
   int k = 0;

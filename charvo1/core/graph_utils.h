@@ -12,7 +12,8 @@ std::string FormatGraphNumber(double value);
 // The same for a text: a text that does not read as a number comes back trimmed and unchanged.
 std::string FormatGraphNumber(std::string_view value);
 
-// 1, 2, 4, 5, 8 or 10 times a power of ten, with the sign of x; 0 stays 0.
+// 1, 2, 4, 5, 8 or 10 times a power of ten, with the sign of x; 0 and non-finite values stay as
+// they are.
 double NiceNumber(double x);
 
 // True when the trimmed path names an existing file (not a directory); wildcards match any file.

@@ -226,7 +226,7 @@ void ReadGenerated(Charvo1State& s, PlotInput& in, ReaderHost& host) {
     for (int j = 1; !Contains(LCase(line), "simulation output"); ++j) {
       if (j <= kVariantLineSlots) mc.VariantLines(i, j) = line;
       const std::string lower = LCase(line);
-      const double number = frame::Val(HeaderValue(line));
+      const double number = LeadingNumber(HeaderValue(line));
       if (Contains(lower, "minimum")) v.Minimum = number;
       if (Contains(lower, "maximum")) v.Maximum = number;
       if (Contains(lower, "arith")) v.Mean = number;

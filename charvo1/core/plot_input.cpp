@@ -1,5 +1,7 @@
 #include "charvo1/core/plot_input.h"
 
+#include <cmath>
+
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 
@@ -57,7 +59,9 @@ double PlotInput::ReadNumber() {
   EndItem();
   if (item.empty()) return 0;
   if (!frame::IsNumeric(item)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  return frame::Val(item);
+  const double value = frame::Val(item);
+  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
+  return value;
 }
 
 size_t PlotInput::RemainingCharacters() const {

@@ -27,7 +27,8 @@ class PlotInput {
   // blanks removed.
   std::string ReadTextItem();
   // A number item: leading blanks and line ends skipped; ends at a comma, a blank or a line end.
-  // An empty item is 0; an item that is not a number throws RuntimeError(13).
+  // An empty item is 0; an item that is not a number throws RuntimeError(13), one beyond the
+  // range of a Double RuntimeError(6).
   double ReadNumber();
   // Characters left from the current position, line ends counted as one.
   size_t RemainingCharacters() const;

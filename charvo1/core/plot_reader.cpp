@@ -17,6 +17,12 @@ namespace detail {
 
 std::string HeaderValue(std::string_view line) { return TextAfter(line, ":"); }
 
+double LeadingNumber(std::string_view text) {
+  const double v = frame::Val(text);
+  if (!std::isfinite(v)) throw frame::RuntimeError(frame::ErrOverflow);
+  return v;
+}
+
 int CountOf(std::string_view text) {
   const double v = frame::Val(text);
   if (!(v > -32768.5 && v < 32767.5)) throw frame::RuntimeError(frame::ErrOverflow);
@@ -85,7 +91,7 @@ void ReadGroundWaterHeader(Charvo1State& s, PlotInput& in) {
     const std::string line = in.ReadLine();
     if (line.empty()) break;
     if (Contains(line, "Initial Concentration")) {
-      p.InitialConcentration = frame::Val(HeaderValue(line));
+      p.InitialConcentration = LeadingNumber(HeaderValue(line));
     } else if (Contains(line, "mass") || Contains(line, "Mass")) {
       p.SourceMassLine = Trim(line);
     } else {
@@ -113,7 +119,7 @@ void ReadJuryHeader(Charvo1State& s, PlotInput& in) {
     const std::string line = in.ReadLine();
     if (line.empty()) break;
     if (Contains(line, "Initial Concentration")) {
-      p.InitialConcentration = frame::Val(HeaderValue(line));
+      p.InitialConcentration = LeadingNumber(HeaderValue(line));
     } else {
       StoreHeaderLine(p, b++, line);
       if (Contains(line, "Data File Name")) p.DataFileName = HeaderValue(line);
@@ -184,7 +190,7 @@ void ReadSurfaceWaterHeader(Charvo1State& s, PlotInput& in) {
     line = in.ReadLine();
     if (line.empty()) break;
     if (Contains(line, "Mo") || Contains(line, "Concentr") || Contains(line, "M1")) {
-      if (!haveCo) p.InitialConcentration = frame::Val(HeaderValue(line));
+      if (!haveCo) p.InitialConcentration = LeadingNumber(HeaderValue(line));
       haveCo = true;
     } else {
       StoreHeaderLine(p, b++, line);
@@ -252,7 +258,7 @@ void ReadBlock3(PlotData& p, PlotInput& in) {
     std::string time = frame::LTrim(frame::Mid(item, 8));
     const long long blank = frame::InStr(time, " ");
     if (blank > 0) time = frame::Left(time, blank);
-    p.TimeValues(t) = frame::Val(time);
+    p.TimeValues(t) = LeadingNumber(time);
     in.ReadTextItem();  // "Z Coordinate =>"
     for (int z = 1; z <= p.ZTermCount; ++z) p.ZCoordinates(z) = in.ReadNumber();
     for (int x = 1; x <= p.XTermCount; ++x) {

@@ -13,6 +13,8 @@ namespace charvo1::detail {
 
 // The value of a header line: the trimmed text after its first colon.
 std::string HeaderValue(std::string_view line);
+// The leading number of a text (frame::Val); beyond the range of a Double RuntimeError(6).
+double LeadingNumber(std::string_view text);
 // A term count: the leading number of the text rounded half to even; beyond 16 bits RuntimeError(6).
 int CountOf(std::string_view text);
 // A text cut to a fixed length in characters.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,8 @@ TEST(NiceNumber, StepValues) {
   const double cases[][2] = {{0.37, 0.4}, {3, 4},     {23, 20},    {65, 80},   {96, 100}, {0.0123, 0.01},
                              {-0.37, -0.4}, {-650, -800}, {10, 10}, {9.4, 10}, {0, 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(c[1], NiceNumber(c[0])) << c[0];
+  EXPECT_EQ(HUGE_VAL, NiceNumber(HUGE_VAL));  // returns instead of scaling forever
+  EXPECT_TRUE(std::isnan(NiceNumber(std::nan(""))));
 }
 
 TEST(PathAndText, FileNameFromPathAndTextAfter) {

@@ -156,5 +156,77 @@ TEST(ReadPlotFile, MonteCarloTitleAndUnitLookups) {
   EXPECT_TRUE(unknown.host.Events.empty());
 }
 
+TEST(ReadPlotFile, NumbersBeyondTheDoubleRangeStopTheReading) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"data item", GroundWater1D("Number of X Terms: 2\nNumber of Time Terms: 1\n", "Time:, 1\n 0, 7\n 5, 1E400\n")},
+      {"initial concentration",
+       GroundWater1D("Number of X Terms: 1\nNumber of Time Terms: 1\nInitial Concentration: 1E999 mg/l\n",
+                     "Time:, 1\n 0, 7\n")},
+      {"statistic", "Monte Carlo\nType: Generated\nTotal variants: 1\nNumber of Monte Carlo Iterations: 1\n"
+                    "Variant: K\nMaximum: -1E400\nSimulation Output:\n 1\n[End File]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Read r(c.text);
+    ASSERT_EQ(1u, r.host.Events.size());
+    EXPECT_EQ(0u, r.host.Events[0].find("ReportError 6:"));
+    EXPECT_EQ(MousePointer::Normal, r.state.Graph.Pointer);
+  }
+  Read data(cases[0].text);
+  EXPECT_DOUBLE_EQ(7, data.state.Plot.MaxConcentration);
+}
+
+// Damaged files of the air, surface-water and Monte Carlo families: the fault is reported and what
+// was read before it stays.
+TEST(ReadPlotFile, DamagedFilesOfEveryFamily) {
+  const std::string gaussianHead =
+      "Gaussian Air Model\nNum of X terms:  1\nNum of Y terms:  1\nNum of Z terms:  1\nNum of Time terms:  2\n"
+      "Maximum Concentration: 1E-3\nGaussian Model-Puff\n\n\n";
+  const std::string surfaceHead =
+      "Surface Water\nModel: Estuaries\nGraph Type: 2\nCaption in X direction: X\nCaption in Y direction: C\n"
+      "Legend: L\nLeft Footnote: F\nMiddle Footnote:\nRight Footnote:\nLength Units: m\nTime Units: d\n"
+      "Concentration Units: mg/l\n";
+  const struct {
+    const char* name;
+    std::string text;
+    int error;
+    double kept;  // Concentrations(1, 1, 1, 1), or the first Monte Carlo value
+  } cases[] = {
+      {"gaussian second time block missing", gaussianHead + "Time is 60 s\nZ Coordinate =>, 0\n 10, 0, 4\n", 62, 4},
+      {"gaussian text for a concentration", gaussianHead + "Time is 60 s\nZ Coordinate =>, 0\n 10, 0, high\n", 13, 0},
+      {"surface count lines missing", surfaceHead + "Number of X Terms: 2\n", 62, 0},
+      {"surface rows fewer than the count",
+       surfaceHead + "Number of X Terms: 3\nNumber of Y Terms: 1\nNumber of Time Terms: 1\n\n\nTime:, 0\n 0, 9\n", 62, 9},
+      {"jury depth rows missing",
+       "Jury Unsaturated Model\nModel: Jury\nAquifer: Nil\nChemical: C\nLength Units: cm\nTime Units: years\n"
+       "Concentration Units: c\nNumber of Z Terms: 2\nNumber of Time Terms: 1\n\n\nTime: , 1\n 0, 3\n",
+       62, 3},
+      {"generated values fewer than the count",
+       "Monte Carlo\nType: Generated\nTotal variants: 2\nNumber of Monte Carlo Iterations: 2\nVariant: K\n"
+       "Simulation Output:\n 5\n 6\nVariant: L\nSimulation Output:\n 7\n",
+       62, 5},
+      {"generated block without values line",
+       "Monte Carlo\nType: Generated\nTotal variants: 1\nNumber of Monte Carlo Iterations: 1\nVariant: K\nMinimum: 1\n", 62,
+       0},
+      {"emission text for a value",
+       "Monte Carlo\nType: Emissions\nNumber of Terms: 2\nD\nChemical Name: C\nP: 1\n\n 5\n many\n", 13, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Read r(c.text);
+    ASSERT_EQ(1u, r.host.Events.size()) << (r.host.Events.empty() ? "" : r.host.Events.back());
+    EXPECT_EQ(0u, r.host.Events[0].find("ReportError " + std::to_string(c.error) + ":")) << r.host.Events[0];
+    const PlotData& p = r.state.Plot;
+    const MonteCarloData& mc = r.state.MonteCarlo;
+    const double kept = mc.MonteCarloValues.Rows() > 0 ? mc.MonteCarloValues(1, 1)
+                        : p.Concentrations.Count(0) > 0 ? p.Concentrations(1, 1, 1, 1)
+                                                        : 0;
+    EXPECT_DOUBLE_EQ(c.kept, kept);
+  }
+}
+
 }  // namespace
 }  // namespace charvo1
