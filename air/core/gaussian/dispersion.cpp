@@ -34,7 +34,7 @@ double RuralSigmaY(int stabilityClass, double x) {
 namespace {
 
 // One range of the rural sigma-z curves: applies while x_km < upper (or <= when inclusive); a
-// negative a stands for the fixed result of 5000 m.
+// negative a stands for the fixed result of 5000 m, which also limits every formula value.
 struct SigmaZRange {
   double upper;
   bool inclusive;
@@ -42,6 +42,7 @@ struct SigmaZRange {
 };
 constexpr double kOpen = std::numeric_limits<double>::infinity();
 constexpr double kNoCap = std::numeric_limits<double>::infinity();
+constexpr double kSigmaZLimit = 5000.0;
 
 const SigmaZRange kClassA[] = {{0.10, false, 122.8, 0.9447, 14.0},   {0.15, false, 158.08, 1.0542, 21.4},
                                {0.20, false, 170.22, 1.0932, 29.3},  {0.25, false, 179.52, 1.1262, 37.7},
@@ -53,7 +54,7 @@ const SigmaZRange kClassB[] = {{0.20, false, 90.673, 0.93198, 20.2},
                                {35, true, 109.3, 1.0971, kNoCap},
                                {kOpen, false, -1, 0, kNoCap}};
 const SigmaZRange kClassC[] = {{kOpen, false, 61.141, 0.91465, kNoCap}};
-const SigmaZRange kClassD[] = {{0.30, false, 34.459, 0.86974, 12.1}, {1, false, 32.093, 0.81006, 32.1},
+const SigmaZRange kClassD[] = {{0.30, false, 34.459, 0.86974, 12.1}, {1, false, 32.093, 0.81066, 32.1},
                                {3, false, 32.093, 0.64403, 65.1},    {10, false, 33.504, 0.60486, 134.9},
                                {30, true, 36.65, 0.56589, 251.2},    {kOpen, false, 44.053, 0.51179, kNoCap}};
 const SigmaZRange kClassE[] = {{0.10, false, 24.26, 0.8366, 3.5},   {0.30, false, 23.331, 0.81956, 8.7},
@@ -71,9 +72,10 @@ template <std::size_t N>
 double SigmaZFrom(const SigmaZRange (&ranges)[N], double xkm) {
   for (const SigmaZRange& r : ranges) {
     if (xkm < r.upper || (r.inclusive && xkm == r.upper)) {
-      if (r.a < 0) return 5000.0;
+      if (r.a < 0) return kSigmaZLimit;
       const double s = r.a * Pow(xkm, r.b);
-      return s > r.cap ? r.cap : s;
+      if (s > r.cap) return r.cap;
+      return s > kSigmaZLimit ? kSigmaZLimit : s;
     }
   }
   return 0;

@@ -85,6 +85,9 @@ void ComputeGaussian(int n, const ProgressHook& progress) {
         if (g.GaussianMonteCarloMode) {
           const int iterations = Air().Stores[Index(Model::Gaussian)].Iterations;
           termCount = iterations - 1;
+          // A missing term would end the loops half-way without a word (subscript errors resume
+          // silently), so the run is refused before any result changes.
+          CheckTermValues(n, saved, termCount);
           GaussianTermArray& a = g.GaussianTermResults;
           if (!(a.Empty() || a.TermHigh() == iterations - 1) || a.ChemicalHigh() != chemicals) {
             GaussianTermArray resized;

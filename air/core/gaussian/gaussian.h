@@ -173,6 +173,10 @@ void UseBaseValues(int chemical, const GaussianRecord& saved);
 void SetTermEmission(int chemical, int term, const GaussianRecord& saved);
 void SetTermWind(int chemical, int term, const GaussianRecord& saved);
 void SetTermInputs(int chemical, int term, const GaussianRecord& saved, bool emissionSampled, bool windSampled);
+// Refuses (RuntimeError 5) a Monte Carlo run of termCount terms when a sampled input of the saved
+// record has no sample for every term, or an emission model's Monte Carlo emission has no value
+// for every term.
+void CheckTermValues(int chemical, const GaussianRecord& saved, int termCount);
 
 // --- Calculation driver ------------------------------------------------------------------------
 // kg/yr to mg/s for continuous and line sources, kg to mg for the puff.

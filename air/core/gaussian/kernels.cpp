@@ -63,16 +63,15 @@ double InfiniteLineConcentration(int chemical, double df, double, double sigmaZ,
 double FiniteLineConcentration(int chemical, double df, double sigmaY, double sigmaZ, double y, double z, double H,
                                double u) {
   const GaussianRecord& rec = RecordOf(chemical);
-  const double q = Val(rec.EmissionRate);
+  const double q = Val(rec.EmissionRate);  // per metre of line
   const double yc = Val(rec.LineCenter);
   const double length = Val(rec.LineLength);
   const double y1 = yc - length / 2;
   const double y2 = yc + length / 2;
-  double r = 0;
-  if (y1 > y) r = y - y1;
-  else if (y > y2) r = y - y2;
-  const double ry = Div(r, sigmaY);
-  const double crosswind = Div(1.0, sigmaY * std::sqrt(kTwoPi)) * std::exp(-0.5 * ry * ry);
+  // The point kernel integrated across the wind from y1 to y2: the share of the crosswind normal
+  // distribution about y that the line covers.
+  const double scale = Div(1.0, sigmaY * std::sqrt(2.0));
+  const double crosswind = 0.5 * (std::erf((y2 - y) * scale) - std::erf((y1 - y) * scale));
   const double vertical = Div(1.0, sigmaZ * std::sqrt(kTwoPi)) * (Vertical(z - H, sigmaZ) + Vertical(z + H, sigmaZ));
   return Div(q * df, u) * crosswind * vertical;
 }

@@ -170,4 +170,22 @@ void SetTermInputs(int chemical, int term, const GaussianRecord& saved, bool emi
     if (IsMarked(saved.*f)) r.*f = frame::ShortestText(Sample(chemical, term, saved.*f));
 }
 
+void CheckTermValues(int chemical, const GaussianRecord& saved, int termCount) {
+  if (termCount < 1) return;
+  const frame::MonteCarloSampleArray& samples = Air().Stores[Index(Model::Gaussian)].Samples;
+  auto sampled = [&](const std::string& text) {
+    if (IsMarked(text) && !samples.Has(MarkerVariable(text), termCount, chemical)) throw frame::RuntimeError(5);
+  };
+  if (IsMarked(saved.EmissionRate)) {
+    if (IsMarked(saved.Source.EmissionText) && saved.Source.UseEmissionModel != 0) {
+      const GaussianTermArray& emissions = Gaussian().GaussianTermEmissions;
+      if (emissions.TermHigh() < termCount || emissions.ChemicalHigh() < chemical) throw frame::RuntimeError(5);
+    } else {
+      sampled(saved.EmissionRate);
+    }
+  }
+  for (auto f : CommonInputs(saved)) sampled(saved.*f);
+  for (auto f : PlumeInputs(saved.SourceType)) sampled(saved.*f);
+}
+
 }  // namespace air::gaussian

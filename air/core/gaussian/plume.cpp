@@ -77,12 +77,12 @@ double TransportWindSpeed(int chemical, double p, double z) {
 
 double BuoyancyFlux(int chemical) {
   const StackInputs k = Stack(RecordOf(chemical));
-  return 9.81 * k.vs * k.ds * k.ds / 4 * (1 - k.ta / k.ts);
+  return 9.81 * k.vs * k.ds * k.ds / 4 * (1 - Div(k.ta, k.ts));
 }
 
 double MomentumFlux(int chemical) {
   const StackInputs k = Stack(RecordOf(chemical));
-  return k.ds * k.ds * k.vs * k.vs / 4 * (k.ta / k.ts);
+  return k.ds * k.ds * k.vs * k.vs / 4 * Div(k.ta, k.ts);
 }
 
 double CrossoverTemperatureDifference(int chemical, double fb) {
@@ -116,9 +116,9 @@ void ComputeEffectiveHeight(int chemical) {
   double rise;
   if (k.ts - k.ta >= dtc) {
     rise = unstable ? 1.6 * Pow(fb, 1.0 / 3.0) * Pow(3.5 * BuoyantXStar(fb), 2.0 / 3.0) / us
-                    : 2.6 * Pow(fb / (us * k.s), 1.0 / 3.0);
+                    : 2.6 * Pow(Div(fb, us * k.s), 1.0 / 3.0);
   } else {
-    rise = unstable ? 3 * k.ds * k.vs / us : 1.5 * Pow(fm / (us * Sqrt(k.s)), 1.0 / 3.0);
+    rise = unstable ? 3 * k.ds * k.vs / us : 1.5 * Pow(Div(fm, us * Sqrt(k.s)), 1.0 / 3.0);
   }
   r.EffectiveHeight = h + rise;
 }
@@ -154,12 +154,12 @@ double GradualPlumeHeight(int chemical, double x, double p) {
   if (k.ts - k.ta >= dtc) {
     rise = 1.6 * Pow(fb, 1.0 / 3.0) * Pow(x, 2.0 / 3.0) / us;
   } else {
-    const double beta = 1.0 / 3.0 + us / k.vs;
+    const double beta = 1.0 / 3.0 + Div(us, k.vs);
     if (IsUnstableOrNeutral(r.StabilityClass)) {
-      rise = Pow(3 * fm * x / (beta * beta * us * us), 1.0 / 3.0);
+      rise = Pow(Div(3 * fm * x, beta * beta * us * us), 1.0 / 3.0);
     } else {
       const double rs = Sqrt(k.s);
-      rise = Pow(3 * fm * std::sin(x * rs / us) / (beta * beta * us * rs), 1.0 / 3.0);
+      rise = Pow(Div(3 * fm * std::sin(x * rs / us), beta * beta * us * rs), 1.0 / 3.0);
     }
   }
   const double height = h + rise;

@@ -27,7 +27,8 @@ TEST_F(GaussianDispersionTest, RuralCurvesMatchPublishedValuesAtOneKilometre) {
   // Pasquill-Gifford values at 1 km (m): sigma-y A about 210, D 68; sigma-z D 32.
   EXPECT_NEAR(RuralSigmaY(1, 1000), 210, 3);
   EXPECT_NEAR(RuralSigmaY(4, 1000), 68, 0.5);
-  EXPECT_NEAR(RuralSigmaZ(4, 1000), 32.093, 1e-9);
+  const double sigmaZAtOneKm[6] = {453.85, 109.30, 61.141, 32.093, 21.628, 13.953};
+  for (int c = 1; c <= 6; ++c) EXPECT_NEAR(RuralSigmaZ(c, 1000), sigmaZAtOneKm[c - 1], 1e-9) << c;
   // sigma-y from the tangent form evaluated independently.
   const double theta = 12.5 - 1.0857 * std::log(2.5);
   EXPECT_NEAR(RuralSigmaY(3, 2500), 2.5 * 465.1162791 * std::tan(theta * kSinglePi / 180), 1e-6);
@@ -41,8 +42,10 @@ TEST_F(GaussianDispersionTest, RuralSigmaZRangeBounds) {
     double x;
     double expected;
   } cases[] = {
-      {1, 3110, 453.85 * std::pow(3.11, 2.1166)},   {1, 3110.01, 5000},
-      {2, 35000, 109.3 * std::pow(35.0, 1.0971)},    {2, 35000.01, 5000},
+      // Formula values above 5000 m are limited to 5000 m (A near 3.11 km, B from about 32.6 km).
+      {1, 3000, 453.85 * std::pow(3.0, 2.1166)},     {1, 3110, 5000},  {1, 3110.01, 5000},
+      {2, 30000, 109.3 * std::pow(30.0, 1.0971)},    {2, 33000, 5000}, {2, 35000, 5000}, {2, 35000.01, 5000},
+      {4, 500, 32.093 * std::pow(0.5, 0.81066)},     {4, 300, 32.093 * std::pow(0.3, 0.81066)},
       {6, 3000, 14.823 * std::pow(3.0, 0.54503)},    {6, 7000, 16.187 * std::pow(7.0, 0.4649)},
       {5, 20000, 35.42 * std::pow(20.0, 0.37615)},   {5, 15000, 26.97 * std::pow(15.0, 0.46713)},
       {4, 30000, 36.65 * std::pow(30.0, 0.56589)},   {4, 40000, 44.053 * std::pow(40.0, 0.51179)},

@@ -242,5 +242,38 @@ TEST_F(GaussianDriverTest, RunTimeErrorIsReportedAndTheInputsComeBack) {
   EXPECT_EQ(Gaussian().GaussianTermResults.At(1, 1), 42);
 }
 
+TEST_F(GaussianDriverTest, MonteCarloRunWithMissingTermsIsRefusedAloud) {
+  struct Case {
+    const char* name;
+    int emissionTerms;   // terms handed over by the emission model, -1: typed emission
+    int sampledTerms;    // samples held for the wind's variable
+  } cases[] = {{"emission model handed over 2 of 3 terms", 2, 3}, {"wind sampled for 2 of 3 terms", -1, 2}};
+  for (const Case& c : cases) {
+    platform::testing::ScriptedMessages messages;
+    messages.Answer(1);
+    Store().Iterations = 4;  // terms 1..3
+    Store().Samples.ReDim(2, c.sampledTerms, 2);
+    for (int t = 1; t <= c.sampledTerms; ++t) Store().Samples(2, t, 1) = 4;
+    R().WindSpeed = kWindMarker;
+    R().Source = EmissionSource{};
+    R().EmissionRate = "31536";
+    if (c.emissionTerms >= 0) {
+      R().Source.UseEmissionModel = -1;
+      R().Source.EmissionText = "Monte Carlo";
+      R().EmissionRate = "1";
+      Gaussian().GaussianTermEmissions.ReDim(c.emissionTerms, 2);
+      for (int t = 1; t <= c.emissionTerms; ++t) Gaussian().GaussianTermEmissions.At(t, 1) = 31536;
+    }
+    Gaussian().GaussianTermResults.ReDim(3, 2);
+    for (int t = 1; t <= 3; ++t) Gaussian().GaussianTermResults.At(t, 1) = 42;
+    ComputeGaussian(1);
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.name;
+    EXPECT_EQ(messages.Last().title, "Illegal Function Call") << c.name;
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(Gaussian().GaussianTermResults.At(t, 1), 42) << c.name;
+    EXPECT_EQ(R().WindSpeed, kWindMarker) << c.name;
+    EXPECT_EQ(R().EmissionRate, c.emissionTerms >= 0 ? "1" : "31536") << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace air::gaussian::testing

@@ -37,6 +37,22 @@ TEST_F(GaussianKernelTest, PointSourceGroundReflectionAndLidImages) {
   EXPECT_NEAR(PointSourceConcentration(1, 0.5, sy, sz, 0, 10, 0, H, u), withLid, 1e-15);
 }
 
+TEST_F(GaussianKernelTest, PointSourceFluxThroughACrossWindPlaneIsTheEmission) {
+  // 2 km downwind in class C: sigma-y 220 m, sigma-z 115 m, plume at 80 m; then trapped under a
+  // 300 m lid, where the twenty images must keep the mass between the ground and the lid.
+  const double sy = 220, sz = 115, H = 80, u = 5, df = 0.8;
+  auto flux = [&](double top) {
+    double sum = 0;
+    const double dy = sy / 40, dz = 0.5;
+    for (double y = -8 * sy + dy / 2; y < 8 * sy; y += dy)
+      for (double z = dz / 2; z < top; z += dz) sum += PointSourceConcentration(1, df, sy, sz, y, z, 0, H, u) * dy * dz;
+    return sum * u;
+  };
+  EXPECT_NEAR(flux(10 * sz), 1000 * df, 1000 * df * 1e-5);
+  R().MixingHeight = "300";
+  EXPECT_NEAR(flux(300), 1000 * df, 1000 * df * 1e-5);
+}
+
 TEST_F(GaussianKernelTest, InfiniteLineIsThePointKernelIntegratedAlongTheLine) {
   const double sy = 35, sz = 12, H = 2, u = 3, z = 1.5, df = 0.8;
   double integral = 0;
@@ -47,16 +63,25 @@ TEST_F(GaussianKernelTest, InfiniteLineIsThePointKernelIntegratedAlongTheLine) {
   EXPECT_EQ(line, InfiniteLineConcentration(1, df, sy, sz, -5000, z, H, u));
 }
 
-TEST_F(GaussianKernelTest, FiniteLineCrosswindFactor) {
-  R().LineCenter = "50";
-  R().LineLength = "100";  // from 0 to 100 m
-  const double sy = 20, sz = 10, H = 0, u = 2;
-  const double full = FiniteLineConcentration(1, 1, sy, sz, 50, 0, H, u);
-  EXPECT_NEAR(full, 1000 / u / (sy * std::sqrt(kSingleTwoPi)) * 2 / (sz * std::sqrt(kSingleTwoPi)), 1e-12);
-  EXPECT_EQ(FiniteLineConcentration(1, 1, sy, sz, 0, 0, H, u), full);
-  EXPECT_EQ(FiniteLineConcentration(1, 1, sy, sz, 100, 0, H, u), full);
-  EXPECT_NEAR(FiniteLineConcentration(1, 1, sy, sz, 110, 0, H, u), full * E(10, sy), 1e-15);
-  EXPECT_NEAR(FiniteLineConcentration(1, 1, sy, sz, -10, 0, H, u), full * E(10, sy), 1e-15);
+TEST_F(GaussianKernelTest, FiniteLineIsThePointKernelIntegratedOverItsLength) {
+  // A 200 m road centred 30 m off the axis, 500 m upwind in neutral air: sigma-y 36, sigma-z 18.
+  R().LineCenter = "30";
+  R().LineLength = "200";  // from -70 to 130 m
+  const double sy = 36, sz = 18, H = 2, u = 3, z = 1.5, df = 0.9;
+  for (double y : {30.0, 130.0, 150.0, -120.0}) {
+    double integral = 0;
+    const double dy = 0.01;
+    for (double s = -70 + dy / 2; s < 130; s += dy) integral += PointSourceConcentration(1, df, sy, sz, y - s, z, 0, H, u) * dy;
+    EXPECT_NEAR(FiniteLineConcentration(1, df, sy, sz, y, z, H, u), integral, integral * 1e-6) << y;
+  }
+  // At an end the line covers half of the crosswind distribution of a much longer line.
+  const double atEnd = FiniteLineConcentration(1, df, sy, sz, 130, z, H, u);
+  R().LineLength = "1e6";
+  const double longLine = FiniteLineConcentration(1, df, sy, sz, 30, z, H, u);
+  EXPECT_NEAR(longLine, InfiniteLineConcentration(1, df, sy, sz, 30, z, H, u), longLine * 1e-12);
+  R().LineCenter = "-499870";  // same line, now ending at 130 m
+  EXPECT_NEAR(FiniteLineConcentration(1, df, sy, sz, 130, z, H, u), longLine / 2, longLine * 1e-9);
+  EXPECT_GT(FiniteLineConcentration(1, df, sy, sz, 130, z, H, u), atEnd);
 }
 
 TEST_F(GaussianKernelTest, PuffConservesItsMassAndTravelsWithTheWind) {

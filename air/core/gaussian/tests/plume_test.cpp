@@ -83,6 +83,23 @@ TEST_F(GaussianPlumeTest, MomentumDominatedRiseAndGradualRise) {
   EXPECT_DOUBLE_EQ(GradualPlumeHeight(1, 50, p), R().EffectiveHeight);
 }
 
+TEST_F(GaussianPlumeTest, StableMomentumRiseAndGradualRise) {
+  // A cool 30 m jet in class F with a 2 m/s wind: Ts - Ta = 2 K is below the crossover 2.24 K.
+  GaussianRecord& r = R();
+  r.StabilityClass = 6;
+  r.WindSpeed = "2";
+  r.StackHeight = "30";
+  r.StackDiameter = "0.5";
+  r.ExitVelocity = "15";
+  r.GasTemperature = "295";
+  r.AirTemperatureGradient = "0.02";
+  ComputeEffectiveHeight(1);
+  ComputeFinalRiseDistance(1);
+  EXPECT_NEAR(r.EffectiveHeight, 37.925132160470156, 1e-9);
+  EXPECT_NEAR(frame::Val(r.FinalRiseDistance), 0.3839731249953608, 1e-12);
+  EXPECT_NEAR(GradualPlumeHeight(1, 0.2, WindProfileExponent(1)), 31.233617612983647, 1e-9);
+}
+
 TEST_F(GaussianPlumeTest, DownwashStopsAtVelocityRatioOneAndAHalf) {
   // Cold gas so that the rise is the momentum one: 3 ds vs / us.
   R().GasTemperature = "293";
@@ -140,6 +157,14 @@ TEST_F(GaussianPlumeTest, InvalidInputsRaiseRunTimeErrors) {
   try {
     ComputeEffectiveHeight(1);
     FAIL() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), 11);
+  }
+  R().WindSpeed = "5";
+  R().StabilityClass = 5;  // stable air without a gradient: no finite rise
+  try {
+    ComputeEffectiveHeight(1);
+    FAIL() << "no error, height " << R().EffectiveHeight;
   } catch (const frame::RuntimeError& e) {
     EXPECT_EQ(e.number(), 11);
   }
