@@ -359,6 +359,7 @@ int CharvoWindow::RunGraphOptions() {
   auto* dialog = findChild<charvo1::GrafOpt*>("Graf_Opt", Qt::FindDirectChildrenOnly);
   if (!dialog) {
     dialog = new charvo1::GrafOpt(s_.Base, this);
+    dialog->SetTooManyLevelsText(kTooManyLevelsText);
     AddSurfaceStyle(dialog, s_.Base);
   }
   const int result = dialog->Run();

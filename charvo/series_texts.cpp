@@ -5,6 +5,10 @@
 
 namespace charvo {
 
+const char* const kTooManyLevelsText =
+    "Charvo could only plot concentration contours for a maximum of 10 concentration values.\r\r"
+    " Please select at most 10 time values.";
+
 namespace {
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace

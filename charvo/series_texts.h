@@ -8,6 +8,9 @@
 
 namespace charvo {
 
+// The warning of Graph Options when more than ten contour levels are picked.
+extern const char* const kTooManyLevelsText;
+
 // The part of text before the first marker, trimmed; text unchanged when the marker is absent.
 std::string TextBefore(const std::string& text, const std::string& marker);
 

@@ -793,6 +793,24 @@ TEST_F(CharvoWindowTest, ChainChemicalContourOfGraphOptionsStatesCo) {
   EXPECT_EQ(s.Base.Graph.Texts.LegendTitle, window_.Picture1()->P.Tables[1].Texts[0]);
 }
 
+TEST_F(CharvoWindowTest, TooManyContourLevelsAskForFewerTimeValues) {
+  messages_.Answer(platform::vbOK);
+  WhenModal([](QWidget* d) {
+    Find<QRadioButton>(d, "Graf_Style_Opt(2)")->click();
+    Find<QListWidget>(d, "CP_C_List")->selectAll();
+    ClickItem(d, "CP_Coor_List", " 1");
+    Find<QAbstractButton>(d, "Ok")->click();
+    if (d->isVisible()) d->close();
+  });
+  window_.Start(std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/gw_3d_chain.plt");
+  ASSERT_EQ(1u, messages_.Boxes().size());
+  EXPECT_EQ("Charvo could only plot concentration contours for a maximum of 10 concentration values.\r\r"
+            " Please select at most 10 time values.",
+            messages_.Last().prompt);
+  EXPECT_EQ("Too many curves", messages_.Last().title);
+  EXPECT_EQ(10, window_.State().Base.Graph.CurveCount);
+}
+
 TEST_F(CharvoWindowTest, SurfaceStyleOfGraphOptionsDrawsTheSurface) {
   WhenModal([](QWidget* d) {
     Find<QRadioButton>(d, "Graf_Style_Opt(3)")->click();

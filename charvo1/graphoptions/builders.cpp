@@ -112,7 +112,7 @@ std::vector<int> ComparedColumns(const Charvo1State& s, const GraphChoice& c) {
 
 // The level or time rows picked in a multi-selection list, at most ten; a further pick adds the
 // warning.
-std::vector<int> TakeSelectedRows(const std::vector<bool>& selected, const char* warning, BuildResult& r) {
+std::vector<int> TakeSelectedRows(const std::vector<bool>& selected, const std::string& warning, BuildResult& r) {
   std::vector<int> rows;
   for (size_t row = 0; row < selected.size(); ++row) {
     if (!selected[row]) continue;
@@ -575,7 +575,7 @@ BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& 
   }
 
   BuildResult r;
-  std::vector<int> rows = constantTime ? TakeSelectedRows(c.LevelSelected, kTooManyLevelsText, r)
+  std::vector<int> rows = constantTime ? TakeSelectedRows(c.LevelSelected, c.TooManyLevelsText, r)
                                        : TakeSelectedRows(c.TimeSelected, kTooManyTimesText, r);
   for (int row : rows) {
     if (constantTime && row >= static_cast<int>(c.LevelItems.size())) return Refused();
@@ -777,7 +777,7 @@ BuildResult BuildSurfaceWaterSeries(Charvo1State& s, const GraphChoice& c) {
       return Built();
     }
     BuildResult r;
-    const std::vector<int> rows = TakeSelectedRows(c.LevelSelected, kTooManyLevelsText, r);
+    const std::vector<int> rows = TakeSelectedRows(c.LevelSelected, c.TooManyLevelsText, r);
     const int curves = static_cast<int>(rows.size());
     g.CurveCount = curves;
     ResetContourArrays(sel, curves);

@@ -12,6 +12,17 @@
 
 namespace charvo1 {
 
+// Texts of the dialog's boxes.
+extern const char* const kInsufficientDataTitle;
+extern const char* const kInsufficientDataText;
+extern const char* const kDuplicatedDataTitle;
+extern const char* const kDuplicatedDataText;
+extern const char* const kTooManyCurvesTitle;
+extern const char* const kTooManyLevelsText;
+extern const char* const kTooManyTimesText;
+extern const char* const kCurveCountTitle;
+extern const char* const kCurveCountText;
+
 // What the dialog's controls hold when OK is pressed.
 struct GraphChoice {
   std::array<bool, 3> StyleSet{};          // Graf_Style_Opt(0..2): breakthrough, normal, contour
@@ -29,6 +40,8 @@ struct GraphChoice {
   std::vector<std::string> LevelItems;     // CP_C_List items
   std::vector<bool> LevelSelected;
   std::vector<bool> TimeSelected;          // cp_concTime_list selection (row r is time r + 1)
+  // The warning shown when more than ten levels are picked; a program may word it its own way.
+  std::string TooManyLevelsText = kTooManyLevelsText;
 
   int DataRows() const { return static_cast<int>(Grid.size()) - 1; }
   // Cell text, empty outside the grid.
@@ -48,17 +61,6 @@ struct BuildResult {
   bool GridSorted = false;
   std::vector<BuildMessage> Messages;  // in the order they are shown
 };
-
-// Texts of the dialog's boxes.
-extern const char* const kInsufficientDataTitle;
-extern const char* const kInsufficientDataText;
-extern const char* const kDuplicatedDataTitle;
-extern const char* const kDuplicatedDataText;
-extern const char* const kTooManyCurvesTitle;
-extern const char* const kTooManyLevelsText;
-extern const char* const kTooManyTimesText;
-extern const char* const kCurveCountTitle;
-extern const char* const kCurveCountText;
 
 // List text of a coordinate or time: the Str form (leading blank when not negative, "." point,
 // at most 15 significant digits).

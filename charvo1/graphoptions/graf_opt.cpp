@@ -509,28 +509,29 @@ void GrafOpt::SetUpFor3DData() {
   }
 }
 
-// The planes a contour may take: an axis with too few coordinates (2 or fewer) leaves out the
-// two planes that hold it, and the plane shown is always one still enabled.
+// The planes a contour may take. The style switch enables all three and then leaves out the two
+// planes that hold an axis of 3 or fewer coordinates, keeping the chosen plane; the set-up gives
+// an axis of 2 or fewer coordinates the one plane without it, enabled and selected.
 void GrafOpt::ApplyPlaneRule(bool styleSwitch) {
   const PlotData& p = s_.Plot;
+  const int shortAxis = styleSwitch ? 3 : 2;
   std::array<bool, 3> on = {true, true, true};
-  if (p.XTermCount <= 2) on[0] = on[1] = false;
-  if (p.YTermCount <= 2) on[0] = on[2] = false;
-  if (p.ZTermCount <= 2) on[1] = on[2] = false;
-  if (!styleSwitch) {
-    // The set-up: a single short axis enables and selects the one plane without it.
-    if (p.XTermCount <= 2) on = {false, false, true};
-    else if (p.YTermCount <= 2) on = {false, true, false};
-    else if (p.ZTermCount <= 2) on = {true, false, false};
+  if (styleSwitch) {
+    if (p.XTermCount <= shortAxis) on[0] = on[1] = false;
+    if (p.YTermCount <= shortAxis) on[0] = on[2] = false;
+    if (p.ZTermCount <= shortAxis) on[1] = on[2] = false;
+  } else if (p.XTermCount <= shortAxis) {
+    on = {false, false, true};
+  } else if (p.YTermCount <= shortAxis) {
+    on = {false, true, false};
+  } else if (p.ZTermCount <= shortAxis) {
+    on = {true, false, false};
   }
   for (int i = 0; i < 3; ++i) CP_Plane_Opt[size_t(i)]->setEnabled(on[size_t(i)]);
-  int chosen = -1;
-  for (int i = 0; i < 3; ++i)
-    if (CP_Plane_Opt[size_t(i)]->isChecked()) chosen = i;
-  if (chosen >= 0 && on[size_t(chosen)] && styleSwitch) return;
+  if (styleSwitch) return;
   for (int i = 0; i < 3; ++i)
     if (on[size_t(i)]) {
-      if (!CP_Plane_Opt[size_t(i)]->isChecked() || !styleSwitch) SelectPlane(i);
+      SelectPlane(i);
       return;
     }
 }
@@ -1042,6 +1043,7 @@ GraphChoice GrafOpt::Choice() const {
     c.LevelSelected.push_back(CP_C_List->item(i)->isSelected());
   }
   for (int i = 0; i < cp_concTime_list->count(); ++i) c.TimeSelected.push_back(cp_concTime_list->item(i)->isSelected());
+  c.TooManyLevelsText = tooManyLevelsText_;
   return c;
 }
 

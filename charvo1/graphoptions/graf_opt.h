@@ -43,6 +43,8 @@ class GrafOpt : public QDialog {
   int Run();
 
   void SetLevelDialogs(RangeDialog range, ValueDialog value);
+  // The warning OK shows when more than ten contour levels are picked.
+  void SetTooManyLevelsText(const std::string& text) { tooManyLevelsText_ = text; }
 
   // Public members used by other parts of the program.
   void InitializeNewGraph();
@@ -104,6 +106,7 @@ class GrafOpt : public QDialog {
   int RequestedCurveCount = 0;
   RangeDialog rangeDialog_;
   ValueDialog valueDialog_;
+  std::string tooManyLevelsText_ = kTooManyLevelsText;
 
   std::array<QRadioButton*, 3> Graf_Style_Opt{};
   std::array<QRadioButton*, 3> NPType{};

@@ -191,11 +191,14 @@ TEST(GraphOptionsDialog, ContourMapOfAThreeDimensionalPlane) {
   const int result = Show(parent, s, [](QWidget* d) {
     EXPECT_TRUE(Checked(d, "Graf_Style_Opt(2)"));
     EXPECT_TRUE(Checked(d, "CP_Plane_Opt(0)"));
-    // Three coordinates on every axis keep all three planes drawable, also after a style switch.
-    Click(d, "Graf_Style_Opt(1)");
-    Click(d, "Graf_Style_Opt(2)");
+    // Three coordinates on every axis: the set-up offers all three planes, a later switch to the
+    // contour style none, keeping the plane chosen before.
     for (const char* plane : {"CP_Plane_Opt(0)", "CP_Plane_Opt(1)", "CP_Plane_Opt(2)"}) EXPECT_TRUE(Enabled(d, plane));
     Click(d, "CP_Plane_Opt(2)");
+    Click(d, "Graf_Style_Opt(1)");
+    Click(d, "Graf_Style_Opt(2)");
+    for (const char* plane : {"CP_Plane_Opt(0)", "CP_Plane_Opt(1)", "CP_Plane_Opt(2)"}) EXPECT_FALSE(Enabled(d, plane));
+    EXPECT_TRUE(Checked(d, "CP_Plane_Opt(2)"));
     EXPECT_EQ("X Coordinates", Find<QGroupBox>(d, "CP_Coor_Frame")->title().toStdString());
     EXPECT_EQ("5", Find<QLabel>(d, "CP_Label(3)")->text().toStdString());
     ClickItem(d, "CP_Coor_List", " 7");
@@ -211,6 +214,34 @@ TEST(GraphOptionsDialog, ContourMapOfAThreeDimensionalPlane) {
   EXPECT_EQ(2, s.Selection.ContourTimeIndex);
   EXPECT_EQ(0, s.Graph.Axis.XStart);
   EXPECT_EQ(6, s.Graph.Axis.XEnd);
+}
+
+// More than ten picked levels: one warning, worded by the dialog's owner, then the first ten.
+TEST(GraphOptionsDialog, TooManyLevelsWarnWithTheOwnersText) {
+  for (const std::string& text : {std::string(kTooManyLevelsText), std::string("Only ten.\r\r Pick fewer.")}) {
+    SCOPED_TRACE(text);
+    ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    Charvo1State s;
+    Load(s, "gw_3d_chain.plt");
+    QWidget parent;
+    auto* dialog = new GrafOpt(s, &parent);
+    dialog->setObjectName("Graf_Opt");
+    if (text != kTooManyLevelsText) dialog->SetTooManyLevelsText(text);
+    const int result = Show(parent, s, [](QWidget* d) {
+      auto* levels = Find<QListWidget>(d, "CP_C_List");
+      ASSERT_GT(levels->count(), 10);
+      levels->selectAll();
+      ClickItem(d, "CP_Coor_List", " 1");
+      Click(d, "Ok");
+    });
+    EXPECT_EQ(-1, result);
+    ASSERT_EQ(1u, messages.Boxes().size());
+    EXPECT_EQ(text, messages.Last().prompt);
+    EXPECT_EQ("Too many curves", messages.Last().title);
+    EXPECT_EQ(platform::vbExclamation, messages.Last().Icon());
+    EXPECT_EQ(10, s.Graph.CurveCount);
+  }
 }
 
 TEST(GraphOptionsDialog, FewAxesLeaveOnlyTheNormalPlot) {
