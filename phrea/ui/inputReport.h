@@ -3,11 +3,11 @@
 // window's unit labels, so it runs without the window.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "phrea/core/modeldata.h"
+#include "phrea/ui/report_writer.h"
 
 namespace platform {
 class Printer;
@@ -36,11 +36,17 @@ bool PrintSaturatedReport(const ModelData& model, const std::vector<Superpositio
 // The window's Print: State()'s model data and table, window's unit labels, the program's printer.
 bool PrintSaturatedReport(const UnitLabels& window);
 
-// The lines a header text prints on, for a page on which fits(piece) tells whether a piece is
-// narrower than the printable width. A break inside a word ends the line with "-" in place of its
-// last fitting character, which starts the next line; a lone character after a blank moves on to
-// the next line; no blank is dropped. Line breaks in the text (CR, LF or CRLF) start new lines.
-// Widths are taken to grow with the length of a piece.
-std::vector<std::string> WrapToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits);
+// Pieces of the saturated report that the multi-chemical report prints too; d is the dimension of
+// the model, 1 to 3.
+
+// The dimension by the model's name: 1 to 3, 0 for any other name.
+int SaturatedDimension(const std::string& modelName);
+// The Y, Z and time rows, the Monte Carlo points and the boundary heading with the superposition
+// index, each block followed by a blank line.
+void PrintSaturatedCoordinates(ReportWriter& writer, const ModelData& model, int d);
+// The source lines of a two or three dimensional model (none for one dimension). False for the
+// kinds without source lines, which print no property lines either.
+bool PrintSaturatedSourceLines(ReportWriter& writer, const ModelData& model, const SaturatedReportLabels& labels,
+                               int d);
 
 }  // namespace phrea::ui

@@ -4,9 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "frame/error_reporter.h"
-#include "frame/state.h"
-#include "frame/utilities.h"
+#include "phrea/ui/report_writer.h"
 #include "phrea/ui/saturated_shared.h"
 #include "platform/printer.h"
 
@@ -50,52 +48,26 @@ namespace {
 class Report {
  public:
   Report(const ModelData& m, const std::function<std::string(int)>& unit, platform::Printer& p)
-      : m_(m), unit_(unit), p_(p) {}
+      : m_(m), unit_(unit), w_(p, WrapTimeVaryingText) {}
 
   void Print() {
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-    p_.SetFontSize(14);
-    p_.Print();
-    p_.Print();
-    Bold("Saturated Ground Water Model with Time Dependent Dispersion Coefficients", true);
-    p_.SetFontSize(12);
-    p_.Print();
-    p_.Print();
-    Bold(" Title: ", true);
-    Wrapped("   " + m_.Title);
-    Bold(" Author: ", true);
-    Wrapped("   " + m_.Author);
-    Bold(" Comments: ", true);
-    Wrapped("   " + m_.Comments);
-    p_.Print();
-    p_.Print("Input Data file name: " + m_.DataFilePath);
-    p_.Print();
-    Labelled("Model: ", m_.ModelName);
-    Labelled("Contaminant Source: ", m_.SourceKind);
-    Labelled("Dispersion Coefficient: ", m_.AquiferKind);
-    p_.Print();
-    Bold("Units:", true);
-    At("  Length:  ", 20, UnitName(m_.LengthUnit));
-    At("  Time:  ", 20, UnitName(m_.TimeUnit));
-    At("  Concentration: ", 20, UnitName(m_.ConcentrationUnit));
-    p_.Print();
-    Bold("Coordinate and Time Data", true);
-    p_.Tab(13);
-    p_.Print("Minimum", false);
-    p_.Tab(30);
-    p_.Print("Maximum", false);
-    p_.Tab(45);
-    p_.Print("Length of Interval");
-    Range(" X Axis", m_.XRange);
-    Range(" Y Axis", m_.YRange);
-    Range(" Time Range", m_.TimeRange);
-    p_.Print();
-    p_.Print(" Monte Carlo simulation at x: " + m_.MonteCarloX + " " + unit_(13));
-    p_.Print(" Monte Carlo simulation at y: " + m_.MonteCarloY + " " + unit_(12));
-    p_.Print(" Monte Carlo simulation at t: " + m_.MonteCarloT + " " + unit_(14));
-    p_.Print();
-    Bold("Properties:", true);
-    p_.Print();
+    w_.Head("Saturated Ground Water Model with Time Dependent Dispersion Coefficients", m_,
+            {{"Model: ", m_.ModelName},
+             {"Contaminant Source: ", m_.SourceKind},
+             {"Dispersion Coefficient: ", m_.AquiferKind}},
+            30);
+    w_.Blank();
+    w_.CoordinateHeading();
+    w_.RangeRow(" X Axis", m_.XRange);
+    w_.RangeRow(" Y Axis", m_.YRange);
+    w_.RangeRow(" Time Range", m_.TimeRange);
+    w_.Blank();
+    w_.Line(" Monte Carlo simulation at x: " + m_.MonteCarloX + " " + unit_(13));
+    w_.Line(" Monte Carlo simulation at y: " + m_.MonteCarloY + " " + unit_(12));
+    w_.Line(" Monte Carlo simulation at t: " + m_.MonteCarloT + " " + unit_(14));
+    w_.Blank();
+    w_.Bold("Properties:", true);
+    w_.Blank();
     const std::pair<const char*, std::pair<const std::string*, int>> properties[] = {
         {" Retardation Coefficient: ", {&m_.Retardation, 6}},
         {" Steady-state velocity in X-direction: ", {&m_.VelocityX, 2}},
@@ -107,65 +79,20 @@ class Report {
         {" Mean Travel Time: ", {&m_.MeanTravelTime, 10}},
         {" Dispersion Ratio Coefficient: ", {&m_.DispersionRatio, 7}},
     };
-    for (const auto& [label, value] : properties)
-      p_.Print(label + PrintableValue(*value.first) + " " + unit_(value.second));
-    p_.EndDoc();
-    frame::SetMousePointer(frame::MousePointer::Default);
+    for (const auto& [label, value] : properties) w_.Line(label + PrintableValue(*value.first) + " " + unit_(value.second));
   }
 
  private:
-  void Bold(const std::string& text, bool endLine) {
-    p_.SetFontBold(true);
-    p_.Print(text, endLine);
-    p_.SetFontBold(false);
-  }
-  void Labelled(const std::string& label, const std::string& value) {
-    Bold(label, false);
-    p_.Tab(30);
-    p_.Print(value);
-  }
-  void At(const std::string& label, int column, const std::string& value) {
-    p_.Print(label, false);
-    p_.Tab(column);
-    p_.Print(value);
-  }
-  void Range(const std::string& label, const std::string& range) {
-    const RangeColumns columns = PrintableRange(range);
-    p_.Print(label, false);
-    p_.Tab(14);
-    p_.Print(columns.Minimum, false);
-    p_.Tab(32);
-    p_.Print(columns.Maximum, false);
-    p_.Tab(50);
-    p_.Print(columns.Interval);
-  }
-  void Wrapped(const std::string& text) {
-    const double width = p_.ScaleWidth();
-    for (const std::string& line :
-         WrapTimeVaryingText(text, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
-      p_.Print(line);
-  }
-
   const ModelData& m_;
   const std::function<std::string(int)>& unit_;
-  platform::Printer& p_;
+  ReportWriter w_;
 };
 
 }  // namespace
 
 bool PrintTimeVaryingReport(const ModelData& model, const std::function<std::string(int)>& unitCaption,
                             platform::Printer& printer) {
-  frame::ErrorRecord error;
-  try {
-    Report(model, unitCaption, printer).Print();
-    return true;
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  printer.KillDoc();
-  frame::ReportError(error);
-  frame::SetMousePointer(frame::MousePointer::Default);
-  return false;
+  return PrintReportDocument(printer, [&] { Report(model, unitCaption, printer).Print(); });
 }
 
 bool PrintTimeVaryingReport(const ModelData& model, const UnitLabels& window) {

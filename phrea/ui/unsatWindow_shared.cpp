@@ -37,8 +37,8 @@
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/inputForm_private.h"
-#include "phrea/ui/inputReport.h"
 #include "phrea/ui/keypreview.h"
+#include "phrea/ui/report_writer.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
 #include "platform/datagrid.h"
@@ -1579,93 +1579,63 @@ namespace {
 class UnsatReport {
  public:
   UnsatReport(const ProgramState& state, const std::vector<std::string>& units, bool multi, platform::Printer& printer)
-      : s_(state), m_(state.ModelData), units_(units), multi_(multi), p_(printer) {}
+      : s_(state), m_(state.ModelData), units_(units), multi_(multi), w_(printer) {}
 
   void Print() {
-    Hourglass();
-    p_.SetFontBold(false);
-    p_.SetFontSize(14);
-    Blank();
-    Blank();
-    Bold("Unsaturated Ground Water Model", true);
-    p_.SetFontSize(12);
-    Blank();
-    Blank();
-    Bold(" Title: ", true);
-    Wrapped("   " + m_.Title);
-    Bold(" Author: ", true);
-    Wrapped("   " + m_.Author);
-    Bold(" Comments: ", true);
-    Wrapped("   " + m_.Comments);
-    Blank();
-    Line("Input Data file name: " + m_.DataFilePath);
-    Blank();
-    Labelled("Model: ", m_.ModelName);
-    Labelled("Aquifer: ", m_.AquiferKind);
-    Labelled("Contaminant: ", m_.SourceKind);
-    Blank();
-    Bold("Units:", true);
-    Column("  Length:  ", UnitName(m_.LengthUnit));
-    Column("  Time:  ", UnitName(m_.TimeUnit));
-    Column("  Concentration: ", UnitName(m_.ConcentrationUnit));
+    w_.Head("Unsaturated Ground Water Model", m_);
     if (multi_) ChemicalTable();
-    Blank();
-    Bold("Coordinate and Time Data", true);
-    At(13, "Minimum");
-    At(30, "Maximum");
-    At(45, "Length of Interval", true);
+    w_.Blank();
+    w_.CoordinateHeading();
     RangeRow(" X Axis", m_.XRange);
     if (m_.ModelName == kModel) Model();
-    p_.EndDoc();
-    DefaultPointer();
   }
 
  private:
   void ChemicalTable() {
-    Blank();
-    Bold("Chemical Properties", true);
-    Line("Chemical Name Decay rate (1/" + UnitName(m_.TimeUnit) + ")  Effective yield factor (M/M)");
+    w_.Blank();
+    w_.Bold("Chemical Properties", true);
+    w_.Line("Chemical Name Decay rate (1/" + UnitName(m_.TimeUnit) + ")  Effective yield factor (M/M)");
     const ChemicalArrays& c = s_.ChemicalArrays;
     for (int k = 1; k <= s_.ChemicalCount; ++k) {
-      At(3, phrea::ui::At(c.ChemicalNames, k));
-      At(23, phrea::ui::At(c.ChemicalDecayRates, k));
-      At(47, phrea::ui::At(c.ChemicalYieldFactors, k), true);
+      w_.At(3, At(c.ChemicalNames, k));
+      w_.At(23, At(c.ChemicalDecayRates, k));
+      w_.At(47, At(c.ChemicalYieldFactors, k), true);
     }
   }
 
   void Model() {
     RangeRow(" Time Range", m_.TimeRange);
-    Blank();
-    Line(" Monte Carlo simulation at x: " + m_.MonteCarloX);
-    Line(" Monte Carlo simulation at t: " + m_.MonteCarloT);
-    Blank();
-    Bold("Boundary Conditions:", true);
-    Line("  Superposition Index: " + frame::IntText(m_.SuperpositionCount));
-    Blank();
+    w_.Blank();
+    w_.Line(" Monte Carlo simulation at x: " + m_.MonteCarloX);
+    w_.Line(" Monte Carlo simulation at t: " + m_.MonteCarloT);
+    w_.Blank();
+    w_.Bold("Boundary Conditions:", true);
+    w_.Line("  Superposition Index: " + frame::IntText(m_.SuperpositionCount));
+    w_.Blank();
     const std::string time = "Time (" + UnitName(m_.TimeUnit) + ")";
     const std::string concentration = "Concentration(" + UnitName(m_.ConcentrationUnit) + ")";
     if (multi_) {
-      At(3, "Chemical Name");
-      At(25, time);
-      At(45, concentration, true);
+      w_.At(3, "Chemical Name");
+      w_.At(25, time);
+      w_.At(45, concentration, true);
       const ChemicalArrays& c = s_.ChemicalArrays;
       for (int k = 1; k <= s_.ChemicalCount; ++k) {
-        At(5, phrea::ui::At(c.ChemicalNames, k));
-        At(26, PrintableValue(phrea::ui::At(c.ChemicalSourceTimes, k)));
-        At(49, PrintableValue(phrea::ui::At(c.ChemicalSourceConcentrations, k)), true);
+        w_.At(5, At(c.ChemicalNames, k));
+        w_.At(26, PrintableValue(At(c.ChemicalSourceTimes, k)));
+        w_.At(49, PrintableValue(At(c.ChemicalSourceConcentrations, k)), true);
       }
     } else {
-      At(9, time);
-      At(29, concentration, true);
+      w_.At(9, time);
+      w_.At(29, concentration, true);
       for (int row = 1; row <= m_.SuperpositionCount; ++row) {
         if (static_cast<size_t>(row) > s_.SuperpositionTable.size()) throw frame::RuntimeError(frame::ErrSubscript);
         const SuperpositionStep& step = s_.SuperpositionTable[static_cast<size_t>(row - 1)];
-        At(10, PrintableValue(step.Time));
-        At(33, frame::Trim(PrintableValue(step.Concentration)), true);
+        w_.At(10, PrintableValue(step.Time));
+        w_.At(33, frame::Trim(PrintableValue(step.Concentration)), true);
       }
     }
-    Blank();
-    Bold("Field and Chemical Properties:", true);
+    w_.Blank();
+    w_.Bold("Field and Chemical Properties:", true);
     Property("  Ground Water Steady-State Percolation Rate: ", m_.Velocity, 0);
     Property("  Dispersion Coefficient(Dv): ", m_.DispersionX, 1);
     Property("  Contaminant HalfLife: ", m_.HalfLife, 2);
@@ -1676,69 +1646,31 @@ class UnsatReport {
     if (m_.SourceKind != "Dirichlet") Property("  Source Concentration Decay Rate: ", m_.DecayCoefficient, 12);
   }
 
-  void Blank() { p_.Print(); }
-  void Line(const std::string& text) { p_.Print(text, true); }
-  void Bold(const std::string& text, bool endLine) {
-    p_.SetFontBold(true);
-    p_.Print(text, endLine);
-    p_.SetFontBold(false);
-  }
-  void At(int column, const std::string& text, bool endLine = false) {
-    p_.Tab(column);
-    p_.Print(text, endLine);
-  }
-  void Labelled(const std::string& label, const std::string& value) {
-    Bold(label, false);
-    At(20, value, true);
-  }
-  void Column(const std::string& label, const std::string& value) {
-    p_.Print(label, false);
-    At(20, value, true);
-  }
+  void RangeRow(const std::string& label, const std::string& range) { w_.RangeRow(label, range, SplitRange); }
   // A range text that cannot be split stops the report (invalid argument).
-  void RangeRow(const std::string& label, const std::string& range) {
-    p_.Print(label, false);
-    At(14, PrintableValue(RangeMinimum(range)));
-    At(32, PrintableValue(RangeMaximum(range)));
-    At(50, PrintableValue(RangeInterval(range)), true);
+  static RangeColumns SplitRange(const std::string& range) {
+    return {PrintableValue(RangeMinimum(range)), PrintableValue(RangeMaximum(range)), PrintableValue(RangeInterval(range))};
   }
   // unitIndex -1: a property without a unit.
   void Property(const std::string& label, const std::string& value, int unitIndex) {
-    p_.Print(label, false);
     std::string text = PrintableValue(value);
     if (unitIndex >= 0)
       text += " " + (static_cast<size_t>(unitIndex) < units_.size() ? units_[static_cast<size_t>(unitIndex)] : std::string());
-    At(50, text, true);
-  }
-  void Wrapped(const std::string& text) {
-    const double width = p_.ScaleWidth();
-    for (const std::string& line : WrapToWidth(text, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
-      Line(line);
+    w_.Column(label, 50, text);
   }
 
   const ProgramState& s_;
   const ModelData& m_;
   const std::vector<std::string>& units_;
   bool multi_;
-  platform::Printer& p_;
+  ReportWriter w_;
 };
 
 }  // namespace
 
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer) {
-  frame::ErrorRecord error;
-  try {
-    UnsatReport(state, unitCaptions, multiChemical, printer).Print();
-    return true;
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  printer.KillDoc();
-  DefaultPointer();
-  frame::ReportError(error);
-  DefaultPointer();
-  return false;
+  return PrintReportDocument(printer, [&] { UnsatReport(state, unitCaptions, multiChemical, printer).Print(); });
 }
 
 }  // namespace phrea::ui

@@ -1,0 +1,183 @@
+#include "phrea/ui/report_writer.h"
+
+#include <algorithm>
+
+#include "frame/error_reporter.h"
+#include "frame/state.h"
+#include "phrea/ui/saturated_shared.h"
+#include "platform/printer.h"
+
+namespace phrea::ui {
+namespace {
+
+// The UTF-8 characters of a text, one element each.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> characters;
+  for (size_t i = 0; i < text.size();) {
+    size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    length = std::min(length, text.size() - i);
+    characters.push_back(text.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+std::string Join(const std::vector<std::string>& characters, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < to; ++i) text += characters[i];
+  return text;
+}
+
+void WrapParagraph(const std::string& paragraph, const std::function<bool(const std::string&)>& fits,
+                   std::vector<std::string>& lines) {
+  const std::vector<std::string> c = Characters(paragraph);
+  size_t start = 0;
+  for (;;) {
+    const size_t n = c.size() - start;
+    if (n == 0 || fits(Join(c, start, c.size()))) {
+      lines.push_back(Join(c, start, c.size()));
+      return;
+    }
+    // Longest leading piece that fits: lengths 0 .. n-1.
+    size_t low = 0;
+    size_t high = n - 1;
+    while (low < high) {
+      const size_t mid = (low + high + 1) / 2;
+      if (fits(Join(c, start, start + mid))) low = mid;
+      else high = mid - 1;
+    }
+    const size_t length = low;
+    if (length < 2) {
+      // A page narrower than two characters: one character a line.
+      lines.push_back(c[start]);
+      start += 1;
+    } else if (c[start + length - 1] == " ") {
+      lines.push_back(Join(c, start, start + length));
+      start += length;
+    } else if (c[start + length - 2] == " ") {
+      lines.push_back(Join(c, start, start + length - 1));
+      start += length - 1;
+    } else {
+      lines.push_back(Join(c, start, start + length - 1) + "-");
+      start += length - 1;
+    }
+    if (start >= c.size()) return;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> WrapToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find_first_of("\r\n", start);
+    WrapParagraph(text.substr(start, end == std::string::npos ? std::string::npos : end - start), fits, lines);
+    if (end == std::string::npos) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+void ReportWriter::Blank() { p_.Print(); }
+
+void ReportWriter::Line(const std::string& text) { p_.Print(text, true); }
+
+void ReportWriter::Bold(const std::string& text, bool endLine) {
+  p_.SetFontBold(true);
+  p_.Print(text, endLine);
+  p_.SetFontBold(false);
+}
+
+void ReportWriter::At(int column, const std::string& text, bool endLine) {
+  p_.Tab(column);
+  p_.Print(text, endLine);
+}
+
+void ReportWriter::Column(const std::string& label, int column, const std::string& value) {
+  p_.Print(label, false);
+  At(column, value, true);
+}
+
+void ReportWriter::Labelled(const std::string& label, int column, const std::string& value) {
+  Bold(label, false);
+  At(column, value, true);
+}
+
+void ReportWriter::Wrapped(const std::string& text) {
+  const double width = p_.ScaleWidth();
+  for (const std::string& line : wrap_(text, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
+    Line(line);
+}
+
+void ReportWriter::RangeRow(const std::string& label, const std::string& range,
+                            RangeColumns (*columnsOf)(const std::string&)) {
+  p_.Print(label, false);
+  const RangeColumns columns = columnsOf(range);
+  At(14, columns.Minimum);
+  At(32, columns.Maximum);
+  At(50, columns.Interval, true);
+}
+
+void ReportWriter::CoordinateHeading() {
+  Bold("Coordinate and Time Data", true);
+  At(13, "Minimum");
+  At(30, "Maximum");
+  At(45, "Length of Interval", true);
+}
+
+void ReportWriter::Head(const std::string& title, const ModelData& model, const std::vector<HeadRow>& kinds,
+                        int kindColumn) {
+  p_.SetFontBold(false);
+  p_.SetFontSize(14);
+  Blank();
+  Blank();
+  Bold(title, true);
+  p_.SetFontSize(12);
+  Blank();
+  Blank();
+  Bold(" Title: ", true);
+  Wrapped("   " + model.Title);
+  Bold(" Author: ", true);
+  Wrapped("   " + model.Author);
+  Bold(" Comments: ", true);
+  Wrapped("   " + model.Comments);
+  Blank();
+  Line("Input Data file name: " + model.DataFilePath);
+  Blank();
+  for (const HeadRow& row : kinds) Labelled(row.Label, kindColumn, row.Value);
+  Blank();
+  Bold("Units:", true);
+  Column("  Length:  ", 20, UnitName(model.LengthUnit));
+  Column("  Time:  ", 20, UnitName(model.TimeUnit));
+  Column("  Concentration: ", 20, UnitName(model.ConcentrationUnit));
+}
+
+void ReportWriter::Head(const std::string& title, const ModelData& model) {
+  Head(title, model,
+       {{"Model: ", model.ModelName}, {"Aquifer: ", model.AquiferKind}, {"Contaminant: ", model.SourceKind}}, 20);
+}
+
+bool PrintReportDocument(platform::Printer& printer, const std::function<void()>& body) {
+  frame::ErrorRecord error;
+  try {
+    frame::SetMousePointer(frame::MousePointer::Hourglass);
+    body();
+    printer.EndDoc();
+    frame::SetMousePointer(frame::MousePointer::Default);
+    return true;
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  printer.KillDoc();
+  frame::ReportError(error);
+  // A silently resumed error leaves the hourglass behind.
+  frame::SetMousePointer(frame::MousePointer::Default);
+  return false;
+}
+
+}  // namespace phrea::ui
