@@ -1,4 +1,6 @@
-#include "air/core/boxgas/body.h"
+#include <cstdint>
+
+#include "air/core/montecarlo_section.h"
 #include "air/core/datafile.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/registry.h"
@@ -26,7 +28,13 @@ double Number(frame::TextFileReader& file) {
   if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrTypeMismatch);
   return frame::Val(line);
 }
-int Integer(frame::TextFileReader& file) { return static_cast<int>(frame::RoundHalfEven(Number(file))); }
+// Choices and counts are 16-bit; a larger value is an overflow rather than a vast allocation.
+int Integer(frame::TextFileReader& file) {
+  const long long value = frame::RoundHalfEven(Number(file));
+  if (value < -32768 || value > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int>(value);
+}
+long long Long(frame::TextFileReader& file) { return frame::RoundHalfEven(Number(file)); }
 bool Flag(frame::TextFileReader& file) {
   const std::string line = frame::LCase(frame::Trim(file.ReadLine()));
   if (line == "true" || line == "#true#") return true;
@@ -36,6 +44,13 @@ bool Flag(frame::TextFileReader& file) {
 }
 
 std::string ChemicalMarker(const char* word, int n) { return std::string("[") + word + " Chemical " + frame::Str(n) + " ]"; }
+
+// Draws generated since the last calculation have no results yet; they are saved as 0, as the
+// reader's freshly sized array holds them.
+double SavedTermResult(int term, int chemical) {
+  const TermArray& results = Indoor().IndoorTermResults;
+  return term <= results.TermHigh() && chemical <= results.ChemicalHigh() ? results(term, chemical) : 0.0;
+}
 
 bool IsMixtureBlock(int n, const IndoorRecord& r) { return n == 1 && r.SourceType == 2; }
 
@@ -112,12 +127,12 @@ void WriteIndoorSection(frame::TextFileWriter& file) {
       Put(file, r.BuildingConcentration);
     }
     Put(file, "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]");
-    for (int t = 1; t <= store.Iterations - 1; ++t) PutNumber(file, Indoor().IndoorTermResults(t, n));
+    for (int t = 1; t <= store.Iterations - 1; ++t) PutNumber(file, SavedTermResult(t, n));
     Put(file, ChemicalMarker("End", n));
   }
   Put(file, kUserBegin);
   TransferMonteCarloStore(Model::Indoor, true);
-  boxgas::WriteAirMonteCarloSection(file);
+  WriteMonteCarloSection(file);
   Put(file, kUserEnd);
 }
 
@@ -127,7 +142,11 @@ void ReadIndoorSection(frame::TextFileReader& file) {
   Indoor().UseSameModelParameters = Flag(file);
   store.Counts[0] = Integer(file);
   store.Counts[1] = Integer(file);
-  store.Iterations = Integer(file);
+  const long long iterations = Long(file);
+  if (iterations < INT32_MIN || iterations > INT32_MAX) throw frame::RuntimeError(frame::ErrOverflow);
+  store.Iterations = static_cast<int>(iterations);
+  // The term count goes to the arrays as a 16-bit number.
+  if (iterations < -32768 || iterations > 32767) throw frame::RuntimeError(frame::ErrOverflow);
   DimIndoorArrays(count, store.Iterations, store.Counts[0], store.Counts[1]);
   if (IndoorRecords().size() < static_cast<size_t>(count) + 1) IndoorRecords().resize(static_cast<size_t>(count) + 1);
   for (int n = 1; n <= count; ++n) {
@@ -195,7 +214,7 @@ void ReadIndoorSection(frame::TextFileReader& file) {
     file.ReadLine();
   }
   file.ReadLine();
-  boxgas::ReadAirMonteCarloSection(file);
+  ReadMonteCarloSection(file);
   TransferMonteCarloStore(Model::Indoor, false);
   file.ReadLine();
 }

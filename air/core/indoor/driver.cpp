@@ -30,6 +30,20 @@ std::string Normalised(const std::string& text, int term, int chemical) {
   return DoubleText(LenientNumber(text));
 }
 
+// One step of the calculation under the error trap: a failure sets the default pointer before it is
+// reported; false when the reporter answers "leave".
+template <typename Step>
+bool Trapped(Step&& step) {
+  return frame::GuardedStep([&] {
+    try {
+      step();
+    } catch (...) {
+      frame::SetMousePointer(frame::MousePointer::Default);
+      throw;
+    }
+  });
+}
+
 }  // namespace
 
 void BuildIndoorWorkingRecord(int chemical, int term, IndoorRecord& w) {
@@ -163,7 +177,7 @@ void ComputeIndoor(int chemical) {
   bool monteCarlo = false;
   int n = 1;
   int sourceType = 0;
-  if (!frame::GuardedStep([&] {
+  if (!Trapped([&] {
         sourceType = Record(chemical).SourceType;
         monteCarlo = HasIndoorMonteCarloInput(chemical);
         const int iterations = IndoorStore().Iterations;
@@ -183,9 +197,9 @@ void ComputeIndoor(int chemical) {
   AttenuationInputs inputs;
   const int count = Air().ChemicalCount;
   for (int term = 1; term <= n; ++term) {
-    if (!frame::GuardedStep([&] { BuildIndoorWorkingRecord(chemical, term, working); })) return;
+    if (!Trapped([&] { BuildIndoorWorkingRecord(chemical, term, working); })) return;
     if (sourceType != 2) {
-      if (!frame::GuardedStep([&] {
+      if (!Trapped([&] {
             ComputeSingleSourceTerms(chemical, working, inputs);
             const double c = ComputeIndoorConcentration(inputs);
             if (monteCarlo) {
@@ -197,14 +211,14 @@ void ComputeIndoor(int chemical) {
           }))
         return;
     } else {
-      if (!frame::GuardedStep([&] {
+      if (!Trapped([&] {
             ComputeMixtureSourceConcentrations(working);
             ComputeBuildingVentilation(working);
             ComputeSoilGasFlowRate(working);
           }))
         return;
       for (int k = 1; k <= count; ++k) {
-        if (!frame::GuardedStep([&] {
+        if (!Trapped([&] {
               PrepareMixtureMemberAttenuation(k, working, inputs);
               const double c = ComputeIndoorConcentration(inputs);
               IndoorRecord& mixture = Record(chemical);
@@ -225,7 +239,8 @@ void ComputeIndoor(int chemical) {
       return;
     }
   }
-  if (monteCarlo) frame::GuardedStep([&] { Record(chemical).BuildingConcentration = "Monte Carlo"; });
+  if (monteCarlo) Trapped([&] { Record(chemical).BuildingConcentration = "Monte Carlo"; });
+  frame::SetMousePointer(frame::MousePointer::Default);
 }
 
 }  // namespace air::indoor

@@ -33,7 +33,7 @@ float HenryConstantAtTemperature(int chemical, float ts) {
   if (r < 0.57f)
     n = 0.3f;
   else if (r <= 0.71f)
-    n = F(0.74f * r - 0.116f);
+    n = F(0.74 * r - 0.116);
   else
     n = 0.41f;
   const long double ratio = (1.0L - static_cast<long double>(ts) / tc) / (1.0L - static_cast<long double>(tb) / tc);
@@ -55,9 +55,9 @@ void ComputeCapillaryZone(int chemical, IndoorRecord& w) {
                                                std::pow(1.0 + std::pow(static_cast<double>(t.Alpha) * h, t.N), t.M));
   if (water > totalPorosity) water = totalPorosity;
   const float air = totalPorosity - water;
-  const float diffusivity = F((da * std::pow(air, 3.33) + (dw / henry) * std::pow(water, 3.33)) /
+  const float diffusivity = F((da * std::pow(air, 3.33) + (static_cast<double>(dw) / henry) * std::pow(water, 3.33)) /
                               (static_cast<double>(totalPorosity) * totalPorosity));
-  const float thickness = 0.15f / F(0.2f * t.MeanParticleDiameter);
+  const float thickness = F(0.15 / F(0.2 * t.MeanParticleDiameter));
   w.CapillaryWaterPorosity = SingleText(water);
   w.CapillaryDiffusivity = SingleText(diffusivity);
   w.CapillaryZoneThickness = SingleText(thickness);
@@ -76,7 +76,7 @@ void AverageSoilLayerProperties(IndoorRecord& w) {
   const float kv = sk / sh, foc = sf / sh;
   if (UsesCapillaryZone(w)) {
     const float hcz = StrictSingle(w.CapillaryZoneThickness);
-    sh = sh + hcz;
+    sh = F(static_cast<double>(sh) + hcz);
     srho = F(srho + static_cast<double>(hcz) * w.CapillaryTexture.DryBulkDensity);
   }
   w.AverageBulkDensity = SingleText(srho / sh);
@@ -100,18 +100,19 @@ void ComputeSourceVaporConcentration(int chemical, IndoorRecord& w) {
   float lt = 0, swater = 0, sair = 0, srho = 0;
   for (int i = 1; i <= w.SoilLayerCount; ++i) {
     const SoilLayer& layer = Layer(w, i);
-    const float h = F(StrictNumber(layer.Thickness));
+    const double h = StrictNumber(layer.Thickness);
     const float total = StrictSingle(layer.TotalPorosity);
     float water = StrictSingle(layer.WaterFilledPorosity);
     if (water > total) water = total;
     const float air = total - water;
-    lt = lt + h;
+    lt = F(lt + h);
     swater = F(swater + h * water);
     sair = F(sair + h * air);
     srho = F(srho + h * StrictNumber(layer.DryBulkDensity));
   }
   const float water = swater / lt, air = sair / lt, rho = srho / lt;
-  w.SourceVaporConcentration = SingleText(F(cr * henry * rho / (water + kd * rho + henry * air)));
+  const double henryD = henry, rhoD = rho;
+  w.SourceVaporConcentration = SingleText(F(cr * henryD * rhoD / (water + kd * rhoD + henryD * air)));
 }
 
 void ComputeSoilDiffusivity(int chemical, IndoorRecord& w, bool withCapillaryZone) {
@@ -130,15 +131,15 @@ void ComputeSoilDiffusivity(int chemical, IndoorRecord& w, bool withCapillaryZon
     const double total2 = static_cast<double>(total) * total;
     const float waterTerm = F(dw * std::pow(water, 3.33) / total2);
     const float airTerm = air > 0 ? F(da * std::pow(air, 3.33) / total2) : 0.0f;
-    const float d = henry > 0 ? waterTerm / henry + airTerm : airTerm;
-    if (d != 0) r = r + h / d;
+    const float d = henry > 0 ? F(static_cast<double>(waterTerm) / henry + airTerm) : airTerm;
+    if (d != 0) r = F(r + static_cast<double>(h) / d);
   }
   if (withCapillaryZone && UsesCapillaryZone(w)) {
     const float hcz = StrictSingle(w.CapillaryZoneThickness);
-    lt = lt + hcz;
-    r = r + hcz / StrictSingle(w.CapillaryDiffusivity);
+    lt = F(static_cast<double>(lt) + hcz);
+    r = F(r + static_cast<double>(hcz) / StrictSingle(w.CapillaryDiffusivity));
   }
-  w.SoilEffectiveDiffusivity = r > 0 ? SingleText(lt / r) : DoubleText(0);
+  w.SoilEffectiveDiffusivity = r > 0 ? SingleText(F(static_cast<double>(lt) / r)) : DoubleText(0);
   w.SourceDepth = SingleText(lt);
 }
 
@@ -155,8 +156,8 @@ void ComputeSoilGasFlowRate(IndoorRecord& w) {
               x = StrictSingle(w.CrackPerimeter), mu = StrictSingle(w.AirViscosity),
               z = StrictSingle(w.CrackDepth), ab = StrictSingle(w.FloorArea), ac = StrictSingle(w.CrackArea);
   const float eta = ac / ab;
-  const float rcrack = eta * ab / x;
-  const double q = dp * 6.283186f * kv * x / (mu * std::log(2.0 * z / rcrack));
+  const float rcrack = F(static_cast<double>(eta) * ab / x);
+  const double q = static_cast<double>(dp) * 6.283186f * kv * x / (mu * std::log(2.0 * z / rcrack));
   if (!std::isfinite(q)) throw frame::RuntimeError(frame::ErrDivisionByZero);
   w.SoilGasFlowRate = SingleText(F(q));
 }
@@ -305,7 +306,7 @@ double FiniteSourceConcentration(const AttenuationInputs& a) {
   const float psi = F(static_cast<double>(dt) * cs / (static_cast<double>(lt0) * lt0 * rho * cr));
   const float sum = F(static_cast<double>(dhc) / lt0 + beta);
   const float depletion = F((static_cast<double>(sum) * sum - static_cast<double>(beta) * beta) / (2.0 * psi));
-  const double m0 = static_cast<double>(cr) * rho * dhc * ab;
+  const float m0 = F(static_cast<double>(cr) * rho * dhc * ab);
   double c;
   if (tau >= depletion)
     c = m0 / (static_cast<double>(tau) * qb);

@@ -121,7 +121,8 @@ MonteCarloStore& IndoorStore();
 
 void DimIndoorArrays(int chemicalCount, int termCount, int inputCount, int statisticsCount);
 
-// Texts of numbers: single precision (7 digits) or double (15 digits) in the classic print layout.
+// Texts of numbers: single precision (7 digits) or double (15 digits) in the classic print layout;
+// a value that is not finite raises division by zero (NaN) or overflow (infinite).
 std::string SingleText(float value);
 std::string DoubleText(double value);
 // Strict: a text that is not a number raises type mismatch. Lenient: the leading number or 0.
@@ -167,7 +168,8 @@ void ComputeIndoor(int chemical);
 
 // The indoor body of the ".ind" data file, after the common part; and its registration.
 void WriteIndoorSection(frame::TextFileWriter& file);
-// Throws RuntimeError(13) for a line that is not the number expected, 62 for a file that ends early.
+// Throws RuntimeError(13) for a line that is not the number expected, 6 for a choice, count or term
+// count beyond 16 bits, 62 for a file that ends early. Terms without results are written as 0.
 void ReadIndoorSection(frame::TextFileReader& file);
 void RegisterIndoorModelBody();
 

@@ -44,13 +44,13 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
   float sh = 0, srho = 0, stotal = 0, swater = 0, sfoc = 0, skv = 0;
   for (int i = 1; i <= w.SoilLayerCount; ++i) {
     const SoilLayer& layer = w.SoilLayers[static_cast<size_t>(i)];
-    const float h = StrictSingle(layer.Thickness);
-    sh = sh + h;
-    srho = srho + h * StrictSingle(layer.DryBulkDensity);
-    stotal = stotal + h * StrictSingle(layer.TotalPorosity);
-    swater = swater + h * StrictSingle(layer.WaterFilledPorosity);
-    sfoc = sfoc + h * StrictSingle(layer.OrganicCarbonFraction);
-    skv = skv + h * StrictSingle(layer.VaporPermeability);
+    const double h = StrictSingle(layer.Thickness);
+    sh = F(sh + h);
+    srho = F(srho + h * StrictSingle(layer.DryBulkDensity));
+    stotal = F(stotal + h * StrictSingle(layer.TotalPorosity));
+    swater = F(swater + h * StrictSingle(layer.WaterFilledPorosity));
+    sfoc = F(sfoc + h * StrictSingle(layer.OrganicCarbonFraction));
+    skv = F(skv + h * StrictSingle(layer.VaporPermeability));
   }
   w.AverageBulkDensity = SingleText(srho / sh);
   w.AverageTotalPorosity = SingleText(stotal / sh);
@@ -66,7 +66,7 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
     const float p0 = F(p.VaporPressure), t0 = F(p.HenryReferenceTemperature), tb = F(p.NormalBoilingPoint);
     float pi = 0;
     if (p0 > 0)
-      pi = F(p0 * std::exp(std::log(static_cast<double>(p0)) * (static_cast<double>(t0) * tb / (tb - t0)) *
+      pi = F(p0 * std::exp(std::log(static_cast<double>(p0)) * (static_cast<double>(t0) * tb / (static_cast<double>(tb) - t0)) *
                            (1.0 / ts - 1.0 / t0)));
     pressure[static_cast<size_t>(i)] = pi;
     At(w.MixtureVaporPressures, i) = SingleText(pi);
@@ -91,14 +91,15 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
   float sum = 0;
   auto capacity = [&](int i, float residual) {
     const float k = partition[static_cast<size_t>(i)];
-    float c = gas[static_cast<size_t>(i)] + residual;
-    if (k > 0) c = F(c + nw / k + ms * kd[static_cast<size_t>(i)] / (18.0f * k) * f);
-    return c;
+    double c = static_cast<double>(gas[static_cast<size_t>(i)]) + residual;
+    if (k > 0) c = c + static_cast<double>(nw) / k + static_cast<double>(ms) * kd[static_cast<size_t>(i)] / (18.0 * k) * f;
+    return F(c);
   };
   std::vector<float> fractions(static_cast<size_t>(count) + 1);
   for (int i = 1; i <= count; ++i) {
-    kd[static_cast<size_t>(i)] = F(foc * F(chemicals[static_cast<size_t>(i) - 1].Koc));
-    gas[static_cast<size_t>(i)] = F(pressure[static_cast<size_t>(i)] * air * static_cast<double>(v) / (ts * kGasConstant));
+    kd[static_cast<size_t>(i)] = F(static_cast<double>(foc) * F(chemicals[static_cast<size_t>(i) - 1].Koc));
+    gas[static_cast<size_t>(i)] =
+        F(static_cast<double>(pressure[static_cast<size_t>(i)]) * air * v / (ts * kGasConstant));
     const float x = F(static_cast<double>(moles[static_cast<size_t>(i)]) / capacity(i, 0));
     CheckFinite(x);
     fractions[static_cast<size_t>(i)] = x;
@@ -115,9 +116,9 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
         const float x = F(static_cast<double>(moles[static_cast<size_t>(i)]) / capacity(i, total));
         CheckFinite(x);
         fractions[static_cast<size_t>(i)] = x;
-        next = next + total * x;
+        next = F(next + static_cast<double>(total) * x);
       }
-      if (std::fabs(F(total - next)) < 0.0001f) break;
+      if (std::fabs(F(static_cast<double>(total) - next)) < 0.0001f) break;
       total = next;
     }
     for (int i = 1; i <= count; ++i) At(w.ResidualMoleFractions, i) = SingleText(fractions[static_cast<size_t>(i)]);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,13 +15,23 @@ IndoorModelData& Indoor() {
 
 MonteCarloStore& IndoorStore() { return Air().Stores[Index(Model::Indoor)]; }
 
+// A quotient by zero or a value beyond the type's range is a run-time error, never a text.
+void CheckRepresentable(double value) {
+  if (std::isnan(value)) throw frame::RuntimeError(frame::ErrDivisionByZero);
+  if (std::isinf(value)) throw frame::RuntimeError(frame::ErrOverflow);
+}
+
 std::string SingleText(float value) {
+  CheckRepresentable(value);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
   return frame::Str(std::strtod(buffer, nullptr));
 }
 
-std::string DoubleText(double value) { return frame::Str(value); }
+std::string DoubleText(double value) {
+  CheckRepresentable(value);
+  return frame::Str(value);
+}
 
 double StrictNumber(const std::string& text) {
   if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);

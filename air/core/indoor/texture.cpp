@@ -61,8 +61,9 @@ void LookupSoilTexture(const std::string& name, SoilTextureRow& row) {
 }
 
 float VaporPermeabilityFromTexture(const SoilTextureRow& row) {
-  const float ki = static_cast<float>(row.SaturatedConductivity * 0.01307f / 979.6843f);
-  float se = (row.WaterFilledPorosity - row.ResidualWaterContent) / (row.SaturatedWaterContent - row.ResidualWaterContent);
+  const float ki = static_cast<float>(static_cast<double>(row.SaturatedConductivity) * 0.01307 / 979.6843);
+  float se = static_cast<float>(static_cast<double>(row.WaterFilledPorosity - row.ResidualWaterContent) /
+                                (row.SaturatedWaterContent - row.ResidualWaterContent));
   if (se < 0) se = 0;
   const double m = row.M;
   const float krg = static_cast<float>(std::pow(1.0 - se, 0.5) * std::pow(1.0 - std::pow(se, 1.0 / m), 2.0 * m));

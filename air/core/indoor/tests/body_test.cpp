@@ -1,5 +1,7 @@
 // The indoor body of the ".ind" data file: round trip to the same bytes, its layout by options,
 // and reads that fail leaving the model as it was.
+#include <algorithm>
+
 #include "air/core/indoor/indoor.h"
 #include "air/core/registry.h"
 #include "air/core/tests/air_test.h"
@@ -42,7 +44,7 @@ class IndoorBodyTest : public air::testing::AirTest {
     m.SystemTemperature = "293.15";
     m.SoilLayerCount = 2;
     m.SoilLayers.resize(3);
-    m.SoilLayers[1] = {1, "Sand", ".375", ".054", "1.66", "9.9E-08", ".002", "100"};
+    m.SoilLayers[1] = {1, "Sand, coarse", ".375", ".054", "1.66", "9.9E-08", ".002", "100"};
     m.SoilLayers[2] = {2, "Clay", ".459", ".215", "1.43", "1.8E-09", ".01", "200"};
     m.SoilGasFlowRate = "83.3";
     m.WallLayerCount = 1;
@@ -119,6 +121,8 @@ TEST_F(IndoorBodyTest, WriteReadWriteGivesTheSameBytes) {
   EXPECT_EQ(m.MixtureNames[1], "Benzene, 1,2-dichloro");
   EXPECT_EQ(m.MixtureInitialConcentrations[2], "Monte Carlo            |20: 1");
   EXPECT_EQ(m.WallLayers[1].Thickness, "15");
+  EXPECT_EQ(m.SoilLayers[1].Texture, "Sand, coarse");  // a comma does not shift the lines after it
+  EXPECT_EQ(m.SoilLayers[1].TotalPorosity, ".375");
   EXPECT_EQ(IndoorRecords()[2].HasCapillaryZone, -1);
   EXPECT_EQ(IndoorRecords()[2].CapillaryTexture.Name, "Loam");
   EXPECT_EQ(IndoorRecords()[2].InitialSourceSeparation, "300");
@@ -157,6 +161,65 @@ TEST_F(IndoorBodyTest, LayoutFollowsTheOptions) {
     }
 }
 
+TEST_F(IndoorBodyTest, SoilSourceBodyLineByLine) {
+  air::testing::Select({air::testing::Chemical("Benzene")});
+  IndoorRecords().resize(2);
+  IndoorStore().Iterations = 2;
+  DimIndoorArrays(1, 2, 0, 0);
+  Indoor().IndoorTermResults(1, 1) = 1.5e-10;
+  IndoorRecord& r = IndoorRecords()[1];
+  r.ChemicalName = "Benzene";
+  r.InitialConcentration = "1E-05";
+  r.SystemTemperature = "288";
+  r.SoilLayerCount = 1;
+  r.SoilLayers.resize(2);
+  r.SoilLayers[1] = {1, "Loam", ".399", ".148", "1.59", "1.582E-09", ".006", "300"};
+  r.PressureDifferential = "40";
+  r.AirViscosity = "1.81E-04";
+  r.CrackDiffusionCoefficient = ".005";
+  r.CrackArea = "500";
+  r.FoundationThickness = "15";
+  r.CrackPerimeter = "4000";
+  r.CrackDepth = "15";
+  r.BuildingLength = "1000";
+  r.BuildingWidth = "1000";
+  r.BuildingHeight = "244";
+  r.AirExchangeRate = ".25";
+  r.BuildingConcentration = " 9.9088890195568E-10";
+  r.ExposureInterval = "not written for an infinite source";
+  const std::vector<std::string> expected = {
+      "False", " 0 ", " 0 ", " 2 ", "[Begin Chemical  1 ]", " 0 ", "False", " 0 ", " 0 ", "Benzene", "1E-05", "288",
+      " 1 ", " 1 ", "Loam", ".399", ".148", "1.59", "1.582E-09", ".006", "300", "40", "1.81E-04", ".005", "500", "15",
+      "4000", "15", "1000", "1000", "244", ".25", " 9.9088890195568E-10", "[Begin Monte Carlo Result Values : 1 ]",
+      " 1.5E-10 ", "[End Chemical  1 ]", "[Begin User Monte Carlo Emission]"};
+  const std::string text = Write();
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_GT(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+  EXPECT_EQ(lines[expected.size()], "[Begin Monte Carlo Data]");
+  EXPECT_EQ(lines.back(), "[End User Monte Carlo Emission]");
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // CRLF line ends
+}
+
+TEST_F(IndoorBodyTest, TermsWithoutResultsAreSavedAsZero) {
+  // Draws generated (more terms than the last run computed) and saved before the next calculation.
+  Fill();
+  IndoorStore().Iterations = 5;
+  std::string text;
+  ASSERT_NO_THROW(text = Write());
+  const std::vector<std::string> lines = Lines(text);
+  const auto at = std::find(lines.begin(), lines.end(), "[Begin Monte Carlo Result Values : 2 ]");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(std::vector<std::string>(at + 1, at + 6),
+            (std::vector<std::string>{"-2.5E-09 ", "-5E-09 ", " 0 ", " 0 ", "[End Chemical  2 ]"}));
+  Indoor() = IndoorModelData{};
+  IndoorRecords().resize(3);
+  Read(text);
+  EXPECT_EQ(Indoor().IndoorTermResults(2, 2), -5e-9);
+  EXPECT_EQ(Indoor().IndoorTermResults(4, 2), 0);
+  EXPECT_EQ(Write(), text);
+}
+
 TEST_F(IndoorBodyTest, FailedReadThroughTheFrameKeepsTheModel) {
   Fill();
   RegisterIndoorModelBody();
@@ -166,7 +229,14 @@ TEST_F(IndoorBodyTest, FailedReadThroughTheFrameKeepsTheModel) {
   shifted.erase(shifted.begin() + 9);  // a text now stands where a count is read
   std::vector<std::string> early = Lines(good);
   early.resize(early.size() - 3);
-  const std::pair<const char*, std::vector<std::string>> cases[] = {{"shifted", shifted}, {"early end", early}};
+  // Counts beyond 16 bits are overflows, not allocations of that many terms or layers.
+  std::vector<std::string> terms = Lines(good);
+  terms[3] = " 2000000000 ";
+  std::vector<std::string> layers = Lines(good);
+  ASSERT_EQ(layers[15], " 2 ");  // the mixture block's soil-layer count
+  layers[15] = " 100000000 ";
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"shifted", shifted}, {"early end", early}, {"terms", terms}, {"layers", layers}};
   for (const auto& [what, lines] : cases) {
     EXPECT_THROW(Read(Join(lines)), frame::RuntimeError) << what;
     restore();

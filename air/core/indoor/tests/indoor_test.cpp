@@ -1,6 +1,8 @@
 // Indoor air model: soil textures, transport equations against hand evaluations of the formulas,
 // the working record, the driver over regular and Monte Carlo terms, and the array sizing.
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "air/core/indoor/indoor.h"
 #include "air/core/tests/air_test.h"
@@ -193,6 +195,13 @@ TEST_F(IndoorTest, SoilDiffusivitySeriesAndGuards) {
 
   w.SoilLayers[1].Thickness = "ten";
   EXPECT_THROW(ComputeSoilDiffusivity(1, w), frame::RuntimeError);
+
+  // Layers of no thickness: the averages are a division by zero, not a text "NaN".
+  w.SoilLayers[1].Thickness = "0";
+  w.SoilLayers[2].Thickness = "0";
+  w.AverageVaporPermeability = "before";
+  EXPECT_THROW(AverageSoilLayerProperties(w), frame::RuntimeError);
+  EXPECT_EQ(w.AverageVaporPermeability, "before");
 }
 
 TEST_F(IndoorTest, InfiniteAndFiniteSourceLimits) {
@@ -314,13 +323,137 @@ TEST_F(IndoorTest, RegularRunMatchesHandChain) {
   EXPECT_FALSE(r.SoilGasFlowRate.empty());
 }
 
+// The whole single-source chain in double precision, straight from the record's texts.
+double HandConcentration(const IndoorRecord& r, const ChemicalProperties& c) {
+  auto v = [](const std::string& text) { return std::stod(text); };
+  const double ts = v(r.SystemTemperature), henry = Henry(c, ts);
+  const bool capillary = r.SourceType == 1 && r.HasCapillaryZone != 0;
+  double hcz = 0, dcz = 1, rhocz = 0;
+  if (capillary) {
+    const SoilTextureRow& t = r.CapillaryTexture;
+    const double tt = v(r.CapillaryTotalPorosity);
+    const double tw = std::min(tt, t.ResidualWaterContent + (t.SaturatedWaterContent - t.ResidualWaterContent) /
+                                       std::pow(1 + std::pow(t.Alpha * v(r.CapillaryZoneHeight), t.N), t.M));
+    dcz = (c.AirDiffusion * std::pow(tt - tw, 3.33) + c.WaterDiffusion / henry * std::pow(tw, 3.33)) / (tt * tt);
+    hcz = 0.15 / (0.2 * t.MeanParticleDiameter);
+    rhocz = t.DryBulkDensity;
+  }
+  double sh = 0, srho = 0, sk = 0, sf = 0, swater = 0, sair = 0, resistance = 0;
+  for (int i = 1; i <= r.SoilLayerCount; ++i) {
+    const SoilLayer& l = r.SoilLayers[static_cast<size_t>(i)];
+    const double h = v(l.Thickness), tt = v(l.TotalPorosity), tw = std::min(tt, v(l.WaterFilledPorosity)), ta = tt - tw;
+    sh += h;
+    srho += h * v(l.DryBulkDensity);
+    sk += h * v(l.VaporPermeability);
+    sf += h * v(l.OrganicCarbonFraction);
+    swater += h * tw;
+    sair += h * ta;
+    resistance += h / (c.WaterDiffusion * std::pow(tw, 3.33) / (tt * tt) / henry +
+                       (ta > 0 ? c.AirDiffusion * std::pow(ta, 3.33) / (tt * tt) : 0));
+  }
+  const double rhobar = (srho + hcz * rhocz) / (sh + hcz), kv = sk / sh;
+  double cs;
+  if (r.SourceType == 1)
+    cs = henry * v(r.InitialConcentration);
+  else if (r.SourceType == 3)
+    cs = v(r.InitialConcentration);
+  else
+    cs = v(r.InitialConcentration) * henry * (srho / sh) /
+         (swater / sh + sf / sh * c.Koc * (srho / sh) + henry * sair / sh);
+  const double lt = sh + hcz, dt = lt / (resistance + (capillary ? hcz / dcz : 0));
+  const double ab = v(r.BuildingLength) * v(r.BuildingWidth), qb = ab * v(r.BuildingHeight) * v(r.AirExchangeRate) / 3600;
+  double q, lf, df, af;
+  if (r.IntrusionType == 0) {
+    const double x = v(r.CrackPerimeter), ac = v(r.CrackArea);
+    q = v(r.PressureDifferential) * 2 * M_PI * kv * x / (v(r.AirViscosity) * std::log(2 * v(r.CrackDepth) / (ac / x)));
+    lf = v(r.FoundationThickness);
+    df = v(r.CrackDiffusionCoefficient);
+    af = ac;
+  } else {
+    double lw = 0, rw = 0;
+    for (int i = 1; i <= r.WallLayerCount; ++i) {
+      const WallLayer& l = r.WallLayers[static_cast<size_t>(i)];
+      const double phi = v(l.Porosity), tw = v(l.BulkDensity) * v(l.MoistureContent), ta = phi - tw;
+      lw += v(l.Thickness);
+      rw += v(l.Thickness) / (c.WaterDiffusion * std::pow(tw, 3.33) / (phi * phi) / henry +
+                              (ta > 0 ? c.AirDiffusion * std::pow(ta, 3.33) / (phi * phi) : 0));
+    }
+    q = v(r.SoilGasFlowRate);
+    lf = lw;
+    df = lw / rw;
+    af = ab;
+  }
+  if (r.SourceSolution == 0) {
+    const double xi = q * lf / (df * af), e = std::exp(xi);
+    return dt * ab * cs / (lt * qb) * e / (e + dt * ab / (lt * qb) + (e - 1) * dt * ab / (q * lt));
+  }
+  const double cr = v(r.InitialConcentration), tau = v(r.ExposureInterval), dhc = v(r.InitialContaminationThickness),
+               lt0 = v(r.InitialSourceSeparation);
+  const double beta = dt * ab * (1 - std::exp(-q * lf / (df * af))) / (q * lt0) + 1;
+  const double psi = dt * cs / (lt0 * lt0 * rhobar * cr);
+  const double depletion = (std::pow(dhc / lt0 + beta, 2) - beta * beta) / (2 * psi);
+  const double m0 = cr * rhobar * dhc * ab;
+  if (tau >= depletion) return m0 / (tau * qb);
+  return m0 * lt0 * (std::sqrt(beta * beta + 2 * psi * tau) - beta) / (dhc * tau * qb);
+}
+
+TEST_F(IndoorTest, EverySourceAndIntrusionKindMatchesHandChain) {
+  // Soil without residual phase, two layers, crack, finite source.
+  IndoorRecord soil = Groundwater();
+  soil.SourceType = 0;
+  soil.SourceSolution = 1;
+  soil.InitialConcentration = "1e-5";
+  soil.SystemTemperature = "288";
+  soil.SoilLayerCount = 2;
+  soil.SoilLayers.resize(3);
+  soil.SoilLayers[1] = {1, "Loam", "0.399", "0.148", "1.59", "1.582e-9", "0.006", "100"};
+  soil.SoilLayers[2] = {2, "Sandy Loam", "0.387", "0.103", "1.62", "5.342e-9", "0.002", "200"};
+  soil.FoundationThickness = "15";
+  soil.ExposureInterval = "3.15e7";  // within the depletion time
+  soil.InitialContaminationThickness = "100";
+  soil.InitialSourceSeparation = "300";
+  // Groundwater below a loam capillary zone, two wall layers.
+  IndoorRecord capillary = Groundwater();
+  capillary.HasCapillaryZone = -1;
+  LookupSoilTexture("Loam", capillary.CapillaryTexture);
+  capillary.CapillaryZoneHeight = "37.5";
+  capillary.CapillaryTotalPorosity = "0.399";
+  capillary.SoilLayers[1] = {1, "Sandy Loam", "0.387", "0.103", "1.62", "5.342e-9", "0.002", "200"};
+  capillary.IntrusionType = 1;
+  capillary.SoilGasFlowRate = "83.3";
+  capillary.WallLayerCount = 2;
+  capillary.WallLayers.resize(3);
+  capillary.WallLayers[1] = {1, "0.3", "0.05", "2", "10"};
+  capillary.WallLayers[2] = {2, "0.25", "0.04", "1.9", "5"};
+  // Soil gas through the same walls, a finite source exhausted within the interval.
+  IndoorRecord gas = capillary;
+  gas.SourceType = 3;
+  gas.HasCapillaryZone = 0;
+  gas.InitialConcentration = "2e-6";
+  gas.SourceSolution = 1;
+  gas.ExposureInterval = "3.15e7";
+  gas.InitialContaminationThickness = "50";
+  gas.InitialSourceSeparation = "200";
+
+  const std::pair<const char*, IndoorRecord> cases[] = {{"soil", soil}, {"capillary", capillary}, {"soil gas", gas}};
+  for (const auto& [what, record] : cases) {
+    IndoorRecords()[1] = record;
+    ComputeIndoor(1);
+    const double expected = HandConcentration(record, Benzene());
+    EXPECT_NEAR(StrictNumber(IndoorRecords()[1].BuildingConcentration), expected, expected * 1e-5) << what;
+  }
+  EXPECT_TRUE(messages.Boxes().empty());
+}
+
 TEST_F(IndoorTest, UnreadableInputIsReportedAndLeavesTheResult) {
   IndoorRecords()[1] = Groundwater();
   IndoorRecords()[1].SystemTemperature = "warm";
   IndoorRecords()[1].BuildingConcentration = "before";
   messages.Answer(platform::vbOK);
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
   ComputeIndoor(1);
   ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(frame::App().Pointer, frame::MousePointer::Default);
   EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "before");
 }
 
@@ -404,6 +537,81 @@ TEST_F(IndoorTest, MixtureRunWritesEveryMember) {
   }
   EXPECT_EQ(IndoorRecords()[2].ChemicalName, "own");
   EXPECT_TRUE(IndoorRecords()[2].MixtureBuildingConcentrations.empty());
+}
+
+TEST_F(IndoorTest, ResidualPhaseMixtureMatchesHandIteration) {
+  ChemicalProperties toluene = Benzene();
+  toluene.ChemicalName = "Toluene";
+  toluene.MolecularWeight = 92.14;
+  toluene.VaporPressure = 0.037;
+  toluene.Solubility = 526;
+  toluene.Koc = 140;
+  toluene.AirDiffusion = 0.087;
+  toluene.WaterDiffusion = 8.6e-6;
+  toluene.HenryConstantRef = 0.00664;
+  toluene.NormalBoilingPoint = 383.8;
+  toluene.CriticalTemperature = 591.8;
+  toluene.VaporizationEnthalpy = 7930;
+  const std::vector<ChemicalProperties> members = {Benzene(), toluene};
+  air::testing::Select(members);
+  IndoorRecords().resize(3);
+  IndoorRecord& m = IndoorRecords()[1];
+  m = Groundwater();
+  m.SourceType = 2;
+  m.SystemTemperature = "288";
+  m.SoilLayerCount = 2;
+  m.SoilLayers.resize(3);
+  m.SoilLayers[1] = {1, "Loam", "0.399", "0.148", "1.59", "1.582e-9", "0.003", "100"};
+  m.SoilLayers[2] = {2, "Sandy Loam", "0.387", "0.1", "1.6", "5.342e-9", "0.002", "200"};
+  SizeMixtureArrays(2, m);
+  m.MixtureNames = {"", "Benzene", "Toluene"};
+  m.MixtureInitialConcentrations = {"", "5000", "10000"};
+  m.ContaminatedSoilVolume = "1e6";
+  IndoorRecord w;
+  BuildIndoorWorkingRecord(1, 1, w);
+  ComputeMixtureSourceConcentrations(w);
+  ComputeIndoor(1);
+
+  // Hand evaluation: deepest layer for water and soil, thickness-weighted averages, Raoult's law.
+  const double ts = 288, volume = 1e6, nw = volume * 0.1 / 18, ms = volume * 1.6;
+  const double foc = (100 * 0.003 + 200 * 0.002) / 300, air = (100 * 0.399 + 200 * 0.387 - 100 * 0.148 - 200 * 0.1) / 300,
+               kv = (100 * 1.582e-9 + 200 * 5.342e-9) / 300;
+  const double conc[] = {5000, 10000};
+  double p[2], n[2], g[2], a[2];
+  for (size_t i = 0; i < 2; ++i) {
+    const ChemicalProperties& c = members[i];
+    const double t0 = c.HenryReferenceTemperature, tb = c.NormalBoilingPoint;
+    p[i] = c.VaporPressure * std::exp(std::log(c.VaporPressure) * (t0 * tb / (tb - t0)) * (1 / ts - 1 / t0));
+    n[i] = 1e-6 * conc[i] * ms / c.MolecularWeight;
+    const double k = c.MolecularWeight * 55.55 / (p[i] * c.Solubility);
+    g[i] = p[i] * air * volume / (ts * 82.05);
+    a[i] = nw / k + ms * foc * c.Koc / (18 * k);
+  }
+  ASSERT_GE(n[0] / (g[0] + a[0]) + n[1] / (g[1] + a[1]), 1);  // a residual phase
+  double total = 0.1 * nw;
+  for (int pass = 0; pass < 100000; ++pass) {
+    const double next = total * (n[0] / (g[0] + total + a[0]) + n[1] / (g[1] + total + a[1]));
+    if (std::fabs(next - total) < 1e-12) break;
+    total = next;
+  }
+  const double ab = 1e6, qb = 1e6 * 244 * 0.25 / 3600;
+  const double q = 40 * 2 * M_PI * kv * 4000 / (1.81e-4 * std::log(2 * 15 / (500.0 / 4000)));
+  for (size_t i = 0; i < 2; ++i) {
+    const ChemicalProperties& c = members[i];
+    const double x = n[i] / (g[i] + total + a[i]);
+    EXPECT_NEAR(StrictNumber(w.ResidualMoleFractions[i + 1]), x, x * 1e-4) << c.ChemicalName;
+    const double cs = p[i] * x * c.MolecularWeight / (ts * 82.05);
+    EXPECT_NEAR(StrictNumber(m.MixtureSourceConcentrations[i + 1]), cs, cs * 1e-4) << c.ChemicalName;
+    const double henry = Henry(c, ts);
+    double resistance = 0;
+    for (const auto& [h, tt, tw] : {std::tuple{100.0, 0.399, 0.148}, std::tuple{200.0, 0.387, 0.1}})
+      resistance += h / (c.WaterDiffusion * std::pow(tw, 3.33) / (tt * tt) / henry +
+                         c.AirDiffusion * std::pow(tt - tw, 3.33) / (tt * tt));
+    const double dt = 300 / resistance, xi = q * 10 / (0.005 * 500), e = std::exp(xi);
+    const double expected = dt * ab * cs / (300 * qb) * e / (e + dt * ab / (300 * qb) + (e - 1) * dt * ab / (q * 300));
+    EXPECT_NEAR(StrictNumber(m.MixtureBuildingConcentrations[i + 1]), expected, expected * 1e-4) << c.ChemicalName;
+  }
+  EXPECT_TRUE(messages.Boxes().empty());
 }
 
 TEST_F(IndoorTest, DimIndoorArraysKeepsOnlyAcrossChemicalGrowth) {

@@ -56,6 +56,9 @@ class IndoorResultsTest : public air::testing::AirTest {
     file.Commit();
     return path;
   }
+  static std::string Marker(const std::string& base, int v) {
+    return "Monte Carlo" + std::string(12, ' ') + "|" + base + ": " + std::to_string(v);
+  }
   static std::vector<std::string> Lines(const std::string& path) { return frame::TextFileReader(path).Lines(); }
   static bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -112,6 +115,66 @@ TEST_F(IndoorResultsTest, MixturePlotAndViews) {
   lines = Lines(Save([](frame::TextFileWriter& f) { return WriteIndoorRegularView(1, f); }));
   EXPECT_EQ(lines[0], "Regular Calculation");
   EXPECT_TRUE(Has(lines, "    Toluene: Monte Carlo g/cm\u00b3"));
+}
+
+TEST_F(IndoorResultsTest, RegularViewOfGroundwaterThroughWallsLineByLine) {
+  IndoorRecord& r = IndoorRecords()[1];
+  r.SourceType = 1;
+  r.HasCapillaryZone = -1;
+  r.IntrusionType = 1;
+  r.SourceSolution = 1;
+  r.SoilGasFlowRate = "83.3";
+  r.CapillaryTexture.Name = "Loam";
+  r.CapillaryZoneHeight = "37.5";
+  r.CapillaryTotalPorosity = Marker(".399", 2);
+  r.WallLayerCount = 1;
+  r.WallLayers.resize(2);
+  r.WallLayers[1] = {1, ".3", ".05", "2", "15"};
+  r.ExposureInterval = "3.15E+07";
+  r.InitialContaminationThickness = "50";
+  r.InitialSourceSeparation = "300";
+  r.BuildingConcentration = "4.38232117954331E-09";
+  Air().ModelFileName[Index(Model::Indoor)] = " /data/site.ind ";
+  const auto f = [](const char* text) { return frame::FormatByMagnitude(std::string(text)); };
+  const std::vector<std::string> expected = {
+      "Regular Calculation",
+      "Type: Concentrations",
+      "Indoor Air Model - Foundation Wall Intrusion",
+      "Source Type: Groundwater Contamination with Capillary Zone",
+      "Source Solution Type: Finite Source Solution",
+      "Chemical Name: Benzene",
+      "Initial Concentration in Groundwater: " + f("0.001") + " g/cm\u00b3-w",
+      "System Temperature: " + f("293.15") + " \u00b0K",
+      "Number of Soil Layers: 1",
+      "Soil Texure in Layer  1: Sand",
+      "Soil Porosity in Layer  1: .375",
+      "Water-Filled Porosity in Layer  1: .054",
+      "Dry Bulk Density in Layer  1: 1.66",
+      "Vapor Permeability in Layer  1: 9.9E-08",
+      "Organic Carbon Fraction in Layer  1: .002",
+      "Thickness of Layer  1: 300",
+      "Volumetric Flow Rate of Soil Gas Into Building: " + f("83.3") + " cm\u00b3/s",
+      "Soil Texture in Capillary Zone: Loam",
+      "Height of Capillary Zone: " + f("37.5") + " cm",
+      "Soil Total Porosity: " + Marker(".399", 2),
+      "Number of Wall Layers: 1",
+      "Soil Porosity in Layer  1: .3",
+      "Moisture Content in Layer  1: .05",
+      "Bulk Soil Density in Layer  1: 2",
+      "Thickness of Layer  1: 15",
+      "Length of the Building: " + f("1000") + " cm",
+      "Width of the Building: " + f("1000") + " cm",
+      "Height of the Building: " + f("244") + " cm",
+      "Air Exchange Rate (ER): " + f(".25") + " 1/h",
+      "Exposure Interval: " + f("3.15E+07") + " s",
+      "Initial Thickness of Contamination: " + f("50") + " cm",
+      "Source-Building Separation at Time = 0: " + f("300") + " cm",
+      "Concentration Unit: g/cm\u00b3",
+      "Data File Name: /data/site.ind",
+      "",
+      "Concentration in the Building: " + f("4.38232117954331E-09") + " g/cm\u00b3",
+      ""};
+  EXPECT_EQ(Lines(Save([](frame::TextFileWriter& file) { return WriteIndoorRegularView(1, file); })), expected);
 }
 
 TEST_F(IndoorResultsTest, RegularViewAndFailures) {
