@@ -143,6 +143,8 @@ typedef struct SedimentEstuaryParams {
   double CrossSectionArea;         // A
 } SedimentEstuaryParams;
 
+// In s_Lakes the coefficient at offset 24 acts as the water-bed exchange (water loses Vs/d1, the
+// bed releases Vs/(d2 Kd)) and the one at offset 40 as deposition (Kf Kd/d1) and burial (Kf/d2).
 typedef struct SedimentLakeParams {
   double ReleasedActivity;           // M1
   double WaterLayerThickness;        // d1

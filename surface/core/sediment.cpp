@@ -78,10 +78,9 @@ SedimentArraySet& SedimentArrays() {
 
 double OnishiModel(const OnishiParams& p, const std::vector<double>& flows, const std::vector<double>& volumes) {
   const int n = p.n;
-  if (n < 1) return 0.0;
   auto rate = [&](int i) { return Divide(Element(flows, i), Element(volumes, i)); };
   double a = Divide((p.CpL1 + p.CL1) * p.dt, p.Kd * p.Sn + 1);
-  for (int i = 1; i <= n - 1; ++i) a = a * rate(i);
+  for (int i = 1; i <= n - 1; ++i) a = Divide(a * Element(flows, i), Element(volumes, i));
   a = Divide(a, Element(volumes, n));
   double sum = 0;
   for (int i = 1; i <= n - 1; ++i) {
@@ -143,9 +142,13 @@ void FillSedLakesRecord(const SedimentData& d, SedimentLakeParams& r, const fram
   r.ReleasedActivity = SED_VALUE(sk::M1);
   r.WaterLayerThickness = SED_VALUE(sk::d1);
   r.SedimentLayerThickness = SED_VALUE(sk::d2);
-  r.SedimentationVelocity = SED_VALUE(sk::V);
+  // By position, not by the record's field names: in the library's solution the coefficient at
+  // offset 24 is the dissolved exchange across the bed (w - s/Kd) and the one at offset 40 the
+  // deposition (Kd w) and burial of the sediment layer, which are Kf and the sedimentation
+  // velocity V of the window.
+  r.SedimentationVelocity = SED_VALUE(sk::Kf);
   r.FreshWaterFlow = SED_VALUE(sk::q);
-  r.DirectTransferCoefficient = SED_VALUE(sk::Kf);
+  r.DirectTransferCoefficient = SED_VALUE(sk::V);
   r.Decay = SED_VALUE(sk::Decay);
   r.DistributionCoefficient = SED_VALUE(sk::Kd);
   r.LakeVolume = SED_VALUE(sk::Vol);
@@ -343,9 +346,7 @@ void saveSedimentData(frame::TextFileWriter& file, const std::string& key) {
     auto at = [](const std::vector<double>& v, int i) { return i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0.0; };
     for (int i = 1; i <= n; ++i) file.WriteLine(frame::PrintForm(at(first, i)) + "," + frame::PrintForm(at(second, i)));
   }
-  // The reader drops leading blanks of a text item; the writer drops them too, so a saved file
-  // reads and saves again unchanged.
-  file.WriteLine(frame::LTrim(d.ResultKind));
+  file.WriteLine(d.ResultKind);
   // Fletcher keeps no regular results; results that do not fit the layout the reader expects are
   // left out, as are absent ones.
   WriteResultBlock(file, d.ResultKind, SedimentStore(model).Iterations, d.Results, RegularLayout(model));

@@ -179,6 +179,7 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
   }
   file.WriteLine(line);
   line = "1";
+  if (scale == 0) throw RuntimeError(frame::ErrDivisionByZero);
   for (int j = 1; j <= t.points; ++j) line += ", " + fmt(r(j) / scale);
   file.Write(line);
 }

@@ -20,7 +20,7 @@ std::string JoinPlotCaption(const std::string& caption);
 
 // Writes the model's plot data. rows: the window's visible input rows in row order;
 // resultUnit: the caption of the window's result unit label. A row 0 (Onishi: row 2) text that is
-// not a number throws RuntimeError(13).
+// not a number throws RuntimeError(13), an Onishi Sn of 0 RuntimeError(11).
 void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, const std::vector<PlotRow>& rows,
                            const std::string& resultUnit, int graphType);
 

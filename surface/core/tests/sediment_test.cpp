@@ -1,8 +1,10 @@
 // The sediment core: the mixing-tank solution against hand evaluation, the runs against direct
-// lakriv calls, stops, the fills, the data-file block round trip and a failed read.
+// lakriv calls and against independent evaluations of each model,
+// stops, the fills, the data-file block round trip and a failed read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -125,7 +127,7 @@ TEST_F(SedimentCore, RegularRunsEqualDirectCalls) {
   ASSERT_TRUE(CalculateSediment(SedimentModel::Lakes, false, record));
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_EQ(seen.back(), (std::pair<int, int>{6, 6}));
-  SedimentLakeParams l{1000, 5, 0.1, 0.01, 10, 0.1, 0.001, 0.5, 1e6, 0};  // V row 3, Kf row 5
+  SedimentLakeParams l{1000, 5, 0.1, 0.1, 10, 0.01, 0.001, 0.5, 1e6, 0};  // Kf row 5 at 24, V row 3 at 40
   const SedimentData& lakes = Sediment(SedimentModel::Lakes);
   ASSERT_EQ(lakes.Results.Upper1, 6);
   for (int j = 1; j <= 6; ++j) {
@@ -162,6 +164,88 @@ TEST_F(SedimentCore, RegularRunsEqualDirectCalls) {
   EXPECT_EQ(Sediment(SedimentModel::Onishi).Results(4), OnishiModel(o, a.TankFlowDischarges, a.TankWaterVolumes));
 }
 
+// Classic fourth-order Runge-Kutta for y' = f(y) from 0 to t in steps of h.
+template <size_t N, typename F>
+std::array<double, N> Integrate(std::array<double, N> y, double t, double h, F f) {
+  auto add = [](const std::array<double, N>& a, const std::array<double, N>& b, double s) {
+    std::array<double, N> r;
+    for (size_t i = 0; i < N; ++i) r[i] = a[i] + s * b[i];
+    return r;
+  };
+  const int steps = static_cast<int>(std::lround(t / h));
+  for (int i = 0; i < steps; ++i) {
+    const auto k1 = f(y), k2 = f(add(y, k1, h / 2)), k3 = f(add(y, k2, h / 2)), k4 = f(add(y, k3, h));
+    for (size_t j = 0; j < N; ++j) y[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+  }
+  return y;
+}
+
+// Each model run from window-ordered inputs against an evaluation that does not go through the
+// record fills: a hand formula or the model's balance equations integrated numerically.
+TEST_F(SedimentCore, EachModelAgainstAnIndependentEvaluation) {
+  // River with two tributaries.
+  Sediment(SedimentModel::Fletcher).Inputs = {"300", "0.5", "2e-3", "1e-6", "0.8", "12000", "5", "2"};
+  SedimentArrays().TributaryFlows = {0, 40, 25};
+  SedimentArrays().TributaryConcentrations = {0, 1e-4, 3e-4};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Fletcher, false));
+  const double river = (std::exp(-1e-6 * 12000 / 0.8) * 2e-3 * 0.5 + 40 * 1e-4 + 25 * 3e-4) / 300;
+  EXPECT_NEAR(river, 4.161703979867687e-05, 1e-18);
+  EXPECT_NEAR(Sediment(SedimentModel::Fletcher).Results(1), river, 1e-12 * river);
+
+  // Four tanks: a pulse into the first is carried down tanks 1..3; the result is the inflow into
+  // the last per unit of its volume.
+  Sediment(SedimentModel::Onishi).Inputs = {"5", "2", "0.04", "0:12:3:6", "0.5", "25", "4", "0.0231"};
+  SedimentArrays().TankFlowDischarges = {0, 30, 45, 50, 60};
+  SedimentArrays().TankWaterVolumes = {0, 100, 300, 250, 400};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Onishi, false));
+  const double rate[] = {0, 0.3, 0.15, 0.2};
+  auto chain = [&](const std::array<double, 3>& x) {
+    std::array<double, 3> dx;
+    for (int i = 0; i < 3; ++i) dx[i] = (i ? rate[i] * x[i - 1] : 0.0) - (rate[i + 1] + 0.0231) * x[i];
+    return dx;
+  };
+  const std::array<double, 3> pulse{(5.0 + 2.0) * 0.5 / (25 * 0.04 + 1), 0, 0};
+  const SedimentData& onishi = Sediment(SedimentModel::Onishi);
+  ASSERT_EQ(onishi.Results.Upper1, 5);
+  for (int j = 2; j <= 5; ++j) {
+    const double expected = rate[3] * Integrate(pulse, 3.0 * (j - 1), 1e-3, chain)[2] / 400;
+    EXPECT_NEAR(onishi.Results(j), expected, 1e-9 * expected) << j;
+  }
+  const double atSix = rate[3] * Integrate(pulse, 6, 1e-3, chain)[2] / 400;
+  EXPECT_NEAR(frame::Val(onishi.ResultKind), atSix, 1e-9 * atSix);
+
+  // Estuary puff over a two-layer bed.
+  Sediment(SedimentModel::Estuaries).Inputs = {"50", "2000", "0.05", "0.001", "1e-6", "1e-7", "20", "30", "0.5",
+                                               "6",  "0.1",  "0:4000:2000:2000", "86400:259200:86400:172800"};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Estuaries, false));
+  const SedimentData& estuary = Sediment(SedimentModel::Estuaries);
+  ASSERT_EQ(estuary.Results.Upper1, 3);
+  ASSERT_EQ(estuary.Results.Upper2, 3);
+  EXPECT_NEAR(estuary.Results(1, 1), 7.881438383675399e-07, 1e-9 * 7.9e-07);
+  EXPECT_NEAR(estuary.Results(3, 3), 2.7178899488527154e-07, 1e-9 * 2.7e-07);
+  EXPECT_NEAR(frame::Val(estuary.ResultKind), 4.6904232343149836e-07, 1e-9 * 4.7e-07);
+
+  // Lake water w and bed s: exchange Kf (w - s/Kd) across the bed, deposition V Kd w, burial V s,
+  // outflow q/Vol and decay in both.
+  Sediment(SedimentModel::Lakes).Inputs = {"100", "5e7", "2e7", "0.02", "0.0231", "0.3", "8", "0.05", "10", "0:20:5:10"};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Lakes, false));
+  const double q = 2e7, vol = 5e7, v = 0.02, lambda = 0.0231, kf = 0.3, d1 = 8, d2 = 0.05, kd = 10;
+  auto lake = [&](const std::array<double, 2>& y) {
+    const double exchange = kf * (y[0] - y[1] / kd), deposit = v * kd * y[0], burial = v * y[1];
+    return std::array<double, 2>{-(q / vol + lambda) * y[0] - (exchange + deposit) / d1,
+                                 (exchange + deposit - burial) / d2 - lambda * y[1]};
+  };
+  const SedimentData& lakes = Sediment(SedimentModel::Lakes);
+  ASSERT_EQ(lakes.Results.Upper1, 5);
+  EXPECT_NEAR(lakes.Results(1), 100 / vol, 1e-15 * 100 / vol);
+  for (int j = 2; j <= 5; ++j) {
+    const double expected = Integrate(std::array<double, 2>{100 / vol, 0}, 5.0 * (j - 1), 1e-3, lake)[0];
+    EXPECT_NEAR(lakes.Results(j), expected, 1e-9 * expected) << j;
+  }
+  const double atTen = Integrate(std::array<double, 2>{100 / vol, 0}, 10, 1e-3, lake)[0];
+  EXPECT_NEAR(frame::Val(lakes.ResultKind), atTen, 1e-9 * atTen);
+}
+
 TEST_F(SedimentCore, MonteCarloRunsAndStops) {
   FillStore(kSedimentLakes, 1, 10);
   Sediment(SedimentModel::Lakes).Inputs[sk::M1] = MonteCarloMarker("2.5", 1);
@@ -169,7 +253,7 @@ TEST_F(SedimentCore, MonteCarloRunsAndStops) {
   const SedimentData& lakes = Sediment(SedimentModel::Lakes);
   EXPECT_EQ(lakes.ResultKind, "Monte Carlo");
   ASSERT_EQ(lakes.Results.Upper1, 10);
-  SedimentLakeParams l{0, 5, 0.1, 0.01, 10, 0.1, 0.001, 0.5, 1e6, 5};
+  SedimentLakeParams l{0, 5, 0.1, 0.1, 10, 0.01, 0.001, 0.5, 1e6, 5};
   for (int k = 1; k <= 10; ++k) {
     l.ReleasedActivity = 10.0 + k;
     EXPECT_EQ(lakes.Results(k), s_Lakes(&l)) << k;
@@ -257,7 +341,11 @@ TEST_F(SedimentCore, DataFileBlocksRoundTrip) {
     if (c.model == SedimentModel::Onishi) { EXPECT_EQ(SedimentArrays().TankWaterVolumes, arrays.TankWaterVolumes); }
     if (c.monte) { EXPECT_EQ(SedimentStore(c.model).Iterations, 4); }
     saveSurfacefile(second, kSedimentFamily, key);
-    EXPECT_EQ(frame::ReadFileBytes(first), frame::ReadFileBytes(second)) << key << c.monte;
+    const std::string resultLine = "\r\n" + before.ResultKind + "\r\n";
+    EXPECT_NE(frame::ReadFileBytes(first).find(resultLine), std::string::npos) << key << c.monte;
+    EXPECT_EQ(frame::ReplaceFirst(resultLine, "\r\n" + frame::LTrim(before.ResultKind) + "\r\n", frame::ReadFileBytes(first)),
+              frame::ReadFileBytes(second))
+        << key << c.monte;
   }
   // Layouts: tank lines after the inputs; the Fletcher regular block ends with its result line;
   // the Lakes regular output section.
@@ -291,11 +379,12 @@ TEST_F(SedimentCore, CountHalvesToEvenAndBlockWithoutOutput) {
   EXPECT_EQ(SedimentArrays().TankWaterVolumes, (std::vector<double>{0, 100, 200}));
   EXPECT_FALSE(Sediment(SedimentModel::Onishi).Results.Exists);
 
-  // A leading blank of a regular result is lost on reading.
+  // A leading blank of a regular result is written and lost on reading.
   ASSERT_TRUE(CalculateSediment(SedimentModel::Estuaries, false));
   Sediment(SedimentModel::Estuaries).Results = {};
   Sediment(SedimentModel::Estuaries).ResultKind = " 2.5";
   saveSurfacefile(Path("e.etr"), kSedimentFamily, kSedimentEstuaries);
+  EXPECT_NE(frame::ReadFileBytes(Path("e.etr")).find(",1:3:1:2\r\n 2.5\r\n[Begin Monte Carlo Data]"), std::string::npos);
   readSurfacefile(Path("e.etr"), family, model);
   EXPECT_EQ(Sediment(SedimentModel::Estuaries).ResultKind, "2.5");
 }

@@ -6,6 +6,7 @@
 
 #include "charvo1/core/plot_reader.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 #include "frame/textfile.h"
 #include "frame/utilities.h"
 #include "platform/library.h"
@@ -128,6 +129,41 @@ TEST_F(SedimentPlot, OnishiDividesBySnAndEstuaryCaptions) {
   EXPECT_EQ(type, 0);
   WriteSedimentPlotData(file, SedimentModel::Estuaries, Rows(SedimentModel::Estuaries), "kg", type);
   EXPECT_EQ(Lines(file.Text())[4], "Caption in Y direction: Concentration (kg/m\xC2\xB3)");
+}
+
+TEST_F(SedimentPlot, EstuaryGridReadsBack) {
+  Sediment(SedimentModel::Estuaries).Inputs[se::XRange] = "0:100:50:50";
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Estuaries, false));
+  Host host;
+  charvo1::Charvo1State graph;
+  const std::vector<std::string> lines = Lines(Write(SedimentModel::Estuaries, false, graph, host));
+  EXPECT_EQ(host.errors, 0);
+  EXPECT_EQ(lines[2], "Graph Type:  6");
+  EXPECT_EQ(lines[4], "Caption in X direction: Time (s)");
+  EXPECT_EQ(lines[13], "Number of X Terms:  3");
+  EXPECT_EQ(lines[15], "Number of Time Terms:  3");
+  EXPECT_EQ(lines[lines.size() - 4], "Time:, 1, 2, 3");
+  const SedimentData& d = Sediment(SedimentModel::Estuaries);
+  ASSERT_EQ(graph.Plot.XTermCount, 3);
+  ASSERT_EQ(graph.Plot.TimeTermCount, 3);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(graph.Plot.XCoordinates(i), 50.0 * (i - 1));
+    EXPECT_EQ(graph.Plot.TimeValues(i), i);
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(graph.Plot.Concentrations(i, 1, 1, j), frame::Val(frame::FormatByMagnitude(d.Results(i, j)))) << i << j;
+  }
+
+  // Onishi results are written over Sn: an Sn of 0 is a division by zero, not an infinite value.
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Onishi, false));
+  std::vector<PlotRow> rows = Rows(SedimentModel::Onishi);
+  rows[on::Sn].text = "0";
+  frame::TextFileWriter file((dir_ / "o.plt").string());
+  try {
+    WriteSedimentPlotData(file, SedimentModel::Onishi, rows, "kg", 9);
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrDivisionByZero);
+  }
 }
 
 TEST_F(SedimentPlot, FletcherAlwaysMonteCarloFamily) {
