@@ -142,7 +142,7 @@ void ReadCowherdSection(frame::TextFileReader& file) {
     ExpectMarker(file, ResultMarker(n).c_str());
     const int k = Store().Iterations;
     d.Results.Prepare(k, Air().ChemicalCount);
-    for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadNumber(file);
+    for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadValueLine(file);
   }
 }
 

@@ -54,7 +54,9 @@ double EffectiveDiffusion(double airFilled) {
   w.SoilPorosity = in.Porosity;
   w.EmissionAirTemperature = in.AirTemperature;
   if (w.DiffusionReferenceTemperature == 0 || in.Porosity == 0) throw frame::RuntimeError(frame::ErrDivisionByZero);
-  if (airFilled < 0) throw frame::RuntimeError(frame::ErrInvalidArgument);
+  // A negative base under a fractional power: the temperature ratio or the air-filled porosity.
+  if (airFilled < 0 || in.AirTemperature / static_cast<double>(w.DiffusionReferenceTemperature) < 0)
+    throw frame::RuntimeError(frame::ErrInvalidArgument);
   const double de = EffectiveDiffusionCoefficient(airFilled);
   in.AirDiffusionCoefficient = w.AirDiffusionCoefficient;
   return de;
@@ -213,7 +215,7 @@ void ReadFarmersSection(frame::TextFileReader& file) {
     ExpectMarker(file, ResultMarker(n).c_str());
     const int k = Store().Iterations;
     d.Results.Prepare(k, Air().ChemicalCount);
-    for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadNumber(file);
+    for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadValueLine(file);
   }
 }
 

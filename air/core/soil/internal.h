@@ -1,6 +1,8 @@
 // Helpers shared by the soil emission models' sources.
 #pragma once
 
+#include <string>
+
 #include "air/core/airstate.h"
 
 namespace air::soil::detail {
@@ -10,5 +12,7 @@ ChemicalProperties& ChemicalOf(int n);
 // The frame's effective diffusion coefficient on Inputs(): AirDiffusionCoefficient is corrected
 // for temperature in place.
 double EffectiveDiffusion(double airFilled);
+// A Single in the print layout: seven significant digits, a blank before and after.
+std::string SinglePrintForm(float value);
 
 }  // namespace air::soil::detail

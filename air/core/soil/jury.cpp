@@ -1,11 +1,14 @@
 #include "air/core/soil/jury.h"
 
 #include <cmath>
+#include <limits>
+#include <new>
 
 #include "air/core/datafile.h"
 #include "air/core/gaussian/arith.h"
 #include "air/core/montecarlo_section.h"
 #include "air/core/registry.h"
+#include "air/core/soil/internal.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/state.h"
@@ -72,7 +75,9 @@ double SeriesErfc(double x) { return 1 - SeriesErf(x); }
 double ExpTimesErfc(double a, double b) {
   if (b >= 10) return Exp(a - b * b) / std::pow(kPi, 0.5) / b;
   const double e = Exp(a / 5);
-  return ((((e * SeriesErfc(b)) * e) * e) * e) * e;
+  const double product = ((((e * SeriesErfc(b)) * e) * e) * e) * e;
+  if (std::isinf(product)) throw frame::RuntimeError(frame::ErrOverflow);
+  return product;
 }
 
 namespace {
@@ -333,13 +338,21 @@ double& JuryResultGrid::Value(int chemical, int depth, int time, int kind) {
   if (chemical < 0 || static_cast<size_t>(chemical) >= Values.size() || depth < 0 || depth > DepthCount ||
       time < 0 || time > TimeCount || kind < 0 || kind > 3)
     throw frame::RuntimeError(frame::ErrSubscript);
-  return Values[static_cast<size_t>(chemical)]
-               [static_cast<size_t>((depth * (TimeCount + 1) + time) * 4 + kind)];
+  std::vector<double>& row = Values[static_cast<size_t>(chemical)];
+  const size_t cell = static_cast<size_t>(depth) * (static_cast<size_t>(TimeCount) + 1) + static_cast<size_t>(time);
+  const size_t at = cell * 4 + static_cast<size_t>(kind);
+  if (at >= row.size()) throw frame::RuntimeError(frame::ErrSubscript);
+  return row[at];
 }
 
 int StepRange::Count() const {
   if (Step == 0) return 1;
-  return static_cast<int>(std::floor((Final - Initial) / Step)) + 1;
+  // A decimal step that divides the span ("0:.1:.3") gives a quotient a rounding error below the
+  // whole number; the small allowance keeps its last point. A count beyond the 32-bit range overflows.
+  const double count = std::floor((Final - Initial) / Step + 1e-9) + 1;
+  if (!(count >= std::numeric_limits<int>::min() && count <= std::numeric_limits<int>::max()))
+    throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int>(count);
 }
 
 StepRange ParseStepRange(const std::string& text) {
@@ -384,6 +397,9 @@ CalcOutcome ComputeJuryGrid(int n, bool monteCarlo, const StatusHook& status) {
   g.TimeCount = timeCount;
   const size_t depthSlots = static_cast<size_t>(depthCount + 1);
   const size_t timeSlots = static_cast<size_t>(timeCount + 1);
+  if (static_cast<double>(depthSlots) * static_cast<double>(timeSlots) * 4 >
+      static_cast<double>(std::vector<double>().max_size()))
+    throw std::bad_alloc();
   const size_t valueSlots = depthSlots * timeSlots * 4;
   if (sameDepths) g.Depths.resize(chemicals, std::vector<double>(depthSlots, 0.0));
   else g.Depths.assign(chemicals, std::vector<double>(depthSlots, 0.0));
@@ -449,7 +465,8 @@ void WriteJuryResults(frame::TextFileWriter& file) {
     file.WriteLine("[Begin Chemical " + frame::Str(c) + " ]");
     const bool has = static_cast<size_t>(c) < g.Values.size();
     for (int i = 1; i <= g.TimeCount; ++i) {
-      WriteNumber(file, has ? g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] : 0.0f);
+      const float time = has ? g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] : 0.0f;
+      file.WriteLine(detail::SinglePrintForm(time));
       for (int j = 1; j <= g.DepthCount; ++j) {
         if (i == 1) WriteNumber(file, has ? g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] : 0.0);
         file.WriteLine(frame::PrintForm(has ? g.Value(c, j, i, 1) : 0) + frame::PrintForm(has ? g.Value(c, j, i, 2) : 0) +
@@ -462,9 +479,13 @@ void WriteJuryResults(frame::TextFileWriter& file) {
 
 void ReadJuryResults(frame::TextFileReader& file) {
   JuryResultGrid g;
-  g.TimeCount = static_cast<int>(ReadNumber(file));
-  g.DepthCount = static_cast<int>(ReadNumber(file));
-  if (g.TimeCount < 0 || g.DepthCount < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const double timeCount = ReadValueLine(file);
+  const double depthCount = ReadValueLine(file);
+  if (!(timeCount >= 0 && timeCount <= std::numeric_limits<int>::max() && depthCount >= 0 &&
+        depthCount <= std::numeric_limits<int>::max()))
+    throw frame::RuntimeError(frame::ErrInputPastEnd);
+  g.TimeCount = static_cast<int>(timeCount);
+  g.DepthCount = static_cast<int>(depthCount);
   const size_t chemicals = static_cast<size_t>(Air().ChemicalCount + 1);
   g.Depths.assign(chemicals, std::vector<double>(static_cast<size_t>(g.DepthCount + 1), 0.0));
   g.Times.assign(chemicals, std::vector<float>(static_cast<size_t>(g.TimeCount + 1), 0.0f));
@@ -473,9 +494,9 @@ void ReadJuryResults(frame::TextFileReader& file) {
   for (int c = 1; c <= Air().ChemicalCount; ++c) {
     ExpectMarker(file, ("[Begin Chemical " + frame::Str(c) + " ]").c_str());
     for (int i = 1; i <= g.TimeCount; ++i) {
-      g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] = static_cast<float>(ReadNumber(file));
+      g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] = static_cast<float>(ReadValueLine(file));
       for (int j = 1; j <= g.DepthCount; ++j) {
-        if (i == 1) g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] = ReadNumber(file);
+        if (i == 1) g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] = ReadValueLine(file);
         const std::vector<double> v = NumbersOfLine(file, 3);
         for (int k = 1; k <= 3; ++k) g.Value(c, j, i, k) = v[static_cast<size_t>(k - 1)];
       }

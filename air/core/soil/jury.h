@@ -66,8 +66,8 @@ JuryResults JurySolutionForDraw(const JuryRecord& source, const SoilEmissionInpu
 // "Monte"); results into the record texts and the term results.
 CalcOutcome ComputeJuryEmission(int n, bool monteCarlo, const StatusHook& status = {});
 
-// "initial:step:final" as three numbers; the point count is floor((final - initial) / step) + 1, or 1
-// for a zero step.
+// "initial:step:final" as three numbers; the point count is floor((final - initial) / step) + 1
+// (a quotient within 1e-9 below a whole number counts as that number), or 1 for a zero step.
 struct StepRange {
   double Initial = 0, Step = 0, Final = 0;
   int Count() const;

@@ -1,9 +1,7 @@
 #include "air/core/soil/plots.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "air/core/helpers.h"
+#include "air/core/soil/internal.h"
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "frame/basic.h"
@@ -27,13 +25,6 @@ bool IsRange(const std::string& text) {
   if (p1 == std::string::npos) return false;
   const size_t p2 = text.find(':', p1 + 1);
   return p2 != std::string::npos && text.find(':', p2 + 1) == std::string::npos;
-}
-
-// A Single in the print layout: seven significant digits.
-std::string SinglePrint(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return frame::PrintForm(std::strtod(buffer, nullptr));
 }
 
 // The header lines common to both Jury files, from source length to infiltration rate.
@@ -159,7 +150,7 @@ void WriteJuryUnsaturatedPlot(frame::TextFileWriter& file, int n) {
   if ((g.TimeCount > 0 || g.DepthCount > 0) && (n < 0 || c >= g.Times.size() || c >= g.Depths.size()))
     throw frame::RuntimeError(frame::ErrSubscript);
   std::string text = "Time: ";
-  for (int i = 1; i <= g.TimeCount; ++i) text += "," + SinglePrint(g.Times[c].at(static_cast<size_t>(i)));
+  for (int i = 1; i <= g.TimeCount; ++i) text += "," + detail::SinglePrintForm(g.Times[c].at(static_cast<size_t>(i)));
   for (int j = 1; j <= g.DepthCount; ++j) {
     text += frame::CRLF + frame::PrintForm(g.Depths[c].at(static_cast<size_t>(j))) + ",";
     for (int i = 1; i <= g.TimeCount; ++i) {

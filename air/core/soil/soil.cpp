@@ -2,14 +2,28 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "air/core/registry.h"
+#include "air/core/soil/internal.h"
 #include "air/core/soil/jury.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
+#include "frame/textfile.h"
 
 namespace air::soil {
+
+namespace detail {
+
+std::string SinglePrintForm(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return frame::PrintForm(std::strtod(buffer, nullptr));
+}
+
+}  // namespace detail
 
 SoilEmissionInputs& Inputs() {
   static SoilEmissionInputs inputs;
@@ -39,6 +53,8 @@ double StrictNumber(const std::string& text) {
   if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
   return frame::Val(text);
 }
+
+double ReadValueLine(frame::TextFileReader& file) { return StrictNumber(file.ReadLine()); }
 
 double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical) {
   if (text.find('M') == std::string::npos) return StrictNumber(text);

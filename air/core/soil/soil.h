@@ -55,6 +55,8 @@ struct TermResults {
 
 // Whole text a number (blanks aside), else run-time error 13.
 double StrictNumber(const std::string& text);
+// A line of one number of a body's result values (blanks aside), else run-time error 13.
+double ReadValueLine(frame::TextFileReader& file);
 // A sampled input's value for a term and chemical from the store, or the strict value of the text.
 double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical);
 

@@ -44,6 +44,15 @@ TEST_F(FarmersTest, LimitsAndInvalidResults) {
   EXPECT_EQ(CalculateFarmers(1, false), CalcOutcome::InvalidParameters);
   EXPECT_EQ(FarmersOf(1).EmissionText, "");
 
+  FarmersOf(1).BackgroundConcentrationText = "1E-07";
+  FarmersOf(1).AirTemperatureText = "-293";  // a negative base under the power 1.75
+  try {
+    CalculateFarmers(1, false);
+    ADD_FAILURE();
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+  }
+
   FarmersOf(1).SoilDensityText = "";
   try {
     CalculateFarmers(1, false);
@@ -141,6 +150,25 @@ TEST_F(FarmersTest, TruncatedOrWrongBodyFails) {
     } catch (const frame::RuntimeError& e) {
       EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
     }
+  }
+}
+
+// A damaged term value is a type mismatch, not a silent 0.
+TEST_F(FarmersTest, DamagedResultValueFails) {
+  FillStore(Model::Farmers, 3, 5, 0);
+  FarmersOf(1).CarbonContentText = "Monte Carlo            |1:4";
+  CalculateFarmers(1, true);
+  frame::TextFileWriter out("unused");
+  WriteFarmersSection(out);
+  std::string text = out.Text();
+  const size_t values = text.find("\r\n", text.find("Result Values : 1 ]")) + 2;
+  text.replace(values, text.find("\r\n", values) - values, "1.5x");
+  auto in = frame::TextFileReader::FromText(text);
+  try {
+    ReadFarmersSection(in);
+    ADD_FAILURE();
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
   }
 }
 

@@ -47,6 +47,12 @@ TEST(JuryErf, SeriesMatchesTheLibraryAndItsCutOffs) {
   EXPECT_NEAR(ExpTimesErfc(100, 10) / (std::exp(100 - 100) / std::sqrt(M_PI) / 10), 1, 1e-12);
   EXPECT_NEAR(ExpTimesErfc(3, 1.5), std::exp(3) * std::erfc(1.5), 1e-9);
   EXPECT_THROW(ExpTimesErfc(5000, 1), frame::RuntimeError);  // overflow
+  try {
+    ExpTimesErfc(1000, 1);  // exp(a / 5) fits, the product does not
+    ADD_FAILURE();
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrOverflow);
+  }
 }
 
 TEST(JuryCoefficients, HandComputed) {
@@ -86,6 +92,19 @@ TEST(JurySolutionLimits, EarlyTimeNoSurfaceLayerAndMassBalance) {
   const double area = 10 * 10;  // m2
   EXPECT_LT(res.Cumulative, 1 * 10 * area * 10);  // mg/cm2 -> g/m2 is x 10
   EXPECT_DOUBLE_EQ(res.Rate, res.Cumulative);
+}
+
+// Independent high-precision evaluation of the closed form for a buried layer (D 10, L 100) with
+// infiltration 0.5 cm/day, z 50, one year; its cumulative flux also equals the time integral of
+// H_E * C(0, t), which ties the flux formula to the concentration formula.
+TEST(JurySolutionValue, BuriedLayerWithInfiltration) {
+  JuryRecord r = Sample();
+  r.InfiltrationRateText = ".5";
+  const JuryResults res = JurySolution(r);
+  EXPECT_NEAR(res.Concentration, 0.0203601782622278, 1e-9);
+  EXPECT_NEAR(res.Cumulative, 45005.4433533441, 1e-6);
+  EXPECT_NEAR(res.Rate, 45005.4433533441, 1e-6);
+  EXPECT_EQ(r.IncorporationDepthText, " 100");
 }
 
 class JuryEmission : public SoilTest {
@@ -133,8 +152,41 @@ TEST(JuryRanges, PointCounts) {
   struct Case {
     const char* text;
     int count;
-  } cases[] = {{"0:10:50", 6}, {"0:15:50", 4}, {"5:0:50", 1}, {"1:.5:2", 3}};
+  } cases[] = {{"0:10:50", 6}, {"0:15:50", 4}, {"5:0:50", 1},   {"1:.5:2", 3},
+               {"0:.1:.3", 4},  {".1:.1:.7", 7}, {"0:.1:.35", 4}};
   for (const Case& c : cases) EXPECT_EQ(ParseStepRange(c.text).Count(), c.count) << c.text;
+  EXPECT_THROW(ParseStepRange("0:1e-300:1").Count(), frame::RuntimeError);  // beyond the Long range
+}
+
+// Times are Singles: the grid section writes them with seven significant digits.
+TEST_F(JuryEmission, GridSectionWritesTimesAsSingles) {
+  JuryResultGrid& g = Jury().Grid;
+  g.TimeCount = 2;
+  g.DepthCount = 1;
+  g.Depths.assign(3, {0, 0.1});
+  g.Times.assign(3, {0, 0.1f, 0.7f});
+  g.Values.assign(3, std::vector<double>(2 * 3 * 4, 0.0));
+  g.Value(1, 1, 2, 3) = 0.25;
+  frame::TextFileWriter out("unused");
+  WriteJuryResults(out);
+  EXPECT_EQ(out.Text().substr(0, out.Text().find("[End")),
+            " 2 \r\n 1 \r\n[Begin Chemical  1 ]\r\n .1 \r\n .1 \r\n 0  0  0 \r\n .7 \r\n 0  0  .25 \r\n");
+  auto in = frame::TextFileReader::FromText(out.Text());
+  ReadJuryResults(in);
+  EXPECT_EQ(Jury().Grid.Times[2][2], 0.7f);
+  EXPECT_EQ(Jury().Grid.Value(1, 1, 2, 3), 0.25);
+
+  // A damaged time line fails instead of reading as its leading number; the grid stays.
+  std::string bad = out.Text();
+  bad.replace(bad.find(" .7 \r\n"), 6, " .7x \r\n");
+  auto badIn = frame::TextFileReader::FromText(bad);
+  try {
+    ReadJuryResults(badIn);
+    ADD_FAILURE();
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
+  }
+  EXPECT_EQ(Jury().Grid.Times[2][2], 0.7f);
 }
 
 TEST_F(JuryEmission, GroundwaterGridEvaluatesEveryPointAndPutsTheRangesBack) {
