@@ -344,6 +344,12 @@ std::string Str(double value) {
 
 std::string PrintForm(double value) { return Str(value) + " "; }
 
+std::string SinglePrintForm(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return PrintForm(std::strtod(buffer, nullptr));
+}
+
 std::string IntText(long long value) { return std::to_string(value); }
 
 std::string Format(double value, std::string_view pattern) {

@@ -77,10 +77,5 @@ double ItemReader::ReadNumber() {
   return value;
 }
 
-std::string SinglePrintForm(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return frame::PrintForm(std::strtod(buffer, nullptr));
-}
 
 }  // namespace surface

@@ -33,7 +33,5 @@ class ItemReader {
   bool inLine_ = false;
 };
 
-// A number in the print layout with the precision of a Single (7 significant digits).
-std::string SinglePrintForm(float value);
 
 }  // namespace surface

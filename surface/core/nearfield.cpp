@@ -273,7 +273,7 @@ void saveNearFieldData(frame::TextFileWriter& file, const std::string& key) {
   std::string line = "Concentration," + data.Inputs[static_cast<size_t>(co)] + ",";
   for (int f = 0; f < static_cast<int>(data.Inputs.size()); ++f)
     if (f != co) line += data.Inputs[static_cast<size_t>(f)] + ",";
-  line += SinglePrintForm(data.SolutionCode);
+  line += frame::SinglePrintForm(data.SolutionCode);
   file.WriteLine(line);
   file.WriteLine(data.ResultKind);
   if (!frame::Contains(data.ResultKind, "Monte")) return;

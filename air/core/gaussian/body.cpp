@@ -126,11 +126,6 @@ void ResizeTerms(GaussianTermArray& a, int termHigh, int chemicals) {
 
 }  // namespace
 
-std::string SinglePrint(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return frame::PrintForm(frame::Val(buffer));
-}
 
 bool StoredWithTermResults(int n) {
   const GaussianRecord& r = RecordOf(n);
@@ -153,10 +148,10 @@ void WriteGaussianChemicalInputs(int n, frame::TextFileWriter& file) {
   file.WriteLine(kSourceType);
   file.WriteLine(frame::PrintForm(r.SourceType));
   file.WriteLine(kCoordinates);
-  file.WriteLine(Join({SinglePrint(r.XMin), SinglePrint(r.XMax), SinglePrint(r.XInterval)}));
-  file.WriteLine(Join({SinglePrint(r.YMin), SinglePrint(r.YMax), SinglePrint(r.YInterval)}));
-  file.WriteLine(Join({SinglePrint(r.ZMin), SinglePrint(r.ZMax), SinglePrint(r.ZInterval)}));
-  file.WriteLine(Join({SinglePrint(r.TMin), SinglePrint(r.TMax), SinglePrint(r.TInterval)}));
+  file.WriteLine(Join({frame::SinglePrintForm(r.XMin), frame::SinglePrintForm(r.XMax), frame::SinglePrintForm(r.XInterval)}));
+  file.WriteLine(Join({frame::SinglePrintForm(r.YMin), frame::SinglePrintForm(r.YMax), frame::SinglePrintForm(r.YInterval)}));
+  file.WriteLine(Join({frame::SinglePrintForm(r.ZMin), frame::SinglePrintForm(r.ZMax), frame::SinglePrintForm(r.ZInterval)}));
+  file.WriteLine(Join({frame::SinglePrintForm(r.TMin), frame::SinglePrintForm(r.TMax), frame::SinglePrintForm(r.TInterval)}));
   file.WriteLine(kWind);
   file.WriteLine(r.InsolationCaption);
   file.WriteLine(r.EmissionRate);

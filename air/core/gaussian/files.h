@@ -30,8 +30,6 @@ void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int s
 // The chemical's results are stored per Monte Carlo term: its typed emission is a marker, or its
 // emission model supplied sampled emissions.
 bool StoredWithTermResults(int n);
-// Print layout of a single-precision value, to the seven digits it holds (" 100 ", "-2.5 ").
-std::string SinglePrint(float value);
 
 // --- Results files ---------------------------------------------------------------------------------
 // Caption of a source-type option ("Co&ntinuous Point Source", ...); empty outside 0..3.

@@ -125,9 +125,9 @@ bool WriteGaussianMonteCarloPlot(int n, frame::TextFileWriter& file) {
   file.WriteLine("Number of Terms: " + frame::Str(terms));
   file.WriteLine("Gaussian Concentration Model-" + SourceName(r));
   file.WriteLine("Chemical Name: " + r.ChemicalName);
-  file.WriteLine("X Coor: " + SinglePrint(r.XMin) + "m");
-  file.WriteLine("Y Coor: " + SinglePrint(r.YMin) + "m");
-  file.WriteLine("Z Coor: " + SinglePrint(r.ZMin) + "m");
+  file.WriteLine("X Coor: " + frame::SinglePrintForm(r.XMin) + "m");
+  file.WriteLine("Y Coor: " + frame::SinglePrintForm(r.YMin) + "m");
+  file.WriteLine("Z Coor: " + frame::SinglePrintForm(r.ZMin) + "m");
   file.WriteLine("Wind Velocity: " + F(r.WindSpeed));
   WriteCommonBlock(r, file);
   file.WriteLine("Concentration Unit: mg/l");

@@ -12,7 +12,5 @@ ChemicalProperties& ChemicalOf(int n);
 // The frame's effective diffusion coefficient on Inputs(): AirDiffusionCoefficient is corrected
 // for temperature in place.
 double EffectiveDiffusion(double airFilled);
-// A Single in the print layout: seven significant digits, a blank before and after.
-std::string SinglePrintForm(float value);
 
 }  // namespace air::soil::detail

@@ -466,7 +466,7 @@ void WriteJuryResults(frame::TextFileWriter& file) {
     const bool has = static_cast<size_t>(c) < g.Values.size();
     for (int i = 1; i <= g.TimeCount; ++i) {
       const float time = has ? g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] : 0.0f;
-      file.WriteLine(detail::SinglePrintForm(time));
+      file.WriteLine(frame::SinglePrintForm(time));
       for (int j = 1; j <= g.DepthCount; ++j) {
         if (i == 1) WriteNumber(file, has ? g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] : 0.0);
         file.WriteLine(frame::PrintForm(has ? g.Value(c, j, i, 1) : 0) + frame::PrintForm(has ? g.Value(c, j, i, 2) : 0) +

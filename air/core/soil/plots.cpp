@@ -150,7 +150,7 @@ void WriteJuryUnsaturatedPlot(frame::TextFileWriter& file, int n) {
   if ((g.TimeCount > 0 || g.DepthCount > 0) && (n < 0 || c >= g.Times.size() || c >= g.Depths.size()))
     throw frame::RuntimeError(frame::ErrSubscript);
   std::string text = "Time: ";
-  for (int i = 1; i <= g.TimeCount; ++i) text += "," + detail::SinglePrintForm(g.Times[c].at(static_cast<size_t>(i)));
+  for (int i = 1; i <= g.TimeCount; ++i) text += "," + frame::SinglePrintForm(g.Times[c].at(static_cast<size_t>(i)));
   for (int j = 1; j <= g.DepthCount; ++j) {
     text += frame::CRLF + frame::PrintForm(g.Depths[c].at(static_cast<size_t>(j))) + ",";
     for (int i = 1; i <= g.TimeCount; ++i) {

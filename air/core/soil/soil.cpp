@@ -17,11 +17,6 @@ namespace air::soil {
 
 namespace detail {
 
-std::string SinglePrintForm(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return frame::PrintForm(std::strtod(buffer, nullptr));
-}
 
 }  // namespace detail
 
