@@ -43,7 +43,7 @@ void WriteBoxEmissionList(frame::TextFileWriter& file) {
   file.WriteLine(kEmissionBegin);
   for (int c = 1; c <= Air().ChemicalCount; ++c)
     if (UsesSampledModelEmission(BoxRecordOf(c)))
-      for (int j = 1; j <= n - 1; ++j) WriteNumberLine(file, box.BoxTermEmissions(j, c));
+      for (int j = 1; j <= n - 1; ++j) WriteNumberLine(file, box.BoxTermEmissions.ValueOrZero(j, c));
   file.WriteLine(kEmissionEnd);
 }
 
@@ -73,7 +73,7 @@ void WriteBoxSection(frame::TextFileWriter& file) {
       file.WriteLine(*t);
     WriteEmissionSourceSection(file, r.Source);
     file.WriteLine("[Begin Monte Carlo Result Values : " + frame::IntText(c) + " ]");
-    for (int j = 1; j <= n - 1; ++j) WriteNumberLine(file, box.BoxTermConcentrations(j, c));
+    for (int j = 1; j <= n - 1; ++j) WriteNumberLine(file, box.BoxTermConcentrations.ValueOrZero(j, c));
     file.WriteLine(ChemicalMarker("End", c));
   }
   WriteBoxEmissionList(file);

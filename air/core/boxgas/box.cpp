@@ -1,7 +1,9 @@
 #include "air/core/boxgas/box.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include "air/core/emission.h"
 #include "air/core/registry.h"
 #include "frame/basic.h"
@@ -66,6 +68,11 @@ double& TermArray::operator()(int term, int chemical) {
   return values_[static_cast<std::size_t>(term) * static_cast<std::size_t>(chemicals_) + static_cast<std::size_t>(chemical)];
 }
 
+double TermArray::ValueOrZero(int term, int chemical) const {
+  if (term < 0 || term >= terms_ || chemical < 0 || chemical >= chemicals_) return 0;
+  return (*this)(term, chemical);
+}
+
 BoxModelData& Box() {
   static BoxModelData data;
   return data;
@@ -96,11 +103,16 @@ std::string BoxConcentration(int chemical) {
   const double u = FieldValue(r.WindSpeed);
   const double w = FieldValue(r.BoxWidth);
   const double h = FieldValue(r.MixingHeight);
-  const double perSecond = static_cast<double>(static_cast<float>(e / 31536.0));
+  const double rate = e / 31536.0;
+  // Single precision holds no more than FLT_MAX: beyond it the classic conversion overflows.
+  if (!(std::fabs(rate) <= std::numeric_limits<float>::max())) throw frame::RuntimeError(frame::ErrOverflow);
+  const double perSecond = static_cast<double>(static_cast<float>(rate));
   const double numerator = perSecond * 1000.0;
   const double denominator = h * (u * w);
   if (denominator == 0) throw frame::RuntimeError(numerator == 0 ? frame::ErrOverflow : frame::ErrDivisionByZero);
-  return NumberText(numerator / denominator);
+  const double c = numerator / denominator;
+  if (!std::isfinite(c)) throw frame::RuntimeError(frame::ErrOverflow);
+  return NumberText(c);
 }
 
 int CopyModelEmissionsToBox(int chemical) {

@@ -33,6 +33,8 @@ class TermArray {
   int ChemicalHigh() const { return chemicals_ - 1; }
   double& operator()(int term, int chemical);
   double operator()(int term, int chemical) const { return const_cast<TermArray&>(*this)(term, chemical); }
+  // The value, or 0 for a term or chemical outside the bounds (a term not computed since N changed).
+  double ValueOrZero(int term, int chemical) const;
 
  private:
   int terms_ = 0;
@@ -57,7 +59,8 @@ BoxRecord& BoxRecordOf(int chemical);
 bool UsesSampledModelEmission(const BoxRecord& record);
 
 // Concentration (mg/m3) of the chemical's record in the Str layout. A text that is not a number
-// throws RuntimeError(13); a zero denominator 11 (6 when the emission is zero too).
+// throws RuntimeError(13); a zero denominator 11 (6 when the emission is zero too); an emission
+// beyond single precision or a result beyond double precision 6.
 std::string BoxConcentration(int chemical);
 
 // Fills the chemical's column of BoxTermEmissions from the Monte Carlo terms of its emission model

@@ -97,7 +97,8 @@ void WriteLandGemSection(frame::TextFileWriter& file) {
   TransferMonteCarloStore(Model::LandGem, true);
   WriteAirMonteCarloSection(file);
   file.WriteLine(kResultMarker);
-  for (int i = 1; i <= LandGemMonteCarloStore().Iterations - 1; ++i) WriteNumber(file, g.LandGemTermResults(i, 1));
+  for (int i = 1; i <= LandGemMonteCarloStore().Iterations - 1; ++i)
+    WriteNumber(file, g.LandGemTermResults.ValueOrZero(i, 1));
 }
 
 void ReadLandGemSection(frame::TextFileReader& file) {
@@ -116,7 +117,9 @@ void ReadLandGemSection(frame::TextFileReader& file) {
     d.Capacity = items[0];
     d.YearOpened = items[1];
     d.CurrentYear = items[2];
-    const int n = AcceptanceYearCount(frame::Val(d.YearOpened), frame::Val(d.CurrentYear));
+    const long long years = frame::RoundHalfEven(frame::Val(d.CurrentYear) - frame::Val(d.YearOpened) + 1);
+    if (years > 32767 || years < -32768) throw frame::RuntimeError(frame::ErrOverflow);  // a 16-bit year count
+    const int n = static_cast<int>(years);
     d.AcceptanceRates.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, std::string());
     for (int i = 1; i <= n; ++i) {
       std::string rate = Items(file, 1)[0];

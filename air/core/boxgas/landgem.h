@@ -42,7 +42,8 @@ double LandGemEmission();
 int AcceptanceYearCount(double yearOpened, double currentYear);
 
 void WriteLandGemSection(frame::TextFileWriter& file);
-// Throws RuntimeError(62) for a result marker out of place or a file that ends early.
+// Throws RuntimeError(62) for a result marker out of place or a file that ends early, 6 for a year
+// count beyond the 16-bit range.
 void ReadLandGemSection(frame::TextFileReader& file);
 // KnownRate true and every text but Capacity and the acceptance rates emptied.
 void ClearLandGem();

@@ -159,18 +159,19 @@ void CopyVolatilParameters(int s, int d) {
 
   // The new numbers of the target's two concentrations, found before anything moves.
   std::string* fields[2] = {&target.GasConcentration, &target.LiquidConcentration};
-  int from[2];
+  const int from[2] = {variable(*fields[0]), variable(*fields[1])};
   int to[2];
   for (int f = 0; f < 2; ++f) {
-    from[f] = variable(*fields[f]);
     to[f] = 0;
     if (from[f] < 0) continue;
     if (from[f] > statistics) throw frame::RuntimeError(frame::ErrSubscript);
     to[f] = from[f];
     if (taken[static_cast<size_t>(from[f])]) {
+      // The other concentration's own number still holds its rows and samples: not free.
+      const int other = from[1 - f] == from[f] ? -1 : from[1 - f];
       to[f] = -1;
       for (int j = 1; j <= statistics && to[f] < 0; ++j)
-        if (!taken[static_cast<size_t>(j)]) to[f] = j;
+        if (!taken[static_cast<size_t>(j)] && j != other) to[f] = j;
       if (to[f] < 0) throw frame::RuntimeError(frame::ErrSubscript);
     }
     take(to[f]);

@@ -45,7 +45,8 @@ void ComputeVolatilization(int chemical, const std::function<void(int total, int
 
 // Carries air temperature and wind speed with their Monte Carlo variables from source to target;
 // the target keeps its concentrations, a colliding concentration variable moving to the smallest
-// free number. No free number: RuntimeError(9) before anything changes.
+// number used neither by the carried inputs nor by the target's other concentration. No such
+// number: RuntimeError(9) before anything changes.
 void CopyVolatilParameters(int source, int target);
 
 // The "Monte Carlo" / "Type: Emissions" plot file and the regular result text of chemical n; false

@@ -87,7 +87,7 @@ void WriteVolatilSection(frame::TextFileWriter& file) {
     WriteAirMonteCarloSection(file);
     file.WriteLine(ResultMarker(n));
     for (int j = 1; j <= VolatilMonteCarloStore().Iterations - 1; ++j)
-      WriteNumber(file, data.VolatilTermResults(j, n));
+      WriteNumber(file, data.VolatilTermResults.ValueOrZero(j, n));
   }
 }
 

@@ -99,12 +99,70 @@ TEST_F(BoxBodyTest, LayoutOfChemicalBlocksAndEmissionList) {
   EXPECT_EQ(lines.back(), "[End User Monte Carlo Emission]");
 }
 
+// Every byte of a body: N = 3, no Monte Carlo rows, the second chemical's emission from a sampled
+// emission model (its two terms listed), the Monte Carlo section as its own writer gives it.
+TEST_F(BoxBodyTest, WholeBodyByteForByte) {
+  Chemicals(2, 3);
+  BoxRecord& a = BoxRecordOf(1);
+  a.ChemicalName = "Toluene";
+  a.Concentration = " .0158548951149";
+  BoxRecord& b = BoxRecordOf(2);
+  b.ChemicalName = "Benzene";
+  b.EmissionRate = "Monte Carlo";
+  b.Concentration = "Monte Carlo";
+  b.Source = {-1, "Monte Carlo", 2, 1, "pond.vol", "Volatilization"};
+  Box().BoxTermConcentrations(1, 2) = 0.5;
+  Box().BoxTermConcentrations(2, 2) = -2.5e-7;
+  Box().BoxTermEmissions(1, 2) = 12;
+  Box().BoxTermEmissions(2, 2) = 1.25;
+  const std::string body = Write();
+  frame::TextFileWriter section("unused");
+  WriteAirMonteCarloSection(section);
+  const std::string expected =
+      "False\r\n 0 \r\n 0 \r\n 3 \r\n"
+      "[Begin Chemical  1 ]\r\nToluene\r\n1000\r\n100\r\n2\r\n10\r\n .0158548951149\r\n"
+      "[Begin --- from emission model]\r\n 0 \r\n\r\n 0 \r\n 0 \r\n\r\n\r\n[End --- from emission model]\r\n"
+      "[Begin Monte Carlo Result Values : 1 ]\r\n 0 \r\n 0 \r\n[End Chemical  1 ]\r\n"
+      "[Begin Chemical  2 ]\r\nBenzene\r\nMonte Carlo\r\n100\r\n2\r\n10\r\nMonte Carlo\r\n"
+      "[Begin --- from emission model]\r\n-1 \r\nMonte Carlo\r\n 2 \r\n 1 \r\npond.vol\r\nVolatilization\r\n"
+      "[End --- from emission model]\r\n"
+      "[Begin Monte Carlo Result Values : 2 ]\r\n .5 \r\n-2.5E-07 \r\n[End Chemical  2 ]\r\n"
+      "[Begin Emission values from Emission model]\r\n 12 \r\n 1.25 \r\n[End Emission values from Emission model]\r\n"
+      "[Begin User Monte Carlo Emission]\r\n" +
+      section.Text() + "[End User Monte Carlo Emission]\r\n";
+  EXPECT_EQ(body, expected);
+  EXPECT_EQ(section.Text().rfind("[Begin Monte Carlo Data]\r\n", 0), 0u);
+}
+
 TEST_F(BoxBodyTest, OneIterationWritesNoTermLines) {
   Chemicals(1, 1);
   const std::vector<std::string> lines = Lines(Write());
   EXPECT_EQ(lines[4 + 16], "[End Chemical  1 ]");
   EXPECT_EQ(lines[4 + 17], "[Begin Emission values from Emission model]");
   EXPECT_EQ(lines[4 + 18], "[End Emission values from Emission model]");
+}
+
+// The Monte Carlo window (or a sampled emission model) brought N = 4 after the last calculation:
+// the per-term arrays still end at term 0, yet the body must hold N - 1 lines per chemical.
+TEST_F(BoxBodyTest, SaveBeforeCalculatingWithNewTermCount) {
+  Chemicals(1, 1);
+  BoxRecord& r = BoxRecordOf(1);
+  r.EmissionRate = "Monte Carlo";
+  r.Source = {-1, "Monte Carlo", 3, 1, "pond.vol", "Volatilization"};
+  BoxMonteCarloStore().Iterations = 4;
+  Box().BoxTermEmissions.ReDim(3, 1);
+  Box().BoxTermEmissions(2, 1) = 7;
+  const std::vector<std::string> lines = Lines(Write());
+  EXPECT_EQ(lines[3], " 4 ");
+  EXPECT_EQ(lines[19], "[Begin Monte Carlo Result Values : 1 ]");
+  EXPECT_EQ(lines[20], " 0 ");
+  EXPECT_EQ(lines[22], " 0 ");
+  EXPECT_EQ(lines[23], "[End Chemical  1 ]");
+  EXPECT_EQ(lines[26], " 7 ");
+  EXPECT_EQ(lines[28], "[End Emission values from Emission model]");
+  Read(Join(lines));
+  EXPECT_EQ(Box().BoxTermConcentrations.TermHigh(), 3);
+  EXPECT_EQ(Box().BoxTermEmissions(2, 1), 7);
 }
 
 TEST_F(BoxBodyTest, SkippedMarkersAreNotChecked) {

@@ -51,6 +51,13 @@ TEST_F(BoxTest, ConcentrationRaisesOnBadFields) {
   BoxRecordOf(1).WindSpeed = "0";
   EXPECT_EQ(ErrorOf([] { BoxConcentration(1); }), frame::ErrDivisionByZero);
   EXPECT_EQ(ErrorOf([] { BoxConcentration(2); }), frame::ErrSubscript);
+  // Out of range: an emission beyond single precision, a box too thin for a finite result.
+  BoxRecordOf(1).WindSpeed = "2";
+  BoxRecordOf(1).EmissionRate = "1E45";
+  EXPECT_EQ(ErrorOf([] { BoxConcentration(1); }), frame::ErrOverflow);
+  BoxRecordOf(1).EmissionRate = "1000";
+  BoxRecordOf(1).MixingHeight = "1E-310";
+  EXPECT_EQ(ErrorOf([] { BoxConcentration(1); }), frame::ErrOverflow);
 }
 
 TEST_F(BoxTest, MarkerRewriteKeepsBaseValueAndHead) {

@@ -77,6 +77,20 @@ TEST_F(LandGemTest, AverageRateForm) {
   EXPECT_LT(LandGemEmission(), 0);
 }
 
+// Evaluated by hand: k = 0.05/yr, Lo = 170, CNMOC = 4000 ppm.
+TEST_F(LandGemTest, HandEvaluatedLandfills) {
+  // Three years: 17 * 4000 * (1e5 + 1.2e5 e^-0.05 + 1.5e5 e^-0.1) * 3.6e-15.
+  Known(0.05, 170, 4000, 1990, 1992, {1e5, 1.2e5, 1.5e5});
+  EXPECT_NEAR(LandGemEmission(), 8.56489455644134e-05, 1e-18);
+  // Average rate 1e5 over 20 years, closed 5 years ago: 1.36e11 * (e^-0.25 - e^-1) * 3.6e-15.
+  LandGemNumbers& v = LandGem().LandGemValues;
+  LandGem().LandGemData.KnownRate = false;
+  v.R = 1e5;
+  v.c = 5;
+  v.t = 20;
+  EXPECT_NEAR(LandGemEmission(), 2.01187088994222e-04, 1e-18);
+}
+
 TEST_F(LandGemTest, BodyRoundTripKeepsMarkedCellBlanks) {
   LandGemInputs& d = LandGem().LandGemData;
   d.EmissionText = " 1.5E-03";
@@ -104,6 +118,16 @@ TEST_F(LandGemTest, BodyRoundTripKeepsMarkedCellBlanks) {
   d.AcceptanceRates[3] = "  70";
   EXPECT_EQ(Write(), first);
 
+  // An edited current year far beyond any landfill's life is refused before the rates are sized.
+  std::string edited = first;
+  edited.replace(edited.find(",1992"), 5, ",1E12");
+  try {
+    Read(edited);
+    ADD_FAILURE() << "read";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrOverflow);
+  }
+
   ClearLandGem();
   EXPECT_TRUE(d.KnownRate);
   EXPECT_EQ(d.Capacity, "1E6");
@@ -128,7 +152,14 @@ TEST_F(LandGemTest, MonteCarloTailAndHandOver) {
   LandGem().LandGemTermResults(2, 1) = 2.5e-3;
   const std::string first = Write();
   const std::vector<std::string> lines = frame::TextFileReader::FromText(first).Lines();
+  EXPECT_EQ(lines[0], "False");
+  EXPECT_EQ(lines[1], "Nonmethane Organic Compound,Monte Carlo");
+  EXPECT_EQ(lines[3], "1E5,,");
+  EXPECT_EQ(lines[4], "[Begin Monte Carlo Data]");
   EXPECT_EQ(lines[lines.size() - 3], "[Begin Monte Carlo Result Values : 1");
+  EXPECT_EQ(lines[lines.size() - 2], " .00125 ");
+  EXPECT_EQ(lines.back(), " .0025 ");
+  EXPECT_EQ(first.substr(first.size() - 2), "\r\n");
 
   LandGem().LandGemTermResults = TermArray{};
   LandGemMonteCarloStore() = MonteCarloStore{};
@@ -144,6 +175,13 @@ TEST_F(LandGemTest, MonteCarloTailAndHandOver) {
   EXPECT_EQ(CopyModelEmissionsToBox(1), 3);
   EXPECT_EQ(Box().BoxTermEmissions(2, 1), 2.5e-3);
   EXPECT_EQ(Box().BoxTermEmissions.ChemicalHigh(), 1);
+
+  // New samples with one more term, saved before the next calculation: the new term reads 0.
+  s.Iterations = 4;
+  s.Samples.ReDim(1, 3, 1);
+  EXPECT_EQ(frame::TextFileReader::FromText(Write()).Lines().back(), " 0 ");
+  s.Iterations = 3;
+  s.Samples.ReDim(1, 2, 1);
 
   std::string edited = first;
   edited.replace(edited.find("[Begin Monte Carlo Result Values : 1"), 36, "[Begin Monte Carlo Result Values : 1 ]");

@@ -57,6 +57,25 @@ TEST_F(BoxTest, MonteCarloRunDrawsSampledFieldsPerTerm) {
   EXPECT_EQ(r.BoxWidth, "100");
 }
 
+// Two terms of a sampled emission and box width over a typed 3.5 m/s wind and 50 m mixing height,
+// evaluated by hand with E / 31536 in single precision: 5000 kg/yr across 200 m and 12000 across 350 m.
+TEST_F(BoxTest, MonteCarloTermsMatchHandValues) {
+  Chemicals(1, 3, 2, 2);
+  BoxRecord& r = BoxRecordOf(1);
+  r.EmissionRate = Marker("1000", 1);
+  r.WindSpeed = "3.5";
+  r.BoxWidth = Marker("100", 2);
+  r.MixingHeight = "50";
+  MonteCarloStore& s = BoxMonteCarloStore();
+  s.Samples(1, 1, 1) = 5000;
+  s.Samples(1, 2, 1) = 12000;
+  s.Samples(2, 1, 1) = 200;
+  s.Samples(2, 2, 1) = 350;
+  RunBoxChemical(1, true);
+  EXPECT_EQ(Box().BoxTermConcentrations(1, 1), 0.00452997045857566);
+  EXPECT_EQ(Box().BoxTermConcentrations(2, 1), 0.00621253081730434);
+}
+
 TEST_F(BoxTest, MonteCarloRunTakesSampledModelEmissions) {
   Chemicals(1, 3);
   BoxRecord& r = BoxRecordOf(1);

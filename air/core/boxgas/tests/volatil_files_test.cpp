@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "air/core/boxgas/body.h"
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/boxgas/volatil.h"
 #include "charvo1/core/plot_dump.h"
@@ -68,6 +69,39 @@ TEST_F(VolatilFilesTest, BodyWritesReadsAndWritesTheSameBytes) {
   EXPECT_EQ(VolatilMonteCarloStore().Samples(1, 2, 2), 125);
   EXPECT_EQ(VolatilMonteCarloStore().Iterations, 3);
   EXPECT_EQ(Write(), first);
+}
+
+// Every byte of the body of the first chemical: its eight trimmed fields, the Monte Carlo section
+// (as its own writer gives it), the marker without a leading blank and the two term values.
+TEST_F(VolatilFilesTest, BodyOfAChemicalByteForByte) {
+  VolatilRecordOf(1) = {"  Toluene ", " 1.5E-05", "1E-09", "1E-06", "298", "100", ".5", ".002"};
+  Volatil().VolatilTermResults(1, 1) = 3.25e-6;
+  Volatil().VolatilTermResults(2, 1) = -4;
+  const std::string body = Write();
+  frame::TextFileWriter section("unused");
+  WriteAirMonteCarloSection(section);
+  const std::string expected = "True\r\nToluene\r\n1.5E-05\r\n1E-09\r\n1E-06\r\n298\r\n100\r\n.5\r\n.002\r\n" +
+                               section.Text() +
+                               "[Begin Monte Carlo Result Values : 1 ]\r\n 3.25E-06 \r\n-4 \r\n";
+  EXPECT_EQ(body.substr(0, expected.size()), expected);
+  EXPECT_EQ(body.substr(expected.size(), 9), "Chem, 2\r\n");
+}
+
+// New samples with four terms came back from the Monte Carlo window before the next computation:
+// each chemical still gets VolatilTermCount - 1 value lines (0 for a term not computed).
+TEST_F(VolatilFilesTest, NewTermCountBeforeComputing) {
+  VolatilMonteCarloStore().Iterations = 5;
+  VolatilMonteCarloStore().Samples.ReDim(1, 4, 3);
+  const std::string text = Write();
+  const std::vector<std::string> lines = frame::TextFileReader::FromText(text).Lines();
+  size_t at = 0;
+  while (lines[at] != "[Begin Monte Carlo Result Values : 2 ]") ++at;
+  EXPECT_EQ(lines[at + 2], "-1.25 ");
+  EXPECT_EQ(lines[at + 4], " 0 ");
+  EXPECT_EQ(lines[at + 5], "Chem, 3");
+  Read(text);
+  EXPECT_EQ(Volatil().VolatilTermResults(2, 2), -1.25);
+  EXPECT_EQ(Volatil().VolatilTermResults.TermHigh(), 4);
 }
 
 TEST_F(VolatilFilesTest, LandfillFormOfResultMarkerIsRefused) {

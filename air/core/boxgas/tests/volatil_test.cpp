@@ -67,6 +67,31 @@ TEST_F(VolatilTest, WindCoefficientsByFrictionVelocityRange) {
   EXPECT_EQ(r.LiquidExchangeCoefficient, "0");  // u* above 1
 }
 
+// Benzene over water in a 3 m/s wind, evaluated by hand: u* = 0.0997280, ScG = 1.51136,
+// ScL = 1326.53, kg = 0.0359367 m/s, kl = 3.47971e-6 m/s (u* below 0.3); v = 1.750581e-10.
+TEST_F(VolatilTest, HandEvaluatedBenzeneCase) {
+  ChemicalProperties& p = Air().SelectedChemicals[0];
+  p.MolecularWeight = 78.11;
+  p.HenryCoefficient = 0.00555;
+  p.AirDiffusion = 0.088;
+  p.WaterDiffusion = 9.8e-6;
+  VolatilRecord& r = VolatilRecordOf(1);
+  r.GasConcentration = "2E-12";
+  r.LiquidConcentration = "1E-06";
+  r.AirTemperature = "298";
+  r.WindSpeed = "300";
+  ComputeVolatilization(1);
+  EXPECT_EQ(r.GasExchangeCoefficient, "3.5937");
+  EXPECT_NEAR(frame::Val(r.LiquidExchangeCoefficient), 3.4797e-4, 1e-12);
+  // K = 1 / (v / 3.4797e-4 + 1 / 3.5937) from the coefficients' texts.
+  EXPECT_EQ(r.VolatilizationRate, "2.26641597145476E-07");
+  // 17 m/s: u* = 0.500509, the linear form of kl; kg = 0.176338 m/s, kl = 4.77232e-5 m/s.
+  r.WindSpeed = "1700";
+  ComputeFilmCoefficients(1);
+  EXPECT_EQ(r.GasExchangeCoefficient, "17.6338");
+  EXPECT_EQ(r.LiquidExchangeCoefficient, "0.004772");
+}
+
 TEST_F(VolatilTest, RateSignFollowsTheConcentrationDifference) {
   VolatilRecord& r = VolatilRecordOf(1);
   const ChemicalProperties& p = Air().SelectedChemicals[0];
@@ -131,23 +156,31 @@ TEST_F(VolatilTest, StopKeepsTheRateTextAndTheMarkers) {
 namespace air::boxgas {
 namespace {
 
-using VolatilCopyTest = testing::BoxTest;
+class VolatilCopyTest : public testing::BoxTest {
+ protected:
+  // Two chemicals, three variables, two terms; rows "in<v>/<c>" and samples 10c + v + 100j - 100.
+  void SetUp() override {
+    BoxTest::SetUp();
+    Chemicals(2);
+    Volatil() = VolatilModelData{};
+    Volatil().VolatilRecords.assign(3, VolatilRecord{});
+    MonteCarloStore& s = VolatilMonteCarloStore();
+    s.Counts = {3, 3};
+    s.Iterations = 3;
+    s.InputRows.ReDim(3, 2);
+    s.StatisticsRows.ReDim(3, 2);
+    s.Samples.ReDim(3, 2, 2);
+    for (int v = 1; v <= 3; ++v)
+      for (int c = 1; c <= 2; ++c) {
+        s.InputRows(v, c).VariableName = "in" + std::to_string(v) + "/" + std::to_string(c);
+        s.StatisticsRows(v, c).VariableName = "st" + std::to_string(v) + "/" + std::to_string(c);
+        for (int j = 1; j <= 2; ++j) s.Samples(v, j, c) = 10 * c + v + 100 * (j - 1);
+      }
+  }
+};
 
 TEST_F(VolatilCopyTest, CarryOverMovesCollidingConcentrationVariable) {
-  Chemicals(2);
-  Volatil() = VolatilModelData{};
-  Volatil().VolatilRecords.assign(3, VolatilRecord{});
-  MonteCarloStore& s = VolatilMonteCarloStore();
-  s.Counts = {3, 3};
-  s.Iterations = 2;
-  s.InputRows.ReDim(3, 2);
-  s.StatisticsRows.ReDim(3, 2);
-  s.Samples.ReDim(3, 1, 2);
-  for (int v = 1; v <= 3; ++v)
-    for (int c = 1; c <= 2; ++c) {
-      s.InputRows(v, c).VariableName = "in" + std::to_string(v) + "/" + std::to_string(c);
-      s.Samples(v, 1, c) = 10 * c + v;
-    }
+  const MonteCarloStore& s = VolatilMonteCarloStore();
   VolatilRecord& src = VolatilRecordOf(1);
   src.AirTemperature = Marker("298", 1);
   src.WindSpeed = "100";
@@ -165,6 +198,29 @@ TEST_F(VolatilCopyTest, CarryOverMovesCollidingConcentrationVariable) {
   EXPECT_EQ(dst.AirTemperature, src.AirTemperature);
   EXPECT_EQ(dst.LiquidConcentration, "1E-06");
   EXPECT_EQ(dst.VolatilizationRate, "7");
+}
+
+// The gas concentration must move while the liquid concentration holds the next number: the move
+// may not land on it.
+TEST_F(VolatilCopyTest, MovedConcentrationDoesNotOverwriteTheOtherOne) {
+  const MonteCarloStore& s = VolatilMonteCarloStore();
+  VolatilRecordOf(1).AirTemperature = Marker("298", 1);
+  VolatilRecord& dst = VolatilRecordOf(2);
+  dst.GasConcentration = Marker("1E-09", 1);
+  dst.LiquidConcentration = Marker("1E-06", 2);
+  CopyVolatilParameters(1, 2);
+  EXPECT_EQ(MarkerVariable(dst.GasConcentration), 3);
+  EXPECT_EQ(MarkerVariable(dst.LiquidConcentration), 2);
+  EXPECT_EQ(frame::MonteCarloBaseValue(dst.GasConcentration), "1E-09");
+  EXPECT_EQ(s.InputRows(3, 2).VariableName, "in1/2");
+  EXPECT_EQ(s.StatisticsRows(3, 2).VariableName, "st1/2");
+  EXPECT_EQ(s.Samples(3, 2, 2), 121);
+  EXPECT_EQ(s.InputRows(2, 2).VariableName, "in2/2");
+  EXPECT_EQ(s.StatisticsRows(2, 2).VariableName, "st2/2");
+  EXPECT_EQ(s.Samples(2, 1, 2), 22);
+  EXPECT_EQ(s.Samples(2, 2, 2), 122);
+  EXPECT_EQ(s.InputRows(1, 2).VariableName, "in1/1");  // the carried temperature
+  EXPECT_EQ(s.Samples(1, 2, 2), 111);
 }
 
 }  // namespace
