@@ -85,7 +85,7 @@ BoxForm::BoxForm(QWidget* parent) : QDialog(parent) {
   BuildWindow();
   new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
                         [] { ShowWindowHelp(kHelpContext); }});
-  resize(600, 470);
+  resize(720, 470);
   CenterForm(this);
   SetControlColors(this);
   for (QPushButton* button : {stopCB, MonteCarloElastic}) button->setAutoDefault(false);
