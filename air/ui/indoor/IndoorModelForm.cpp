@@ -31,7 +31,6 @@
 #include "platform/flexgrid.h"
 #include "platform/formbuilder.h"
 #include "platform/msgbox.h"
-#include "platform/process.h"
 
 namespace air::ui {
 
@@ -140,9 +139,8 @@ IndoorModelForm::IndoorModelForm(QWidget* parent) : QDialog(parent), form_(std::
   setObjectName("IndoorModelForm");
   setWindowTitle("Indoor Air Model");
   BuildWindow();
-  // F1 makes the suite folder current; the help itself is the menu's.
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return !mnuMain(1)->isEnabled(); },
-                        [] { platform::ChangeFolder(frame::App().SuiteFolder); }});
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
+                        [] { ShowWindowHelp(2900); }});
   Load();
 }
 

@@ -314,7 +314,11 @@ void IndoorModelForm::MenuSelectClick() {
   if (b == a) return;
   if (menuSpecial(10)->isChecked()) indoor::CopyIndoorParameters(a, b);
   MarkIndoorModelChanged();
-  frame::GuardedStep([&] { DisplayIndoorData(b); });
+  // The mode follows the markers of the chemical now shown.
+  frame::GuardedStep([&] {
+    DisplayIndoorData(b);
+    UpdateIndoorMode();
+  });
 }
 
 void IndoorModelForm::MenuSpecialClick(int index) {

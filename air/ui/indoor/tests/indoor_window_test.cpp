@@ -365,6 +365,16 @@ TEST_F(IndoorWindowTest, SaveAsAndOpenRoundTrip) {
   EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(IndoorWindowTest, FunctionKeysCalculateAndShowTheHelp) {
+  IndoorModelForm& w = Open();
+  QTest::keyRelease(&w, Qt::Key_F1);
+  ASSERT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(help.Calls()[0].contextId, 2900);
+  messages.Answer(platform::vbOK);
+  QTest::keyRelease(&w, Qt::Key_F7);
+  EXPECT_EQ(messages.Last().prompt.rfind("Missing input data! ", 0), 0u);
+}
+
 TEST_F(IndoorWindowTest, StopQuestionSetsOrClearsTheRequest) {
   IndoorModelForm& w = Open();
   messages.Answer(platform::vbYes).Answer(platform::vbNo);
@@ -422,6 +432,26 @@ TEST_F(IndoorWindowTest, SelectChemicalCarriesTheInputsOver) {
   w.menuSpecial(10)->trigger();
   EXPECT_EQ(messages.Last().title, "Carryover Data");
   EXPECT_TRUE(indoor::Indoor().UseSameModelParameters);
+}
+
+TEST_F(IndoorWindowTest, SelectChemicalShowsTheModeOfTheNewChemical) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  indoor::IndoorRecord& toluene = indoor::IndoorRecords()[2];
+  toluene.SourceType = 1;
+  toluene.SystemTemperature = "Monte Carlo          |290:2";
+  w.menuSpecial(10)->setChecked(false);
+  ASSERT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  platform::testing::WhenModal([](QWidget* d) {
+    auto* dialog = static_cast<SelectChemicalForm*>(d);
+    dialog->chemicalList()->setCurrentRow(1);
+    dialog->OkCB()->click();
+  });
+  w.MenuSelectClick();
+  EXPECT_EQ(w.MainCaption(), "Toluene");
+  EXPECT_TRUE(w.OptContamination(1)->isChecked());
+  EXPECT_EQ(w.txtParams(1)->text().toStdString(), toluene.SystemTemperature);
+  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
 }
 
 TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
