@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -320,7 +321,16 @@ void models::showEvent(QShowEvent* event) {
 
 void models::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_ && FillPending == 0) Activate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    // A message box over the window is part of the command that showed it, not another window:
+    // coming back from it is no activation (it would check the carry-over item again).
+    leftForMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+    return;
+  }
+  const bool fromMessage = leftForMessage_;
+  leftForMessage_ = false;
+  if (shown_ && FillPending == 0 && !fromMessage) Activate();
 }
 
 void models::Activate() {
@@ -383,11 +393,18 @@ void models::DisplayEmissionModel() {
     Calculation->setItem(r, 0, new QTableWidgetItem(Q(name)));
     for (int c = 1; c <= columns; ++c) Calculation->setItem(r, c, new QTableWidgetItem);
   }
-  Calculation->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Every column as wide as its heading (the one-line Jury flux heading is the widest); the last
+  // takes the rest.
+  QHeaderView* header = Calculation->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setStretchLastSection(true);
   if (key == "Farmers" || key == "T_Wang") SetFarmersDisplay(key == "T_Wang");
   if (key == "Cowherd") SetCowherdDisplay();
   if (key == "Jury") SetJuryDisplay();
   SetGridRow(1);
+  // The window was sized with every model's panel in it; fit it to the one now shown.
+  layout()->activate();
+  resize(width(), layout()->totalSizeHint().height());
 }
 
 void models::ShowModelPanel(QGroupBox* panel) {

@@ -161,6 +161,7 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   int helpContextId_ = 2000;
   bool exiting_ = false;
   bool shown_ = false;
+  bool leftForMessage_ = false;
 };
 
 }  // namespace air::ui

@@ -28,7 +28,6 @@
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "platform/dialogs.h"
-#include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 
@@ -289,7 +288,7 @@ void models::MenuSpecialClick(int index) {
                    platform::vbInformation, "Values used in Emission's model computations");
 }
 
-void models::MenuHelpClick() { platform::ShowHelp(helpContextId_); }
+void models::MenuHelpClick() { ShowWindowHelp(helpContextId_); }
 
 // ---- Monte Carlo ----
 

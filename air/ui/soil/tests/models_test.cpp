@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -141,6 +142,7 @@ TEST_F(ModelsWindow, LayoutPerModel) {
     EXPECT_EQ(S((window.get()->*c.panel)->title()), "Benzene");
     for (int item : {10, 12, 14}) EXPECT_EQ(window->menuResults(item)->isVisible(), item == c.graphItem) << item;
     EXPECT_EQ(window->Calculation->columnCount(), c.columns);
+    EXPECT_LT(window->resultElastic->height(), 300);  // the hidden panels leave no room behind
     EXPECT_EQ(S(window->MonteCarloElastic->text()), "Regular");
     EXPECT_FALSE(window->mnuMain(7)->isEnabled());
     EXPECT_FALSE(window->mnuFile(20)->isEnabled());  // new model: no save before a calculation
@@ -411,6 +413,36 @@ TEST_F(ModelsWindow, SaveOpenAndExit) {
   window->MenuFileClick(80);
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Shows a modal window of the given kind over the emission window, closes it, and gives the
+// activation back to the owner as the window manager does.
+template <typename Modal>
+void ShowModalOver(QWidget* owner) {
+  Modal modal(owner);
+  QTimer::singleShot(50, &modal, [&modal] { modal.accept(); });
+  QTimer::singleShot(0, &modal, [&modal] { modal.activateWindow(); });
+  modal.exec();
+  owner->activateWindow();
+  for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST_F(ModelsWindow, UseSameSoilDataIsCheckedAgainByAnActivationButNotByAMessage) {
+  Open("Farmers");
+  window->activateWindow();
+  QApplication::processEvents();
+  window->menuSpecial(10)->trigger();  // unchecked: no message
+  ASSERT_FALSE(window->menuSpecial(10)->isChecked());
+  ShowModalOver<QMessageBox>(window.get());
+  EXPECT_FALSE(window->menuSpecial(10)->isChecked());
+  ShowModalOver<QDialog>(window.get());  // another window of the program: the activation checks it again
+  EXPECT_TRUE(window->menuSpecial(10)->isChecked());
 }
 
 }  // namespace
