@@ -1,6 +1,7 @@
 #include "charvo1/core/plot_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,10 @@ namespace {
 // Writes text with CRLF line ends to a temporary plot file and reads it.
 struct Read {
   explicit Read(const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / "charvo1_reader_test.plt";
+    // Tests run side by side in their own processes: each file has a name of its own.
+    static int count = 0;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("charvo1_reader_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count) + ".plt");
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::ofstream(path, std::ios::binary) << crlf;
