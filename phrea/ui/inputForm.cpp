@@ -167,25 +167,11 @@ void inputForm::BuildWindow() {
 }
 
 void inputForm::BuildMenus(QMenuBar* bar) {
-  QMenu* file = bar->addMenu("&File");
-  mnuFile_[10] = file->menuAction();
   auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
                      const QKeySequence& key, std::function<void(int)> handler) {
     return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
   };
-  auto fileClick = [this](int i) { MenuFileClick(i); };
-  item(file, menuFile_, 10, "&New", {}, fileClick)->setVisible(false);
-  item(file, menuFile_, 20, "&Open...", QKeySequence("Ctrl+O"), fileClick);
-  menuFile_[25] = file->addSeparator();
-  item(file, menuFile_, 30, "&Save", QKeySequence("Ctrl+S"), fileClick);
-  item(file, menuFile_, 40, "Save &As...", {}, fileClick);
-  menuFile_[42] = file->addSeparator();
-  item(file, menuFile_, 45, "&Close", {}, fileClick);
-  menuFile_[48] = file->addSeparator();
-  item(file, menuFile_, 50, "&Print", QKeySequence("Ctrl+P"), fileClick);
-  item(file, menuFile_, 60, "P&rinter Setup", {}, fileClick);
-  menuFile_[65] = file->addSeparator();
-  item(file, menuFile_, 70, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
 
   QAction* calculate = bar->addAction("&Calculate!");
   mnuFile_[20] = calculate;
@@ -198,33 +184,9 @@ void inputForm::BuildMenus(QMenuBar* bar) {
   menuResults_[15] = results->addSeparator();
   item(results, menuResults_, 20, "&View", {}, resultsClick);
 
-  QMenu* units = bar->addMenu("&Units");
-  mnuFile_[35] = units->menuAction();
-  QMenu* length = units->addMenu("&Length");
-  auto lengthClick = [this](int i) { MenuLengthClick(i); };
-  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
-  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
-  menuLength_[25] = length->addSeparator();
-  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
-  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
-  QMenu* time = units->addMenu("&Time");
-  auto timeClick = [this](int i) { MenuTimeClick(i); };
-  item(time, menuTime_, 10, "&Years", {}, timeClick);
-  item(time, menuTime_, 20, "&Days", {}, timeClick);
-  item(time, menuTime_, 30, "&Hours", {}, timeClick);
-  item(time, menuTime_, 40, "&Seconds", {}, timeClick);
-  QMenu* conc = units->addMenu("&Concentration");
-  auto concClick = [this](int i) { MenuConcClick(i); };
-  item(conc, menuConc_, 10, "mg/l", {}, concClick);
-  item(conc, menuConc_, 20, "ug/l", {}, concClick);
-  menuConc_[25] = conc->addSeparator();
-  item(conc, menuConc_, 30, "ppm", {}, concClick);
-  item(conc, menuConc_, 40, "ppb", {}, concClick);
-  for (auto* array : {&menuLength_, &menuTime_, &menuConc_})
-    for (auto& [index, action] : *array)
-      if (index != 25) action->setCheckable(true);
-  menuLength_[20]->setChecked(true);
-  menuTime_[30]->setChecked(true);
+  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
+                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
+                     [this](int i) { MenuConcClick(i); }});
 
   QMenu* monte = bar->addMenu("&Monte Carlo");
   mnuFile_[40] = monte->menuAction();

@@ -8,6 +8,8 @@
 
 #include <QKeySequence>
 
+class QMenuBar;
+
 class QAction;
 class QMenu;
 class QObject;
@@ -62,5 +64,25 @@ bool AskResultsNotUpdated();
 // checkable item is checked by its command, not by the click itself.
 QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
                      const QKeySequence& key, std::function<void(int)> handler);
+
+// The File menu of the saturated and unsaturated windows (items 10..70, New hidden); its title is
+// mnuFile(10).
+void AddModelFileMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile,
+                      std::map<int, QAction*>& menuFile, const std::function<void(int)>& click);
+
+// The Units menu of the saturated and unsaturated windows: Length, Time and Concentration items
+// 10..40, all checkable, Inches and Hours checked; its title is mnuFile(35).
+struct UnitMenus {
+  std::map<int, QAction*>& length;
+  std::map<int, QAction*>& time;
+  std::map<int, QAction*>& conc;
+};
+struct UnitMenuHandlers {
+  std::function<void(int)> length;
+  std::function<void(int)> time;
+  std::function<void(int)> conc;
+};
+void AddModelUnitsMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile, UnitMenus menus,
+                       const UnitMenuHandlers& handlers);
 
 }  // namespace phrea::ui

@@ -240,21 +240,7 @@ void UnsatWindow::BuildMenus(QMenuBar* bar) {
                      const QKeySequence& key, std::function<void(int)> handler) {
     return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
   };
-  QMenu* file = bar->addMenu("&File");
-  mnuFile_[10] = file->menuAction();
-  auto fileClick = [this](int i) { MenuFileClick(i); };
-  item(file, menuFile_, 10, "&New", {}, fileClick)->setVisible(false);
-  item(file, menuFile_, 20, "&Open...", QKeySequence("Ctrl+O"), fileClick);
-  menuFile_[25] = file->addSeparator();
-  item(file, menuFile_, 30, "&Save", QKeySequence("Ctrl+S"), fileClick);
-  item(file, menuFile_, 40, "Save &As...", {}, fileClick);
-  menuFile_[42] = file->addSeparator();
-  item(file, menuFile_, 45, "&Close", {}, fileClick);
-  menuFile_[48] = file->addSeparator();
-  item(file, menuFile_, 50, "&Print", QKeySequence("Ctrl+P"), fileClick);
-  item(file, menuFile_, 60, "P&rinter Setup", {}, fileClick);
-  menuFile_[65] = file->addSeparator();
-  item(file, menuFile_, 70, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
 
   mnuFile_[20] = bar->addAction("&Calculate!");
   connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
@@ -265,31 +251,9 @@ void UnsatWindow::BuildMenus(QMenuBar* bar) {
   item(results, menuResults_, 10, "&Graph", {}, resultsClick);
   item(results, menuResults_, 20, "&View", {}, resultsClick);
 
-  QMenu* units = bar->addMenu("&Units");
-  mnuFile_[35] = units->menuAction();
-  QMenu* length = units->addMenu("&Length");
-  auto lengthClick = [this](int i) { MenuLengthClick(i); };
-  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
-  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
-  menuLength_[25] = length->addSeparator();
-  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
-  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
-  QMenu* time = units->addMenu("&Time");
-  auto timeClick = [this](int i) { MenuTimeClick(i); };
-  for (auto [i, c] : {std::pair{10, "&Years"}, {20, "&Days"}, {30, "&Hours"}, {40, "&Seconds"}})
-    item(time, menuTime_, i, c, {}, timeClick);
-  QMenu* conc = units->addMenu("&Concentration");
-  auto concClick = [this](int i) { MenuConcClick(i); };
-  item(conc, menuConc_, 10, "mg/l", {}, concClick);
-  item(conc, menuConc_, 20, "ug/l", {}, concClick);
-  menuConc_[25] = conc->addSeparator();
-  item(conc, menuConc_, 30, "ppm", {}, concClick);
-  item(conc, menuConc_, 40, "ppb", {}, concClick);
-  for (auto* array : {&menuLength_, &menuTime_, &menuConc_})
-    for (auto& [index, action] : *array)
-      if (index != 25) action->setCheckable(true);
-  menuLength_[20]->setChecked(true);
-  menuTime_[30]->setChecked(true);
+  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
+                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
+                     [this](int i) { MenuConcClick(i); }});
 
   QMenu* mc = bar->addMenu("&Monte Carlo");
   mnuFile_[40] = mc->menuAction();
