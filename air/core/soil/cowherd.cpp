@@ -2,6 +2,7 @@
 #include "air/core/gaussian/arith.h"
 #include "air/core/montecarlo_section.h"
 #include "air/core/registry.h"
+#include "air/core/soil/internal.h"
 #include "air/core/soil/soil.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
@@ -42,8 +43,6 @@ std::vector<const std::string*> InputTexts(const CowherdRecord& r) {
 CowherdParameters FromValues(const std::vector<double>& v) {
   return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
-
-std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
 
 }  // namespace
 
@@ -110,9 +109,7 @@ void WriteCowherdSection(frame::TextFileWriter& file) {
     for (const std::string* t : InputTexts(r)) fields.push_back(frame::Trim(*t));
     file.WriteLine(JoinFields(fields));
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
-    TransferMonteCarloStore(Model::Cowherd, true);
-    WriteMonteCarloSection(file);
-    file.WriteLine(ResultMarker(n));
+    detail::WriteMonteCarloResultsHead(file, Model::Cowherd, n);
     const int k = Store().Iterations;
     for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(n, t));
   }
@@ -137,9 +134,7 @@ void ReadCowherdSection(frame::TextFileReader& file) {
     r.EvaporationIndexText = f[7];
     r.SurfaceConcentrationText = f[8];
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
-    ReadMonteCarloSection(file);
-    TransferMonteCarloStore(Model::Cowherd, false);
-    ExpectMarker(file, ResultMarker(n).c_str());
+    detail::ReadMonteCarloResultsHead(file, Model::Cowherd, n);
     const int k = Store().Iterations;
     d.Results.Prepare(k, Air().ChemicalCount);
     for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadValueLine(file);

@@ -163,8 +163,6 @@ void CopyFarmersParameters(int source, int target) {
 
 namespace {
 
-std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
-
 }  // namespace
 
 void WriteFarmersSection(frame::TextFileWriter& file) {
@@ -180,9 +178,7 @@ void WriteFarmersSection(frame::TextFileWriter& file) {
                                frame::Trim(r.PorosityText), frame::Trim(r.AirDiffusionText),
                                frame::Trim(r.AirTemperatureText)}));
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
-    TransferMonteCarloStore(Model::Farmers, true);
-    WriteMonteCarloSection(file);
-    file.WriteLine(ResultMarker(n));
+    detail::WriteMonteCarloResultsHead(file, Model::Farmers, n);
     const int k = Store().Iterations;
     for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(n, t));
   }
@@ -210,9 +206,7 @@ void ReadFarmersSection(frame::TextFileReader& file) {
     r.AirDiffusionText = f[10];
     r.AirTemperatureText = f[11];
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
-    ReadMonteCarloSection(file);
-    TransferMonteCarloStore(Model::Farmers, false);
-    ExpectMarker(file, ResultMarker(n).c_str());
+    detail::ReadMonteCarloResultsHead(file, Model::Farmers, n);
     const int k = Store().Iterations;
     d.Results.Prepare(k, Air().ChemicalCount);
     for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadValueLine(file);

@@ -254,8 +254,6 @@ const JuryField kBodyFields[] = {
     &JuryRecord::AirDiffusionText,       &JuryRecord::WaterDiffusionText,     &JuryRecord::BoundaryLayerText,
     &JuryRecord::SoilColumnLengthText,   &JuryRecord::SourceLengthText,       &JuryRecord::SourceWidthText};
 
-std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
-
 // Comma-terminated items read across lines. What follows a chemical's last item on its line (the
 // Monte Carlo section, the frame's chemical blocks) is put back as a line of its own.
 class ItemCursor {
@@ -295,9 +293,7 @@ void WriteJurySection(frame::TextFileWriter& file) {
     for (JuryField f : kBodyFields) fields.push_back(frame::Trim(r.*f));
     file.Write(JoinFields(fields) + ",");
     if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
-    TransferMonteCarloStore(Model::Jury, true);
-    WriteMonteCarloSection(file);
-    file.WriteLine(ResultMarker(n));
+    detail::WriteMonteCarloResultsHead(file, Model::Jury, n);
     for (int t = 1; t <= Store().Iterations - 1; ++t)
       file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
                      frame::PrintForm(d.Results[2].At(n, t)));
@@ -314,9 +310,7 @@ void ReadJurySection(frame::TextFileReader& file) {
     for (JuryField f : kBodyFields) r.*f = frame::LTrim(items.Next());
     if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
     items.PutBackRest();
-    ReadMonteCarloSection(file);
-    TransferMonteCarloStore(Model::Jury, false);
-    ExpectMarker(file, ResultMarker(n).c_str());
+    detail::ReadMonteCarloResultsHead(file, Model::Jury, n);
     const int iterations = Store().Iterations;
     for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);
     for (int t = 1; t <= iterations - 1; ++t) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "air/core/datafile.h"
+#include "air/core/montecarlo_section.h"
 #include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "air/core/soil/jury.h"
@@ -18,6 +20,22 @@ namespace air::soil {
 namespace detail {
 
 
+
+namespace {
+std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
+}  // namespace
+
+void WriteMonteCarloResultsHead(frame::TextFileWriter& file, Model model, int n) {
+  TransferMonteCarloStore(model, true);
+  WriteMonteCarloSection(file);
+  file.WriteLine(ResultMarker(n));
+}
+
+void ReadMonteCarloResultsHead(frame::TextFileReader& file, Model model, int n) {
+  ReadMonteCarloSection(file);
+  TransferMonteCarloStore(model, false);
+  ExpectMarker(file, ResultMarker(n).c_str());
+}
 }  // namespace detail
 
 SoilEmissionInputs& Inputs() {

@@ -43,8 +43,6 @@ namespace {
 
 MonteCarloStore& Store() { return Air().Stores[Index(Model::T_Wang)]; }
 
-std::string ResultMarker(int n) { return "[Begin Monte Carlo Result Values : " + frame::IntText(n) + " ]"; }
-
 }  // namespace
 
 ThibodeauxRates ThibodeauxEmission(int chemical) {
@@ -145,9 +143,7 @@ void WriteThibodeauxSection(frame::TextFileWriter& file) {
       fields.push_back(frame::Trim(*f));
     file.WriteLine(JoinFields(fields));
     if (r.ExposureAverageResult.find("Monte") == std::string::npos) continue;
-    TransferMonteCarloStore(Model::T_Wang, true);
-    WriteMonteCarloSection(file);
-    file.WriteLine(ResultMarker(n));
+    detail::WriteMonteCarloResultsHead(file, Model::T_Wang, n);
     for (int t = 1; t <= Store().Iterations - 1; ++t)
       file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
                      frame::PrintForm(d.Results[2].At(n, t)));
@@ -170,9 +166,7 @@ void ReadThibodeauxSection(frame::TextFileReader& file) {
                               &r.PorosityText, &r.ExposurePeriodText, &r.AirDiffusionText, &r.AirTemperatureText};
     for (size_t i = 0; i < f.size(); ++i) *targets[i] = frame::LTrim(f[i]);
     if (r.ExposureAverageResult.find("Monte") == std::string::npos) continue;
-    ReadMonteCarloSection(file);
-    TransferMonteCarloStore(Model::T_Wang, false);
-    ExpectMarker(file, ResultMarker(n).c_str());
+    detail::ReadMonteCarloResultsHead(file, Model::T_Wang, n);
     const int iterations = Store().Iterations;
     for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);
     for (int t = 1; t <= iterations - 1; ++t) {
