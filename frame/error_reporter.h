@@ -45,11 +45,20 @@ std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName 
 // range). A caller for which going on would present a failed command as done should leave instead.
 bool IsSilentResume(std::int32_t number);
 
-enum class SilentResume { Allowed, Leave };
+// Reports error in the general "Error" box even where the table resumes without a word, for the
+// steps of a calculation, where a skipped step would leave a failed run looking complete. Answers
+// kLeave.
+std::int16_t ReportCalculationError(const ErrorRecord& error, const std::string& fileName = {},
+                                    const std::string& chemicalName = {});
+
+// Allowed: an error the table resumes silently goes on with the next step. Leave: it ends the
+// procedure without a word (file commands). Report: it is shown and ends the procedure (the steps
+// of a calculation).
+enum class SilentResume { Allowed, Leave, Report };
 
 // One guarded step of a procedure: runs step; a failure is reported with fileName and chemicalName.
 // Returns true when the procedure goes on with its next step (no error, or the answer resume) and
-// false when it is to leave. With SilentResume::Leave a silently resumed error also leaves.
+// false when it is to leave.
 template <typename Step>
 bool GuardedStep(Step&& step, const std::string& fileName = {}, const std::string& chemicalName = {},
                  SilentResume silent = SilentResume::Allowed) {
@@ -59,6 +68,10 @@ bool GuardedStep(Step&& step, const std::string& fileName = {}, const std::strin
     return true;
   } catch (...) {
     error = CurrentError();
+  }
+  if (silent == SilentResume::Report && IsSilentResume(error.Number)) {
+    ReportCalculationError(error, fileName, chemicalName);
+    return false;
   }
   if (ReportError(error, fileName, chemicalName) != kResume) return false;
   return !(silent == SilentResume::Leave && IsSilentResume(error.Number));
