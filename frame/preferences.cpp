@@ -48,7 +48,7 @@ void SetDefaultPaths() {
   FrameState& s = App();
   const std::string suite = SuiteFolderWithoutSeparator();
   // Programs here carry no ".exe"; paths keep their case.
-  s.TextEditorPath = platform::DefaultTextEditor(s.WindowsFolder);
+  s.TextEditorPath = platform::DefaultTextEditor(s.WindowsFolder, suite);
   s.TemporaryDataPath = suite + "/charvo";
   s.ChemicalDatabasePath = suite + "/chemical/chemical.mdb";
   s.SurfaceDataPath = suite + "/surface/sampldat";
