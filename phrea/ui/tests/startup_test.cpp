@@ -3,6 +3,7 @@
 #include <QLocalSocket>
 
 #include "frame/basic.h"
+#include "frame/utilities.h"
 #include "phrea/ui/Main.h"
 #include "platform/help.h"
 #include "platform/process.h"
@@ -11,6 +12,7 @@
 namespace phrea::ui {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::UiTest;
 using platform::testing::ScriptedMessages;
 
@@ -64,6 +66,21 @@ TEST_F(Startup, CompleteSuiteStartsSilentlyWithItsFolders) {
   EXPECT_EQ(app.GraphProgramCommand, app.GraphProgramPath);
   EXPECT_EQ(app.GroundWaterDataPath, (suite / "phrea" / "sampldat").string());
   EXPECT_TRUE(main.vsElastic1->pixmap().isNull());  // no splash picture, no message
+}
+
+TEST_F(Startup, TheBuiltSuiteStartsEveryFamilyWithoutAWord) {
+  UseBuiltSuite();
+  if (fs::exists(suite / "orvane.ini")) GTEST_SKIP() << "preferences saved in the built suite decide its folders";
+  for (const char* family : {"", "Time Varying", "Unsaturated"}) {
+    SCOPED_TRACE(family);
+    State() = ProgramState{};
+    Main main(family, program.string());
+    EXPECT_TRUE(messages.Boxes().empty()) << (messages.Boxes().empty() ? "" : messages.Boxes()[0].prompt);
+    EXPECT_EQ(frame::App().GroundWaterDataPath, (suite / "phrea" / "sampldat").string());
+    EXPECT_TRUE(fs::is_directory(frame::App().GroundWaterDataPath));
+    EXPECT_TRUE(frame::FileExists(frame::App().TextEditorPath)) << frame::App().TextEditorPath;
+    EXPECT_FALSE(main.vsElastic1->pixmap().isNull()) << "the start picture";
+  }
 }
 
 TEST_F(Startup, BlankPreferencesTakeTheProgramsDefaults) {
