@@ -40,6 +40,10 @@ constexpr double kMmHgPerAtm = 760;
   throw std::runtime_error("line " + std::to_string(line) + ": " + what);
 }
 
+// A value as the air data files write it (15 significant digits), so that a chemical saved with a
+// model reads back equal to its database record.
+double AsWritten(double value) { return frame::Val(frame::ShortestText(value)); }
+
 // A cell of the table: empty is a missing value, anything else a finite number.
 double Cell(const std::vector<std::string>& cells, Column column, size_t line) {
   const std::string text = frame::Trim(cells[column]);
@@ -47,7 +51,7 @@ double Cell(const std::vector<std::string>& cells, Column column, size_t line) {
   if (!frame::IsNumeric(text)) Refuse(line, "column " + std::to_string(column + 1) + " is not a number: " + text);
   const double value = frame::Val(text);
   if (!std::isfinite(value)) Refuse(line, "column " + std::to_string(column + 1) + " is out of range: " + text);
-  return value;
+  return AsWritten(value);
 }
 
 std::vector<air::ChemicalProperties> ReadChemicalTable(const std::string& path) {
@@ -74,7 +78,7 @@ std::vector<air::ChemicalProperties> ReadChemicalTable(const std::string& path) 
     if (!names.insert(frame::UCase(c.ChemicalName)).second) Refuse(line, "listed twice: " + c.ChemicalName);
     c.MolecularWeight = Cell(cells, kWeight, line);
     const double vapor = Cell(cells, kVaporMmHg, line);
-    c.VaporPressure = vapor == kMissing ? kMissing : vapor / kMmHgPerAtm;
+    c.VaporPressure = vapor == kMissing ? kMissing : AsWritten(vapor / kMmHgPerAtm);
     c.Solubility = Cell(cells, kSolubility, line);
     c.HenryCoefficient = Cell(cells, kHenryDimensionless, line);
     c.Koc = Cell(cells, kKoc, line);

@@ -1,6 +1,7 @@
 // The chemical database the build ships: filled from the project's chemical table, read back through
 // the program's lookup, and never made over an existing database.
 #include <array>
+#include <cmath>
 #include <fstream>
 
 #include "air/core/chemicals.h"
@@ -88,7 +89,8 @@ TEST_F(ShippedChemicalDatabase, TheLookupGivesEveryFieldAsTheTableStatesIt) {
     ASSERT_EQ(GetChemicalProperties(c.name, record), c.name);
     EXPECT_EQ(record.ChemicalName, c.name);
     for (int p = 0; p < kPropertyCount; ++p)
-      EXPECT_DOUBLE_EQ(record.Property(p), c.values[static_cast<size_t>(p)]) << c.name << ": " << kChemicalFields[p + 1];
+      EXPECT_NEAR(record.Property(p), c.values[static_cast<size_t>(p)], 1e-14 * std::fabs(c.values[static_cast<size_t>(p)]))
+          << c.name << ": " << kChemicalFields[p + 1];
   }
   ChemicalProperties untouched = Chemical("Kept");
   EXPECT_EQ(GetChemicalProperties("Butadiene 1,3-", untouched), kNoChemicalFound);
@@ -142,7 +144,7 @@ TEST_F(ShippedChemicalDatabase, AFaultyTableLeavesNoDatabase) {
   ASSERT_EQ(RunChemicalDatabaseTool(database, Table(good), &errors), 0) << errors;
   const std::optional<ChemicalProperties> c = ChemicalDatabase(database).Find("Ethane, chloro-");
   ASSERT_TRUE(c);
-  EXPECT_DOUBLE_EQ(c->VaporPressure, 1010.0 / 760);
+  EXPECT_NEAR(c->VaporPressure, 1010.0 / 760, 1e-14);
   EXPECT_DOUBLE_EQ(c->HenryCoefficient, 0.45);
   EXPECT_DOUBLE_EQ(c->HenryConstantRef, 0.0111);
   EXPECT_DOUBLE_EQ(c->Koc, 21.73);
