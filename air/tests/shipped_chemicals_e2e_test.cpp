@@ -19,6 +19,7 @@
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/montecarlo/montecarlo.h"
+#include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/core/tests/shipped_database.h"
 #include "air/ui/AirMain.h"
@@ -282,6 +283,103 @@ TEST_F(ShippedChemicalsEndToEnd, ANewAnalystCalculatesSavesAndReopensWithTheShip
   });
   main->ChemicalsClick();
   EXPECT_EQ(listed, picked);
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().title << ": " << messages.Last().prompt;
+}
+
+// The chemical names each model's record keeps of chemical n ("" for a model that keeps none).
+std::string RecordName(Model model, int n) {
+  switch (model) {
+    case Model::Farmers: return ::air::soil::FarmersOf(n).ChemicalNameText;
+    case Model::T_Wang: return ::air::soil::ThibodeauxOf(n).ChemicalNameText;
+    case Model::Cowherd: return ::air::soil::CowherdOf(n).ChemicalNameText;
+    case Model::Jury: return ::air::soil::JuryOf(n).ChemicalNameText;
+    case Model::Volatilization: return ::air::boxgas::VolatilRecordOf(n).ChemicalName;
+    case Model::Box: return ::air::boxgas::BoxRecordOf(n).ChemicalName;
+    case Model::Gaussian: return ::air::gaussian::RecordOf(n).ChemicalName;
+    case Model::Indoor: return ::air::indoor::IndoorRecords().at(static_cast<size_t>(n)).ChemicalName;
+    default: return "";
+  }
+}
+
+// Save As of a new model's window, through its own File menu.
+void SaveAs(QDialog& window) {
+  if (auto* w = dynamic_cast<models*>(&window)) w->MenuFileClick(30);
+  else if (auto* w = dynamic_cast<boxgas::VolatilForm*>(&window)) w->MnuFileClick(30);
+  else if (auto* w = dynamic_cast<boxgas::BoxForm*>(&window)) w->MnuFileClick(4);
+  else if (auto* w = dynamic_cast<DataForm*>(&window)) w->MenuFileClick(30);
+  else if (auto* w = dynamic_cast<IndoorModelForm*>(&window)) w->MenuFileClick(30);
+  else ADD_FAILURE() << NameOf(&window);
+}
+
+TEST_F(ShippedChemicalsEndToEnd, NamesWithCommasComeBackWholeFromEveryModelFile) {
+  // The landfill gas file carries only its pseudo-chemical.
+  const std::vector<std::string> picked = {"Butadiene, 1,3-", "Trichloroethane, 1,1,1-"};
+  std::vector<ChemicalProperties> shipped(2);
+  for (size_t i = 0; i < 2; ++i) ASSERT_EQ(GetChemicalProperties(picked[i], shipped[i]), picked[i]);
+  struct Case {
+    int index;
+    const char* file;
+  };
+  const Case cases[] = {{10, "a.frm"}, {20, "b.tbx"}, {30, "c.cwh"}, {40, "d.jry"},
+                        {48, "f.vol"}, {50, "g.box"}, {60, "h.gas"}, {70, "i.ind"}};
+  for (const Case& c : cases) {
+    const Model model = FindModelByIndex(c.index)->model;
+    const std::string file = (root / c.file).string();
+    Start();
+    New(c.index, picked, [&](QDialog& window) {
+      dialogs.ChooseFile(file);
+      SaveAs(window);
+    });
+    ASSERT_TRUE(testing::fs::exists(file)) << c.file;
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(frame::Trim(RecordName(model, n)), picked[static_cast<size_t>(n - 1)]) << c.file;
+
+    Start();
+    std::vector<std::string> names;
+    Open(c.index, file, [&](QDialog&) {
+      for (int n = 1; n <= 2; ++n) names.push_back(frame::Trim(RecordName(model, n)));
+    });
+    EXPECT_EQ(SelectedNames(), picked) << c.file;
+    EXPECT_EQ(names, picked) << c.file;
+    ASSERT_GE(Air().SelectedChemicals.size(), 2u);
+    EXPECT_EQ(std::vector<ChemicalProperties>(Air().SelectedChemicals.begin(), Air().SelectedChemicals.begin() + 2),
+              shipped)
+        << c.file;
+  }
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().title << ": " << messages.Last().prompt;
+}
+
+TEST_F(ShippedChemicalsEndToEnd, NamesWithCommasComeBackWholeFromTheUnsaturatedJuryFile) {
+  const std::vector<std::string> picked = {"Butadiene, 1,3-", "Trichloroethane, 1,1,1-"};
+  const std::string file = (root / "column.jur").string();
+  main = std::make_unique<AirMain>("Unsaturated", program.string());
+  std::function<void(QWidget*)> answer = [&](QWidget* w) {
+    if (auto* chemicals = dynamic_cast<chemicalfrm*>(w)) {
+      for (const std::string& name : picked) chemicals->RowSelectorClicked(RowOf(*chemicals, name), true);
+      WhenModal(answer);
+      chemicals->OkAction();
+      return;
+    }
+    dialogs.ChooseFile(file);
+    SaveAs(*static_cast<QDialog*>(w));
+    w->close();
+  };
+  WhenModal(answer);
+  main->mnuFile(60)->trigger();  // File > New: the Jury model
+  ASSERT_TRUE(testing::fs::exists(file));
+
+  main.reset();
+  Air() = AirProgramState{};
+  ClearAirModelData("Jury");
+  main = std::make_unique<AirMain>("Unsaturated", program.string());
+  dialogs.ChooseFile(file);
+  std::vector<std::string> names;
+  WhenModal([&](QWidget* w) {
+    for (int n = 1; n <= 2; ++n) names.push_back(frame::Trim(::air::soil::JuryOf(n).ChemicalNameText));
+    w->close();
+  });
+  main->mnuFile(80)->trigger();  // File > Open
+  EXPECT_EQ(SelectedNames(), picked);
+  EXPECT_EQ(names, picked);
   EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().title << ": " << messages.Last().prompt;
 }
 
