@@ -59,10 +59,7 @@ class ShippedChemicalsEndToEnd : public testing::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     // The suite as the build lays it out: the shipped database in place of the fixture's.
-    testing::fs::remove(database);
-    std::string errors;
-    ASSERT_EQ(::air::testing::RunChemicalDatabaseTool(database, ::air::testing::kShippedChemicalTable, &errors), 0)
-        << errors;
+    ASSERT_EQ(::air::testing::InstallShippedDatabase(database), "");
     ::air::soil::InstallSoilModelBodies();
     ::air::boxgas::InstallBoxGasModels();
     ::air::gaussian::InstallGaussianModel();

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <filesystem>
 #include <string>
 
 namespace air::testing {
@@ -18,6 +19,15 @@ inline int RunChemicalDatabaseTool(const std::string& database, const std::strin
   if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit) return -1;
   if (errors) *errors = tool.readAllStandardError().toStdString();
   return tool.exitCode();
+}
+
+// Puts the shipped database at database in place of any file there; empty, or what went wrong.
+inline std::string InstallShippedDatabase(const std::string& database) {
+  std::filesystem::remove(database);
+  std::filesystem::create_directories(std::filesystem::path(database).parent_path());
+  std::string errors;
+  const int code = RunChemicalDatabaseTool(database, kShippedChemicalTable, &errors);
+  return code == 0 ? std::string() : "exit code " + std::to_string(code) + ": " + errors;
 }
 
 }  // namespace air::testing

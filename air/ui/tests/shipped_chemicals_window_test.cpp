@@ -16,10 +16,7 @@ class ShippedChemicalWindow : public testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    testing::fs::remove(database);
-    std::string errors;
-    ASSERT_EQ(::air::testing::RunChemicalDatabaseTool(database, ::air::testing::kShippedChemicalTable, &errors), 0)
-        << errors;
+    ASSERT_EQ(::air::testing::InstallShippedDatabase(database), "");
     frame::App().ChemicalDatabasePath = database;
   }
   static int RowOf(const chemicalfrm& form, const std::string& name) {
