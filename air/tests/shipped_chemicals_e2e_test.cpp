@@ -238,7 +238,8 @@ TEST_F(ShippedChemicalsEndToEnd, ANewAnalystCalculatesSavesAndReopensWithTheShip
     EXPECT_EQ(w.MainCaption(), "Trichloroethylene");
     w.txtParams(0)->setText("10");
     w.CalculateClick();
-    for (int n = 1; n <= 2; ++n) indoor.push_back(::air::indoor::IndoorRecords()[static_cast<size_t>(n)].BuildingConcentration);
+    for (int n = 1; n <= 2; ++n)
+      indoor.push_back(::air::indoor::IndoorRecords()[static_cast<size_t>(n)].BuildingConcentration);
     dialogs.ChooseFile(indoorFile);
     w.MenuFileClick(30);
   });
@@ -328,7 +329,8 @@ TEST_F(ShippedChemicalsEndToEnd, NamesWithCommasComeBackWholeFromEveryModelFile)
       SaveAs(window);
     });
     ASSERT_TRUE(testing::fs::exists(file)) << c.file;
-    for (int n = 1; n <= 2; ++n) EXPECT_EQ(frame::Trim(RecordName(model, n)), picked[static_cast<size_t>(n - 1)]) << c.file;
+    for (int n = 1; n <= 2; ++n)
+      EXPECT_EQ(frame::Trim(RecordName(model, n)), picked[static_cast<size_t>(n - 1)]) << c.file;
 
     Start();
     std::vector<std::string> names;

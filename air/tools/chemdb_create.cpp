@@ -32,7 +32,7 @@ constexpr const char* kHeader =
 enum Column { kName, kCas, kWeight, kVaporMmHg, kSolubility, kHenryConstant, kHenryDimensionless, kAirDiffusion,
               kWaterDiffusion, kBoilingPoint, kCriticalTemperature, kEnthalpy, kKoc, kColumnCount };
 
-constexpr double kMissing = -1;          // the suite's mark of a value the source does not give
+constexpr double kMissing = -1;               // the suite's mark of a value the source does not give
 constexpr double kTableTemperature = 298.15;  // the table's values are at 25 °C
 constexpr double kMmHgPerAtm = 760;
 

@@ -88,9 +88,11 @@ TEST_F(ShippedChemicalDatabase, TheLookupGivesEveryFieldAsTheTableStatesIt) {
     ChemicalProperties record;
     ASSERT_EQ(GetChemicalProperties(c.name, record), c.name);
     EXPECT_EQ(record.ChemicalName, c.name);
-    for (int p = 0; p < kPropertyCount; ++p)
-      EXPECT_NEAR(record.Property(p), c.values[static_cast<size_t>(p)], 1e-14 * std::fabs(c.values[static_cast<size_t>(p)]))
+    for (int p = 0; p < kPropertyCount; ++p) {
+      const double expected = c.values[static_cast<size_t>(p)];
+      EXPECT_NEAR(record.Property(p), expected, 1e-14 * std::fabs(expected))
           << c.name << ": " << kChemicalFields[p + 1];
+    }
   }
   ChemicalProperties untouched = Chemical("Kept");
   EXPECT_EQ(GetChemicalProperties("Butadiene 1,3-", untouched), kNoChemicalFound);
@@ -117,7 +119,8 @@ TEST_F(ShippedChemicalDatabase, AnExistingDatabaseIsNeverReplaced) {
 }
 
 TEST_F(ShippedChemicalDatabase, AFaultyTableLeavesNoDatabase) {
-  const std::string good = "\"Ethane, chloro-\",75-00-3,64.514,1010.0,6710.0,0.0111,0.45,0.1,1.2e-05,285.3,460.4,5879.0,21.73\n";
+  const std::string good =
+      "\"Ethane, chloro-\",75-00-3,64.514,1010.0,6710.0,0.0111,0.45,0.1,1.2e-05,285.3,460.4,5879.0,21.73\n";
   struct Case {
     std::string table;
     const char* message;
