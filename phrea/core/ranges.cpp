@@ -34,11 +34,12 @@ std::string BeforeBlank(const std::string& t) {
   return t.substr(0, b);
 }
 
-bool IsContinuousPoint(const std::string& kind) {
+}  // namespace
+
+bool IsContinuousPoint(const std::string& sourceKind) {
+  const std::string kind = frame::LCase(frame::Trim(sourceKind));
   return kind == "continuous point" || kind == "continuous / point";
 }
-
-}  // namespace
 
 double RangeMinimum(const std::string& text) { return frame::Val(BeforeColon(frame::Trim(text))); }
 

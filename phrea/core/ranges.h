@@ -35,6 +35,9 @@ std::string LegacyRangeText(const std::string& line);
 
 // Help context id of a model window for the model's name and kinds (3100 when no model is chosen).
 int HelpContextId(const ModelData& model);
+// The source kind names the continuous point source ("Continuous Point" or "Continuous / Point",
+// compared trimmed and in any case).
+bool IsContinuousPoint(const std::string& sourceKind);
 // Help > Contents of the main window: 3110, 3120, 3130, 3200, 3300 or 3100 by ModelName.
 int ContentsHelpContextId(const std::string& modelName);
 

@@ -228,6 +228,9 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
     box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     line->addWidget(label);
     line->addWidget(box, 1);
     texts->addLayout(line);
@@ -358,6 +361,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     QLineEdit* box = Text(d, i);
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
+    OnUserEdit(box, this, [this, d = d] { MarkInputsChanged(d); });
     connect(box, &QLineEdit::textChanged, this, [box] {
       const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
       QPalette palette = box->palette();
@@ -640,7 +644,7 @@ void MCInputForm::holdDataSet() {
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
   m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
   m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());

@@ -21,6 +21,7 @@
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -54,12 +55,6 @@ bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResu
 
 int DimensionOf(const std::string& name) { return ModelDimension(name); }
 bool& MultiOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedMulti1D + d - 1)]; }
-
-// Focus changes of window activation and pop-up menus are no entry into or exit from a box.
-bool IgnoredFocusReason(QEvent* event) {
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
@@ -335,12 +330,18 @@ void MCInputForm::Calculate() {
   bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
   if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
   // A chain that cannot be decoupled has been reported; nothing is computed from stale sources.
+  if (goOn && chainChecked_ && frame::Contains(Std(monteCarloElastic_->text()), "Monte"))
+    goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true)));
   if (goOn && chainChecked_) {
-    calculateRoutine();
-    frame::GuardedStep([this] { ShowPointResults(); });
-    if (State().DataState == 1) State().DataState = 2;
-    menuFile(30)->setEnabled(true);
-    menuFile(40)->setEnabled(true);
+    if (calculateRoutine()) {
+      frame::GuardedStep([this] { ShowPointResults(); });
+      if (State().DataState == 1) State().DataState = 2;
+      menuFile(30)->setEnabled(true);
+      menuFile(40)->setEnabled(true);
+    } else {
+      // A stopped or failed run leaves no results that belong to the inputs.
+      MarkInputsChanged(ActiveDimension());
+    }
     RefreshResultsMenu();
     ShowMonteCarloState();
   }
@@ -379,7 +380,7 @@ bool MCInputForm::calculateRoutine() {
   } catch (...) {
     const frame::ErrorRecord error = frame::CurrentError();
     restore();
-    frame::ReportError(error);
+    frame::ReportCalculationError(error);
     return false;
   }
   restore();
@@ -894,7 +895,6 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
         PostTab();
         return true;
       }
-      if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
     }
     return QDialog::eventFilter(watched, event);
   }
@@ -937,7 +937,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
       int code = key->text().at(0).unicode();
       frame::FilterNumericKey(code);
-      MarkInputsChanged(d);
+      if (IsTypingKey(key)) MarkInputsChanged(d);
       if (code == 0) return true;
       break;
     }

@@ -242,6 +242,9 @@ QWidget* inputForm::BuildHeader() {
     box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     line->addWidget(label);
     line->addWidget(box, 1);
     texts->addLayout(line);
@@ -336,6 +339,7 @@ QWidget* inputForm::BuildTabSet(int d) {
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, d, i] { BoxChanged({d, i}); });
+    OnUserEdit(box, this, [this] { MarkInputsChanged(); });
   }
   tabs->hide();
   return tabs;
@@ -666,7 +670,7 @@ void inputForm::holdDataSet() {
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
   m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
   m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());

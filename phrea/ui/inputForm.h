@@ -180,7 +180,7 @@ class inputForm : public QDialog,
   void FocusGrid(int dimension);
 
   // Calculation.
-  void calculateRoutine();
+  bool calculateRoutine();  // false when stopped or failed
   bool calculateDimension(int dimension);  // false when stopped or failed
   void ScaleBySourceSample(int32_t count);
 

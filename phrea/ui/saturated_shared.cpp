@@ -1,6 +1,11 @@
 #include "phrea/ui/saturated_shared.h"
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,7 +43,27 @@ std::string TimeUnitText(int index) {
 
 std::string UnitKey(const std::string& caption) { return frame::LCase(frame::ReplaceFirst("&", "", caption)); }
 
-bool IsContinuousPoint(const std::string& kind) { return kind == "Continuous Point" || kind == "Continuous / Point"; }
+bool IgnoredFocusReason(QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+bool IsTypingKey(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
+  const QString text = event->text();
+  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
+}
+
+void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited) {
+  QObject::connect(box, &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
+}
+
+void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited) {
+  // setPlainText replaces the text with undo switched off; every edit of the user is undoable.
+  QObject::connect(box, &QPlainTextEdit::textChanged, context, [box, edited = std::move(edited)] {
+    if (box->document()->isUndoRedoEnabled()) edited();
+  });
+}
 
 std::string MissingValueMessage(const std::string& caption) {
   return "No input value has been given for " + caption + "." + kCR + kCR + kProperInputValue;
@@ -105,6 +130,14 @@ bool AskResultsNotUpdated() {
                               kCR + kCR + "Do you want to continue ?",
                           platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
                           "Results Not Updated") != platform::vbNo;
+}
+
+bool HasMonteCarloDraws(int iterationCount) {
+  if (iterationCount >= 2) return true;
+  platform::MsgBox("No Monte Carlo values have been generated for the variables using the Monte Carlo simulation." +
+                       kCR + kCR + "Please select Generate from the Monte Carlo menu before choosing Calculate.",
+                   platform::vbExclamation, "No Monte Carlo Simulation");
+  return false;
 }
 
 QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,

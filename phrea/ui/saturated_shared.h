@@ -11,8 +11,12 @@
 class QMenuBar;
 
 class QAction;
+class QEvent;
+class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QObject;
+class QPlainTextEdit;
 
 namespace phrea::ui {
 
@@ -23,7 +27,17 @@ std::string TimeUnitText(int index);
 // A menu caption compared as a stored unit: without its first "&", in lower case.
 std::string UnitKey(const std::string& caption);
 
-bool IsContinuousPoint(const std::string& sourceKind);  // "Continuous Point" or "Continuous / Point"
+// A focus event of window activation or of a pop-up menu: no entry into or exit from a box.
+bool IgnoredFocusReason(QEvent* event);
+
+// A key of typing into a box (a printable character, Backspace or Delete), as against Tab, Shift+Tab,
+// Esc, Enter and the other keys that move the focus or command the window.
+bool IsTypingKey(const QKeyEvent* event);
+
+// Calls edited after every edit the user makes in box (typing, Delete, Backspace, paste, cut, drop,
+// undo); a text the program sets is none, and neither is a key that only moves the focus.
+void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited);
+void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited);
 
 // Titles and texts of the box validation messages (caption: the panel caption trimmed).
 inline constexpr const char* kNoInputData = "No input data";
@@ -59,6 +73,10 @@ RangeColumns PrintableRange(const std::string& range);
 
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();
+
+// Calculate! of a Monte Carlo run: true when the store holds draws (an iteration count of at least
+// 2); else the "No Monte Carlo Simulation" message asks for Generate first and the answer is false.
+bool HasMonteCarloDraws(int iterationCount);
 
 // Adds item index of a model window's menu array: caption, shortcut and the window's handler. A
 // checkable item is checked by its command, not by the click itself.

@@ -320,6 +320,9 @@ QWidget* tedisform::BuildHeader() {
     box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     line->addWidget(label);
     line->addWidget(box, 1);
     texts->addLayout(line);
@@ -333,6 +336,7 @@ void tedisform::ConnectBoxes() {
   for (int index : kBoxes) {
     QLineEdit* box = Text2(index);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [this] { MarkTimeVaryingInputsChanged(); });
     connect(box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
       const bool marker = text.contains("Monte Carlo");
       SetTextColour(Text2(index), marker ? "rgb(255,0,0)" : Text2(index)->hasFocus() ? "rgb(0,0,255)" : "black");
@@ -618,7 +622,7 @@ void tedisform::holdDataSet() {
   auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
   m.ModelName = Std(modelE_->text());
   m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
   m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
@@ -682,6 +686,11 @@ void tedisform::Calculate() {
   try {
     holdDataSet();
     const bool monteCarlo = monteCarloElastic_->text() == "Monte Carlo";
+    if (monteCarlo && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(state))) {
+      RestoreWindow();
+      return;
+    }
+    stopAnswered_ = false;
     Hourglass();
     helpPanelTag_ = Std(helpPanel_->text());
     helpPanel_->setText(" Computation Status:");
@@ -696,8 +705,15 @@ void tedisform::Calculate() {
     timevarying::RunTimeVaryingModel(state, monteCarlo,
                                      [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); });
     running_ = false;
-    state.ModelChangedFlags[ChangedTimeVarying] = false;
     DefaultPointer();
+    if (stopAnswered_) {
+      // A stopped run leaves no results that belong to the inputs.
+      state.ModelChangedFlags[ChangedTimeVarying] = true;
+      MarkTimeVaryingInputsChanged();
+      RestoreWindow();
+      return;
+    }
+    state.ModelChangedFlags[ChangedTimeVarying] = false;
     ModelData& m = state.ModelData;
     if (monteCarloElastic_->text().contains("Monte")) {
       m.ResultKind = "Monte Carlo";
@@ -714,13 +730,22 @@ void tedisform::Calculate() {
     running_ = false;
     const frame::ErrorRecord error = frame::CurrentError();
     RestoreWindow();
-    frame::ReportError(error);
+    frame::ReportCalculationError(error);
     return;
   }
   RestoreWindow();
 }
 
-void tedisform::StopClick() { frame::AskStopCalculation(); }
+void tedisform::MarkTimeVaryingInputsChanged() {
+  State().DataState = 1;
+  menuFile(20)->setEnabled(false);
+  menuFile(30)->setEnabled(false);
+  UpdateResultsMenu();
+}
+
+void tedisform::StopClick() {
+  if (frame::AskStopCalculation()) stopAnswered_ = true;
+}
 
 void tedisform::HelpClick() {
   const std::string folder = platform::CurrentFolder();
@@ -897,7 +922,7 @@ void tedisform::MenuFileClick(int index) {
   switch (index) {
     case 10: {
       bool opened = false;
-      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName); }) &&
+      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName, "Time Varying"); }) &&
           opened) {
         guarded([this] { setDisplay(); });
         guarded([this] { showDataSet(); });
@@ -1047,10 +1072,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        State().DataState = 1;
-        menuFile(20)->setEnabled(false);
-        menuFile(30)->setEnabled(false);
-        UpdateResultsMenu();
+        if (IsTypingKey(key)) MarkTimeVaryingInputsChanged();
         return code == 0;
       }
       return false;
@@ -1079,7 +1101,6 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
       }
       return false;
     }

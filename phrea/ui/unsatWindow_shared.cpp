@@ -28,6 +28,7 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/unsat/unsat.h"
@@ -171,6 +172,9 @@ void UnsatWindow::BuildWindow() {
     headerBoxes_[i]->setObjectName(names[i]);
     headerBoxes_[i]->setFixedHeight(40);
     headerBoxes_[i]->installEventFilter(this);
+    OnUserEdit(headerBoxes_[i], this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     header->addWidget(headerLabels_[i], i, 0);
     header->addWidget(headerBoxes_[i], i, 1);
   }
@@ -199,6 +203,7 @@ void UnsatWindow::BuildWindow() {
     if (i == 13) continue;
     QLineEdit* box = Text1(i);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [this] { MarkInputsChanged(); });
     connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
       box->setStyleSheet(text.contains("Monte Carlo") ? "color: red;" : "");
     });
@@ -719,7 +724,7 @@ void UnsatWindow::holdDataSet() {
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
   m.Title = frame::Trim(Std(headerBoxes_[0]->toPlainText()));
-  m.Author = frame::Trim(Std(headerBoxes_[1]->toPlainText()));
+  m.Author = AuthorLine(Std(headerBoxes_[1]->toPlainText()));
   m.Comments = frame::Trim(Std(headerBoxes_[2]->toPlainText()));
   for (int k : {10, 20, 30, 40}) {
     if (menuLength(k)->isChecked()) m.LengthUnit = Std(menuLength(k)->text());
@@ -859,7 +864,14 @@ void UnsatWindow::BoxLostFocus(int index) {
   }
   if (index == 3 || index == 4) {
     double minimum, maximum, interval, constant = 0;
-    ParseRange(text, minimum, maximum, interval, constant);
+    // A range of more points than a grid holds is reported ("Overflow") and the box keeps the focus.
+    if (!frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
+                            frame::SilentResume::Report)) {
+      tab_->setCurrentIndex(0);
+      QLineEdit* box = Text1(index);
+      if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+      return;
+    }
     Text1(index == 3 ? 6 : 7)->setText(Q(Print(constant)));
   }
 }
@@ -874,11 +886,15 @@ bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
   frame::App().ModifierKeyDown = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   int key = event->text().isEmpty() ? 8 : static_cast<int>(event->text().at(0).unicode());
   frame::FilterNumericKey(key);
+  if (IsTypingKey(event)) MarkInputsChanged();
+  return key == 0;
+}
+
+void UnsatWindow::MarkInputsChanged() {
   State().DataState = 1;
   UpdateResultsMenu();
   menuFile(30)->setEnabled(false);
   menuFile(40)->setEnabled(false);
-  return key == 0;
 }
 
 void UnsatWindow::PanelClick(int index) {
@@ -941,7 +957,6 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        if (State().DataState == 0) State().DataState = 2;
       }
     }
   }
@@ -1218,28 +1233,57 @@ void UnsatWindow::Calculate() {
   ProgramState& state = State();
   frame::GuardedStep([&] { montecarlo::WarnNotNormalized(state); });
   tab_->setCurrentIndex(0);
+  runIncomplete_ = false;
+  stopAnswered_ = false;
   if (frame::GuardedStep([this] { holdDataSet(); })) {
+    if (UsesMonteCarlo() &&
+        !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated))) {
+      mainElastic_->setEnabled(true);
+      DefaultPointer();
+      return;
+    }
     if (!multi_) {
       calculateRoutine([this] { return RunSolution(); });
     } else {
       const bool monteCarlo = Std(monteCarloElastic_->text()).find("Monte Carlo") != std::string::npos;
       state.ChainStopRequested = false;
+      bool chainDone = false;
       frame::GuardedStep([&] {
-        CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo, [this] { calculateRoutine([this] { return RunSolution(); }); });
-      });
-      ShowChainPointResults();
+        chainDone = CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo,
+                                        [this] { calculateRoutine([this] { return RunSolution(); }); });
+      }, {}, {}, frame::SilentResume::Report);
+      if (!chainDone) runIncomplete_ = true;
+      if (!runIncomplete_) ShowChainPointResults();
     }
+  } else {
+    mainElastic_->setEnabled(true);
+    DefaultPointer();
+    return;
   }
-  if (state.DataState == 1) state.DataState = 2;
-  menuFile(30)->setEnabled(true);
-  menuFile(40)->setEnabled(true);
-  UpdateResultsMenu();
-  LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
-                             ? QString("Monte Carlo")
-                             : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+  if (runIncomplete_) {
+    // A stopped or failed run leaves no results that belong to the inputs.
+    (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = true;
+    MarkInputsChanged();
+    LabelResult()->setText("Result");
+  } else {
+    if (state.DataState == 1) state.DataState = 2;
+    menuFile(30)->setEnabled(true);
+    menuFile(40)->setEnabled(true);
+    UpdateResultsMenu();
+    LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
+                               ? QString("Monte Carlo")
+                               : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+  }
   SetResultPanel();
   mainElastic_->setEnabled(true);
   DefaultPointer();
+}
+
+bool UnsatWindow::UsesMonteCarlo() {
+  if (multi_) return Std(monteCarloElastic_->text()).find("Monte") != std::string::npos;
+  std::vector<std::string> texts;
+  for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
+  return UnsatUsesMonteCarlo(State(), texts);
 }
 
 void UnsatWindow::calculateRoutine(const std::function<void()>& run) {
@@ -1273,8 +1317,9 @@ void UnsatWindow::calculateRoutine(const std::function<void()>& run) {
     }
   } catch (...) {
     const frame::ErrorRecord error = frame::CurrentError();
+    runIncomplete_ = true;
     restore();
-    frame::ReportError(error);
+    frame::ReportCalculationError(error);
     return;
   }
   restore();
@@ -1284,13 +1329,7 @@ bool UnsatWindow::RunSolution() {
   ProgramState& state = State();
   UnsatRunOptions options;
   options.chain = multi_;
-  if (multi_) {
-    options.monteCarlo = Std(monteCarloElastic_->text()).find("Monte") != std::string::npos;
-  } else {
-    std::vector<std::string> texts;
-    for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
-    options.monteCarlo = UnsatUsesMonteCarlo(state, texts);
-  }
+  options.monteCarlo = UsesMonteCarlo();
   options.progress = WindowProgress(multi_ ? nullptr : this, multi_ ? this : nullptr);
   options.drawProgress = [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); };
   bool rootFailed = false;
@@ -1301,9 +1340,11 @@ bool UnsatWindow::RunSolution() {
     completed = RunUnsatSolution(state, Drivers(), Unsat(), options);
   } catch (...) {
     DefaultPointer();
-    frame::ReportError(frame::CurrentError());
+    frame::ReportCalculationError(frame::CurrentError());
     completed = false;
   }
+  completed = completed && !stopAnswered_;
+  if (!completed) runIncomplete_ = true;
   if (rootFailed) tab_->setCurrentIndex(FieldPage());
   (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = !completed;
   DefaultPointer();
@@ -1312,6 +1353,7 @@ bool UnsatWindow::RunSolution() {
 
 void UnsatWindow::StopClick() {
   const bool stop = frame::AskStopCalculation();
+  if (stop) stopAnswered_ = true;
   if (multi_) State().ChainStopRequested = stop;
 }
 

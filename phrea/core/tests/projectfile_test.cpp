@@ -59,7 +59,8 @@ class ProjectFile : public ::testing::Test {
           },
           [this, tag](ProgramState&, bool toWorkingSet) {
             log.push_back(std::string(toWorkingSet ? "to working set " : "from working set ") + tag);
-          }});
+          },
+          {}});
     }
     RegisterMonteCarloSection(MonteCarloSectionIO{
         [](frame::TextFileWriter& f, ProgramState&) {
@@ -406,11 +407,11 @@ TEST(DataFileDialog, TablesByChooserAndModel) {
   } cases[] = {
       {DataFileChooser::AllKinds, "Two Dimensional", true, true, true, 6, ".mc2", ""},
       {DataFileChooser::AllKinds, "Two Dimensional", true, false, true, 6, ".mc2", "*.mc2"},
-      {DataFileChooser::AllKinds, "", false, false, true, 9, ".U1D", "*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3"},
-      {DataFileChooser::AllKinds, "Unsaturated", false, false, true, 3, ".U1D", "*.U1D"},
+      {DataFileChooser::AllKinds, "", false, false, true, 9, ".u1d", "*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3"},
+      {DataFileChooser::AllKinds, "Unsaturated", false, false, true, 3, ".u1d", "*.u1d"},
       {DataFileChooser::SingleChemical, "Three Dimensional", true, false, false, 4, ".tri", "*.one;*.two;*.tri"},
       {DataFileChooser::MultiChemical, "One Dimensional", true, true, false, 1, ".mc1", ""},
-      {DataFileChooser::MultiChemical, "Unsaturated One Dimensional", false, false, true, 1, ".MCU", "*.MCU"},
+      {DataFileChooser::MultiChemical, "Unsaturated One Dimensional", false, false, true, 1, ".mcu", "*.mcu"},
       {DataFileChooser::MultiChemical, "Time Varying", false, false, true, 1, ".var", "*.var"},
   };
   for (auto& c : cases) {
