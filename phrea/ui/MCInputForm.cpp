@@ -547,8 +547,12 @@ void MCInputForm::ShowModelData() {
 
   const int d = ActiveDimension();
   if (d != 0) {
-    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
+    bool boxMarked = false;  // any box of the layout holds a marker
+    auto set = [this, d, &has, &boxMarked](int index, const std::string& value) {
+      boxMarked = boxMarked || has(value);
+      Text(d, index)->setText(Q(frame::FormatByMagnitude(value)));
+    };
     const bool continuous = frame::Contains(m.SourceKind, "Continuous");
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
     bool monte = false;
@@ -614,6 +618,14 @@ void MCInputForm::ShowModelData() {
       set(20, m.AquiferThickness);
       set(22, m.Retardation);
     }
+    // Drawn chain cells (a file read sets no flag): decay rates or yields, source concentrations.
+    auto anyMarked = [&has](const std::vector<std::string>& cells) {
+      return std::any_of(cells.begin(), cells.end(), has);
+    };
+    const ChemicalArrays& chain = state.ChemicalArrays;
+    if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
+    if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
+    monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
     monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) set(box, *field);

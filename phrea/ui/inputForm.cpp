@@ -847,8 +847,8 @@ void inputForm::MenuLengthClick(int index) {
     }
   }
   menuLength(index)->setChecked(found);
-  // Before the model has been shown the model label is still empty: the model's name tells the set.
-  const int d = DimensionOfModelE() != 0 ? DimensionOfModelE() : ActiveDimension();
+  // RelabelUnits rewrites the labels of the model's dimension: their own unit is the old one.
+  const int d = ActiveDimension() != 0 ? ActiveDimension() : DimensionOfModelE();
   const std::string oldUnit = Std(LengthUnitOf(d));
   const std::string newUnit = LengthUnitText(index);
   if (newUnit == oldUnit || oldUnit.empty()) return;
@@ -867,7 +867,11 @@ void inputForm::MenuTimeClick(int index) {
     }
   }
   menuTime(index)->setChecked(true);
-  const std::string oldUnit = TimeUnitText(previous);
+  // The labels RelabelUnits rewrites (those of the model's dimension) say their own unit: the menu
+  // may have shown another dimension's last.
+  const int d = ActiveDimension() != 0 ? ActiveDimension() : DimensionOfModelE();
+  const std::string labelled = d == 0 ? std::string() : frame::Trim(UnitCaption(d, d == 1 ? 4 : 3));
+  const std::string oldUnit = labelled.empty() ? TimeUnitText(previous) : labelled;
   const std::string newUnit = TimeUnitText(index);
   if (oldUnit == newUnit) return;
   RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);

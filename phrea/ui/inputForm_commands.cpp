@@ -380,6 +380,8 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 // File commands
 
 void inputForm::PrintReport() {
+  // The rows typed into the inflow grid are part of what is printed.
+  SendTGDataToGWData();
   holdDataSet();
   PrintSaturatedReport(*this);
 }
