@@ -357,7 +357,9 @@ bool MCInputForm::calculateRoutine() {
   frame::App().StopRequested = false;
   mainElastic_->setEnabled(false);
   for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  running_ = true;
   auto restore = [&] {
+    running_ = false;
     DefaultPointer();
     pictureDest_->hide();
     stopCB_->hide();
@@ -720,6 +722,11 @@ void MCInputForm::MenuFileClick(int index) {
 }
 
 void MCInputForm::closeEvent(QCloseEvent* event) {
+  // The close box and Esc are locked while Calculate! runs, as the menus are.
+  if (running_) {
+    event->ignore();
+    return;
+  }
   if (closing_) {
     QDialog::closeEvent(event);
     return;

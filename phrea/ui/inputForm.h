@@ -211,6 +211,7 @@ class inputForm : public QDialog,
   bool loading_ = true;
   bool closing_ = false;
   bool stopAnswered_ = false;
+  bool running_ = false;  // Calculate! is running
 };
 
 }  // namespace phrea::ui

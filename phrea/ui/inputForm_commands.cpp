@@ -121,7 +121,9 @@ bool inputForm::calculateRoutine() {
   stopAnswered_ = false;
   mainElastic_->setEnabled(false);
   for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  running_ = true;
   auto restore = [this] {
+    running_ = false;
     DefaultPointer();
     pictureDest_->hide();
     stopCB_->hide();
@@ -457,6 +459,11 @@ void inputForm::MenuFileClick(int index) {
 }
 
 void inputForm::closeEvent(QCloseEvent* event) {
+  // The close box and Esc are locked while Calculate! runs, as the menus are.
+  if (running_) {
+    event->ignore();
+    return;
+  }
   if (closing_) {
     QDialog::closeEvent(event);
     return;

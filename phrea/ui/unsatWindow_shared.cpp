@@ -1553,6 +1553,11 @@ void UnsatWindow::MenuFileClick(int index) {
 }
 
 void UnsatWindow::closeEvent(QCloseEvent* event) {
+  // The close box and Esc are locked while Calculate! runs, as the menus are.
+  if (running_) {
+    event->ignore();
+    return;
+  }
   bool goOn = true;
   try {
     SendTGDataToGWData();

@@ -42,6 +42,7 @@ void WriteValues(frame::TextFileWriter& file, const std::vector<float>& values) 
 }
 
 void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int32_t count) {
+  reader.ExpectFields(count);
   values.assign(static_cast<size_t>(count < 0 ? 0 : count) + 1, 0.0f);
   for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = static_cast<float>(reader.NumberField());
 }
