@@ -50,7 +50,8 @@ class HelpContextTarget {
 void SetHelpContext(HelpContextTarget& window, const ModelData& model);
 
 // The plot-file path of the groundwater program in folder: folder + "/phrea.plt" ("\" or "/" at
-// the end of the folder is kept).
-std::string PlotFilePath(const std::string& folder);
+// the end of the folder is kept). An empty folder stands for dataFolder; error 76 (path not found)
+// when that is empty too.
+std::string PlotFilePath(const std::string& folder, const std::string& dataFolder = {});
 
 }  // namespace phrea

@@ -148,10 +148,8 @@ bool MCInputForm::ValidateInput() {
   auto timeStart = [&](const Range& t, int box) {
     if (t.minimum != 0) fail(box, TimeStartMessage(), kInvalidInputFormat);
   };
-  auto outside = [&](int box, const Range& r) {
-    const double v = frame::Val(text(box));
-    return v > r.maximum || v < r.minimum;
-  };
+  // The point box shows the constant rounded: the unrounded constant is compared.
+  auto outside = [&](int, const Range& r) { return r.constant > r.maximum || r.constant < r.minimum; };
   auto point = [&](int box, const Range& r) { Text(d, box)->setText(Q(frame::FormatByMagnitude(r.constant))); };
   const std::string two = "Please use the two format: ";
   const std::string fiveBlank = "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
@@ -530,7 +528,7 @@ void MCInputForm::ShowResults(const std::string& mode) {
                      platform::vbExclamation, "No output data");
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = ActiveDimension();
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
@@ -546,7 +544,7 @@ void MCInputForm::ShowResults(const std::string& mode) {
 }
 
 void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = DimensionOf(modelName);
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
@@ -843,10 +841,8 @@ void MCInputForm::BoxLostFocus(int d, int index) {
   }
   if (index == ChemicalCountBox(d)) {
     const double v = frame::Val(text);
-    if (v < 1) {
-      platform::MsgBox("'" + frame::Str(v) + "' is not a valid input value." + kCR + kCR +
-                           "The number of chemicals must be greater than or equal to 1.",
-                       platform::vbExclamation, "Improper input value");
+    if (v < 1 || frame::RoundHalfEven(v) > 32767) {
+      platform::MsgBox(CountRangeMessage(v, "The number of chemicals"), platform::vbExclamation, "Improper input value");
       if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
     } else {
       CommitChemicalCount(d);

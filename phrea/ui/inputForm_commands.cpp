@@ -276,7 +276,7 @@ void inputForm::ShowResults(const std::string& mode) {
     DefaultPointer();
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = DimensionOfModelE();
   bool goOn = frame::GuardedStep([&] {
     PlotOptions options;
@@ -290,7 +290,7 @@ void inputForm::ShowResults(const std::string& mode) {
 }
 
 void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   frame::TextFileWriter file(path);
   const int d = DimensionOfName(modelName);
   bool goOn = frame::GuardedStep([&] {
@@ -596,9 +596,8 @@ void inputForm::BoxLostFocus(BoxId id) {
     const double v = frame::Val(text);
     const long long n = v < 1 ? 0 : frame::RoundHalfEven(v);
     if (v < 1 || n > 32767) {
-      platform::MsgBox("'" + frame::Str(v) + "' is not a valid input value." + kCR + kCR +
-                           "The value of Superposition Index must be greater than or equal to 1.",
-                       platform::vbExclamation, "Improper input value");
+      platform::MsgBox(CountRangeMessage(v, "The value of Superposition Index"), platform::vbExclamation,
+                       "Improper input value");
       if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
     } else {
       ProgramState& state = State();

@@ -132,6 +132,11 @@ bool AskResultsNotUpdated() {
                           "Results Not Updated") != platform::vbNo;
 }
 
+std::string CountRangeMessage(double value, const std::string& subject) {
+  return "'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR + subject +
+         (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
 bool HasMonteCarloDraws(int iterationCount) {
   if (iterationCount >= 2) return true;
   platform::MsgBox("No Monte Carlo values have been generated for the variables using the Monte Carlo simulation." +

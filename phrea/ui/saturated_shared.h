@@ -71,6 +71,10 @@ struct RangeColumns {
 };
 RangeColumns PrintableRange(const std::string& range);
 
+// The "Improper input value" text of a typed count outside 1 to 32767; subject: "The number of
+// chemicals" or "The value of Superposition Index".
+std::string CountRangeMessage(double value, const std::string& subject);
+
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();
 

@@ -843,7 +843,7 @@ void tedisform::ShowResults(const std::string& mode) {
                        platform::vbOKOnly + platform::vbExclamation, "No output data");
       return;
     }
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
     const std::string kind = frame::LCase(m.SourceKind);
     if (frame::Contains(kind, "point")) timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
     else if (frame::Contains(kind, "line")) timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
@@ -859,7 +859,7 @@ void tedisform::ShowResults(const std::string& mode) {
 
 void tedisform::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
   try {
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
     frame::TextFileWriter file(path);
     if (modelName == "Time Varying")
       timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));

@@ -482,7 +482,7 @@ void UnsatWindow::setDisplay() {
     if (m.SuperpositionCount <= 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
     Text1(5)->setText(Q(frame::Str(m.SuperpositionCount)));
-    if (multi_) Text1(14)->setText(Q(frame::Str(std::max<int>(state.ChemicalCount, 1))));
+    if (multi_) Text1(14)->setText(Q(frame::FormatByMagnitude(std::max<int>(state.ChemicalCount, 1))));
     SendGWDataToTGData();
     sourceGrid_->SetColumnCaption(multi_ ? 1 : 0, "Time (" + Std(Text1Units(4)->text()) + ")");
   }
@@ -837,14 +837,12 @@ void UnsatWindow::BoxLostFocus(int index) {
   const int countBox = multi_ ? 14 : 5;
   if (index == countBox) {
     const double value = frame::Val(text);
-    if (value < 1) {
-      platform::MsgBox("'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR +
-                           (multi_ ? "The number of chemicals must be greater than or equal to 1."
-                                   : "The value of Superposition Index must be greater than or equal to 1."),
+    if (value < 1 || frame::RoundHalfEven(value) > 32767) {
+      platform::MsgBox(CountRangeMessage(value, multi_ ? "The number of chemicals" : "The value of Superposition Index"),
                        platform::vbExclamation, "Improper input value");
       if (Text1(index)->isEnabled()) Text1(index)->setFocus();
     } else {
-      const int16_t count = static_cast<int16_t>(std::min<long long>(frame::RoundHalfEven(value), 32767));
+      const int16_t count = static_cast<int16_t>(frame::RoundHalfEven(value));
       if (multi_) {
         state.ChemicalCount = count;
         Resize(state.ChemicalArrays, count);
@@ -1063,6 +1061,14 @@ bool UnsatWindow::ValidateSingle() {
   const std::string col1 = frame::Trim(sourceGrid_->Column(1).caption);
   const auto& table = State().SuperpositionTable;
   const long long rows = frame::RoundHalfEven(frame::Val(text(5)));
+  if (rows > 32767) {
+    // More rows than a table holds: the overflow message, the count box focused.
+    DefaultPointer();
+    frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrOverflow));
+    tab_->setCurrentIndex(PageOfBox(5));
+    if (Text1(5)->isEnabled()) Text1(5)->setFocus();
+    return false;
+  }
   auto grid = [&](const std::string& message, const std::string& title) {
     return Fail(message, title, BoundaryPage(), sourceGrid_);
   };
@@ -1210,7 +1216,11 @@ bool UnsatWindow::ValidateMulti() {
     tab_->setCurrentIndex(CoordinatesPage());
     return false;
   }
-  if (const auto problem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text()))) {
+  std::optional<UnsatChainProblem> sourceProblem;
+  if (!frame::GuardedStep([&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }, {}, {},
+                          frame::SilentResume::Report))
+    return false;
+  if (const auto& problem = sourceProblem) {
     platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
     tab_->setCurrentIndex(BoundaryPage());
     return false;
@@ -1407,7 +1417,7 @@ void UnsatWindow::ShowResults(const std::string& viewer) {
                          "Please click on the Calculate! menu label to generate output data.",
                      platform::vbExclamation, "No output data");
   } else if (Std(modelE_->text()) == kModel) {
-    const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+    const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
     UnsatPlotOptions options;
     options.SelectedChemical = Windows().SelectedChemical;
     if (frame::GuardedStep([&] { WriteUnsatPlot(path, state, Drivers(), options); }))
@@ -1417,7 +1427,7 @@ void UnsatWindow::ShowResults(const std::string& viewer) {
 }
 
 void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   const bool written = frame::GuardedStep([&] {

@@ -437,7 +437,7 @@ TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
   dialogs.ChooseFile(path);
   w->MenuFileClick(20);
   EXPECT_TRUE(messages_.Boxes().empty());
-  EXPECT_EQ(Text(w->Text1(14)), " 2");
+  EXPECT_EQ(Text(w->Text1(14)), "2");
   EXPECT_EQ(ChemicalTDBData().Get(2, 2), "Daughter");
   EXPECT_EQ(ChemicalTDBData().Get(2, 3), "0.02");
   EXPECT_EQ(SourceTDBData().Get(1, 3), "10");
