@@ -108,7 +108,7 @@ void MCInputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader(mainElastic_));
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d, mainElastic_), 1);
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   auto* corner = new QHBoxLayout;
   corner->addStretch(1);
@@ -377,11 +377,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
 
 void MCInputForm::Load() {
   loading_ = true;
-  resize(8532 / 15, 6840 / 15);
   SetHelpContext(*this, State().ModelData);
-  if (QScreen* screen = QApplication::primaryScreen()) {
-    if (windowState() == Qt::WindowNoState) move(screen->availableGeometry().center() - rect().center());
-  }
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
   form_->Frame(PointFrame(1))->setTitle(QString());
@@ -398,6 +394,7 @@ void MCInputForm::Load() {
   SetTGConcentrationUnit();
   ShowModelData();
   ShowPointResults();
+  if (windowState() == Qt::WindowNoState) FitToScreen(this);
   loading_ = false;
 }
 

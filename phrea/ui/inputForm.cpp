@@ -119,7 +119,7 @@ void inputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader());
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d), 1);
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The lower right corner: the Stop button above the mode panel.
   auto* corner = new QHBoxLayout;
@@ -347,12 +347,7 @@ QWidget* inputForm::BuildTabSet(int d) {
 
 void inputForm::Load() {
   loading_ = true;
-  resize(8532 / 15, 6840 / 15);
   SetHelpContext(*this, State().ModelData);
-  if (QScreen* screen = QApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
   form_->Frame(PointFrameName(1))->setTitle(QString());
@@ -373,6 +368,7 @@ void inputForm::Load() {
   ShowPointAndResult();
   CreateMonteCarloStyles();
   MonteCarloDisplayStyle();
+  FitToScreen(this);
   loading_ = false;
 }
 

@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QObject;
 class QPlainTextEdit;
+class QWidget;
 
 namespace phrea::ui {
 
@@ -29,6 +30,14 @@ std::string UnitKey(const std::string& caption);
 
 // A focus event of window activation or of a pop-up menu: no entry into or exit from a box.
 bool IgnoredFocusReason(QEvent* event);
+
+// The input area of a model window in a frameless scroll area that asks for the area's whole size:
+// a window that does not fit the screen scrolls its inputs while its status line and Stop button,
+// laid out outside the area, stay in view.
+QWidget* ScrollingInputArea(QWidget* inputs, QWidget* parent);
+
+// Sizes a model window to its layout's size, bounded by the available screen, and centres it.
+void FitToScreen(QWidget* window);
 
 // A key of typing into a box (a printable character, Backspace or Delete), as against Tab, Shift+Tab,
 // Esc, Enter and the other keys that move the focus or command the window.

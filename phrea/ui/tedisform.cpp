@@ -148,7 +148,7 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   LabelResult()->setText("Result");
   LabelResult()->setStyleSheet("color: rgb(255,0,0);");
   mainLayout->addWidget(tabs_, 1);
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   auto* corner = new QHBoxLayout;
   corner->addStretch(1);
@@ -194,10 +194,6 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   });
 
   // Load.
-  const int width = 8496 / 15, height = 7068 / 15;
-  resize(width, height);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
   menuFile(20)->setEnabled(true);
   menuFile(30)->setEnabled(true);
   State().ModelData.ModelName = "Time Varying";
@@ -205,6 +201,7 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   tabs_->setCurrentIndex(0);
   frame::GuardedStep([this] { setDisplay(); });
   frame::GuardedStep([this] { showDataSet(); });
+  FitToScreen(this);
   DefaultPointer();
 }
 

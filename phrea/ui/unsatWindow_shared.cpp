@@ -214,7 +214,7 @@ void UnsatWindow::BuildWindow() {
   LabelResult()->setText("Result");
 
   SetupGrids();
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   auto* foot = new QHBoxLayout;
   helpPanel_ = new QLabel(kCalculateHint, this);
@@ -352,9 +352,6 @@ void UnsatWindow::SetupGrids() {
 }
 
 void UnsatWindow::Load() {
-  resize(569, 455);  // 8532 x 6828 twips
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   SetHelpContext(*this, State().ModelData);
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
@@ -376,6 +373,7 @@ void UnsatWindow::Load() {
   setDisplay();
   if (multi_) ShowChainPointResults();
   SetResultPanel();
+  FitToScreen(this);
 }
 
 // ---------------------------------------------------------------------------------------------
