@@ -706,8 +706,8 @@ void tedisform::Calculate() {
     if (stopAnswered_) {
       // A stopped run leaves no results that belong to the inputs.
       state.ModelChangedFlags[ChangedTimeVarying] = true;
-      MarkTimeVaryingInputsChanged();
       RestoreWindow();
+      MarkTimeVaryingInputsChanged();
       return;
     }
     state.ModelChangedFlags[ChangedTimeVarying] = false;
