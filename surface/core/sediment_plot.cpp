@@ -12,17 +12,6 @@ using frame::RuntimeError;
 
 const char* const kCubic = "kg/m\xC2\xB3";
 
-struct Range {
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  int points = 1;
-};
-
-Range Parse(const std::string& text) {
-  Range r;
-  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
-  return r;
-}
-
 int TimeRow(SedimentModel model) {
   switch (model) {
     case SedimentModel::Onishi: return on::TimeRange;
@@ -52,9 +41,9 @@ bool SedimentResultsFit(SedimentModel model, bool monteCarlo, int& graphType) {
     }
     graphType = 0;
     if (model == SedimentModel::Fletcher) return true;
-    const Range t = Parse(d.Inputs[static_cast<size_t>(TimeRow(model))]);
+    const Range t = ParseRangeText(d.Inputs[static_cast<size_t>(TimeRow(model))]);
     if (model == SedimentModel::Estuaries) {
-      const Range x = Parse(d.Inputs[se::XRange]);
+      const Range x = ParseRangeText(d.Inputs[se::XRange]);
       graphType = x.points > 1 ? (t.points > 1 ? 6 : 7) : (t.points > 1 ? 8 : 0);
       if (graphType == 0) return true;
       return r.Exists && r.TwoDimensional() && r.Upper1 == x.points && r.Upper2 == t.points;
@@ -105,8 +94,8 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
     }
     file.WriteLine("Model: Surface Water Model");
   } else {
-    t = Parse(d.Inputs[static_cast<size_t>(TimeRow(model))]);
-    if (model == SedimentModel::Estuaries) x = Parse(d.Inputs[se::XRange]);
+    t = ParseRangeText(d.Inputs[static_cast<size_t>(TimeRow(model))]);
+    if (model == SedimentModel::Estuaries) x = ParseRangeText(d.Inputs[se::XRange]);
     const char* name = model == SedimentModel::Onishi ? "Onishi" : model == SedimentModel::Lakes ? "Lakes" : "Estuaries";
     file.WriteLine("Surface Water");
     file.WriteLine(std::string("Model: ") + name);
@@ -124,6 +113,8 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
       file.WriteLine(xCaption + "Distance in X Direction (m) at t = " + frame::Str(t.constant) + "(s)");
     } else if (graphType == 8) {
       file.WriteLine(xCaption + "Time (s) at X = " + frame::Str(x.constant) + "(m)");
+    } else {
+      file.WriteLine(xCaption);  // the header keeps its line count, so the plot reader can read it
     }
     file.WriteLine(model == SedimentModel::Onishi ? "Caption in Y direction: Concentration (C/Co)"
                                                   : "Caption in Y direction: Concentration (" + cubic + ")");
