@@ -568,14 +568,19 @@ void farForm::showStoredResult() {
     ResultTextBox[0]->setText(QStringLiteral("Steady"));
 }
 
+bool farForm::hasMonteCarloInput() const {
+  // Only the rows of the current model's panel count: the other panel keeps the texts of its last
+  // model, markers included.
+  const bool box = Current() == FarModel::Box;
+  const int first = box ? (boxSolution[0]->isChecked() || boxSolution[1]->isChecked() ? 12 : 10) : 0;
+  const int last = box ? 13 : 9;
+  for (int k = first; k <= last; ++k)
+    if (Visible(k) && isMonteCarloInput(k)) return true;
+  return false;
+}
+
 void farForm::showMonteCarloMode() {
-  bool monte = false;
-  if (Current() == FarModel::Box) {
-    const int first = boxSolution[0]->isChecked() || boxSolution[1]->isChecked() ? 12 : 10;
-    for (int k = first; k <= 13 && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
-  } else {
-    for (int k = 0; k <= 9 && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
-  }
+  const bool monte = hasMonteCarloInput();
   MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
   PointLabel->setText(monte ? QStringLiteral("Monte Carlo Computed at") : QStringLiteral("Computed at"));
   ConcLabel->setStyleSheet(monte ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: rgb(0, 0, 0)"));

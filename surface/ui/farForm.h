@@ -91,6 +91,13 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   void readBoxGrids();
   void resizeBoxList(int k);
   bool isMonteCarloInput(int k) const;
+  // A shown row of the current model holds a Monte Carlo marker (the mode indicator and the run).
+  bool hasMonteCarloInput() const;
+  // The regular plots divide by the initial concentration: false, with a message naming the row,
+  // when it is zero.
+  bool plotDivisorIsOK();
+  // The shown range rows of the current model pass the range checks (message naming the row).
+  bool rangesAreOK();
   bool isNegativeInput(int k, const std::string& message);
   bool isZeroInput(int k, const std::string& message);
   void initMCForm(frame::MonteCarloWindowSetup& setup);

@@ -59,6 +59,19 @@ void ShowReadOnlyMessage(const std::string& caption) {
                    platform::vbExclamation, "Read Only");
 }
 
+bool NoCommaInRows(const InputRowAccess& rows, int first, int last, const std::function<void(int)>& focus) {
+  for (int k = first; k <= last; ++k) {
+    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
+    if (focus) focus(k);
+    platform::MsgBox("The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
+                         frame::CR + frame::CR +
+                         "Please give the value without commas (decimals are written with a point).",
+                     platform::vbExclamation, "Input Data Error");
+    return false;
+  }
+  return true;
+}
+
 bool InputRowClick(QObject* watched, QLineEdit* box, const std::string& caption) {
   const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
   if (watched == box) {
@@ -157,7 +170,7 @@ bool RunCalculation(const std::function<void()>& run, const std::function<void()
     failed = true;
   }
   settle();
-  if (failed) frame::ReportError(error);
+  if (failed) frame::ReportCalculationError(error);
   return !failed;
 }
 
@@ -265,6 +278,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
       }
       case 30:
       case 40: {
+        if (road.checkSave && !road.checkSave()) break;
         call(road.hold);
         dialog.Tag = road.fileName(model);
         const bool saved = SaveDataFile(dialog, road.family, model, index == 30 ? "Save" : "Save As");
@@ -281,6 +295,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         break;
       }
       case 45: {
+        if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
         // A save from the question writes the shown model's own file, not the last one used.
         dialog.Tag = road.fileName(model);
         const bool closed = CloseModel(dialog, road.family, model);
@@ -290,6 +305,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
       case 50: call(road.print); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 70:
+        if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
         call(road.hold);
         dialog.Tag = road.fileName(model);
         if (QuerySaveChanges(dialog, road.family, model)) {

@@ -105,6 +105,14 @@ TEST_F(FarFormTest, LayoutsFollowModelAndOptions) {
   EXPECT_EQ(checked, 1);
 }
 
+// The one message of a refused range text.
+std::string Refused(const std::string& name, const std::string& text, const std::string& reason) {
+  return "The input data given for " + name + " = " + text + " is not a proper range: " + reason +
+         ".\r\rPlease use a number or one of the following two formats: \r    Minimum:Maximum:Interval, "
+         "Minimum:Maximum:Interval:Constant,\rwith Maximum not less than Minimum, a positive Interval and at most "
+         "32767 points.";
+}
+
 // The first bad input of each model: its message, title and focused row.
 TEST_F(FarFormTest, ValidationMessages) {
   const std::string cr2 = "\r\r";
@@ -137,6 +145,40 @@ TEST_F(FarFormTest, ValidationMessages) {
        "The value of 'Decay (Lambda)' cannot be less than or equal to zero.", "Input Data Error"},
       {FarModel::Box, {"", "", "1000", "0", "0", "1", "1"},
        "The value of 'No. of Inflow Tributaries' cannot be less than or equal to zero.", "Input Data Error", 10},
+      // Ranges: incomplete, too many points, reversed; every one the same range message.
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "0:", "it needs two or three colons"), "Input Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:1e9:1", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "0:1e9:1", "it gives too many points"), "Input Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "1000:60000:1", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "1000:60000:1", "it gives too many points"), "Input Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "2000:1000:250", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "2000:1000:250", "the maximum is less than the minimum"),
+       "Input Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "5:", "60", "50"},
+       Refused("Y Coordinates (Min:Max:Step:Cons)", "5:", "it needs two or three colons"), "Input Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "1:1e9:1", "60", "50"},
+       Refused("Y Coordinates (Min:Max:Step:Cons)", "1:1e9:1", "it gives too many points"), "Input Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "abc", "60", "50"},
+       Refused("Y Coordinates (Min:Max:Step:Cons)", "abc", "\"abc\" is not a number"), "Input Error"},
+      {FarModel::Oceans, {"1", "1", "0", "0.2", "10", "50", "1:3000:1", "1:3000:1"},
+       "The ranges X Coordinates (Min:Max:Step:Cons) = 1:3000:1 and Y Coordinates (Min:Max:Step:Cons) = 1:3000:1 "
+       "give 9000000 points together." + cr2 + "Please choose larger intervals: at most 4000000 points can be "
+       "computed at once.",
+       "Input Error"},
+      // The plume axis y = 0 is allowed; the lateral-distance rule decides the band's edge.
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:50:10", "60", "50"},
+       "The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) 50!" + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:30:10", "40", "50"},
+       "The value of 'Lateral Distance (y2)' 50 cannot be larger than the value of 'River Width (W)' 40." + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Estuary, {"1", "1,5", "1e-5", "0.1", "30", "0:100:10", "20", "0"},
+       "The input of 'Effluent Discharge (Qo)' holds a comma: 1,5" + cr2 +
+           "Please give the value without commas (decimals are written with a point).",
+       "Input Data Error"},
   };
   for (const Case& c : cases) {
     auto form = Window(c.model, c.rows, c.first);
@@ -146,6 +188,14 @@ TEST_F(FarFormTest, ValidationMessages) {
     ASSERT_EQ(messages.Boxes().size(), 1u) << c.message;
     EXPECT_EQ(messages.Last().prompt, c.message);
     EXPECT_EQ(messages.Last().title, c.title);
+  }
+  // The edge case passes with y2 just beyond the range, and a y range from 0 with a point source.
+  for (const char* y2 : {"50.1"}) {
+    auto form = Window(FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:50:10", "60", y2});
+    messages.Clear();
+    EXPECT_TRUE(form->dataisOK());
+    form->SourceDimensions[1]->click();
+    EXPECT_TRUE(form->dataisOK());
   }
   // Box-model balance: 100 in and 100.05 out pass, 100.2 fails.
   for (auto [out, ok] : {std::pair{"100.05", true}, {"100.2", false}}) {
@@ -254,7 +304,7 @@ TEST_F(FarFormTest, TransverseGridPlotFile) {
 
 // Generate offers the model's variables in the window's order, ranges and counts left out.
 TEST_F(FarFormTest, GenerateListsTheModelVariables) {
-  auto form = Window(FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "50"});
+  auto form = Window(FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"});
   std::string caption;
   std::vector<std::string> names;
   platform::testing::WhenModal([&](QWidget* w) {
