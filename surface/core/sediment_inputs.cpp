@@ -216,7 +216,7 @@ frame::MonteCarloWindowSetup SedimentMonteCarloSetup(SedimentModel model, const 
     setup.Variables.push_back(frame::Trim(rows.Caption(k)));
     setup.Means.push_back(frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(k)]));
   }
-  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
+  MatchWorkingSet(setup.Variables);
   return setup;
 }
 

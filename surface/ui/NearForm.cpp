@@ -370,6 +370,9 @@ void NearForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(this, kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;
   road.hold = [this] { holdDataset(); };
+  road.checkSave = [this] {
+    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
+  };
   road.remember = [](const std::string& path) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;

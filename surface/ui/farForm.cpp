@@ -21,6 +21,7 @@
 #include "platform/datagrid.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/ranges.h"
 #include "surface/ui/modelwindow.h"
 
@@ -738,8 +739,8 @@ void farForm::FillGrid(platform::DataGrid* grid, int rows) {
 void farForm::initBoxGrids() {
   const FarFieldData& d = FarField(FarModel::Box);
   auto count = [&](int field) {
-    const long long n = frame::RoundHalfEven(frame::Val(d.Inputs[static_cast<size_t>(field)]));
-    return static_cast<int>(n < 1 ? 1 : n);
+    const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(field)]));
+    return n < 1 ? 1 : n;
   };
   FillGrid(inflowTG, count(bx::InflowCount));
   FillGrid(OutflowTG, count(bx::OutflowCount));
@@ -756,7 +757,7 @@ void farForm::initBoxGrids() {
 
 void farForm::showStoredBoxLists() {
   const FarFieldData& d = FarField(FarModel::Box);
-  auto count = [&](int field) { return static_cast<int>(frame::RoundHalfEven(frame::Val(d.Inputs[static_cast<size_t>(field)]))); };
+  auto count = [&](int field) { return static_cast<int>(Count16(frame::Val(d.Inputs[static_cast<size_t>(field)]))); };
   if (count(bx::InflowCount) >= 1) FillGrid(inflowTG, count(bx::InflowCount));
   if (count(bx::OutflowCount) >= 1) FillGrid(OutflowTG, count(bx::OutflowCount));
   if (count(bx::ExternalSourceCount) >= 1) FillGrid(ExternalTG, count(bx::ExternalSourceCount));
@@ -764,8 +765,8 @@ void farForm::showStoredBoxLists() {
 
 void farForm::rebuildBoxGrids() {
   auto count = [&](int k) {
-    const long long n = frame::RoundHalfEven(frame::Val(Text(k)));
-    return static_cast<int>(n < 1 ? 1 : n);
+    const int n = Count16(frame::Val(Text(k)));
+    return n < 1 ? 1 : n;
   };
   FillGrid(inflowTG, count(14));
   FillGrid(OutflowTG, count(15));
@@ -774,7 +775,7 @@ void farForm::rebuildBoxGrids() {
 
 void farForm::readBoxGrids() {
   BoxModelArraySet& a = BoxModelArrays();
-  auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
+  auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
   for (platform::DataGrid* grid : {inflowTG, OutflowTG, ExternalTG}) {
     grid->Update();
     grid->Refresh();
@@ -811,18 +812,24 @@ void farForm::resizeBoxList(int k) {
   if (isMonteCarloInput(k)) {
     // a marked count is not checked as a number; it reads as 0 below
   } else if (!frame::IsNumeric(frame::Trim(text))) {
-    platform::MsgBox(std::string("The input is not an integer.") + frame::CR + frame::CR +
-                         "Please input a proper integer with larger than zero.",
+    platform::MsgBox(std::string("Please input a proper integer with larger than zero.") + frame::CR + frame::CR +
+                         "The input is not an integer.",
                      platform::vbInformation, "Error Information");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
   } else if (frame::Val(text) < 1) {
-    platform::MsgBox(std::string("The input value is less than one.") + frame::CR + frame::CR +
-                         "Please input a proper integer with larger than or equal to one.",
+    platform::MsgBox(std::string("Please input a proper integer with larger than or equal to one.") + frame::CR +
+                         frame::CR + "The input value is less than one.",
                      platform::vbInformation, "Error Information");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
   }
   if (!(frame::Val(text) > 0)) {
     platform::MsgBox(frame::Trim(Caption(k)) + " cannot be negative or zero.", platform::vbCritical, "");
+    return;
+  }
+  // The counts are 16-bit: a larger one is refused before anything is sized by it.
+  if (!(frame::Val(text) < 32767.5)) {
+    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return;
   }
   const long long n = frame::RoundHalfEven(frame::Val(text));

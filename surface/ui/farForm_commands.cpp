@@ -140,6 +140,12 @@ bool farForm::dataisOK() {
     case FarModel::Box: {
       if (Visible(10) && !nonNeg(10)) return false;
       if (!pos(12) || !pos(14) || !pos(15) || !pos(16)) return false;
+      for (int k = 14; k <= 16; ++k) {
+        if (isMonteCarloInput(k) || frame::Val(Text(k)) < 32767.5) continue;
+        platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
+        riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+        return false;
+      }
       readBoxGrids();
       const BoxModelArraySet& a = BoxModelArrays();
       auto count = [&](int k) {
@@ -608,7 +614,7 @@ void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
     setup.Means.push_back(frame::FormatByMagnitude(Text(k)));
   }
   if (model != FarModel::None) setup.Caption = "Monte Carlo Simulation (" + key + ending;
-  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
+  MatchWorkingSet(setup.Variables);
 }
 
 void farForm::MenuMCClick(int index) {
@@ -722,7 +728,7 @@ void farForm::printRoutine() {
   } else {
     readBoxGrids();
     const BoxModelArraySet& a = BoxModelArrays();
-    auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
+    auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
     auto value = [](const std::vector<double>& v, int i) {
       return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
     };
@@ -769,7 +775,7 @@ void farForm::printRoutine() {
     printer.Tab(7);
     printer.Print("Source", false);
     printer.Tab(20);
-    printer.Print("Mass (m/day)");
+    printer.Print("Mass (g/day)");
     for (int i = 1; i <= count(16); ++i) {
       printer.Tab(11);
       printer.Print(frame::PrintForm(i), false);

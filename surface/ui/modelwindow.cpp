@@ -302,7 +302,15 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         if (road.afterClose) road.afterClose(closed);
         break;
       }
-      case 50: call(road.print); break;
+      case 50:
+        // A failed report is discarded, so the next Print makes a document of its own.
+        try {
+          call(road.print);
+        } catch (...) {
+          platform::CurrentPrinter().KillDoc();
+          throw;
+        }
+        break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 70:
         if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;

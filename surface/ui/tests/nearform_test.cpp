@@ -268,8 +268,8 @@ TEST_F(SurfaceUiTest, ResultsAfterAChangeAskForCalculate) {
 }
 
 
-// Stop answered Yes during a run of 100 terms: the terms after the stop stay 0, the result still
-// reads "Monte Carlo".
+// Stop answered Yes during a run of 100 terms: a stopped run is no run (results, label and state as
+// before), and while it goes the mode button, which opens Generate, is disabled.
 TEST_F(SurfaceUiTest, StopDuringAMonteCarloRun) {
   auto form = Window(kSubmergedPoint, 0, {"2", "1025", "15", "0.3", "10", "3"});
   frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
@@ -282,15 +282,20 @@ TEST_F(SurfaceUiTest, StopDuringAMonteCarloRun) {
   copyMCtoNearField(kSubmergedPoint, true);
   form->riverDataTextBox[0]->setText(QString::fromStdString(MonteCarloMarker("2", 1)));
   messages.Answer(platform::vbYes);
-  QTimer::singleShot(0, form->stopCB, [&] { form->stopCB->click(); });
+  const QString label = form->RESULTLABEL->text();
+  State().CurrentModelState = 1;
+  bool modeEnabled = true;
+  QTimer::singleShot(0, form->stopCB, [&] {
+    modeEnabled = form->MonteCarloElastic->isEnabled();
+    form->stopCB->click();
+  });
   form->MenuCalculateClick();
   EXPECT_EQ(messages.Last().title, "Stop Calculation");
-  const std::vector<double>& results = NearField(NearModel::Submerged).Results;
-  ASSERT_EQ(results.size(), 101u);
-  EXPECT_GT(results[1], 0);
-  EXPECT_EQ(results[100], 0);
-  EXPECT_EQ(form->RESULTLABEL->text(), QStringLiteral("Monte Carlo"));
-  EXPECT_FALSE(NearField(NearModel::Submerged).ResultStale);
+  EXPECT_FALSE(modeEnabled);
+  EXPECT_TRUE(form->MonteCarloElastic->isEnabled());
+  EXPECT_TRUE(NearField(NearModel::Submerged).Results.empty());
+  EXPECT_EQ(form->RESULTLABEL->text(), label);
+  EXPECT_EQ(State().CurrentModelState, 1);
   EXPECT_TRUE(form->stopCB->isHidden());
 }
 
