@@ -108,7 +108,11 @@ void NearForm::BuildWindow() {
   main->addLayout(options);
 
   auto* right = new QVBoxLayout;
-  for (int k = 0; k < kRows; ++k) right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
+  for (int k = 0; k < kRows; ++k) {
+    right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
+    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
+    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { markChanged(); });
+  }
   auto* result = new QHBoxLayout;
   concentrationLabel = new QLabel(nearfieldElastic);
   concentrationLabel->setObjectName("concentrationLabel");

@@ -62,7 +62,15 @@ void farForm::BuildWindow() {
   farElastic->setObjectName("farElastic");
   auto* main = new QVBoxLayout(farElastic);
 
-  auto makeRow = [&](int k, QWidget* parent) { return MakeRow(parent, k, this, QStringLiteral("Monte")); };
+  auto makeRow = [&](int k, QWidget* parent) {
+    QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
+    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
+    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] {
+      markChanged();
+      setResultsMenu();
+    });
+    return row;
+  };
   auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
     auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
     button->setObjectName(name);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <cmath>
+#include <filesystem>
 
 #include "charvo1/core/plot_reader.h"
 #include "frame/MonteCarloForm.h"
@@ -27,6 +28,8 @@
 
 namespace surface::ui::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 class FarFormTest : public SurfaceUiTest {
  protected:
@@ -494,6 +497,202 @@ TEST_F(FarFormTest, GenerateLeavesTheBoxCountsAlone) {
   form->MenuMCClick(10);
   EXPECT_EQ(form->riverDataTextBox[12]->text(), QStringLiteral("2000"));
   EXPECT_EQ(frame::Trim(form->riverDataTextBox[14]->text().toStdString()), "1");
+}
+
+
+// Calculate! with a range the checks refuse shows the range message and keeps the window and its
+// results; nothing escapes the handler.
+TEST_F(FarFormTest, CalculateWithABadRangeKeepsTheProgram) {
+  for (const char* x : {"0:", "0:1e9:1", "1000:60000:1", "2000:1000:250"}) {
+    auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", x, "20", "0"});
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().title, "Input Error") << x;
+    EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists) << x;
+    EXPECT_TRUE(form->menuCalculate->isEnabled());
+  }
+  // A box count that is no number fails inside the checks: reported, nothing computed.
+  auto box = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  box->boxSolution[2]->click();
+  box->riverDataTextBox[14]->setText("1");
+  box->riverDataTextBox[15]->setText("1");
+  box->InflowTDBData.Set(1, 2, "abc");
+  ExpectBoxes(1);
+  box->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "Type Mismatch Error");
+  EXPECT_FALSE(FarField(FarModel::Box).Results.Exists);
+}
+
+// Typed box counts: "abc", 0, 0.5 and 100000000, each with its message; the list is resized only
+// by a count it can hold.
+TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  QFocusEvent out(QEvent::FocusOut);
+  struct Case {
+    const char* text;
+    std::vector<std::string> prompts;
+  } cases[] = {
+      {"abc",
+       {"Please input a proper integer with larger than zero.\r\rThe input is not an integer.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"0",
+       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"0.5", {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one."}},
+      {"100000000", {"No. of Inflow Tributaries cannot be larger than 32767."}},
+  };
+  for (const Case& c : cases) {
+    form->riverDataTextBox[14]->setText(c.text);
+    messages.Clear();
+    ExpectBoxes(static_cast<int>(c.prompts.size()));
+    QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
+    ASSERT_EQ(messages.Boxes().size(), c.prompts.size()) << c.text;
+    for (size_t i = 0; i < c.prompts.size(); ++i) EXPECT_EQ(messages.Boxes()[i].prompt, c.prompts[i]) << c.text;
+    EXPECT_EQ(form->InflowTDBData.RowCount(), 1) << c.text;
+    EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u) << c.text;
+  }
+  // The same count at Calculate! is refused before the lists are read.
+  form->riverDataTextBox[14]->setText("100000000");
+  ExpectBoxes(1);
+  EXPECT_FALSE(form->dataisOK());
+  EXPECT_EQ(messages.Last().prompt, "No. of Inflow Tributaries cannot be larger than 32767.");
+  EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u);
+  form->riverDataTextBox[14]->setText("3");
+  QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
+  EXPECT_EQ(form->InflowTDBData.RowCount(), 3);
+}
+
+// A marker left in the other panel's rows (the box model's) does not make an estuary run Monte
+// Carlo, and the indicator and the run agree.
+TEST_F(FarFormTest, MarkersInTheOtherPanelDoNotCount) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", MonteCarloMarker("1000", 1), "0", "1", "1", "1"}, 10);
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  form->menuWB(20)->trigger();
+  const std::vector<std::string> rows{"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"};
+  for (size_t k = 0; k < rows.size(); ++k) form->riverDataTextBox[k]->setText(QString::fromStdString(rows[k]));
+  form->riverDataTextBox[12]->setText(QString::fromStdString(MonteCarloMarker("1000", 1)));
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  form->MenuCalculateClick();
+  EXPECT_NE(FarField(FarModel::Estuary).ResultKind, "Monte Carlo");
+  EXPECT_EQ(FarField(FarModel::Estuary).Results.Upper1, 3);
+  // And the other way round: rows 8-9 of the river panel hidden for the estuary hold no marker.
+  form->riverDataTextBox[8]->setText(QString::fromStdString(MonteCarloMarker("40", 1)));
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+}
+
+// A result that is not a number is never shown or plotted: a zero initial concentration is refused
+// before a relative plot, and an outfall on the upstream boundary (L = 0) gives finite zeros.
+TEST_F(FarFormTest, NotANumberIsNeverAResult) {
+  frame::App().TextEditorPath = (root / "editor").string();
+  frame::WriteFileAtomically(frame::App().TextEditorPath, "");
+  auto form = Window(FarModel::Transverse, {"0", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"});
+  form->MenuCalculateClick();
+  ASSERT_TRUE(FarField(FarModel::Transverse).Results.TwoDimensional());
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(FarField(FarModel::Transverse).Results(i, j), 0.0);
+  ExpectBoxes(1);
+  form->MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt, "The concentrations are plotted relative to 'Initial Concentration (Co)', which is "
+                                    "zero.\r\rPlease give a value other than zero and select Calculate again.");
+  EXPECT_FALSE(fs::exists(root / "surface.plt"));
+  EXPECT_TRUE(processes.Starts().empty());
+
+  auto estuary = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "0:300:100", "20", "0"});
+  estuary->MenuCalculateClick();
+  const FarFieldResultArray& r = FarField(FarModel::Estuary).Results;
+  ASSERT_EQ(r.Upper1, 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(std::isfinite(r(i))) << i;
+  estuary->MenuResultsClick(20);
+  for (const std::string& line : PlotLines()) EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+}
+
+// A report that fails half-way is discarded: the next Print writes a document of its own.
+TEST_F(FarFormTest, PrintErrorThenPrintAgain) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  form->boxSolution[2]->click();
+  form->InflowTDBData.Set(1, 2, "abc");
+  const std::string first = (root / "first.pdf").string(), second = (root / "second.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(first);
+  ExpectBoxes(1);
+  form->MenuFileClick(50);
+  EXPECT_EQ(messages.Last().title, "Type Mismatch Error");
+  form->InflowTDBData.Set(1, 2, "100");
+  form->InflowTDBData.Set(1, 3, "2");
+  form->OutflowTDBData.Set(1, 2, "100");
+  platform::CurrentPrinter().SetOutputFile(second);
+  form->MenuFileClick(50);
+  platform::CurrentPrinter().SetOutputFile({});
+  ASSERT_TRUE(fs::exists(second));
+  QProcess text;
+  text.start("pdftotext", {"-layout", QString::fromStdString(second), "-"});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const std::string report = text.readAllStandardOutput().toStdString();
+  const std::string title = "Far-Field Mixing (Small Lakes and Reservoirs - Box Model)";
+  ASSERT_NE(report.find(title), std::string::npos) << report;
+  EXPECT_EQ(report.find(title, report.find(title) + 1), std::string::npos) << report;
+  EXPECT_NE(report.find("Mass (g/day)"), std::string::npos) << report;
+}
+
+// A comma pasted into an input marks the model changed and is refused at Save, naming the row;
+// without it Save, Close and Open give back every far-field model.
+TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
+  struct Case {
+    FarModel model;
+    std::vector<std::string> rows;
+    int first, option, filter;
+    const char* file;
+  } cases[] = {
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"}, 0, 2, 1, "t.rvr"},
+      {FarModel::Longitudinal, {"2", "0.3", "1e-5", "0.5", "20", "100:1000:450", "2", "30"}, 0, 1, 1, "l.rvr"},
+      {FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"}, 0, -1, 2, "e.est"},
+      {FarModel::SmallLakes, {"5", "100", "0.01", "80", "1e5", "0:30:10"}, 0, -1, 3, "s.lak"},
+      {FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10, 2, 3, "b.lak"},
+      {FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, 0, -1, 4, "o.oce"},
+  };
+  for (const Case& c : cases) {
+    auto form = Window(c.model, c.rows, c.first);
+    if (c.model == FarModel::Transverse) form->SourceDimensions[static_cast<size_t>(c.option)]->click();
+    if (c.model == FarModel::Longitudinal) form->Solution[static_cast<size_t>(c.option)]->click();
+    if (c.model == FarModel::Box) {
+      form->boxSolution[static_cast<size_t>(c.option)]->click();
+      form->InflowTDBData.Set(1, 2, "100");
+      form->InflowTDBData.Set(1, 3, "2");
+      form->OutflowTDBData.Set(1, 2, "100");
+    }
+    for (size_t k = 0; k < c.rows.size(); ++k)
+      form->riverDataTextBox[k + static_cast<size_t>(c.first)]->setText(QString::fromStdString(c.rows[k]));
+    form->markUnchanged();
+    const size_t pasted = static_cast<size_t>(c.first) + 2;
+    form->riverDataTextBox[pasted]->selectAll();
+    form->riverDataTextBox[pasted]->insert(QStringLiteral("1,5"));
+    EXPECT_EQ(State().CurrentModelState, 1) << c.file;
+    const std::string path = (root / c.file).string();
+    ExpectBoxes(1);
+    form->MenuFileClick(40);
+    EXPECT_EQ(messages.Last().title, "Input Data Error") << c.file;
+    EXPECT_FALSE(fs::exists(path)) << c.file;
+
+    form->riverDataTextBox[pasted]->setText(QString::fromStdString(c.rows[2]));
+    form->MenuCalculateClick();
+    ASSERT_EQ(State().CurrentModelState, 2) << c.file;
+    const QString result = form->ConcLabel->text();
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(40);
+    ASSERT_TRUE(fs::exists(path)) << c.file;
+    form->MenuFileClick(45);
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(10);
+    EXPECT_EQ(State().CurrentFarFieldModel, FarModelKey(c.model)) << c.file;
+    for (size_t k = 0; k < c.rows.size(); ++k) {
+      const std::string shown = form->Text(static_cast<int>(k) + c.first);
+      if (c.rows[k].find(':') != std::string::npos) EXPECT_EQ(shown, c.rows[k]) << c.file << " row " << k;
+      else EXPECT_EQ(frame::Val(shown), frame::Val(c.rows[k])) << c.file << " row " << k;
+    }
+    EXPECT_EQ(form->ConcLabel->text(), result) << c.file;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
 
 #include "charvo1/core/plot_reader.h"
 #include "frame/MonteCarloForm.h"
@@ -297,6 +298,68 @@ TEST_F(SurfaceUiTest, StopDuringAMonteCarloRun) {
   EXPECT_EQ(form->RESULTLABEL->text(), label);
   EXPECT_EQ(State().CurrentModelState, 1);
   EXPECT_TRUE(form->stopCB->isHidden());
+}
+
+// A Calculate! that the checks refuse is no calculation: the earlier result is not shown as final
+// and Results asks for a calculation.
+TEST_F(SurfaceUiTest, RefusedCalculateKeepsTheModelUncalculated) {
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  form->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  ASSERT_NE(form->RESULTLABEL->text().trimmed(), QString());
+  form->riverDataTextBox[4]->setText("0");
+  State().CurrentModelState = 1;  // the edit
+  ExpectBoxes(1);
+  form->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_EQ(form->RESULTLABEL->text(), QStringLiteral("  "));
+  ExpectBoxes(1);
+  form->MenuResultsClick(10);
+  EXPECT_NE(messages.Last().prompt.find("Please select Calculate first!"), std::string::npos);
+}
+
+// A comma in an input is refused at Calculate! and Save with a message naming the row; without it
+// Save, Close and Open give every near-field model back.
+TEST_F(SurfaceUiTest, CommaRefusedAndEveryModelRoundTrips) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> rows;
+    const char* file;
+    int filter;
+  } cases[] = {{kSurfacePoint, {"1.5", "1025", "20", "0.5", "2.5"}, "surface.spd", 1},
+               {kSubmergedPoint, {"2", "1025", "15", "0.3", "10", "3"}, "submerged.spd", 2},
+               {kMultiport, {"3", "1025", "18", "0.2", "3", "20", "4"}, "diffuser.mpd", 3}};
+  for (const Case& c : cases) {
+    auto form = Window(c.key, 0, c.rows);
+    form->riverDataTextBox[1]->selectAll();
+    form->riverDataTextBox[1]->insert(QStringLiteral("1,025"));
+    const std::string path = (root / c.file).string();
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().title, "Input Data Error");
+    EXPECT_EQ(messages.Last().prompt.rfind("The input of '" + frame::Trim(form->Caption(1)) + "' holds a comma: 1,025", 0), 0u);
+    State().CurrentModelState = 1;
+    ExpectBoxes(1);
+    form->MenuFileClick(40);
+    EXPECT_EQ(messages.Last().title, "Input Data Error");
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.file;
+
+    form->riverDataTextBox[1]->setText(QString::fromStdString(c.rows[1]));
+    form->MenuCalculateClick();
+    ASSERT_EQ(State().CurrentModelState, 2) << c.file;
+    const QString result = form->RESULTLABEL->text();
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(40);
+    ASSERT_TRUE(std::filesystem::exists(path)) << c.file;
+    form->MenuFileClick(45);
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(10);
+    EXPECT_EQ(State().CurrentNearFieldModel, c.key);
+    for (size_t k = 0; k < c.rows.size(); ++k)
+      EXPECT_EQ(frame::Val(form->Text(static_cast<int>(k))), frame::Val(c.rows[k])) << c.file << " row " << k;
+    EXPECT_EQ(form->RESULTLABEL->text(), result) << c.file;
+  }
 }
 
 // Closing the window with unsaved results: Cancel keeps it open with its data.
