@@ -1,5 +1,7 @@
 #include "surface/core/sediment_plot.h"
 
+#include <algorithm>
+
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
@@ -81,11 +83,13 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
 
   Range x, t;
   double scale = 1;  // Onishi: results over Sn
+  // The values a Monte Carlo file holds, and so the count its header gives.
+  const int held = !r.Exists || r.TwoDimensional() ? 0 : r.Upper1;
+  const int terms = std::max(0, std::min(SedimentStore(model).Iterations - 1, held));
   if (monte) {
-    const int n = SedimentStore(model).Iterations;
     file.WriteLine("Monte Carlo");
     file.WriteLine("Type: Concentrations");
-    file.WriteLine("Number of Terms: " + frame::Str(n - 1));
+    file.WriteLine("Number of Terms: " + frame::Str(terms));
     switch (model) {
       case SedimentModel::Fletcher: file.WriteLine("Sediment Transport Fletch-Dotson Model"); break;
       case SedimentModel::Onishi: file.WriteLine("Sediment Transport Onishi Mixing-Tank Model"); break;
@@ -148,11 +152,7 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
   file.WriteLine();
 
   if (monte) {
-    const int n = SedimentStore(model).Iterations;
-    for (int k = 1; k <= n - 1; ++k) {
-      if (!r.Exists || r.TwoDimensional() || k > r.Upper1) break;
-      file.WriteLine(fmt(r(k)));
-    }
+    for (int k = 1; k <= terms; ++k) file.WriteLine(fmt(r(k)));
     return;
   }
   std::string line = "Time:";

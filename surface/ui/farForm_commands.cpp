@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "frame/MonteCarloForm.h"
@@ -355,8 +356,11 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
   auto atLeast1 = [](int n) { return n < 1 ? 1 : n; };
   const std::string option = OptionCaption();
 
+  // A Monte Carlo file gives the count of the values it holds.
+  const int monteTerms =
+      std::max(0, std::min(FarFieldStore(model).Iterations - 1, results.Exists && !results.TwoDimensional() ? results.Upper1 : 0));
   if (monte) {
-    const int n = FarFieldStore(model).Iterations - 1;
+    const int n = monteTerms;
     file.WriteLine("Monte Carlo");
     file.WriteLine("Type: Concentrations");
     file.WriteLine("Number of Terms: " + num(n));
@@ -502,8 +506,7 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
                    frame::FormatByMagnitude(data.ResultKind) + " " + kg);
   file.WriteLine("");
   if (monte) {
-    const int n = FarFieldStore(model).Iterations - 1;
-    for (int k = 1; k <= n; ++k) file.WriteLine(fmt(results(k)));
+    for (int k = 1; k <= monteTerms; ++k) file.WriteLine(fmt(results(k)));
     return;
   }
   if (model == FarModel::Oceans || model == FarModel::Transverse) file.WriteLine("");

@@ -334,6 +334,24 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
 void GenerateMonteCarlo(const MonteCarloRoad& road) {
   auto modeText = [&] { return frame::LCase(frame::Trim(road.mode->text().toStdString())); };
   const std::string before = modeText();
+  // The draws and rows the results were computed from: a Generate that replaces them, or puts
+  // statistics back into the rows, leaves the results not updated.
+  auto draws = [] {
+    const frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+    std::string key = std::to_string(set.MonteCarloIterations) + ";";
+    const frame::MonteCarloSampleArray& samples = set.MonteCarloSamples;
+    for (int v = 0; v <= samples.VariableHigh(); ++v)
+      for (int t = 0; t <= samples.TermHigh(); ++t)
+        for (int c = 0; c <= samples.SlotHigh(); ++c) key += frame::PrintForm(samples(v, t, c));
+    return key;
+  };
+  auto rowTexts = [&] {
+    std::string texts;
+    for (int k = 0; k <= road.last; ++k) texts += road.rows->Text(k) + "\n";
+    return texts;
+  };
+  const std::string drawsBefore = draws(), rowsBefore = rowTexts();
+  bool generated = false;
   frame::GuardedStep([&] {
     if (!road.check()) return;
     frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -345,9 +363,11 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
     frame::ShowMonteCarloWindow(setup, road.owner);
     ApplyMonteCarloStatistics(*road.rows, road.last);
     road.storeBack();
+    generated = true;
   });
   road.showMode();
   if (State().CurrentModelState == 1) road.markChanged();
+  if (generated && (draws() != drawsBefore || rowTexts() != rowsBefore)) road.markChanged();
   // A change between regular and Monte Carlo mode is an input change.
   if (modeText() != before) road.markChanged();
   frame::SetMousePointer(frame::MousePointer::Default);

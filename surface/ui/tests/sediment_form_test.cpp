@@ -315,7 +315,8 @@ TEST_F(SedimentFormTest, MonteCarloSetupAndPutBack) {
   EXPECT_EQ(form->Text(fd::V), "0.5");
   EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
   EXPECT_EQ(SedimentStore(SedimentModel::Fletcher).Counts[0], 7);
-  EXPECT_EQ(State().CurrentModelState, 0);  // the V row was sampled before and the mode stays
+  // Statistics put back into the rows: the results no longer fit them.
+  EXPECT_EQ(State().CurrentModelState, 1);
 
   // No sampled variable left: back to regular mode, which is an input change.
   platform::testing::WhenModal([&](QWidget* w) {

@@ -184,7 +184,7 @@ TEST_F(SedimentPlot, FletcherAlwaysMonteCarloFamily) {
   WriteSedimentPlotData(file, SedimentModel::Fletcher, Rows(SedimentModel::Fletcher), "kg", type);
   const std::vector<std::string> lines = Lines(file.Text());
   EXPECT_EQ(lines[0], "Monte Carlo");
-  EXPECT_EQ(lines[2], "Number of Terms:  3");
+  EXPECT_EQ(lines[2], "Number of Terms:  1");  // the count of the values that follow
   EXPECT_EQ(lines[3], "Sediment Transport Fletch-Dotson Model");
   EXPECT_EQ(lines[5 + 8 + 1], "Data File Name: Input Data Not Saved");
   EXPECT_EQ(lines[5 + 8 + 3], frame::FormatByMagnitude(Sediment(SedimentModel::Fletcher).Results(1)));
