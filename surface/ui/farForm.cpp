@@ -1,6 +1,7 @@
 #include "surface/ui/farForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,6 +60,8 @@ void farForm::BuildWindow() {
   BuildMenus(bar);
 
   farElastic = new QGroupBox(this);
+  farElastic->setMouseTracking(true);
+  farElastic->installEventFilter(this);
   farElastic->setObjectName("farElastic");
   auto* main = new QVBoxLayout(farElastic);
 
@@ -207,6 +210,7 @@ void farForm::BuildWindow() {
   top->addWidget(farElastic, 1);
 
   BuildModeButton(this, [this] { MenuMCClick(10); });
+  MonteCarloElastic->installEventFilter(this);
   MonteCarloElastic->setFlat(true);
   BuildRunControls(this, QStringLiteral(" Far-Field Mixing Model"), farElastic, [this] { StopClick(); });
   top->addLayout(RunControlsRow(true));
@@ -240,9 +244,10 @@ void farForm::BuildMenus(QMenuBar* bar) {
   AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int index) { MenuResultsClick(index); });
   mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  AddMenuItems(mnuMC, menuMC_, {{10, "&Generate"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+  AddMenuItems(mnuMC, menuMC_, {{10, "&Generate...", "F2"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
                [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
   connect(help, &QAction::triggered, this, &farForm::MenuHelpClick);
 }
 
@@ -852,8 +857,27 @@ void farForm::resizeBoxList(int k) {
 // ---------------------------------------------------------------------------------------------
 // Events
 
+const char* farForm::RowHint(int k) {
+  switch (k) {
+    case 10: return " Initial concentration in lakes with larger than or equal to zero value";
+    case 11:
+      return " Min:Max:Step:Cons is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed Concentration value is at Constant or Max "
+             "value.";
+    case 12: return " Volume of the lake with larger than zero value";
+    case 13: return " Zeroth/first order loss rate with positive or negativr value";
+    case 14: return " Number of inflow tributaries with larger than zero integer";
+    case 15: return " Number of outflow tributaries with larger than zero integer";
+    case 16: return " Number of external loading/loss sources tributaries with larger than zero integer";
+    default: return " Far-Field Mixing Model";
+  }
+}
+
 bool farForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == farElastic || watched == MonteCarloElastic) {
+    if (type == QEvent::MouseMove) HELPpANEL->setText(QStringLiteral(" Far-Field Mixing Model"));
+    return QDialog::eventFilter(watched, event);
+  }
   const int k = RowOf(watched);
   if (k < 0) return QDialog::eventFilter(watched, event);
   const size_t i = static_cast<size_t>(k);
@@ -862,6 +886,13 @@ bool farForm::eventFilter(QObject* watched, QEvent* event) {
   const bool range = RiverDataPanel[i]->styleSheet() == QString::fromUtf8(kRangeStyle);
   switch (type) {
     case QEvent::MouseButtonPress: InputRowClick(watched, box, Caption(k)); break;
+    case QEvent::MouseMove:
+      if (watched == box) HELPpANEL->setText(QString::fromUtf8(RowHint(k)));
+      else if (watched == RiverDataPanel[i])
+        HELPpANEL->setText(range ? QStringLiteral(" Min:Max:Step:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
+                                                  "Concentration value is at Constant or Max value.")
+                                 : QStringLiteral(" Far-Field Mixing Model"));
+      break;
     case QEvent::FocusIn:
       if (watched != box) break;
       if (marked) {

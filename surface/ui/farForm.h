@@ -132,6 +132,8 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   bool CheckValue(int k, const std::string& suffix, bool zero, bool negative, bool zeroFirst = true);
   bool TributaryMessage(const std::string& first, const std::string& second, platform::DataGrid* grid);
   std::string OptionCaption() const;
+  // The hint of row k's text box on the hint line.
+  static const char* RowHint(int k);
 
   std::map<int, QAction*> menuWB_, menuRivers_, menuLakes_;
   std::array<std::string, kRows> focusText_{};

@@ -46,6 +46,8 @@ QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& 
   box->installEventFilter(filter);
   unit->installEventFilter(filter);
   panel->installEventFilter(filter);
+  box->setMouseTracking(true);  // hints on the hint line follow the mouse
+  panel->setMouseTracking(true);
   QLineEdit* edit = box;
   QObject::connect(box, &QLineEdit::textChanged, box, [edit, marker](const QString& text) {
     edit->setStyleSheet(text.contains(marker) ? QStringLiteral("color: red") : QStringLiteral("color: black"));
@@ -428,6 +430,8 @@ void ModelWindowParts::BuildFileMenu(QMenuBar* bar, const char* printerSetup, co
 void ModelWindowParts::BuildModeButton(QWidget* parent, const std::function<void()>& click) {
   MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), parent);
   MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setToolTip(QStringLiteral("Regular or Monte Carlo mode; a click opens Monte Carlo > Generate"));
+  MonteCarloElastic->setMouseTracking(true);
   QObject::connect(MonteCarloElastic, &QPushButton::clicked, MonteCarloElastic, click);
 }
 

@@ -2,6 +2,7 @@
 // Monte Carlo run per draw, the plot file read back by the graphing program's reader and the
 // printed report.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 
@@ -693,6 +695,54 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
     }
     EXPECT_EQ(form->ConcLabel->text(), result) << c.file;
   }
+}
+
+
+// F1 and F2 from a focused input box, the Generate item with its shortcut, and the hints of the
+// hint line over the rows, the range panels and the window.
+TEST_F(FarFormTest, FunctionKeysAndHints) {
+  platform::testing::ScriptedHelp help;
+  auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"});
+  QApplication::setActiveWindow(form.get());
+  QLineEdit* box = form->riverDataTextBox[3];
+  box->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  // Through the window system, as a real key press comes: the shortcut map sees it first.
+  QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  ASSERT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(help.Calls()[0].contextId, 4220);
+
+  EXPECT_EQ(form->menuMC(10)->text(), QStringLiteral("&Generate..."));
+  EXPECT_EQ(form->menuMC(10)->shortcut(), QKeySequence(Qt::Key_F2));
+  bool shown = false;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    shown = true;
+    mc->Exit();
+  });
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+  EXPECT_TRUE(shown);
+
+  auto hover = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+  };
+  hover(form->RiverDataPanel[5]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Min:Max:Step:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
+                                                    "Concentration value is at Constant or Max value."));
+  hover(form->riverDataTextBox[2]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Far-Field Mixing Model"));
+  form->menuLakes(20)->trigger();
+  hover(form->riverDataTextBox[14]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Number of inflow tributaries with larger than zero integer"));
+  hover(form->riverDataTextBox[12]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Volume of the lake with larger than zero value"));
+  hover(form->farElastic);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Far-Field Mixing Model"));
+  EXPECT_FALSE(form->MonteCarloElastic->toolTip().isEmpty());
 }
 
 }  // namespace

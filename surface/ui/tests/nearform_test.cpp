@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
+#include <QApplication>
 #include <filesystem>
 
 #include "charvo1/core/plot_reader.h"
@@ -396,6 +398,28 @@ TEST_F(SurfaceUiTest, GenerateShowsTheMonteCarloWindowAndKeepsItsSet) {
   EXPECT_EQ(NearFieldStore(NearModel::Surface).Counts[0], 4);
   EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
   EXPECT_EQ(frame::MonteCarlo().MonteCarloModeText, "regular");
+}
+
+
+// F1 and F2 work from a focused input box.
+TEST_F(SurfaceUiTest, FunctionKeysFromAnInputBox) {
+  platform::testing::ScriptedHelp help;
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  QApplication::setActiveWindow(form.get());
+  form->riverDataTextBox[1]->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[1]);
+  QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  EXPECT_EQ(help.Calls().size(), 1u);
+  bool shown = false;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    shown = true;
+    mc->Exit();
+  });
+  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

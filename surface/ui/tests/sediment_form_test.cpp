@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QApplication>
 #include <filesystem>
 
 #include "frame/MonteCarloForm.h"
@@ -505,6 +507,30 @@ TEST_F(SedimentFormTest, CommaRefusedAndEveryModelRoundTrips) {
     EXPECT_EQ(form->ConcLabel->text().toStdString(), result) << c.file;
     form->MarkDataSaved();
   }
+}
+
+
+// F1 and F2 work from a focused input box.
+TEST_F(SedimentFormTest, FunctionKeysFromAnInputBox) {
+  platform::testing::ScriptedHelp help;
+  Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  auto form = Window(SedimentModel::Lakes);
+  QApplication::setActiveWindow(form.get());
+  form->riverDataTextBox[2]->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
+  QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  ASSERT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(help.Calls()[0].contextId, 4340);
+  bool shown = false;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    shown = true;
+    mc->Exit();
+  });
+  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
