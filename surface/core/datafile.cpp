@@ -149,6 +149,16 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
   file.Commit();
 }
 
+std::string SurfaceFileFamily(const std::string& path) {
+  try {
+    frame::TextFileReader reader(path);
+    const std::vector<std::string>& lines = reader.Lines();
+    return lines.size() > 2 && lines[1] == kBeginFile ? lines[2] : std::string();
+  } catch (const RuntimeError&) {
+    return {};
+  }
+}
+
 void readSurfacefile(const std::string& path, std::string& family, std::string& model) {
   frame::TextFileReader reader(path);
   ItemReader file(reader);

@@ -268,7 +268,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
       case 10: {
         dialog.Tag = road.fileName(model);
         std::string family = road.family;
-        const bool opened = OpenDataFile(dialog, family, model);
+        const bool opened = OpenDataFile(dialog, family, model, true);
         if (opened) {
           const std::string path = dialog.Tag == kFileError ? road.fileName(model) : dialog.Tag;
           State().LoadingData = true;

@@ -19,6 +19,7 @@
 #include "frame/utilities.h"
 #include "platform/datagrid.h"
 #include "surface/core/datafile.h"
+#include "surface/core/farfield.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/sediment.h"
 #include "surface/ui/sedimentForm.h"
@@ -531,6 +532,39 @@ TEST_F(SedimentFormTest, FunctionKeysFromAnInputBox) {
   });
   QTest::keyClick(form->windowHandle(), Qt::Key_F2);
   EXPECT_TRUE(shown);
+}
+
+
+// A model window opens files of its own family only; Save As adds the extension to a name without
+// one in a folder whose name holds a "."; a missing file is named in its message.
+TEST_F(SedimentFormTest, OpenAndSaveAsNames) {
+  RegisterFarFieldFamily();
+  FarField(FarModel::Estuary).Inputs = {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"};
+  const std::string far = (root / "river far.est").string();
+  saveSurfacefile(far, kFarFieldFamily, kEstuary);
+  Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  auto form = Window(SedimentModel::Lakes);
+  dialogs.ChooseFile(far, 5);
+  ExpectBoxes(1);
+  form->MenuFileClick(10);
+  EXPECT_EQ(messages.Last().title, "Improper File Name");
+  EXPECT_EQ(messages.Last().prompt.rfind(far + " holds a Far-Field Mixing model.", 0), 0u);
+  EXPECT_EQ(State().CurrentSedimentModel, kSedimentLakes);
+  EXPECT_EQ(form->Text(0), "1000");
+
+  fs::create_directories(root / "my.data");
+  const std::string typed = (root / "my.data" / "run1").string();
+  form->MenuCalculateClick();
+  dialogs.ChooseFile(typed, 3);
+  form->MenuFileClick(40);
+  EXPECT_TRUE(fs::exists(typed + ".lke"));
+  EXPECT_FALSE(fs::exists(typed));
+
+  const std::string missing = (root / "gone.lke").string();
+  dialogs.ChooseFile(missing, 3);
+  ExpectBoxes(1);
+  form->MenuFileClick(10);
+  EXPECT_NE(messages.Last().prompt.find(frame::UCase(missing)), std::string::npos) << messages.Last().prompt;
 }
 
 }  // namespace
