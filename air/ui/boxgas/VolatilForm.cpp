@@ -342,30 +342,31 @@ void VolatilForm::LeaveCalculationMode() {
   menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
 }
 
-void VolatilForm::RunVolatilCalculation() {
+RunEnd VolatilForm::RunVolatilCalculation() {
   const int n = CurrentChemical();
   if (!ValidateVolatilInputs()) {
     LeaveCalculationMode();
-    return;
+    return RunEnd::Refused;
   }
   frame::ErrorRecord error;
+  bool complete = false;
   try {
     EnterCalculationMode();
     StoreVolatilInputs(n);
     frame::SetMousePointer(frame::MousePointer::Hourglass);
-    core::ComputeVolatilization(n, [this](int total, int current) { frame::DrawProgress(this, total, current); });
+    complete = core::ComputeVolatilization(n, [this](int total, int current) { frame::DrawProgress(this, total, current); });
   } catch (...) {
     error = frame::CurrentError();
   }
   LeaveCalculationMode();
-  if (error.Number != 0) frame::ReportError(error);
+  ReportRunError(error);
+  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
 void VolatilForm::CalculateClick() {
-  RunVolatilCalculation();
-  AirProgramState& s = Air();
-  if (s.CurrentModelState == 1) s.CurrentModelState = 2;
-  SetSaveEnabled(true);
+  const RunEnd end = RunVolatilCalculation();
+  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
+  if (end != RunEnd::Complete) return;
   const int n = CurrentChemical();
   frame::MonteCarlo().MonteCarloChemicalSlot = n;
   const core::VolatilRecord& r = core::VolatilRecordOf(n);
@@ -419,7 +420,8 @@ void VolatilForm::MenuMonteClick(int index) {
   if (index != 10) return;
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   const int n = CurrentChemical();
-  if (ValidateVolatilInputs()) {
+  const bool valid = ValidateVolatilInputs();
+  if (valid) {
     frame::GuardedStep([&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
@@ -431,7 +433,7 @@ void VolatilForm::MenuMonteClick(int index) {
     });
   }
   UpdateMonteCarloMode();
-  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); }, !valid);
 }
 
 void VolatilForm::MenuSelectClick(int index) {

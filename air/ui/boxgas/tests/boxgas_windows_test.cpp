@@ -370,9 +370,15 @@ TEST_F(VolatilWindow, CalculateSelectAndResults) {
 
   form.txtParams[2]->setText("0");
   messages.Answer(platform::vbOK);
+  const QString help = form.HelpPanel->text();
+  const int state = Air().CurrentModelState;
+  const bool save = form.mnuFile(20)->isEnabled();
   form.CalculateClick();
   EXPECT_EQ(messages.Last().prompt, "Zero input data! \r\rPlease give appropriate values.");
-  EXPECT_EQ(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+  // A refused Calculate! leaves status line, state and Save as they were.
+  EXPECT_EQ(form.HelpPanel->text(), help);
+  EXPECT_EQ(Air().CurrentModelState, state);
+  EXPECT_EQ(form.mnuFile(20)->isEnabled(), save);
 
   form.txtParams[2]->setText("298");
   form.CalculateClick();

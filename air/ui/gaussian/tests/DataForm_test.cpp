@@ -135,8 +135,8 @@ TEST_F(DataFormTest, InvalidInputsAreReportedAndNothingIsComputed) {
   EXPECT_EQ(messages.Last().prompt, "Please input a positive value for Ambient Air Temp. Gradient.");
   EXPECT_EQ(w.GaussianTab->currentIndex(), 1);
   EXPECT_EQ(g::RecordOf(1).XCount, 0);
-  EXPECT_EQ(Air().CurrentModelState, 2);
-  EXPECT_TRUE(w.mnuFile(30)->isEnabled());
+  EXPECT_EQ(Air().CurrentModelState, 1);  // refused: not calculated
+  EXPECT_FALSE(g::HasCompleteResults(1));
 
   // Results while the inputs changed are refused.
   w.Air_TextBox[1]->setText(".01");
