@@ -318,7 +318,7 @@ void LandGemForm::Activate() {
   }
   UpdateMonteCarloMode();
   frame::SetMousePointer(frame::MousePointer::Default);
-  frame::MonteCarlo().PresetTermCount = -1;
+  Air().PresetTermCount = -1;
 }
 
 void LandGemForm::RefreshLandGemDisplay() {

@@ -83,7 +83,7 @@ VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
     SetSaveEnabled(false);
     s.LoadingData = true;
   }
-  frame::MonteCarlo().PresetTermCount = -1;
+  Air().PresetTermCount = -1;
   menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
 }
 
