@@ -197,7 +197,7 @@ TEST_F(GaussianFilesTest, MonteCarloPlotOfAModelEmission) {
                        0),
             0u);
   EXPECT_NE(text.find("Length of Line Source: 50 m\r\nCenter of Line Source: 0 m\r\nFirst-order decay rate: 1E-05 1/s \r\n"
-                      "Emissions File Name: c:\\site.frm\r\nConcentration Unit: mg/l\r\n"
+                      "Emissions File Name: c:\\site.frm\r\nConcentration Unit: mg/m3\r\n"
                       "Data File Name: /data/site.gas\r\n\r\n"),
             std::string::npos);
   EXPECT_EQ(text.find("Stack Exit"), std::string::npos);
