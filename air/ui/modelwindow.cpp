@@ -365,30 +365,48 @@ WindowKeys::WindowKeys(QWidget* window, Hooks hooks) : QObject(window), window_(
   QCoreApplication::instance()->installEventFilter(this);
 }
 
+QAction* WindowKeys::ActionOf(int key) const {
+  for (QAction* a : window_->findChildren<QAction*>())
+    if (a->shortcut() == QKeySequence(key)) return a;
+  return nullptr;
+}
+
+bool WindowKeys::Handles(int key) const {
+  if (key == Qt::Key_F7 && hooks_.calculate) return true;
+  if (key == Qt::Key_F1 && hooks_.help) return true;
+  return (key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F7) && ActionOf(key);
+}
+
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
   if (!watched->isWidgetType()) return false;
   QWidget* widget = static_cast<QWidget*>(watched);
   if (widget != window_ && !window_->isAncestorOf(widget)) return false;
-  const auto* keyEvent = static_cast<QKeyEvent*>(event);
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
   const int key = keyEvent->key();
-  if (event->type() == QEvent::KeyPress) {
-    if (key == Qt::Key_F7 || key == Qt::Key_F1) return (key == Qt::Key_F7 ? bool(hooks_.calculate) : bool(hooks_.help));
-    if (watched != window_ || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QApplication::sendEvent(window_, &tab);
+  if (keyEvent->modifiers() == Qt::NoModifier && Handles(key)) {
+    // The window's keys are handled here alone: no item shortcut takes them as well.
+    if (type == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (type == QEvent::KeyRelease || keyEvent->isAutoRepeat()) return true;
+    const bool running = hooks_.running && hooks_.running();
+    if (key == Qt::Key_F1 && hooks_.help) {
+      hooks_.help();
+    } else if (key == Qt::Key_F7 && hooks_.calculate) {
+      if (!running) hooks_.calculate();
+    } else if (QAction* action = ActionOf(key); action && action->isEnabled() && !(running && key != Qt::Key_F1)) {
+      action->trigger();
+    }
     return true;
   }
-  if (keyEvent->isAutoRepeat()) return false;
-  if (key == Qt::Key_F7 && hooks_.calculate) {
-    if (!(hooks_.running && hooks_.running())) hooks_.calculate();
-    return true;
-  }
-  if (key == Qt::Key_F1 && hooks_.help) {
-    hooks_.help();
-    return true;
-  }
-  return false;
+  if (type != QEvent::KeyPress || watched != window_) return false;
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QApplication::sendEvent(window_, &tab);
+  return true;
 }
 
 // ---- activation

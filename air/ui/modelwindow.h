@@ -191,8 +191,9 @@ void FinishGenerate(const std::string& modeBefore, const QPushButton* mode, cons
 // ---- keys
 
 // The keys of a model window, wherever the focus is in it (input boxes included): Enter moves to
-// the next control and never presses a button; F7 calculates unless a
-// calculation runs; F1 asks for the help. (F2 is the Generate item's own shortcut.)
+// the next control and never presses a button; F7 calculates unless a calculation runs; F1 asks
+// for the help. A key without a hook runs the window's enabled menu item of that shortcut (F2
+// Generate, F7 Calculate!, F1 Help), so that each key runs its command once.
 class WindowKeys : public QObject {
  public:
   struct Hooks {
@@ -206,6 +207,8 @@ class WindowKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QAction* ActionOf(int key) const;
+  bool Handles(int key) const;
   QWidget* window_;
   Hooks hooks_;
 };

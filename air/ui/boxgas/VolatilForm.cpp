@@ -69,9 +69,7 @@ VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Volatilization from Water"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  // F1 makes the suite folder current; the help itself is the menu's.
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
-                        [] { platform::ChangeFolder(frame::App().SuiteFolder); }});
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); }, [this] { MenuHelpClick(); }});
   resize(640, 450);
   CenterForm(this);
   SetControlColors(this);
