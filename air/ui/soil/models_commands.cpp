@@ -213,7 +213,8 @@ RunEnd models::RunCalculation(int n) {
   if (outcome == soil::CalcOutcome::InvalidParameters)
     platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
                      "Invalid Parameters");
-  ShowResultCells(n);
+  // Another chemical may have lost its Monte Carlo results to this run's term count.
+  for (int c = 1; c <= Air().ChemicalCount; ++c) ShowResultCells(c);
   if (key == "Jury" && Air().JuryGroundwaterMode) {
     const bool monteRun = soil::JuryOf(n).SoilConcentrationText.find('M') != std::string::npos;
     menuResults(10)->setVisible(!monteRun);
