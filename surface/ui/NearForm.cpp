@@ -151,6 +151,7 @@ void NearForm::BuildMenus(QMenuBar* bar) {
                {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
                [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
   connect(help, &QAction::triggered, this, &NearForm::MenuHelpClick);
 }
 

@@ -234,6 +234,7 @@ void farForm::BuildMenus(QMenuBar* bar) {
   AddMenuItems(mnuMC, menuMC_, {{10, "&Generate"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
                [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
   connect(help, &QAction::triggered, this, &farForm::MenuHelpClick);
 }
 
