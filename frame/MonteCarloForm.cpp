@@ -1,5 +1,7 @@
 #include "frame/MonteCarloForm.h"
 
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
@@ -82,6 +85,16 @@ MonteCarloForm::MonteCarloForm(QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < 6; ++c) inputTG_->SetColumnWidth(c, inputWidths[c]);
   const int resultWidths[5] = {1850, 940, 940, 940, 940};
   for (int c = 0; c < 5; ++c) resultTG_->SetColumnWidth(c, resultWidths[c]);
+  // Whole headings, the grids as wide as the panel; the window grows when the headings need it.
+  int needed = 0;
+  for (platform::DataGrid* grid : {inputTG_, resultTG_}) {
+    grid->SetFillWidth(true);
+    int columns = 0;
+    for (int c = 0; c < grid->ColumnCount(); ++c) columns += grid->columnWidth(c);
+    needed = std::max(needed, columns + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+  }
+  constexpr int kPanelMargins = 40;  // the window's and the panel's borders around a grid
+  if (needed + kPanelMargins > width()) resize(needed + kPanelMargins, height());
   inputTG_->SetColumnLocked(5, ws.PresetTermCount > 0);
 }
 

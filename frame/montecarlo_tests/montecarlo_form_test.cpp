@@ -2,6 +2,8 @@
 // the result choice and the results file.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -264,6 +266,31 @@ TEST_F(MonteCarloFormTest, GenerateChooseRemoveAndExit) {
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(ws.MonteCarloStatisticsRows(2, 1).Median, "0.25");
   EXPECT_TRUE(ws.MonteCarloStatisticsRows(2, 1).HasResults);
+}
+
+TEST_F(MonteCarloFormTest, HeadingsAreWholeAndTheGridsFillThePanel) {
+  QApplication::processEvents();
+  for (const char* name : {"InputTG", "ResultTG"}) {
+    SCOPED_TRACE(name);
+    auto* grid = form->findChild<platform::DataGrid*>(name);
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    int total = 0;
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
+      const QString caption = QString::fromStdString(grid->Column(c).caption);
+      for (const QString& word : caption.split(QLatin1Char(' ')))
+        EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(word) + 4) << caption.toStdString();
+      total += grid->columnWidth(c);
+    }
+    EXPECT_NEAR(total, grid->viewport()->width(), 1);
+  }
+  // The same after the user widens the window.
+  form->resize(form->width() + 200, form->height());
+  QApplication::processEvents();
+  auto* result = form->findChild<platform::DataGrid*>("ResultTG");
+  int total = 0;
+  for (int c = 0; c < result->ColumnCount(); ++c) total += result->columnWidth(c);
+  EXPECT_NEAR(total, result->viewport()->width(), 1);
 }
 
 TEST_F(MonteCarloFormTest, MenusAndHelpLines) {

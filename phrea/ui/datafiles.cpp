@@ -60,8 +60,10 @@ std::string ChooseProjectFile(ProgramState& state, std::string& tag, DataFileCho
       chosen = request.fileName;
     }
     if (save) chosen = WithDefaultExtension(chosen, setup.DefaultExtension);
-    if (open && !frame::FileExists(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
-    if (save && !open && frame::FileExists(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
+    // A pattern is no file name; the decisions test the exact name.
+    if (frame::HasWildcardName(chosen)) throw frame::RuntimeError(frame::ErrBadFileName);
+    if (open && !frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
+    if (save && !open && frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
     frame::SetMousePointer(frame::MousePointer::Default);
     return chosen;
   } catch (...) {

@@ -146,8 +146,8 @@ std::string ChooseDataFile(CommonDialog& dialog, const std::string& family, cons
     name = frame::Trim(name) + ext;
     dialog.FileName = actual;
   }
-  if (open && !frame::FileExists(actual)) throw RuntimeError(frame::ErrFileNotFound, "File not found.");
-  if (save && frame::FileExists(actual)) {
+  if (open && !frame::IsExistingFile(actual)) throw RuntimeError(frame::ErrFileNotFound, "File not found.");
+  if (save && frame::IsExistingFile(actual)) {
     // The reporter asks whether to overwrite; Yes goes on with the existing name.
     if (frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrFileExists), actual) != frame::kResume) {
       dialog.Tag = kFileError;

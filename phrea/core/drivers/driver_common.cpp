@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "frame/basic.h"
+#include "frame/parallel.h"
+#include "frame/state.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -86,6 +88,16 @@ bool Stopped(bool& flag) {
   if (!flag) return false;
   flag = false;
   return true;
+}
+
+bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
+             const std::function<void(int64_t)>& point) {
+  const bool multi = state.IsMultiChemical;
+  return frame::ParallelFor(
+      total, point, [] { return Stopped(frame::App().StopRequested); },
+      [&](int64_t done) {
+        if (!monteCarlo && progress) progress(multi, total, static_cast<int32_t>(done));
+      });
 }
 
 void StoreValueAtPoint(ModelData& m, bool onePoint, double gridValue, const std::function<double()>& atConstants) {

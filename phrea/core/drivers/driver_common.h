@@ -6,6 +6,7 @@
 #include <string>
 
 #include "phrea/core/drivers/arrays.h"
+#include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
 
 namespace phrea::drivers {
@@ -50,6 +51,12 @@ double KernelValue(double c, bool relative);
 
 // Whether flag was raised; clears it.
 bool Stopped(bool& flag);
+
+// Computes point(0) … point(total − 1) of a grid on the calculation threads (frame::ParallelFor):
+// the stop request is checked and, outside Monte Carlo runs, progress drawn between points or
+// about every 20 ms. false when stopped (StopRequested cleared).
+bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
+             const std::function<void(int64_t)>& point);
 
 // The concentration at time t with the superposition rows' source steps: solution(t) plus, for each
 // later row r that has started (tau = t − T_r > 0, or tau = 0 with includeZero), solution(tau)

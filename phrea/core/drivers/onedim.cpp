@@ -209,16 +209,13 @@ double Compute1D(ProgramState& state, DriverState& ds, const OneDimParams& p, bo
                                [&](double tau) { return drivers::KernelValue(solution(x, tau), true); });
   };
 
-  const int32_t total = static_cast<int32_t>(nx) * nt;
-  int32_t done = 0;
-  for (int i = 1; i <= nt; ++i) {
-    for (int j = 1; j <= nx; ++j) {
-      if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
-      ds.Results1D(j, i) = superposed(ds.GridX(j), ds.GridT(i), false);
-      ++done;
-      if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
-    }
-  }
+  const bool completed = drivers::RunGrid(state, static_cast<int32_t>(nx) * nt, monteCarlo, progress,
+                                          [&](int64_t index) {
+                                            const int i = static_cast<int>(index / nx) + 1;
+                                            const int j = static_cast<int>(index % nx) + 1;
+                                            ds.Results1D(j, i) = superposed(ds.GridX(j), ds.GridT(i), false);
+                                          });
+  if (!completed) return 0.0;
 
   drivers::StoreValueAtPoint(m, nx == 1 && nt == 1, ds.Results1D(1, 1),
                              [&] { return superposed(m.XConstant, m.TConstant, true); });

@@ -208,6 +208,9 @@ TEST_F(Compute1DTest, ValueAtThePointIsWrittenAsText) {
 }
 
 TEST_F(Compute1DTest, StopRequestAtPointKLeavesTheRestZero) {
+  // The serial run (Threads=1) stops at the point after the progress that asked for it.
+  const std::string threads = frame::App().ThreadsSetting;
+  frame::App().ThreadsSetting = "1";
   ProgramState s = OneDimensionalModel();
   s.ModelData.ResultKind = "Regular";
   OneDimParams p;
@@ -234,6 +237,7 @@ TEST_F(Compute1DTest, StopRequestAtPointKLeavesTheRestZero) {
         EXPECT_EQ(ds.Results1D(j, i), 0.0) << point;
       }
     }
+  frame::App().ThreadsSetting = threads;
 }
 
 TEST_F(Compute1DTest, FailedRootSearchEndsWithZeroForEitherInflow) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,9 +25,11 @@ std::filesystem::path Folder() {
   return dir;
 }
 
-int RunCalc(const std::vector<std::string>& args) {
+// Runs phrea-calc; its stderr goes to errors when given.
+int RunCalc(const std::vector<std::string>& args, const std::string& errors = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(PHREA_CALC));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -99,6 +102,49 @@ TEST(PhreaCalc, ChainFileAndBadArguments) {
   EXPECT_EQ(RunCalc({data}), 2);
   EXPECT_EQ(RunCalc({data, produced, "3"}), 2);
   EXPECT_EQ(RunCalc({(dir / "missing.two").string(), produced}), 1);
+}
+
+TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  const auto dir = Folder();
+  const std::string errors = (dir / "errors.txt").string();
+
+  // A range beyond the double range: overflow, nothing plotted.
+  ProgramState s = testing::TwoDimensionalModel("Infinite", "Gaussian");
+  s.ModelData.YRange = "1e999";
+  const std::string huge = (dir / "huge.two").string();
+  StoreDataFile(s, huge);
+  const std::string plot = (dir / "huge.plt").string();
+  EXPECT_EQ(RunCalc({huge, plot}, errors), 1);
+  EXPECT_FALSE(std::filesystem::exists(plot));
+  std::string text = frame::ReadFileBytes(errors);
+  EXPECT_NE(text.find("phrea-calc: error 6: Overflow\nThe input data has resulted in an overflow during analytical "
+                      "computations. Please check the data and try again.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("stopped at line"), std::string::npos) << "the file itself was read whole";
+
+  // A damaged file: the recognised-formats message and the line where reading stopped.
+  ProgramState good = testing::TwoDimensionalModel("Infinite", "Gaussian");
+  const std::string whole = (dir / "whole.two").string();
+  StoreDataFile(good, whole);
+  const std::string bytes = frame::ReadFileBytes(whole);
+  size_t cut = 0;
+  for (int line = 0; line < 6; ++line) cut = bytes.find("\r\n", cut) + 2;
+  const std::string damaged = (dir / "Damaged Run.two").string();
+  frame::WriteFileAtomically(damaged, bytes.substr(0, cut));
+  EXPECT_EQ(RunCalc({damaged, plot}, errors), 1);
+  EXPECT_FALSE(std::filesystem::exists(plot));
+  text = frame::ReadFileBytes(errors);
+  EXPECT_NE(text.find("phrea-calc: error 62: Improper File Name\n" + damaged +
+                      " is not in one of the recognized formats. \n Please open another file.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("phrea-calc: reading of " + damaged + " stopped at line 6\n"), std::string::npos) << text;
+
+  EXPECT_EQ(RunCalc({(dir / "missing.two").string(), plot}, errors), 1);
+  EXPECT_NE(frame::ReadFileBytes(errors).find("error 53: File not found."), std::string::npos);
 }
 
 }  // namespace
