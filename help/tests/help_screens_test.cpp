@@ -70,7 +70,6 @@ class HelpFromWindows : public ::testing::Test {
     focus->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(focus, Qt::Key_F1);
     QApplication::processEvents();
-    if (!HelpViewer() && std::getenv("PROBE")) { QTest::keyRelease(focus, Qt::Key_F1); std::printf("probe release on box: %d %d\n", HelpViewer() != nullptr, focus->isVisible()); }
     QTextBrowser* browser = HelpViewer();
     ASSERT_NE(browser, nullptr) << "F1 opened no help viewer";
     EXPECT_EQ(TopLine(browser), expected);
@@ -116,8 +115,8 @@ TEST_F(HelpFromWindows, GaussianWindow) {
   g::RecordOf(1).ChemicalName = "Benzene";
   air::ui::DataForm window;
   window.show();
-  QWidget* box = window.Xcoor[0];
-  PressF1AndExpectTopic(window, box, "Gaussian air model", "air-gaussian");
+  // The air windows take their function keys on the window itself.
+  PressF1AndExpectTopic(window, &window, "Gaussian air model", "air-gaussian");
   air::ClearModelBodies();
 }
 
