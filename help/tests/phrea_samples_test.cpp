@@ -100,40 +100,27 @@ ProgramState Strip2D() {
   return s;
 }
 
-// A patch source at the water table (a tank farm) in an infinite aquifer.
+// A patch source at the water table (a tank farm) in an infinite aquifer: the trench's aquifer
+// with a vertical dimension.
 ProgramState Patch3D() {
-  ProgramState s;
+  ProgramState s = Strip2D();
   phrea::ModelData& m = s.ModelData;
   m.ModelName = "Three Dimensional";
-  m.AquiferKind = "Infinite";
   m.SourceKind = "Finite / Patch";
   m.Title = "Sample: plume below a tank farm";
-  m.Author = "Orvane samples";
   m.Comments = "Patch 40 m wide and 5 m high centred at z = 2.5 m; value at x = 100 m, y = 0, z = 2.5 m, t = 700 days.";
   m.XRange = "0:300:25:100";
   m.YRange = "-40:40:20:0";
   m.ZRange = "0:10:2.5:2.5";
   m.TimeRange = "100:1000:300:700";
-  m.SourceX = "0";
-  m.SourceY = "0";
   m.SourceZ = "2.5";
   m.SourceWidth = "40";
   m.SourceHeight = "5";
-  m.SourceStdDev = "10";
-  m.InjectionRate = "0";
   m.Velocity = "0.09";
-  m.Porosity = "0.3";
-  m.DispersionX = "3";
-  m.DispersionY = "0.3";
   m.DispersionZ = "0.03";
   m.HalfLife = "700";
-  m.NetRecharge = "0";
   m.AquiferThickness = "30";
-  m.Retardation = "1";
-  Units(m, "&Days");
-  Source(s, "1", "100");
   Point(m);
-  s.GaussLegendrePath = kGlq;
   return s;
 }
 
