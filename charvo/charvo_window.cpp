@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolBar>
@@ -234,7 +235,10 @@ void CharvoWindow::BuildMenus() {
   add(options, "menuOptions", 30, "Con&figure...", [] {})->setVisible(false);
 
   QMenu* help = menuBar()->addMenu("&Help");
-  add(help, "mnuHelp", 10, "&Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  const auto graphContents = [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); };
+  add(help, "mnuHelp", 10, "&Graph Contents", graphContents);
+  // F1 opens the window's help topic wherever the focus is.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, graphContents);
   add(help, "mnuHelp", 20, "Graph Index", [] { platform::ShowHelpIndex(); });
   help->addSeparator();
   add(help, "mnuHelp", 30, "Technical Support", [this] { frame::OTSForm(this).exec(); });

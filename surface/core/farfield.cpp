@@ -481,9 +481,12 @@ void copyMCtoFarField(const std::string& key, bool toModel) {
 namespace {
 
 std::string Join(const FarFieldData& d, std::initializer_list<int> fields) {
+  // Every field keeps its place, an empty one too, so that the reader finds each where it was.
   std::string line;
+  bool first = true;
   for (int f : fields) {
-    if (!line.empty()) line += ",";
+    if (!first) line += ",";
+    first = false;
     line += d.Inputs[static_cast<size_t>(f)];
   }
   return line;
