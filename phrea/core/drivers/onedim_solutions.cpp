@@ -27,6 +27,7 @@
 // the trapezoidal rule, which converges geometrically while (ξ + vt)/s, the distance to r = −v in units of
 // the Gaussian's width, is not small. The coefficients c are polynomials in ρ = (v − r)/(v + r), whose
 // divided differences are formed exactly.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -95,8 +96,12 @@ struct Coefficient {
   int g;
   int n;
 
-  double at(double rho) const { return sign * (g ? 1.0 + rho : 1.0) * std::pow(rho, n); }
-  Complex at(Complex rho) const { return sign * (g ? 1.0 + rho : Complex(1.0)) * std::pow(rho, n); }
+  template <typename T>
+  T at(T rho) const {
+    T power = g ? T(1.0) + rho : T(1.0);
+    for (int i = 0; i < n; ++i) power *= rho;
+    return sign * power;
+  }
   // c(r) − c(u) over ρ(r) − ρ(u).
   Complex difference(Complex rho, double rhoU) const {
     Complex d = PowerDifference(n, rho, rhoU);
@@ -105,32 +110,55 @@ struct Coefficient {
   }
 };
 
+// a/b without the library's checks for infinite parts (none arise here).
+Complex Quotient(Complex a, Complex b) {
+  const double n = b.real() * b.real() + b.imag() * b.imag();
+  return Complex((a.real() * b.real() + a.imag() * b.imag()) / n, (a.imag() * b.real() - a.real() * b.imag()) / n);
+}
+
 // Inverse Laplace transform at t of (1/p)·c(r)·exp((vx − rξ)/2D), along the steepest-descent line.
-double SteepestDescentInverse(const Column& k, double x, double t, double xi, const Coefficient& c) {
+// When the integral along the line is bounded by negligible, only the pole's part is taken; *small
+// then tells whether that part too is below negligible.
+double SteepestDescentInverse(const Column& k, double x, double t, double xi, const Coefficient& c,
+                              double negligible = 0.0, bool* small = nullptr) {
   const double s = 2.0 * std::sqrt(k.D * t);
   const double rhoU = -k.delta / (k.u + k.v);
   const double pole = c.at(rhoU) * 0.5 * E((k.v * (x - xi) - k.delta * xi) / (2.0 * k.D), (xi - k.u * t) / s);
 
   const double rStar = xi / t;
   const double sigma = s / t;  // √(4D/t)
+  const double exponent = -(xi - k.v * t) * (xi - k.v * t) / (4.0 * k.D * t) + k.v * (x - xi) / (2.0 * k.D) -
+                          k.lambda * t;
+  // |c[r, u]| <= (2n + 2)·2v/(|v + r|(v + u)) and |c(r)/(r + u)| <= 2/|r + u| with |ρ| < 1 on the line.
+  const double scale = std::exp(exponent) * sigma / (2.0 * kPi);
+  const double bound = scale * std::sqrt(kPi) * (4.0 * c.n + 6.0) / (rStar + k.v);
+  if (bound <= negligible) {
+    if (small) *small = std::fabs(pole) <= negligible;
+    return pole;
+  }
+  if (small) *small = false;
+
   const double width = (xi + k.v * t) / s;
-  const double h = std::min(0.5, 2.0 * kPi * width / 45.0);
-  const int n = static_cast<int>(std::ceil(6.2 / h));
+  const double h = std::min(0.5, 2.0 * kPi * width / 40.0);
+  const int n = static_cast<int>(std::ceil(6.3 / h));
   const double vu = k.v + k.u;
   auto phi = [&](double z) {
     const Complex r(rStar, sigma * z);
-    const Complex rho = (k.v - r) / (k.v + r);
-    const Complex rhoDifference = -2.0 * k.v / ((k.v + r) * vu);
-    return (c.difference(rho, rhoU) * rhoDifference + c.at(rho) / (r + k.u)).real();
+    const Complex inverse = Quotient(1.0, k.v + r);
+    const Complex rho = (k.v - r) * inverse;
+    const Complex rhoDifference = (-2.0 * k.v / vu) * inverse;
+    return (c.difference(rho, rhoU) * rhoDifference + Quotient(c.at(rho), r + k.u)).real();
   };
+  // e^(−(jh)²) by the recurrence w_j = w_(j−1)·q^(2j−1), q = e^(−h²).
+  const double q = std::exp(-h * h);
+  double weight = 1.0, factor = q;
   double sum = phi(0.0);
   for (int j = 1; j <= n; ++j) {
-    const double z = j * h;
-    sum += 2.0 * std::exp(-z * z) * phi(z);
+    weight *= factor;
+    factor *= q * q;
+    sum += 2.0 * weight * phi(j * h);
   }
-  const double exponent = -(xi - k.v * t) * (xi - k.v * t) / (4.0 * k.D * t) + k.v * (x - xi) / (2.0 * k.D) -
-                          k.lambda * t;
-  return pole + std::exp(exponent) * sigma * h / (2.0 * kPi) * sum;
+  return pole + scale * h * sum;
 }
 
 double SemiInfiniteFirstType(const Column& k, double x, double t) {
@@ -150,6 +178,14 @@ constexpr double kGaussWeights[8] = {0.189450610455068496, 0.182603415044923589,
 double SemiInfiniteThirdType(const Column& k, double x, double t) {
   Divide(1.0, k.v);  // the flux inflow needs a velocity
   const double s = 2.0 * std::sqrt(k.D * t);
+  if (k.delta > 0.0) {  // the closed form, where its cancellation leaves more than ten digits
+    const double vu = k.v + k.u;
+    const double first = k.v / vu * E(-k.delta * x / (2.0 * k.D), (x - k.u * t) / s);
+    const double a = 2.0 * k.v / vu * E(k.v * x / k.D - k.lambda * t, (x + k.v * t) / s);
+    const double b = E((k.v + k.u) * x / (2.0 * k.D), (x + k.u * t) / s);
+    const double c = first + k.v / k.delta * (a - b);
+    if (4e-15 * (k.v / k.delta * (std::fabs(a) + std::fabs(b)) + first) <= 1e-10 * std::fabs(c)) return c;
+  }
   if ((x + k.v * t) / s >= 3.0) return SteepestDescentInverse(k, x, t, x, Coefficient{1.0, 1, 0});
 
   const double vu = k.v + k.u;
@@ -197,16 +233,15 @@ bool EarlyForTheColumn(const Column& k, double length, double x, double t) {
 // (−1)^j·(1 + ρ)·ρ^j (third type).
 double Reflected(const Column& k, double length, double x, double t, bool thirdType) {
   double total = thirdType ? SemiInfiniteThirdType(k, x, t) : SemiInfiniteFirstType(k, x, t);
-  double previous = 0.0;
   for (int j = 1; j <= kMaxReflections; ++j) {
     const bool odd = j % 2 == 1;
     const double xi = odd ? (j + 1) * length - x : j * length + x;
     const double sign = odd ? -1.0 : 1.0;
     const Coefficient c = thirdType ? Coefficient{sign, 1, j} : Coefficient{sign, 0, (j + 1) / 2};
-    const double term = SteepestDescentInverse(k, x, t, xi, c);
-    total += term;
-    if (!odd && std::fabs(previous) + std::fabs(term) <= 1e-17 * std::fabs(total)) return total;
-    previous = term;
+    // Each reflection is smaller than the one before: once one is negligible, so are the rest.
+    bool small = false;
+    total += SteepestDescentInverse(k, x, t, xi, c, 1e-18 * std::fabs(total), &small);
+    if (small) return total;
   }
   throw frame::RuntimeError(frame::ErrOverflow);
 }
