@@ -556,6 +556,15 @@ bool MonteCarloForm::ValidateInputData() {
                        platform::vbCritical, kTitleImproper);
       return false;
     }
+    // The results' geometric mean needs positive draws, which a normal law about a negative mean
+    // does not give.
+    if (DistributionCode(in.DistributionName) == 1 && mean < 0) {
+      platform::MsgBox(name + ": Negative mean of a normal distribution." + CR + CR +
+                           "The geometric mean of the simulated values needs positive values. Please give a positive "
+                           "mean or select another distribution type. ",
+                       platform::vbCritical, kTitleImproper);
+      return false;
+    }
   }
   if (!CheckSoilWaterContent()) return false;
   if (!MonteCarloProgramInterface().CheckMonteCarloModel()) return false;

@@ -193,6 +193,8 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
       {{"1", "1", "9", "1", "10", "Normal"}, name + ": Invalid upper and lower bounds."},
       {{"5", "1", "9", "1", "40000", "Normal"}, name + ": Invalid number of terms."},
       {{"5", "1", "9", "1", "0.4", "Normal"}, name + ": Invalid number of terms."},
+      {{"-5", "-9", "-1", "1", "10", "Normal"},
+       name + ": Negative mean of a normal distribution." + CR + CR + "The geometric mean of the simulated values"},
   };
   for (const Case& c : cases) {
     FillRow(0, name, c.values);
@@ -200,7 +202,7 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
     EXPECT_FALSE(form->ValidateInputData());
     EXPECT_EQ(messages.Last().prompt.substr(0, c.prompt.size()), c.prompt);
   }
-  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Normal"});  // a negative mean passes
+  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Uniform"});  // other laws keep a negative mean
   EXPECT_TRUE(form->ValidateInputData());
 }
 
