@@ -649,6 +649,7 @@ void MonteCarloForm::GenerateSimulation() {
     inputTG_->Refresh();
     SetMousePointer(MousePointer::Default);
   };
+  ws.MonteCarloGenerated = false;  // until every row is drawn
   if (!ValidateInputData()) return done();
 
   SetMousePointer(MousePointer::Hourglass);
@@ -659,7 +660,7 @@ void MonteCarloForm::GenerateSimulation() {
     sampleBuffer.assign(static_cast<size_t>(n) + 1, 0.0f);
     ws.MonteCarloIterations = n;
     ws.MonteCarloSamples.ReDim(ws.MonteCarloCounts[1], n, ws.LastChemicalSlot);
-  });
+  }, {}, {}, SilentResume::Report);
   if (!sized) return SetMousePointer(MousePointer::Default);
 
   for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
@@ -698,11 +699,11 @@ void MonteCarloForm::GenerateSimulation() {
         out.StandardDeviation = StatisticText(deviation);
         out.HasResults = true;
         for (int k = 1; k <= n; ++k) ws.MonteCarloSamples(i, k, slot) = sampleBuffer[static_cast<size_t>(k)];
-      });
+      }, {}, {}, SilentResume::Report);  // a failed row ends the generation with its message
       if (!goOn) return SetMousePointer(MousePointer::Default);
     }
-    ws.MonteCarloGenerated = true;
   }
+  ws.MonteCarloGenerated = ws.MonteCarloCounts[0] > 0;
   done();
 }
 

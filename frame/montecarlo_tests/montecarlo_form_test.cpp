@@ -447,3 +447,21 @@ TEST_F(MonteCarloFormTest, BoundsThatAdmitNoDrawShowNoResult) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(MonteCarloFormTest, AnIndexErrorInTheDrawsEndsTheGenerationWithItsMessage) {
+  FillRow(0, "Ground Water Darcy Velocity (V)", {"0.5", "0.1", "1", "0.01", "10", "Normal"});
+  FillRow(1, "Aquifer Porosity (n)", {"0.3", "0.1", "0.5", "0.001", "10", "Uniform"});
+  MonteCarlo().MonteCarloCounts[1] = 1;  // the draws hold one variable: the second row's index fails
+  messages.Answer(platform::vbOK);
+  form->Generate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Error");
+  EXPECT_NE(messages.Last().prompt.find("Subscript out of range."), std::string::npos) << messages.Last().prompt;
+  EXPECT_FALSE(MonteCarlo().MonteCarloGenerated) << "a failed generation is no result";
+}
+
+}  // namespace
+}  // namespace frame
