@@ -239,6 +239,8 @@ TEST(PhreaCalc, ChainFileAndBadArguments) {
 
   EXPECT_EQ(RunCalc({data}), 2);
   EXPECT_EQ(RunCalc({data, produced, "3"}), 2);
+  EXPECT_EQ(RunCalc({data, produced, "1e999"}), 2);
+  EXPECT_EQ(RunCalc({data, produced, "1.5"}), 2);
   EXPECT_EQ(RunCalc({(dir / "missing.two").string(), produced}), 1);
 }
 
