@@ -33,6 +33,7 @@
 
 #include "charvo1/core/graph_utils.h"
 #include "platform/dialogs.h"
+#include "platform/msgbox.h"
 #include "platform/printer.h"
 
 namespace charvo {
@@ -441,7 +442,11 @@ bool ExportWithDialog(const std::function<bool(const std::string&)>& write) {
   static const char* kExt[] = {".png", ".jpg", ".bmp"};
   if (QString::fromStdString(path).section('/', -1).indexOf('.') < 0)
     path += kExt[std::clamp(chosen.filterIndex, 1, 3) - 1];
-  return write(path);
+  if (write(path)) return true;
+  platform::MsgBox("The graph could not be written to " + path + "." + "\r\r" +
+                       "Please choose a folder that exists and may be written.",
+                   platform::vbExclamation, "Export Graph");
+  return false;
 }
 
 // ---------------------------------------------------------------- SciGraph

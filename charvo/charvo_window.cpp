@@ -322,7 +322,8 @@ void CharvoWindow::Start(const std::string& commandLine) {
   printOrientation_ = 2;
   picture1_->hide();
   picture2_->hide();
-  if (charvo1::FileIsPresent(commandLine)) {
+  // A file to open, not only a name the file test matches (wildcards match but open nothing).
+  if (!charvo1::ExistingFilePath(commandLine).empty()) {
     charvo1::ReadPlotFile(b, *this);
     s_.ChemicalLabel = ChemicalLabelOf(b.Plot);
     s_.UnsaturatedModel = IsUnsaturatedModel(b.Plot);
@@ -465,9 +466,8 @@ void CharvoWindow::PlotTypeCommand(int index) {
   g.MonteCarloPlotType = index;
   g.ProbabilityPlot = charvo1::PlotTypeIsProbability(index);
   g.Texts.YAxisLabel = charvo1::PlotTypeAxisLabel(index);
-  charvo1::SaveRawFrequencies(s_.Base);
-  charvo1::ApplyPlotTypeTransform(s_.Base, index);
-  charvo1::SetFrequencyAxis(s_.Base);
+  // The counts again, so that a type shows the same bars whatever type was shown before.
+  RebuildHistograms();
   RedrawGraph();
 }
 
@@ -1253,15 +1253,9 @@ void CharvoWindow::ShowMonteCarloStatistics() {
     t.Shown = false;
     return;
   }
-  const charvo1::StatisticsBox& box = s_.Base.MonteCarlo.StatisticsBoxValues;
-  const std::pair<const char*, double> rows[] = {{"Maximum", box.Maximum}, {"Minimum", box.Minimum}, {"Mean", box.Mean},
-                                                 {"Variance", box.Variance}, {"Std. Deviation", box.StandardDeviation}};
-  t.Size(6, 2);
-  t.Text(0, 0) = s_.Chart.StatisticsTitle;
-  for (int r = 0; r < 5; ++r) {
-    t.Text(r + 1, 0) = rows[r].first;
-    t.Text(r + 1, 1) = charvo1::FormatGraphNumber(rows[r].second);
-  }
+  const std::array<std::string, 7> rows = StatisticsTableTexts(s_);
+  t.Size(7, 1);
+  for (int r = 0; r < 7; ++r) t.Text(r, 0) = rows[static_cast<std::size_t>(r)];
   t.Font = s_.Chart.TableFont;
   t.TextSize = s_.Chart.TableTextSize;
   t.Border = s_.Chart.StatisticsBorder;
@@ -1273,24 +1267,19 @@ void CharvoWindow::ShowMonteCarloStatistics() {
 void CharvoWindow::ShowStatisticsPercentages() {
   SciGraphProperties& p = picture1_->P;
   p.Annotations.clear();
-  const charvo1::GraphModel& g = s_.Base.Graph;
-  const int v = g.CurveCount;
-  const int terms = s_.Base.MonteCarlo.MonteCarloTermCount;
-  if (!g.BarOptions.ShowPercentages || terms <= 0 || v >= static_cast<int>(g.RawHistogramTable.size())) return;
-  const charvo1::Histogram& raw = g.RawHistogramTable[static_cast<std::size_t>(v)];
-  for (int q = 0; q < p.Points; ++q) {
-    const double share = 100.0 * raw.BarValues[static_cast<std::size_t>(q + 1)] / terms;
-    if (share <= 0) continue;
-    p.Annotations.push_back({p.X(0, q), p.Y(0, q), charvo1::FormatGraphNumber(share) + "%", s_.Chart.BarBorderColor});
+  if (!s_.Base.Graph.BarOptions.ShowPercentages) return;
+  const std::vector<std::string> labels = PercentageLabels(s_.Base);
+  const double lift = 0.01 * (s_.Base.Graph.Axis.YEnd - s_.Base.Graph.Axis.YStart);
+  for (int q = 0; q < p.Points && q < static_cast<int>(labels.size()); ++q) {
+    if (labels[static_cast<std::size_t>(q)].empty()) continue;
+    p.Annotations.push_back({p.X(0, q), p.Y(0, q) + lift, labels[static_cast<std::size_t>(q)], s_.Chart.BarBorderColor});
   }
 }
 
 // ---------------------------------------------------------------- ReaderHost
 
-int CharvoWindow::ReportError(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
-  return frame::ReportError(record);
+int CharvoWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
+  return frame::ReportError(charvo1::ReaderErrorRecord(error), fileName);
 }
 
 void CharvoWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {

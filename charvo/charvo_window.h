@@ -77,7 +77,7 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   int RunGraphOptions();
 
   // ReaderHost
-  int ReportError(const frame::RuntimeError& error) override;
+  int ReportError(const frame::RuntimeError& error, const std::string& fileName) override;
   void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
   void BuildHistograms(charvo1::Charvo1State& state) override;
   void SaveRawFrequencies(charvo1::Charvo1State& state) override;

@@ -37,6 +37,20 @@ std::string ErrorDescription(std::int32_t number);
 std::int16_t ReportError(const ErrorRecord& error, const std::string& fileName = {},
                          const std::string& chemicalName = {});
 
+// What ReportError shows and answers for error under the program's table, without showing it (for
+// tools that print the message instead). Answer is the answer when the box is confirmed; a Yes/No
+// box answered No leaves.
+struct ErrorMessage {
+  bool Shown = false;
+  std::string Title;
+  std::string Text;
+  int Style = 0;
+  bool ClosesFiles = false;
+  std::int16_t Answer = kLeave;
+};
+ErrorMessage ErrorMessageFor(const ErrorRecord& error, const std::string& fileName = {},
+                             const std::string& chemicalName = {});
+
 // The launcher's reporter, on a bare error number.
 std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName = {},
                                const std::string& chemicalName = {});

@@ -28,6 +28,8 @@ int CountOf(std::string_view text) {
   if (!(v > -32768.5 && v < 32767.5)) throw frame::RuntimeError(frame::ErrOverflow);
   const long long n = frame::RoundHalfEven(v);
   if (n < -32768 || n > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  // No count of a plot file is negative: the file is damaged.
+  if (n < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
   return static_cast<int>(n);
 }
 
@@ -301,6 +303,12 @@ void AbbreviateLengthUnit(PlotData& plot) {
     plot.LengthUnit = "m";
 }
 
+frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
+  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
+  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
+  return record;
+}
+
 void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
   {
@@ -312,7 +320,9 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   state.Graph.SelectedGraphStyle = 0;
   state.Graph.Pointer = MousePointer::Hourglass;
   try {
-    PlotInput in(frame::TextFileReader(p.PlotFileArgument).Lines());
+    // The file the start-up test found: the trimmed path, "\\" read as "/" where only that names a file.
+    const std::string existing = ExistingFilePath(p.PlotFileArgument);
+    PlotInput in(frame::TextFileReader(existing.empty() ? Trim(p.PlotFileArgument) : existing).Lines());
     const std::string first = Fixed(in.ReadLine(), kModelFamilyLength);
     size_t characters = 0;
     for (unsigned char c : first) characters += (c & 0xC0) != 0x80;
@@ -350,10 +360,10 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     AbbreviateLengthUnit(p);
   } catch (const frame::RuntimeError& e) {
     state.Graph.Pointer = MousePointer::Normal;
-    host.ReportError(e);
+    host.ReportError(e, Trim(p.PlotFileArgument));
   } catch (const std::bad_alloc&) {
     state.Graph.Pointer = MousePointer::Normal;
-    host.ReportError(frame::RuntimeError(7));
+    host.ReportError(frame::RuntimeError(7), Trim(p.PlotFileArgument));
   }
   state.Graph.Pointer = MousePointer::Normal;
 }

@@ -251,7 +251,8 @@ bool GraphWindow::Load(const std::string& commandLine) {
   printerOrientation_ = 2;
   SyncMenus();
 
-  if (!FileIsPresent(state_.Plot.PlotFileArgument)) {
+  // A file to open, not only a name the file test matches (wildcards match but open nothing).
+  if (ExistingFilePath(state_.Plot.PlotFileArgument).empty()) {
     frame::SetMousePointer(frame::MousePointer::Default);
     platform::MsgBox("File : " + frame::UCase(frame::Trim(state_.Plot.PlotFileArgument)) + " not found." +
                          frame::CR + frame::CR + "Unable to plot the results.",
@@ -532,11 +533,8 @@ void GraphWindow::EditClickedElement() {
 
 // ---- the reader's host
 
-int GraphWindow::ReportError(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  const std::string plain = "run-time error " + std::to_string(error.number());
-  if (error.what() != plain) record.Description = error.what();
-  return frame::ReportError(record);
+int GraphWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
+  return frame::ReportError(ReaderErrorRecord(error), fileName);
 }
 
 void GraphWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {

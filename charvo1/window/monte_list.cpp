@@ -1,4 +1,5 @@
 // The Monte Carlo statistics list of the graph window.
+#include <QFontMetricsF>
 #include <QListWidget>
 
 #include "charvo1/common/graph_fonts.h"
@@ -20,9 +21,11 @@ void GraphWindow::FillMonteCarloList() {
   listFont.setPixelSize(std::max(1, std::abs(surface_.LogFonts[StatisticsFontSlot].Height)));
   monteList_->setFont(listFont);
 
-  const std::array<std::string, 6> values = StatisticsValues(state_, false);
+  const std::array<std::string, 6> values = StatisticsValues(state_);
+  // Padding is counted in the metrics of the font that draws the list, so the values line up on screen.
+  const QFontMetricsF metrics(listFont);
   auto width = [&](const std::string& text) {
-    return static_cast<double>(frame::RoundHalfEven(MeasureTextWidth(state_, surface_, text, font)));
+    return static_cast<double>(frame::RoundHalfEven(metrics.horizontalAdvance(QString::fromStdString(text))));
   };
   const double w6 = width(kStatisticsLabels[5]);
   const double blank = std::max(1.0, width(" "));
