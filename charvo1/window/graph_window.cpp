@@ -383,12 +383,10 @@ void GraphWindow::OptionsCommand(int index) {
     case 15: {
       const int changed = charvo1::ShowVariantChooser(this, state_, false);
       const bool chosen = changed != 0 || m.GraphOptionsChanged;
-      // With the statistics shown the chooser wrote the chosen variant's lines for the list.
-      if (chosen && m.BarOptions.ShowStatistics && !m.MonteList.empty()) {
-        monteList_->clear();
-        for (const std::string& line : m.MonteList) monteList_->addItem(QString::fromStdString(line));
+      if (chosen) {
+        FillMonteCarloList();  // the statistics of the variant now shown
+        RedrawGraph();
       }
-      if (chosen) RedrawGraph();
       break;
     }
     default:

@@ -23,9 +23,12 @@ void GraphWindow::FillMonteCarloList() {
 
   const std::array<std::string, 6> values = StatisticsValues(state_);
   // Padding is counted in the metrics of the font that draws the list, so the values line up on screen.
+  // Whole-number widths in twips, as the device font's would be.
   const QFontMetricsF metrics(listFont);
+  const double twips = ScreenTwipsPerPixel();
   auto width = [&](const std::string& text) {
-    return static_cast<double>(frame::RoundHalfEven(metrics.horizontalAdvance(QString::fromStdString(text))));
+    return static_cast<double>(
+        frame::RoundHalfEven(metrics.horizontalAdvance(QString::fromStdString(text)) * twips));
   };
   const double w6 = width(kStatisticsLabels[5]);
   const double blank = std::max(1.0, width(" "));
