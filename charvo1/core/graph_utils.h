@@ -15,6 +15,9 @@ std::string FormatGraphNumber(std::string_view value);
 // Most gridlines or ticks of one interval an axis carries (the axis dialog refuses finer intervals).
 constexpr long long kMaxAxisSteps = 10000;
 
+// Most levels a contour level list holds.
+constexpr int kMaxContourLevels = 32767;
+
 // 1, 2, 4, 5, 8 or 10 times a power of ten, with the sign of x; 0 and non-finite values stay as
 // they are.
 double NiceNumber(double x);

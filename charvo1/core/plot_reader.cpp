@@ -39,6 +39,10 @@ void StoreHeaderLine(PlotData& plot, int slot, std::string_view text) {
   if (slot >= 0 && slot <= kHeaderSlots) plot.HeaderLines[static_cast<size_t>(slot)] = Fixed(text, kHeaderLineLength);
 }
 
+void StoreHeaderValue(PlotData& plot, int slot, std::string_view value) {
+  StoreHeaderLine(plot, slot, value.empty() ? std::string_view(kBlankHeaderLine) : value);
+}
+
 void CheckFits(const PlotInput& in, size_t cells) {
   const size_t room = in.RemainingCharacters();
   if (cells > (room < 1 ? 1 : room)) throw frame::RuntimeError(frame::ErrInputPastEnd);
@@ -78,8 +82,8 @@ void ReadGroundWaterHeader(Charvo1State& s, PlotInput& in) {
   else if (kind == "Three Dimensional" || kind == "Unsaturated Three Dimensional")
     p.DataDimension = 3;
 
-  StoreHeaderLine(p, 1, HeaderValue(in.ReadLine()));
-  StoreHeaderLine(p, 2, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 1, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 2, HeaderValue(in.ReadLine()));
   p.LengthUnit = Unit(in.ReadLine());
   p.TimeUnit = Unit(in.ReadLine());
   p.ConcentrationUnit = Unit(in.ReadLine());
@@ -107,8 +111,8 @@ void ReadJuryHeader(Charvo1State& s, PlotInput& in) {
   PlotData& p = s.Plot;
   s.Graph.Texts.Title = HeaderValue(in.ReadLine());
   p.DataDimension = 1;
-  StoreHeaderLine(p, 1, HeaderValue(in.ReadLine()));
-  StoreHeaderLine(p, 2, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 1, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 2, HeaderValue(in.ReadLine()));
   s.Graph.Texts.RightFootnote.clear();
   p.LengthUnit = Unit(in.ReadLine());
   p.TimeUnit = Unit(in.ReadLine());
@@ -165,7 +169,7 @@ void ReadSurfaceWaterHeader(Charvo1State& s, PlotInput& in) {
     line = in.ReadLine();
   }
   for (int slot = 1; slot <= 6; ++slot) {
-    StoreHeaderLine(p, slot, HeaderValue(line));
+    StoreHeaderValue(p, slot, HeaderValue(line));
     if (slot < 6) line = in.ReadLine();
   }
   t.XAxisLabel = Trim(p.HeaderLines[1]);

@@ -17,14 +17,13 @@
 #include <cmath>
 
 #include "charvo1/core/graph_utils.h"
+#include "charvo1/dialogs/dialog_support.h"
+#include "charvo1/dialogs/dialogs.h"
 #include "charvo1/graphoptions/graphoptions.h"
 #include "frame/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
-#ifdef CHARVO1_HAVE_LEVEL_DIALOGS
-#include "charvo1/dialogs/dialogs.h"
-#endif
 
 namespace charvo1 {
 
@@ -68,8 +67,6 @@ QGroupBox* ValuePanel(QWidget* parent, const char* name, const char* caption, QL
   return panel;
 }
 
-// Plain number text of an edited level: up to 15 significant digits, no leading blank.
-std::string PlainNumber(double v) { return frame::ShortestText(v); }
 
 }  // namespace
 
@@ -78,10 +75,8 @@ GrafOpt::GrafOpt(Charvo1State& state, QWidget* parent) : QDialog(parent), s_(sta
   setWindowTitle("Graph Options");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint & ~Qt::WindowContextHelpButtonHint);
   setStyleSheet("QDialog#Graf_Opt { background: white; }");
-#ifdef CHARVO1_HAVE_LEVEL_DIALOGS
   rangeDialog_ = [](QWidget* p, Charvo1State& s) { return ShowContourRange(p, s); };
   valueDialog_ = [](QWidget* p, Charvo1State& s, std::string& text) { return ShowConcentrationValue(p, s, text); };
-#endif
   Build();
 }
 
@@ -1010,12 +1005,12 @@ void GrafOpt::LevelEdit(QListWidget* list) {
   QListWidgetItem* item = list->currentItem();
   if (!item) return;
   s_.Graph.ContourLevelValue = frame::Val(S(item->text()));
-  std::string text = PlainNumber(s_.Graph.ContourLevelValue);
+  std::string text = dialogs::PlainNumberText(s_.Graph.ContourLevelValue);
   if (valueDialog_) {
     valueDialog_(this, s_, text);
     s_.Graph.ContourLevelValue = frame::Val(text);
   }
-  item->setText(Q(PlainNumber(s_.Graph.ContourLevelValue)));
+  item->setText(Q(dialogs::PlainNumberText(s_.Graph.ContourLevelValue)));
   item->setSelected(true);
   if (list == CP_concentration_list) CP_Label[6]->setText(item->text());
 }

@@ -270,9 +270,14 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
         st.Graph.ContourLevelsAccepted = 1;
         return 1;
       },
-      [](QWidget*, Charvo1State&, std::string& text) {
-        EXPECT_EQ("180", text);
-        text = "175.50";
+      [edits = 0](QWidget*, Charvo1State&, std::string& text) mutable {
+        if (++edits == 1) {
+          EXPECT_EQ("180", text);
+          text = "175.50";
+        } else {
+          EXPECT_EQ("220", text);
+          text = ".004";
+        }
         return 1;
       });
   ScriptedMessages boxes;
@@ -286,6 +291,9 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
     emit levels->itemDoubleClicked(levels->item(1));
     EXPECT_EQ("175.5", levels->item(1)->text().toStdString());
     EXPECT_EQ(5, levels->selectedItems().size());
+    levels->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    emit levels->itemDoubleClicked(levels->item(2));
+    EXPECT_EQ("0.004", levels->item(2)->text().toStdString());  // as the Concentration box shows it
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(Find<QWidget>(d, "cp_Concentration_Frame"), &enter);
     EXPECT_EQ("Click the data items to select/deselect concentrations for contour",
@@ -295,6 +303,7 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
   EXPECT_EQ(-1, result);
   ASSERT_EQ(5, s.Graph.CurveCount);
   EXPECT_EQ(175.5, s.Selection.ContourLevels[2]);
+  EXPECT_EQ(0.004, s.Selection.ContourLevels[3]);
   EXPECT_EQ("175.5", s.Graph.CurveAttributes[2].LegendText);
 }
 
