@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -133,7 +136,62 @@ std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSe
   return {text.substr(0, cr), frame::Trim(second)};
 }
 
+// The page the charts stand on: a black frame with a silver shadow, the charts inside it. Lengths of
+// the layout in twips at 15 twips per pixel; the client area begins above the toolbar.
+class PageFrame : public QWidget {
+ public:
+  static int Px(double twips) { return static_cast<int>(std::lround(twips / 15)); }
+
+  PageFrame(QWidget* parent, std::function<int()> toolbarHeight)
+      : QWidget(parent), toolbarHeight_(std::move(toolbarHeight)) {}
+
+  // The frame in this widget's pixels: from (200, toolbar + 100) to (width - 400, height - toolbar -
+  // status bar - 450) twips of the client area, whose top lies a toolbar above this widget.
+  QRect Frame() const {
+    const int tb = toolbarHeight_();
+    return QRect(QPoint(Px(200), Px(100)), QPoint(Px(width() * 15.0 - 400), Px((height() - tb) * 15.0 - 450)));
+  }
+
+  // The charts' place: 90 % of the frame, 0.6 of the room left of them and 0.4 above.
+  QRect ChartArea() const {
+    const QRect f = Frame();
+    const double w = std::abs(f.right() - f.left()), h = std::abs(f.bottom() - f.top());
+    const double cw = std::round(0.9 * w), ch = std::round(0.9 * h);
+    return QRect(static_cast<int>(std::lround(f.left() + 0.6 * (w - cw))),
+                 static_cast<int>(std::lround(f.top() + 0.4 * (h - ch))), static_cast<int>(cw),
+                 static_cast<int>(ch));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRect f = Frame();
+    const QColor silver(192, 192, 192);
+    // The shadow: (280, bottom + 5) to (right + 80, bottom + 70) and (right + 8, top + 70) to
+    // (right + 80, bottom + 70), drawn below and right of the frame line.
+    painter.fillRect(QRect(QPoint(Px(280), f.bottom() + 1 + Px(5)), QPoint(f.right() + Px(80), f.bottom() + Px(70))),
+                     silver);
+    painter.fillRect(QRect(QPoint(f.right() + 1 + Px(8), f.top() + Px(70)), QPoint(f.right() + Px(80), f.bottom() + Px(70))),
+                     silver);
+    painter.setPen(Qt::black);
+    painter.drawLine(f.topLeft(), f.topRight());
+    painter.drawLine(f.topRight(), f.bottomRight());
+    painter.drawLine(f.bottomRight(), f.bottomLeft());
+    painter.drawLine(f.bottomLeft(), f.topLeft());
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    for (QWidget* chart : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) chart->setGeometry(ChartArea());
+  }
+
+ private:
+  std::function<int()> toolbarHeight_;
+};
+
 }  // namespace
+
+QRect CharvoWindow::PageFrameRect() const { return static_cast<const PageFrame*>(centralWidget())->Frame(); }
 
 CharvoWindow::CharvoWindow() {
   frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
@@ -144,15 +202,11 @@ CharvoWindow::CharvoWindow() {
   f.setPointSizeF(7.5);
   f.setBold(true);
   setFont(f);
-  auto* stack = new QWidget(this);
-  auto* layout = new QVBoxLayout(stack);
-  layout->setContentsMargins(12, 8, 24, 24);
+  auto* stack = new PageFrame(this, [this] { return toolbar_ ? toolbar_->height() : 0; });
   picture1_ = new SciGraph(stack);
   picture2_ = new SurfaceGraph(stack);
   picture1_->setObjectName("Picture1");
   picture2_->setObjectName("Picture2");
-  layout->addWidget(picture1_);
-  layout->addWidget(picture2_);
   setCentralWidget(stack);
   picture1_->hide();
   picture2_->hide();
@@ -171,8 +225,21 @@ CharvoWindow::CharvoWindow() {
   BuildToolbar();
   status_ = new QLabel("Status: ready", this);
   statusBar()->addWidget(status_, 1);
-  statusBar()->addPermanentWidget(new QLabel(QDate::currentDate().toString("M/d/yyyy"), this));
-  statusBar()->addPermanentWidget(new QLabel(QTime::currentTime().toString("h:mm AP"), this));
+  // The date and time panels follow the clock.
+  auto* date = new QLabel(this);
+  auto* time = new QLabel(this);
+  date->setObjectName("DatePanel");
+  time->setObjectName("TimePanel");
+  statusBar()->addPermanentWidget(date);
+  statusBar()->addPermanentWidget(time);
+  const auto tick = [date, time] {
+    date->setText(QDate::currentDate().toString("M/d/yyyy"));
+    time->setText(QTime::currentTime().toString("h:mm AP"));
+  };
+  tick();
+  auto* clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(1000);
 }
 
 CharvoWindow::~CharvoWindow() = default;
@@ -234,7 +301,11 @@ void CharvoWindow::BuildMenus() {
   add(options, "menuOptions", 30, "Con&figure...", [] {})->setVisible(false);
 
   QMenu* help = menuBar()->addMenu("&Help");
-  add(help, "mnuHelp", 10, "&Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  add(help, "mnuHelp", 10, "&Graph Contents", [this] { ShowGraphHelp(); });
+  // F1 opens the same topic wherever the focus is.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WindowShortcut);
+  connect(f1, &QShortcut::activated, this, [this] { ShowGraphHelp(); });
   add(help, "mnuHelp", 20, "Graph Index", [] { platform::ShowHelpIndex(); });
   help->addSeparator();
   add(help, "mnuHelp", 30, "Technical Support", [this] { frame::OTSForm(this).exec(); });
@@ -298,7 +369,7 @@ void CharvoWindow::BuildToolbar() {
   QAction* zoom = button("ZoomOut", "Zoom", [this] { EditCommand(10); });
   zoom->setCheckable(true);
   toolbar_->addSeparator();
-  button("Help", "Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  button("Help", "Graph Contents", [this] { ShowGraphHelp(); });
   toolbar_->addSeparator();
   button("ExitGraph", "Exit Graph", [this] { FileCommand(50); });
 }
@@ -459,6 +530,8 @@ void CharvoWindow::OptionsCommand(int index) {
       break;
   }
 }
+
+void CharvoWindow::ShowGraphHelp() { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); }
 
 void CharvoWindow::PlotTypeCommand(int index) {
   for (int i = 10; i <= 50; i += 10) MenuItem("menuPlotType", i)->setChecked(i == index);

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QDate>
+#include <QTime>
 #include <QRadioButton>
 #include <QToolBar>
 #include <cstdio>
@@ -1018,6 +1020,59 @@ TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
   dialogs_.Cancel();  // a cancelled dialog stays silent
   window_.FileCommand(25);
   EXPECT_EQ(1u, messages_.Boxes().size());
+}
+
+TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface) {
+  platform::testing::ScriptedHelp help;
+  window_.Start(Fixture("mc_concentrations.plt"));
+  window_.MenuItem("mnuHelp", 10)->trigger();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  window_.Picture1()->setFocus();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_F1);  // F1 wherever the focus is
+  window_.State().Base.Graph.GraphType = kGraphSurface;
+  window_.MenuItem("mnuHelp", 10)->trigger();
+  ASSERT_EQ(3u, help.Calls().size());
+  EXPECT_EQ(130, help.Calls()[0].contextId);
+  EXPECT_EQ(130, help.Calls()[1].contextId);
+  EXPECT_EQ(400, help.Calls()[2].contextId);
+}
+
+TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
+  window_.Start(Fixture("mc_concentrations.plt"));
+  QApplication::processEvents();
+  QWidget* page = window_.centralWidget();
+  const int tb = window_.Toolbar()->height();
+  // (200, toolbar + 100) to (width - 400, height - toolbar - status bar - 450) twips of the client
+  // area at 15 twips per pixel; the page widget begins under the toolbar and ends over the status bar.
+  const QRect f = window_.PageFrameRect();
+  EXPECT_EQ(QPoint(13, 7), f.topLeft());
+  EXPECT_EQ(QPoint(static_cast<int>(std::lround(page->width() - 400 / 15.0)),
+                   static_cast<int>(std::lround(page->height() - tb - 30.0))),
+            f.bottomRight());
+  // The chart takes 90 % of the frame, 0.6 of the room to its left and 0.4 above.
+  const QRect chart = window_.Picture1()->geometry();
+  const double w = f.right() - f.left(), h = f.bottom() - f.top();
+  EXPECT_EQ(static_cast<int>(std::round(0.9 * w)), chart.width());
+  EXPECT_EQ(static_cast<int>(std::round(0.9 * h)), chart.height());
+  EXPECT_EQ(static_cast<int>(std::lround(f.left() + 0.6 * (w - chart.width()))), chart.left());
+  const QImage image = page->grab().toImage();
+  EXPECT_EQ(QColor(Qt::black), image.pixelColor(f.left(), (f.top() + f.bottom()) / 2));
+  EXPECT_EQ(QColor(192, 192, 192), image.pixelColor(f.right() + 3, (f.top() + f.bottom()) / 2));
+  EXPECT_EQ(QColor(192, 192, 192), image.pixelColor((f.left() + f.right()) / 2, f.bottom() + 3));
+  EXPECT_EQ(QColor(Qt::white), image.pixelColor(f.left() + 2, f.bottom() + 3));  // the shadow starts at 280
+}
+
+TEST_F(CharvoWindowTest, StatusBarDateAndTimeFollowTheClock) {
+  auto* time = window_.findChild<QLabel*>("TimePanel");
+  auto* date = window_.findChild<QLabel*>("DatePanel");
+  ASSERT_NE(nullptr, time);
+  ASSERT_NE(nullptr, date);
+  time->setText("stale");
+  date->setText("stale");
+  QTest::qWait(1200);
+  EXPECT_EQ(QTime::currentTime().toString("h:mm AP"), time->text());
+  EXPECT_EQ(QDate::currentDate().toString("M/d/yyyy"), date->text());
 }
 
 }  // namespace

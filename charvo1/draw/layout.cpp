@@ -186,10 +186,9 @@ void DrawAxes(Charvo1State& s, GraphSurface& g) {
   {
     const int h = MeasureTextHeight(g, g.Fonts[AxisNumberFontSlot]);
     double y = a.YStart;
-    // y + 1 <= YEnd + 1 admits the last step's rounding; for ranges near the double resolution of 1 it
-    // admits everything, so the count and a test relative to the interval bound the loop as well.
-    const double slack = 1e-9 * a.YMajorInterval;
-    for (long long step = YMajorTickCount(a); step > 0 && y + 1 <= a.YEnd + 1 && y <= a.YEnd + slack; --step) {
+    // As for X, the end test reads y back from 15 significant digits, which admits the rounding of
+    // the accumulated steps at any size of the range; the count bounds the loop as well.
+    for (long long step = YMajorTickCount(a); step > 0 && frame::Val(frame::ShortestText(y)) <= a.YEnd; --step) {
       const int py = Y(y);
       if (a.ShowYMajorGrid) Line(dc, g.AxisLeft, py, g.AxisRight, py);
       Line(dc, Nearest(g.AxisLeft - 100 / tppx), py, g.AxisLeft, py);

@@ -50,6 +50,10 @@ void GraphWindow::FillMonteCarloList() {
   const int rowsHeight = 6 * std::max(1, monteList_->sizeHintForRow(0)) + 2 * monteList_->frameWidth();
   const int rowsWidth = monteList_->sizeHintForColumn(0) + 2 * monteList_->frameWidth() + 4;
   monteList_->resize(std::max(Nearest(widthTwips / tpp), rowsWidth), std::max(Nearest(heightTwips / tpp), rowsHeight));
+  // A list grown by a larger font stays inside the window (its place is otherwise kept).
+  const QWidget* area = monteList_->parentWidget();
+  if (area && monteList_->x() + monteList_->width() > area->width())
+    monteList_->move(std::max(0, area->width() - monteList_->width()), monteList_->y());
 }
 
 void GraphWindow::PlaceMonteCarloList() {

@@ -135,7 +135,7 @@ TEST(AxesTest, TinyYRangesKeepTheirTicksInsideTheAxes) {
     size_t numbers;
   };
   for (const Case c : {Case{1e-20, 2e-21, 6}, Case{3e-17, 1e-17, 4}, Case{1e-300, 2.5e-301, 5}, Case{0.6, 0.2, 4},
-                       Case{1, 0.35, 3}, Case{1, 0.3, 4}}) {
+                       Case{1, 0.35, 3}, Case{1, 0.3, 4}, Case{37.4, 3.74, 11}, Case{41.14, 4.114, 11}}) {
     SCOPED_TRACE(c.yEnd);
     Scene scene;
     AxisAttributes& a = scene.s.Graph.Axis;
