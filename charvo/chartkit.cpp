@@ -177,7 +177,9 @@ QAbstractAxis* MakeAxis(int scale, const Range& r, bool custom, double& step, bo
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(r.Min, r.Max);
     axis->setStartValue(r.Min);
-    const double first = std::ceil(r.Min / step - 1e-9) * step;
+    // A step of the user's (a bar chart's class width) counts from the axis start; an automatic
+    // one stands at its multiples.
+    const double first = manualStep ? r.Min : std::ceil(r.Min / step - 1e-9) * step;
     int n = 0;
     for (double v = first; v <= r.Max + step * 1e-9 && n < 200; v = first + (++n) * step) {
       const double shown = std::fabs(v) < step * 1e-9 ? 0 : v;
@@ -191,7 +193,7 @@ QAbstractAxis* MakeAxis(int scale, const Range& r, bool custom, double& step, bo
   auto* axis = new QValueAxis;
   axis->setRange(r.Min, r.Max);
   axis->setTickInterval(step);
-  axis->setTickAnchor(0);
+  axis->setTickAnchor(manualStep ? r.Min : 0);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setMinorTickCount(std::max(0, minorTicks));
   return axis;

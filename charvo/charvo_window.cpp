@@ -317,8 +317,14 @@ void CharvoWindow::BuildToolbar() {
   toolbar_ = addToolBar("tbGraph");
   toolbar_->setObjectName("tbGraph");
   toolbar_->setMovable(false);
+  // The buttons carry readable captions of what they do (their pictures are ours to choose); the
+  // keys name them.
+  static const std::map<std::string, const char*> kCaptions = {
+      {"Open", "Open"},         {"Save", "Save"},         {"Print", "Print"},   {"Export", "Export"},
+      {"PlotType", "Plot Type"}, {"PlotTypeI", "Plot Type"}, {"Attributes", "Attributes"},
+      {"ZoomIn", "Unzoom"},     {"ZoomOut", "Zoom"},      {"Help", "Help"},     {"ExitGraph", "Exit"}};
   auto button = [this](const char* key, const char* tip, std::function<void()> click) {
-    QAction* a = toolbar_->addAction(QString(key));
+    QAction* a = toolbar_->addAction(QString(kCaptions.at(key)));
     a->setObjectName(key);
     a->setToolTip(tip);
     connect(a, &QAction::triggered, this, [this, click, key] {

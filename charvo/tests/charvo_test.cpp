@@ -946,6 +946,20 @@ TEST_F(CharvoWindowTest, EveryPlotTypeShowsTheSameBarsWhateverTypeWasShownBefore
   }
 }
 
+TEST_F(CharvoWindowTest, BarChartXNumbersStandOnTheBarEdges) {
+  TempDir dir;
+  window_.Start(WriteValues1To20(dir));
+  QCategoryAxis* axis = nullptr;
+  for (QAbstractAxis* a : window_.Picture1()->Chart()->axes(Qt::Horizontal))
+    if (auto* c = qobject_cast<QCategoryAxis*>(a)) axis = c;
+  ASSERT_NE(nullptr, axis);
+  std::vector<double> at;
+  for (const QString& label : axis->categoriesLabels()) at.push_back(axis->endValue(label));
+  ASSERT_EQ(11u, at.size());
+  for (int k = 0; k <= 10; ++k) EXPECT_NEAR(1 + 2.4 * k, at[static_cast<std::size_t>(k)], 1e-9) << k;
+  EXPECT_EQ("3.4", axis->categoriesLabels()[1].trimmed().toStdString());
+}
+
 TEST_F(CharvoWindowTest, StatisticsBoxShowsTheVariantOnScreenInSevenRows) {
   WhenModal([](QWidget* d) {
     auto* ok = d->findChild<QPushButton*>("Ok");
@@ -1073,6 +1087,26 @@ TEST_F(CharvoWindowTest, StatusBarDateAndTimeFollowTheClock) {
   QTest::qWait(1200);
   EXPECT_EQ(QTime::currentTime().toString("h:mm AP"), time->text());
   EXPECT_EQ(QDate::currentDate().toString("M/d/yyyy"), date->text());
+}
+
+TEST_F(CharvoWindowTest, ToolbarCaptionsSayWhatTheButtonsDo) {
+  const std::map<std::string, std::pair<std::string, std::string>> expected = {
+      {"Open", {"Open", "Open Template"}},       {"Save", {"Save", "Save Template"}},
+      {"Print", {"Print", "Print Graph"}},       {"Export", {"Export", "Export Graph"}},
+      {"PlotType", {"Plot Type", "Plot Type"}},  {"PlotTypeI", {"Plot Type", "Plot Type"}},
+      {"Attributes", {"Attributes", "Graph Attributes"}},
+      {"ZoomIn", {"Unzoom", "Unzoom"}},         {"ZoomOut", {"Zoom", "Zoom"}},
+      {"Help", {"Help", "Graph Contents"}},      {"ExitGraph", {"Exit", "Exit Graph"}}};
+  int seen = 0;
+  for (QAction* a : window_.Toolbar()->actions()) {
+    if (a->isSeparator()) continue;
+    const auto it = expected.find(a->objectName().toStdString());
+    ASSERT_NE(expected.end(), it) << a->objectName().toStdString();
+    EXPECT_EQ(it->second.first, a->text().toStdString());
+    EXPECT_EQ(it->second.second, a->toolTip().toStdString());
+    ++seen;
+  }
+  EXPECT_EQ(11, seen);
 }
 
 }  // namespace
