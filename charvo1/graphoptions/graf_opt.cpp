@@ -352,7 +352,10 @@ int GrafOpt::Run() {
 
 void GrafOpt::Load() {
   const PlotData& p = s_.Plot;
-  setWindowTitle(Q(p.ModelFamily));
+  // The family line names the dialog; a file that is no plot file must not put control bytes there.
+  QString caption = Q(p.ModelFamily);
+  caption.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter; });
+  setWindowTitle(caption);
   for (QRadioButton* b : Graf_Style_Opt) b->setEnabled(true);
   if (p.DataDimension == 1) Graf_Style_Opt[2]->setEnabled(false);
   for (int i = 0; i < 3; ++i) NPType[size_t(i)]->setEnabled(i < p.DataDimension);

@@ -299,7 +299,8 @@ void GraphWindow::ComputeWindowFrame() {
 void GraphWindow::RedrawGraph() {
   GraphModel& m = state_.Graph;
   const bool onWindow = surface_.DrawDC == &screenDC_;
-  const double outerHeight = (canvas_->height() + statusBar()->height()) * ScreenTwipsPerPixel() + 690;
+  // The window's outer height as the window system has it (frame, caption and menu included).
+  const double outerHeight = frameGeometry().height() * ScreenTwipsPerPixel();
   if (outerHeight > 700 && m.GraphType != 0 && started_) {
     if (onWindow) {
       ResizeImage();

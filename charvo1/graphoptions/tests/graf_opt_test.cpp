@@ -321,5 +321,17 @@ TEST(GraphOptionsDialog, SurfaceWaterWithNothingToChooseBuildsAtOnce) {
   EXPECT_EQ(s.Plot.Concentrations(1, 1, 1, 3), s.Series.BreakthroughCurveValues(1, 3));
 }
 
+TEST(GraphOptionsDialog, AFileThatIsNoPlotFileGivesAPrintableCaption) {
+  Charvo1State s;
+  s.Plot.ModelFamily = std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x1b[0m", 13) + std::string(27, ' ');
+  QWidget parent;
+  Show(parent, s, [](QWidget* d) {
+    const QString caption = d->windowTitle();
+    for (QChar c : caption) EXPECT_NE(QChar::Other_Control, c.category()) << caption.toStdString();
+    EXPECT_TRUE(caption.startsWith("ELF")) << caption.toStdString();
+    d->close();
+  });
+}
+
 }  // namespace
 }  // namespace charvo1
