@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -899,6 +900,13 @@ void GrafOpt::LayoutPointGrid() {
     BT_Grid->SetCols(steadyNormal ? 3 : 4);
   }
   BT_XList_Frame->show();
+  // The number column narrow, the coordinate columns sharing the rest; the heading and six data
+  // rows in view.
+  QHeaderView* columns = BT_Grid->horizontalHeader();
+  columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  for (int c = 1; c < BT_Grid->Cols(); ++c) columns->setSectionResizeMode(c, QHeaderView::Stretch);
+  BT_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  BT_Grid->setFixedHeight(7 * BT_Grid->verticalHeader()->defaultSectionSize() + 2 * BT_Grid->frameWidth());
   Grid_Panel->show();
 }
 

@@ -333,5 +333,33 @@ TEST(GraphOptionsDialog, AFileThatIsNoPlotFileGivesAPrintableCaption) {
   });
 }
 
+TEST(GraphOptionsDialog, PointGridShowsSixRowsAndFollowsTheRowBeingFilled) {
+  Charvo1State s;
+  Load(s, "gw_2d_grid.plt");
+  QWidget parent;
+  Show(parent, s, [](QWidget* d) {
+    Click(d, "Graf_Style_Opt(0)");
+    TypeCount(d, "10");
+    Find<QCheckBox>(d, "ScrollCheck")->setChecked(true);  // each click fills the next row
+    auto* grid = Find<platform::FlexGrid>(d, "BT_Grid");
+    const char* xs[] = {" 10", " 20", " 30"};
+    for (int k = 0; k < 9; ++k) ClickItem(d, "BT_X_List", xs[k % 3]);
+    ASSERT_EQ(" 30", Cell(d, 9, 1));
+    QApplication::processEvents();
+    std::vector<int> shown;
+    for (int r = 1; r < grid->Rows(); ++r)
+      if (grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(r, 1)))) shown.push_back(r);
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_LE(shown.front(), 4);
+    EXPECT_GE(shown.back(), 9);  // the row just filled is in view
+    // The coordinate columns fill the grid's width; the number column is the narrowest.
+    int used = 0;
+    for (int c = 0; c < grid->Cols(); ++c) used += grid->columnWidth(c);
+    EXPECT_GE(used, grid->viewport()->width() - 2);
+    EXPECT_LT(grid->columnWidth(0), grid->columnWidth(1));
+    Click(d, "Cancel");
+  });
+}
+
 }  // namespace
 }  // namespace charvo1
