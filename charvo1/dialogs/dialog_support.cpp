@@ -1,5 +1,7 @@
 #include "charvo1/dialogs/dialog_support.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
@@ -12,13 +14,19 @@
 #include "charvo1/core/graph_utils.h"
 #include "frame/aboutform.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 #include "platform/dialogs.h"
 
 namespace charvo1::dialogs {
 
 double ReadNumber(const QString& text) {
-  // The leading-number rule, with "." whatever the locale.
-  return frame::Val(text.toStdString());
+  // The leading-number rule, with "." whatever the locale; a number beyond the double range (Val's
+  // overflow) reads as an infinity, which the dialogs refuse as out of range.
+  try {
+    return frame::Val(text.toStdString());
+  } catch (const frame::RuntimeError&) {
+    return std::numeric_limits<double>::infinity();
+  }
 }
 
 QString GraphNumber(double value) {
