@@ -57,8 +57,7 @@ ProgramState Model(const char* name, const Kind& kind) {
   return s;
 }
 
-void Compute1DGrid(benchmark::State& bench) {
-  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+void Run1D(benchmark::State& bench, ProgramState& s) {
   DriverState ds;
   for (auto _ : bench) {
     OneDimParams p;
@@ -66,6 +65,11 @@ void Compute1DGrid(benchmark::State& bench) {
     benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
   }
   bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source);
+}
+
+void Compute1DGrid(benchmark::State& bench) {
+  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+  Run1D(bench, s);
 }
 BENCHMARK(Compute1DGrid)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -82,13 +86,7 @@ void Compute1DHighPeclet(benchmark::State& bench) {
   double a, b, c;
   ParseRange(m.XRange, a, b, c, m.XConstant);
   ParseRange(m.TimeRange, a, b, c, m.TConstant);
-  DriverState ds;
-  for (auto _ : bench) {
-    OneDimParams p;
-    Setup1D(s, p, false, 1);
-    benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
-  }
-  bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source);
+  Run1D(bench, s);
 }
 BENCHMARK(Compute1DHighPeclet)->DenseRange(2, 3)->Unit(benchmark::kMillisecond);
 
