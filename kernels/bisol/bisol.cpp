@@ -122,17 +122,20 @@ int32_t cnrml_IG(const TwoDimParams* p, double t, double x, double y, double* c,
   const double v = p->Velocity;
   const double dx = p->DispersionX;
   const double dy = p->DispersionY;
-  const double g = v * v / (4.0 * dx) + lossRate(*p);
+  const double lambda = lossRate(*p);
   const double s = std::pow(t, 0.25);
+  // exp(xv/2Dx) is joined to each node's exp(−τ(v²/4Dx + λ) − x²/4Dxτ) as exp(−(x − vτ)²/4Dxτ − λτ),
+  // so that far downstream the factor does not overflow while the sum underflows.
   double sum = 0.0;
   for (int i = 0; i < kNodes; ++i) {
     const double u = s * (nodes[i] + 1.0) / 2.0;
     const double tau = u * u * u * u;
     const double a = sigma * sigma / 2.0 + tau * dy;
-    sum += weights[i] * std::exp(-tau * g - x * x / (4.0 * dx * tau) - dyc * dyc / (4.0 * a)) /
+    sum += weights[i] *
+           std::exp(-(x - v * tau) * (x - v * tau) / (4.0 * dx * tau) - lambda * tau - dyc * dyc / (4.0 * a)) /
            (std::sqrt(a) * u * u * u);
   }
-  *c = x * sigma * std::exp(x * v / (2.0 * dx)) * 2.0 * (s / 2.0) * sum / std::sqrt(kTwoPi * dx);
+  *c = x * sigma * 2.0 * (s / 2.0) * sum / std::sqrt(kTwoPi * dx);
   return 1;
 }
 

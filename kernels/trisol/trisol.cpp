@@ -22,6 +22,10 @@ double patchOnSourcePlane(const ThreeDimParams& p, double y, double z) {
 
 extern "C" {
 
+// The closed form of the time integral: both terms are exp(a)·erfc(b) with the exponents joined, so it
+// needs no quadrature; near the source (small r) the first erfc argument tends to −Ut/K, where exerfc
+// reflects it exactly, and only the physical 1/r remains; far downstream a = (xv ± rU)/2Dx and b² are
+// large together and are taken in one exponential.
 int32_t cnrml_3IC(const ThreeDimParams* p, double t, double x, double y, double z, double* c) noexcept {
   if (t == 0.0) {
     *c = 0.0;

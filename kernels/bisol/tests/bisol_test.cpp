@@ -135,7 +135,8 @@ TEST_F(Bisol, QuadratureSolutionsAgreeWithTheirTimeIntegrals) {
   const struct {
     double t, x, y;
   } cases[] = {{10, 5, 7},  {10, 5, 0},  {50, 20, 7},  {50, 20, 13}, {50, 20, -5},
-               {200, 5, 7}, {200, 60, 20}, {200, 60, 1}, {1000, 150, 7}};
+               {200, 5, 7}, {200, 60, 20}, {200, 60, 1}, {1000, 150, 7},
+               {2e4, 8000, 7}};  // far downstream exp(xv/2Dx) alone overflows
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "t=" << k.t << " x=" << k.x << " y=" << k.y);
     EXPECT_NEAR(il(k.t, k.x, k.y) / stripIntegral(k.t, k.x, k.y), 1.0, 1e-6);

@@ -252,6 +252,37 @@ TEST(PulsolContinuous, PointAgreesWithTheReleaseTimeIntegral) {
   }
 }
 
+// Near the source the integrand's peak over the release time lies within the last of the callers' 100
+// steps, which alone would miss half the value at a tenth of a unit from the source; the value there is
+// as close to the integral as far from it.
+TEST(PulsolContinuous, PointNearTheSourceAgreesWithTheReleaseTimeIntegral) {
+  const float m = 1.7f;
+  const struct {
+    int32_t law;
+    float t, x, y;
+  } cases[] = {{1, 20.0f, 0.1f, 0.0f},  {1, 20.0f, 0.01f, 0.01f}, {2, 20.0f, 0.0f, 0.05f},
+               {3, 30.0f, -0.02f, 0.0f}, {4, 20.0f, 0.5f, 0.2f},  {2, 50.0f, 0.001f, 0.0f}};
+  for (const auto& k : cases) {
+    const TimeVaryingParams p = baseRecord(k.law);
+    SCOPED_TRACE("law " + std::to_string(k.law) + " x " + std::to_string(k.x) + " y " + std::to_string(k.y));
+    const double aT = integratedDispersion(p, k.t);
+    // Over the release age Δ = t − τ in ln Δ, so that the peak at small Δ is resolved.
+    const double exact = m * integrate(
+                                 [&](double logAge) {
+                                   const double age = std::exp(logAge);
+                                   // The dispersion of the last Δ; for a tiny Δ by the mid-point rule, which
+                                   // the difference of two A values would lose to cancellation.
+                                   const double spread = age < 1e-6 * k.t
+                                                             ? age * dispersion(p, k.t - age / 2) / p.Retardation
+                                                             : aT - integratedDispersion(p, k.t - age);
+                                   return age * pointKernel(p, age, k.x, k.y, spread);
+                                 },
+                                 std::log(1e-14 * k.t), std::log(k.t), 1e-9);
+    const float a = alpha_t(&p, k.t);
+    expectRelativeNear(exact, point_contin_injection(&p, k.t, k.x, k.y, a, m, k.t / 100.0f, 100), 1e-4);
+  }
+}
+
 // Mid-point releases with the first one counting half: the integral less half the first cell.
 TEST(PulsolContinuous, LineAgreesWithTheReleaseTimeIntegral) {
   const float m = 0.9f;

@@ -262,79 +262,78 @@ double EigenSeries(const EigenvalueArray& roots, double tau, double prefactor, d
   throw frame::RuntimeError(frame::ErrOverflow);
 }
 
+// What the four solutions share: the rule at t = 0, the column's rates, a time with a square root, and
+// a finite result.
+template <typename Evaluate>
+double Solved(const OneDimParams& p, double x, double t, const Evaluate& evaluate) {
+  double c;
+  if (AtTimeZero(x, t, c)) return c;
+  const Column k = ColumnOf(p);
+  CheckedSqrt(t);
+  return drivers::Checked(evaluate(k));
+}
+
 }  // namespace
 
 double Conc1DSemiInfiniteDirichlet(const OneDimParams& p, double x, double t) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Column k = ColumnOf(p);
-  CheckedSqrt(t);
-  return drivers::Checked(SemiInfiniteFirstType(k, x, t));
+  return Solved(p, x, t, [&](const Column& k) { return SemiInfiniteFirstType(k, x, t); });
 }
 
 double Conc1DSemiInfiniteCauchy(const OneDimParams& p, double x, double t) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Column k = ColumnOf(p);
-  CheckedSqrt(t);
-  return drivers::Checked(SemiInfiniteThirdType(k, x, t));
+  return Solved(p, x, t, [&](const Column& k) { return SemiInfiniteThirdType(k, x, t); });
 }
 
 double Conc1DFiniteDirichlet(const OneDimParams& p, double length, double x, double t, const EigenvalueArray& roots) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Column k = ColumnOf(p);
-  CheckedSqrt(t);
-  Divide(1.0, length);
-  if (EarlyForTheColumn(k, length, x, t)) return drivers::Checked(Reflected(k, length, x, t, false));
+  return Solved(p, x, t, [&](const Column& k) {
+    Divide(1.0, length);
+    if (EarlyForTheColumn(k, length, x, t)) return Reflected(k, length, x, t, false);
 
-  const double aL = Divide(k.v, 2.0 * k.D) * length;
-  const double decayL = Divide(k.lambda * length * length, k.D);
-  const double Q = k.delta / (k.u + k.v);
-  const double steady = FiniteSteadyNumerator(k, length, x) / (1.0 + Q * std::exp(-k.u * length / k.D));
-  const double prefactor = 2.0 * CheckedExp(aL * x / length - k.v * k.v * t / (4.0 * k.D) - k.lambda * t);
-  const double tau = k.D * t / (length * length);
-  const double sum = EigenSeries(
-      roots, tau, prefactor, steady,
-      [&](double b) {
-        const double b2 = b * b + aL * aL;
-        return b * std::sin(b * x / length) * b2 / ((b2 + aL) * (b2 + decayL));
-      },
-      [&](double b) {
-        const double b2 = b * b + aL * aL;
-        return b * b2 / ((b2 + aL) * (b2 + decayL));
-      });
-  return drivers::Checked(steady - prefactor * sum);
+    const double aL = Divide(k.v, 2.0 * k.D) * length;
+    const double decayL = Divide(k.lambda * length * length, k.D);
+    const double Q = k.delta / (k.u + k.v);
+    const double steady = FiniteSteadyNumerator(k, length, x) / (1.0 + Q * std::exp(-k.u * length / k.D));
+    const double prefactor = 2.0 * CheckedExp(aL * x / length - k.v * k.v * t / (4.0 * k.D) - k.lambda * t);
+    const double tau = k.D * t / (length * length);
+    const double sum = EigenSeries(
+        roots, tau, prefactor, steady,
+        [&](double b) {
+          const double b2 = b * b + aL * aL;
+          return b * std::sin(b * x / length) * b2 / ((b2 + aL) * (b2 + decayL));
+        },
+        [&](double b) {
+          const double b2 = b * b + aL * aL;
+          return b * b2 / ((b2 + aL) * (b2 + decayL));
+        });
+    return steady - prefactor * sum;
+  });
 }
 
 double Conc1DFiniteCauchy(const OneDimParams& p, double length, double x, double t, const EigenvalueArray& roots) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Column k = ColumnOf(p);
-  CheckedSqrt(t);
-  Divide(1.0, length);
-  Divide(1.0, k.v);
-  if (EarlyForTheColumn(k, length, x, t)) return drivers::Checked(Reflected(k, length, x, t, true));
+  return Solved(p, x, t, [&](const Column& k) {
+    Divide(1.0, length);
+    Divide(1.0, k.v);
+    if (EarlyForTheColumn(k, length, x, t)) return Reflected(k, length, x, t, true);
 
-  const double aL = Divide(k.v, 2.0 * k.D) * length;
-  const double vL = 2.0 * aL;
-  const double decayL = Divide(k.lambda * length * length, k.D);
-  const double Q = k.delta / (k.u + k.v);
-  const double steady = 2.0 * k.v * FiniteSteadyNumerator(k, length, x) /
-                        ((k.u + k.v) - Q * k.delta * std::exp(-k.u * length / k.D));
-  const double prefactor = 2.0 * vL * CheckedExp(aL * x / length - k.v * k.v * t / (4.0 * k.D) - k.lambda * t);
-  const double tau = k.D * t / (length * length);
-  const double sum = EigenSeries(
-      roots, tau, prefactor, steady,
-      [&](double b) {
-        const double b2 = b * b + aL * aL;
-        return b * (b * std::cos(b * x / length) + aL * std::sin(b * x / length)) / ((b2 + vL) * (b2 + decayL));
-      },
-      [&](double b) {
-        const double b2 = b * b + aL * aL;
-        return b * (b + aL) / ((b2 + vL) * (b2 + decayL));
-      });
-  return drivers::Checked(steady - prefactor * sum);
+    const double aL = Divide(k.v, 2.0 * k.D) * length;
+    const double vL = 2.0 * aL;
+    const double decayL = Divide(k.lambda * length * length, k.D);
+    const double Q = k.delta / (k.u + k.v);
+    const double steady = 2.0 * k.v * FiniteSteadyNumerator(k, length, x) /
+                          ((k.u + k.v) - Q * k.delta * std::exp(-k.u * length / k.D));
+    const double prefactor = 2.0 * vL * CheckedExp(aL * x / length - k.v * k.v * t / (4.0 * k.D) - k.lambda * t);
+    const double tau = k.D * t / (length * length);
+    const double sum = EigenSeries(
+        roots, tau, prefactor, steady,
+        [&](double b) {
+          const double b2 = b * b + aL * aL;
+          return b * (b * std::cos(b * x / length) + aL * std::sin(b * x / length)) / ((b2 + vL) * (b2 + decayL));
+        },
+        [&](double b) {
+          const double b2 = b * b + aL * aL;
+          return b * (b + aL) / ((b2 + vL) * (b2 + decayL));
+        });
+    return steady - prefactor * sum;
+  });
 }
 
 }  // namespace phrea

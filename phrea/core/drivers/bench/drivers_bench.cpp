@@ -64,9 +64,8 @@ ProgramState Model(const char* name, const Kind& kind) {
   return s;
 }
 
-void Compute1DGrid(benchmark::State& bench) {
+void Run1D(benchmark::State& bench, ProgramState& s) {
   const std::string threads = UseThreads(bench);
-  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
   DriverState ds;
   for (auto _ : bench) {
     OneDimParams p;
@@ -74,6 +73,11 @@ void Compute1DGrid(benchmark::State& bench) {
     benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
   }
   bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source + threads);
+}
+
+void Compute1DGrid(benchmark::State& bench) {
+  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+  Run1D(bench, s);
 }
 BENCHMARK(Compute1DGrid)->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -90,15 +94,9 @@ void Compute1DHighPeclet(benchmark::State& bench) {
   double a, b, c;
   ParseRange(m.XRange, a, b, c, m.XConstant);
   ParseRange(m.TimeRange, a, b, c, m.TConstant);
-  DriverState ds;
-  for (auto _ : bench) {
-    OneDimParams p;
-    Setup1D(s, p, false, 1);
-    benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
-  }
-  bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source);
+  Run1D(bench, s);
 }
-BENCHMARK(Compute1DHighPeclet)->DenseRange(2, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compute1DHighPeclet)->ArgsProduct({{2, 3}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void Compute2DGrid(benchmark::State& bench) {
   const std::string threads = UseThreads(bench);
