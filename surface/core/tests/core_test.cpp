@@ -85,6 +85,8 @@ TEST_F(SurfaceCore, MonteCarloValuesAndMarkers) {
   const std::string marker = MonteCarloMarker("2.5", 3);
   EXPECT_EQ(marker, "Monte Carlo            |2.5: 3");
   EXPECT_EQ(GetMCValue(marker, frame::MonteCarlo().MonteCarloSamples, 7), 37.125);
+  // The variable number written without its blank reads the same.
+  EXPECT_EQ(GetMCValue("Monte Carlo            |2.5:3", frame::MonteCarlo().MonteCarloSamples, 7), 37.125);
   EXPECT_EQ(GetMCValue("12.5", frame::MonteCarlo().MonteCarloSamples, 7), 12.5);
   EXPECT_EQ(GetMCValue("", frame::MonteCarlo().MonteCarloSamples, 7), 0);
   EXPECT_EQ(GetMCValue("0:10:1:5", frame::MonteCarlo().MonteCarloSamples, 7), 0);
