@@ -10,10 +10,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/basic.h"
 #include "frame/progress.h"
@@ -191,6 +193,9 @@ void farForm::BuildWindow() {
     if (p < 2) {
       ResultTextBox[static_cast<size_t>(p)] = new QLineEdit(panel);
       ResultTextBox[static_cast<size_t>(p)]->setObjectName(QStringLiteral("ResultTextBox_%1").arg(p));
+      // Shown, not edited: read only in the normal text colour.
+      ResultTextBox[static_cast<size_t>(p)]->setReadOnly(true);
+      ResultTextBox[static_cast<size_t>(p)]->setFocusPolicy(Qt::NoFocus);
       l->addWidget(ResultTextBox[static_cast<size_t>(p)], 1);
     } else {
       panel->setTitle(QStringLiteral(" Concentration:"));
@@ -374,7 +379,7 @@ void farForm::layoutModel(FarModel model) {
       SetRow(11, tr, "day", transient, true);
       SetRow(12, " Volume of Lake or Reservoir (V)", Unit(m3), true);
       if (option % 2 == 1) SetRow(13, " First-Order Loss Rate (K1)", "1/day", true);
-      else SetRow(13, " Zeroth-Order Loss Rate (Ko)", "g/m" + kThree + "day", true);
+      else SetRow(13, " Zeroth-Order Loss Rate (Ko)", "g/m" + kThree + "/day", true);
       SetRow(14, " No. of Inflow Tributaries ", " ", true);
       SetRow(15, " No. of Outflow Tributaries", " ", true);
       SetRow(16, " No. of External Sources", " ", true);
@@ -382,6 +387,15 @@ void farForm::layoutModel(FarModel model) {
     }
     case FarModel::None: break;
   }
+  FitHeight();
+}
+
+void farForm::FitHeight() {
+  // The height follows the layout of the model (and stays on the screen), the width is kept.
+  if (layout()) layout()->activate();
+  int height = sizeHint().height();
+  if (const QScreen* s = screen()) height = std::min(height, s->availableGeometry().height() - 60);
+  resize(width(), std::max(height, minimumSizeHint().height()));
 }
 
 void farForm::selectModelMenu() {
@@ -506,7 +520,6 @@ void farForm::setResultsMenu() {
 
 void farForm::setResultVSElastic(const std::string& key) {
   ResultVSElastic->setVisible(true);
-  ResultVSElastic->setEnabled(false);
   const FarModel model = FarModelOf(key);
   auto panels = [this](const char* first, const char* firstUnit, const char* second, const char* secondUnit) {
     ResultPanel[0]->setTitle(QString::fromUtf8(first));
@@ -941,6 +954,10 @@ bool farForm::eventFilter(QObject* watched, QEvent* event) {
 
 void farForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  }
   showMonteCarloMode();
   SetHelpContextID(State().CurrentFarFieldModel);
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -743,6 +744,25 @@ TEST_F(FarFormTest, FunctionKeysAndHints) {
   hover(form->farElastic);
   EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Far-Field Mixing Model"));
   EXPECT_FALSE(form->MonteCarloElastic->toolTip().isEmpty());
+}
+
+
+// The window fits its layout: leaving the box model does not keep its height; the result boxes are
+// read only but not greyed; the zeroth-order loss unit is "g/m³/day".
+TEST_F(FarFormTest, HeightFollowsTheLayoutAndResultsStayLegible) {
+  auto form = Window(FarModel::Box, {});
+  EXPECT_EQ(form->riverDataLabel[13]->text().toStdString(), "g/m\xC2\xB3/day");
+  form->menuWB(20)->trigger();
+  const int estuary = form->height();
+  form->menuLakes(20)->trigger();
+  form->menuWB(20)->trigger();
+  EXPECT_NEAR(form->height(), estuary, 4);  // not the box model's height kept
+  const QScreen* screen = form->screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_LE(form->height(), screen->availableGeometry().height());
+  EXPECT_TRUE(form->ResultVSElastic->isEnabled());
+  EXPECT_TRUE(form->ResultTextBox[0]->isReadOnly());
+  EXPECT_EQ(form->ResultTextBox[0]->focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace
