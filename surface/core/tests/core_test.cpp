@@ -93,6 +93,26 @@ TEST_F(SurfaceCore, MonteCarloValuesAndMarkers) {
   EXPECT_EQ(GetMCValue("monte carlo |2: 1", frame::MonteCarlo().MonteCarloSamples, 7), 0);
 }
 
+// The working set is kept for a window only when it holds that window's variables: another case
+// with as many variables rebuilds it.
+TEST_F(SurfaceCore, WorkingSetKeptOnlyForTheSameVariables) {
+  auto fill = [] {
+    FillWorkingSet(2, 3);  // variables "Var 1", "Var 2", and the count with "--REMOVE--"
+    frame::MonteCarlo().MonteCarloCounts = {3, 3};
+  };
+  fill();
+  MatchWorkingSet({"Var 1", "Var 2"});
+  EXPECT_TRUE(frame::MonteCarlo().MonteCarloDataLoaded);
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 3);
+  fill();
+  MatchWorkingSet({"Crossflow Velocity (Ua)", "Var 2"});
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+  fill();
+  MatchWorkingSet({"Var 1", "Var 2", "Var 3"});
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 4);
+}
+
 // Rows in a plain table for the put-back and the marker test.
 struct Rows : InputRowAccess {
   std::vector<std::string> captions, texts;

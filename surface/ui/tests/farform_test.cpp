@@ -765,5 +765,59 @@ TEST_F(FarFormTest, HeightFollowsTheLayoutAndResultsStayLegible) {
   EXPECT_EQ(form->ResultTextBox[0]->focusPolicy(), Qt::NoFocus);
 }
 
+
+// The plot file of each model and graph type, byte by byte: CRLF line ends only, the single byte
+// 0xB3 for "³" (no UTF-8), and the last line ending as the writer's rule has it (grids and Monte
+// Carlo lists end with CRLF, the other blocks without).
+TEST_F(FarFormTest, PlotFileBytesPerModelAndGraphType) {
+  frame::App().TextEditorPath = (root / "editor").string();
+  frame::WriteFileAtomically(frame::App().TextEditorPath, "");
+  struct Case {
+    FarModel model;
+    std::vector<std::string> rows;
+    int first, option, type;
+    bool endsWithLineEnd;
+  } cases[] = {
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"}, 0, 2, 1, true},
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "3", "40", "30"}, 0, 2, 2, false},
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "200", "1.5", "0:5:1", "40", "30"}, 0, 1, 3, false},
+      {FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, 0, -1, 1, true},
+      {FarModel::Longitudinal, {"2", "0.3", "1e-5", "0.5", "20", "100:1000:450", "2", "30"}, 0, 1, 4, false},
+      {FarModel::Longitudinal, {"2", "100:300:100", "1e-5", "0.5", "20", "100:1000:450", "1800"}, 0, 3, 6, false},
+      {FarModel::Longitudinal, {"2", "100:300:100", "1e-5", "0.5", "20", "500", "1800"}, 0, 3, 8, false},
+      {FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"}, 0, -1, 4, false},
+      {FarModel::SmallLakes, {"5", "100", "0.01", "80", "1e5", "0:30:10"}, 0, -1, 9, false},
+      {FarModel::Box, {"1", "0:10:5", "1000", "0", "1", "1", "1"}, 10, 2, 9, false},
+  };
+  for (const Case& c : cases) {
+    auto form = Window(c.model, {}, c.first);
+    if (c.model == FarModel::Transverse) form->SourceDimensions[static_cast<size_t>(c.option)]->click();
+    if (c.model == FarModel::Longitudinal) form->Solution[static_cast<size_t>(c.option)]->click();
+    if (c.model == FarModel::Box) {
+      form->boxSolution[static_cast<size_t>(c.option)]->click();
+      form->InflowTDBData.Set(1, 2, "100");
+      form->InflowTDBData.Set(1, 3, "2");
+      form->OutflowTDBData.Set(1, 2, "100");
+    }
+    for (size_t k = 0; k < c.rows.size(); ++k)
+      form->riverDataTextBox[k + static_cast<size_t>(c.first)]->setText(QString::fromStdString(c.rows[k]));
+    form->MenuCalculateClick();
+    fs::remove(root / "surface.plt");
+    form->MenuResultsClick(20);
+    EXPECT_EQ(State().PlotGraphType, c.type) << FarModelKey(c.model) << " " << c.type;
+    const std::string bytes = frame::ReadFileBytes((root / "surface.plt").string());
+    ASSERT_FALSE(bytes.empty()) << FarModelKey(c.model) << " " << c.type;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n') {
+        ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << FarModelKey(c.model) << " at " << i;
+      }
+    }
+    EXPECT_EQ(bytes.find('\xC2'), std::string::npos) << FarModelKey(c.model) << " " << c.type;
+    EXPECT_NE(bytes.find("/m\xB3"), std::string::npos) << FarModelKey(c.model) << " " << c.type;
+    const bool crlf = bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
+    EXPECT_EQ(crlf, c.endsWithLineEnd) << FarModelKey(c.model) << " " << c.type;
+  }
+}
+
 }  // namespace
 }  // namespace surface::ui::testing
