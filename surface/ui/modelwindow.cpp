@@ -402,11 +402,13 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
 
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit) {
+  // Columns wide enough for the longest caption (55 characters) and for "Monte Carlo", so that no
+  // value or unit is pushed onto a line of its own.
   printer.Tab(7);
   printer.Print(caption + ":", false);
-  printer.Tab(55);
+  printer.Tab(64);
   printer.Print(frame::Contains(text, "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(text), false);
-  printer.Tab(65);
+  printer.Tab(78);
   printer.Print(unit);
 }
 

@@ -196,7 +196,12 @@ TEST_F(SurfaceUiTest, MonteCarloPerDrawPlotFileAndReport) {
   const std::string report = text.readAllStandardOutput().toStdString();
   EXPECT_NE(report.find("Near-Field Mixing Model (Surface Point Discharges)"), std::string::npos) << report;
   EXPECT_NE(report.find("Stagnant or Weak Crosscurrents (Deep Receiving Water)"), std::string::npos);
-  EXPECT_NE(report.find("Discharge Velocity (Uo):           Monte Carlo"), std::string::npos);
+  // The marked row: caption, "Monte Carlo" and its unit on one line.
+  const size_t row = report.find("Discharge Velocity (Uo):");
+  ASSERT_NE(row, std::string::npos) << report;
+  const std::string line = report.substr(row, report.find('\n', row) - row);
+  EXPECT_NE(line.find("Monte Carlo"), std::string::npos) << line;
+  EXPECT_NE(line.find("m/s"), std::string::npos) << line;
   EXPECT_NE(report.find("Monte Carlo"), std::string::npos);
   EXPECT_NE(report.find("Bulk Dilution : Monte Carlo"), std::string::npos) << report;
 }
