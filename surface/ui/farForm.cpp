@@ -31,7 +31,7 @@
 namespace surface::ui {
 namespace {
 
-const std::string kThree = "\xC2\xB3";
+const std::string kThree = kCubed;
 
 std::string Unit(UnitText which) {
   const std::string& text = State().UnitTexts[which];

@@ -28,7 +28,6 @@
 namespace surface::ui {
 namespace {
 
-const std::string kThreeAnsi = "\xC2\xB3";  // UTF-8 in memory; the writer stores byte 179
 
 std::string Concentration() {
   const std::string& unit = State().UnitTexts[kgm3];
@@ -446,7 +445,7 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
         break;
       case FarModel::Box:
         file.WriteLine(xCaption + "Time (day)");
-        file.WriteLine(normalised + " 'Concentration (g/m" + kThreeAnsi + ")");
+        file.WriteLine(normalised + " 'Concentration (g/m" + kCubed + ")");
         break;
       case FarModel::None: break;
     }
@@ -498,7 +497,7 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
     const std::string value = frame::IsNumeric(frame::Trim(base)) ? fmt(frame::Val(base)) : frame::Trim(base);
     file.WriteLine(caption + " " + value + " " + frame::Trim(riverDataLabel[static_cast<size_t>(i)]->text().toStdString()));
   }
-  file.WriteLine("Concentration Unit: " + (model == FarModel::Box ? "g/m" + kThreeAnsi : frame::Trim(UnitLabel[2]->text().toStdString())));
+  file.WriteLine("Concentration Unit: " + (model == FarModel::Box ? std::string("g/m") + kCubed : frame::Trim(UnitLabel[2]->text().toStdString())));
   const std::string path = frame::Trim(data.DataFilePath);
   file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
   if (lake)
@@ -735,7 +734,7 @@ void farForm::printRoutine() {
     auto value = [](const std::vector<double>& v, int i) {
       return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
     };
-    const std::string flow = "Flow Rate (m" + kThreeAnsi + "/day)";
+    const std::string flow = std::string("Flow Rate (m") + kCubed + "/day)";
     printer.Print();
     printer.SetFontBold(true);
     printer.Tab(7);
