@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -473,6 +474,12 @@ TEST_F(SedimentFormTest, CommaRefusedAndEveryModelRoundTrips) {
   for (const Case& c : cases) {
     Sediment(c.model).Inputs = c.rows;
     auto form = Window(c.model);
+    form->MarkDataSaved();
+    // A typed comma never reaches the text.
+    const QString before = form->riverDataTextBox[1]->text();
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCoreApplication::sendEvent(form->riverDataTextBox[1], &comma);
+    EXPECT_EQ(form->riverDataTextBox[1]->text(), before);
     form->MarkDataSaved();
     // The paste: an edit by the user, as typing is.
     form->riverDataTextBox[1]->selectAll();
