@@ -58,6 +58,23 @@ class FarFormTest : public SurfaceUiTest {
     return form;
   }
   std::vector<std::string> PlotLines() const { return frame::TextFileReader((root / "surface.plt").string()).Lines(); }
+  // A window on the model with its option chosen (transverse source, longitudinal release, box
+  // reaction; -1 none), a balanced one-tributary box model, and its rows typed from first.
+  std::unique_ptr<farForm> Prepared(FarModel model, const std::vector<std::string>& rows, int first, int option) {
+    auto form = Window(model, {}, first);
+    const size_t o = static_cast<size_t>(option);
+    if (model == FarModel::Transverse) form->SourceDimensions[o]->click();
+    if (model == FarModel::Longitudinal) form->Solution[o]->click();
+    if (model == FarModel::Box) {
+      form->boxSolution[o]->click();
+      form->InflowTDBData.Set(1, 2, "100");
+      form->InflowTDBData.Set(1, 3, "2");
+      form->OutflowTDBData.Set(1, 2, "100");
+    }
+    for (size_t k = 0; k < rows.size(); ++k)
+      form->riverDataTextBox[k + static_cast<size_t>(first)]->setText(QString::fromStdString(rows[k]));
+    return form;
+  }
 };
 
 struct Host : charvo1::ReaderHost {
@@ -656,17 +673,7 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
       {FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, 0, -1, 4, "o.oce"},
   };
   for (const Case& c : cases) {
-    auto form = Window(c.model, c.rows, c.first);
-    if (c.model == FarModel::Transverse) form->SourceDimensions[static_cast<size_t>(c.option)]->click();
-    if (c.model == FarModel::Longitudinal) form->Solution[static_cast<size_t>(c.option)]->click();
-    if (c.model == FarModel::Box) {
-      form->boxSolution[static_cast<size_t>(c.option)]->click();
-      form->InflowTDBData.Set(1, 2, "100");
-      form->InflowTDBData.Set(1, 3, "2");
-      form->OutflowTDBData.Set(1, 2, "100");
-    }
-    for (size_t k = 0; k < c.rows.size(); ++k)
-      form->riverDataTextBox[k + static_cast<size_t>(c.first)]->setText(QString::fromStdString(c.rows[k]));
+    auto form = Prepared(c.model, c.rows, c.first, c.option);
     form->markUnchanged();
     const size_t pasted = static_cast<size_t>(c.first) + 2;
     form->riverDataTextBox[pasted]->selectAll();
@@ -704,28 +711,16 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
 TEST_F(FarFormTest, FunctionKeysAndHints) {
   platform::testing::ScriptedHelp help;
   auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"});
-  QApplication::setActiveWindow(form.get());
   QLineEdit* box = form->riverDataTextBox[3];
-  box->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), box);
-  // Through the window system, as a real key press comes: the shortcut map sees it first.
+  FocusBox(form.get(), box);
   QTest::keyClick(form->windowHandle(), Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4220);
 
   EXPECT_EQ(form->menuMC(10)->text(), QStringLiteral("&Generate..."));
   EXPECT_EQ(form->menuMC(10)->shortcut(), QKeySequence(Qt::Key_F2));
-  bool shown = false;
-  platform::testing::WhenModal([&](QWidget* w) {
-    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
-    ASSERT_NE(mc, nullptr);
-    shown = true;
-    mc->Exit();
-  });
   ASSERT_EQ(QApplication::focusWidget(), box);
-  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(KeyOpensMonteCarloWindow(form.get(), Qt::Key_F2));
 
   auto hover = [](QWidget* w) {
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -790,17 +785,7 @@ TEST_F(FarFormTest, PlotFileBytesPerModelAndGraphType) {
       {FarModel::Box, {"1", "0:10:5", "1000", "0", "1", "1", "1"}, 10, 2, 9, false},
   };
   for (const Case& c : cases) {
-    auto form = Window(c.model, {}, c.first);
-    if (c.model == FarModel::Transverse) form->SourceDimensions[static_cast<size_t>(c.option)]->click();
-    if (c.model == FarModel::Longitudinal) form->Solution[static_cast<size_t>(c.option)]->click();
-    if (c.model == FarModel::Box) {
-      form->boxSolution[static_cast<size_t>(c.option)]->click();
-      form->InflowTDBData.Set(1, 2, "100");
-      form->InflowTDBData.Set(1, 3, "2");
-      form->OutflowTDBData.Set(1, 2, "100");
-    }
-    for (size_t k = 0; k < c.rows.size(); ++k)
-      form->riverDataTextBox[k + static_cast<size_t>(c.first)]->setText(QString::fromStdString(c.rows[k]));
+    auto form = Prepared(c.model, c.rows, c.first, c.option);
     form->MenuCalculateClick();
     fs::remove(root / "surface.plt");
     form->MenuResultsClick(20);

@@ -410,21 +410,10 @@ TEST_F(SurfaceUiTest, GenerateShowsTheMonteCarloWindowAndKeepsItsSet) {
 TEST_F(SurfaceUiTest, FunctionKeysFromAnInputBox) {
   platform::testing::ScriptedHelp help;
   auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
-  QApplication::setActiveWindow(form.get());
-  form->riverDataTextBox[1]->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[1]);
+  FocusBox(form.get(), form->riverDataTextBox[1]);
   QTest::keyClick(form->windowHandle(), Qt::Key_F1);
   EXPECT_EQ(help.Calls().size(), 1u);
-  bool shown = false;
-  platform::testing::WhenModal([&](QWidget* w) {
-    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
-    ASSERT_NE(mc, nullptr);
-    shown = true;
-    mc->Exit();
-  });
-  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(KeyOpensMonteCarloWindow(form.get(), Qt::Key_F2));
 }
 
 }  // namespace

@@ -523,22 +523,11 @@ TEST_F(SedimentFormTest, FunctionKeysFromAnInputBox) {
   platform::testing::ScriptedHelp help;
   Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
   auto form = Window(SedimentModel::Lakes);
-  QApplication::setActiveWindow(form.get());
-  form->riverDataTextBox[2]->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
+  FocusBox(form.get(), form->riverDataTextBox[2]);
   QTest::keyClick(form->windowHandle(), Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4340);
-  bool shown = false;
-  platform::testing::WhenModal([&](QWidget* w) {
-    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
-    ASSERT_NE(mc, nullptr);
-    shown = true;
-    mc->Exit();
-  });
-  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(KeyOpensMonteCarloWindow(form.get(), Qt::Key_F2));
 }
 
 
