@@ -63,6 +63,8 @@ class PanelRows : public InputRowAccess {
   void SetText(int k, const std::string& text) override {
     riverDataTextBox[At(k)]->setText(QString::fromStdString(text));
   }
+  // The row is not hidden itself; its container may be (the far-field window's other panel), so a
+  // window that keeps two panels of rows asks which rows belong to the model shown.
   bool Visible(int k) const override { return !RiverDataPanel[At(k)]->isHidden(); }
 
  protected:
