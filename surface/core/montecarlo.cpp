@@ -7,6 +7,7 @@
 
 namespace surface {
 
+// Written with a blank before the variable number, as the stored files hold it; read with or without.
 std::string MonteCarloMarker(const std::string& mean, int variable) {
   return "Monte Carlo            |" + frame::Trim(mean) + ": " + frame::IntText(variable);
 }

@@ -6,8 +6,8 @@
 #include "frame/error_reporter.h"
 #include "frame/runtime_error.h"
 #include "frame/state.h"
-#include "platform/library.h"
 #include "platform/msgbox.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/montecarlo.h"
 
 namespace surface {
@@ -225,40 +225,23 @@ double FillMultiportRecord(const NearFieldData& data, MultiportDiffuserParams& r
   return value(mp::Co);
 }
 
-namespace {
-
-platform::Library& Lakriv() {
-  static platform::Library library("lakriv");
-  return library;
-}
-
-template <typename Record>
-double Call(const char* name, const Record& record) {
-  using Fn = double(const Record*);
-  static Fn* function = nullptr;
-  if (!function) function = Lakriv().Function<Fn>(name);
-  return function(&record);
-}
-
-}  // namespace
-
 double NearFieldDilution(NearModel model, const NearFieldData& data, int k, double& concentration) {
   const frame::MonteCarloSampleArray& samples = NearFieldStore(model).Samples;
   switch (model) {
     case NearModel::Surface: {
       SurfaceDischargeParams record{};
       concentration = FillSurfaceRecord(data, record, samples, k);
-      return Call("getSurfacePD", record);
+      return CallLakriv("getSurfacePD", record);
     }
     case NearModel::Submerged: {
       SubmergedDischargeParams record{};
       concentration = FillSubmergedRecord(data, record, samples, k);
-      return Call("getSubmergedPD", record);
+      return CallLakriv("getSubmergedPD", record);
     }
     case NearModel::Multiport: {
       MultiportDiffuserParams record{};
       concentration = FillMultiportRecord(data, record, samples, k);
-      return Call("getMultiportD", record);
+      return CallLakriv("getMultiportD", record);
     }
     case NearModel::None: break;
   }

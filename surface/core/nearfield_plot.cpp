@@ -4,6 +4,7 @@
 
 #include "frame/basic.h"
 #include "frame/utilities.h"
+#include "surface/core/surfacestate.h"
 
 namespace surface {
 
@@ -20,7 +21,7 @@ void WriteNearFieldMonteCarloPlot(frame::TextFileWriter& file, const std::string
   for (const PlotRow& row : visibleRows)
     file.WriteLine(frame::Trim(row.caption) + ": " + frame::FormatByMagnitude(frame::MonteCarloBaseValue(row.text)) +
                    " " + frame::Trim(row.unit));
-  file.WriteLine("Concentration Unit: kg/m\xC2\xB3");
+  file.WriteLine(std::string("Concentration Unit: kg/m") + kCubed);
   const std::string path = frame::Trim(dataFilePath);
   file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
   file.WriteLine();

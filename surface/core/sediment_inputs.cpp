@@ -12,7 +12,7 @@
 namespace surface {
 namespace {
 
-const std::string kTwo = "\xC2\xB2";
+const std::string kTwo = kSquared;
 const std::string kCR = "\r";
 
 std::string Unit(UnitText which) {
@@ -101,7 +101,7 @@ SedimentModelLayout SedimentLayout(SedimentModel model) {
 
 std::vector<std::string> SedimentGridCaptions(SedimentModel model) {
   if (model == SedimentModel::Fletcher)
-    return {"Tributry", "Flow Rate (" + Unit(m3s) + ")", "Dissolved Radionuclide Concentration (kg/m\xC2\xB3)"};
+    return {"Tributry", "Flow Rate (" + Unit(m3s) + ")", "Dissolved Radionuclide Concentration (" + Unit(kgm3) + ")"};
   if (model == SedimentModel::Onishi) return {"Tank", "Flow Discharge " + Unit(m3s), "Water Volume " + Unit(m3)};
   return {"", "", ""};
 }

@@ -12,7 +12,7 @@ namespace {
 
 using frame::RuntimeError;
 
-const char* const kCubic = "kg/m\xC2\xB3";
+const std::string kCubic = std::string("kg/m") + kCubed;
 
 int TimeRow(SedimentModel model) {
   switch (model) {

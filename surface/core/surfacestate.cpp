@@ -8,7 +8,7 @@ SurfaceState& State() {
 }
 
 std::array<std::string, 9> BuildUnitTexts() {
-  const std::string two = "\xC2\xB2", three = "\xC2\xB3";
+  const std::string two = kSquared, three = kCubed;
   return {"cm" + two + "/s", "cm" + three + "/s", "m" + two + "/s", "m" + three + "/s", "m" + three + "/day",
           "m" + three,       "m" + three + "/yr", "kg/m" + three,   "kg/m" + two};
 }

@@ -35,6 +35,9 @@ struct MonteCarloStore {
 
 // Unit captions built from plain text and the Windows ANSI superscripts.
 enum UnitText { cm2s, cm3s, m2s, m3s, m3day, m3, m3yr, kgm3, kgm2 };
+// The superscripts of the unit texts, UTF-8 in memory (the file writers store bytes 0xB2/0xB3).
+inline constexpr const char* kSquared = "\xC2\xB2";
+inline constexpr const char* kCubed = "\xC2\xB3";
 
 struct SurfaceState {
   std::string CurrentNearFieldModel;

@@ -137,6 +137,8 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
 
   std::map<int, QAction*> menuWB_, menuRivers_, menuLakes_;
   std::array<std::string, kRows> focusText_{};
+  bool centred_ = false;
+  void FitHeight();
 };
 
 }  // namespace surface::ui

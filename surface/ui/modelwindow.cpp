@@ -263,9 +263,9 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
     if (hook) hook();
   };
   const bool ok = frame::GuardedStep([&] {
-    if (index != 10) call(road.prepare);
+    if (index != kFileOpen) call(road.prepare);
     switch (index) {
-      case 10: {
+      case kFileOpen: {
         dialog.Tag = road.fileName(model);
         std::string family = road.family;
         const bool opened = OpenDataFile(dialog, family, model, true);
@@ -278,12 +278,12 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         if (road.afterOpen) road.afterOpen(opened);
         break;
       }
-      case 30:
-      case 40: {
+      case kFileSave:
+      case kFileSaveAs: {
         if (road.checkSave && !road.checkSave()) break;
         call(road.hold);
         dialog.Tag = road.fileName(model);
-        const bool saved = SaveDataFile(dialog, road.family, model, index == 30 ? "Save" : "Save As");
+        const bool saved = SaveDataFile(dialog, road.family, model, index == kFileSave ? "Save" : "Save As");
         std::string path;
         if (saved) {
           path = dialog.Tag;
@@ -296,7 +296,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         if (road.afterSave) road.afterSave(saved, path);
         break;
       }
-      case 45: {
+      case kFileClose: {
         if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
         // A save from the question writes the shown model's own file, not the last one used.
         dialog.Tag = road.fileName(model);
@@ -304,7 +304,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         if (road.afterClose) road.afterClose(closed);
         break;
       }
-      case 50:
+      case kFilePrint:
         // A failed report is discarded, so the next Print makes a document of its own.
         try {
           call(road.print);
@@ -313,8 +313,8 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
           throw;
         }
         break;
-      case 60: platform::Dialogs().PrinterSetup(); break;
-      case 70:
+      case kFilePrinterSetup: platform::Dialogs().PrinterSetup(); break;
+      case kFileExit:
         if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
         call(road.hold);
         dialog.Tag = road.fileName(model);
@@ -402,11 +402,13 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
 
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit) {
+  // Columns wide enough for the longest caption (55 characters) and for "Monte Carlo", so that no
+  // value or unit is pushed onto a line of its own.
   printer.Tab(7);
   printer.Print(caption + ":", false);
-  printer.Tab(55);
+  printer.Tab(64);
   printer.Print(frame::Contains(text, "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(text), false);
-  printer.Tab(65);
+  printer.Tab(78);
   printer.Print(unit);
 }
 

@@ -63,6 +63,8 @@ class PanelRows : public InputRowAccess {
   void SetText(int k, const std::string& text) override {
     riverDataTextBox[At(k)]->setText(QString::fromStdString(text));
   }
+  // The row is not hidden itself; its container may be (the far-field window's other panel), so a
+  // window that keeps two panels of rows asks which rows belong to the model shown.
   bool Visible(int k) const override { return !RiverDataPanel[At(k)]->isHidden(); }
 
  protected:
@@ -165,8 +167,18 @@ void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, cons
 
 // ---- File menu
 
-// The window's side of the File commands 10 Open, 30 Save, 40 Save As, 45 Close, 50 Print,
-// 60 Printer Setup and 70 Exit. Unset hooks do nothing.
+// The File menu's item indexes.
+enum FileItem : int {
+  kFileOpen = 10,
+  kFileSave = 30,
+  kFileSaveAs = 40,
+  kFileClose = 45,
+  kFilePrint = 50,
+  kFilePrinterSetup = 60,
+  kFileExit = 70,
+};
+
+// The window's side of the File commands (FileItem). Unset hooks do nothing.
 struct FileCommandRoad {
   CommonDialog* dialog = nullptr;
   std::string family;

@@ -255,7 +255,9 @@ void sedimentForm::PaintRow(int k, bool focused) {
   // A styled panel no longer hands the window's bold font on to its labels; the sheet restores it.
   const QString range = QStringLiteral("QFrame#%1 { background-color: rgb(128, 255, 255); } QLabel { font-weight: bold; }");
   panel->setStyleSheet(range_[i] ? range.arg(panel->objectName()) : QString());
-  const QString colour = focused ? QStringLiteral("color: blue") : QStringLiteral("color: black");
+  // A label's own sheet drops the inherited bold font: the weight is part of every sheet.
+  const QString colour = focused ? QStringLiteral("color: blue; font-weight: bold")
+                                 : QStringLiteral("color: black; font-weight: bold");
   RiverDataCaption[i]->setStyleSheet(colour);
   riverDataLabel[i]->setStyleSheet(colour);
   if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(colour);

@@ -85,10 +85,32 @@ TEST_F(SurfaceCore, MonteCarloValuesAndMarkers) {
   const std::string marker = MonteCarloMarker("2.5", 3);
   EXPECT_EQ(marker, "Monte Carlo            |2.5: 3");
   EXPECT_EQ(GetMCValue(marker, frame::MonteCarlo().MonteCarloSamples, 7), 37.125);
+  // The variable number written without its blank reads the same.
+  EXPECT_EQ(GetMCValue("Monte Carlo            |2.5:3", frame::MonteCarlo().MonteCarloSamples, 7), 37.125);
   EXPECT_EQ(GetMCValue("12.5", frame::MonteCarlo().MonteCarloSamples, 7), 12.5);
   EXPECT_EQ(GetMCValue("", frame::MonteCarlo().MonteCarloSamples, 7), 0);
   EXPECT_EQ(GetMCValue("0:10:1:5", frame::MonteCarlo().MonteCarloSamples, 7), 0);
   EXPECT_EQ(GetMCValue("monte carlo |2: 1", frame::MonteCarlo().MonteCarloSamples, 7), 0);
+}
+
+// The working set is kept for a window only when it holds that window's variables: another case
+// with as many variables rebuilds it.
+TEST_F(SurfaceCore, WorkingSetKeptOnlyForTheSameVariables) {
+  auto fill = [] {
+    FillWorkingSet(2, 3);  // variables "Var 1", "Var 2", and the count with "--REMOVE--"
+    frame::MonteCarlo().MonteCarloCounts = {3, 3};
+  };
+  fill();
+  MatchWorkingSet({"Var 1", "Var 2"});
+  EXPECT_TRUE(frame::MonteCarlo().MonteCarloDataLoaded);
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 3);
+  fill();
+  MatchWorkingSet({"Crossflow Velocity (Ua)", "Var 2"});
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+  fill();
+  MatchWorkingSet({"Var 1", "Var 2", "Var 3"});
+  EXPECT_FALSE(frame::MonteCarlo().MonteCarloDataLoaded);
+  EXPECT_EQ(frame::MonteCarlo().MonteCarloCounts[0], 4);
 }
 
 // Rows in a plain table for the put-back and the marker test.

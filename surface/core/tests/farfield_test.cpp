@@ -14,6 +14,7 @@
 #include "platform/testing/scripted.h"
 #include "surface/core/datafile.h"
 #include "surface/core/farfield.h"
+#include "surface/core/farfield_plot.h"
 #include "surface/core/montecarlo.h"
 
 namespace surface {
@@ -305,6 +306,25 @@ TEST_F(FarFieldCore, MonteCarloRunPerDrawAndStop) {
   EXPECT_FALSE(CalculateFarField(FarModel::Estuary, false, [](int, int i) { return i == 3; }));
   EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
   EXPECT_EQ(FarField(FarModel::Estuary).Results.Values, before);
+}
+
+// The plot file without a window: the estuary's regular results over x, relative to Co.
+TEST_F(FarFieldCore, PlotFileWithoutAWindow) {
+  SetInputs(FarModel::Estuary, {"2", "0.5", "0", "0.1", "30", "1000:2000:500", "20", "1000"});
+  ASSERT_TRUE(CalculateFarField(FarModel::Estuary, false));
+  FarFieldPlotView view;
+  view.graphType = 4;
+  view.initialConcentration = 2;
+  view.concentrationUnit = "kg/m\xC2\xB3";
+  view.rows = {{" Initial Concentration (Co)", "2", "kg/m\xC2\xB3"}, {" X Coordinates (Min:Max:Step:Cons)", "1000:2000:500", "m"}};
+  frame::TextFileWriter file(Path("e.plt"));
+  WriteFarFieldPlot(file, FarModel::Estuary, view);
+  file.Commit();
+  const std::string bytes = frame::ReadFileBytes(Path("e.plt"));
+  EXPECT_NE(bytes.find("Initial Concentration (Co): 2 kg/m\xB3\r\n"), std::string::npos) << bytes;
+  const double flat = (1 - std::exp(-0.1 * 1000 / 30)) * 0.5 / 20;  // C/Co below the outfall
+  EXPECT_NE(bytes.find("\r\n2000, " + frame::FormatByMagnitude(flat)), std::string::npos) << bytes;
+  EXPECT_NE(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
 TEST_F(FarFieldCore, OutputFitsByGraphType) {

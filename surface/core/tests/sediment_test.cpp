@@ -106,7 +106,9 @@ TEST_F(SedimentCore, OnishiAgainstHandEvaluation) {
   EXPECT_EQ(Number([&] { OnishiModel(p, q, v); }), frame::ErrSubscript);
 }
 
-TEST_F(SedimentCore, RegularRunsEqualDirectCalls) {
+// The wiring of each regular run: progress, point order and the result text at the range constants.
+// The values themselves are checked against independent evaluations below.
+TEST_F(SedimentCore, RegularRunsPutEachPointInItsPlace) {
   std::vector<std::pair<int, int>> seen;
   auto record = [&](int total, int done) {
     seen.emplace_back(total, done);
@@ -244,6 +246,55 @@ TEST_F(SedimentCore, EachModelAgainstAnIndependentEvaluation) {
   }
   const double atTen = Integrate(std::array<double, 2>{100 / vol, 0}, 10, 1e-3, lake)[0];
   EXPECT_NEAR(frame::Val(lakes.ResultKind), atTen, 1e-9 * atTen);
+}
+
+// Without decay (and, for the estuary, without settling): the river is a plain mixing of its
+// loads, the lake and the tanks their balances integrated, and the estuary puff keeps its whole
+// activity M1/(m·A) along x (quadrature), also for a wide puff far downstream.
+TEST_F(SedimentCore, ZeroDecayAgainstIndependentEvaluations) {
+  Sediment(SedimentModel::Fletcher).Inputs = {"300", "0.5", "2e-3", "0", "0.8", "12000", "5", "1"};
+  SedimentArrays().TributaryFlows = {0, 40};
+  SedimentArrays().TributaryConcentrations = {0, 1e-4};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Fletcher, false));
+  EXPECT_NEAR(Sediment(SedimentModel::Fletcher).Results(1), (2e-3 * 0.5 + 40 * 1e-4) / 300, 1e-18);
+
+  Sediment(SedimentModel::Lakes).Inputs = {"100", "5e7", "2e7", "0.02", "0", "0.3", "8", "0.05", "10", "0:20:10"};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Lakes, false));
+  const double q = 2e7, vol = 5e7, v = 0.02, kf = 0.3, d1 = 8, d2 = 0.05, kd = 10;
+  auto lake = [&](const std::array<double, 2>& y) {
+    const double exchange = kf * (y[0] - y[1] / kd), deposit = v * kd * y[0], burial = v * y[1];
+    return std::array<double, 2>{-(q / vol) * y[0] - (exchange + deposit) / d1, (exchange + deposit - burial) / d2};
+  };
+  for (int j = 1; j <= 3; ++j) {
+    const double expected = Integrate(std::array<double, 2>{100 / vol, 0}, 10.0 * (j - 1), 1e-3, lake)[0];
+    EXPECT_NEAR(Sediment(SedimentModel::Lakes).Results(j), expected, 1e-9 * expected) << j;
+  }
+
+  Sediment(SedimentModel::Onishi).Inputs = {"5", "2", "0.04", "0:12:6", "0.5", "25", "3", "0"};
+  SedimentArrays().TankFlowDischarges = {0, 30, 45, 50};
+  SedimentArrays().TankWaterVolumes = {0, 100, 300, 250};
+  ASSERT_TRUE(CalculateSediment(SedimentModel::Onishi, false));
+  const double rate[] = {0.3, 0.15};
+  auto chain = [&](const std::array<double, 2>& x) {
+    return std::array<double, 2>{-rate[0] * x[0], rate[0] * x[0] - rate[1] * x[1]};
+  };
+  const std::array<double, 2> pulse{(5.0 + 2.0) * 0.5 / (25 * 0.04 + 1), 0};
+  for (int j = 2; j <= 3; ++j) {
+    const double expected = rate[1] * Integrate(pulse, 6.0 * (j - 1), 1e-3, chain)[1] / 250;
+    EXPECT_NEAR(Sediment(SedimentModel::Onishi).Results(j), expected, 1e-9 * expected) << j;
+  }
+
+  // Estuary: M1 1000, A 500, Kd 0.5, d1 5, d2 0.2 -> m = p + r·κ with p = 5/5.2.
+  const double p = 5 / 5.2, m = p + (1 - p) * 0.5;
+  for (const char* time : {"3600", "864000"}) {
+    Sediment(SedimentModel::Estuaries).Inputs = {"1000", "500", "0.3", "0.01", "0", "0", "0.5", "20", "0.1", "5",
+                                                 "0.2",  "-200000:800000:50", time};
+    ASSERT_TRUE(CalculateSediment(SedimentModel::Estuaries, false)) << time;
+    const FarFieldResultArray& r = Sediment(SedimentModel::Estuaries).Results;
+    double integral = 0;  // trapezoid rule over the x points
+    for (int i = 1; i <= r.Upper1; ++i) integral += r(i, 1) * (i == 1 || i == r.Upper1 ? 25.0 : 50.0);
+    EXPECT_NEAR(integral, 1000 / (m * 500), 1e-6 * 1000 / (m * 500)) << time;
+  }
 }
 
 TEST_F(SedimentCore, MonteCarloRunsAndStops) {

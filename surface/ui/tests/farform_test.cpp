@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -57,6 +58,23 @@ class FarFormTest : public SurfaceUiTest {
     return form;
   }
   std::vector<std::string> PlotLines() const { return frame::TextFileReader((root / "surface.plt").string()).Lines(); }
+  // A window on the model with its option chosen (transverse source, longitudinal release, box
+  // reaction; -1 none), a balanced one-tributary box model, and its rows typed from first.
+  std::unique_ptr<farForm> Prepared(FarModel model, const std::vector<std::string>& rows, int first, int option) {
+    auto form = Window(model, {}, first);
+    const size_t o = static_cast<size_t>(option);
+    if (model == FarModel::Transverse) form->SourceDimensions[o]->click();
+    if (model == FarModel::Longitudinal) form->Solution[o]->click();
+    if (model == FarModel::Box) {
+      form->boxSolution[o]->click();
+      form->InflowTDBData.Set(1, 2, "100");
+      form->InflowTDBData.Set(1, 3, "2");
+      form->OutflowTDBData.Set(1, 2, "100");
+    }
+    for (size_t k = 0; k < rows.size(); ++k)
+      form->riverDataTextBox[k + static_cast<size_t>(first)]->setText(QString::fromStdString(rows[k]));
+    return form;
+  }
 };
 
 struct Host : charvo1::ReaderHost {
@@ -655,17 +673,7 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
       {FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, 0, -1, 4, "o.oce"},
   };
   for (const Case& c : cases) {
-    auto form = Window(c.model, c.rows, c.first);
-    if (c.model == FarModel::Transverse) form->SourceDimensions[static_cast<size_t>(c.option)]->click();
-    if (c.model == FarModel::Longitudinal) form->Solution[static_cast<size_t>(c.option)]->click();
-    if (c.model == FarModel::Box) {
-      form->boxSolution[static_cast<size_t>(c.option)]->click();
-      form->InflowTDBData.Set(1, 2, "100");
-      form->InflowTDBData.Set(1, 3, "2");
-      form->OutflowTDBData.Set(1, 2, "100");
-    }
-    for (size_t k = 0; k < c.rows.size(); ++k)
-      form->riverDataTextBox[k + static_cast<size_t>(c.first)]->setText(QString::fromStdString(c.rows[k]));
+    auto form = Prepared(c.model, c.rows, c.first, c.option);
     form->markUnchanged();
     const size_t pasted = static_cast<size_t>(c.first) + 2;
     form->riverDataTextBox[pasted]->selectAll();
@@ -703,28 +711,16 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
 TEST_F(FarFormTest, FunctionKeysAndHints) {
   platform::testing::ScriptedHelp help;
   auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"});
-  QApplication::setActiveWindow(form.get());
   QLineEdit* box = form->riverDataTextBox[3];
-  box->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), box);
-  // Through the window system, as a real key press comes: the shortcut map sees it first.
+  FocusBox(form.get(), box);
   QTest::keyClick(form->windowHandle(), Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4220);
 
   EXPECT_EQ(form->menuMC(10)->text(), QStringLiteral("&Generate..."));
   EXPECT_EQ(form->menuMC(10)->shortcut(), QKeySequence(Qt::Key_F2));
-  bool shown = false;
-  platform::testing::WhenModal([&](QWidget* w) {
-    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
-    ASSERT_NE(mc, nullptr);
-    shown = true;
-    mc->Exit();
-  });
   ASSERT_EQ(QApplication::focusWidget(), box);
-  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(KeyOpensMonteCarloWindow(form.get(), Qt::Key_F2));
 
   auto hover = [](QWidget* w) {
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -743,6 +739,69 @@ TEST_F(FarFormTest, FunctionKeysAndHints) {
   hover(form->farElastic);
   EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Far-Field Mixing Model"));
   EXPECT_FALSE(form->MonteCarloElastic->toolTip().isEmpty());
+}
+
+
+// The window fits its layout: leaving the box model does not keep its height; the result boxes are
+// read only but not greyed; the zeroth-order loss unit is "g/m³/day".
+TEST_F(FarFormTest, HeightFollowsTheLayoutAndResultsStayLegible) {
+  auto form = Window(FarModel::Box, {});
+  EXPECT_EQ(form->riverDataLabel[13]->text().toStdString(), "g/m\xC2\xB3/day");
+  form->menuWB(20)->trigger();
+  const int estuary = form->height();
+  form->menuLakes(20)->trigger();
+  form->menuWB(20)->trigger();
+  EXPECT_NEAR(form->height(), estuary, 4);  // not the box model's height kept
+  const QScreen* screen = form->screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_LE(form->height(), screen->availableGeometry().height());
+  EXPECT_TRUE(form->ResultVSElastic->isEnabled());
+  EXPECT_TRUE(form->ResultTextBox[0]->isReadOnly());
+  EXPECT_EQ(form->ResultTextBox[0]->focusPolicy(), Qt::NoFocus);
+}
+
+
+// The plot file of each model and graph type, byte by byte: CRLF line ends only, the single byte
+// 0xB3 for "³" (no UTF-8), and the last line ending as the writer's rule has it (grids and Monte
+// Carlo lists end with CRLF, the other blocks without).
+TEST_F(FarFormTest, PlotFileBytesPerModelAndGraphType) {
+  frame::App().TextEditorPath = (root / "editor").string();
+  frame::WriteFileAtomically(frame::App().TextEditorPath, "");
+  struct Case {
+    FarModel model;
+    std::vector<std::string> rows;
+    int first, option, type;
+    bool endsWithLineEnd;
+  } cases[] = {
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"}, 0, 2, 1, true},
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "3", "40", "30"}, 0, 2, 2, false},
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "200", "1.5", "0:5:1", "40", "30"}, 0, 1, 3, false},
+      {FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, 0, -1, 1, true},
+      {FarModel::Longitudinal, {"2", "0.3", "1e-5", "0.5", "20", "100:1000:450", "2", "30"}, 0, 1, 4, false},
+      {FarModel::Longitudinal, {"2", "100:300:100", "1e-5", "0.5", "20", "100:1000:450", "1800"}, 0, 3, 6, false},
+      {FarModel::Longitudinal, {"2", "100:300:100", "1e-5", "0.5", "20", "500", "1800"}, 0, 3, 8, false},
+      {FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"}, 0, -1, 4, false},
+      {FarModel::SmallLakes, {"5", "100", "0.01", "80", "1e5", "0:30:10"}, 0, -1, 9, false},
+      {FarModel::Box, {"1", "0:10:5", "1000", "0", "1", "1", "1"}, 10, 2, 9, false},
+  };
+  for (const Case& c : cases) {
+    auto form = Prepared(c.model, c.rows, c.first, c.option);
+    form->MenuCalculateClick();
+    fs::remove(root / "surface.plt");
+    form->MenuResultsClick(20);
+    EXPECT_EQ(State().PlotGraphType, c.type) << FarModelKey(c.model) << " " << c.type;
+    const std::string bytes = frame::ReadFileBytes((root / "surface.plt").string());
+    ASSERT_FALSE(bytes.empty()) << FarModelKey(c.model) << " " << c.type;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n') {
+        ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << FarModelKey(c.model) << " at " << i;
+      }
+    }
+    EXPECT_EQ(bytes.find('\xC2'), std::string::npos) << FarModelKey(c.model) << " " << c.type;
+    EXPECT_NE(bytes.find("/m\xB3"), std::string::npos) << FarModelKey(c.model) << " " << c.type;
+    const bool crlf = bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
+    EXPECT_EQ(crlf, c.endsWithLineEnd) << FarModelKey(c.model) << " " << c.type;
+  }
 }
 
 }  // namespace

@@ -196,7 +196,12 @@ TEST_F(SurfaceUiTest, MonteCarloPerDrawPlotFileAndReport) {
   const std::string report = text.readAllStandardOutput().toStdString();
   EXPECT_NE(report.find("Near-Field Mixing Model (Surface Point Discharges)"), std::string::npos) << report;
   EXPECT_NE(report.find("Stagnant or Weak Crosscurrents (Deep Receiving Water)"), std::string::npos);
-  EXPECT_NE(report.find("Discharge Velocity (Uo):           Monte Carlo"), std::string::npos);
+  // The marked row: caption, "Monte Carlo" and its unit on one line.
+  const size_t row = report.find("Discharge Velocity (Uo):");
+  ASSERT_NE(row, std::string::npos) << report;
+  const std::string line = report.substr(row, report.find('\n', row) - row);
+  EXPECT_NE(line.find("Monte Carlo"), std::string::npos) << line;
+  EXPECT_NE(line.find("m/s"), std::string::npos) << line;
   EXPECT_NE(report.find("Monte Carlo"), std::string::npos);
   EXPECT_NE(report.find("Bulk Dilution : Monte Carlo"), std::string::npos) << report;
 }
@@ -405,21 +410,10 @@ TEST_F(SurfaceUiTest, GenerateShowsTheMonteCarloWindowAndKeepsItsSet) {
 TEST_F(SurfaceUiTest, FunctionKeysFromAnInputBox) {
   platform::testing::ScriptedHelp help;
   auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
-  QApplication::setActiveWindow(form.get());
-  form->riverDataTextBox[1]->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[1]);
+  FocusBox(form.get(), form->riverDataTextBox[1]);
   QTest::keyClick(form->windowHandle(), Qt::Key_F1);
   EXPECT_EQ(help.Calls().size(), 1u);
-  bool shown = false;
-  platform::testing::WhenModal([&](QWidget* w) {
-    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
-    ASSERT_NE(mc, nullptr);
-    shown = true;
-    mc->Exit();
-  });
-  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(KeyOpensMonteCarloWindow(form.get(), Qt::Key_F2));
 }
 
 }  // namespace

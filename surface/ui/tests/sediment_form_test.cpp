@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -474,6 +475,12 @@ TEST_F(SedimentFormTest, CommaRefusedAndEveryModelRoundTrips) {
     Sediment(c.model).Inputs = c.rows;
     auto form = Window(c.model);
     form->MarkDataSaved();
+    // A typed comma never reaches the text.
+    const QString before = form->riverDataTextBox[1]->text();
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+    QCoreApplication::sendEvent(form->riverDataTextBox[1], &comma);
+    EXPECT_EQ(form->riverDataTextBox[1]->text(), before);
+    form->MarkDataSaved();
     // The paste: an edit by the user, as typing is.
     form->riverDataTextBox[1]->selectAll();
     form->riverDataTextBox[1]->insert(QStringLiteral("1,5e6"));
@@ -516,22 +523,11 @@ TEST_F(SedimentFormTest, FunctionKeysFromAnInputBox) {
   platform::testing::ScriptedHelp help;
   Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
   auto form = Window(SedimentModel::Lakes);
-  QApplication::setActiveWindow(form.get());
-  form->riverDataTextBox[2]->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
+  FocusBox(form.get(), form->riverDataTextBox[2]);
   QTest::keyClick(form->windowHandle(), Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4340);
-  bool shown = false;
-  platform::testing::WhenModal([&](QWidget* w) {
-    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
-    ASSERT_NE(mc, nullptr);
-    shown = true;
-    mc->Exit();
-  });
-  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(KeyOpensMonteCarloWindow(form.get(), Qt::Key_F2));
 }
 
 
@@ -565,6 +561,22 @@ TEST_F(SedimentFormTest, OpenAndSaveAsNames) {
   ExpectBoxes(1);
   form->MenuFileClick(10);
   EXPECT_NE(messages.Last().prompt.find(missing), std::string::npos) << messages.Last().prompt;
+}
+
+
+// A result that is not a number (Lakes with Kd = 0) is the invalid-value error: reported, nothing
+// shown as a result, and the model stays uncalculated.
+TEST_F(SedimentFormTest, NotANumberIsNeverAResult) {
+  Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0", "0:10:2:5"};
+  auto form = Window(SedimentModel::Lakes);
+  State().CurrentModelState = 1;
+  ExpectBoxes(1);
+  form->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "Illegal Function Call");
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_FALSE(Sediment(SedimentModel::Lakes).Results.Exists);
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));
+  EXPECT_TRUE(form->menuCalculate->isEnabled());
 }
 
 }  // namespace

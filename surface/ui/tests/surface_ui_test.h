@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
+#include "frame/MonteCarloForm.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "platform/library.h"
@@ -83,6 +86,27 @@ class SurfaceUiTest : public ::testing::Test {
   // Queues n OK answers for the message boxes about to come.
   void ExpectBoxes(int n) {
     for (int i = 0; i < n; ++i) messages.Answer(platform::vbOK);
+  }
+
+  // Activates window with box focused, so that a key comes as the user's would.
+  static void FocusBox(QWidget* window, QWidget* box) {
+    QApplication::setActiveWindow(window);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+  }
+  // Presses key through the window system (the shortcut map sees it first); true when it opened
+  // the Monte Carlo window.
+  static bool KeyOpensMonteCarloWindow(QWidget* window, Qt::Key key) {
+    bool shown = false;
+    platform::testing::WhenModal([&](QWidget* w) {
+      auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+      ASSERT_NE(mc, nullptr);
+      shown = true;
+      mc->Exit();
+    });
+    QTest::keyClick(window->windowHandle(), key);
+    return shown;
   }
 
   fs::path root, suite, program;
