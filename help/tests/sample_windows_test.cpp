@@ -1,0 +1,156 @@
+// Each shipped sample model opened in its own window and calculated there, as File > Open and
+// Calculate! do: the window's checks pass it without a message, and the result it shows is the one
+// the help's worked example quotes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <memory>
+#include <string>
+
+#include "air/core/airstate.h"
+#include "air/core/files.h"
+#include "air/core/gaussian/gaussian.h"
+#include "air/core/registry.h"
+#include "air/ui/gaussian/DataForm.h"
+#include "frame/basic.h"
+#include "frame/montecarlo_workingset.h"
+#include "frame/state.h"
+#include "help/tests/help_file.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/sections.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/core/unsat/unsat.h"
+#include "phrea/ui/inputForm.h"
+#include "phrea/ui/unsatForm.h"
+#include "platform/library.h"
+#include "platform/testing/scripted.h"
+#include "surface/core/datafile.h"
+#include "surface/core/farfield.h"
+#include "surface/core/nearfield.h"
+#include "surface/core/sediment.h"
+#include "surface/core/surfacestate.h"
+#include "surface/ui/NearForm.h"
+#include "surface/ui/farForm.h"
+#include "surface/ui/sedimentForm.h"
+
+namespace {
+
+class SamplesInTheirWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
+    frame::App() = frame::FrameState{};
+    frame::App().SuiteFolder = ORVANE_SUITE_DIR;
+    frame::App().TemporaryDataPath = ::testing::TempDir();
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    help_ = helptest::HelpFileText();
+    ASSERT_FALSE(help_.empty()) << "no built help file";
+  }
+  // The shown result against the number of the sample's worked example.
+  void ExpectQuoted(const std::string& sample, const QLabel* shown,
+                    const platform::testing::ScriptedMessages& messages) {
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes().front().prompt;
+    const std::optional<std::string> quoted = helptest::QuotedResult(help_, sample);
+    ASSERT_TRUE(quoted.has_value()) << sample;
+    const std::string text = shown->text().trimmed().toStdString();
+    EXPECT_TRUE(helptest::MatchesQuoted(frame::Val(text), *quoted)) << sample << " shows " << text << ", help says "
+                                                                    << *quoted;
+  }
+  std::string help_;
+};
+
+TEST_F(SamplesInTheirWindows, Groundwater) {
+  struct Case {
+    const char* sample;
+    int dimension;  // 0: the unsaturated window
+  } cases[] = {{"phrea/tce1d.one", 1}, {"phrea/trench2d.two", 2}, {"phrea/tankfarm3d.tri", 3}, {"phrea/lagoon.u1d", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sample);
+    platform::testing::ScriptedMessages messages;
+    phrea::ProgramState& s = phrea::State();
+    s = phrea::ProgramState{};
+    phrea::Drivers() = phrea::DriverState{};
+    phrea::Unsat() = phrea::UnsatState{};
+    phrea::RegisterDriverSections();
+    phrea::RegisterUnsaturatedSections();
+    phrea::montecarlo::InstallMonteCarloSupport(s);
+    s.GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+    ASSERT_NO_THROW(phrea::LoadDataFile(s, helptest::SamplePath(c.sample)));
+    s.ModelLoaded = true;
+    s.NewModelAccepted = true;
+    if (c.dimension == 0) {
+      phrea::ui::unsatForm window;
+      window.show();
+      window.Calculate();
+      ExpectQuoted(c.sample, window.LabelResult(), messages);
+    } else {
+      phrea::ui::inputForm window;
+      window.show();
+      window.Calculate();
+      ExpectQuoted(c.sample, window.LabelResult(c.dimension), messages);
+    }
+  }
+}
+
+TEST_F(SamplesInTheirWindows, SurfaceWater) {
+  surface::State() = surface::SurfaceState{};
+  surface::State().UnitTexts = surface::BuildUnitTexts();
+  surface::RegisterFarFieldFamily();
+  surface::RegisterSedimentFamily();
+  std::string family, model;
+  platform::testing::ScriptedMessages messages;
+  {
+    ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath("surface/outfall.spd"), family, model));
+    surface::State().CurrentNearFieldModel = model;
+    surface::ui::NearForm window;
+    window.show();
+    window.MenuCalculateClick();
+    ExpectQuoted("surface/outfall.spd", window.RESULTLABEL, messages);
+  }
+  {
+    ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath("surface/river.rvr"), family, model));
+    surface::State().CurrentFarFieldModel = model;
+    surface::ui::farForm window;
+    window.show();
+    window.MenuCalculateClick();
+    ExpectQuoted("surface/river.rvr", window.ConcLabel, messages);
+  }
+  {
+    ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath("surface/lake.lke"), family, model));
+    surface::State().CurrentSedimentModel = model;
+    surface::ui::sedimentForm window;
+    window.show();
+    window.MenuCalculateClick();
+    ExpectQuoted("surface/lake.lke", window.ConcLabel, messages);
+  }
+}
+
+TEST_F(SamplesInTheirWindows, GaussianStack) {
+  namespace g = air::gaussian;
+  platform::testing::ScriptedMessages messages;
+  air::Air() = air::AirProgramState{};
+  air::ClearModelBodies();
+  g::Gaussian() = g::GaussianModelData{};
+  g::InstallGaussianModel();
+  ASSERT_EQ(air::ReadConcentrationFile(helptest::SamplePath("air/stack.gas")), "Gaussian Model");
+  air::Air().CurrentConcentrationModel = "Gaussian Model";
+  ASSERT_TRUE(air::DimensionModelArrays("Gaussian Model", air::Air().ChemicalCount));
+  air::ui::DataForm window;
+  window.show();
+  // What the window does when it is activated: the records take the chemicals' names, and the
+  // window shows its chemical.
+  g::StoreChemicalNames();
+  window.DisplayGaussianRecord(1);
+  window.CalculateClick();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes().front().prompt;
+  const std::optional<std::string> quoted = helptest::QuotedResult(help_, "air/stack.gas");
+  ASSERT_TRUE(quoted.has_value());
+  // Results > View lists the grid; the worked example quotes its point x = 1000 m, y = 0, z = 0.
+  EXPECT_TRUE(helptest::MatchesQuoted(g::Gaussian().GaussianResults.At(10, 1, 1, 1, 1), *quoted));
+  air::ClearModelBodies();
+}
+
+}  // namespace
