@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTableWidget>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/registry.h"
 #include "air/ui/gaussian/DataForm.h"
+#include "air/ui/soil/models.h"
+#include "air/core/soil/soil.h"
+#include "air/core/helpers.h"
 #include "frame/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
@@ -150,6 +154,31 @@ TEST_F(SamplesInTheirWindows, GaussianStack) {
   ASSERT_TRUE(quoted.has_value());
   // Results > View lists the grid; the worked example quotes its point x = 1000 m, y = 0, z = 0.
   EXPECT_TRUE(helptest::MatchesQuoted(g::Gaussian().GaussianResults.At(10, 1, 1, 1, 1), *quoted));
+  air::ClearModelBodies();
+}
+
+TEST_F(SamplesInTheirWindows, FarmersStation) {
+  platform::testing::ScriptedMessages messages;
+  air::Air() = air::AirProgramState{};
+  air::Air().UnitSystem = 100;
+  air::InitUnitLabels();
+  air::ClearModelBodies();
+  air::soil::InstallSoilModelBodies();
+  air::soil::Farmers() = {};
+  ASSERT_EQ(air::ReadEmissionFile(helptest::SamplePath("air/station.frm")), "Farmers");
+  air::Air().CurrentEmissionModel = "Farmers";
+  ASSERT_TRUE(air::DimensionModelArrays("Farmers", air::Air().ChemicalCount));
+  air::Air().LoadingData = true;
+  air::ui::models window;
+  window.show();
+  QApplication::processEvents();
+  window.CalculateEmissions();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes().front().prompt;
+  const std::optional<std::string> quoted = helptest::QuotedResult(help_, "air/station.frm");
+  ASSERT_TRUE(quoted.has_value());
+  ASSERT_NE(window.Calculation->item(0, 1), nullptr);
+  const std::string shown = window.Calculation->item(0, 1)->text().trimmed().toStdString();
+  EXPECT_TRUE(helptest::MatchesQuoted(frame::Val(shown), *quoted)) << "shows " << shown << ", help says " << *quoted;
   air::ClearModelBodies();
 }
 
