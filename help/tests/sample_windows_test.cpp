@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -99,37 +100,35 @@ TEST_F(SamplesInTheirWindows, Groundwater) {
   }
 }
 
+// A surface sample read as the program's File > Open reads it, shown in its window and calculated.
+template <typename Window>
+void CalculateSurfaceSample(const std::string& sample, std::string surface::SurfaceState::*current,
+                            QLabel* Window::*result, const std::function<void(const QLabel*)>& expect) {
+  std::string family, model;
+  ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath(sample), family, model));
+  surface::State().*current = model;
+  Window window;
+  window.show();
+  window.MenuCalculateClick();
+  expect(window.*result);
+}
+
 TEST_F(SamplesInTheirWindows, SurfaceWater) {
   surface::State() = surface::SurfaceState{};
   surface::State().UnitTexts = surface::BuildUnitTexts();
   surface::RegisterFarFieldFamily();
   surface::RegisterSedimentFamily();
-  std::string family, model;
   platform::testing::ScriptedMessages messages;
-  {
-    ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath("surface/outfall.spd"), family, model));
-    surface::State().CurrentNearFieldModel = model;
-    surface::ui::NearForm window;
-    window.show();
-    window.MenuCalculateClick();
-    ExpectQuoted("surface/outfall.spd", window.RESULTLABEL, messages);
-  }
-  {
-    ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath("surface/river.rvr"), family, model));
-    surface::State().CurrentFarFieldModel = model;
-    surface::ui::farForm window;
-    window.show();
-    window.MenuCalculateClick();
-    ExpectQuoted("surface/river.rvr", window.ConcLabel, messages);
-  }
-  {
-    ASSERT_NO_THROW(surface::readSurfacefile(helptest::SamplePath("surface/lake.lke"), family, model));
-    surface::State().CurrentSedimentModel = model;
-    surface::ui::sedimentForm window;
-    window.show();
-    window.MenuCalculateClick();
-    ExpectQuoted("surface/lake.lke", window.ConcLabel, messages);
-  }
+  auto expect = [&](const char* sample) {
+    return [this, sample, &messages](const QLabel* shown) { ExpectQuoted(sample, shown, messages); };
+  };
+  using surface::SurfaceState;
+  CalculateSurfaceSample<surface::ui::NearForm>("surface/outfall.spd", &SurfaceState::CurrentNearFieldModel,
+                                                &surface::ui::NearForm::RESULTLABEL, expect("surface/outfall.spd"));
+  CalculateSurfaceSample<surface::ui::farForm>("surface/river.rvr", &SurfaceState::CurrentFarFieldModel,
+                                               &surface::ui::farForm::ConcLabel, expect("surface/river.rvr"));
+  CalculateSurfaceSample<surface::ui::sedimentForm>("surface/lake.lke", &SurfaceState::CurrentSedimentModel,
+                                                    &surface::ui::sedimentForm::ConcLabel, expect("surface/lake.lke"));
 }
 
 TEST_F(SamplesInTheirWindows, GaussianStack) {
