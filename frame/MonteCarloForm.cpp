@@ -556,6 +556,15 @@ bool MonteCarloForm::ValidateInputData() {
                        platform::vbCritical, kTitleImproper);
       return false;
     }
+    // The results' geometric mean needs positive draws, which a normal law about a negative mean
+    // does not give.
+    if (DistributionCode(in.DistributionName) == 1 && mean < 0) {
+      platform::MsgBox(name + ": Negative mean of a normal distribution." + CR + CR +
+                           "The geometric mean of the simulated values needs positive values. Please give a positive "
+                           "mean or select another distribution type. ",
+                       platform::vbCritical, kTitleImproper);
+      return false;
+    }
   }
   if (!CheckSoilWaterContent()) return false;
   if (!MonteCarloProgramInterface().CheckMonteCarloModel()) return false;
@@ -640,6 +649,7 @@ void MonteCarloForm::GenerateSimulation() {
     inputTG_->Refresh();
     SetMousePointer(MousePointer::Default);
   };
+  ws.MonteCarloGenerated = false;  // until every row is drawn
   if (!ValidateInputData()) return done();
 
   SetMousePointer(MousePointer::Hourglass);
@@ -650,7 +660,7 @@ void MonteCarloForm::GenerateSimulation() {
     sampleBuffer.assign(static_cast<size_t>(n) + 1, 0.0f);
     ws.MonteCarloIterations = n;
     ws.MonteCarloSamples.ReDim(ws.MonteCarloCounts[1], n, ws.LastChemicalSlot);
-  });
+  }, {}, {}, SilentResume::Report);
   if (!sized) return SetMousePointer(MousePointer::Default);
 
   for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
@@ -689,11 +699,11 @@ void MonteCarloForm::GenerateSimulation() {
         out.StandardDeviation = StatisticText(deviation);
         out.HasResults = true;
         for (int k = 1; k <= n; ++k) ws.MonteCarloSamples(i, k, slot) = sampleBuffer[static_cast<size_t>(k)];
-      });
+      }, {}, {}, SilentResume::Report);  // a failed row ends the generation with its message
       if (!goOn) return SetMousePointer(MousePointer::Default);
     }
-    ws.MonteCarloGenerated = true;
   }
+  ws.MonteCarloGenerated = ws.MonteCarloCounts[0] > 0;
   done();
 }
 

@@ -130,13 +130,13 @@ bool SharedRow(std::int32_t number, const std::string& file, const std::string& 
       return true;
     case 3050:
       d = Box("Cannot open database",
-              "Couldn't lock file; SHARE.EXE hasn't been loaded." + kCr + kCr +
-                  "To enable file and record locking in a multiuser environment,you must first load SHARE.EXE." +
-                  kCr + kCr + "To load SHARE.EXE" + kCr + "1   Exit Microsoft Windows." + kCr +
-                  "2   Add the following line to your AUTOEXEC.BAT file:" + kCr + "      SHARE.EXE /L:500" + kCr +
-                  "If you don't have an AUTOEXEC.BAT file on your system, enter the preceding line at the "
-                  "command prompt before you start Windows." +
-                  kCr + "3   Reboot your system, then try the operation again.");
+              "Couldn't lock file; another program holds the database." + kCr + kCr +
+                  "To enable file and record locking in a multiuser environment, the database must lie on a file "
+                  "system that supports locking, in a folder you may write to." +
+                  kCr + kCr + "To release the lock" + kCr + "1   Close the other programs that use the database." +
+                  kCr + "2   Make sure you may write to the database's folder (a network folder must support file "
+                  "locking)." +
+                  kCr + "3   Try the operation again.");
       return true;
     case 3058:
       d = Box("Invalid Chemical Name", "No Chemical Name has been given." + kCr + kCr +
@@ -303,9 +303,20 @@ std::int16_t ReportCalculationError(const ErrorRecord& error, const std::string&
 }
 
 ErrorMessage ErrorMessageOf(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
+  ErrorMessage m;
+  if (error.Number == 0) {
+    m.Answer = kResume;
+    return m;
+  }
   Disposition d = DispositionOf(error, fileName, chemicalName);
+  m.Shown = d.show;
+  m.Style = d.style;
+  m.ClosesFiles = d.closeFiles;
+  m.Answer = d.resume || d.resumeOnYes ? kResume : kLeave;
   if (!d.show && error.Number != ErrCancel) d = GeneralBox(error);
-  return {d.title, d.text};
+  m.Title = d.title;
+  m.Text = d.text;
+  return m;
 }
 
 std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName, const std::string& chemicalName) {

@@ -40,7 +40,17 @@ bool IsPattern(const QString& path) {
 void ApplyPattern(QFileDialog& dialog, const QString& path) {
   const QFileInfo info(path);
   if (path.contains(QLatin1Char('/')) && QDir(info.path()).exists()) dialog.setDirectory(info.path());
-  dialog.setNameFilter(info.fileName());
+  // A pattern of one of the dialog's filters selects that filter; any other pattern is the filter.
+  const QString pattern = info.fileName();
+  for (const QString& filter : dialog.nameFilters()) {
+    const QString globs = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+    if (globs.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(pattern, Qt::CaseInsensitive)) {
+      dialog.selectNameFilter(filter);
+      dialog.selectFile(QString());
+      return;
+    }
+  }
+  dialog.setNameFilter(pattern);
   dialog.selectFile(QString());
 }
 

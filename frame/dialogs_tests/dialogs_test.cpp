@@ -344,7 +344,7 @@ TEST_F(Dialogs, AboutBoxShowsTheVersionTheTeamAndTheDisclaimer) {
   bool disclaimerShown = false;
   WhenModal([&](QWidget* modal) {
     EXPECT_EQ(modal, &about);
-    EXPECT_EQ(about.Label1->text(), "Orvane Version 9.1 for Microsoft Windows");
+    EXPECT_EQ(about.Label1->text(), "Orvane Version 9.1 for Linux");
     const QRect screen = about.screen()->geometry();
     EXPECT_NEAR(about.frameGeometry().center().x(), screen.center().x(), 2);
     EXPECT_NEAR(about.frameGeometry().center().y(), screen.center().y(), 2);

@@ -193,6 +193,8 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
       {{"1", "1", "9", "1", "10", "Normal"}, name + ": Invalid upper and lower bounds."},
       {{"5", "1", "9", "1", "40000", "Normal"}, name + ": Invalid number of terms."},
       {{"5", "1", "9", "1", "0.4", "Normal"}, name + ": Invalid number of terms."},
+      {{"-5", "-9", "-1", "1", "10", "Normal"},
+       name + ": Negative mean of a normal distribution." + CR + CR + "The geometric mean of the simulated values"},
   };
   for (const Case& c : cases) {
     FillRow(0, name, c.values);
@@ -200,7 +202,7 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
     EXPECT_FALSE(form->ValidateInputData());
     EXPECT_EQ(messages.Last().prompt.substr(0, c.prompt.size()), c.prompt);
   }
-  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Normal"});  // a negative mean passes
+  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Uniform"});  // other laws keep a negative mean
   EXPECT_TRUE(form->ValidateInputData());
 }
 
@@ -441,6 +443,24 @@ TEST_F(MonteCarloFormTest, BoundsThatAdmitNoDrawShowNoResult) {
   messages.Answer(platform::vbOK);
   form->ViewOutput("Numbers");
   EXPECT_EQ(messages.Last().prompt, "No output data to be viewed.");
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(MonteCarloFormTest, AnIndexErrorInTheDrawsEndsTheGenerationWithItsMessage) {
+  FillRow(0, "Ground Water Darcy Velocity (V)", {"0.5", "0.1", "1", "0.01", "10", "Normal"});
+  FillRow(1, "Aquifer Porosity (n)", {"0.3", "0.1", "0.5", "0.001", "10", "Uniform"});
+  MonteCarlo().MonteCarloCounts[1] = 1;  // the draws hold one variable: the second row's index fails
+  messages.Answer(platform::vbOK);
+  form->Generate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Error");
+  EXPECT_NE(messages.Last().prompt.find("Subscript out of range."), std::string::npos) << messages.Last().prompt;
+  EXPECT_FALSE(MonteCarlo().MonteCarloGenerated) << "a failed generation is no result";
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ std::vector<Row> SharedRows() {
        "'my run.One' is corrupted or isn't a Microsoft Access database.\r\rPlease choose a valid database.", warn,
        false, kLeave},
       {3050, vbOK, "Cannot open database",
-       "Couldn't lock file; SHARE.EXE hasn't been loaded.\r\rTo enable file and record locking in a multiuser "
-       "environment,you must first load SHARE.EXE.\r\rTo load SHARE.EXE\r1   Exit Microsoft Windows.\r2   Add the "
-       "following line to your AUTOEXEC.BAT file:\r      SHARE.EXE /L:500\rIf you don't have an AUTOEXEC.BAT file on "
-       "your system, enter the preceding line at the command prompt before you start Windows.\r3   Reboot your "
-       "system, then try the operation again.",
+       "Couldn't lock file; another program holds the database.\r\rTo enable file and record locking in a "
+       "multiuser environment, the database must lie on a file system that supports locking, in a folder you may "
+       "write to.\r\rTo release the lock\r1   Close the other programs that use the database.\r2   Make sure you "
+       "may write to the database's folder (a network folder must support file locking).\r3   Try the operation "
+       "again.",
        warn, false, kLeave},
       {3058, vbOK, "Invalid Chemical Name",
        "No Chemical Name has been given.\r\rYou must give a distinct chemical name in order to save its data.", warn,

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -55,6 +56,9 @@ bool Draw(const QString& suite, const Picture& picture) {
              QString::fromLatin1(picture.title));
   QFont subtitle(QStringLiteral("Sans Serif"));
   subtitle.setPixelSize(picture.height / 24);
+  while (subtitle.pixelSize() > 8 &&
+         QFontMetrics(subtitle).horizontalAdvance(QString::fromLatin1(picture.subtitle)) > picture.width * 9 / 10)
+    subtitle.setPixelSize(subtitle.pixelSize() - 1);
   p.setFont(subtitle);
   p.drawText(QRect(0, picture.height / 10 + picture.height / 6, picture.width, picture.height / 12),
              Qt::AlignHCenter | Qt::AlignVCenter, QString::fromLatin1(picture.subtitle));
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
   const QString suite = QString::fromLocal8Bit(argv[1]);
   const Picture pictures[] = {
       {"brelin.bmp", 545, 558, QColor(40, 90, 150), QColor(120, 170, 90), QColor(200, 120, 40), "Orvane",
-       "Contaminant fate and transport in air, soil, ground and surface water"},
+       "Contaminant fate and transport in air, soil and water"},
       {"phrea/brelin_gw.bmp", 640, 480, QColor(110, 80, 50), QColor(40, 70, 120), QColor(230, 170, 60), "Ground Water",
        "Contaminant transport in saturated and unsaturated soils"},
       {"air/air.bmp", 640, 480, QColor(90, 150, 215), QColor(200, 220, 235), QColor(120, 120, 120), "Air and Soil",

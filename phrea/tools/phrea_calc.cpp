@@ -115,8 +115,11 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) return Usage();
   int chemical = 1;
   if (argc == 4) {
-    if (!frame::IsNumeric(argv[3])) return Usage();
-    chemical = static_cast<int>(frame::Val(argv[3]));
+    // A chemical number: digits only, so that no text overflows its conversion.
+    const std::string number = frame::Trim(argv[3]);
+    if (number.empty() || number.size() > 5 || number.find_first_not_of("0123456789") != std::string::npos)
+      return Usage();
+    chemical = static_cast<int>(frame::Val(number));
   }
   frame::App().ProgramName = "phrea-calc";
   try {

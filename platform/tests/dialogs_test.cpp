@@ -83,11 +83,14 @@ TEST_F(SaveDialog, PatternsFilterAndExactNamesAreChosen) {
 }
 
 TEST_F(SaveDialog, ATypedPatternBecomesTheFilter) {
-  shownNames.clear();
-  shownFilters.clear();
   SaveTyping({"*.one", "a.one"}, "");
   ASSERT_EQ(shownFilters.size(), 2u);
   EXPECT_EQ(shownFilters[1], "*.one");
+  // The pattern of one of the dialog's filters selects it and keeps the list.
+  shownFilters.clear();
+  SaveTyping({"b.two"}, "*.two");
+  ASSERT_EQ(shownFilters.size(), 1u);
+  EXPECT_EQ(shownFilters[0], "2D Model (*.two);;All Files (*.*)");
 }
 
 }  // namespace

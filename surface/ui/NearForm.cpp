@@ -1,6 +1,7 @@
 #include "surface/ui/NearForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -108,7 +109,11 @@ void NearForm::BuildWindow() {
   main->addLayout(options);
 
   auto* right = new QVBoxLayout;
-  for (int k = 0; k < kRows; ++k) right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
+  for (int k = 0; k < kRows; ++k) {
+    right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
+    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
+    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { markChanged(); });
+  }
   auto* result = new QHBoxLayout;
   concentrationLabel = new QLabel(nearfieldElastic);
   concentrationLabel->setObjectName("concentrationLabel");
@@ -371,6 +376,9 @@ void NearForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(this, kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;
   road.hold = [this] { holdDataset(); };
+  road.checkSave = [this] {
+    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
+  };
   road.remember = [](const std::string& path) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;

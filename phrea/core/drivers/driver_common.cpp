@@ -1,5 +1,6 @@
 #include "phrea/core/drivers/driver_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -80,8 +81,15 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 }
 
 double KernelValue(double c, bool relative) {
+  Checked(c);
   if (!(c >= 0.0)) return 0.0;
   return relative && c > 1.0 ? 1.0 : c;
+}
+
+double RelativeValue(double c) {
+  Checked(c);
+  if (c < -kRoundingMargin || c > 1.0 + kRoundingMargin) throw RuntimeError(frame::ErrInvalidArgument);
+  return std::min(std::max(c, 0.0), 1.0);
 }
 
 bool Stopped(bool& flag) {

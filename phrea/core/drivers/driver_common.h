@@ -46,8 +46,15 @@ void ReadRange(const std::string& text, double& minimum, double& maximum, double
 // grid(1..n): minimum, minimum + interval, ...; constant alone when n is 1.
 void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval);
 
-// A kernel value: negative or not-a-number counts as 0; a relative solution is capped at 1.
+// A kernel value: an infinity or not-a-number raises error 6 or 5; negative counts as 0; a relative
+// solution is capped at 1.
 double KernelValue(double c, bool relative);
+
+// A relative solution evaluated to rounding: within kRoundingMargin of 0..1 it is taken into 0..1;
+// beyond that (a value the evaluation could not resolve) and for a non-finite value it raises error 5
+// (error 6 for an infinity).
+constexpr double kRoundingMargin = 1e-9;
+double RelativeValue(double c);
 
 // Whether flag was raised; clears it.
 bool Stopped(bool& flag);

@@ -166,7 +166,8 @@ namespace {
 
 // One evaluation of the solution of the record's source kind. Until the plume has spread (alpha
 // not above 0: a time of 0, or a law the library does not know) there is no concentration off the
-// source to give, and the solutions would divide by zero: the value is 0.
+// source to give, and the solutions would divide by zero: the value is 0. A value that is not finite
+// is the overflow (infinite) or illegal function call (NaN) error of the inputs.
 float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alpha, float factor) {
   const PulsolFunctions& f = Pulsol();
   if (!(alpha > 0.0f) || !(t > 0.0f)) return 0.0f;
@@ -181,7 +182,9 @@ float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alph
     case 6: value = f.LineInitial(&p, t, x, alpha, factor); break;
     default: break;
   }
-  return std::isfinite(value) ? value : 0.0f;
+  if (std::isnan(value)) throw frame::RuntimeError(frame::ErrInvalidArgument);
+  if (std::isinf(value)) throw frame::RuntimeError(frame::ErrOverflow);
+  return value;
 }
 
 bool StopSeen() {

@@ -77,6 +77,29 @@ void Compute1DGrid(benchmark::State& bench) {
 }
 BENCHMARK(Compute1DGrid)->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The finite column at a Peclet number of 120 (v 1.2, D 0.3, L 30, decay 0.05 per day), early to late times.
+void Compute1DHighPeclet(benchmark::State& bench) {
+  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+  ModelData& m = s.ModelData;
+  m.XRange = "0:30:0.6";      // 51 points
+  m.TimeRange = "2:38:4";     // 10 times
+  m.Velocity = "1.2";
+  m.Porosity = "1";
+  m.DispersionX = "0.3";
+  m.HalfLife = "13.8629436112";
+  double a, b, c;
+  ParseRange(m.XRange, a, b, c, m.XConstant);
+  ParseRange(m.TimeRange, a, b, c, m.TConstant);
+  DriverState ds;
+  for (auto _ : bench) {
+    OneDimParams p;
+    Setup1D(s, p, false, 1);
+    benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
+  }
+  bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source);
+}
+BENCHMARK(Compute1DHighPeclet)->DenseRange(2, 3)->Unit(benchmark::kMillisecond);
+
 void Compute2DGrid(benchmark::State& bench) {
   const std::string threads = UseThreads(bench);
   ProgramState s = Model("Two Dimensional", k2D[bench.range(0)]);
