@@ -76,10 +76,10 @@ ProgramState Strip2D() {
   m.SourceKind = "Finite / Line";
   m.Title = "Sample: plume from a 50 m trench";
   m.Author = "Orvane samples";
-  m.Comments = "Strip source of width 50 m at the origin; value on the plume axis at x = 200 m, t = 700 days.";
+  m.Comments = "Strip source of width 50 m at the origin; value on the plume axis at x = 200 m, t = 600 days.";
   m.XRange = "0:500:25:200";
   m.YRange = "-100:100:20:0";
-  m.TimeRange = "100:1000:150:700";
+  m.TimeRange = "0:900:150:600";
   m.SourceX = "0";
   m.SourceY = "0";
   m.SourceWidth = "50";
@@ -94,7 +94,7 @@ ProgramState Strip2D() {
   m.AquiferThickness = "10";
   m.Retardation = "1";
   Units(m, "&Days");
-  Source(s, "1", "100");
+  Source(s, "1", "0");
   Point(m);
   s.GaussLegendrePath = kGlq;
   return s;
@@ -108,11 +108,11 @@ ProgramState Patch3D() {
   m.ModelName = "Three Dimensional";
   m.SourceKind = "Finite / Patch";
   m.Title = "Sample: plume below a tank farm";
-  m.Comments = "Patch 40 m wide and 5 m high centred at z = 2.5 m; value at x = 100 m, y = 0, z = 2.5 m, t = 700 days.";
+  m.Comments = "Patch 40 m wide and 5 m high centred at z = 2.5 m; value at x = 100 m, y = 0, z = 2.5 m, t = 600 days.";
   m.XRange = "0:300:25:100";
   m.YRange = "-40:40:20:0";
   m.ZRange = "0:10:2.5:2.5";
-  m.TimeRange = "100:1000:300:700";
+  m.TimeRange = "0:900:300:600";
   m.SourceZ = "2.5";
   m.SourceWidth = "40";
   m.SourceHeight = "5";
@@ -142,7 +142,7 @@ ProgramState Unsaturated() {
   m.MaxDispersivity = "1.6";
   m.MeanTravelTime = "0.05";
   m.Porosity = "0.4";
-  m.MolecularDiffusion = "0.5";
+  m.MolecularDiffusion = "0.35";
   m.DecayCoefficient = "";
   Units(m, "&Days");
   Source(s, "10", "0");

@@ -61,7 +61,7 @@ void RiverDischarge() {
   d.Inputs[tm::Dy] = "0.05";
   d.Inputs[tm::XRange] = "100:2000:100:1000";
   d.Inputs[tm::H] = "2";
-  d.Inputs[tm::YRange] = "-50:50:10:0";
+  d.Inputs[tm::YRange] = "5:100:5:5";
   d.Inputs[tm::W] = "";
   d.Inputs[tm::y2] = "";
 }
