@@ -352,8 +352,9 @@ bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool
     if (model == FarModel::Box) r.t0 = BoxStart(data);
     if (!RunMonteCarloTerms(results, Count16(FarFieldStore(model).Iterations),
                             [&](int k, double& element) {
-                              Fill(model, r, k);
-                              element = Evaluate(model, r);
+                              Records term = r;
+                              Fill(model, term, k);
+                              element = Evaluate(model, term);
                             },
                             progress))
       return false;
@@ -376,10 +377,21 @@ bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool
   }
   std::vector<Range> ranges;
   for (const Slot& s : slots) ranges.push_back(ParseRangeText(s.text));
-  const RunPoint point = [&](double& element) { element = Evaluate(model, r); };
-  if (ranges.size() == 1 && !RunRangePoints(results, slots[0].set, ranges[0], point, progress)) return false;
-  if (ranges.size() == 2 && !RunRangeGrid(results, slots[0].set, ranges[0], slots[1].set, ranges[1], point, progress))
-    return false;
+  // Each point on a copy of the record with its coordinates set.
+  const RunPoint point = [&](double at) {
+    Records p = r;
+    RangeSlots(model, p)[0].set(at);
+    return Evaluate(model, p);
+  };
+  const RunGridPoint gridPoint = [&](double outer, double inner) {
+    Records p = r;
+    const std::vector<Slot> set = RangeSlots(model, p);
+    set[0].set(outer);
+    set[1].set(inner);
+    return Evaluate(model, p);
+  };
+  if (ranges.size() == 1 && !RunRangePoints(results, ranges[0], point, progress)) return false;
+  if (ranges.size() == 2 && !RunRangeGrid(results, ranges[0], ranges[1], gridPoint, progress)) return false;
   for (size_t s = 0; s < slots.size(); ++s) slots[s].set(ranges[s].constant);
   const std::string resultKind = frame::Str(Evaluate(model, r));
   data.Results = std::move(results);

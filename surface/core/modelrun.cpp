@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "frame/basic.h"
 #include "frame/montecarlo_workingset.h"
+#include "frame/parallel.h"
 #include "frame/runtime_error.h"
 #include "platform/library.h"
 #include "surface/core/ranges.h"
@@ -39,57 +42,70 @@ std::int16_t Count16(double value) {
 }
 
 void* LakrivSymbol(const char* name) {
+  // Bound once per name; points computed side by side look their symbols up at the same time.
+  static std::mutex mutex;
   static platform::Library library("lakriv");
   static std::map<std::string, void*> bound;
+  std::lock_guard<std::mutex> lock(mutex);
   void*& symbol = bound[name];
   if (!symbol) symbol = library.Symbol(name);
   return symbol;
 }
 
+namespace {
+
+// Computes element(i) for i in [0, count) side by side (frame::ParallelFor); stop(count, done) is
+// asked after points and ends the run when it answers true. False when stopped.
+bool RunSideBySide(int count, const std::function<void(int)>& element, const RunStop& stop) {
+  bool ended = false;
+  const bool completed = frame::ParallelFor(
+      count, [&](int64_t i) { element(static_cast<int>(i)); }, [&] { return ended; },
+      [&](int64_t done) {
+        if (stop && !ended) ended = stop(count, static_cast<int>(done));
+      });
+  return completed && !ended;
+}
+
+// The coordinates of a range as the classic loop steps them: minimum, then + interval each point.
+std::vector<double> Coordinates(const Range& range) {
+  std::vector<double> at(static_cast<size_t>(range.points) + 1, 0.0);
+  double value = range.minimum;
+  for (int i = 1; i <= range.points; ++i) {
+    at[static_cast<size_t>(i)] = value;
+    value += range.interval;
+  }
+  return at;
+}
+
+}  // namespace
+
 bool RunMonteCarloTerms(FarFieldResultArray& results, int iterations,
                         const std::function<void(int, double&)>& term, const RunStop& stop) {
   results.ReDim(iterations - 1 < 0 ? 0 : iterations - 1);
-  for (int k = 1; k <= iterations - 1; ++k) {
-    term(k, results(k));
-    if (stop && stop(iterations, k)) return false;
-  }
-  return true;
+  return RunSideBySide(iterations - 1, [&](int i) { term(i + 1, results(i + 1)); },
+                       [&](int, int done) { return stop && stop(iterations, done); });
 }
 
-bool RunRangePoints(FarFieldResultArray& results, const RunAt& at, const Range& range, const RunPoint& point,
-                    const RunStop& stop) {
+bool RunRangePoints(FarFieldResultArray& results, const Range& range, const RunPoint& value, const RunStop& stop) {
   if (range.points < 1) throw RuntimeError(frame::ErrInvalidArgument);
   results.ReDim(range.points);
-  double value = range.minimum;
-  for (int i = 1; i <= range.points; ++i) {
-    at(value);
-    point(results(i));
-    if (stop && stop(range.points, i)) return false;
-    value += range.interval;
-  }
-  return true;
+  const std::vector<double> at = Coordinates(range);
+  return RunSideBySide(range.points, [&](int i) { results(i + 1) = value(at[static_cast<size_t>(i + 1)]); }, stop);
 }
 
-bool RunRangeGrid(FarFieldResultArray& results, const RunAt& outer, const Range& a, const RunAt& inner,
-                  const Range& b, const RunPoint& point, const RunStop& stop) {
+bool RunRangeGrid(FarFieldResultArray& results, const Range& a, const Range& b, const RunGridPoint& value,
+                  const RunStop& stop) {
   if (a.points < 1 || b.points < 1) throw RuntimeError(frame::ErrInvalidArgument);
   const long long total = static_cast<long long>(a.points) * b.points;
   if (total > kMaxGridPoints) throw RuntimeError(frame::ErrOverflow);
   results.ReDim(a.points, b.points);
-  int done = 0;
-  double x = a.minimum;
-  for (int i = 1; i <= a.points; ++i) {
-    outer(x);
-    double y = b.minimum;
-    for (int j = 1; j <= b.points; ++j) {
-      inner(y);
-      point(results(i, j));
-      y += b.interval;
-      if (stop && stop(static_cast<int>(total), ++done)) return false;
-    }
-    x += a.interval;
-  }
-  return true;
+  const std::vector<double> x = Coordinates(a), y = Coordinates(b);
+  return RunSideBySide(static_cast<int>(total),
+                       [&](int index) {
+                         const int i = index / b.points + 1, j = index % b.points + 1;
+                         results(i, j) = value(x[static_cast<size_t>(i)], y[static_cast<size_t>(j)]);
+                       },
+                       stop);
 }
 
 void WriteResultBlock(frame::TextFileWriter& file, const std::string& resultKind, std::int32_t iterations,

@@ -30,25 +30,24 @@ double CallLakriv(const char* name, const Record& record) {
 // A computed value that is a number: NaN throws RuntimeError(5), an infinity RuntimeError(6).
 double FiniteResult(double value);
 
-// stop(total, done) after every evaluation; true ends the run.
+// stop(total, done) after evaluations (every one when the run has one thread); true ends the run.
 using RunStop = std::function<bool(int total, int done)>;
-// Evaluates the current point into its element.
-using RunPoint = std::function<void(double& element)>;
-// Sets the coordinate or time of the current point.
-using RunAt = std::function<void(double at)>;
+// The value at a coordinate or time of a range, and at a point of two ranges (outer, inner).
+// Points are computed side by side (the Threads= preference): each call works on records of its own.
+using RunPoint = std::function<double(double at)>;
+using RunGridPoint = std::function<double(double outer, double inner)>;
 
-// Terms 1..iterations-1 into results (re-dimensioned to them); term(k, element) evaluates one.
-// False when stopped.
+// Terms 1..iterations-1 into results (re-dimensioned to them); term(k, element) evaluates one,
+// side by side with others on records of its own. False when stopped.
 bool RunMonteCarloTerms(FarFieldResultArray& results, int iterations,
                         const std::function<void(int k, double& element)>& term, const RunStop& stop);
-// The points of one range: at() gets its minimum, then steps by its interval. False when stopped.
+// The points of one range: its minimum, then stepped by its interval. False when stopped.
 // The range must have been checked (RangeMessage): a count below 1 throws RuntimeError(5).
-bool RunRangePoints(FarFieldResultArray& results, const RunAt& at, const Range& range, const RunPoint& point,
-                    const RunStop& stop);
+bool RunRangePoints(FarFieldResultArray& results, const Range& range, const RunPoint& value, const RunStop& stop);
 // The points of two ranges, outer by inner (results outer x inner). False when stopped. A grid
 // beyond kMaxGridPoints throws RuntimeError(6) before anything is allocated.
-bool RunRangeGrid(FarFieldResultArray& results, const RunAt& outer, const Range& a, const RunAt& inner,
-                  const Range& b, const RunPoint& point, const RunStop& stop);
+bool RunRangeGrid(FarFieldResultArray& results, const Range& a, const Range& b, const RunGridPoint& value,
+                  const RunStop& stop);
 
 // The output block after a model's result text: the Monte Carlo values when resultKind holds
 // "Monte", else the regular results when regular is given and they have that layout (true: two

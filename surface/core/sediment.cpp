@@ -190,14 +190,18 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   SedimentLakeParams lake{};
   // The results are computed aside: a stopped or failed run leaves the model's results as they were.
   FarFieldResultArray results;
-  auto onishiValue = [&] { return OnishiModel(onishi, arrays.TankFlowDischarges, arrays.TankWaterVolumes); };
+  auto onishiValueOf = [&](const OnishiParams& p) {
+    return OnishiModel(p, arrays.TankFlowDischarges, arrays.TankWaterVolumes);
+  };
+  auto onishiValue = [&] { return onishiValueOf(onishi); };
 
   if (model == SedimentModel::Fletcher) {
     // The regular run is the first term of a Monte Carlo run.
     if (!RunMonteCarloTerms(results, monteCarlo ? Count16(SedimentStore(model).Iterations) : 2,
                             [&](int k, double& element) {
-                              FillFletcherRecord(data, fletcher, samples, k);
-                              Store(element, [&] { return EvaluateFletcher(fletcher); });
+                              FletcherParams term = fletcher;
+                              FillFletcherRecord(data, term, samples, k);
+                              Store(element, [&] { return EvaluateFletcher(term); });
                             },
                             progress))
       return false;
@@ -210,19 +214,26 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   if (monteCarlo) {
     const bool done = RunMonteCarloTerms(results, Count16(SedimentStore(model).Iterations),
                                          [&](int k, double& element) {
+                                           // Each term on records of its own.
                                            switch (model) {
-                                             case SedimentModel::Onishi:
-                                               FillOnishiRecord(data, onishi, samples, k);
-                                               Store(element, onishiValue);
+                                             case SedimentModel::Onishi: {
+                                               OnishiParams term = onishi;
+                                               FillOnishiRecord(data, term, samples, k);
+                                               Store(element, [&] { return onishiValueOf(term); });
                                                break;
-                                             case SedimentModel::Lakes:
-                                               FillSedLakesRecord(data, lake, samples, k);
-                                               Store(element, [&] { return CallLakriv("s_Lakes", lake); });
+                                             }
+                                             case SedimentModel::Lakes: {
+                                               SedimentLakeParams term = lake;
+                                               FillSedLakesRecord(data, term, samples, k);
+                                               Store(element, [&] { return CallLakriv("s_Lakes", term); });
                                                break;
-                                             default:
-                                               FillSedEstuariesRecord(data, estuary, samples, k);
-                                               Store(element, [&] { return CallLakriv("s_Estuaries", estuary); });
+                                             }
+                                             default: {
+                                               SedimentEstuaryParams term = estuary;
+                                               FillSedEstuariesRecord(data, term, samples, k);
+                                               Store(element, [&] { return CallLakriv("s_Estuaries", term); });
                                                break;
+                                             }
                                            }
                                          },
                                          progress);
@@ -238,10 +249,15 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
     const Range x = ParseRangeText(data.Inputs[se::XRange]);
     const Range t = ParseRangeText(data.Inputs[se::TimeRange]);
     auto value = [&] { return CallLakriv("s_Estuaries", estuary); };
-    if (!RunRangeGrid(results, [&](double at) { estuary.XCoordinate = at; }, x,
-                      [&](double at) { estuary.Time = at; }, t, [&](double& element) { Store(element, value); },
-                      progress))
-      return false;
+    const RunGridPoint point = [&](double atX, double atT) {
+      SedimentEstuaryParams p = estuary;
+      p.XCoordinate = atX;
+      p.Time = atT;
+      double element = 0;
+      Store(element, [&] { return CallLakriv("s_Estuaries", p); });
+      return element;
+    };
+    if (!RunRangeGrid(results, x, t, point, progress)) return false;
     estuary.XCoordinate = x.constant;
     estuary.Time = t.constant;
     data.ResultKind = frame::Str(FiniteResult(value()));
@@ -254,14 +270,24 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   const bool isOnishi = model == SedimentModel::Onishi;
   if (isOnishi) FillOnishiRecord(data, onishi, samples, 0);
   else FillSedLakesRecord(data, lake, samples, 0);
-  const RunAt time = [&](double at) {
-    if (isOnishi) onishi.t = at;
-    else lake.Time = at;
+  auto valueAt = [&](double at) {
+    double element = 0;
+    if (isOnishi) {
+      OnishiParams p = onishi;
+      p.t = at;
+      Store(element, [&] { return onishiValueOf(p); });
+    } else {
+      SedimentLakeParams p = lake;
+      p.Time = at;
+      Store(element, [&] { return CallLakriv("s_Lakes", p); });
+    }
+    return element;
   };
   auto value = [&] { return isOnishi ? onishiValue() : CallLakriv("s_Lakes", lake); };
   const Range t = ParseRangeText(data.Inputs[isOnishi ? static_cast<size_t>(on::TimeRange) : static_cast<size_t>(sk::TimeRange)]);
-  if (!RunRangePoints(results, time, t, [&](double& element) { Store(element, value); }, progress)) return false;
-  time(t.constant);
+  if (!RunRangePoints(results, t, valueAt, progress)) return false;
+  if (isOnishi) onishi.t = t.constant;
+  else lake.Time = t.constant;
   data.ResultKind = frame::Str(FiniteResult(value()));
   data.Results = std::move(results);
   data.ResultStale = false;

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "frame/state.h"
+#include "frame/threads_for_test.h"
 #include "phrea/ui/tests/inputform_support.h"
 
 namespace phrea::ui::testing {
@@ -12,8 +13,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 TEST_F(InputFormTest, StopEndsAParallelRunWithinHalfASecond) {
-  const std::string threads = frame::App().ThreadsSetting;
-  frame::App().ThreadsSetting = "8";
+  const frame::ThreadsForTest threads("8");
   Open("Three Dimensional", "Finite", "Finite / Patch");
   FillThreeDim();
   // About 2.6 million points of the finite-aquifer patch: minutes of work on any machine.
@@ -37,7 +37,6 @@ TEST_F(InputFormTest, StopEndsAParallelRunWithinHalfASecond) {
   timer.start();
   W().Calculate();
   const Clock::time_point ended = Clock::now();
-  frame::App().ThreadsSetting = threads;
 
   EXPECT_TRUE(progressed);
   ASSERT_GT(clicked.time_since_epoch().count(), 0) << "the timer never fired: events did not run";

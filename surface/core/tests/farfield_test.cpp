@@ -8,6 +8,7 @@
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
+#include "frame/threads_for_test.h"
 #include "frame/utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/library.h"
@@ -278,6 +279,8 @@ TEST_F(FarFieldCore, RegularRunsPutEachPointInItsPlace) {
 }
 
 TEST_F(FarFieldCore, MonteCarloRunPerDrawAndStop) {
+  // Progress and stop after every point: the serial run.
+  const frame::ThreadsForTest serial("1");
   FillWorkingSet(2, 4);
   copyMCtoFarField(kEstuary, true);
   SetInputs(FarModel::Estuary, {MonteCarloMarker("2.5", 1), "0.5", "1e-4", "0.1", MonteCarloMarker("2.5", 2),

@@ -11,6 +11,7 @@
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
+#include "frame/threads_for_test.h"
 #include "frame/utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/library.h"
@@ -109,6 +110,8 @@ TEST_F(SedimentCore, OnishiAgainstHandEvaluation) {
 // The wiring of each regular run: progress, point order and the result text at the range constants.
 // The values themselves are checked against independent evaluations below.
 TEST_F(SedimentCore, RegularRunsPutEachPointInItsPlace) {
+  // Progress and stop after every point: the serial run.
+  const frame::ThreadsForTest serial("1");
   std::vector<std::pair<int, int>> seen;
   auto record = [&](int total, int done) {
     seen.emplace_back(total, done);
@@ -298,6 +301,8 @@ TEST_F(SedimentCore, ZeroDecayAgainstIndependentEvaluations) {
 }
 
 TEST_F(SedimentCore, MonteCarloRunsAndStops) {
+  // Progress and stop after every point: the serial run.
+  const frame::ThreadsForTest serial("1");
   FillStore(kSedimentLakes, 1, 10);
   Sediment(SedimentModel::Lakes).Inputs[sk::M1] = MonteCarloMarker("2.5", 1);
   ASSERT_TRUE(CalculateSediment(SedimentModel::Lakes, true));

@@ -12,6 +12,7 @@
 #include "frame/runtime_error.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "frame/state.h"
+#include "frame/threads_for_test.h"
 #include "test_support.h"
 
 namespace phrea {
@@ -346,8 +347,7 @@ TEST_F(Compute1DTest, ValueAtThePointIsWrittenAsText) {
 
 TEST_F(Compute1DTest, StopRequestAtPointKLeavesTheRestZero) {
   // The serial run (Threads=1) stops at the point after the progress that asked for it.
-  const std::string threads = frame::App().ThreadsSetting;
-  frame::App().ThreadsSetting = "1";
+  const frame::ThreadsForTest serial("1");
   ProgramState s = OneDimensionalModel();
   s.ModelData.ResultKind = "Regular";
   OneDimParams p;
@@ -374,7 +374,6 @@ TEST_F(Compute1DTest, StopRequestAtPointKLeavesTheRestZero) {
         EXPECT_EQ(ds.Results1D(j, i), 0.0) << point;
       }
     }
-  frame::App().ThreadsSetting = threads;
 }
 
 // Through set-up and driver: retardation divides velocity and dispersion and multiplies the half-life,

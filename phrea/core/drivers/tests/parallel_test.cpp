@@ -15,6 +15,7 @@
 #include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
+#include "frame/threads_for_test.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/sections.h"
@@ -25,25 +26,13 @@
 namespace phrea {
 namespace {
 
-// The Threads= preference for the scope of a test.
-class ThreadsSetting {
- public:
-  explicit ThreadsSetting(const std::string& value) : saved_(frame::App().ThreadsSetting) {
-    frame::App().ThreadsSetting = value;
-  }
-  ~ThreadsSetting() { frame::App().ThreadsSetting = saved_; }
-
- private:
-  std::string saved_;
-};
-
 std::string TempPlot(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("parallel_" + std::to_string(::getpid()) + "_" + name)).string();
 }
 
 // The plot file text of a calculation of s on the given number of threads.
 std::string GridPlot(ProgramState s, const std::string& threads) {
-  ThreadsSetting setting(threads);
+  const frame::ThreadsForTest setting(threads);
   DriverState ds;
   EXPECT_TRUE(CalculateSingleChemical(s, ds));
   const std::string path = TempPlot("grid_" + threads + ".plt");
@@ -104,7 +93,7 @@ void SetChain(ProgramState& s) {
 }
 
 std::string ChainPlots(ProgramState s, const std::string& threads) {
-  ThreadsSetting setting(threads);
+  const frame::ThreadsForTest setting(threads);
   DriverState ds;
   EXPECT_TRUE(CalculateChain(s, ds, false));
   std::string all;
@@ -151,7 +140,7 @@ ProgramState MonteCarloModel(int dimension, int draws) {
 }
 
 std::string MonteCarloPlot(ProgramState s, const std::string& threads) {
-  ThreadsSetting setting(threads);
+  const frame::ThreadsForTest setting(threads);
   DriverState ds;
   EXPECT_TRUE(CalculateSingleChemical(s, ds));
   frame::TextFileWriter file("/nonexistent/unused");
@@ -185,7 +174,7 @@ TEST(ParallelGrids, TheFirstFailingDrawInDrawOrderIsReported) {
     store.Samples(3, d, 1) = d >= 150 ? 0.0 : 0.3;
   }
   for (const char* threads : {"1", "8"}) {
-    ThreadsSetting setting(threads);
+    const frame::ThreadsForTest setting(threads);
     DriverState ds;
     try {
       CalculateSingleChemical(s, ds);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/state.h"
+#include "frame/threads_for_test.h"
 #include "platform/library.h"
 #include "platform/testing/scripted.h"
 #include "phrea/core/drivers/driver_common.h"
@@ -140,8 +141,7 @@ TEST(UnsatSolution, RangesAreMeasuredFromTheirFirstPoint) {
 
 TEST(UnsatSolution, StopKeepsThePointsComputed) {
   // The serial run (Threads=1) stops at the point after the progress that asked for it.
-  const std::string threads = frame::App().ThreadsSetting;
-  frame::App().ThreadsSetting = "1";
+  const frame::ThreadsForTest serial("1");
   ProgramState s = unsat_testing::Model();
   DriverState ds;
   UnsatParams p;
@@ -158,7 +158,6 @@ TEST(UnsatSolution, StopKeepsThePointsComputed) {
   EXPECT_EQ(s.ModelData.ResultKind, "Regular");
   EXPECT_GT(ds.ResultsUnsat(2, 2), 0.0);  // point 7: second time, second depth
   EXPECT_EQ(ds.ResultsUnsat(3, 2), 0.0);
-  frame::App().ThreadsSetting = threads;
 }
 
 TEST(UnsatSolution, RootExpressionCheck) {
