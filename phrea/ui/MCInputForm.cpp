@@ -42,7 +42,6 @@ namespace phrea::ui {
 namespace {
 
 const char* const kWindowCaption = "Ground Water Model (Saturated)";
-const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 const char* ArrayOf(int d) { return d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3"; }
