@@ -337,13 +337,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
                        platform::vbExclamation, "Read Only");
       *cancel = true;
     });
-    auto* gridPanel = qobject_cast<QGroupBox*>(grid->parentWidget());
-    connect(grid, &platform::DataGrid::GotFocus, this, [gridPanel] {
-      gridPanel->setStyleSheet("QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }");
-    });
-    connect(grid, &platform::DataGrid::LostFocus, this, [gridPanel] {
-      gridPanel->setStyleSheet("QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }");
-    });
+    ShowGridFocus(grid, qobject_cast<QGroupBox*>(grid->parentWidget()));
     connect(grid, &platform::DataGrid::KeyPress, this, [this, d](int* key) {
       if (*key != 13) MarkInputsChanged(d);
     });

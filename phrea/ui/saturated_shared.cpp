@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "frame/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
+#include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
@@ -224,6 +226,14 @@ bool AskResultsNotUpdated() {
 std::string CountRangeMessage(double value, const std::string& subject) {
   return "'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR + subject +
          (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
+void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {
+  static const char* const kIdle = "QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }";
+  static const char* const kFocused = "QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }";
+  panel->setStyleSheet(kIdle);
+  QObject::connect(grid, &platform::DataGrid::GotFocus, panel, [panel] { panel->setStyleSheet(kFocused); });
+  QObject::connect(grid, &platform::DataGrid::LostFocus, panel, [panel] { panel->setStyleSheet(kIdle); });
 }
 
 void SplitResultColumns(platform::FlexGrid* grid, int rows) {

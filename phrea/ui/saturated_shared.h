@@ -20,7 +20,10 @@ class QObject;
 class QPlainTextEdit;
 class QWidget;
 
+class QGroupBox;
+
 namespace platform {
+class DataGrid;
 class FlexGrid;
 }
 
@@ -58,6 +61,10 @@ inline constexpr const char* kNoInputData = "No input data";
 inline constexpr const char* kImproperInputData = "Improper input data";
 inline constexpr const char* kInvalidInputFormat = "Invalid input format";
 extern const char* const kProperInputValue;  // "Please give a proper input value."
+// The look of a grid's captioned panel: idle an inset bevel and a black caption, focused a raised
+// bevel and a pure blue caption, switched as the grid gets and loses the focus.
+void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
+
 // The two columns of a chain's result grid share its width (W - 90 twips), less a scroll bar's
 // 250 twips when it holds more than five rows.
 void SplitResultColumns(platform::FlexGrid* grid, int rows);

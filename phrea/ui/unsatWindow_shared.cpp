@@ -280,6 +280,7 @@ void UnsatWindow::SetupGrids() {
   sourceGrid_->setObjectName("Input1TG");
   sourceLayout->addWidget(sourceGrid_);
   boundary->layout()->addWidget(sourcePanel);
+  ShowGridFocus(sourceGrid_, sourcePanel);
   platform::ArrayStore& sources = SourceTDBData();
   sourceGrid_->SetArray(&sources);
   if (multi_) {
@@ -321,7 +322,10 @@ void UnsatWindow::SetupGrids() {
 
   if (!multi_) return;
   QWidget* chemicalPage = form_->Page("OneDimTab", ChemicalPage());
-  chemicalGrid_ = new platform::DataGrid(chemicalPage);
+  auto* chemicalPanel = new QGroupBox(chemicalPage);
+  chemicalPanel->setObjectName("MCInput3TGPanel");
+  auto* chemicalLayout = new QVBoxLayout(chemicalPanel);
+  chemicalGrid_ = new platform::DataGrid(chemicalPanel);
   chemicalGrid_->setObjectName("ChemicalInput1TG");
   chemicalGrid_->SetArray(&ChemicalTDBData());
   chemicalGrid_->SetColumnCount(4);
@@ -333,7 +337,9 @@ void UnsatWindow::SetupGrids() {
   chemicalGrid_->AddStyle("MonteCarloStyle").foreColor = Qt::red;
   chemicalGrid_->AddConditionalStyle(2, "MonteCarloStyle", "Monte");
   chemicalGrid_->AddConditionalStyle(3, "MonteCarloStyle", "Monte");
-  chemicalPage->layout()->addWidget(chemicalGrid_);
+  chemicalLayout->addWidget(chemicalGrid_);
+  chemicalPage->layout()->addWidget(chemicalPanel);
+  ShowGridFocus(chemicalGrid_, chemicalPanel);
 
   auto* resultPanel = new QGroupBox(form_->Page("OneDimTab", 0));
   resultPanel->setObjectName("Result1DPanel");
