@@ -715,14 +715,26 @@ void MCInputForm::holdDataSet() {
   const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767 || count < -32768) throw frame::RuntimeError(frame::ErrOverflow);
   m.SuperpositionCount = static_cast<int16_t>(count == 0 ? 1 : count);
+  // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
+  // that it never blocks Save, Print or Exit: Calculate! validates it first.
   double minimum = 0, maximum = 0, interval = 0;
-  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+  auto pointsOf = [&](const std::string& range, double& constant, bool& read) -> int16_t {
+    try {
+      read = true;
+      return ParseRange(range, minimum, maximum, interval, constant);
+    } catch (const frame::RuntimeError&) {
+      read = false;
+      return 0;
+    }
+  };
+  bool xRead = false, read = false;
+  m.XCount = pointsOf(m.XRange, m.XConstant, xRead);
   const double xMinimum = minimum;
-  if (d >= 2) m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
-  if (d == 3) m.ZCount = ParseRange(m.ZRange, minimum, maximum, interval, m.ZConstant);
-  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  if (d >= 2) m.YCount = pointsOf(m.YRange, m.YConstant, read);
+  if (d == 3) m.ZCount = pointsOf(m.ZRange, m.ZConstant, read);
+  m.TCount = pointsOf(m.TimeRange, m.TConstant, read);
   m.ValueAtPoint = 0;
-  if (d == 2) m.SourceX = frame::ShortestText(xMinimum);
+  if (d == 2 && xRead) m.SourceX = frame::ShortestText(xMinimum);
   chainChecked_ = CheckChainMatrix();
 }
 
