@@ -1,5 +1,6 @@
 #include "phrea/core/projectfile.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -200,7 +201,7 @@ void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::
   file.ReadLine();  // "[End File]"
 }
 
-void ReadDataFile(ProgramState& state, const std::string& path) {
+void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReached) {
   frame::TextFileReader file(path);
   std::string first = file.PeekLine();
   ProgramState work = FreshModel(state);
@@ -213,6 +214,7 @@ void ReadDataFile(ProgramState& state, const std::string& path) {
       ReadDataFileOld(work, file);
   } catch (...) {
     for (const auto& restore : restores) restore();
+    if (lineReached) *lineReached = std::max<size_t>(1, file.Position());
     throw;
   }
   work.ModelData.DataFilePath = path;

@@ -64,7 +64,8 @@ std::string DataFileModelName(const std::string& path);
 // Reads path (current or older layout, chosen by "version" in the first line) and sets DataFilePath.
 // The model is read into a fresh model and replaces the state's only when the whole file was read;
 // on failure frame::RuntimeError is thrown and the state is unchanged.
-void ReadDataFile(ProgramState& state, const std::string& path);
+// lineReached (when given) receives, on failure, the 1-based number of the line where reading stopped.
+void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReached = nullptr);
 
 // The two layouts, reading into work (the caller commits). file is positioned at its first line.
 void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path);

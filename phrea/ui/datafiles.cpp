@@ -65,8 +65,10 @@ std::string ChooseProjectFile(ProgramState& state, std::string& tag, DataFileCho
     if ((open || save) && chosenName.find_first_of("*?") != std::string::npos)
       throw frame::RuntimeError(frame::ErrBadFileName, "A file name cannot hold the wildcards * or ?");
     if (save) chosen = WithDefaultExtension(chosen, setup.DefaultExtension);
-    if (open && !frame::FileExists(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
-    if (save && !open && frame::FileExists(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
+    // A pattern is no file name; the decisions test the exact name.
+    if (frame::HasWildcardName(chosen)) throw frame::RuntimeError(frame::ErrBadFileName);
+    if (open && !frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
+    if (save && !open && frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
     frame::SetMousePointer(frame::MousePointer::Default);
     return chosen;
   } catch (...) {

@@ -250,7 +250,7 @@ TEST_F(MainWindow, FailedReadKeepsTheModelAndReportsTheFileError) {
   main.MenuFileClick(20);
   EXPECT_EQ(guard.Opened(), "");
   EXPECT_EQ(messages.Last().title, "Improper File Name");
-  EXPECT_NE(messages.Last().prompt.find(frame::UCase(path)), std::string::npos);
+  EXPECT_NE(messages.Last().prompt.find(path), std::string::npos);
   EXPECT_EQ(state.ModelData, before);
   EXPECT_EQ(main.Tag(), kFileError);
 }

@@ -298,9 +298,12 @@ TEST(TimeVaryingDriver, MonteCarloRunGivesOneValuePerDrawAndProgress) {
 TEST(TimeVaryingDriver, StopUnknownKindBadRangeAndTimeZero) {
   ProgramState s = PointModel();
   int calls = 0;
+  // The serial run (Threads=1) stops at the point after the progress that asked for it.
+  frame::App().ThreadsSetting = "1";
   RunTimeVaryingModel(s, false, [&](int32_t, int32_t) {
     if (++calls == 2) frame::App().StopRequested = true;
   });
+  frame::App().ThreadsSetting = "";
   EXPECT_FALSE(frame::App().StopRequested);
   EXPECT_EQ(Results().TimeVaryingResults.back(), 0.0f);  // not reached
   EXPECT_NE(Results().TimeVaryingResults[1], 0.0f);
