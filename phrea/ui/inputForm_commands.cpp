@@ -359,10 +359,7 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
   const int d = DimensionOfName(modelName);
   if (d == 0) return;
   for (int index : form_->Indexes(ArrayName(d))) {
-    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;
-    if (d == 1 && (index == 6 || index == 7)) continue;
-    if (d == 2 && index >= 12 && index <= 14) continue;
-    if (d == 3 && index >= 15 && index <= 18) continue;
+    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;  // the result label
     QLineEdit* box = Text(d, index);
     box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
   }
