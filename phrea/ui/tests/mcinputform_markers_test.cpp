@@ -132,3 +132,27 @@ TEST_F(MCInputFormTest, RangeConstantIsComparedUnrounded) {
 
 }  // namespace
 }  // namespace phrea::ui::testing
+
+namespace phrea::ui::testing {
+namespace {
+
+// A two-member first-type chain through the window against independent reference values (the
+// Bateman-coupled closed form evaluated at high precision): V .3, n .3, D 2.5, R 1, k .02 / .005,
+// yield .8, inflow 10 / 2.
+TEST_F(MCInputFormTest, TwoMemberChainGridAgreesWithIndependentReferences) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  State().DataState = 1;
+  W().Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  const DriverState& ds = Drivers();
+  ASSERT_EQ(ds.GridX(5), 40);
+  ASSERT_EQ(ds.GridX(11), 100);
+  ASSERT_EQ(ds.GridT(6), 50);
+  EXPECT_NEAR(ds.ChainResults1D(1, 5, 6), 4.03946094961391, 1e-11);
+  EXPECT_NEAR(ds.ChainResults1D(2, 5, 6), 4.14879626715456, 1e-11);
+  EXPECT_NEAR(ds.ChainResults1D(2, 11, 6), 0.00622024912221281, 1e-13);
+}
+
+}  // namespace
+}  // namespace phrea::ui::testing
