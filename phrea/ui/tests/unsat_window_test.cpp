@@ -543,6 +543,18 @@ TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
   EXPECT_EQ(State().DataState, 1);
 }
 
+TEST_F(UnsatWindowTest, MonteCarloIndicatorExplainsItself) {
+  auto w = Open<unsatForm>();
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
+  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+            " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
+  w->MonteCarloElastic()->setText("Monte Carlo");
+  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
+  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+            " Atleast one of the variables is using values from the Monte Carlo simulation.");
+}
+
 TEST_F(UnsatWindowTest, SourceRowCountBeyondATableIsOverflow) {
   auto w = Open<unsatForm>();
   Fill(*w);
