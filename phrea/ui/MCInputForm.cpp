@@ -42,7 +42,6 @@ namespace phrea::ui {
 namespace {
 
 const char* const kWindowCaption = "Ground Water Model (Saturated)";
-const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 const char* ArrayOf(int d) { return d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3"; }
@@ -338,13 +337,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
                        platform::vbExclamation, "Read Only");
       *cancel = true;
     });
-    auto* gridPanel = qobject_cast<QGroupBox*>(grid->parentWidget());
-    connect(grid, &platform::DataGrid::GotFocus, this, [gridPanel] {
-      gridPanel->setStyleSheet("QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }");
-    });
-    connect(grid, &platform::DataGrid::LostFocus, this, [gridPanel] {
-      gridPanel->setStyleSheet("QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }");
-    });
+    ShowGridFocus(grid, qobject_cast<QGroupBox*>(grid->parentWidget()));
     connect(grid, &platform::DataGrid::KeyPress, this, [this, d](int* key) {
       if (*key != 13) MarkInputsChanged(d);
     });
@@ -722,14 +715,26 @@ void MCInputForm::holdDataSet() {
   const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767 || count < -32768) throw frame::RuntimeError(frame::ErrOverflow);
   m.SuperpositionCount = static_cast<int16_t>(count == 0 ? 1 : count);
+  // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
+  // that it never blocks Save, Print or Exit: Calculate! validates it first.
   double minimum = 0, maximum = 0, interval = 0;
-  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
+  auto pointsOf = [&](const std::string& range, double& constant, bool& read) -> int16_t {
+    try {
+      read = true;
+      return ParseRange(range, minimum, maximum, interval, constant);
+    } catch (const frame::RuntimeError&) {
+      read = false;
+      return 0;
+    }
+  };
+  bool xRead = false, read = false;
+  m.XCount = pointsOf(m.XRange, m.XConstant, xRead);
   const double xMinimum = minimum;
-  if (d >= 2) m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
-  if (d == 3) m.ZCount = ParseRange(m.ZRange, minimum, maximum, interval, m.ZConstant);
-  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  if (d >= 2) m.YCount = pointsOf(m.YRange, m.YConstant, read);
+  if (d == 3) m.ZCount = pointsOf(m.ZRange, m.ZConstant, read);
+  m.TCount = pointsOf(m.TimeRange, m.TConstant, read);
   m.ValueAtPoint = 0;
-  if (d == 2) m.SourceX = frame::ShortestText(xMinimum);
+  if (d == 2 && xRead) m.SourceX = frame::ShortestText(xMinimum);
   chainChecked_ = CheckChainMatrix();
 }
 

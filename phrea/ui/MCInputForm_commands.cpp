@@ -404,10 +404,7 @@ void MCInputForm::RefreshResultsMenu() { mnuFile(30)->setEnabled(State().DataSta
 
 void MCInputForm::InitialResultMSFlexGrid(platform::FlexGrid* grid, int chemicalCount) {
   grid->Clear();
-  int w = grid->width() * 15 - 90;
-  if (chemicalCount + 1 > 5) w -= 250;
-  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
-  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  SplitResultColumns(grid, chemicalCount + 1);
   grid->SetTextMatrix(0, 0, "Chemical");
   grid->SetTextMatrix(0, 1, "Conc. (mg/l)");
 }
@@ -418,10 +415,7 @@ void MCInputForm::ShowResultsInMSFlexGrid(platform::FlexGrid* grid) {
   grid->Clear();
   const int rows = std::max(state.ChemicalCount + 1, 5);
   grid->SetRows(rows);
-  double w = grid->width() * 15.0 - 90;
-  if (rows > 5) w -= 250;
-  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
-  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  SplitResultColumns(grid, rows);
   grid->SetTextMatrix(0, 0, "Chemical");
   grid->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
   for (int i = 1; i <= state.ChemicalCount; ++i) {
@@ -868,10 +862,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == monteCarloElastic_) {
     if (type == QEvent::MouseMove || type == QEvent::Enter)
-      helpPanel_->setText(monteCarloElastic_->text() == "Monte Carlo"
-                              ? " Atleast one of the variables is using values from the Monte Carlo simulation."
-                              : " No variable is using values from the Monte Carlo simulation. Click to run Monte "
-                                "Carlo simulation.");
+      helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
     else if (type == QEvent::MouseButtonRelease && mnuFile(40)->isEnabled())
       MenuMonteCarloClick(10);
     return QDialog::eventFilter(watched, event);

@@ -36,7 +36,6 @@ namespace phrea::ui {
 namespace {
 
 const char* const kWindowCaption = "Ground Water Model (Saturated)";
-const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -744,11 +743,20 @@ void inputForm::holdDataSet() {
   m.SuperpositionCount = static_cast<int16_t>(count < 1 ? 1 : count);
   state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
 
-  double minimum = 0, maximum = 0, interval = 0;
-  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
-  if (d >= 2) m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
-  if (d == 3) m.ZCount = ParseRange(m.ZRange, minimum, maximum, interval, m.ZConstant);
-  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
+  // that it never blocks Save, Print or Exit: Calculate! validates it first.
+  auto pointsOf = [](const std::string& range, double& constant) -> int16_t {
+    double minimum = 0, maximum = 0, interval = 0;
+    try {
+      return ParseRange(range, minimum, maximum, interval, constant);
+    } catch (const frame::RuntimeError&) {
+      return 0;
+    }
+  };
+  m.XCount = pointsOf(m.XRange, m.XConstant);
+  if (d >= 2) m.YCount = pointsOf(m.YRange, m.YConstant);
+  if (d == 3) m.ZCount = pointsOf(m.ZRange, m.ZConstant);
+  m.TCount = pointsOf(m.TimeRange, m.TConstant);
   m.ValueAtPoint = 0;
 }
 

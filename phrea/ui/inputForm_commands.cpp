@@ -60,10 +60,7 @@ ModelKind KindOfDimension(int d) {
   return d == 1 ? ModelKind::OneDimensional : d == 2 ? ModelKind::TwoDimensional : ModelKind::ThreeDimensional;
 }
 
-std::vector<double>& MonteCarloResultsOf(int d) {
-  DriverState& ds = Drivers();
-  return d == 1 ? ds.MonteCarloResults1D : d == 2 ? ds.MonteCarloResults2D : ds.MonteCarloResults3D;
-}
+std::vector<double>& MonteCarloResultsOf(int d) { return phrea::MonteCarloResultsOf(Drivers(), d); }
 
 int SuperpositionBox(int d) { return d == 1 ? 5 : d == 2 ? 7 : 9; }
 
@@ -73,7 +70,6 @@ bool IsRangeBox(int d, int index) {
   return index >= 0 && index <= 3;
 }
 
-const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
 }  // namespace
 
@@ -363,10 +359,7 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
   const int d = DimensionOfName(modelName);
   if (d == 0) return;
   for (int index : form_->Indexes(ArrayName(d))) {
-    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;
-    if (d == 1 && (index == 6 || index == 7)) continue;
-    if (d == 2 && index >= 12 && index <= 14) continue;
-    if (d == 3 && index >= 15 && index <= 18) continue;
+    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;  // the result label
     QLineEdit* box = Text(d, index);
     box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
   }
@@ -694,10 +687,7 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == monteCarloElastic_) {
     if (type == QEvent::Enter || type == QEvent::MouseMove)
-      helpPanel_->setText(monteCarloElastic_->text() == "Monte Carlo"
-                              ? " Atleast one of the variables is using values from the Monte Carlo simulation."
-                              : " No variable is using values from the Monte Carlo simulation. Click to run Monte "
-                                "Carlo simulation.");
+      helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
     else if (type == QEvent::MouseButtonPress) MenuMonteCarloClick(10);
     return false;
   }

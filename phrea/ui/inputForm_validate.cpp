@@ -116,7 +116,12 @@ bool inputForm::ValidateInput() {
   };
   auto parse = [&](int i, int16_t& count) {
     Range r;
-    r.count = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant);
+    // A range of more points than a grid holds: the overflow message, the box focused.
+    if (!frame::GuardedStep([&] { r.count = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant); }, {},
+                            {}, frame::SilentResume::Report)) {
+      FocusBox(d, i);
+      throw Failed{};
+    }
     count = static_cast<int16_t>(r.count);
     return r;
   };

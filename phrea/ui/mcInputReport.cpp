@@ -19,8 +19,9 @@ class Report {
     w_.Line("Chemical Name Decay rate (1/" + UnitName(m_.TimeUnit) + ")  Effective yield factor (M/M)");
     for (int i = 1; i <= s_.ChemicalCount; ++i) {
       w_.At(3, Chemical(s_.ChemicalArrays.ChemicalNames, i));
-      w_.At(23, Chemical(s_.ChemicalArrays.ChemicalDecayRates, i));
-      w_.At(47, Chemical(s_.ChemicalArrays.ChemicalYieldFactors, i), true);
+      // A drawn rate or yield prints as its visible text, never the marker's tail.
+      w_.At(23, PrintableValue(Chemical(s_.ChemicalArrays.ChemicalDecayRates, i)));
+      w_.At(47, PrintableValue(Chemical(s_.ChemicalArrays.ChemicalYieldFactors, i)), true);
     }
     w_.Blank();
     w_.CoordinateHeading();

@@ -136,7 +136,12 @@ void ReportWriter::Head(const std::string& title, const ModelData& model, const 
   p_.SetFontSize(14);
   Blank();
   Blank();
-  Bold(title, true);
+  // A title wider than the page is wrapped there, not cut at its edge.
+  p_.SetFontBold(true);
+  const double width = p_.ScaleWidth();
+  for (const std::string& line : wrap_(title, [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
+    p_.Print(line, true);
+  p_.SetFontBold(false);
   p_.SetFontSize(12);
   Blank();
   Blank();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -18,6 +19,8 @@
 #include "frame/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
 namespace phrea::ui {
@@ -26,6 +29,7 @@ const std::string kCR = frame::CR;
 }  // namespace
 
 const char* const kProperInputValue = "Please give a proper input value.";
+const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
 std::string LengthUnitText(int index) {
   switch (index) {
@@ -222,6 +226,27 @@ bool AskResultsNotUpdated() {
 std::string CountRangeMessage(double value, const std::string& subject) {
   return "'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR + subject +
          (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
+void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {
+  static const char* const kIdle = "QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }";
+  static const char* const kFocused = "QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }";
+  panel->setStyleSheet(kIdle);
+  QObject::connect(grid, &platform::DataGrid::GotFocus, panel, [panel] { panel->setStyleSheet(kFocused); });
+  QObject::connect(grid, &platform::DataGrid::LostFocus, panel, [panel] { panel->setStyleSheet(kIdle); });
+}
+
+void SplitResultColumns(platform::FlexGrid* grid, int rows) {
+  double w = grid->width() * 15.0 - 90;
+  if (rows > 5) w -= 250;
+  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+}
+
+QString MonteCarloIndicatorHint(const QString& indicator) {
+  return indicator == "Monte Carlo"
+             ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+             : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.";
 }
 
 bool HasMonteCarloDraws(int iterationCount) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QKeySequence>
+#include <QString>
 
 class QMenuBar;
 
@@ -18,6 +19,13 @@ class QMenu;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
+
+class QGroupBox;
+
+namespace platform {
+class DataGrid;
+class FlexGrid;
+}
 
 namespace phrea::ui {
 
@@ -53,6 +61,18 @@ inline constexpr const char* kNoInputData = "No input data";
 inline constexpr const char* kImproperInputData = "Improper input data";
 inline constexpr const char* kInvalidInputFormat = "Invalid input format";
 extern const char* const kProperInputValue;  // "Please give a proper input value."
+// The look of a grid's captioned panel: idle an inset bevel and a black caption, focused a raised
+// bevel and a pure blue caption, switched as the grid gets and loses the focus.
+void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
+
+// The two columns of a chain's result grid share its width (W - 90 twips), less a scroll bar's
+// 250 twips when it holds more than five rows.
+void SplitResultColumns(platform::FlexGrid* grid, int rows);
+
+// The status-line hint of the Monte Carlo indicator showing indicator ("Monte Carlo" or "Regular").
+QString MonteCarloIndicatorHint(const QString& indicator);
+// The status-line hint of a model window's input area.
+extern const char* const kCalculateHint;  // " Please press Calculate before viewing the Results."
 std::string MissingValueMessage(const std::string& caption);
 std::string RetardationBelowOneMessage();
 std::string NotCorrectMessage(const std::string& caption, const std::string& shown);

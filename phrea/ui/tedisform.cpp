@@ -1108,9 +1108,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == monteCarloElastic_) {
     if (type == QEvent::MouseMove || type == QEvent::Enter)
-      helpPanel_->setText(monteCarloElastic_->text() == "Monte Carlo"
-                              ? " Atleast one of the variables is using values from the Monte Carlo simulation."
-                              : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
+      helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
     else if (type == QEvent::MouseButtonPress)
       QTimer::singleShot(0, this, [this] { MenuMonteCarloClick(10); });
     return false;

@@ -60,7 +60,6 @@ const char* const kRangeHint =
     " You can input data by 2 formats: Minimum:Maximum:Interval:Constant, Minimum:Maximum:Interval.";
 const char* const kSuperpositionHint =
     " Choosing superposition index > 1 allows superposing new concentration at given instances.";
-const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 const char* const kCaption = "Ground Water Model (Unsaturated)";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -236,6 +235,7 @@ void UnsatWindow::BuildWindow() {
   monteCarloElastic_->setObjectName("MonteCarloElastic");
   monteCarloElastic_->setFrameShape(QFrame::Panel);
   monteCarloElastic_->installEventFilter(this);
+  monteCarloElastic_->setMouseTracking(true);
   foot->addWidget(monteCarloElastic_);
   outer->addLayout(foot);
 }
@@ -280,6 +280,7 @@ void UnsatWindow::SetupGrids() {
   sourceGrid_->setObjectName("Input1TG");
   sourceLayout->addWidget(sourceGrid_);
   boundary->layout()->addWidget(sourcePanel);
+  ShowGridFocus(sourceGrid_, sourcePanel);
   platform::ArrayStore& sources = SourceTDBData();
   sourceGrid_->SetArray(&sources);
   if (multi_) {
@@ -321,7 +322,10 @@ void UnsatWindow::SetupGrids() {
 
   if (!multi_) return;
   QWidget* chemicalPage = form_->Page("OneDimTab", ChemicalPage());
-  chemicalGrid_ = new platform::DataGrid(chemicalPage);
+  auto* chemicalPanel = new QGroupBox(chemicalPage);
+  chemicalPanel->setObjectName("MCInput3TGPanel");
+  auto* chemicalLayout = new QVBoxLayout(chemicalPanel);
+  chemicalGrid_ = new platform::DataGrid(chemicalPanel);
   chemicalGrid_->setObjectName("ChemicalInput1TG");
   chemicalGrid_->SetArray(&ChemicalTDBData());
   chemicalGrid_->SetColumnCount(4);
@@ -333,7 +337,9 @@ void UnsatWindow::SetupGrids() {
   chemicalGrid_->AddStyle("MonteCarloStyle").foreColor = Qt::red;
   chemicalGrid_->AddConditionalStyle(2, "MonteCarloStyle", "Monte");
   chemicalGrid_->AddConditionalStyle(3, "MonteCarloStyle", "Monte");
-  chemicalPage->layout()->addWidget(chemicalGrid_);
+  chemicalLayout->addWidget(chemicalGrid_);
+  chemicalPage->layout()->addWidget(chemicalPanel);
+  ShowGridFocus(chemicalGrid_, chemicalPanel);
 
   auto* resultPanel = new QGroupBox(form_->Page("OneDimTab", 0));
   resultPanel->setObjectName("Result1DPanel");
@@ -344,6 +350,7 @@ void UnsatWindow::SetupGrids() {
   resultGrid_->SetRows(5);
   resultGrid_->SetFixedRows(1);
   resultGrid_->SetFixedCols(0);
+  resultGrid_->installEventFilter(this);  // its columns follow its width
   resultLayout->addWidget(resultGrid_);
   form_->Page("OneDimTab", 0)->layout()->addWidget(resultPanel);
   Text1Panel(13)->hide();
@@ -687,6 +694,7 @@ void UnsatWindow::PrepareChain() {
 
 void UnsatWindow::InitialResultGrid() {
   resultGrid_->Clear();
+  SplitResultColumns(resultGrid_, 5);
   resultGrid_->SetTextMatrix(0, 0, "Chemical");
   resultGrid_->SetTextMatrix(0, 1, "Conc. (mg/l)");
 }
@@ -701,6 +709,7 @@ void UnsatWindow::ShowChainPointResults() {
   Text1(7)->setText(Q(frame::FormatByMagnitude(constant)));
   resultGrid_->Clear();
   resultGrid_->SetRows(std::max(state.ChemicalCount + 1, 5));
+  SplitResultColumns(resultGrid_, std::max(state.ChemicalCount + 1, 5));
   resultGrid_->SetTextMatrix(0, 0, "Chemical");
   resultGrid_->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
   for (int k = 1; k <= state.ChemicalCount; ++k) {
@@ -917,6 +926,10 @@ void UnsatWindow::HeaderLabelClick(int which) {
 
 bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == resultGrid_) {
+    if (type == QEvent::Resize) SplitResultColumns(resultGrid_, resultGrid_->Rows());
+    return QDialog::eventFilter(watched, event);
+  }
   for (int i : form_->Indexes("Text1")) {
     if (i == 13) continue;
     if (watched == Text1(i)) {
@@ -957,6 +970,8 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == monteCarloElastic_ && type == QEvent::MouseButtonRelease && !running_) MenuMonteCarloClick(10);
+  if (watched == monteCarloElastic_ && (type == QEvent::MouseMove || type == QEvent::Enter))
+    helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
   if (sourceGrid_ && watched == sourceGrid_->viewport() && type == QEvent::MouseMove) helpPanel_->setText(kSuperpositionHint);
   if (type == QEvent::Enter && (watched == mainElastic_ || (tab_ && tab_->indexOf(qobject_cast<QWidget*>(watched)) >= 0)))
     helpPanel_->setText(kCalculateHint);
@@ -1461,6 +1476,7 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   if (frame::GuardedStep([this] { holdDataSet(); }))
     if (frame::GuardedStep([this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
+  label5_[1]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   SetResultPanel();
   if (State().DataState == 1) {
     menuFile(30)->setEnabled(false);

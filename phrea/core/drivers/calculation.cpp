@@ -27,11 +27,6 @@ ModelKind KindOfDimension(int dimension, bool multi) {
   }
 }
 
-std::vector<double>& MonteCarloResultsOf(DriverState& ds, int dimension) {
-  if (dimension == 1) return ds.MonteCarloResults1D;
-  if (dimension == 2) return ds.MonteCarloResults2D;
-  return ds.MonteCarloResults3D;
-}
 
 // The single-chemical value of the current grid point of chemical i's decoupled run, scaled.
 void StoreChemicalResults(const ProgramState& state, DriverState& ds, int dimension, int chemical, double factor) {
@@ -121,6 +116,12 @@ const std::string& At(const std::vector<std::string>& table, int i) {
 }
 
 }  // namespace
+
+std::vector<double>& MonteCarloResultsOf(DriverState& ds, int dimension) {
+  if (dimension == 1) return ds.MonteCarloResults1D;
+  if (dimension == 2) return ds.MonteCarloResults2D;
+  return ds.MonteCarloResults3D;
+}
 
 int ModelDimension(const std::string& modelName) {
   if (modelName == "One Dimensional") return 1;

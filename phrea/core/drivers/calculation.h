@@ -33,6 +33,9 @@ bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const
 // of its single-chemical set (Monte Carlo).
 void CopyChemicalResults(ProgramState& state, DriverState& ds, int chemical, bool monteCarlo);
 
+// The per-draw results of the single-chemical run of a dimension (1, 2 or 3).
+std::vector<double>& MonteCarloResultsOf(DriverState& ds, int dimension);
+
 // Counts and constants of the model's ranges (as a window's copy of its boxes sets them).
 void SetRangeCounts(ProgramState& state);
 

@@ -77,6 +77,79 @@ TEST_F(CalculateTest, OneDimensionalPointValueIsOgataBanks) {
   EXPECT_TRUE(messages_.Boxes().empty());
 }
 
+// Decay and retardation through the window, against values computed independently (high-precision
+// evaluation of the closed forms): q .3, n .3, D 2.5, half-life 20, R 2.
+TEST_F(CalculateTest, OneDimensionalPointValuesWithDecayAndRetardation) {
+  struct Case {
+    const char* aquifer;
+    const char* source;
+    const char* x;
+    const char* t;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"Semi-Infinite", "Dirichlet", "0:100:10:40", "0:50:10", 0.0558971300991926},
+      {"Semi-Infinite", "Cauchy", "0:100:10:40", "0:50:10", 0.0390765812721994},
+      {"Finite", "Dirichlet", "0:30:10:20", "0:100:10", 0.524910188262247},
+      {"Finite", "Cauchy", "0:30:10:20", "0:100:10", 0.484502401743613},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.aquifer) + " " + c.source);
+    State() = ProgramState{};
+    Open("One Dimensional", c.aquifer, c.source);
+    FillOneDim(c.x, c.t);
+    Set(1, 2, "20");
+    Set(1, 10, "2");
+    State().DataState = 1;
+    W().Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_NEAR(State().ModelData.ValueAtPoint, c.expected, 1e-9 * c.expected);
+  }
+}
+
+// Two and three dimensions through the window against independent reference values.
+TEST_F(CalculateTest, MultiDimensionalPointValuesAgreeWithIndependentReferences) {
+  struct Case {
+    const char* model;
+    const char* aquifer;
+    const char* source;
+    std::vector<std::pair<int, const char*>> boxes;
+    double expected;
+  };
+  // 2-D: q .1, n .25, R 1.5, Dx 1.5, Dy .2, half-life 500, recharge .001, B 10, source 8, at (50, 10, 200).
+  const std::vector<std::pair<int, const char*>> two = {
+      {0, "0:100:50:50"}, {1, "0:20:10:10"}, {3, "0:200:100"}, {10, "0"}, {11, "0"}, {2, "8"}, {7, "1"},
+      {4, "0.1"}, {5, "1.5"}, {8, "0.2"}, {6, "500"}, {9, "0.25"}, {15, "0.001"}, {16, "10"}, {18, "1.5"}};
+  // 3-D: q .1, n .3, R 1.2, D 1.2/.15/.05, half-life 800, recharge 5e-4, B 12, at (30, 5, 0, 150).
+  const std::vector<std::pair<int, const char*>> three = {
+      {0, "0:30:10:30"}, {1, "0:10:5:5"}, {2, "0:10:5:0"}, {3, "0:150:50:150"}, {5, "0"}, {6, "0"}, {9, "1"},
+      {8, "0.1"}, {10, "1.2"}, {11, "0.15"}, {12, "0.05"}, {13, "800"}, {14, "0.3"}, {19, "0.0005"}, {20, "12"},
+      {22, "1.2"}};
+  auto with = [](std::vector<std::pair<int, const char*>> boxes, std::vector<std::pair<int, const char*>> more) {
+    boxes.insert(boxes.end(), more.begin(), more.end());
+    return boxes;
+  };
+  const std::vector<Case> cases = {
+      {"Two Dimensional", "Infinite", "Continuous / Point", two, 0.21219659233998},
+      {"Two Dimensional", "Infinite", "Gaussian", two, 0.25613970112541},
+      {"Three Dimensional", "Infinite", "Continuous / Point", with(three, {{4, "0"}, {7, "2"}}), 0.030251036407074},
+      {"Three Dimensional", "Infinite", "Finite / Patch", with(three, {{4, "6"}, {7, "4"}}), 0.11992915339437},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + c.source);
+    State() = ProgramState{};
+    State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+    Open(c.model, c.aquifer, c.source);
+    const int d = c.model[1] == 'w' ? 2 : 3;
+    for (const auto& [index, text] : c.boxes) Set(d, index, text);
+    SetRow(1, "0", "1");
+    State().DataState = 1;
+    W().Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_NEAR(State().ModelData.ValueAtPoint, c.expected, 1e-9 * c.expected);
+  }
+}
+
 // F7 calculates when the key is released, after the focused box has had the key press; not while
 // the window is locked by a run.
 TEST_F(CalculateTest, F7RunsCalculateOnKeyRelease) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
@@ -11,7 +12,9 @@
 #include <functional>
 
 #include "frame/basic.h"
+#include "frame/state.h"
 #include "frame/textfile.h"
+#include "platform/process.h"
 #include "phrea/ui/tests/inputform_support.h"
 
 namespace phrea::ui::testing {
@@ -87,6 +90,23 @@ TEST_F(EditsTest, EditsMarkTheModelAndFocusMovesDoNot) {
     EXPECT_EQ(State().DataState, c.state);
   }
   EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+// Only F1 makes the suite folder the current folder; typing leaves it as it is.
+TEST_F(EditsTest, OnlyHelpChangesTheCurrentFolder) {
+  const std::string before = platform::CurrentFolder();
+  frame::App().SuiteFolder = Temp("");
+  platform::testing::ScriptedHelp help;
+  QLineEdit* box = W().Text(1, 0);
+  box->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(box, Qt::Key_5);
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(platform::CurrentFolder(), before);
+  QTest::keyClick(W().Text(1, 1), Qt::Key_F1);
+  EXPECT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(QDir(QString::fromStdString(platform::CurrentFolder())).canonicalPath(),
+            QDir(QString::fromStdString(Temp(""))).canonicalPath());
+  platform::ChangeFolder(before);
 }
 
 TEST_F(EditsTest, AnEditByDeleteIsAskedAboutOnExit) {

@@ -2,6 +2,7 @@
 // markers come back.
 #include <QAction>
 #include <QFile>
+#include <QProcess>
 
 #include "platform/printer.h"
 
@@ -87,17 +88,59 @@ TEST_F(InputFormTest, ExitWithUnsavedResultsCanBeCancelled) {
 namespace phrea::ui::testing {
 namespace {
 
-TEST_F(InputFormTest, PrintCopiesTheBoxesAndPrintsTheReport) {
+// The text of a printed PDF, its blanks squeezed.
+std::string PrintedText(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(10000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
+}
+
+TEST_F(InputFormTest, PrintCopiesTheBoxesAndTheGridAndPrintsUnfinishedRanges) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim();
+  SetRow(1, "0", "10");
   W().TitleTB()->setPlainText("Printed title");
+  W().SendTGDataToGWData();
+  // Edited after the copy: the inflow cell now 250; a one-colon range typed, its box not left.
+  SetRow(1, "0", "250");
+  W().show();
+  W().Text(1, 4)->setFocus(Qt::OtherFocusReason);
+  Set(1, 4, "0:50");
   const std::string pdf = Temp("report.pdf");
   platform::CurrentPrinter().SetOutputFile(pdf);
   W().MenuFileClick(50);
   platform::CurrentPrinter().SetOutputFile({});
-  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
   EXPECT_EQ(State().ModelData.Title, "Printed title");
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  const std::string printed = PrintedText(pdf);
+  EXPECT_NE(printed.find("Printed title"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("0 250"), std::string::npos) << printed;
+  EXPECT_EQ(State().SuperpositionTable.at(0).Concentration, "250");
+  EXPECT_EQ(State().ModelData.TimeRange, "0:50");
+}
+
+TEST_F(InputFormTest, UnfinishedRangeNeverBlocksSaveOrExit) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  W().show();
+  W().Text(1, 3)->setFocus(Qt::OtherFocusReason);
+  for (const char* range : {"0:100", "0:100000:1"}) {
+    SCOPED_TRACE(range);
+    Set(1, 3, range);
+    platform::testing::ScriptedDialogs dialogs;
+    const std::string path = Temp("unfinished.one");
+    QFile::remove(QString::fromStdString(path));
+    dialogs.ChooseFile(path);
+    W().MenuFileClick(40);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+    EXPECT_EQ(State().DataState, 0);
+  }
+  W().MenuFileClick(70);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_FALSE(W().isVisible());
 }
 
 }  // namespace

@@ -119,5 +119,21 @@ TEST_F(MCInputFormTest, PrintedReportListsTheChainAndTheInputs) {
   EXPECT_FALSE(text.contains("HalfLife"));
 }
 
+TEST_F(MCInputFormTest, PrintedReportShowsDrawnCellsAndUnfinishedRanges) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("40", "0:50");
+  W().SendTGDataToGWData();
+  ChemicalTDBData().Set(2, 3, "Monte Carlo" + std::string(40, ' ') + "|0.005:1" + std::string(30, ' '));
+  const QString pdf = QString::fromStdString(Temp("unfinished.pdf"));
+  platform::CurrentPrinter().SetOutputFile(pdf.toStdString());
+  W().MenuFileClick(50);
+  platform::CurrentPrinter().SetOutputFile("");
+  EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  const QString text = PdfText(pdf);
+  for (const char* expected : {"DCE Monte Carlo 0.8", "X Axis 40 40 0", "Time Range 0 50 0"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("|0.005")) << text.toStdString();
+}
+
 }  // namespace
 }  // namespace phrea::ui::testing

@@ -514,6 +514,47 @@ TEST_F(UnsatWindowTest, StoppedRunIsNotCalculated) {
   EXPECT_NE(w->LabelResult()->text().toStdString(), "Result");
 }
 
+// F7 from the count box takes the typed count: the chemicals past those held have no names.
+TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
+  auto w = Open<MCUnsatForm>();
+  Fill(*w);
+  w->Text1(14)->setText("2");
+  State().ChemicalCount = 2;
+  w->SendGWDataToTGData();
+  const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "0", "0"}};
+  for (int k = 1; k <= 2; ++k) {
+    ChemicalTDBData().Set(k, 2, rows[k - 1][0]);
+    ChemicalTDBData().Set(k, 3, rows[k - 1][1]);
+    ChemicalTDBData().Set(k, 4, rows[k - 1][2]);
+    SourceTDBData().Set(k, 2, rows[k - 1][3]);
+    SourceTDBData().Set(k, 3, rows[k - 1][4]);
+  }
+  State().DataState = 1;
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  ASSERT_EQ(State().DataState, 2);
+  w->Text1(14)->setText("4");  // typed, the box not left
+  State().DataState = 1;
+  messages_.Answer(platform::vbOK);
+  w->Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "No input data");
+  EXPECT_EQ(messages_.Last().prompt, "Not all values have been given for chemical names.\r\rPlease give proper chemical names.");
+  EXPECT_EQ(State().DataState, 1);
+}
+
+TEST_F(UnsatWindowTest, MonteCarloIndicatorExplainsItself) {
+  auto w = Open<unsatForm>();
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
+  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+            " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
+  w->MonteCarloElastic()->setText("Monte Carlo");
+  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
+  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+            " Atleast one of the variables is using values from the Monte Carlo simulation.");
+}
+
 TEST_F(UnsatWindowTest, SourceRowCountBeyondATableIsOverflow) {
   auto w = Open<unsatForm>();
   Fill(*w);

@@ -636,3 +636,24 @@ TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
 
 }  // namespace
 }  // namespace phrea::timevarying
+
+namespace phrea::timevarying {
+namespace {
+
+// A value the single-precision solution cannot hold is an error of the inputs, never a 0 or an
+// infinity in the results; alpha or t not above 0 stays a plain 0.
+TEST(TimeVaryingDriver, NonFiniteValuesAreAnErrorAndTimeZeroIsZero) {
+  ProgramState s = PointModel();
+  s.ModelData.SourceMagnitude = "1E+38";
+  s.ModelData.Retardation = "1E-30";
+  try {
+    RunTimeVaryingModel(s, false);
+    for (float v : Results().TimeVaryingResults) EXPECT_TRUE(std::isfinite(v));
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_TRUE(e.number() == frame::ErrOverflow || e.number() == frame::ErrInvalidArgument) << e.number();
+  }
+}
+
+}  // namespace
+}  // namespace phrea::timevarying

@@ -174,3 +174,55 @@ TEST(UnsatSolution, RootExpressionCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reference values computed independently (high-precision evaluation of the closed form), n .4,
+// Sw .5, rho 1.6, Kd .25: one inflow with q .1, D 1, half-life 100; the three inflow steps with the
+// fixture's q .5, D 3, half-life 20.
+TEST(UnsatSolution, PointValuesAgreeWithIndependentReferences) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char* decay;
+    std::vector<phrea::SuperpositionStep> inflow;
+    const char* depths;
+    const char* times;
+    double z, t, expected;
+  };
+  const std::vector<Case> cases = {
+      {"constant inflow", "Dirichlet", "", {{"10", "0"}}, "0:4:2", "0:20:10", 2, 10, 0.653562151121411},
+      {"constant inflow deeper", "Dirichlet", "", {{"10", "0"}}, "0:4:2", "0:20:10", 4, 20, 0.578018827213485},
+      {"decaying inflow", "Dirichlet/Exp. Decay", "0.01", {{"10", "0"}}, "0:4:2", "0:20:10", 2, 10, 0.617524680863246},
+      {"three inflow steps", "Dirichlet", "", {{"10", "0"}, {"4", "3"}, {"7", "5"}}, "0:10:2.5", "0:6:2", 7.5, 6,
+       0.280559737828273},
+      {"three inflow steps early", "Dirichlet", "", {{"10", "0"}, {"4", "3"}, {"7", "5"}}, "0:10:2.5", "0:6:2", 10, 2,
+       2.61863104782542e-5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramState s = unsat_testing::Model(c.source);
+    phrea::ModelData& m = s.ModelData;
+    if (c.inflow.size() == 1) {  // the first parameter set
+      m.Velocity = "0.1";
+      m.DispersionX = "1";
+      m.HalfLife = "100";
+    }
+    m.DecayCoefficient = c.decay;
+    m.XRange = c.depths;
+    m.TimeRange = c.times;
+    s.SuperpositionTable = c.inflow;
+    m.SuperpositionCount = static_cast<int16_t>(c.inflow.size());
+    const Solved r = Solve(s);
+    int found = 0;
+    for (int i = 1; i <= r.state.ModelData.TCount; ++i)
+      for (int j = 1; j <= r.state.ModelData.XCount; ++j)
+        if (std::fabs(r.ds.GridX(j) - c.z) < 1e-9 && std::fabs(r.ds.GridT(i) - c.t) < 1e-9) {
+          EXPECT_NEAR(r.ds.ResultsUnsat(j, i), c.expected, 1e-12 * c.expected + 1e-15);
+          ++found;
+        }
+    EXPECT_EQ(found, 1);
+  }
+}
+
+}  // namespace
