@@ -33,6 +33,7 @@
 
 #include "charvo1/core/graph_utils.h"
 #include "platform/dialogs.h"
+#include "platform/msgbox.h"
 #include "platform/printer.h"
 
 namespace charvo {
@@ -176,7 +177,9 @@ QAbstractAxis* MakeAxis(int scale, const Range& r, bool custom, double& step, bo
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(r.Min, r.Max);
     axis->setStartValue(r.Min);
-    const double first = std::ceil(r.Min / step - 1e-9) * step;
+    // A step of the user's (a bar chart's class width) counts from the axis start; an automatic
+    // one stands at its multiples.
+    const double first = manualStep ? r.Min : std::ceil(r.Min / step - 1e-9) * step;
     int n = 0;
     for (double v = first; v <= r.Max + step * 1e-9 && n < 200; v = first + (++n) * step) {
       const double shown = std::fabs(v) < step * 1e-9 ? 0 : v;
@@ -190,7 +193,7 @@ QAbstractAxis* MakeAxis(int scale, const Range& r, bool custom, double& step, bo
   auto* axis = new QValueAxis;
   axis->setRange(r.Min, r.Max);
   axis->setTickInterval(step);
-  axis->setTickAnchor(0);
+  axis->setTickAnchor(manualStep ? r.Min : 0);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setMinorTickCount(std::max(0, minorTicks));
   return axis;
@@ -441,7 +444,11 @@ bool ExportWithDialog(const std::function<bool(const std::string&)>& write) {
   static const char* kExt[] = {".png", ".jpg", ".bmp"};
   if (QString::fromStdString(path).section('/', -1).indexOf('.') < 0)
     path += kExt[std::clamp(chosen.filterIndex, 1, 3) - 1];
-  return write(path);
+  if (write(path)) return true;
+  platform::MsgBox("The graph could not be written to " + path + "." + "\r\r" +
+                       "Please choose a folder that exists and may be written.",
+                   platform::vbExclamation, "Export Graph");
+  return false;
 }
 
 // ---------------------------------------------------------------- SciGraph

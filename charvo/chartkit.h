@@ -272,7 +272,8 @@ class SurfaceGraph : public QWidget {
   int columns_ = 0;
 };
 
-// Export to a file chosen in the file dialog (PNG, JPEG, BMP); false when cancelled or not written.
+// Export to a file chosen in the file dialog (PNG, JPEG, BMP); false when cancelled or not written
+// (a file that cannot be written is reported by name).
 bool ExportWithDialog(const std::function<bool(const std::string&)>& write);
 
 }  // namespace charvo

@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -133,7 +136,62 @@ std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSe
   return {text.substr(0, cr), frame::Trim(second)};
 }
 
+// The page the charts stand on: a black frame with a silver shadow, the charts inside it. Lengths of
+// the layout in twips at 15 twips per pixel; the client area begins above the toolbar.
+class PageFrame : public QWidget {
+ public:
+  static int Px(double twips) { return static_cast<int>(std::lround(twips / 15)); }
+
+  PageFrame(QWidget* parent, std::function<int()> toolbarHeight)
+      : QWidget(parent), toolbarHeight_(std::move(toolbarHeight)) {}
+
+  // The frame in this widget's pixels: from (200, toolbar + 100) to (width - 400, height - toolbar -
+  // status bar - 450) twips of the client area, whose top lies a toolbar above this widget.
+  QRect Frame() const {
+    const int tb = toolbarHeight_();
+    return QRect(QPoint(Px(200), Px(100)), QPoint(Px(width() * 15.0 - 400), Px((height() - tb) * 15.0 - 450)));
+  }
+
+  // The charts' place: 90 % of the frame, 0.6 of the room left of them and 0.4 above.
+  QRect ChartArea() const {
+    const QRect f = Frame();
+    const double w = std::abs(f.right() - f.left()), h = std::abs(f.bottom() - f.top());
+    const double cw = std::round(0.9 * w), ch = std::round(0.9 * h);
+    return QRect(static_cast<int>(std::lround(f.left() + 0.6 * (w - cw))),
+                 static_cast<int>(std::lround(f.top() + 0.4 * (h - ch))), static_cast<int>(cw),
+                 static_cast<int>(ch));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRect f = Frame();
+    const QColor silver(192, 192, 192);
+    // The shadow: (280, bottom + 5) to (right + 80, bottom + 70) and (right + 8, top + 70) to
+    // (right + 80, bottom + 70), drawn below and right of the frame line.
+    painter.fillRect(QRect(QPoint(Px(280), f.bottom() + 1 + Px(5)), QPoint(f.right() + Px(80), f.bottom() + Px(70))),
+                     silver);
+    painter.fillRect(QRect(QPoint(f.right() + 1 + Px(8), f.top() + Px(70)), QPoint(f.right() + Px(80), f.bottom() + Px(70))),
+                     silver);
+    painter.setPen(Qt::black);
+    painter.drawLine(f.topLeft(), f.topRight());
+    painter.drawLine(f.topRight(), f.bottomRight());
+    painter.drawLine(f.bottomRight(), f.bottomLeft());
+    painter.drawLine(f.bottomLeft(), f.topLeft());
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    for (QWidget* chart : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) chart->setGeometry(ChartArea());
+  }
+
+ private:
+  std::function<int()> toolbarHeight_;
+};
+
 }  // namespace
+
+QRect CharvoWindow::PageFrameRect() const { return static_cast<const PageFrame*>(centralWidget())->Frame(); }
 
 CharvoWindow::CharvoWindow() {
   frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
@@ -144,15 +202,11 @@ CharvoWindow::CharvoWindow() {
   f.setPointSizeF(7.5);
   f.setBold(true);
   setFont(f);
-  auto* stack = new QWidget(this);
-  auto* layout = new QVBoxLayout(stack);
-  layout->setContentsMargins(12, 8, 24, 24);
+  auto* stack = new PageFrame(this, [this] { return toolbar_ ? toolbar_->height() : 0; });
   picture1_ = new SciGraph(stack);
   picture2_ = new SurfaceGraph(stack);
   picture1_->setObjectName("Picture1");
   picture2_->setObjectName("Picture2");
-  layout->addWidget(picture1_);
-  layout->addWidget(picture2_);
   setCentralWidget(stack);
   picture1_->hide();
   picture2_->hide();
@@ -171,8 +225,21 @@ CharvoWindow::CharvoWindow() {
   BuildToolbar();
   status_ = new QLabel("Status: ready", this);
   statusBar()->addWidget(status_, 1);
-  statusBar()->addPermanentWidget(new QLabel(QDate::currentDate().toString("M/d/yyyy"), this));
-  statusBar()->addPermanentWidget(new QLabel(QTime::currentTime().toString("h:mm AP"), this));
+  // The date and time panels follow the clock.
+  auto* date = new QLabel(this);
+  auto* time = new QLabel(this);
+  date->setObjectName("DatePanel");
+  time->setObjectName("TimePanel");
+  statusBar()->addPermanentWidget(date);
+  statusBar()->addPermanentWidget(time);
+  const auto tick = [date, time] {
+    date->setText(QDate::currentDate().toString("M/d/yyyy"));
+    time->setText(QTime::currentTime().toString("h:mm AP"));
+  };
+  tick();
+  auto* clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(1000);
 }
 
 CharvoWindow::~CharvoWindow() = default;
@@ -234,7 +301,11 @@ void CharvoWindow::BuildMenus() {
   add(options, "menuOptions", 30, "Con&figure...", [] {})->setVisible(false);
 
   QMenu* help = menuBar()->addMenu("&Help");
-  add(help, "mnuHelp", 10, "&Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  add(help, "mnuHelp", 10, "&Graph Contents", [this] { ShowGraphHelp(); });
+  // F1 opens the same topic wherever the focus is.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WindowShortcut);
+  connect(f1, &QShortcut::activated, this, [this] { ShowGraphHelp(); });
   add(help, "mnuHelp", 20, "Graph Index", [] { platform::ShowHelpIndex(); });
   help->addSeparator();
   add(help, "mnuHelp", 30, "Technical Support", [this] { frame::OTSForm(this).exec(); });
@@ -246,8 +317,14 @@ void CharvoWindow::BuildToolbar() {
   toolbar_ = addToolBar("tbGraph");
   toolbar_->setObjectName("tbGraph");
   toolbar_->setMovable(false);
+  // The buttons carry readable captions of what they do (their pictures are ours to choose); the
+  // keys name them.
+  static const std::map<std::string, const char*> kCaptions = {
+      {"Open", "Open"},         {"Save", "Save"},         {"Print", "Print"},   {"Export", "Export"},
+      {"PlotType", "Plot Type"}, {"PlotTypeI", "Plot Type"}, {"Attributes", "Attributes"},
+      {"ZoomIn", "Unzoom"},     {"ZoomOut", "Zoom"},      {"Help", "Help"},     {"ExitGraph", "Exit"}};
   auto button = [this](const char* key, const char* tip, std::function<void()> click) {
-    QAction* a = toolbar_->addAction(QString(key));
+    QAction* a = toolbar_->addAction(QString(kCaptions.at(key)));
     a->setObjectName(key);
     a->setToolTip(tip);
     connect(a, &QAction::triggered, this, [this, click, key] {
@@ -298,7 +375,7 @@ void CharvoWindow::BuildToolbar() {
   QAction* zoom = button("ZoomOut", "Zoom", [this] { EditCommand(10); });
   zoom->setCheckable(true);
   toolbar_->addSeparator();
-  button("Help", "Graph Contents", [this] { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); });
+  button("Help", "Graph Contents", [this] { ShowGraphHelp(); });
   toolbar_->addSeparator();
   button("ExitGraph", "Exit Graph", [this] { FileCommand(50); });
 }
@@ -322,7 +399,8 @@ void CharvoWindow::Start(const std::string& commandLine) {
   printOrientation_ = 2;
   picture1_->hide();
   picture2_->hide();
-  if (charvo1::FileIsPresent(commandLine)) {
+  // A file to open, not only a name the file test matches (wildcards match but open nothing).
+  if (!charvo1::ExistingFilePath(commandLine).empty()) {
     charvo1::ReadPlotFile(b, *this);
     s_.ChemicalLabel = ChemicalLabelOf(b.Plot);
     s_.UnsaturatedModel = IsUnsaturatedModel(b.Plot);
@@ -459,15 +537,16 @@ void CharvoWindow::OptionsCommand(int index) {
   }
 }
 
+void CharvoWindow::ShowGraphHelp() { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); }
+
 void CharvoWindow::PlotTypeCommand(int index) {
   for (int i = 10; i <= 50; i += 10) MenuItem("menuPlotType", i)->setChecked(i == index);
   charvo1::GraphModel& g = s_.Base.Graph;
   g.MonteCarloPlotType = index;
   g.ProbabilityPlot = charvo1::PlotTypeIsProbability(index);
   g.Texts.YAxisLabel = charvo1::PlotTypeAxisLabel(index);
-  charvo1::SaveRawFrequencies(s_.Base);
-  charvo1::ApplyPlotTypeTransform(s_.Base, index);
-  charvo1::SetFrequencyAxis(s_.Base);
+  // The counts again, so that a type shows the same bars whatever type was shown before.
+  RebuildHistograms();
   RedrawGraph();
 }
 
@@ -1253,15 +1332,9 @@ void CharvoWindow::ShowMonteCarloStatistics() {
     t.Shown = false;
     return;
   }
-  const charvo1::StatisticsBox& box = s_.Base.MonteCarlo.StatisticsBoxValues;
-  const std::pair<const char*, double> rows[] = {{"Maximum", box.Maximum}, {"Minimum", box.Minimum}, {"Mean", box.Mean},
-                                                 {"Variance", box.Variance}, {"Std. Deviation", box.StandardDeviation}};
-  t.Size(6, 2);
-  t.Text(0, 0) = s_.Chart.StatisticsTitle;
-  for (int r = 0; r < 5; ++r) {
-    t.Text(r + 1, 0) = rows[r].first;
-    t.Text(r + 1, 1) = charvo1::FormatGraphNumber(rows[r].second);
-  }
+  const std::array<std::string, 7> rows = StatisticsTableTexts(s_);
+  t.Size(7, 1);
+  for (int r = 0; r < 7; ++r) t.Text(r, 0) = rows[static_cast<std::size_t>(r)];
   t.Font = s_.Chart.TableFont;
   t.TextSize = s_.Chart.TableTextSize;
   t.Border = s_.Chart.StatisticsBorder;
@@ -1273,24 +1346,19 @@ void CharvoWindow::ShowMonteCarloStatistics() {
 void CharvoWindow::ShowStatisticsPercentages() {
   SciGraphProperties& p = picture1_->P;
   p.Annotations.clear();
-  const charvo1::GraphModel& g = s_.Base.Graph;
-  const int v = g.CurveCount;
-  const int terms = s_.Base.MonteCarlo.MonteCarloTermCount;
-  if (!g.BarOptions.ShowPercentages || terms <= 0 || v >= static_cast<int>(g.RawHistogramTable.size())) return;
-  const charvo1::Histogram& raw = g.RawHistogramTable[static_cast<std::size_t>(v)];
-  for (int q = 0; q < p.Points; ++q) {
-    const double share = 100.0 * raw.BarValues[static_cast<std::size_t>(q + 1)] / terms;
-    if (share <= 0) continue;
-    p.Annotations.push_back({p.X(0, q), p.Y(0, q), charvo1::FormatGraphNumber(share) + "%", s_.Chart.BarBorderColor});
+  if (!s_.Base.Graph.BarOptions.ShowPercentages) return;
+  const std::vector<std::string> labels = PercentageLabels(s_.Base);
+  const double lift = 0.01 * (s_.Base.Graph.Axis.YEnd - s_.Base.Graph.Axis.YStart);
+  for (int q = 0; q < p.Points && q < static_cast<int>(labels.size()); ++q) {
+    if (labels[static_cast<std::size_t>(q)].empty()) continue;
+    p.Annotations.push_back({p.X(0, q), p.Y(0, q) + lift, labels[static_cast<std::size_t>(q)], s_.Chart.BarBorderColor});
   }
 }
 
 // ---------------------------------------------------------------- ReaderHost
 
-int CharvoWindow::ReportError(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
-  return frame::ReportError(record);
+int CharvoWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
+  return frame::ReportError(charvo1::ReaderErrorRecord(error), fileName);
 }
 
 void CharvoWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {

@@ -39,6 +39,10 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   void EditCommand(int index);
   void OptionsCommand(int index);
   void PlotTypeCommand(int index);
+  // Help > Graph Contents, the Help button and F1: topic 400 for the surface plot, else 130.
+  void ShowGraphHelp();
+  // The page frame in the central widget's pixels.
+  QRect PageFrameRect() const;
   void AttributesCommand(int index);
 
   // File > Print: prints the graph in the orientation carried from the last print or printer
@@ -77,7 +81,7 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   int RunGraphOptions();
 
   // ReaderHost
-  int ReportError(const frame::RuntimeError& error) override;
+  int ReportError(const frame::RuntimeError& error, const std::string& fileName) override;
   void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
   void BuildHistograms(charvo1::Charvo1State& state) override;
   void SaveRawFrequencies(charvo1::Charvo1State& state) override;

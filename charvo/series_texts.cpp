@@ -1,6 +1,7 @@
 #include "charvo/series_texts.h"
 
 #include "charvo1/core/graph_utils.h"
+#include "charvo1/draw/statistics.h"
 #include "frame/basic.h"
 
 namespace charvo {
@@ -64,6 +65,34 @@ void SetLineSeriesTexts(CharvoState& state) {
   if (Has(p.ModelFamily, "Ground Water") && !frame::Trim(state.ChemicalLabel).empty() &&
       p.TimeVaryingMarker != "Time Varying")
     t.YAxisLabel = "Concentration (" + frame::Trim(p.ConcentrationUnit) + ")";
+}
+
+std::array<std::string, 7> StatisticsTableTexts(const CharvoState& state) {
+  const charvo1::StatisticsBox b = charvo1::StatisticsShown(state.Base);
+  using charvo1::FormatGraphNumber;
+  return {state.Chart.StatisticsTitle,
+          "Maximum: " + FormatGraphNumber(b.Maximum),
+          "Minimum: " + FormatGraphNumber(b.Minimum),
+          "Mean: " + FormatGraphNumber(b.Mean),
+          "Variance: " + FormatGraphNumber(b.Variance),
+          "Standard Derivation: " + FormatGraphNumber(b.StandardDeviation),
+          "Number of Monte Carlo Terms: " + frame::Str(b.TermCount)};
+}
+
+std::vector<std::string> PercentageLabels(const charvo1::Charvo1State& state) {
+  const charvo1::GraphModel& g = state.Graph;
+  const int v = g.CurveCount;
+  if (v < 0 || v >= static_cast<int>(g.HistogramTable.size())) return {};
+  const charvo1::Histogram& h = g.HistogramTable[static_cast<std::size_t>(v)];
+  const int terms = state.MonteCarlo.MonteCarloTermCount;
+  std::vector<std::string> labels;
+  for (int b = 1; b <= g.BarOptions.BarCount && b < static_cast<int>(h.BarValues.size()); ++b) {
+    const double value = h.BarValues[static_cast<std::size_t>(b)];
+    double share = value;
+    if (!g.ProbabilityPlot) share = terms > 0 ? value / terms : 0;
+    labels.push_back(value == 0 || share == 0 ? std::string() : frame::Format(share * 100, "#0.0#") + "%");
+  }
+  return labels;
 }
 
 }  // namespace charvo

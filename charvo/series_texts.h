@@ -2,7 +2,9 @@
 // one chemical of a decay chain show concentrations themselves, stating Co, not C/Co.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "charvo/chart_attributes.h"
 
@@ -33,5 +35,13 @@ void SetChemicalContourLegendTitle(CharvoState& state);
 // After a breakthrough or profile build: the unsaturated model names its one coordinate Z, and a
 // chemical of a chain shows "Concentration (unit)" on the Y axis.
 void SetLineSeriesTexts(CharvoState& state);
+
+// The seven rows of the bar chart's statistics box: StatisticsTitle, then "Maximum: " ... with the
+// statistics of the variant shown and "Number of Monte Carlo Terms: " with the term count.
+std::array<std::string, 7> StatisticsTableTexts(const CharvoState& state);
+
+// The percentage label of every bar of the variant shown ("#0.0#%"), empty on a bar of 0: the bar
+// value itself when ProbabilityPlot is set, else the value divided by MonteCarloTermCount.
+std::vector<std::string> PercentageLabels(const charvo1::Charvo1State& state);
 
 }  // namespace charvo

@@ -303,9 +303,20 @@ std::int16_t ReportCalculationError(const ErrorRecord& error, const std::string&
 }
 
 ErrorMessage ErrorMessageOf(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
+  ErrorMessage m;
+  if (error.Number == 0) {
+    m.Answer = kResume;
+    return m;
+  }
   Disposition d = DispositionOf(error, fileName, chemicalName);
+  m.Shown = d.show;
+  m.Style = d.style;
+  m.ClosesFiles = d.closeFiles;
+  m.Answer = d.resume || d.resumeOnYes ? kResume : kLeave;
   if (!d.show && error.Number != ErrCancel) d = GeneralBox(error);
-  return {d.title, d.text};
+  m.Title = d.title;
+  m.Text = d.text;
+  return m;
 }
 
 std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName, const std::string& chemicalName) {

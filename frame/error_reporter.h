@@ -47,11 +47,17 @@ std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName 
 // range). A caller for which going on would present a failed command as done should leave instead.
 bool IsSilentResume(std::int32_t number);
 
-// The title and text of the box the program's table shows for error; for an error the table passes
-// over in silence, the general "Error" box (a command-line tool's message). Cancel has none.
+// What ReportError shows and answers for error under the program's table, without showing it (for
+// tools that print the message instead). Answer is the answer when the box is confirmed; a Yes/No
+// box answered No leaves. Title and Text: the box's, or for an error the table passes over in
+// silence (Shown false) the general "Error" box, a command-line tool's message; Cancel has none.
 struct ErrorMessage {
+  bool Shown = false;
   std::string Title;
   std::string Text;  // lines broken by CR
+  int Style = 0;
+  bool ClosesFiles = false;
+  std::int16_t Answer = kLeave;
 };
 ErrorMessage ErrorMessageOf(const ErrorRecord& error, const std::string& fileName = {},
                             const std::string& chemicalName = {});

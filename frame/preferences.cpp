@@ -33,6 +33,7 @@ std::string* VariableOf(const std::string& keyWord) {
       {"SURFACEPATH", &s.SurfaceDataPath},
       {"PLANTPATH", &s.PlantDataPath},
       {"GRAPH", &s.GraphProgramPath},
+      {"THREADS", &s.ThreadsSetting},
   };
   for (const auto& [word, variable] : keys) {
     if (keyWord == word) return variable;
@@ -91,6 +92,7 @@ bool WriteIniFile(const std::string& path) {
     file.WriteLine("TextEditor=" + s.TextEditorPath);
     file.WriteLine("TemporaryDataPath=" + s.TemporaryDataPath);
     file.WriteLine("ChemicalDBName=" + s.ChemicalDatabasePath);
+    if (!Trim(s.ThreadsSetting).empty()) file.WriteLine("Threads=" + s.ThreadsSetting);
     file.WriteLine("[Surface Model]");
     file.WriteLine("SurfacePath=" + s.SurfaceDataPath);
     file.WriteLine("[Plant and Animal Model]");

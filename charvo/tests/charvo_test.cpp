@@ -11,16 +11,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QDate>
+#include <QTime>
 #include <QRadioButton>
 #include <QToolBar>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "charvo/chart_template.h"
 #include "charvo/charvo_window.h"
@@ -890,11 +894,219 @@ TEST_F(CharvoWindowTest, MonteCarloFileDrawsBarsAtOnceAndExports) {
     }
   EXPECT_GT(red, 50);  // the red bars are in the picture
 
-  // Another plot type recomputes the bars.
-  window_.PlotTypeCommand(40);
-  EXPECT_TRUE(window_.MenuItem("menuPlotType", 40)->isChecked());
-  EXPECT_FALSE(window_.MenuItem("menuPlotType", 10)->isChecked());
-  EXPECT_LE(window_.Picture1()->P.Y(0, 9), 1.0);
+}
+
+// A one-variant Monte Carlo file of the values 1..20: range 1..25, 10 bars of width 2.4.
+std::string WriteValues1To20(const TempDir& dir) {
+  const std::string path = dir.File("mc_1_20.plt");
+  std::ofstream out(path, std::ios::binary);
+  out << "Monte Carlo\r\nType: Concentrations\r\nNumber of Terms:  20\r\n"
+         "Aquifer: Infinite Aquifer, Contaminant:  Continuous Source\r\nChemical Name: Two Dimensional Model\r\n"
+         "Ground Water Darcy Velocity: .5\r\nContaminant Conc. at Inflow Boundary: 10 mg/l\r\n"
+         "Concentration Units: mg/l\r\nData File Name: C:\\gw\\site.mc2\r\n\r\n";
+  for (int v = 1; v <= 20; ++v) out << ' ' << v << "\r\n";
+  return path;
+}
+
+TEST_F(CharvoWindowTest, EveryPlotTypeShowsTheSameBarsWhateverTypeWasShownBefore) {
+  TempDir dir;
+  window_.Start(WriteValues1To20(dir));
+  ASSERT_EQ(charvo1::kGraphMonteCarlo, window_.State().Base.Graph.GraphType);
+  // Counts of the ten classes [1, 3.4), [3.4, 5.8) ... and what each plot type makes of them.
+  const std::map<int, std::vector<double>> bars = {
+      {10, {3, 2, 3, 2, 3, 2, 2, 3, 0, 0}},
+      {20, {3, 5, 8, 10, 13, 15, 17, 20, 20, 20}},
+      {30, {.15, .10, .15, .10, .15, .10, .10, .15, 0, 0}},
+      {40, {.15, .25, .40, .50, .65, .75, .85, 1, 1, 1}},
+      {50, {.85, .75, .60, .50, .35, .25, .15, 0, 0, 0}},
+  };
+  const std::map<int, std::string> labels = {{10, "Frequency"},
+                                             {20, "Cumulative Frequency"},
+                                             {30, "Probability Function"},
+                                             {40, "Cumulative Probability Function"},
+                                             {50, "Complementary Cumulative Probability Function"}};
+  auto check = [&](int type, const std::string& after) {
+    SCOPED_TRACE("type " + std::to_string(type) + " after " + after);
+    const SciGraphProperties& p = window_.Picture1()->P;
+    ASSERT_EQ(10, p.Points);
+    for (int q = 0; q < 10; ++q) {
+      EXPECT_NEAR(bars.at(type)[static_cast<std::size_t>(q)], p.Y(0, q), 1e-12) << "bar " << q + 1;
+      EXPECT_NEAR(1 + 1.2 + 2.4 * q, p.X(0, q), 1e-12) << "bar " << q + 1;  // the class centres
+    }
+    EXPECT_EQ(labels.at(type), p.YAxisLabel);
+  };
+  for (const auto& [first, unused] : bars) {
+    window_.PlotTypeCommand(first);
+    check(first, "the start");
+    for (const auto& [second, unused2] : bars) {
+      window_.PlotTypeCommand(first);
+      window_.PlotTypeCommand(second);
+      check(second, std::to_string(first));
+    }
+  }
+}
+
+TEST_F(CharvoWindowTest, BarChartXNumbersStandOnTheBarEdges) {
+  TempDir dir;
+  window_.Start(WriteValues1To20(dir));
+  QCategoryAxis* axis = nullptr;
+  for (QAbstractAxis* a : window_.Picture1()->Chart()->axes(Qt::Horizontal))
+    if (auto* c = qobject_cast<QCategoryAxis*>(a)) axis = c;
+  ASSERT_NE(nullptr, axis);
+  std::vector<double> at;
+  for (const QString& label : axis->categoriesLabels()) at.push_back(axis->endValue(label));
+  ASSERT_EQ(11u, at.size());
+  for (int k = 0; k <= 10; ++k) EXPECT_NEAR(1 + 2.4 * k, at[static_cast<std::size_t>(k)], 1e-9) << k;
+  EXPECT_EQ("3.4", axis->categoriesLabels()[1].trimmed().toStdString());
+}
+
+TEST_F(CharvoWindowTest, StatisticsBoxShowsTheVariantOnScreenInSevenRows) {
+  WhenModal([](QWidget* d) {
+    auto* ok = d->findChild<QPushButton*>("Ok");
+    ASSERT_NE(nullptr, ok);
+    ok->click();
+  });
+  window_.Start(Fixture("mc_generated_3.plt"));
+  charvo1::Charvo1State& b = window_.State().Base;
+  ASSERT_EQ(charvo1::kGraphMonteCarlo, b.Graph.GraphType);
+  b.Graph.BarOptions.ShowStatistics = true;
+  window_.RedrawGraph();
+  auto rows = [this] {
+    const TableAnnotation& t = window_.Picture1()->P.Tables[0];
+    EXPECT_TRUE(t.Shown);
+    EXPECT_EQ(7, t.Rows);
+    EXPECT_EQ(1, t.Columns);
+    return t.Texts;
+  };
+  EXPECT_EQ(rows(), (std::vector<std::string>{"Monte Carlo Statistics", "Maximum: 0.4", "Minimum: 0.2", "Mean: 0.3",
+                                              "Variance: 0.0025", "Standard Derivation: 0.05",
+                                              "Number of Monte Carlo Terms:  2"}));
+  WhenModal([](QWidget* d) {
+    auto* list = d->findChild<QListWidget*>("variantLB");
+    ASSERT_NE(nullptr, list);
+    list->setCurrentRow(2);
+    d->findChild<QPushButton*>("Ok")->click();
+  });
+  window_.OptionsCommand(15);
+  ASSERT_EQ(3, b.Graph.CurveCount);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"Monte Carlo Statistics", "Maximum: 60", "Minimum: 10", "Mean: 30",
+                                              "Variance: 400", "Standard Derivation: 20",
+                                              "Number of Monte Carlo Terms:  2"}));
+  // Variant 3's bars span its stated range 10..50: the value 10 is one of the two terms (50 %) in
+  // the first bar, 60 lies beyond the range; empty bars carry no label.
+  const SciGraphProperties& p = window_.Picture1()->P;
+  const std::vector<charvo::GraphAnnotation>& notes = p.Annotations;
+  ASSERT_EQ(1u, notes.size());
+  EXPECT_EQ("50.0%", notes[0].Text);
+  EXPECT_DOUBLE_EQ(12, notes[0].X);
+  EXPECT_DOUBLE_EQ(1 + 0.01 * (b.Graph.Axis.YEnd - b.Graph.Axis.YStart), notes[0].Y);
+}
+
+TEST(PercentageLabels, ShareOfTheTermsOrTheProbabilityItself) {
+  charvo1::Charvo1State s;
+  s.Graph.CurveCount = 1;
+  s.Graph.BarOptions.BarCount = 5;
+  s.Graph.HistogramTable.assign(2, charvo1::Histogram{});
+  s.MonteCarlo.MonteCarloTermCount = 1000;
+  const double counts[] = {123, 0, 500, 3.75, 1000};
+  for (int b = 0; b < 5; ++b) s.Graph.HistogramTable[1].BarValues[static_cast<std::size_t>(b + 1)] = counts[b];
+  EXPECT_EQ(PercentageLabels(s), (std::vector<std::string>{"12.3%", "", "50.0%", "0.38%", "100.0%"}));
+  s.Graph.ProbabilityPlot = true;
+  const double shares[] = {.123, 0, .5, .00375, 1};
+  for (int b = 0; b < 5; ++b) s.Graph.HistogramTable[1].BarValues[static_cast<std::size_t>(b + 1)] = shares[b];
+  EXPECT_EQ(PercentageLabels(s), (std::vector<std::string>{"12.3%", "", "50.0%", "0.38%", "100.0%"}));
+  s.Graph.ProbabilityPlot = false;
+  s.MonteCarlo.MonteCarloTermCount = 0;  // no draws: no share to label
+  EXPECT_EQ(PercentageLabels(s), (std::vector<std::string>(5)));
+}
+
+TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
+  window_.Start(Fixture("mc_concentrations.plt"));
+  const std::string out = "/no/such folder/bars.png";
+  dialogs_.ChooseFile(out, 1);
+  messages_.Answer(platform::vbOK);
+  window_.FileCommand(25);
+  ASSERT_EQ(1u, messages_.Boxes().size());
+  EXPECT_EQ("Export Graph", messages_.Last().title);
+  EXPECT_NE(std::string::npos, messages_.Last().prompt.find(out)) << messages_.Last().prompt;
+  EXPECT_FALSE(fs::exists(out));
+
+  dialogs_.Cancel();  // a cancelled dialog stays silent
+  window_.FileCommand(25);
+  EXPECT_EQ(1u, messages_.Boxes().size());
+}
+
+TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface) {
+  platform::testing::ScriptedHelp help;
+  window_.Start(Fixture("mc_concentrations.plt"));
+  window_.MenuItem("mnuHelp", 10)->trigger();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  window_.Picture1()->setFocus();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_F1);  // F1 wherever the focus is
+  window_.State().Base.Graph.GraphType = kGraphSurface;
+  window_.MenuItem("mnuHelp", 10)->trigger();
+  ASSERT_EQ(3u, help.Calls().size());
+  EXPECT_EQ(130, help.Calls()[0].contextId);
+  EXPECT_EQ(130, help.Calls()[1].contextId);
+  EXPECT_EQ(400, help.Calls()[2].contextId);
+}
+
+TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
+  window_.Start(Fixture("mc_concentrations.plt"));
+  QApplication::processEvents();
+  QWidget* page = window_.centralWidget();
+  const int tb = window_.Toolbar()->height();
+  // (200, toolbar + 100) to (width - 400, height - toolbar - status bar - 450) twips of the client
+  // area at 15 twips per pixel; the page widget begins under the toolbar and ends over the status bar.
+  const QRect f = window_.PageFrameRect();
+  EXPECT_EQ(QPoint(13, 7), f.topLeft());
+  EXPECT_EQ(QPoint(static_cast<int>(std::lround(page->width() - 400 / 15.0)),
+                   static_cast<int>(std::lround(page->height() - tb - 30.0))),
+            f.bottomRight());
+  // The chart takes 90 % of the frame, 0.6 of the room to its left and 0.4 above.
+  const QRect chart = window_.Picture1()->geometry();
+  const double w = f.right() - f.left(), h = f.bottom() - f.top();
+  EXPECT_EQ(static_cast<int>(std::round(0.9 * w)), chart.width());
+  EXPECT_EQ(static_cast<int>(std::round(0.9 * h)), chart.height());
+  EXPECT_EQ(static_cast<int>(std::lround(f.left() + 0.6 * (w - chart.width()))), chart.left());
+  const QImage image = page->grab().toImage();
+  EXPECT_EQ(QColor(Qt::black), image.pixelColor(f.left(), (f.top() + f.bottom()) / 2));
+  EXPECT_EQ(QColor(192, 192, 192), image.pixelColor(f.right() + 3, (f.top() + f.bottom()) / 2));
+  EXPECT_EQ(QColor(192, 192, 192), image.pixelColor((f.left() + f.right()) / 2, f.bottom() + 3));
+  EXPECT_EQ(QColor(Qt::white), image.pixelColor(f.left() + 2, f.bottom() + 3));  // the shadow starts at 280
+}
+
+TEST_F(CharvoWindowTest, StatusBarDateAndTimeFollowTheClock) {
+  auto* time = window_.findChild<QLabel*>("TimePanel");
+  auto* date = window_.findChild<QLabel*>("DatePanel");
+  ASSERT_NE(nullptr, time);
+  ASSERT_NE(nullptr, date);
+  time->setText("stale");
+  date->setText("stale");
+  QTest::qWait(1200);
+  EXPECT_EQ(QTime::currentTime().toString("h:mm AP"), time->text());
+  EXPECT_EQ(QDate::currentDate().toString("M/d/yyyy"), date->text());
+}
+
+TEST_F(CharvoWindowTest, ToolbarCaptionsSayWhatTheButtonsDo) {
+  const std::map<std::string, std::pair<std::string, std::string>> expected = {
+      {"Open", {"Open", "Open Template"}},       {"Save", {"Save", "Save Template"}},
+      {"Print", {"Print", "Print Graph"}},       {"Export", {"Export", "Export Graph"}},
+      {"PlotType", {"Plot Type", "Plot Type"}},  {"PlotTypeI", {"Plot Type", "Plot Type"}},
+      {"Attributes", {"Attributes", "Graph Attributes"}},
+      {"ZoomIn", {"Unzoom", "Unzoom"}},         {"ZoomOut", {"Zoom", "Zoom"}},
+      {"Help", {"Help", "Graph Contents"}},      {"ExitGraph", {"Exit", "Exit Graph"}}};
+  int seen = 0;
+  for (QAction* a : window_.Toolbar()->actions()) {
+    if (a->isSeparator()) continue;
+    const auto it = expected.find(a->objectName().toStdString());
+    ASSERT_NE(expected.end(), it) << a->objectName().toStdString();
+    EXPECT_EQ(it->second.first, a->text().toStdString());
+    EXPECT_EQ(it->second.second, a->toolTip().toStdString());
+    ++seen;
+  }
+  EXPECT_EQ(11, seen);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // charvo_screenshot PLOTFILE KIND OUT.png: opens the charvo window on a fixture plot file, builds
 // the graph of KIND ("line", "contour", "kitcontour", "surface", "bars") as "Graph Options" would
 // ("kitcontour": the contour the chart draws from the concentration plane), and saves the
-// window as it shows on the screen. Used by screenshots.sh under Xvfb.
+// window as it shows on the screen. KIND "variants" takes OUT as a prefix: variant 3 of a file of
+// generated samples chosen in the variant dialog, statistics shown, one picture after each plot
+// type (OUT-10.png ... OUT-50.png) and one after a larger statistics font (OUT-font.png). Used by
+// screenshots.sh under Xvfb.
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -10,6 +15,7 @@
 
 #include "charvo/charvo_window.h"
 #include "charvo1/core/series.h"
+#include "charvo1/dialogs/mcoptForm.h"
 #include "charvo1/graphoptions/builders.h"
 
 using namespace charvo;
@@ -49,6 +55,39 @@ void Contour(CharvoState& cs, bool surface) {
   }
 }
 
+void Save(CharvoWindow& window, const QString& path) {
+  QApplication::processEvents();
+  window.grab().save(path);
+}
+
+// Variant 3 through every plot type and a larger statistics font.
+void Variants(CharvoWindow& window, const char* file, const QString& prefix) {
+  QTimer::singleShot(100, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();  // the first line
+  });
+  window.Start(file);
+  QTimer::singleShot(100, [] {
+    if (auto* chooser = qobject_cast<charvo1::mcoptForm*>(QApplication::activeModalWidget())) {
+      chooser->variantLB->setCurrentRow(2);
+      chooser->Ok->click();
+    }
+  });
+  window.OptionsCommand(15);
+  window.State().Base.Graph.BarOptions.ShowStatistics = true;
+  window.RedrawGraph();
+  for (int type = 10; type <= 50; type += 10) {
+    window.PlotTypeCommand(type);
+    Save(window, prefix + "-" + QString::number(type) + ".png");
+  }
+  // What the statistics dialog stores for a 14-point bold serif table font.
+  ChartAttributes& c = window.State().Chart;
+  c.TableFont = "DejaVu Serif";
+  c.TableBold = kTrue;
+  c.TableTextSize = PointsToTableTextSize(14);
+  window.RedrawGraph();
+  Save(window, prefix + "-font.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +105,13 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
+  if (kind == "variants") {
+    QTimer::singleShot(0, [&] {
+      Variants(window, argv[1], out);
+      app.quit();
+    });
+    return app.exec();
+  }
   window.State().Base.Plot.PlotFileArgument = argv[1];
   QTimer::singleShot(0, [&] {
     QTimer::singleShot(50, [&] {

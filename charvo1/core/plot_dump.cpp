@@ -40,10 +40,11 @@ void Vector(std::ostringstream& o, const char* name, const Array1<double>& v) {
 
 }  // namespace
 
-int RecordingHost::ReportError(const frame::RuntimeError& error) {
-  const GraphErrorReport r = GraphErrorMessage(error.number());
+int RecordingHost::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
+  // The file by its name only, so that a dump does not depend on the folder it was read from.
+  const frame::ErrorMessage r = frame::ErrorMessageOf(ReaderErrorRecord(error), FileNameFromPath(fileName));
   std::string e = "ReportError " + std::to_string(error.number());
-  if (r.ShowBox) e += ": box " + Q(r.Title) + " " + Q(r.Text);
+  if (r.Shown) e += ": box " + Q(r.Title) + " " + Q(r.Text);
   Events.push_back(e);
   return r.Answer;
 }

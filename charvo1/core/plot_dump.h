@@ -8,11 +8,11 @@
 
 namespace charvo1 {
 
-// A reader host without a window: answers faults from the graphing utility's message table and
+// A reader host without a window: answers faults as the frame's reporter does (without a box) and
 // records every box and every call of the graph window's routines.
 class RecordingHost : public ReaderHost {
  public:
-  int ReportError(const frame::RuntimeError& error) override;
+  int ReportError(const frame::RuntimeError& error, const std::string& fileName) override;
   void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
   // Records the call with the X axis range at that moment; BuildHistograms sets BarCount to 10
   // when it is 0, as the window's routine does.

@@ -28,6 +28,8 @@ int CountOf(std::string_view text) {
   if (!(v > -32768.5 && v < 32767.5)) throw frame::RuntimeError(frame::ErrOverflow);
   const long long n = frame::RoundHalfEven(v);
   if (n < -32768 || n > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  // No count of a plot file is negative: the file is damaged.
+  if (n < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
   return static_cast<int>(n);
 }
 
@@ -35,6 +37,10 @@ std::string Fixed(std::string_view text, int length) { return frame::Left(text, 
 
 void StoreHeaderLine(PlotData& plot, int slot, std::string_view text) {
   if (slot >= 0 && slot <= kHeaderSlots) plot.HeaderLines[static_cast<size_t>(slot)] = Fixed(text, kHeaderLineLength);
+}
+
+void StoreHeaderValue(PlotData& plot, int slot, std::string_view value) {
+  StoreHeaderLine(plot, slot, value.empty() ? std::string_view(kBlankHeaderLine) : value);
 }
 
 void CheckFits(const PlotInput& in, size_t cells) {
@@ -76,8 +82,8 @@ void ReadGroundWaterHeader(Charvo1State& s, PlotInput& in) {
   else if (kind == "Three Dimensional" || kind == "Unsaturated Three Dimensional")
     p.DataDimension = 3;
 
-  StoreHeaderLine(p, 1, HeaderValue(in.ReadLine()));
-  StoreHeaderLine(p, 2, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 1, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 2, HeaderValue(in.ReadLine()));
   p.LengthUnit = Unit(in.ReadLine());
   p.TimeUnit = Unit(in.ReadLine());
   p.ConcentrationUnit = Unit(in.ReadLine());
@@ -105,8 +111,8 @@ void ReadJuryHeader(Charvo1State& s, PlotInput& in) {
   PlotData& p = s.Plot;
   s.Graph.Texts.Title = HeaderValue(in.ReadLine());
   p.DataDimension = 1;
-  StoreHeaderLine(p, 1, HeaderValue(in.ReadLine()));
-  StoreHeaderLine(p, 2, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 1, HeaderValue(in.ReadLine()));
+  StoreHeaderValue(p, 2, HeaderValue(in.ReadLine()));
   s.Graph.Texts.RightFootnote.clear();
   p.LengthUnit = Unit(in.ReadLine());
   p.TimeUnit = Unit(in.ReadLine());
@@ -163,7 +169,7 @@ void ReadSurfaceWaterHeader(Charvo1State& s, PlotInput& in) {
     line = in.ReadLine();
   }
   for (int slot = 1; slot <= 6; ++slot) {
-    StoreHeaderLine(p, slot, HeaderValue(line));
+    StoreHeaderValue(p, slot, HeaderValue(line));
     if (slot < 6) line = in.ReadLine();
   }
   t.XAxisLabel = Trim(p.HeaderLines[1]);
@@ -301,6 +307,12 @@ void AbbreviateLengthUnit(PlotData& plot) {
     plot.LengthUnit = "m";
 }
 
+frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
+  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
+  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
+  return record;
+}
+
 void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
   {
@@ -312,7 +324,9 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   state.Graph.SelectedGraphStyle = 0;
   state.Graph.Pointer = MousePointer::Hourglass;
   try {
-    PlotInput in(frame::TextFileReader(p.PlotFileArgument).Lines());
+    // The file the start-up test found: the trimmed path, "\\" read as "/" where only that names a file.
+    const std::string existing = ExistingFilePath(p.PlotFileArgument);
+    PlotInput in(frame::TextFileReader(existing.empty() ? Trim(p.PlotFileArgument) : existing).Lines());
     const std::string first = Fixed(in.ReadLine(), kModelFamilyLength);
     size_t characters = 0;
     for (unsigned char c : first) characters += (c & 0xC0) != 0x80;
@@ -350,10 +364,10 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     AbbreviateLengthUnit(p);
   } catch (const frame::RuntimeError& e) {
     state.Graph.Pointer = MousePointer::Normal;
-    host.ReportError(e);
+    host.ReportError(e, Trim(p.PlotFileArgument));
   } catch (const std::bad_alloc&) {
     state.Graph.Pointer = MousePointer::Normal;
-    host.ReportError(frame::RuntimeError(7));
+    host.ReportError(frame::RuntimeError(7), Trim(p.PlotFileArgument));
   }
   state.Graph.Pointer = MousePointer::Normal;
 }

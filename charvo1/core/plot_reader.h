@@ -5,18 +5,19 @@
 #include <string>
 
 #include "charvo1/core/plot_data.h"
+#include "frame/error_reporter.h"
 #include "frame/runtime_error.h"
 
 namespace charvo1 {
 
 // What the reader asks of the graph window. The window implements it: ReportError through the
-// message table of graph_utils.h and platform/msgbox.h, the histogram routines of its bar chart
+// frame's error reporter (frame/error_reporter.h), the histogram routines of its bar chart
 // and the modal variant chooser.
 class ReaderHost {
  public:
   virtual ~ReaderHost() = default;
-  // The graphing utility's error reporter (empty file and chemical names); 0 resume, -1 leave.
-  virtual int ReportError(const frame::RuntimeError& error) = 0;
+  // The graphing utility's error reporter with the plot file's name; 0 resume, -1 leave.
+  virtual int ReportError(const frame::RuntimeError& error, const std::string& fileName) = 0;
   // A plain message box (classic MsgBox style constants).
   virtual void ShowMessage(const std::string& prompt, int style, const std::string& title) = 0;
   virtual void BuildHistograms(Charvo1State& state) = 0;
@@ -25,6 +26,9 @@ class ReaderHost {
   // Shows the variant chooser modally; Chooser.variantLB is filled and its first item selected.
   virtual void ShowVariantChooser(Charvo1State& state) = 0;
 };
+
+// The reporter's record of a reader fault: its number, and its detail as description when it has one.
+frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error);
 
 // Reads state.Plot.PlotFileArgument. The plot data and Monte Carlo data are reset first (the path
 // stays). Faults go to host.ReportError; the reading then stops and what was read stays.

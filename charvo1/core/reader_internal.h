@@ -21,6 +21,12 @@ int CountOf(std::string_view text);
 std::string Fixed(std::string_view text, int length);
 // Stores a header text in slot (kept when the slot exists, dropped beyond slot 50).
 void StoreHeaderLine(PlotData& plot, int slot, std::string_view text);
+// Stores a header value; a value written empty becomes a blank text, so that it stays apart from a
+// slot never written (empty), which ends the list of header texts.
+inline constexpr char kBlankHeaderLine[] =
+    "                                                                                ";
+static_assert(sizeof kBlankHeaderLine == kHeaderLineLength + 1);
+void StoreHeaderValue(PlotData& plot, int slot, std::string_view value);
 // Throws RuntimeError(62) when `cells` values cannot fit in what is left of the file: a file that
 // announces more values than it has characters is short, and its counts are not allocated.
 void CheckFits(const PlotInput& in, size_t cells);

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "charvo1/core/graph_utils.h"
 #include "charvo1/dialogs/dialog_support.h"
 #include "frame/basic.h"
 #include "platform/msgbox.h"
@@ -194,17 +196,24 @@ void AxisForm::Refuse(const std::string& text, const std::string& title) {
   AxisStart->setFocus();
 }
 
+double AxisForm::BoxValue(const QLineEdit* box, double stored) const {
+  if (box->text() == GraphNumber(stored)) return stored;
+  return ReadNumber(box->text());
+}
+
 void AxisForm::OkClick() {
   GraphModel& g = state_.Graph;
   AxisAttributes& a = g.Axis;
   const bool x = XAxis();
   g.AxisAttributesChanged = false;
 
-  const double S0 = ReadNumber(AxisStart->text());
-  const double E = ReadNumber(AxisEnd->text());
-  const double Ma = ReadNumber(MajorText->text());
-  const double Mi = ReadNumber(MinorText->text());
+  const double S0 = BoxValue(AxisStart, x ? a.XStart : a.YStart);
+  const double E = BoxValue(AxisEnd, x ? a.XEnd : a.YEnd);
+  const double Ma = BoxValue(MajorText, x ? a.XMajorInterval : a.YMajorInterval);
+  const double Mi = BoxValue(MinorText, x ? a.XMinorInterval : a.YMinorInterval);
   const bool lengthChecks = !(x && g.GraphType == kGraphMonteCarlo);
+  if (!std::isfinite(S0) || !std::isfinite(E) || !std::isfinite(Ma) || !std::isfinite(Mi))
+    return Refuse("The axis values must be numbers within the range of a Double. ", "Improper Axis Range");
   if (E < S0)
     return Refuse("Value of Axis Starting Point must be less than the the value of Axis Ending Point. ",
                   "Improper Axis Range");
@@ -215,6 +224,16 @@ void AxisForm::OkClick() {
     return Refuse("The interval value of Major Gridline must be less than the Axis Length. ", "Improper Axis Range");
   if (lengthChecks && E - S0 < Mi)
     return Refuse("The interval value of Minor Gridline must be less than the Axis Length. ", "Improper Axis Range");
+  // The painters draw at most kMaxAxisSteps gridlines or ticks of an interval.
+  if (lengthChecks && Ma > 0 && (E - S0) / Ma > kMaxAxisSteps)
+    return Refuse("The interval value of Major Gridline gives more than " + std::to_string(kMaxAxisSteps) +
+                      " gridlines on the Axis Length. ",
+                  "Improper Axis Range");
+  if (lengthChecks && Mi > 0 && (E - S0) / Mi > kMaxAxisSteps &&
+      (ShowMinor->isChecked() || ShowMinorTicks->isChecked()))
+    return Refuse("The interval value of Minor Gridline gives more than " + std::to_string(kMaxAxisSteps) +
+                      " gridlines on the Axis Length. ",
+                  "Improper Axis Range");
 
   if (Ma <= 0) ShowMajor->setChecked(false);
   if (Mi <= 0) ShowMinor->setChecked(false);

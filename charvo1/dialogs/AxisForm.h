@@ -47,6 +47,9 @@ class AxisForm : public QDialog {
  private:
   bool XAxis() const;
   void Refuse(const std::string& text, const std::string& title);
+  // The number a box stands for: the stored value while its text is still the one Load wrote (the
+  // text is rounded for display), else the text read.
+  double BoxValue(const QLineEdit* box, double stored) const;
   Charvo1State& state_;
   bool labelItalic_ = false;
   int labelWeight_ = 400;

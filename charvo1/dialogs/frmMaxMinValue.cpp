@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/dialogs/dialog_support.h"
@@ -68,7 +69,11 @@ void frmMaxMinValue::OkClick() {
     accept();
     return;
   }
-  if (interval > maximum || maximum <= minimum) {
+  // A level interval that is not positive, or that gives more levels than a list holds, lists nothing.
+  const double levels = (maximum - minimum) / interval;
+  const bool intervalUsable = interval > 0 && std::isfinite(levels) && levels < kMaxContourLevels + 1;
+  if (interval > maximum || maximum <= minimum || !intervalUsable || !std::isfinite(maximum) ||
+      !std::isfinite(minimum)) {
     const int answer = platform::MsgBox("Input data are not correct, do you want to change them?",
                                         platform::vbYesNo + platform::vbExclamation, "Error Information");
     if (answer == platform::vbYes) return;

@@ -144,9 +144,10 @@ void mcoptForm::CancelClick() {
 }
 
 void mcoptForm::reject() {
-  // The close box and Esc: Cancel, or while a file loads OK on the first line.
+  // The close box and Esc: Cancel, or while a file loads OK on the selected line (the first when
+  // none is).
   if (whileLoading_) {
-    if (variantLB->count() > 0) variantLB->setCurrentRow(0);
+    if (variantLB->count() > 0 && variantLB->currentRow() < 0) variantLB->setCurrentRow(0);
     OkClick();
   } else {
     CancelClick();

@@ -167,7 +167,7 @@ void DrawStatisticsBox(Charvo1State& s, GraphSurface& g) {
   const DcObject font = g.Fonts[StatisticsFontSlot];
   g.SavedObject = dc.SelectObject(font);
 
-  const std::array<std::string, 6> values = StatisticsValues(s, true);
+  const std::array<std::string, 6> values = StatisticsValues(s);
   const int h = MeasureTextHeight(g, font);
   const double height = 10 + tppx * h * 8;
   const double width = 3000;
@@ -177,7 +177,17 @@ void DrawStatisticsBox(Charvo1State& s, GraphSurface& g) {
   const std::int32_t R = Nearest(L + sx * width);
   const std::int32_t T = Nearest(g.MonteListTop * sy);
   const std::int32_t B = Nearest((height + 100) * sy + T);
-  const std::int32_t x1 = Nearest(L / tppx), x2 = Nearest(R / tppx), y1 = Nearest(T / tppy), y2 = Nearest(B / tppy);
+  const std::int32_t x1 = Nearest(L / tppx), y1 = Nearest(T / tppy), y2 = Nearest(B / tppy);
+  std::int32_t x2 = Nearest(R / tppx);
+  // The value column stands clear of the longest label, two blanks on; the box widens to hold it.
+  int labelWidth = 0, valueWidth = 0;
+  for (int r = 1; r <= 6; ++r) {
+    labelWidth = std::max(labelWidth, dc.TextWidth(frame::RTrim(kStatisticsLabels[r - 1])));
+    valueWidth = std::max(valueWidth, dc.TextWidth(values[r - 1]));
+  }
+  const std::int32_t valueX =
+      std::max(Nearest((x1 + x2) * 0.5 + 100) + 10, x1 + 10 + labelWidth + 2 * dc.TextWidth(" "));
+  x2 = std::max(x2, valueX + valueWidth + 10);
   dc.MoveTo(x1, y1);
   dc.LineTo(x2, y1);
   dc.LineTo(x2, y2);
@@ -190,7 +200,7 @@ void DrawStatisticsBox(Charvo1State& s, GraphSurface& g) {
   for (int r = 1; r <= 6; ++r) {
     const std::int32_t y = y1 + 10 + u * (r - 1) + (r > 1 ? 20 : 0);
     dc.TextOut(x1 + 10, y, kStatisticsLabels[r - 1]);
-    dc.TextOut(Nearest((x1 + x2) * 0.5 + 100) + 10, y, values[r - 1]);
+    dc.TextOut(valueX, y, values[r - 1]);
   }
   dc.SelectObject(g.SavedObject);
 }

@@ -9,8 +9,7 @@ namespace charvo1 {
 
 namespace {
 
-// Upper bound of any tick or grid loop: a step count beyond it cannot be drawn legibly anyway.
-constexpr long long kMaxSteps = 10000;
+constexpr long long kMaxSteps = kMaxAxisSteps;
 
 // Steps of interval over [start, end] a loop may take: 0 when the interval is not positive.
 long long StepBound(double start, double end, double interval) {
@@ -19,6 +18,17 @@ long long StepBound(double start, double end, double interval) {
   if (!std::isfinite(n)) return kMaxSteps;
   return std::clamp<long long>(static_cast<long long>(std::floor(n)) + 2, 0, kMaxSteps);
 }
+
+}  // namespace
+
+long long YMajorTickCount(const AxisAttributes& a) {
+  if (!(a.YMajorInterval > 0) || !std::isfinite(a.YMajorInterval)) return 0;
+  const double n = (a.YEnd - a.YStart) / a.YMajorInterval;
+  if (!std::isfinite(n)) return kMaxSteps;
+  return std::clamp<long long>(frame::RoundHalfEven(n) + 1, 0, kMaxSteps);
+}
+
+namespace {
 
 double ScaleOf(double length, double range) {
   if (!(range > 0) || !std::isfinite(range)) return 0;
@@ -176,8 +186,9 @@ void DrawAxes(Charvo1State& s, GraphSurface& g) {
   {
     const int h = MeasureTextHeight(g, g.Fonts[AxisNumberFontSlot]);
     double y = a.YStart;
-    for (long long step = StepBound(a.YStart, a.YEnd, a.YMajorInterval); step > 0 && y + 1 <= a.YEnd + 1;
-         --step) {
+    // As for X, the end test reads y back from 15 significant digits, which admits the rounding of
+    // the accumulated steps at any size of the range; the count bounds the loop as well.
+    for (long long step = YMajorTickCount(a); step > 0 && frame::Val(frame::ShortestText(y)) <= a.YEnd; --step) {
       const int py = Y(y);
       if (a.ShowYMajorGrid) Line(dc, g.AxisLeft, py, g.AxisRight, py);
       Line(dc, Nearest(g.AxisLeft - 100 / tppx), py, g.AxisLeft, py);

@@ -74,6 +74,8 @@ double MeasureTextWidth(Charvo1State& s, GraphSurface& g, const std::string& tex
 int MeasureTextHeight(GraphSurface& g, DcObject font);  // device units
 void ComputePlotLayout(Charvo1State& s, GraphSurface& g);
 void DrawAxes(Charvo1State& s, GraphSurface& g);
+// Y major ticks DrawAxes draws at most: nearest((YEnd - YStart) / YMajorInterval) + 1.
+long long YMajorTickCount(const AxisAttributes& a);
 void limitPlottingInsideAxes(const GraphSurface& g, std::int32_t& x, std::int32_t& y);
 // Lines of each footnote text: at most two, split at CR LF.
 int FootnoteLineBreaks(const std::string& text);

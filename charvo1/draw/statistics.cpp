@@ -4,21 +4,25 @@
 
 namespace charvo1 {
 
-std::array<std::string, 6> StatisticsValues(const Charvo1State& s, bool forPrintedBox) {
-  const StatisticsBox& summary = s.MonteCarlo.StatisticsBoxValues;
-  double max = summary.Maximum, min = summary.Minimum, mean = summary.Mean, var = summary.Variance,
-         sd = summary.StandardDeviation;
+StatisticsBox StatisticsShown(const Charvo1State& s) {
+  StatisticsBox box = s.MonteCarlo.StatisticsBoxValues;
   const int shown = s.Graph.CurveCount;
-  if (forPrintedBox && s.MonteCarlo.MonteCarloTypeLine == "Type: Generated" && shown >= 1 && shown <= kMaxVariants) {
+  if (s.MonteCarlo.MonteCarloTypeLine == "Type: Generated" && shown >= 1 && shown <= kMaxVariants) {
     const MonteCarloVariant& v = s.MonteCarlo.MonteCarloVariantSet.Variants[shown];
-    max = v.Maximum;
-    min = v.Minimum;
-    mean = v.Mean;
-    var = v.Variance;
-    sd = v.StandardDeviation;
+    box.Maximum = v.Maximum;
+    box.Minimum = v.Minimum;
+    box.Mean = v.Mean;
+    box.Variance = v.Variance;
+    box.StandardDeviation = v.StandardDeviation;
   }
-  return {std::string(), FormatGraphNumber(max), FormatGraphNumber(min), FormatGraphNumber(mean),
-          FormatGraphNumber(var), FormatGraphNumber(sd)};
+  box.TermCount = s.MonteCarlo.MonteCarloTermCount;
+  return box;
+}
+
+std::array<std::string, 6> StatisticsValues(const Charvo1State& s) {
+  const StatisticsBox b = StatisticsShown(s);
+  return {std::string(), FormatGraphNumber(b.Maximum), FormatGraphNumber(b.Minimum), FormatGraphNumber(b.Mean),
+          FormatGraphNumber(b.Variance), FormatGraphNumber(b.StandardDeviation)};
 }
 
 }  // namespace charvo1

@@ -11,8 +11,11 @@ namespace charvo1 {
 // Labels of the six statistics lines: heading, maximum, minimum, mean, variance, deviation.
 extern const std::array<const char*, 6> kStatisticsLabels;
 
-// The six value texts (the heading's empty). forPrintedBox: a file of generated samples gives the
-// statistics of the variant shown; otherwise (and always for the list) the summary of the file.
-std::array<std::string, 6> StatisticsValues(const Charvo1State& s, bool forPrintedBox);
+// The statistics of what the bar chart shows: the variant shown (CurveCount) for a file of
+// generated samples, else the summary of the file (its first variant). TermCount is the file's.
+StatisticsBox StatisticsShown(const Charvo1State& s);
+
+// The six value texts of StatisticsShown (the heading's empty), each through FormatGraphNumber.
+std::array<std::string, 6> StatisticsValues(const Charvo1State& s);
 
 }  // namespace charvo1

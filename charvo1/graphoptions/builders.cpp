@@ -32,7 +32,7 @@ using frame::CRLF;
 using frame::Trim;
 
 constexpr int kMaxCurves = 10;
-constexpr int kMaxLevels = 32767;
+constexpr int kMaxLevels = kMaxContourLevels;
 const char* const kSuperscriptThree = "\xC2\xB3";  // character 179 of Windows-1252
 
 std::string Fgn(double v) { return charvo1::FormatGraphNumber(v); }

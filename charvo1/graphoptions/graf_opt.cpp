@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,14 +18,13 @@
 #include <cmath>
 
 #include "charvo1/core/graph_utils.h"
+#include "charvo1/dialogs/dialog_support.h"
+#include "charvo1/dialogs/dialogs.h"
 #include "charvo1/graphoptions/graphoptions.h"
 #include "frame/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 
-#ifdef CHARVO1_HAVE_LEVEL_DIALOGS
-#include "charvo1/dialogs/dialogs.h"
-#endif
 
 namespace charvo1 {
 
@@ -68,8 +68,6 @@ QGroupBox* ValuePanel(QWidget* parent, const char* name, const char* caption, QL
   return panel;
 }
 
-// Plain number text of an edited level: up to 15 significant digits, no leading blank.
-std::string PlainNumber(double v) { return frame::ShortestText(v); }
 
 }  // namespace
 
@@ -78,10 +76,8 @@ GrafOpt::GrafOpt(Charvo1State& state, QWidget* parent) : QDialog(parent), s_(sta
   setWindowTitle("Graph Options");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint & ~Qt::WindowContextHelpButtonHint);
   setStyleSheet("QDialog#Graf_Opt { background: white; }");
-#ifdef CHARVO1_HAVE_LEVEL_DIALOGS
   rangeDialog_ = [](QWidget* p, Charvo1State& s) { return ShowContourRange(p, s); };
   valueDialog_ = [](QWidget* p, Charvo1State& s, std::string& text) { return ShowConcentrationValue(p, s, text); };
-#endif
   Build();
 }
 
@@ -357,7 +353,10 @@ int GrafOpt::Run() {
 
 void GrafOpt::Load() {
   const PlotData& p = s_.Plot;
-  setWindowTitle(Q(p.ModelFamily));
+  // The family line names the dialog; a file that is no plot file must not put control bytes there.
+  QString caption = Q(p.ModelFamily);
+  caption.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter; });
+  setWindowTitle(caption);
   for (QRadioButton* b : Graf_Style_Opt) b->setEnabled(true);
   if (p.DataDimension == 1) Graf_Style_Opt[2]->setEnabled(false);
   for (int i = 0; i < 3; ++i) NPType[size_t(i)]->setEnabled(i < p.DataDimension);
@@ -901,6 +900,13 @@ void GrafOpt::LayoutPointGrid() {
     BT_Grid->SetCols(steadyNormal ? 3 : 4);
   }
   BT_XList_Frame->show();
+  // The number column narrow, the coordinate columns sharing the rest; the heading and six data
+  // rows in view.
+  QHeaderView* columns = BT_Grid->horizontalHeader();
+  columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  for (int c = 1; c < BT_Grid->Cols(); ++c) columns->setSectionResizeMode(c, QHeaderView::Stretch);
+  BT_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  BT_Grid->setFixedHeight(7 * BT_Grid->verticalHeader()->defaultSectionSize() + 2 * BT_Grid->frameWidth());
   Grid_Panel->show();
 }
 
@@ -1010,12 +1016,12 @@ void GrafOpt::LevelEdit(QListWidget* list) {
   QListWidgetItem* item = list->currentItem();
   if (!item) return;
   s_.Graph.ContourLevelValue = frame::Val(S(item->text()));
-  std::string text = PlainNumber(s_.Graph.ContourLevelValue);
+  std::string text = dialogs::PlainNumberText(s_.Graph.ContourLevelValue);
   if (valueDialog_) {
     valueDialog_(this, s_, text);
     s_.Graph.ContourLevelValue = frame::Val(text);
   }
-  item->setText(Q(PlainNumber(s_.Graph.ContourLevelValue)));
+  item->setText(Q(dialogs::PlainNumberText(s_.Graph.ContourLevelValue)));
   item->setSelected(true);
   if (list == CP_concentration_list) CP_Label[6]->setText(item->text());
 }

@@ -251,7 +251,8 @@ bool GraphWindow::Load(const std::string& commandLine) {
   printerOrientation_ = 2;
   SyncMenus();
 
-  if (!FileIsPresent(state_.Plot.PlotFileArgument)) {
+  // A file to open, not only a name the file test matches (wildcards match but open nothing).
+  if (ExistingFilePath(state_.Plot.PlotFileArgument).empty()) {
     frame::SetMousePointer(frame::MousePointer::Default);
     platform::MsgBox("File : " + frame::UCase(frame::Trim(state_.Plot.PlotFileArgument)) + " not found." +
                          frame::CR + frame::CR + "Unable to plot the results.",
@@ -298,7 +299,8 @@ void GraphWindow::ComputeWindowFrame() {
 void GraphWindow::RedrawGraph() {
   GraphModel& m = state_.Graph;
   const bool onWindow = surface_.DrawDC == &screenDC_;
-  const double outerHeight = (canvas_->height() + statusBar()->height()) * ScreenTwipsPerPixel() + 690;
+  // The window's outer height as the window system has it (frame, caption and menu included).
+  const double outerHeight = frameGeometry().height() * ScreenTwipsPerPixel();
   if (outerHeight > 700 && m.GraphType != 0 && started_) {
     if (onWindow) {
       ResizeImage();
@@ -382,12 +384,10 @@ void GraphWindow::OptionsCommand(int index) {
     case 15: {
       const int changed = charvo1::ShowVariantChooser(this, state_, false);
       const bool chosen = changed != 0 || m.GraphOptionsChanged;
-      // With the statistics shown the chooser wrote the chosen variant's lines for the list.
-      if (chosen && m.BarOptions.ShowStatistics && !m.MonteList.empty()) {
-        monteList_->clear();
-        for (const std::string& line : m.MonteList) monteList_->addItem(QString::fromStdString(line));
+      if (chosen) {
+        FillMonteCarloList();  // the statistics of the variant now shown
+        RedrawGraph();
       }
-      if (chosen) RedrawGraph();
       break;
     }
     default:
@@ -532,11 +532,8 @@ void GraphWindow::EditClickedElement() {
 
 // ---- the reader's host
 
-int GraphWindow::ReportError(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  const std::string plain = "run-time error " + std::to_string(error.number());
-  if (error.what() != plain) record.Description = error.what();
-  return frame::ReportError(record);
+int GraphWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
+  return frame::ReportError(ReaderErrorRecord(error), fileName);
 }
 
 void GraphWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {

@@ -78,7 +78,7 @@ class GraphWindow : public QMainWindow, public ReaderHost {
   void ChangeStatisticsFont();
 
   // ReaderHost
-  int ReportError(const frame::RuntimeError& error) override;
+  int ReportError(const frame::RuntimeError& error, const std::string& fileName) override;
   void ShowMessage(const std::string& prompt, int style, const std::string& title) override;
   void BuildHistograms(Charvo1State& state) override;
   void SaveRawFrequencies(Charvo1State& state) override;

@@ -1,4 +1,5 @@
 // The Monte Carlo statistics list of the graph window.
+#include <QFontMetricsF>
 #include <QListWidget>
 
 #include "charvo1/common/graph_fonts.h"
@@ -20,9 +21,14 @@ void GraphWindow::FillMonteCarloList() {
   listFont.setPixelSize(std::max(1, std::abs(surface_.LogFonts[StatisticsFontSlot].Height)));
   monteList_->setFont(listFont);
 
-  const std::array<std::string, 6> values = StatisticsValues(state_, false);
+  const std::array<std::string, 6> values = StatisticsValues(state_);
+  // Padding is counted in the metrics of the font that draws the list, so the values line up on screen.
+  // Whole-number widths in twips, as the device font's would be.
+  const QFontMetricsF metrics(listFont);
+  const double twips = ScreenTwipsPerPixel();
   auto width = [&](const std::string& text) {
-    return static_cast<double>(frame::RoundHalfEven(MeasureTextWidth(state_, surface_, text, font)));
+    return static_cast<double>(
+        frame::RoundHalfEven(metrics.horizontalAdvance(QString::fromStdString(text)) * twips));
   };
   const double w6 = width(kStatisticsLabels[5]);
   const double blank = std::max(1.0, width(" "));
@@ -44,6 +50,10 @@ void GraphWindow::FillMonteCarloList() {
   const int rowsHeight = 6 * std::max(1, monteList_->sizeHintForRow(0)) + 2 * monteList_->frameWidth();
   const int rowsWidth = monteList_->sizeHintForColumn(0) + 2 * monteList_->frameWidth() + 4;
   monteList_->resize(std::max(Nearest(widthTwips / tpp), rowsWidth), std::max(Nearest(heightTwips / tpp), rowsHeight));
+  // A list grown by a larger font stays inside the window (its place is otherwise kept).
+  const QWidget* area = monteList_->parentWidget();
+  if (area && monteList_->x() + monteList_->width() > area->width())
+    monteList_->move(std::max(0, area->width() - monteList_->width()), monteList_->y());
 }
 
 void GraphWindow::PlaceMonteCarloList() {

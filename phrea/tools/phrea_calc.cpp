@@ -10,7 +10,9 @@
 
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
+#include "frame/preferences.h"
 #include "frame/state.h"
+#include "frame/utilities.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
 #include "phrea/core/drivers/calculation.h"
@@ -54,6 +56,9 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
   // The section, the per-kind transfers into the saved sets and the drivers' sample lookup.
   montecarlo::InstallMonteCarloSupport(state);
   state.GaussLegendrePath = platform::ProgramFolder() + "/glq.pts";
+  // The suite preferences (the calculation's Threads=) when the suite has them.
+  frame::App().SuiteFolder = platform::SuiteFolderOf(platform::ProgramFolder());
+  if (frame::FileExists(frame::IniFilePath())) frame::ReadIniFile(frame::IniFilePath());
   size_t line = 0;
   try {
     ReadDataFile(state, dataFile, &line);

@@ -126,6 +126,19 @@ TEST(ReadPlotFile, ModelLineOfAChainChemicalIsKeptWhole) {
   EXPECT_EQ("One Dimensional - Chemical Toluene", r.state.Plot.ModelKind);
 }
 
+TEST(ReadPlotFile, CountTextThatIsNoNumberReadsAsZero) {
+  Read r(GroundWater1D("Number of X Terms: abc\nNumber of Time Terms: 1\n", "Time:, 1\n"));
+  EXPECT_EQ(0, r.state.Plot.XTermCount);
+  EXPECT_EQ(1, r.state.Plot.TimeTermCount);
+}
+
+TEST(ReadPlotFile, FaultsNameThePlotFile) {
+  Read r(GroundWater1D("Number of X Terms: 3\nNumber of Time Terms: 2\n", "Time:, 1, 2\n"));
+  ASSERT_EQ(1u, r.host.Events.size());
+  EXPECT_NE(std::string::npos, r.host.Events[0].find("box \"Improper File Name\" \"CHARVO1_READER_TEST_"))
+      << r.host.Events[0];
+}
+
 TEST(ReadPlotFile, MissingFileIsReported) {
   Charvo1State state;
   state.Plot.PlotFileArgument = "/nonexistent/charvo1/none.plt";
@@ -215,6 +228,14 @@ TEST(ReadPlotFile, DamagedFilesOfEveryFamily) {
       {"generated block without values line",
        "Monte Carlo\nType: Generated\nTotal variants: 1\nNumber of Monte Carlo Iterations: 1\nVariant: K\nMinimum: 1\n", 62,
        0},
+      {"negative X count", GroundWater1D("Number of X Terms: -3\nNumber of Time Terms: 1\n", "Time:, 1\n 0, 1\n"), 62, 0},
+      {"negative time count", GroundWater1D("Number of X Terms: 1\nNumber of Time Terms: -1\n", "Time:, 1\n 0, 1\n"), 62, 0},
+      {"negative gaussian count",
+       "Gaussian Air Model\nNum of X terms:  1\nNum of Y terms:  -2\nNum of Z terms:  1\nNum of Time terms:  2\n", 62,
+       0},
+      {"negative Monte Carlo term count", "Monte Carlo\nType: Concentrations\nNumber of Terms: -4\nD\n\n 1\n", 62, 0},
+      {"negative variant count",
+       "Monte Carlo\nType: Generated\nTotal variants: -1\nNumber of Monte Carlo Iterations: 1\nVariant: K\n", 62, 0},
       {"emission text for a value",
        "Monte Carlo\nType: Emissions\nNumber of Terms: 2\nD\nChemical Name: C\nP: 1\n\n 5\n many\n", 13, 5},
   };

@@ -1,6 +1,7 @@
 // Axis Attributes: the checks of OK, what it stores and when it reports a change.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "charvo1/dialogs/AxisForm.h"
 #include "charvo1/dialogs/dialogs.h"
@@ -74,6 +75,13 @@ TEST_F(AxisTest, RefusedInputsStoreNothingAndKeepTheDialogOpen) {
       {"X Axis", 100, "5", "5", "1", "0", "The interval value of Major Gridline must be less than the Axis Length. ", range},
       {"Y Axis", 400, "0", "1", "2", "0.5", "The interval value of Major Gridline must be less than the Axis Length. ", range},
       {"Y Axis", 400, "0.1", "1", "0.5", "0.1", "Value of Y-Axis Starting Point must be less or equal to 0", "Improper Axis Starting Point"},
+      // Numbers beyond a Double are not plotted.
+      {"Y Axis", 100, "0", "1e400", "0.2", "0.04", "The axis values must be numbers within the range of a Double. ", range},
+      {"X Axis", 100, "-1e400", "1e400", "0.2", "0.04", "The axis values must be numbers within the range of a Double. ", range},
+      {"X Axis", 100, "0", "1", "1e400", "0.04", "The axis values must be numbers within the range of a Double. ", range},
+      // More gridlines than an axis can carry.
+      {"X Axis", 100, "0", "1000000", "0.001", "0.0001", "The interval value of Major Gridline gives more than 10000 gridlines on the Axis Length. ", range},
+      {"Y Axis", 100, "0", "1", "0.1", "1e-5", "The interval value of Minor Gridline gives more than 10000 gridlines on the Axis Length. ", range},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.axis) + " " + c.text);
@@ -81,6 +89,7 @@ TEST_F(AxisTest, RefusedInputsStoreNothingAndKeepTheDialogOpen) {
     const AxisAttributes before = state.Graph.Axis;
     Open(c.axis);
     Type(c.start, c.end, c.major, c.minor);
+    form->ShowMinorTicks->setChecked(true);
     messages.Answer(platform::vbOK);
     form->OkClick();
     ASSERT_EQ(messages.Boxes().size(), 1u);
@@ -93,6 +102,9 @@ TEST_F(AxisTest, RefusedInputsStoreNothingAndKeepTheDialogOpen) {
     EXPECT_EQ(state.Graph.Axis.XStart, before.XStart);
     EXPECT_EQ(state.Graph.Axis.YStart, before.YStart);
     EXPECT_EQ(state.Graph.Axis.YMajorInterval, before.YMajorInterval);
+    EXPECT_EQ(state.Graph.Axis.XEnd, before.XEnd);
+    EXPECT_EQ(state.Graph.Axis.YEnd, before.YEnd);
+    EXPECT_EQ(form->AxisEnd->text(), c.end);  // the text stays as typed
     messages.Clear();
   }
 }
@@ -142,6 +154,52 @@ TEST_F(AxisTest, ChangesAreReportedOnlyWhenTheyShow) {
   Open("X Axis");
   form->OkClick();
   EXPECT_FALSE(state.Graph.AxisAttributesChanged);  // nothing changed
+
+  // Non-round ranges show rounded ("0.123", "1.23e+4"): OK untouched keeps every value to the bit.
+  struct Range {
+    const char* axis;
+    double start, end, major, minor;
+  };
+  for (const Range r : {Range{"Y Axis", 0, 0.123456789, 0.0246913578, 0.00493827156},
+                        Range{"X Axis", 0, 12345.678, 2469.1356, 493.82712},
+                        Range{"Y Axis", -0.0123456789, 0.987654321, 0.3333333333, 0.1111111111}}) {
+    SCOPED_TRACE(std::string(r.axis) + " " + std::to_string(r.end));
+    const bool x = std::string(r.axis) == "X Axis";
+    AxisAttributes& a = state.Graph.Axis;
+    (x ? a.XStart : a.YStart) = r.start;
+    (x ? a.XEnd : a.YEnd) = r.end;
+    (x ? a.XMajorInterval : a.YMajorInterval) = r.major;
+    (x ? a.XMinorInterval : a.YMinorInterval) = r.minor;
+    (x ? a.ShowXMinorTicks : a.ShowYMinorTicks) = true;
+    const AxisAttributes before = a;
+    Open(r.axis);
+    EXPECT_NE(form->AxisEnd->text().toDouble(), r.end);  // the box shows fewer digits
+    form->OkClick();
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_FALSE(state.Graph.AxisAttributesChanged);
+    EXPECT_EQ(before.XStart, a.XStart);
+    EXPECT_EQ(before.XEnd, a.XEnd);
+    EXPECT_EQ(before.XMajorInterval, a.XMajorInterval);
+    EXPECT_EQ(before.XMinorInterval, a.XMinorInterval);
+    EXPECT_EQ(before.YStart, a.YStart);
+    EXPECT_EQ(before.YEnd, a.YEnd);
+    EXPECT_EQ(before.YMajorInterval, a.YMajorInterval);
+    EXPECT_EQ(before.YMinorInterval, a.YMinorInterval);
+
+    // Only an edited box is read: the others keep their full values.
+    Open(r.axis);
+    form->AxisStart->setText("-1");
+    form->OkClick();
+    EXPECT_TRUE(state.Graph.AxisAttributesChanged);
+    EXPECT_EQ(x ? a.XStart : a.YStart, -1);
+    EXPECT_EQ(x ? a.XEnd : a.YEnd, r.end);
+    EXPECT_EQ(x ? a.XMajorInterval : a.YMajorInterval, r.major);
+    EXPECT_EQ(x ? a.XMinorInterval : a.YMinorInterval, r.minor);
+  }
+  state.Graph.Axis = AxisAttributes{};
+  state.Graph.Axis.XEnd = 100;
+  state.Graph.Axis.XMajorInterval = 10;
+  state.Graph.Axis.XMinorInterval = 2;
 
   state.Graph.Axis.ShowXMinorTicks = false;
   Open("X Axis");

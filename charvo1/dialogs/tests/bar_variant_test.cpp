@@ -244,11 +244,20 @@ TEST_F(VariantTest, WhileLoadingTheDialogCannotBeLeftWithoutAChoice) {
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->Cancel->isEnabled());
     d->variantLB->setCurrentRow(1);
-    d->close();  // the close box
+    d->close();  // the close box takes the selected line, as OK does
   });
   EXPECT_EQ(ShowVariantChooser(&window, state, true), -1);
-  EXPECT_EQ(state.Graph.CurveCount, 1);
-  EXPECT_EQ(state.Graph.Texts.Title, "Porosity");
+  EXPECT_EQ(state.Graph.CurveCount, 2);
+  EXPECT_EQ(state.Graph.Texts.Title, "Velocity");
+  WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<mcoptForm*>(w);
+    ASSERT_TRUE(d);
+    d->variantLB->setCurrentRow(2);
+    QTest::keyClick(d, Qt::Key_Escape);  // so does Esc
+  });
+  EXPECT_EQ(ShowVariantChooser(&window, state, true), -1);
+  EXPECT_EQ(state.Graph.CurveCount, 3);
+  state.Graph.CurveCount = 1;
 
   // From the menu Cancel works, and the close box is Cancel; the list keeps its selection.
   WhenModal([](QWidget* w) {

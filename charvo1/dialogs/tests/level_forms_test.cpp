@@ -43,7 +43,9 @@ TEST_F(LevelFormsTest, RangesAreCheckedByQuestion) {
   };
   const Case cases[] = {{"10", "0", "2", true},   {"10", "0", "3", true},   {"10", "0", "10", true},
                         {"10", "0", "15", false}, {"10", "10", "1", false}, {"10", "0", "20", false},
-                        {"5", "8", "1", false},   {"10", "0", "0", true}};
+                        {"5", "8", "1", false},   {"10", "0", "0", false},  {"1", "0", "-0.1", false},
+                        {"1", "0", "1e-9", false}, {"1", "0", "3.0518e-5", true},  // 32767 levels
+                        {"1", "0", "3.05e-5", false}, {"1e400", "0", "1", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.maximum) + " " + c.minimum + " " + c.interval);
     for (int answer : {platform::vbYes, platform::vbNo}) {

@@ -5,6 +5,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "charvo1/core/plot_dump.h"
 #include "charvo1/dialogs/FootnoteForm.h"
 #include "charvo1/dialogs/TextForms.h"
 #include "charvo1/dialogs/dialogs.h"
@@ -150,6 +157,27 @@ TEST_F(TextFormsTest, FileInformationListsHeaderTextsUpToTheFirstUnwritten) {
   EXPECT_EQ(form.MiscItems->itemText(0), "Aquifer: sand");
   EXPECT_EQ(form.MiscItems->currentText(), "Miscellaneous File Information");
   EXPECT_TRUE(form.InfoText->text().contains("\\F, \\T, or \\D"));
+}
+
+TEST_F(TextFormsTest, AWrittenEmptyHeaderValueDoesNotHideTheLaterLines) {
+  std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/charvo1/core/tests/fixtures/gw_1d.plt", std::ios::binary);
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  std::string text = whole.str();
+  const std::string aquifer = "Aquifer: Infinite Aquifer";
+  text.replace(text.find(aquifer), aquifer.size(), "Aquifer: ");
+  const std::string path = ::testing::TempDir() + "charvo1_empty_aquifer_" + std::to_string(::getpid()) + ".plt";
+  std::ofstream(path, std::ios::binary) << text;
+  state.Plot.PlotFileArgument = path;
+  RecordingHost host;
+  ReadPlotFile(state, host);
+  std::remove(path.c_str());
+  ASSERT_TRUE(host.Events.empty());
+  FootnoteForm form(state);
+  ASSERT_EQ(form.MiscItems->count(), 5);
+  EXPECT_EQ(form.MiscItems->itemText(0), "");  // the aquifer, written empty
+  EXPECT_EQ(form.MiscItems->itemText(1), "Continuous Source");
+  EXPECT_EQ(form.MiscItems->itemText(4), "Data File Name: C:\\data\\site1.one");
 }
 
 TEST_F(TextFormsTest, ShowFunctionsReturnTheChangeFlag) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/draw/painters.h"
@@ -49,13 +50,112 @@ struct Scene {
   }
 };
 
+// Texts written at one height (X numbers) or left of the Y axis (Y numbers).
+std::vector<RecordingDC::Text> TextsWhere(const RecordingDC& dc, const std::function<bool(const RecordingDC::Text&)>& pick) {
+  std::vector<RecordingDC::Text> out;
+  for (const RecordingDC::Text& t : dc.texts)
+    if (t.escapement == 0 && pick(t)) out.push_back(t);
+  return out;
+}
+
 TEST(AxesTest, LastXNumberIsWrittenDespiteAccumulatedSteps) {
   Scene scene;
   scene.Axes();
-  const std::vector<std::string> numbers = scene.Numbers();
-  const std::vector<std::string> x(numbers.begin(), numbers.begin() + 11);
-  EXPECT_EQ(x.front(), "0");
-  EXPECT_EQ(x.back(), "1");
+  const int numberRow = Nearest(scene.g.AxisBottom + 150 / 15.0);
+  const auto x = TextsWhere(scene.dc, [&](const RecordingDC::Text& t) { return t.y == numberRow; });
+  ASSERT_EQ(x.size(), 11u);  // 0, 0.1 ... 1 and no twelfth
+  EXPECT_EQ(x.front().text, "0");
+  EXPECT_EQ(x.back().text, "1");
+}
+
+// The breakthrough page at 15 twips per unit on an 18000 x 12000-twip frame from (375, 322), glyphs 6
+// units wide and 12 high. By hand from the layout formulas: PlotLeft = 375 + 0.3 x 1440 + 1.25 x 4 x 12
+// + 1.25 x width("0.6") 270 = 1204.5; PlotTop = 322 + 720 + 1.25 x 12 x 15 = 1267; XScale = (17625 -
+// 2 x 1204.5) / 1 = 15216; the reserve below is 1440 / 15 x 1.25 + 1.25 x 12 x (title, X label,
+// numbers, two footnote breaks) = 195 units, so YScale = (11678 - 2925 - 1440) / 0.6 = 12188.33.
+TEST(AxesTest, BreakthroughPageGeometry) {
+  Scene scene;
+  scene.g.FrameRight = 18000;
+  scene.g.FrameBottom = 12000;
+  AxisAttributes& a = scene.s.Graph.Axis;
+  a.XMajorInterval = 0.2;
+  a.YEnd = 0.6;
+  a.YMajorInterval = 0.2;
+  scene.s.Graph.Texts.LeftFootnote = "one\r\ntwo\r\nthree";
+  scene.s.Graph.Texts.XAxisLabel = "Time";
+  scene.s.Graph.Texts.YAxisLabel = "Conc";
+  scene.Axes();
+  const GraphModel& m = scene.s.Graph;
+  const GraphSurface& g = scene.g;
+  EXPECT_DOUBLE_EQ(m.PlotLeft, 1204.5);
+  EXPECT_DOUBLE_EQ(m.PlotTop, 1267);
+  EXPECT_NEAR(m.XScale, 15216, 1e-9);
+  EXPECT_NEAR(m.YScale, 7313 / 0.6, 1e-9);
+  EXPECT_EQ(std::vector<int>({g.AxisLeft, g.AxisTop, g.AxisRight, g.AxisBottom}), std::vector<int>({99, 84, 1113, 572}));
+
+  // X ticks at 99 + x 15216 / 15, 100 twips (7 units) down; numbers 10 units under the axis, centred.
+  std::vector<std::pair<int, int>> xTicks;
+  for (const RecordingDC::Segment& l : scene.dc.segments)
+    if (l.y1 == 572 && l.y2 == 579 && l.x1 == l.x2) xTicks.push_back({l.x1, l.x2});
+  EXPECT_EQ(xTicks, (std::vector<std::pair<int, int>>{{99, 99}, {302, 302}, {505, 505}, {708, 708}, {911, 911}, {1113, 1113}}));
+  const auto xNumbers = TextsWhere(scene.dc, [](const RecordingDC::Text& t) { return t.y == 582; });
+  ASSERT_EQ(xNumbers.size(), 6u);
+  EXPECT_EQ(xNumbers[0].text, "0");
+  EXPECT_EQ(xNumbers[0].x, 96);    // 99 - 3
+  EXPECT_EQ(xNumbers[1].text, "0.2");
+  EXPECT_EQ(xNumbers[1].x, 293);   // 302 - 9
+  EXPECT_EQ(xNumbers[5].x, 1110);  // "1"
+
+  // Y ticks at 572 - y 12188.33 / 15 from x 92 to the axis; numbers (150 twips + width) left of it.
+  std::vector<int> yTicks;
+  for (const RecordingDC::Segment& l : scene.dc.segments)
+    if (l.x1 == 92 && l.x2 == 99 && l.y1 == l.y2) yTicks.push_back(l.y1);
+  EXPECT_EQ(yTicks, (std::vector<int>{572, 409, 247, 84}));
+  const auto yNumbers = TextsWhere(scene.dc, [](const RecordingDC::Text& t) { return t.x < 92 && t.y < 582; });
+  ASSERT_EQ(yNumbers.size(), 4u);
+  EXPECT_EQ(std::make_pair(yNumbers[0].x, yNumbers[0].y), std::make_pair(83, 566));  // "0"
+  EXPECT_EQ(std::make_pair(yNumbers[3].x, yNumbers[3].y), std::make_pair(71, 78));   // "0.6"
+  EXPECT_EQ(yNumbers[3].text, "0.6");
+
+  // The X label centred 250 twips + a text height under the axis; the Y label upwards, centred.
+  const auto xLabel = TextsWhere(scene.dc, [](const RecordingDC::Text& t) { return t.text == "Time"; });
+  ASSERT_EQ(xLabel.size(), 1u);
+  EXPECT_EQ(std::make_pair(xLabel[0].x, xLabel[0].y), std::make_pair(594, 601));
+  const RecordingDC::Text* yLabel = nullptr;
+  for (const RecordingDC::Text& t : scene.dc.texts)
+    if (t.text == "Conc") yLabel = &t;
+  ASSERT_NE(yLabel, nullptr);
+  EXPECT_EQ(yLabel->escapement, 900);
+  EXPECT_EQ(std::make_pair(yLabel->x, yLabel->y), std::make_pair(43, 340));
+}
+
+TEST(AxesTest, TinyYRangesKeepTheirTicksInsideTheAxes) {
+  struct Case {
+    double yEnd, major;
+    size_t numbers;
+  };
+  for (const Case c : {Case{1e-20, 2e-21, 6}, Case{3e-17, 1e-17, 4}, Case{1e-300, 2.5e-301, 5}, Case{0.6, 0.2, 4},
+                       Case{1, 0.35, 3}, Case{1, 0.3, 4}, Case{37.4, 3.74, 11}, Case{41.14, 4.114, 11}}) {
+    SCOPED_TRACE(c.yEnd);
+    Scene scene;
+    AxisAttributes& a = scene.s.Graph.Axis;
+    a.XMajorInterval = 0.2;
+    a.YEnd = c.yEnd;
+    a.YMajorInterval = c.major;
+    a.YMinorInterval = c.major / 5;
+    scene.Axes();
+    const GraphSurface& g = scene.g;
+    const int tickLeft = Nearest(g.AxisLeft - 100 / 15.0);
+    std::vector<int> ticks;
+    for (const RecordingDC::Segment& l : scene.dc.segments)
+      if (l.x1 == tickLeft && l.x2 == g.AxisLeft && l.y1 == l.y2) ticks.push_back(l.y1);
+    EXPECT_EQ(ticks.size(), c.numbers);
+    for (int y : ticks) EXPECT_GE(y, g.AxisTop);
+    const auto numbers = TextsWhere(scene.dc, [&](const RecordingDC::Text& t) { return t.x < tickLeft; });
+    EXPECT_EQ(numbers.size(), c.numbers);
+    EXPECT_LE(static_cast<long long>(numbers.size()), YMajorTickCount(a));
+    for (const auto& t : numbers) EXPECT_GE(t.y + 6, g.AxisTop) << t.text;  // a number centred on its tick
+  }
 }
 
 TEST(AxesTest, ZeroLineOfASymmetricYAxisPrintsAsZero) {
@@ -110,6 +210,15 @@ TEST(AxesTest, DegenerateRangesAndIntervalsDrawAFrameAndReturn) {
     PaintGraph(scene.s, scene.g);
     EXPECT_GE(scene.dc.lines, 4) << c.name;        // the frame at least
     EXPECT_LT(scene.dc.calls, 1000000) << c.name;  // every loop bounded
+    // Y numbers: at most nearest(range / step) + 1, none above the axes.
+    const GraphSurface& g = scene.g;
+    const auto yNumbers = TextsWhere(scene.dc, [&](const RecordingDC::Text& t) {
+      return t.x < g.AxisLeft - 7 && t.y < g.AxisBottom + 6 && t.text != scene.s.Graph.Texts.YAxisLabel;
+    });
+    EXPECT_LE(static_cast<long long>(yNumbers.size()), YMajorTickCount(a)) << c.name;
+    for (const auto& t : yNumbers) EXPECT_GE(t.y + 6, g.AxisTop) << c.name << " " << t.text;
+    for (const RecordingDC::Segment& l : scene.dc.segments)
+      if (l.x2 == g.AxisLeft && l.y1 == l.y2) EXPECT_GE(l.y1, g.AxisTop) << c.name;
   }
 }
 

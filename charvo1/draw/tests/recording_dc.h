@@ -24,7 +24,11 @@ class RecordingDC : public GraphDC {
     DcLogFont font;
     int penWidth = 0;
   };
+  struct Segment {
+    int x1, y1, x2, y2;
+  };
   std::vector<Text> texts;
+  std::vector<Segment> segments;  // every LineTo from the current point
   std::vector<DcLogBrush> rectangleBrushes;
   long long lines = 0;
   long long calls = 0;
@@ -43,10 +47,15 @@ class RecordingDC : public GraphDC {
     return old;
   }
   bool DeleteObject(DcObject o) override { return objects.erase(o) > 0; }
-  void MoveTo(int, int) override { ++calls; }
-  void LineTo(int, int) override {
+  void MoveTo(int x, int y) override {
+    ++calls;
+    at_ = {x, y};
+  }
+  void LineTo(int x, int y) override {
     ++calls;
     ++lines;
+    segments.push_back({at_.x, at_.y, x, y});
+    at_ = {x, y};
   }
   void Ellipse(int, int, int, int) override { ++calls; }
   void Polygon(const std::vector<DcPoint>&) override { ++calls; }
@@ -76,6 +85,7 @@ class RecordingDC : public GraphDC {
     return next_++;
   }
   DcObject next_ = 1;
+  DcPoint at_;
   DcObject selected_[3] = {0, 0, 0};
 };
 

@@ -270,9 +270,14 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
         st.Graph.ContourLevelsAccepted = 1;
         return 1;
       },
-      [](QWidget*, Charvo1State&, std::string& text) {
-        EXPECT_EQ("180", text);
-        text = "175.50";
+      [edits = 0](QWidget*, Charvo1State&, std::string& text) mutable {
+        if (++edits == 1) {
+          EXPECT_EQ("180", text);
+          text = "175.50";
+        } else {
+          EXPECT_EQ("220", text);
+          text = ".004";
+        }
         return 1;
       });
   ScriptedMessages boxes;
@@ -286,6 +291,9 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
     emit levels->itemDoubleClicked(levels->item(1));
     EXPECT_EQ("175.5", levels->item(1)->text().toStdString());
     EXPECT_EQ(5, levels->selectedItems().size());
+    levels->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    emit levels->itemDoubleClicked(levels->item(2));
+    EXPECT_EQ("0.004", levels->item(2)->text().toStdString());  // as the Concentration box shows it
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(Find<QWidget>(d, "cp_Concentration_Frame"), &enter);
     EXPECT_EQ("Click the data items to select/deselect concentrations for contour",
@@ -295,6 +303,7 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
   EXPECT_EQ(-1, result);
   ASSERT_EQ(5, s.Graph.CurveCount);
   EXPECT_EQ(175.5, s.Selection.ContourLevels[2]);
+  EXPECT_EQ(0.004, s.Selection.ContourLevels[3]);
   EXPECT_EQ("175.5", s.Graph.CurveAttributes[2].LegendText);
 }
 
@@ -310,6 +319,46 @@ TEST(GraphOptionsDialog, SurfaceWaterWithNothingToChooseBuildsAtOnce) {
   EXPECT_EQ(1, s.Graph.CurveCount);
   EXPECT_EQ("0", s.Graph.CurveAttributes[1].LegendText);
   EXPECT_EQ(s.Plot.Concentrations(1, 1, 1, 3), s.Series.BreakthroughCurveValues(1, 3));
+}
+
+TEST(GraphOptionsDialog, AFileThatIsNoPlotFileGivesAPrintableCaption) {
+  Charvo1State s;
+  s.Plot.ModelFamily = std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x1b[0m", 13) + std::string(27, ' ');
+  QWidget parent;
+  Show(parent, s, [](QWidget* d) {
+    const QString caption = d->windowTitle();
+    for (QChar c : caption) EXPECT_NE(QChar::Other_Control, c.category()) << caption.toStdString();
+    EXPECT_TRUE(caption.startsWith("ELF")) << caption.toStdString();
+    d->close();
+  });
+}
+
+TEST(GraphOptionsDialog, PointGridShowsSixRowsAndFollowsTheRowBeingFilled) {
+  Charvo1State s;
+  Load(s, "gw_2d_grid.plt");
+  QWidget parent;
+  Show(parent, s, [](QWidget* d) {
+    Click(d, "Graf_Style_Opt(0)");
+    TypeCount(d, "10");
+    Find<QCheckBox>(d, "ScrollCheck")->setChecked(true);  // each click fills the next row
+    auto* grid = Find<platform::FlexGrid>(d, "BT_Grid");
+    const char* xs[] = {" 10", " 20", " 30"};
+    for (int k = 0; k < 9; ++k) ClickItem(d, "BT_X_List", xs[k % 3]);
+    ASSERT_EQ(" 30", Cell(d, 9, 1));
+    QApplication::processEvents();
+    std::vector<int> shown;
+    for (int r = 1; r < grid->Rows(); ++r)
+      if (grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(r, 1)))) shown.push_back(r);
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_LE(shown.front(), 4);
+    EXPECT_GE(shown.back(), 9);  // the row just filled is in view
+    // The coordinate columns fill the grid's width; the number column is the narrowest.
+    int used = 0;
+    for (int c = 0; c < grid->Cols(); ++c) used += grid->columnWidth(c);
+    EXPECT_GE(used, grid->viewport()->width() - 2);
+    EXPECT_LT(grid->columnWidth(0), grid->columnWidth(1));
+    Click(d, "Cancel");
+  });
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "charvo1/core/series.h"
+#include "frame/basic.h"
+#include "frame/error_reporter.h"
 #include "charvo1/dialogs/mcoptForm.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
@@ -89,6 +93,31 @@ class GraphWindowTest : public ::testing::Test {
     return n;
   }
 
+  // The value of each line of the statistics list (the text after its label).
+  std::vector<std::string> ListValues() const {
+    std::vector<std::string> values;
+    QListWidget* list = window_.MonteList();
+    for (int i = 0; i < list->count(); ++i) {
+      const std::string line = list->item(i)->text().toStdString();
+      const size_t gap = line.rfind("  ");
+      values.push_back(i == 0 || gap == std::string::npos ? "" : line.substr(gap + 2));
+    }
+    return values;
+  }
+  // The values of lines 2 to 5 start within half a blank of line 6's value, in the list's own font.
+  void ExpectValuesInOneColumn() const {
+    QListWidget* list = window_.MonteList();
+    const QFontMetricsF metrics(list->font());
+    ASSERT_EQ(list->count(), 6);
+    auto valueStart = [&](int i) {
+      const QString line = list->item(i)->text();
+      return metrics.horizontalAdvance(line.left(line.lastIndexOf("  ") + 2));
+    };
+    for (int i = 1; i < 5; ++i)
+      EXPECT_NEAR(valueStart(i), valueStart(5), metrics.horizontalAdvance(' ') / 2 + 0.5)
+          << list->item(i)->text().toStdString() << " in " << list->font().toString().toStdString();
+  }
+
   fs::path dir_;
   GraphWindow window_;
 };
@@ -164,11 +193,37 @@ TEST_F(GraphWindowTest, VariantChosenFromTheMenuShowsItsStatisticsInTheList) {
   });
   window_.OptionsCommand(15);
   EXPECT_EQ(g.CurveCount, 3);
-  QListWidget* list = window_.MonteList();
-  ASSERT_EQ(list->count(), 6);
-  EXPECT_EQ(list->item(1)->text().toStdString(), "Minimum            10");
-  EXPECT_EQ(list->item(5)->text().toStdString(), "Standard Deviation 20");
-  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(ListValues(), (std::vector<std::string>{"", "60", "10", "30", "400", "20"}));
+  EXPECT_TRUE(window_.MonteList()->isVisible());
+}
+
+// Variant 3 chosen while the statistics are off, then shown from Bar Properties and a font change:
+// every fill of the list shows variant 3, in one column.
+TEST_F(GraphWindowTest, StatisticsListFollowsTheVariantShownThroughToggleAndFontChange) {
+  platform::testing::WhenModal([](QWidget* w) { qobject_cast<mcoptForm*>(w)->Ok->click(); });
+  window_.Start(CoreFixture("mc_generated_3.plt"));
+  GraphModel& g = window_.State().Graph;
+  ASSERT_FALSE(g.BarOptions.ShowStatistics);
+  EXPECT_EQ(ListValues(), (std::vector<std::string>{"", "0.4", "0.2", "0.3", "0.0025", "0.05"}));
+  platform::testing::WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<mcoptForm*>(w);
+    d->variantLB->setCurrentRow(2);
+    d->Ok->click();
+  });
+  window_.OptionsCommand(15);
+  ASSERT_EQ(g.CurveCount, 3);
+  const std::vector<std::string> variant3{"", "60", "10", "30", "400", "20"};
+  g.BarOptions.ShowStatistics = true;  // Bar Properties: Show Statistics, OK
+  window_.RedrawGraph();
+  EXPECT_TRUE(window_.MonteList()->isVisible());
+  EXPECT_EQ(ListValues(), variant3);
+  ExpectValuesInOneColumn();
+
+  ScriptedDialogs dialogs;
+  dialogs.ChooseFontAnswer(QFont("DejaVu Serif", 14, QFont::Bold));
+  window_.OptionsCommand(8);
+  EXPECT_EQ(ListValues(), variant3);
+  ExpectValuesInOneColumn();
 }
 
 TEST_F(GraphWindowTest, PlotTypeCommandRebuildsTheBarsAndLabelsTheAxis) {
@@ -210,6 +265,87 @@ TEST_F(GraphWindowTest, MissingPlotFileLeavesAnEmptyWindow) {
   EXPECT_EQ(window_.State().Graph.GraphType, 0);
   window_.RedrawGraph();
   EXPECT_EQ(NonWhitePixels(), 0);
+}
+
+TEST_F(GraphWindowTest, NamesWithBracketsBackslashesOrBlanksOpenAndWildcardsDoNot) {
+  for (const char* name : {"run[1].plt", "back\\slash.plt"}) {
+    const fs::path copy = dir_ / name;
+    fs::copy_file(CoreFixture("gw_1d.plt"), copy);
+    for (const std::string& path : {copy.string(), copy.string() + " ", "  " + copy.string()}) {
+      SCOPED_TRACE("[" + path + "]");
+      GraphWindow window;
+      ScriptedMessages messages;
+      ASSERT_TRUE(window.Load(path));
+      EXPECT_TRUE(messages.Boxes().empty());
+      EXPECT_EQ(window.State().Plot.XTermCount, 3);
+    }
+  }
+  // A wildcard matches the file test but names no file to open: the start-up message, nothing else.
+  for (const std::string& path : {(dir_ / "*.plt").string(), (dir_ / "run?1?.plt").string()}) {
+    GraphWindow window;
+    ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    EXPECT_FALSE(window.Load(path));  // so Start ends before Graph Options
+    ASSERT_EQ(messages.Boxes().size(), 1u) << path;
+    EXPECT_EQ(messages.Last().title, "File Not Found");
+    EXPECT_EQ(window.windowTitle(), "Orvane Charvo Utility");
+    EXPECT_EQ(window.State().Graph.GraphType, 0);
+  }
+}
+
+// The reader's faults as the window reports them: the graphing table, the file named.
+TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* title;
+    const char* text;
+  };
+  std::ifstream in(CoreFixture("gw_1d.plt"), std::ios::binary);
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  const std::string gw = whole.str();
+  auto replaced = [&gw](const std::string& from, const std::string& to) {
+    std::string text = gw;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const Case cases[] = {
+      {"negative.plt", replaced("Number of X Terms:  3", "Number of X Terms: -3"), "Improper File Name",
+       "NEGATIVE.PLT is not in one of the recognized formats. \r\r Please open another file."},
+      {"cut.plt", gw.substr(0, gw.size() / 2), "Improper File Name",
+       "CUT.PLT is not in one of the recognized formats. \r\r Please open another file."},
+      {"huge.plt", replaced("Number of X Terms:  3", "Number of X Terms:  40000"), "Overflow",
+       "The input data has resulted in an overflow during analytical computations. Please check the data and try "
+       "again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir_ / c.name;
+    std::ofstream(path, std::ios::binary) << c.body;
+    GraphWindow window;
+    ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    window.Load(path.string());
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().title, c.title);
+    const std::string folder = frame::UCase(dir_.string()) + "/";
+    std::string shown = messages.Last().prompt;
+    for (size_t at = shown.find(folder); at != std::string::npos; at = shown.find(folder)) shown.erase(at, folder.size());
+    EXPECT_EQ(shown, c.text);
+  }
+  // Rows where the graphing table differs from the modelling programs': 438 and 3020 are reported.
+  for (int number : {438, 3020}) {
+    ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    EXPECT_EQ(window_.ReportError(frame::RuntimeError(number), "x.plt"), frame::kLeave);
+    ASSERT_EQ(messages.Boxes().size(), 1u) << number;
+    EXPECT_EQ(messages.Last().title, "Error");
+    EXPECT_NE(messages.Last().prompt.find("Error # " + std::to_string(number) + " was generated by "), std::string::npos);
+  }
+  ScriptedMessages quiet;
+  EXPECT_EQ(window_.ReportError(frame::RuntimeError(32755), "x.plt"), frame::kLeave);  // a cancelled dialog
+  EXPECT_TRUE(quiet.Boxes().empty());
 }
 
 TEST_F(GraphWindowTest, TemplateSavedFromOneGraphRestylesAnother) {

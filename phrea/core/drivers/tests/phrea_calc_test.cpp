@@ -2,13 +2,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "column_reference.h"
+#include "frame/basic.h"
 #include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "kernels/testsupport/quadrature.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/sections.h"
@@ -68,6 +75,137 @@ TEST(PhreaCalc, SavedTwoDimensionalModelGivesTheProgramsPlotFile) {
   const std::string reread = (dir / "reread.plt").string();
   Write2DPlot(reread, back, Drivers());
   EXPECT_EQ(frame::ReadFileBytes(reread), frame::ReadFileBytes(expected));
+}
+
+// The data rows of a plot file (after its "Time:" line), split at ", ".
+std::vector<std::vector<std::string>> PlotRows(const std::string& path) {
+  std::istringstream in(frame::ReadFileBytes(path));
+  std::vector<std::vector<std::string>> rows;
+  bool data = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!data) {
+      data = line.rfind("Time:", 0) == 0;
+      continue;
+    }
+    std::vector<std::string> cells;
+    for (size_t at = 0;;) {
+      const size_t next = line.find(", ", at);
+      cells.push_back(line.substr(at, next - at));
+      if (next == std::string::npos) break;
+      at = next + 2;
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// A shown value agrees with the true one to its displayed digits; a true value below 1e-12 shows as a
+// number within 1e-12 of it.
+void ExpectShown(const std::string& cell, double expected) {
+  if (std::fabs(expected) >= 1e-12) {
+    EXPECT_EQ(cell, frame::FormatByMagnitude(expected));
+  } else {
+    EXPECT_NEAR(frame::Val(cell), expected, 1e-12) << cell;
+  }
+}
+
+std::string SaveAndCalculate(ProgramState& s, const std::string& name) {
+  const auto dir = Folder();
+  const std::string data = (dir / name).string();
+  DriverState& ds = Drivers();
+  ds = DriverState{};
+  EXPECT_TRUE(CalculateSingleChemical(s, ds));
+  StoreDataFile(s, data);
+  const std::string plot = (dir / (name + ".plt")).string();
+  EXPECT_EQ(RunCalc({data, plot}), 0);
+  return plot;
+}
+
+// Saved one-dimensional models of the reported cases: a third-type inflow with a half-life of 1E+20
+// days, and a column of vL/D = 120 with either inflow at early times. phrea-calc shows the true values.
+TEST(PhreaCalc, SavedOneDimensionalModelsShowTheTrueValues) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  {
+    ProgramState s = testing::OneDimensionalModel("Semi-Infinite", "Cauchy");
+    ModelData& m = s.ModelData;
+    m.XRange = "0:10:5";
+    m.TimeRange = "10:20:10";
+    m.Velocity = "0.3";
+    m.Porosity = "0.3";
+    m.DispersionX = "1";
+    m.Retardation = "1";
+    m.HalfLife = "1E+20";
+    testing::SetRanges(s);
+    const auto rows = PlotRows(SaveAndCalculate(s, "conservative.one"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], "5");
+    EXPECT_EQ(rows[1][1], "0.87783");
+    const testing::QuadColumn c{1, 1, testing::Quad(0.69314718055994530942 / 1e20)};
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (size_t k = 1; k <= 2; ++k)
+        ExpectShown(rows[i][k], static_cast<double>(testing::ThirdTypeSemiInfinite(c, 5.0 * i, 10.0 * k)));
+  }
+  for (const char* source : {"Cauchy", "Dirichlet"}) {
+    SCOPED_TRACE(source);
+    ProgramState s = testing::OneDimensionalModel("Finite", source);
+    ModelData& m = s.ModelData;
+    m.XRange = "0:30:5";
+    m.TimeRange = "2:14:12";
+    m.Velocity = "1.2";
+    m.Porosity = "1";
+    m.DispersionX = "0.3";
+    m.Retardation = "1";
+    m.HalfLife = "13.8629436111989";
+    testing::SetRanges(s);
+    const bool third = std::string(source) == "Cauchy";
+    const auto rows = PlotRows(SaveAndCalculate(s, std::string("column_") + source + ".one"));
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[5][2], third ? "0.001139" : "0.001448");
+    EXPECT_EQ(rows[3][2], third ? "0.41141" : "0.42968");
+    const testing::QuadColumn c{testing::Quad(1.2), testing::Quad(0.3), testing::Quad(0.69314718055994530942 / 13.8629436111989)};
+    for (size_t i = 0; i < rows.size(); ++i) {
+      for (size_t k = 1; k <= 2; ++k) {
+        const double x = 5.0 * i, t = k == 1 ? 2.0 : 14.0;
+        const double expected = x == 0 && !third ? 1.0 : static_cast<double>(testing::FiniteColumnLine(c, 30, x, t, third));
+        SCOPED_TRACE(::testing::Message() << "x " << x << " t " << t);
+        ExpectShown(rows[i][k], expected);
+      }
+    }
+    EXPECT_LT(frame::Val(rows[6][1]), 1e-139);  // at the outlet at t = 2: about 1e-140, not 1
+  }
+}
+
+// A saved two-dimensional point-source model: the values near the well, 0.01 m from it and 1 and 2 m
+// downstream, agree with the time integral of the point source to their displayed digits.
+TEST(PhreaCalc, SavedPointSourceModelShowsTheTrueValuesNearTheWell) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  ProgramState s = testing::TwoDimensionalModel("Infinite", "Continuous / Point");
+  ModelData& m = s.ModelData;
+  m.XRange = "0:2:1";
+  m.YRange = "0.01:0.11:0.1";
+  m.TimeRange = "10:30:20";
+  testing::SetRanges(s);
+  const auto rows = PlotRows(SaveAndCalculate(s, "well.two"));
+  ASSERT_EQ(rows.size(), 6u);
+  const double v = 0.3 / 0.3, dx = 5, dy = 1, lambda = 0.69314718055994530942 / 50, rate = 0.5;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 4u);
+    const double x = frame::Val(row[0]), y = frame::Val(row[1]);
+    for (size_t k = 2; k <= 3; ++k) {
+      const double t = k == 2 ? 10.0 : 30.0;
+      const double integral = kernel_testing::integrate(
+          [&](double tau) {
+            return std::exp(-lambda * tau - (x - v * tau) * (x - v * tau) / (4 * dx * tau) - y * y / (4 * dy * tau)) /
+                   tau;
+          },
+          0.0, t);
+      SCOPED_TRACE(::testing::Message() << "x " << x << " y " << y << " t " << t);
+      ExpectShown(row[k], rate / (4 * 3.14159265358979 * std::sqrt(dx * dy)) * integral);
+    }
+  }
 }
 
 TEST(PhreaCalc, ChainFileAndBadArguments) {
