@@ -7,18 +7,26 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/graph_utils.h"
 #include "frame/aboutform.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 #include "platform/dialogs.h"
 
 namespace charvo1::dialogs {
 
 double ReadNumber(const QString& text) {
-  // The leading-number rule, with "." whatever the locale.
-  return frame::Val(text.toStdString());
+  // The leading-number rule, with "." whatever the locale. A number beyond the double range is an
+  // infinity here, which every dialog refuses with its own message.
+  try {
+    return frame::Val(text.toStdString());
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    return text.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+  }
 }
 
 QString GraphNumber(double value) {

@@ -564,7 +564,7 @@ TEST_F(SedimentFormTest, OpenAndSaveAsNames) {
   dialogs.ChooseFile(missing, 3);
   ExpectBoxes(1);
   form->MenuFileClick(10);
-  EXPECT_NE(messages.Last().prompt.find(frame::UCase(missing)), std::string::npos) << messages.Last().prompt;
+  EXPECT_NE(messages.Last().prompt.find(missing), std::string::npos) << messages.Last().prompt;
 }
 
 }  // namespace

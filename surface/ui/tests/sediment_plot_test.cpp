@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 struct Host : charvo1::ReaderHost {
   int errors = 0;
-  int ReportError(const frame::RuntimeError&) override { return ++errors, -1; }
+  int ReportError(const frame::RuntimeError&, const std::string&) override { return ++errors, -1; }
   void ShowMessage(const std::string&, int, const std::string&) override {}
   void BuildHistograms(charvo1::Charvo1State&) override {}
   void SaveRawFrequencies(charvo1::Charvo1State&) override {}
