@@ -19,7 +19,8 @@
 
 namespace support {
 
-frmBrowser::frmBrowser(QWidget* parent) : QMainWindow(parent, Qt::Window) {
+// A tool window of the support window: no task-bar button of its own.
+frmBrowser::frmBrowser(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
   setObjectName("frmBrowser");
   setAttribute(Qt::WA_DeleteOnClose);
 

@@ -1,7 +1,5 @@
 #include "charvo1/dialogs/dialog_support.h"
 
-#include <limits>
-
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
@@ -9,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/graph_utils.h"
@@ -20,12 +19,13 @@
 namespace charvo1::dialogs {
 
 double ReadNumber(const QString& text) {
-  // The leading-number rule, with "." whatever the locale; a number beyond the double range (Val's
-  // overflow) reads as an infinity, which the dialogs refuse as out of range.
+  // The leading-number rule, with "." whatever the locale. A number beyond the double range is an
+  // infinity here, which every dialog refuses with its own message.
   try {
     return frame::Val(text.toStdString());
-  } catch (const frame::RuntimeError&) {
-    return std::numeric_limits<double>::infinity();
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    return text.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
   }
 }
 

@@ -61,12 +61,10 @@ std::string ChooseProjectFile(ProgramState& state, std::string& tag, DataFileCho
       chosen = request.fileName;
     }
     // The pattern of the name box only filters the list: a name with wildcards names no file.
-    const std::string chosenName = frame::FileNameOfPath(frame::NativePath(frame::Trim(chosen)));
-    if ((open || save) && chosenName.find_first_of("*?") != std::string::npos)
+    if ((open || save) && frame::HasWildcardName(chosen))
       throw frame::RuntimeError(frame::ErrBadFileName, "A file name cannot hold the wildcards * or ?");
     if (save) chosen = WithDefaultExtension(chosen, setup.DefaultExtension);
-    // A pattern is no file name; the decisions test the exact name.
-    if (frame::HasWildcardName(chosen)) throw frame::RuntimeError(frame::ErrBadFileName);
+    // The decisions test the exact name.
     if (open && !frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
     if (save && !open && frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
     frame::SetMousePointer(frame::MousePointer::Default);

@@ -103,6 +103,8 @@ TEST_F(Support, ClosingWhileMinimisedStoresNothing) {
 TEST_F(Support, BrowserOpensALocalPageAndKeepsEachAddressOnceLatestFirst) {
   frmMain w;
   frmBrowser* browser = w.OpenBrowser(Url("one.html"));
+  EXPECT_EQ(browser->windowType(), Qt::Tool) << "a tool window of the support window has no task-bar button";
+  EXPECT_EQ(browser->parentWidget(), &w);
   ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }));
   EXPECT_EQ(Addresses(*browser), Url("one.html").toStdString());
 

@@ -329,7 +329,7 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
     window.Load(path.string());
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Last().title, c.title);
-    const std::string folder = dir_.string() + "/";
+    const std::string folder = dir_.string() + "/";  // paths in their own case
     std::string shown = messages.Last().prompt;
     for (size_t at = shown.find(folder); at != std::string::npos; at = shown.find(folder)) shown.erase(at, folder.size());
     EXPECT_EQ(shown, c.text);

@@ -41,6 +41,41 @@ TEST_F(DataFiles, SaveAsOverAnExistingFileAsksAndNoWritesNothing) {
   EXPECT_EQ(dialogs.Calls()[0].request.title, "Save Data File As");
 }
 
+TEST_F(DataFiles, SaveAsNamesDecideByTheExactNameInItsOwnCase) {
+  testing::Touch(root / "Existing.tri", "old");
+  struct Case {
+    const char* chosen;
+    const char* question;  // the box shown, "" for none
+    bool saved;
+  };
+  const Case cases[] = {
+      {"*.tri", "Error", false},                 // the pattern names no file
+      {"Existing.tri", "Overwrite File", true},  // answered Yes
+      {"existing.tri", "", true},                // another name on this file system
+      {"New.tri", "", true},                     // a new name beside other models
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    messages.Clear();
+    const std::string path = (root / c.chosen).string();
+    dialogs.ChooseFile(path);
+    if (*c.question) messages.Answer(std::string(c.question) == "Error" ? platform::vbOK : platform::vbYes);
+    std::string tag;
+    EXPECT_EQ(SaveDataFile(State(), tag, "Save As", "Three Dimensional"), c.saved);
+    if (*c.question) {
+      ASSERT_EQ(messages.Boxes().size(), 1u);
+      EXPECT_EQ(messages.Last().title, c.question);
+      if (std::string(c.question) == "Overwrite File") {
+        EXPECT_EQ(messages.Last().prompt, path + " already exists. \r\r Replace existing file?");
+      }
+    } else {
+      EXPECT_TRUE(messages.Boxes().empty());
+    }
+    EXPECT_EQ(fs::exists(path), c.saved);
+  }
+  EXPECT_FALSE(fs::exists(root / "*.tri"));
+}
+
 TEST_F(DataFiles, SaveWritesTheCurrentFileWithoutADialog) {
   const fs::path target = root / "model.tri";
   testing::Touch(target, "old");
