@@ -4,13 +4,17 @@
 #include <QPrinter>
 #include <cstdio>
 #include <deque>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "charvo/charvo_window.h"
 #include "charvo/new_contour.h"
+#include "frame/basic.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/testing/scripted.h"
@@ -360,6 +364,36 @@ TEST_F(ContourWindowTest, PrintingKeepsTheOrientationOfTheLastPrintOrSetup) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
   printer.SetOutputFile("");
   std::filesystem::remove(pdf);
+}
+
+TEST_F(ContourWindowTest, PrintedPageCarriesTheGraphsTextsNotAPicture) {
+  const std::string pdf = (std::filesystem::temp_directory_path() / ("charvo_text_" + std::to_string(::getpid()) + ".pdf")).string();
+  platform::Printer& printer = platform::CurrentPrinter();
+  CharvoState& s = window_.State();
+  s = PeakState();
+  s.Base.Graph.GraphType = charvo1::kGraphContour;
+  s.Base.Graph.CurveCount = 2;
+  s.Base.Selection.ContourLevels[1] = 2;
+  s.Base.Selection.ContourLevels[2] = 3.5;
+  s.Base.Graph.Axis = {0, 2, 0, 20};
+  s.Base.Graph.Texts.Title = "Printed Contour Title";
+  window_.RedrawGraph();
+  printer.SetOutputFile(pdf);
+  {
+    PrinterChoices choices({0}, &dialogs_);
+    window_.FileCommand(30);
+  }
+  printer.SetOutputFile("");
+  const std::string txt = pdf + ".txt";
+  ASSERT_EQ(0, std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()));
+  std::ifstream in(txt);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string title = frame::Trim(window_.State().Base.Graph.Texts.Title);
+  ASSERT_FALSE(title.empty());
+  EXPECT_NE(std::string::npos, text.str().find(title.substr(0, std::min<std::size_t>(title.size(), 20)))) << "[" << title << "] in [" << text.str() << "]";
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(txt);
 }
 
 }  // namespace
