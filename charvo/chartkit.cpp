@@ -587,8 +587,16 @@ void SciGraph::Rebuild() {
       yr.Add(P.GridY[i]);
       zr.Add(P.GridZ[i]);
     }
-    if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min)
-      for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
+    if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min) {
+      if (!P.ContourLevels.empty()) {
+        for (double level : P.ContourLevels)
+          if (std::isfinite(level)) levels_.push_back(level);
+        std::sort(levels_.begin(), levels_.end());
+        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+      } else {
+        for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
+      }
+    }
     const int levels = static_cast<int>(levels_.size());
     std::vector<QPointF> placed;  // label positions so far
     for (int k = 0; k < levels; ++k) {

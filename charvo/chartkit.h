@@ -154,6 +154,8 @@ struct SciGraphProperties {
   int LegendStyle = 0;
   // Whole-graph arrays given by PEvset (contouring by the kit).
   std::vector<float> GridX, GridY, GridZ;
+  // Levels the kit contours the grid at; empty: kKitContourLevels of its own over the data range.
+  std::vector<double> ContourLevels;
   std::array<TableAnnotation, 2> Tables;
   int WorkingTable = 0;
   std::vector<GraphAnnotation> Annotations;
