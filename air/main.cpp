@@ -15,9 +15,10 @@
 #include "air/ui/gaussian/install.h"
 #include "air/ui/indoor/install.h"
 #include "air/ui/soil/install.h"
+#include "frame/application.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  frame::Application app(argc, argv);
   std::string argumentText;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) argumentText += ' ';

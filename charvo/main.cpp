@@ -3,9 +3,10 @@
 #include <QStringList>
 
 #include "charvo/charvo_window.h"
+#include "frame/application.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  frame::Application app(argc, argv);
   QStringList words = QApplication::arguments();
   words.removeFirst();
   charvo::CharvoWindow window;

@@ -136,15 +136,19 @@ DirectoryForm::DirectoryForm(QWidget* parent)
   File1->setObjectName("File1");
   FileTypeCombo = new QComboBox(this);
   FileTypeCombo->setObjectName("FileTypeCombo");
+  // The type items carry their pattern after a run of blanks, out of the visible width: the box
+  // is sized by the layout, never by its items.
+  FileTypeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  FileTypeCombo->setMinimumContentsLength(16);
+  File1->setMinimumWidth(160);
   OKButton = new QPushButton("&OK", this);
   OKButton->setObjectName("OKButton");
   OKButton->setDefault(true);
   CancelButton = new QPushButton("&Cancel", this);
   CancelButton->setObjectName("CancelButton");
 
+  // The directory box spans the dialog, so that a whole path can be read.
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel("Directory:", this));
-  left->addWidget(directoryTB);
   left->addWidget(Dir1, 1);
   left->addWidget(new QLabel("Drive:", this));
   left->addWidget(Drive1);
@@ -157,11 +161,16 @@ DirectoryForm::DirectoryForm(QWidget* parent)
   buttons->addWidget(OKButton);
   buttons->addWidget(CancelButton);
   buttons->addStretch();
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left, 3);
-  layout->addLayout(right, 2);
-  layout->addLayout(buttons);
-  resize(560, 340);
+  auto* lists = new QHBoxLayout;
+  lists->addLayout(left, 3);
+  lists->addLayout(right, 2);
+  lists->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Directory:", this));
+  layout->addWidget(directoryTB);
+  layout->addLayout(lists, 1);
+  Dir1->setMinimumWidth(240);
+  resize(680, 380);
 
   connect(Drive1, &QComboBox::activated, this, &DirectoryForm::DriveChanged);
   connect(Dir1, &DirectoryListBox::PathChanged, this, &DirectoryForm::FolderPicked);
@@ -214,7 +223,7 @@ void DirectoryForm::ClickOK() {
       accept();
       return;
     }
-    platform::MsgBox("Directory selected:   " + UCase(text) + " does not exists." + CR + CR +
+    platform::MsgBox("Directory selected:   " + text + " does not exists." + CR + CR +
                          "Please select an appropriated directory.",
                      platform::vbOKOnly, App().ProgramName);
   });

@@ -1,5 +1,7 @@
 #include "frame/MonteCarloForm.h"
 
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
@@ -82,6 +85,16 @@ MonteCarloForm::MonteCarloForm(QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < 6; ++c) inputTG_->SetColumnWidth(c, inputWidths[c]);
   const int resultWidths[5] = {1850, 940, 940, 940, 940};
   for (int c = 0; c < 5; ++c) resultTG_->SetColumnWidth(c, resultWidths[c]);
+  // Whole headings, the grids as wide as the panel; the window grows when the headings need it.
+  int needed = 0;
+  for (platform::DataGrid* grid : {inputTG_, resultTG_}) {
+    grid->SetFillWidth(true);
+    int columns = 0;
+    for (int c = 0; c < grid->ColumnCount(); ++c) columns += grid->columnWidth(c);
+    needed = std::max(needed, columns + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+  }
+  constexpr int kPanelMargins = 40;  // the window's and the panel's borders around a grid
+  if (needed + kPanelMargins > width()) resize(needed + kPanelMargins, height());
   inputTG_->SetColumnLocked(5, ws.PresetTermCount > 0);
 }
 
@@ -543,6 +556,15 @@ bool MonteCarloForm::ValidateInputData() {
                        platform::vbCritical, kTitleImproper);
       return false;
     }
+    // The results' geometric mean needs positive draws, which a normal law about a negative mean
+    // does not give.
+    if (DistributionCode(in.DistributionName) == 1 && mean < 0) {
+      platform::MsgBox(name + ": Negative mean of a normal distribution." + CR + CR +
+                           "The geometric mean of the simulated values needs positive values. Please give a positive "
+                           "mean or select another distribution type. ",
+                       platform::vbCritical, kTitleImproper);
+      return false;
+    }
   }
   if (!CheckSoilWaterContent()) return false;
   if (!MonteCarloProgramInterface().CheckMonteCarloModel()) return false;
@@ -627,6 +649,7 @@ void MonteCarloForm::GenerateSimulation() {
     inputTG_->Refresh();
     SetMousePointer(MousePointer::Default);
   };
+  ws.MonteCarloGenerated = false;  // until every row is drawn
   if (!ValidateInputData()) return done();
 
   SetMousePointer(MousePointer::Hourglass);
@@ -637,7 +660,7 @@ void MonteCarloForm::GenerateSimulation() {
     sampleBuffer.assign(static_cast<size_t>(n) + 1, 0.0f);
     ws.MonteCarloIterations = n;
     ws.MonteCarloSamples.ReDim(ws.MonteCarloCounts[1], n, ws.LastChemicalSlot);
-  });
+  }, {}, {}, SilentResume::Report);
   if (!sized) return SetMousePointer(MousePointer::Default);
 
   for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
@@ -676,11 +699,11 @@ void MonteCarloForm::GenerateSimulation() {
         out.StandardDeviation = StatisticText(deviation);
         out.HasResults = true;
         for (int k = 1; k <= n; ++k) ws.MonteCarloSamples(i, k, slot) = sampleBuffer[static_cast<size_t>(k)];
-      });
+      }, {}, {}, SilentResume::Report);  // a failed row ends the generation with its message
       if (!goOn) return SetMousePointer(MousePointer::Default);
     }
-    ws.MonteCarloGenerated = true;
   }
+  ws.MonteCarloGenerated = ws.MonteCarloCounts[0] > 0;
   done();
 }
 

@@ -110,7 +110,7 @@ void aboutform::ShowDisclaimer() {
 }
 
 void aboutform::showEvent(QShowEvent* event) {
-  Label1->setText("Orvane Version 9.1 for Microsoft Windows");
+  Label1->setText("Orvane Version 9.1 for Linux");
   adjustSize();
   CentreOnScreen(this);
   QDialog::showEvent(event);

@@ -270,12 +270,11 @@ double Val(std::string_view text) {
   auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
-    // Overflow to infinity, underflow to 0: a large exponent overflows, a small one underflows.
+    // A large exponent overflows (error 6), a small one underflows to 0.
     size_t e = num.find('e');
-    bool negative = num[0] == '-';
     long long exponent = e == std::string::npos ? 0 : std::atoll(num.c_str() + e + 1);
-    if (exponent > 0 || e == std::string::npos) return negative ? -HUGE_VAL : HUGE_VAL;
-    return negative ? -0.0 : 0.0;
+    if (exponent > 0 || e == std::string::npos) throw RuntimeError(ErrOverflow);
+    return num[0] == '-' ? -0.0 : 0.0;
   }
   return value;
 }

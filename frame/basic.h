@@ -11,6 +11,7 @@ namespace frame {
 // Numeric value of a text: blanks, tabs and line feeds anywhere are ignored; the longest leading run
 // that forms a number is read (sign, digits, one ".", exponent with E or D; &H / &O integers);
 // a text that starts with no number gives 0. "2 5" -> 25, "1D2" -> 100, "abc" -> 0.
+// A number beyond the double range raises overflow (error 6); one too small for it gives 0.
 double Val(std::string_view text);
 
 // True when the trimmed text is a number: optional sign, digits with at most one ".", optional

@@ -8,6 +8,7 @@
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/state.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 
 namespace frame {
@@ -44,6 +45,13 @@ Disposition Silent(bool closeFiles = false) {
 }
 
 const std::string kCr = CR;
+
+// A detail that is a path (absolute, or a relative one without blanks).
+bool LooksLikePath(const std::string& text) {
+  if (text.empty()) return false;
+  if (text[0] == '/' || text[0] == '~') return true;
+  return text.find('/') != std::string::npos && text.find(' ') == std::string::npos;
+}
 
 // The rows every table shares. Returns false for a number they do not list.
 bool SharedRow(std::int32_t number, const std::string& file, const std::string& chem, Disposition& d) {
@@ -122,13 +130,13 @@ bool SharedRow(std::int32_t number, const std::string& file, const std::string& 
       return true;
     case 3050:
       d = Box("Cannot open database",
-              "Couldn't lock file; SHARE.EXE hasn't been loaded." + kCr + kCr +
-                  "To enable file and record locking in a multiuser environment,you must first load SHARE.EXE." +
-                  kCr + kCr + "To load SHARE.EXE" + kCr + "1   Exit Microsoft Windows." + kCr +
-                  "2   Add the following line to your AUTOEXEC.BAT file:" + kCr + "      SHARE.EXE /L:500" + kCr +
-                  "If you don't have an AUTOEXEC.BAT file on your system, enter the preceding line at the "
-                  "command prompt before you start Windows." +
-                  kCr + "3   Reboot your system, then try the operation again.");
+              "Couldn't lock file; another program holds the database." + kCr + kCr +
+                  "To enable file and record locking in a multiuser environment, the database must lie on a file "
+                  "system that supports locking, in a folder you may write to." +
+                  kCr + kCr + "To release the lock" + kCr + "1   Close the other programs that use the database." +
+                  kCr + "2   Make sure you may write to the database's folder (a network folder must support file "
+                  "locking)." +
+                  kCr + "3   Try the operation again.");
       return true;
     case 3058:
       d = Box("Invalid Chemical Name", "No Chemical Name has been given." + kCr + kCr +
@@ -146,9 +154,9 @@ bool SharedRow(std::int32_t number, const std::string& file, const std::string& 
   }
 }
 
-std::int16_t Carry(const Disposition& d) {
+std::int16_t Carry(const Disposition& d, const std::string& helpFile, std::int32_t helpContext) {
   int answer = 0;
-  if (d.show) answer = platform::MsgBox(d.text, d.style, d.title);
+  if (d.show) answer = platform::MsgBox(d.text, d.style, d.title, helpFile, helpContext);
   if (d.closeFiles) App().OpenFiles.CloseAll();
   if (d.resume || (d.resumeOnYes && answer == platform::vbYes)) {
     SetMousePointer(MousePointer::Hourglass);
@@ -157,15 +165,11 @@ std::int16_t Carry(const Disposition& d) {
   return kLeave;
 }
 
-std::int16_t ReportByNumber(std::int32_t number, const std::string& file, const std::string& chem) {
-  Disposition d;
-  if (!SharedRow(number, file, chem, d)) {
-    d = Box("Application Error", "Error Number : " + Str(number) + " has occured during execution." + kCr + kCr +
-                                     "No error handling routine is available for this error in this software at "
-                                     "this time.",
-            true);
-  }
-  return Carry(d);
+Disposition LauncherBox(std::int32_t number) {
+  return Box("Application Error", "Error Number : " + Str(number) + " has occured during execution." + kCr + kCr +
+                                      "No error handling routine is available for this error in this software at "
+                                      "this time.",
+             true);
 }
 
 }  // namespace
@@ -175,24 +179,24 @@ ErrorRecord ErrorRecord::FromNumber(std::int32_t number) {
   record.Number = number;
   record.Source = App().ProgramName;
   record.Description = ErrorDescription(number);
+  record.HelpFile = platform::HelpFile();
   return record;
 }
 
 ErrorRecord CurrentError() {
-  auto withText = [](std::int32_t number, const char* text) {
-    ErrorRecord record = ErrorRecord::FromNumber(number);
-    if (text && *text) record.Description = text;
-    return record;
-  };
   try {
     throw;
   } catch (const RuntimeError& e) {
     ErrorRecord record = ErrorRecord::FromNumber(e.number());
-    const std::string plain = "run-time error " + std::to_string(e.number());
-    if (e.what() != plain) record.Description = e.what();
+    const std::string detail = e.what();
+    if (detail == "run-time error " + std::to_string(e.number()) || detail == record.Description) return record;
+    // A path names what failed after the error's own text; any other detail is the description.
+    record.Description = LooksLikePath(detail) ? record.Description + ": " + detail : detail;
     return record;
   } catch (const std::bad_alloc&) {
     return ErrorRecord::FromNumber(7);
+  } catch (const std::length_error&) {
+    return ErrorRecord::FromNumber(7);  // a size beyond what can be allocated
   } catch (const std::out_of_range&) {
     return ErrorRecord::FromNumber(ErrSubscript);
   } catch (const std::overflow_error&) {
@@ -205,10 +209,8 @@ ErrorRecord CurrentError() {
     return ErrorRecord::FromNumber(ErrInvalidArgument);
   } catch (const std::ios_base::failure&) {
     return ErrorRecord::FromNumber(ErrDeviceIO);
-  } catch (const std::exception& e) {
-    return withText(51, e.what());
   } catch (...) {
-    return ErrorRecord::FromNumber(51);
+    return ErrorRecord::FromNumber(51);  // library texts are not shown to the user
   }
 }
 
@@ -256,42 +258,38 @@ bool IsSilentResume(std::int32_t number) { return number == ErrSubscript; }
 
 namespace {
 
-// The disposition of error under the program's table (not the launcher's); file and chem as the
-// texts show them.
-Disposition ProgramDisposition(const ErrorRecord& error, const std::string& file, const std::string& chem) {
+Disposition GeneralBox(const ErrorRecord& error) {
+  const std::string source = error.Source.empty() ? App().ProgramName : error.Source;
+  const std::string text = error.Description.empty() ? ErrorDescription(error.Number) : error.Description;
+  return Box("Error", "Error # " + IntText(error.Number) + " was generated by " + source +
+                          " with the following description: " + kCr + kCr + text + ".",
+             true);
+}
+
+// What the program's table does with error (paths keep their case, chemical names are upper-cased).
+Disposition DispositionOf(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
+  const std::string file = Trim(fileName);
+  const std::string chem = UCase(Trim(chemicalName));
   Disposition d;
+  if (App().ErrorTableKind == ErrorTable::Launcher) {
+    if (!SharedRow(error.Number, file, chem, d)) d = LauncherBox(error.Number);
+    return d;
+  }
   if (SharedRow(error.Number, file, chem, d)) return d;
   if (App().ErrorTableKind == ErrorTable::Modelling && (error.Number == 438 || error.Number == 3020)) return Silent();
-  return Box("Error", "Error # " + IntText(error.Number) + " was generated by " + error.Source +
-                          " with the following description: " + kCr + kCr + error.Description + ".",
-             true);
+  return GeneralBox(error);
+}
+
+std::int16_t CarryRecord(const ErrorRecord& error, const Disposition& d) {
+  SetMousePointer(MousePointer::Default);
+  return Carry(d, error.HelpFile, error.HelpContext);
 }
 
 }  // namespace
 
-ErrorMessage ErrorMessageFor(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
-  ErrorMessage m;
-  if (error.Number == 0) {
-    m.Answer = kResume;
-    return m;
-  }
-  const Disposition d = ProgramDisposition(error, UCase(Trim(fileName)), UCase(Trim(chemicalName)));
-  m.Shown = d.show;
-  m.Title = d.title;
-  m.Text = d.text;
-  m.Style = d.style;
-  m.ClosesFiles = d.closeFiles;
-  m.Answer = d.resume || d.resumeOnYes ? kResume : kLeave;
-  return m;
-}
-
 std::int16_t ReportError(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
   if (error.Number == 0) return kResume;
-  SetMousePointer(MousePointer::Default);
-  const std::string file = UCase(Trim(fileName));
-  const std::string chem = UCase(Trim(chemicalName));
-  if (App().ErrorTableKind == ErrorTable::Launcher) return ReportByNumber(error.Number, file, chem);
-  return Carry(ProgramDisposition(error, file, chem));
+  return CarryRecord(error, DispositionOf(error, fileName, chemicalName));
 }
 
 std::int16_t ReportCalculationError(const ErrorRecord& error, const std::string& fileName,
@@ -300,19 +298,33 @@ std::int16_t ReportCalculationError(const ErrorRecord& error, const std::string&
     ReportError(error, fileName, chemicalName);
     return kLeave;
   }
-  SetMousePointer(MousePointer::Default);
-  const std::string source = error.Source.empty() ? App().ProgramName : error.Source;
-  const std::string text = error.Description.empty() ? ErrorDescription(error.Number) : error.Description;
-  Carry(Box("Error", "Error # " + IntText(error.Number) + " was generated by " + source +
-                         " with the following description: " + kCr + kCr + text + ".",
-            true));
+  CarryRecord(error, GeneralBox(error));
   return kLeave;
+}
+
+ErrorMessage ErrorMessageOf(const ErrorRecord& error, const std::string& fileName, const std::string& chemicalName) {
+  ErrorMessage m;
+  if (error.Number == 0) {
+    m.Answer = kResume;
+    return m;
+  }
+  Disposition d = DispositionOf(error, fileName, chemicalName);
+  m.Shown = d.show;
+  m.Style = d.style;
+  m.ClosesFiles = d.closeFiles;
+  m.Answer = d.resume || d.resumeOnYes ? kResume : kLeave;
+  if (!d.show && error.Number != ErrCancel) d = GeneralBox(error);
+  m.Title = d.title;
+  m.Text = d.text;
+  return m;
 }
 
 std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName, const std::string& chemicalName) {
   if (number == 0) return kResume;
+  Disposition d;
+  if (!SharedRow(number, Trim(fileName), UCase(Trim(chemicalName)), d)) d = LauncherBox(number);
   SetMousePointer(MousePointer::Default);
-  return ReportByNumber(number, UCase(Trim(fileName)), UCase(Trim(chemicalName)));
+  return Carry(d, platform::HelpFile(), 0);
 }
 
 }  // namespace frame

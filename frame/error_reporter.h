@@ -22,10 +22,12 @@ struct ErrorRecord {
   static ErrorRecord FromNumber(std::int32_t number);
 };
 
-// Inside a catch block: the record of the exception being handled. RuntimeError keeps its number
-// (and its detail, when it has one, as description); std::bad_alloc is 7, std::out_of_range 9,
+// Inside a catch block: the record of the exception being handled, with the suite's help file.
+// RuntimeError keeps its number; a detail that is a path follows the classic description, any other
+// detail is the description. std::bad_alloc and std::length_error are 7, std::out_of_range 9,
 // std::overflow_error and std::range_error 6, std::domain_error and std::invalid_argument 5,
-// std::ios_base::failure 57; anything else is 51 with its text as description.
+// std::ios_base::failure 57; anything else is 51 with the classic description (never the
+// library's text).
 ErrorRecord CurrentError();
 
 // The classic description of a run-time error number.
@@ -37,20 +39,6 @@ std::string ErrorDescription(std::int32_t number);
 std::int16_t ReportError(const ErrorRecord& error, const std::string& fileName = {},
                          const std::string& chemicalName = {});
 
-// What ReportError shows and answers for error under the program's table, without showing it (for
-// tools that print the message instead). Answer is the answer when the box is confirmed; a Yes/No
-// box answered No leaves.
-struct ErrorMessage {
-  bool Shown = false;
-  std::string Title;
-  std::string Text;
-  int Style = 0;
-  bool ClosesFiles = false;
-  std::int16_t Answer = kLeave;
-};
-ErrorMessage ErrorMessageFor(const ErrorRecord& error, const std::string& fileName = {},
-                             const std::string& chemicalName = {});
-
 // The launcher's reporter, on a bare error number.
 std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName = {},
                                const std::string& chemicalName = {});
@@ -58,6 +46,21 @@ std::int16_t ReportErrorNumber(std::int16_t number, const std::string& fileName 
 // True when the reporter answers resume for number without a word to the user (subscript out of
 // range). A caller for which going on would present a failed command as done should leave instead.
 bool IsSilentResume(std::int32_t number);
+
+// What ReportError shows and answers for error under the program's table, without showing it (for
+// tools that print the message instead). Answer is the answer when the box is confirmed; a Yes/No
+// box answered No leaves. Title and Text: the box's, or for an error the table passes over in
+// silence (Shown false) the general "Error" box, a command-line tool's message; Cancel has none.
+struct ErrorMessage {
+  bool Shown = false;
+  std::string Title;
+  std::string Text;  // lines broken by CR
+  int Style = 0;
+  bool ClosesFiles = false;
+  std::int16_t Answer = kLeave;
+};
+ErrorMessage ErrorMessageOf(const ErrorRecord& error, const std::string& fileName = {},
+                            const std::string& chemicalName = {});
 
 // Reports error in the general "Error" box even where the table resumes without a word, for the
 // steps of a calculation, where a skipped step would leave a failed run looking complete. Answers

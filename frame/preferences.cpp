@@ -33,6 +33,7 @@ std::string* VariableOf(const std::string& keyWord) {
       {"SURFACEPATH", &s.SurfaceDataPath},
       {"PLANTPATH", &s.PlantDataPath},
       {"GRAPH", &s.GraphProgramPath},
+      {"THREADS", &s.ThreadsSetting},
   };
   for (const auto& [word, variable] : keys) {
     if (keyWord == word) return variable;
@@ -48,7 +49,7 @@ void SetDefaultPaths() {
   FrameState& s = App();
   const std::string suite = SuiteFolderWithoutSeparator();
   // Programs here carry no ".exe"; paths keep their case.
-  s.TextEditorPath = platform::DefaultTextEditor(s.WindowsFolder);
+  s.TextEditorPath = platform::DefaultTextEditor(s.WindowsFolder, suite);
   s.TemporaryDataPath = suite + "/charvo";
   s.ChemicalDatabasePath = suite + "/chemical/chemical.mdb";
   s.SurfaceDataPath = suite + "/surface/sampldat";
@@ -91,6 +92,7 @@ bool WriteIniFile(const std::string& path) {
     file.WriteLine("TextEditor=" + s.TextEditorPath);
     file.WriteLine("TemporaryDataPath=" + s.TemporaryDataPath);
     file.WriteLine("ChemicalDBName=" + s.ChemicalDatabasePath);
+    if (!Trim(s.ThreadsSetting).empty()) file.WriteLine("Threads=" + s.ThreadsSetting);
     file.WriteLine("[Surface Model]");
     file.WriteLine("SurfacePath=" + s.SurfaceDataPath);
     file.WriteLine("[Plant and Animal Model]");

@@ -28,6 +28,7 @@ struct FrameState {
   std::string AirDataPath;
   std::string GroundWaterDataPath;
   std::string GraphProgramPath;
+  std::string ThreadsSetting;  // threads of a calculation; empty or 0: every core
 
   // Set at start-up (InitializeFrame). Paths keep their case and have no trailing separator,
   // except WindowsFolder, which ends in "/".

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "frame/DirectoryForm.h"
@@ -23,6 +24,7 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 
@@ -90,6 +92,26 @@ statusForm::statusForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Orvane Preferences");
   setModal(true);
 
+  QWidget* body = BuildPreferenceRows();
+  BuildStatusBar();
+  QMenuBar* menus = BuildMenus();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(menus);
+  layout->addWidget(body, 1);
+  layout->addWidget(StatusBar1);
+
+  ConnectControls();
+  SetHints(body);
+  SetFocusOrder();
+
+  const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
+  const QSize designed(static_cast<int>(7365 * pixelsPerTwip + 0.5), static_cast<int>(6165 * pixelsPerTwip + 0.5));
+  resize(designed.expandedTo(sizeHint()));
+  ShowPreferences();
+}
+
+QWidget* statusForm::BuildPreferenceRows() {
   auto* body = new QWidget(this);
   body->setObjectName("backgroundPanel");
   auto* grid = new QGridLayout(body);
@@ -111,12 +133,10 @@ statusForm::statusForm(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 2; ++i) {
     BrowseFileCB[i] = new QPushButton("Browse...", body);
     BrowseFileCB[i]->setObjectName(QString("BrowseFileCB_%1").arg(i));
-    connect(BrowseFileCB[i], &QPushButton::clicked, this, [this, i] { BrowseFile(i); });
   }
   for (int i = 2; i < 7; ++i) {
     BrowseDirCB[i] = new QPushButton("Browse...", body);
     BrowseDirCB[i]->setObjectName(QString("BrowseDirCB_%1").arg(i));
-    connect(BrowseDirCB[i], &QPushButton::clicked, this, [this, i] { BrowseDirectory(i); });
   }
 
   addRow("Text Editor:", 0, BrowseFileCB[0]);
@@ -163,15 +183,31 @@ statusForm::statusForm(QWidget* parent) : QDialog(parent) {
   grid->addLayout(saveRow, row++, 0, 1, 3);
   grid->setRowStretch(row, 1);
   grid->setColumnStretch(1, 1);
-  connect(saveCB, &QPushButton::clicked, this, [this] { SavePreferences(); });
 
+  return body;
+}
+
+void statusForm::BuildStatusBar() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
   hintPanel_ = new QLabel("Orvane Preferences...", StatusBar1);
   StatusBar1->addWidget(hintPanel_, 1);
-  StatusBar1->addPermanentWidget(new QLabel("CAPS", StatusBar1));
-  StatusBar1->addPermanentWidget(new QLabel("NUM", StatusBar1));
+  // The lock-key panels: their text is shown in full while the key is locked, greyed when not.
+  capsPanel = new QLabel("CAPS", StatusBar1);
+  capsPanel->setObjectName("capsPanel");
+  numPanel = new QLabel("NUM", StatusBar1);
+  numPanel->setObjectName("numPanel");
+  StatusBar1->addPermanentWidget(capsPanel);
+  StatusBar1->addPermanentWidget(numPanel);
+  auto* poll = new QTimer(this);
+  poll->setInterval(250);
+  connect(poll, &QTimer::timeout, this, &statusForm::UpdateLockPanels);
+  poll->start();
+  UpdateLockPanels();
 
+}
+
+QMenuBar* statusForm::BuildMenus() {
   auto* menus = new QMenuBar(this);
   QMenu* file = menus->addMenu("&File");
   mnuSave = file->addAction("&Save Preferences");
@@ -198,12 +234,17 @@ statusForm::statusForm(QWidget* parent) : QDialog(parent) {
   editItem(data, "&Surface Model", [this] { BrowseDirectory(5); });
   editItem(data, "&Plant and Animal Model", [this] { BrowseDirectory(6); })->setVisible(false);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setMenuBar(menus);
-  layout->addWidget(body, 1);
-  layout->addWidget(StatusBar1);
+  return menus;
+}
 
+void statusForm::ConnectControls() {
+  for (int i = 0; i < 2; ++i) connect(BrowseFileCB[i], &QPushButton::clicked, this, [this, i] { BrowseFile(i); });
+  for (int i = 2; i < 7; ++i)
+    connect(BrowseDirCB[i], &QPushButton::clicked, this, [this, i] { BrowseDirectory(i); });
+  connect(saveCB, &QPushButton::clicked, this, [this] { SavePreferences(); });
+}
+
+void statusForm::SetHints(QWidget* body) {
   SetHint(body, "Orvane Preferences...");
   SetHint(Text1[0], "Change text editor");
   SetHint(Text1[1], "Change chemical database");
@@ -221,16 +262,21 @@ statusForm::statusForm(QWidget* parent) : QDialog(parent) {
   SetHint(optGraph[1], "Select original version by clicking radio button");
   SetHint(saveCB, "Save changes to preferences");
 
+}
+
+void statusForm::SetFocusOrder() {
   // Focus order follows the rows on screen.
   QWidget* order[] = {Text1[0],       BrowseFileCB[0], Text1[1],       BrowseFileCB[1], optGraph[0],
                       optGraph[1],    Text1[2],        BrowseDirCB[2], Text1[4],        BrowseDirCB[3],
                       Text1[3],       BrowseDirCB[4],  Text1[5],       BrowseDirCB[5],  saveCB};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
-  const QSize designed(static_cast<int>(7365 * pixelsPerTwip + 0.5), static_cast<int>(6165 * pixelsPerTwip + 0.5));
-  resize(designed.expandedTo(sizeHint()));
-  ShowPreferences();
+}
+
+void statusForm::UpdateLockPanels() {
+  const platform::LockKeys locks = platform::KeyboardLockState();
+  capsPanel->setEnabled(locks.capsLock);
+  numPanel->setEnabled(locks.numLock);
 }
 
 void statusForm::SetHint(QWidget* control, const char* hint) {
@@ -278,7 +324,7 @@ void statusForm::BrowseFile(int index) {
       request.filter = "Text Editor (*)|*|All Files (*.*)|*";
       request.title = "Select Default Editor";
     } else {
-      request.filter = "Chemical Database (*.mdb)|*.mdb|All Files (*.*)|*";
+      request.filter = "Chemical Database (*.mdb;*.db)|*.mdb;*.db|All Files (*.*)|*";
       request.title = "Select Default Chemical Database";
     }
     const std::string current = Trim(Variable(index));

@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -49,11 +50,15 @@ class statusForm : public QDialog {
   QLabel* freespacePanel;
   QPushButton* saveCB;
   QStatusBar* StatusBar1;
+  QLabel* capsPanel;  // enabled while Caps Lock is on
+  QLabel* numPanel;   // enabled while Num Lock is on
   QAction* mnuSave;
   QAction* mnuExit;
   std::map<std::string, QAction*> EditMenu;  // by caption
 
   void reject() override { TryClose(); }
+  // Shows the lock keys' state in capsPanel and numPanel (also every 250 ms).
+  void UpdateLockPanels();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +67,14 @@ class statusForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The steps of building the dialog: the rows of boxes (the body), the status bar, the menus
+  // (with their actions), the buttons' handlers, the hover hints and the focus order.
+  QWidget* BuildPreferenceRows();
+  void BuildStatusBar();
+  QMenuBar* BuildMenus();
+  void ConnectControls();
+  void SetHints(QWidget* body);
+  void SetFocusOrder();
   void SetHint(QWidget* control, const char* hint);
   QLabel* hintPanel_;
   std::map<QObject*, QString> hints_;

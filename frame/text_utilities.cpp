@@ -128,4 +128,16 @@ bool FileExists(std::string_view path) { return Search(path, Want::Files); }
 
 bool DirectoryExists(std::string_view path) { return Search(path, Want::FilesAndFolders); }
 
+bool IsExistingFile(std::string_view path) {
+  const std::string native = NativePath(Trim(path));
+  if (native.empty()) return false;
+  std::error_code ec;
+  const fs::file_status status = fs::status(native, ec);
+  return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+bool HasWildcardName(std::string_view path) {
+  return HasWildcards(fs::path(NativePath(Trim(path))).filename().string());
+}
+
 }  // namespace frame

@@ -36,6 +36,11 @@ std::string NativePath(std::string_view path);
 // True when the trimmed path names an existing file (hidden ones included), or, with wildcards
 // "*" or "?" in its last component, when any file matches. Folders are not files. Never throws.
 bool FileExists(std::string_view path);
+// True when the trimmed path names exactly an existing file: "*" and "?" are plain characters of
+// the name. The test for open, save and overwrite decisions on a chosen name. Never throws.
+bool IsExistingFile(std::string_view path);
+// True when a file name (the last component of path) holds the wildcards "*" or "?".
+bool HasWildcardName(std::string_view path);
 // True when the trimmed path names an existing folder or file, or, with wildcards, when any entry
 // matches. Never throws.
 bool DirectoryExists(std::string_view path);

@@ -21,7 +21,7 @@ void Start(const std::string& program, const std::string& file) {
 void ShowGraphFile(const std::string& plotFile) {
   if (!FileExists(plotFile)) {
     SetMousePointer(MousePointer::Default);
-    platform::MsgBox("Unable to find the output graph file: " + UCase(plotFile) + ".", platform::vbExclamation,
+    platform::MsgBox("Unable to find the output graph file: " + plotFile + ".", platform::vbExclamation,
                      "Drive Read Only");
     return;
   }
@@ -33,7 +33,7 @@ void ShowGraphFile(const std::string& plotFile) {
     return;
   }
   SetMousePointer(MousePointer::Default);
-  platform::MsgBox("Unable to find Charvo utility: " + UCase(program) + "." + CR + CR +
+  platform::MsgBox("Unable to find Charvo utility: " + program + "." + CR + CR +
                        "Charvo program must be present at the above location.",
                    platform::vbExclamation, "Missing Charvo Utility");
 }
@@ -41,7 +41,7 @@ void ShowGraphFile(const std::string& plotFile) {
 void OpenInTextEditor(const std::string& file) {
   if (!FileExists(file)) {
     SetMousePointer(MousePointer::Default);
-    platform::MsgBox("Unable to find the output file: " + UCase(file) + ".", platform::vbExclamation,
+    platform::MsgBox("Unable to find the output file: " + file + ".", platform::vbExclamation,
                      "Drive Read Only");
     return;
   }
@@ -51,7 +51,7 @@ void OpenInTextEditor(const std::string& file) {
     return;
   }
   SetMousePointer(MousePointer::Default);
-  platform::MsgBox("Unable to find selected text editor: " + UCase(editor) + "." + CR + CR +
+  platform::MsgBox("Unable to find selected text editor: " + editor + "." + CR + CR +
                        "Please select an appropriate text editor before using this option.",
                    platform::vbExclamation, "Missing Text Editor");
 }

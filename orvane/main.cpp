@@ -1,10 +1,11 @@
 // The launcher orvane: the suite's front door.
 #include <QApplication>
 
+#include "frame/application.h"
 #include "orvane/shellfrm.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  frame::Application app(argc, argv);
   QApplication::setApplicationName("Orvane");
   orvane::shellfrm window;
   window.Start();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "frame/application.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -11,7 +12,7 @@
 #include "phrea/ui/Main.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  frame::Application app(argc, argv);
   std::string argumentText;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) argumentText += ' ';

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -255,10 +256,47 @@ void DataGrid::SetHeadLines(int lines) {
   horizontalHeader()->setFixedHeight(headLines_ * fontMetrics().height() + 8);
 }
 
+void DataGrid::SetFillWidth(bool fill) {
+  fillWidth_ = fill;
+  ApplyWidths();
+}
+
 void DataGrid::ApplyWidths() {
   const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
-  for (int c = 0; c < ColumnCount(); ++c)
-    if (columns_[c].width > 0) setColumnWidth(c, static_cast<int>(columns_[c].width * pixelsPerTwip + 0.5));
+  if (!fillWidth_) {
+    for (int c = 0; c < ColumnCount(); ++c)
+      if (columns_[c].width > 0) setColumnWidth(c, static_cast<int>(columns_[c].width * pixelsPerTwip + 0.5));
+    return;
+  }
+  const QFontMetrics metrics(horizontalHeader()->font());
+  const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 8;
+  std::vector<int> widths(columns_.size());
+  int total = 0;
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    int wordWidth = 0;
+    for (const QString& word : QString::fromStdString(columns_[c].caption).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      wordWidth = std::max(wordWidth, metrics.horizontalAdvance(word));
+    const int set = columns_[c].width > 0 ? static_cast<int>(columns_[c].width * pixelsPerTwip + 0.5)
+                                          : horizontalHeader()->defaultSectionSize();
+    widths[c] = std::max(set, wordWidth + padding);
+    total += widths[c];
+  }
+  const int spare = viewport()->width() - total;
+  int given = 0;
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    int width = widths[c];
+    if (spare > 0 && total > 0) {
+      // The last column takes what rounding left, so the columns end at the grid's edge.
+      width += c + 1 == columns_.size() ? spare - given : spare * widths[c] / total;
+      given += width - widths[c];
+    }
+    setColumnWidth(static_cast<int>(c), width);
+  }
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (fillWidth_) ApplyWidths();
 }
 
 CellStyle& DataGrid::AddStyle(const std::string& name) { return styles_[name]; }

@@ -65,6 +65,9 @@ class DataGrid : public QTableView {
   void SetColumnTip(int col, const std::string& tip);
   // Height of the heading in text lines.
   void SetHeadLines(int lines);
+  // Columns fill the grid's width: each at least as wide as the longest word of its caption, the
+  // spare width shared in proportion to the set widths.
+  void SetFillWidth(bool fill);
 
   // Named styles. AddStyle returns the style to fill in; it stays valid for the grid's lifetime.
   CellStyle& AddStyle(const std::string& name);
@@ -106,6 +109,7 @@ class DataGrid : public QTableView {
   void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class DataGridModel;
@@ -128,6 +132,7 @@ class DataGrid : public QTableView {
   };
   std::vector<Conditional> conditionals_;
   int headLines_ = 1;
+  bool fillWidth_ = false;
   bool focused_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QStringList>
@@ -29,11 +30,36 @@ QStringList NameFilters(const std::string& classicFilter) {
   return filters;
 }
 
+// True when the file name part of path holds "*" or "?".
+bool IsPattern(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// Shows the entries that match the pattern of path (in its folder, when it names one), name box empty.
+void ApplyPattern(QFileDialog& dialog, const QString& path) {
+  const QFileInfo info(path);
+  if (path.contains(QLatin1Char('/')) && QDir(info.path()).exists()) dialog.setDirectory(info.path());
+  // A pattern of one of the dialog's filters selects that filter; any other pattern is the filter.
+  const QString pattern = info.fileName();
+  for (const QString& filter : dialog.nameFilters()) {
+    const QString globs = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+    if (globs.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(pattern, Qt::CaseInsensitive)) {
+      dialog.selectNameFilter(filter);
+      dialog.selectFile(QString());
+      return;
+    }
+  }
+  dialog.setNameFilter(pattern);
+  dialog.selectFile(QString());
+}
+
 FileDialogResult Run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);  // the same dialog (and pattern rule) everywhere
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -43,13 +69,25 @@ FileDialogResult Run(const FileDialogRequest& request, QFileDialog::AcceptMode m
   QString folder = QString::fromStdString(request.initialFolder);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::currentPath();
   dialog.setDirectory(folder);
-  if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  // A proposed name with wildcards is a filter, never a name to accept.
+  const QString proposed = QString::fromStdString(request.fileName);
+  if (IsPattern(proposed))
+    ApplyPattern(dialog, proposed);
+  else if (!proposed.isEmpty())
+    dialog.selectFile(proposed);
 
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  QString picked;
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    picked = dialog.selectedFiles().front();
+    // A typed pattern filters the list, as the classic common dialog does, and the dialog stays.
+    if (!IsPattern(picked)) break;
+    ApplyPattern(dialog, picked);
+  }
   result.cancelled = false;
-  result.fileName = QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+  result.fileName = QDir::toNativeSeparators(picked).toStdString();
   const int chosen = filters.indexOf(dialog.selectedNameFilter());
   if (chosen >= 0) result.filterIndex = chosen + 1;
   return result;

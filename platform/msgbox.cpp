@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/help.h"
+
 namespace platform {
 namespace {
 
@@ -54,6 +56,11 @@ QMessageBox::Icon IconOf(int style) {
 class QtMessageService : public MessageService {
  public:
   int Show(const std::string& prompt, int style, const std::string& title) override {
+    return ShowWithHelp(prompt, style, title, {}, 0);
+  }
+
+  int ShowWithHelp(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+                   int helpContext) override {
     QMessageBox box(IconOf(style), BoxTitle(title), BoxText(prompt), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -66,7 +73,13 @@ class QtMessageService : public MessageService {
     for (const ButtonSpec& b : buttons)
       if (b.answer == vbCancel) box.setEscapeButton(b.button);
     if (!box.escapeButton() && buttons.size() == 1) box.setEscapeButton(buttons[0].button);
+    QAbstractButton* help = helpFile.empty() ? nullptr : box.addButton(QMessageBox::Help);
     box.exec();
+    // Help opens the topic and leaves the box up for its answer.
+    while (help && box.clickedButton() == help) {
+      Help().Show(helpFile, helpContext);
+      box.exec();
+    }
     QAbstractButton* clicked = box.clickedButton();
     for (const ButtonSpec& b : buttons)
       if (clicked && box.standardButton(clicked) == b.button) return b.answer;

@@ -31,6 +31,13 @@ class MessageService {
   virtual ~MessageService() = default;
   // prompt: CR, LF or CRLF break lines. Returns one of MsgBoxAnswer.
   virtual int Show(const std::string& prompt, int style, const std::string& title) = 0;
+  // A box with a Help button that opens helpFile at helpContext (no button when helpFile is empty).
+  virtual int ShowWithHelp(const std::string& prompt, int style, const std::string& title,
+                           const std::string& helpFile, int helpContext) {
+    (void)helpFile;
+    (void)helpContext;
+    return Show(prompt, style, title);
+  }
   // Returns the typed text, or an empty text when cancelled.
   virtual std::string Input(const std::string& prompt, const std::string& title,
                             const std::string& defaultText) = 0;
@@ -43,6 +50,10 @@ void SetMessageService(MessageService* service);
 
 inline int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {}) {
   return Messages().Show(prompt, style, title);
+}
+inline int MsgBox(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+                  int helpContext) {
+  return Messages().ShowWithHelp(prompt, style, title, helpFile, helpContext);
 }
 inline std::string InputBox(const std::string& prompt, const std::string& title = {},
                             const std::string& defaultText = {}) {

@@ -34,7 +34,7 @@ std::string WindowsFolder() {
   return folder;
 }
 
-std::string DefaultTextEditor(const std::string& windowsFolder) {
+std::string DefaultTextEditor(const std::string& windowsFolder, const std::string& suiteFolder) {
   const std::string notepad = windowsFolder + "notepad";
   if (QFileInfo(QString::fromStdString(notepad)).isFile()) return notepad;
   for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
@@ -42,7 +42,13 @@ std::string DefaultTextEditor(const std::string& windowsFolder) {
     const QString found = QStandardPaths::findExecutable(QString::fromLatin1(editor));
     if (!found.isEmpty()) return found.toStdString();
   }
-  return notepad;
+  const std::string own = WithoutTrailingSeparator(suiteFolder) + "/support/textview";
+  if (!suiteFolder.empty() && QFileInfo(QString::fromStdString(own)).isExecutable()) return own;
+  return {};
+}
+
+std::string DefaultTextEditor(const std::string& windowsFolder) {
+  return DefaultTextEditor(windowsFolder, SuiteFolderOf(ProgramFolder()));
 }
 
 double FreeDiskBytes(const std::string& path) {

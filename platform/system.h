@@ -8,10 +8,11 @@ namespace platform {
 // Stand-in for the Windows folder: the user's configuration folder (XDG_CONFIG_HOME, else
 // ~/.config), always ending in "/".
 std::string WindowsFolder();
-// Stand-in for the Windows folder's plain text editor: windowsFolder + "notepad" when there is
-// such a file, else the first desktop text editor found on PATH, else xdg-open; when nothing is
-// found, windowsFolder + "notepad" (so the start-up check names the missing editor).
-std::string DefaultTextEditor(const std::string& windowsFolder);
+// The default text editor: windowsFolder + "notepad" when there is such a file, else the first
+// desktop text editor found on PATH (xdg-open last), else the suite's own text window
+// (suiteFolder/support/textview); empty when there is none of them.
+std::string DefaultTextEditor(const std::string& windowsFolder, const std::string& suiteFolder);
+std::string DefaultTextEditor(const std::string& windowsFolder);  // suite of the running program
 // Free space in bytes of the file system that holds path (0 when it cannot be read).
 double FreeDiskBytes(const std::string& path);
 // The folder of the running program (no trailing separator).

@@ -1,11 +1,12 @@
 // The support program: technical-support contact and web links.
 #include <QApplication>
 
+#include "frame/application.h"
 #include "frame/state.h"
 #include "support/frmMain.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  frame::Application app(argc, argv);
   QApplication::setApplicationName("Support");
   frame::App().ProgramName = "Support";
   support::frmMain window;

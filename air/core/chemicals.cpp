@@ -107,13 +107,25 @@ std::optional<ChemicalProperties> ChemicalDatabase::Find(const std::string& name
   return FromRecord(query);
 }
 
-void ChemicalDatabase::Add(const ChemicalProperties& chemical) {
-  QSqlQuery query(QSqlDatabase::database(Q(connection_)));
+void ChemicalDatabase::Add(const ChemicalProperties& chemical) { AddAll({chemical}); }
+
+void ChemicalDatabase::AddAll(const std::vector<ChemicalProperties>& chemicals) {
+  QSqlDatabase db = QSqlDatabase::database(Q(connection_));
+  QSqlQuery query(db);
   QString marks = "?";
   for (int i = 0; i < kPropertyCount; ++i) marks += ", ?";
   query.prepare("INSERT INTO Chemical (" + FieldList() + ") VALUES (" + marks + ")");
-  BindChemical(query, chemical);
-  Exec(query);
+  const bool batch = chemicals.size() > 1 && db.transaction();
+  try {
+    for (const ChemicalProperties& chemical : chemicals) {
+      BindChemical(query, chemical);
+      Exec(query);
+    }
+  } catch (...) {
+    if (batch) db.rollback();
+    throw;
+  }
+  if (batch && !db.commit()) throw frame::RuntimeError(kErrDatabase, db.lastError().text().toStdString());
 }
 
 void ChemicalDatabase::Update(const std::string& originalName, const ChemicalProperties& chemical) {

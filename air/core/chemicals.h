@@ -37,6 +37,8 @@ class ChemicalDatabase {
   std::optional<ChemicalProperties> Find(const std::string& name) const;
   // Throws kErrDuplicateKey for a name that exists, kErrEmptyKey for an empty name.
   void Add(const ChemicalProperties& chemical);
+  // Adds every chemical in one transaction (same errors as Add); nothing is added when one is refused.
+  void AddAll(const std::vector<ChemicalProperties>& chemicals);
   // Replaces the record named originalName (same errors as Add).
   void Update(const std::string& originalName, const ChemicalProperties& chemical);
   void Remove(const std::string& name);

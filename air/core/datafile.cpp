@@ -1,5 +1,9 @@
 #include "air/core/datafile.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "air/core/airstate.h"
@@ -24,6 +28,33 @@ int ReadInteger(frame::TextFileReader& file) { return static_cast<int>(frame::Ro
 void WriteNumber(frame::TextFileWriter& file, double value) { file.WriteLine(frame::PrintForm(value)); }
 
 double ReadNumber(frame::TextFileReader& file) { return frame::Val(file.ReadLine()); }
+
+double ReadStrictNumber(frame::TextFileReader& file) {
+  const std::string line = frame::Trim(file.ReadLine());
+  if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  const double value = frame::Val(line);
+  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
+  return value;
+}
+
+int CheckedInteger(double value) {
+  if (!std::isfinite(value) || value < -32768.5 || value > 32767.5) throw frame::RuntimeError(frame::ErrOverflow);
+  const long long v = frame::RoundHalfEven(value);
+  if (v < -32768 || v > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int>(v);
+}
+
+std::int32_t CheckedLong(double value) {
+  if (!std::isfinite(value) || value < -2147483648.5 || value > 2147483647.5) throw frame::RuntimeError(frame::ErrOverflow);
+  const long long v = frame::RoundHalfEven(value);
+  if (v < INT32_MIN || v > INT32_MAX) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<std::int32_t>(v);
+}
+
+void CheckLinesLeft(const frame::TextFileReader& file, double linesNeeded) {
+  const double left = static_cast<double>(file.LineCount() - std::min(file.Position(), file.LineCount()));
+  if (!(linesNeeded <= left)) throw frame::RuntimeError(frame::ErrInputPastEnd);
+}
 
 void ExpectMarker(frame::TextFileReader& file, const char* marker) {
   if (file.ReadLine() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);

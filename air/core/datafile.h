@@ -2,6 +2,7 @@
 // blocks and the emission-source block that the box and Gaussian bodies embed per chemical.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "frame/textfile.h"
@@ -27,6 +28,15 @@ struct EmissionSource {
 void WriteNumber(frame::TextFileWriter& file, double value);
 // A number line (blanks around it skipped).
 double ReadNumber(frame::TextFileReader& file);
+// A number line that must hold a number: anything else is the type mismatch 13.
+double ReadStrictNumber(frame::TextFileReader& file);
+// A value rounded half to even, checked against 16 bits (CheckedInteger) or 32 bits (CheckedLong):
+// beyond them, or not finite, it is the overflow error 6.
+int CheckedInteger(double value);
+std::int32_t CheckedLong(double value);
+// Refuses (RuntimeError 62, input past end) a count that asks for more lines than the file has
+// left, before anything is sized by it.
+void CheckLinesLeft(const frame::TextFileReader& file, double linesNeeded);
 // The next line must be marker (exact), else RuntimeError(62).
 void ExpectMarker(frame::TextFileReader& file, const char* marker);
 

@@ -283,7 +283,7 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
     if (chosen.cancelled) return false;
     path = chosen.fileName;
     if (path.find('.') == std::string::npos) path = frame::Trim(path) + "." + d.letters;
-    if (frame::FileExists(path) &&
+    if (frame::IsExistingFile(path) &&
         frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrFileExists), path) != frame::kResume)
       return false;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "air/core/airstate.h"
+#include "air/core/datafile.h"
 #include "frame/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/runtime_error.h"
@@ -46,9 +47,8 @@ std::string ReadText(frame::TextFileReader& file) {
   return text;
 }
 
-void WriteNumber(frame::TextFileWriter& file, double value) { file.WriteLine(frame::PrintForm(value)); }
-
-double ReadNumber(frame::TextFileReader& file) {
+// A number line; anything else ends the section as a damaged file.
+double SectionNumber(frame::TextFileReader& file) {
   const std::string line = file.ReadLine();
   if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrInputPastEnd);
   return frame::Val(line);
@@ -56,14 +56,14 @@ double ReadNumber(frame::TextFileReader& file) {
 
 // A count line: a whole number 0..high.
 std::int32_t ReadCount(frame::TextFileReader& file, std::int32_t high) {
-  const double value = ReadNumber(file);
+  const double value = SectionNumber(file);
   if (value < 0 || value != static_cast<double>(static_cast<long long>(value)))
     throw frame::RuntimeError(frame::ErrInputPastEnd);
   if (value > high) throw frame::RuntimeError(frame::ErrOverflow);
   return static_cast<std::int32_t>(value);
 }
 
-bool ReadFlag(frame::TextFileReader& file) { return ReadNumber(file) != 0; }
+bool ReadFlag(frame::TextFileReader& file) { return SectionNumber(file) != 0; }
 
 void Expect(frame::TextFileReader& file, const std::string& marker) {
   if (file.ReadLine() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);
@@ -118,11 +118,15 @@ void ReadMonteCarloSection(frame::TextFileReader& file) {
     const std::int32_t iterations = w.MonteCarloIterations;
     const int chemicals = Air().ChemicalCount;
     if (chemicals > kLargest) throw frame::RuntimeError(frame::ErrOverflow);
+    // The statistics rows are sized by the input count.
+    if (statistics > inputs) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    // Each chemical holds 8 lines per input and 9 plus one per term per statistics row: a count
+    // the file cannot hold is refused before anything is sized by it.
+    const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
+    CheckLinesLeft(file, static_cast<double>(chemicals) * (8.0 * inputs + (9.0 + terms) * statistics + 2.0) + 1.0);
     w.MonteCarloInputRows.ReDim(inputs, chemicals);
     w.MonteCarloStatisticsRows.ReDim(inputs, chemicals);
     w.MonteCarloSamples.ReDim(statistics, iterations - 1, chemicals);
-    // The statistics rows are sized by the input count.
-    if (statistics > inputs) throw frame::RuntimeError(frame::ErrInputPastEnd);
     for (int n = 1; n <= chemicals; ++n) {
       Expect(file, ChemicalMarker("Begin", n));
       for (int r = 1; r <= inputs; ++r) {
@@ -139,7 +143,7 @@ void ReadMonteCarloSection(frame::TextFileReader& file) {
           *t = ReadText(file);
         st.HasResults = ReadFlag(file);
         st.Choice = ReadText(file);
-        for (int t = 1; t <= iterations - 1; ++t) w.MonteCarloSamples(r, t, n) = ReadNumber(file);
+        for (int t = 1; t <= iterations - 1; ++t) w.MonteCarloSamples(r, t, n) = SectionNumber(file);
       }
       Expect(file, ChemicalMarker("End", n));
     }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 #include <fstream>
 
@@ -255,6 +256,64 @@ TEST_F(AirEndToEnd, JuryGroundwaterModeNewSaveCloseAndOpenOfTheJuryWindow) {
   EXPECT_EQ(Air().ModelFileName[Index(Model::Jury)], "");
   EXPECT_FALSE(main->CloseEFileMenu(40)->isEnabled());
   EXPECT_FALSE(Air().ModelOpenFlags[Index(Model::Jury)]);
+}
+
+// Every model window: the keys work from a focused input box (F1 help, F7 Calculate!, F2 Monte
+// Carlo > Generate), and a Calculate! or Generate refused by validation leaves the changed model
+// uncalculated with its Save items off.
+TEST_F(AirEndToEnd, KeysFromAnInputBoxAndRefusedCommandsInEveryModelWindow) {
+  struct Case {
+    int index;
+    const char* window;
+  };
+  const Case cases[] = {{10, "models"},   {45, "LandGemForm"}, {48, "VolatilForm"},
+                        {50, "BoxForm"},  {60, "DataForm"},    {70, "IndoorModelForm"}};
+  for (const Case& c : cases) {
+    bool worked = false;
+    New(c.index, [&](QDialog& window) {
+      worked = true;
+      QLineEdit* box = nullptr;
+      for (QLineEdit* b : window.findChildren<QLineEdit*>())
+        if (!box && b->isVisible() && b->isEnabled() && !b->isReadOnly()) box = b;
+      ASSERT_NE(box, nullptr) << c.window;
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_5, Qt::NoModifier);
+      EXPECT_EQ(Air().CurrentModelState, 1) << c.window << ": typing marks the model changed";
+      std::vector<QAction*> saves;
+      for (QAction* a : window.findChildren<QAction*>())
+        if (a->text().startsWith(QStringLiteral("&Save")) || a->text().startsWith(QStringLiteral("Save"))) saves.push_back(a);
+      EXPECT_FALSE(saves.empty()) << c.window;
+      auto saveOff = [&] {
+        for (QAction* a : saves)
+          if (a->isEnabled()) return false;
+        return true;
+      };
+      EXPECT_TRUE(saveOff()) << c.window;
+
+      const std::size_t helps = help.Calls().size();
+      QTest::keyClick(box, Qt::Key_F1);
+      EXPECT_EQ(help.Calls().size(), helps + 1) << c.window << ": F1 from the box";
+
+      const std::size_t boxes = messages.Boxes().size();
+      messages.Answer(platform::vbOK);
+      QTest::keyClick(box, Qt::Key_F7);
+      EXPECT_EQ(messages.Boxes().size(), boxes + 1) << c.window << ": F7 from the box is refused by validation";
+      EXPECT_EQ(messages.PendingAnswers(), 0) << c.window;
+      messages.Clear();
+      EXPECT_EQ(Air().CurrentModelState, 1) << c.window << ": a refused Calculate! is no calculation";
+      EXPECT_TRUE(saveOff()) << c.window;
+
+      const std::size_t before = messages.Boxes().size();
+      messages.Answer(platform::vbOK);
+      QTest::keyClick(box, Qt::Key_F2);
+      EXPECT_EQ(messages.Boxes().size(), before + 1) << c.window << ": F2 from the box is refused by validation";
+      messages.Clear();
+      EXPECT_EQ(Air().CurrentModelState, 1) << c.window;
+      EXPECT_TRUE(saveOff()) << c.window;
+      Air().CurrentModelState = 0;  // closing asks nothing
+    });
+    EXPECT_TRUE(worked) << c.window;
+  }
 }
 
 }  // namespace

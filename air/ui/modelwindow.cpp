@@ -18,6 +18,7 @@
 #include "air/core/registry.h"
 #include "air/ui/chemicalfrm.h"
 #include "frame/basic.h"
+#include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
@@ -299,6 +300,25 @@ void MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
   SetItemsEnabled(saveItems, false);
 }
 
+void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {
+  AirProgramState& s = Air();
+  switch (end) {
+    case RunEnd::Complete:
+      if (s.CurrentModelState == 1) s.CurrentModelState = 2;
+      SetItemsEnabled(saveItems, true);
+      break;
+    case RunEnd::Ended:
+      s.CurrentModelState = 1;
+      SetItemsEnabled(saveItems, false);
+      break;
+    case RunEnd::Refused: break;
+  }
+}
+
+void ReportRunError(const frame::ErrorRecord& error) {
+  if (error.Number != 0) frame::ReportCalculationError(error);
+}
+
 bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor) {
   if (!QuerySaveChanges(key)) return false;
   AirProgramState& s = Air();
@@ -331,7 +351,9 @@ bool SaveModelFileOfWindow(const std::string& key, bool saveAs) {
 
 std::string ModeText(const QPushButton* mode) { return frame::LCase(frame::Trim(mode->text().toStdString())); }
 
-void FinishGenerate(const std::string& modeBefore, const QPushButton* mode, const std::function<void()>& markChanged) {
+void FinishGenerate(const std::string& modeBefore, const QPushButton* mode, const std::function<void()>& markChanged,
+                    bool refused) {
+  if (refused) return;
   if (ModeText(mode) != modeBefore) markChanged();
   if (Air().CurrentModelState == 1) markChanged();
 }
@@ -339,29 +361,52 @@ void FinishGenerate(const std::string& modeBefore, const QPushButton* mode, cons
 // ---- keys
 
 WindowKeys::WindowKeys(QWidget* window, Hooks hooks) : QObject(window), window_(window), hooks_(std::move(hooks)) {
-  window->installEventFilter(this);
+  // The application sees a key before the focused box does, so the keys work from every control.
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+QAction* WindowKeys::ActionOf(int key) const {
+  for (QAction* a : window_->findChildren<QAction*>())
+    if (a->shortcut() == QKeySequence(key)) return a;
+  return nullptr;
+}
+
+bool WindowKeys::Handles(int key) const {
+  if (key == Qt::Key_F7 && hooks_.calculate) return true;
+  if (key == Qt::Key_F1 && hooks_.help) return true;
+  return (key == Qt::Key_F1 || key == Qt::Key_F2 || key == Qt::Key_F7) && ActionOf(key);
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) return false;
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QApplication::sendEvent(window_, &tab);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+  if (!watched->isWidgetType()) return false;
+  QWidget* widget = static_cast<QWidget*>(watched);
+  if (widget != window_ && !window_->isAncestorOf(widget)) return false;
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const int key = keyEvent->key();
+  if (keyEvent->modifiers() == Qt::NoModifier && Handles(key)) {
+    // The window's keys are handled here alone: no item shortcut takes them as well.
+    if (type == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (type == QEvent::KeyRelease || keyEvent->isAutoRepeat()) return true;
+    const bool running = hooks_.running && hooks_.running();
+    if (key == Qt::Key_F1 && hooks_.help) {
+      hooks_.help();
+    } else if (key == Qt::Key_F7 && hooks_.calculate) {
+      if (!running) hooks_.calculate();
+    } else if (QAction* action = ActionOf(key); action && action->isEnabled() && !(running && key != Qt::Key_F1)) {
+      action->trigger();
+    }
     return true;
   }
-  if (event->type() != QEvent::KeyRelease) return false;
-  const int key = static_cast<QKeyEvent*>(event)->key();
-  if (key == Qt::Key_F7 && hooks_.calculate) {
-    if (!(hooks_.running && hooks_.running())) hooks_.calculate();
-    return true;
-  }
-  if (key == Qt::Key_F1 && hooks_.help) {
-    hooks_.help();
-    return true;
-  }
-  return false;
+  if (type != QEvent::KeyPress || watched != window_) return false;
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QApplication::sendEvent(window_, &tab);
+  return true;
 }
 
 // ---- activation

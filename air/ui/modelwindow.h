@@ -25,6 +25,7 @@ class QWidget;
 
 namespace frame {
 class PictureBox;
+struct ErrorRecord;
 }
 
 namespace air::ui {
@@ -161,6 +162,16 @@ void SetItemsEnabled(std::initializer_list<QAction*> items, bool enabled);
 // A typed change (not while data loads): the results are out of date and the save items go off.
 void MarkInputsChanged(std::initializer_list<QAction*> saveItems);
 
+// How a Calculate! ended: Complete (every point computed), Refused (validation said no, nothing
+// computed) or Ended (a run-time error or Stop after the results were touched).
+enum class RunEnd { Complete, Refused, Ended };
+// After Calculate!: only a complete run makes the model calculated (changed to calculated) with
+// the save items on; an ended run leaves the results "not updated" (state 1, save items off); a
+// refused one changes nothing.
+void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems);
+// The error that ended a calculation, reported even where the table would resume without a word.
+void ReportRunError(const frame::ErrorRecord& error);
+
 // File > Open of a model window: asks to save the changes, opens the data file and, once opened,
 // marks the model state current and the data loading. With a window given, the chemical list is
 // emptied before the file is read (the file brings its own) and kept when no file is opened.
@@ -172,13 +183,17 @@ bool SaveModelFileOfWindow(const std::string& key, bool saveAs);
 
 // The mode button's caption as Generate compares it ("monte carlo" or "regular").
 std::string ModeText(const QPushButton* mode);
-// After Generate: a mode that changed since modeBefore or a model out of date marks a change.
-void FinishGenerate(const std::string& modeBefore, const QPushButton* mode, const std::function<void()>& markChanged);
+// After Generate: a mode that changed since modeBefore marks a change; a refused Generate (refused
+// true) changes nothing.
+void FinishGenerate(const std::string& modeBefore, const QPushButton* mode, const std::function<void()>& markChanged,
+                    bool refused = false);
 
 // ---- keys
 
-// The keys of a model window (it installs itself on the window): Enter moves to the next control
-// and never presses a button; F7 calculates unless a calculation runs; F1 asks for the help.
+// The keys of a model window, wherever the focus is in it (input boxes included): Enter moves to
+// the next control and never presses a button; F7 calculates unless a calculation runs; F1 asks
+// for the help. A key without a hook runs the window's enabled menu item of that shortcut (F2
+// Generate, F7 Calculate!, F1 Help), so that each key runs its command once.
 class WindowKeys : public QObject {
  public:
   struct Hooks {
@@ -192,6 +207,8 @@ class WindowKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QAction* ActionOf(int key) const;
+  bool Handles(int key) const;
   QWidget* window_;
   Hooks hooks_;
 };

@@ -7,9 +7,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,7 @@
 #include "frame/frmDeclaimer.h"
 #include "frame/statusForm.h"
 #include "frame/tests/frame_test.h"
+#include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/testing/modal.h"
 
@@ -196,7 +199,7 @@ TEST_F(Dialogs, BrowsingForAFileTakesAnExistingChoiceOnly) {
   EXPECT_EQ(dialogs.Calls()[2].request.title, "Select Default Chemical Database");
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "File not found.");
-  EXPECT_NE(messages.Last().prompt.find(UCase(missing)), std::string::npos);
+  EXPECT_NE(messages.Last().prompt.find(missing), std::string::npos);
   EXPECT_EQ(App().ChemicalDatabasePath, App().SuiteFolder + "/chemical/chemical.mdb");
 }
 
@@ -251,7 +254,7 @@ TEST_F(Dialogs, ChooserAcceptsExistingFoldersOnlyAndCancelKeepsTheSentinel) {
   chooser.ClickOK();
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().prompt,
-            "Directory selected:   " + UCase(missing) + " does not exists.\r\rPlease select an appropriated directory.");
+            "Directory selected:   " + missing + " does not exists.\r\rPlease select an appropriated directory.");
   EXPECT_EQ(messages.Last().style, platform::vbOKOnly);
   EXPECT_EQ(messages.Last().title, "phrea");
   EXPECT_EQ(DirectoryFormResult, kDirectoryFormCancelled);
@@ -284,12 +287,64 @@ TEST_F(Dialogs, FileListShowsTheFamilyPatternCaseInsensitivelyAndAllFilesOnReque
   EXPECT_TRUE(chooser.File1->Files().isEmpty());
 }
 
+TEST_F(Dialogs, ChooserShowsFolderNamesAndTheDirectoryWholeAndThePatternOutOfSight) {
+  const fs::path folder = root / "Suite" / "phrea" / "sampldat";
+  fs::create_directories(folder / "Worked Examples of Every Model");
+  for (int index : {2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(index);
+    DirectoryForm chooser;
+    chooser.Prepare(folder.string(), statusForm::FamilyItem(index));
+    chooser.show();
+    QApplication::processEvents();
+    // Every folder entry fits the list's width.
+    const QFontMetrics listFont(chooser.Dir1->font());
+    for (int row = 0; row < chooser.Dir1->count(); ++row) {
+      const QListWidgetItem* entry = chooser.Dir1->item(row);
+      const int needed = listFont.horizontalAdvance(entry->text()) + chooser.Dir1->iconSize().width() + 12;
+      EXPECT_LE(needed, chooser.Dir1->viewport()->width()) << entry->text().toStdString();
+    }
+    // The directory box shows the whole path.
+    const QFontMetrics boxFont(chooser.directoryTB->font());
+    EXPECT_LE(boxFont.horizontalAdvance(chooser.directoryTB->text()), chooser.directoryTB->width() - 8)
+        << chooser.directoryTB->text().toStdString();
+    // The type box shows the family's name; its pattern lies beyond the box's width.
+    const QString item = chooser.FileTypeCombo->itemText(0);
+    const QString name = item.left(item.indexOf(QLatin1Char(' ')));
+    const QFontMetrics comboFont(chooser.FileTypeCombo->font());
+    EXPECT_LT(comboFont.horizontalAdvance(name), chooser.FileTypeCombo->width() - 30);
+    EXPECT_GT(comboFont.horizontalAdvance(item.left(item.indexOf(QLatin1Char(':')) + 1)),
+              chooser.FileTypeCombo->width());
+    // The folder list is not squeezed by the padded items.
+    EXPECT_GE(chooser.Dir1->width(), chooser.File1->width());
+  }
+}
+
+TEST_F(Dialogs, StatusBarPanelsFollowTheLockKeys) {
+  platform::LockKeys locks;
+  platform::SetKeyboardLockSource([&] { return locks; });
+  statusForm form;
+  for (const auto& state : {platform::LockKeys{true, false}, platform::LockKeys{false, true},
+                            platform::LockKeys{true, true}, platform::LockKeys{false, false}}) {
+    locks = state;
+    form.UpdateLockPanels();
+    EXPECT_EQ(form.capsPanel->isEnabled(), state.capsLock);
+    EXPECT_EQ(form.numPanel->isEnabled(), state.numLock);
+  }
+  locks = {true, true};
+  QTest::qWait(400);  // the panels follow without a call
+  EXPECT_TRUE(form.capsPanel->isEnabled());
+  EXPECT_TRUE(form.numPanel->isEnabled());
+  EXPECT_EQ(form.capsPanel->text(), "CAPS");
+  EXPECT_EQ(form.numPanel->text(), "NUM");
+  platform::SetKeyboardLockSource({});
+}
+
 TEST_F(Dialogs, AboutBoxShowsTheVersionTheTeamAndTheDisclaimer) {
   aboutform about;
   bool disclaimerShown = false;
   WhenModal([&](QWidget* modal) {
     EXPECT_EQ(modal, &about);
-    EXPECT_EQ(about.Label1->text(), "Orvane Version 9.1 for Microsoft Windows");
+    EXPECT_EQ(about.Label1->text(), "Orvane Version 9.1 for Linux");
     const QRect screen = about.screen()->geometry();
     EXPECT_NEAR(about.frameGeometry().center().x(), screen.center().x(), 2);
     EXPECT_NEAR(about.frameGeometry().center().y(), screen.center().y(), 2);

@@ -2,6 +2,8 @@
 // the result choice and the results file.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -191,6 +193,8 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
       {{"1", "1", "9", "1", "10", "Normal"}, name + ": Invalid upper and lower bounds."},
       {{"5", "1", "9", "1", "40000", "Normal"}, name + ": Invalid number of terms."},
       {{"5", "1", "9", "1", "0.4", "Normal"}, name + ": Invalid number of terms."},
+      {{"-5", "-9", "-1", "1", "10", "Normal"},
+       name + ": Negative mean of a normal distribution." + CR + CR + "The geometric mean of the simulated values"},
   };
   for (const Case& c : cases) {
     FillRow(0, name, c.values);
@@ -198,7 +202,7 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
     EXPECT_FALSE(form->ValidateInputData());
     EXPECT_EQ(messages.Last().prompt.substr(0, c.prompt.size()), c.prompt);
   }
-  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Normal"});  // a negative mean passes
+  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Uniform"});  // other laws keep a negative mean
   EXPECT_TRUE(form->ValidateInputData());
 }
 
@@ -264,6 +268,31 @@ TEST_F(MonteCarloFormTest, GenerateChooseRemoveAndExit) {
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(ws.MonteCarloStatisticsRows(2, 1).Median, "0.25");
   EXPECT_TRUE(ws.MonteCarloStatisticsRows(2, 1).HasResults);
+}
+
+TEST_F(MonteCarloFormTest, HeadingsAreWholeAndTheGridsFillThePanel) {
+  QApplication::processEvents();
+  for (const char* name : {"InputTG", "ResultTG"}) {
+    SCOPED_TRACE(name);
+    auto* grid = form->findChild<platform::DataGrid*>(name);
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    int total = 0;
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
+      const QString caption = QString::fromStdString(grid->Column(c).caption);
+      for (const QString& word : caption.split(QLatin1Char(' ')))
+        EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(word) + 4) << caption.toStdString();
+      total += grid->columnWidth(c);
+    }
+    EXPECT_NEAR(total, grid->viewport()->width(), 1);
+  }
+  // The same after the user widens the window.
+  form->resize(form->width() + 200, form->height());
+  QApplication::processEvents();
+  auto* result = form->findChild<platform::DataGrid*>("ResultTG");
+  int total = 0;
+  for (int c = 0; c < result->ColumnCount(); ++c) total += result->columnWidth(c);
+  EXPECT_NEAR(total, result->viewport()->width(), 1);
 }
 
 TEST_F(MonteCarloFormTest, MenusAndHelpLines) {
@@ -414,6 +443,24 @@ TEST_F(MonteCarloFormTest, BoundsThatAdmitNoDrawShowNoResult) {
   messages.Answer(platform::vbOK);
   form->ViewOutput("Numbers");
   EXPECT_EQ(messages.Last().prompt, "No output data to be viewed.");
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(MonteCarloFormTest, AnIndexErrorInTheDrawsEndsTheGenerationWithItsMessage) {
+  FillRow(0, "Ground Water Darcy Velocity (V)", {"0.5", "0.1", "1", "0.01", "10", "Normal"});
+  FillRow(1, "Aquifer Porosity (n)", {"0.3", "0.1", "0.5", "0.001", "10", "Uniform"});
+  MonteCarlo().MonteCarloCounts[1] = 1;  // the draws hold one variable: the second row's index fails
+  messages.Answer(platform::vbOK);
+  form->Generate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Error");
+  EXPECT_NE(messages.Last().prompt.find("Subscript out of range."), std::string::npos) << messages.Last().prompt;
+  EXPECT_FALSE(MonteCarlo().MonteCarloGenerated) << "a failed generation is no result";
 }
 
 }  // namespace

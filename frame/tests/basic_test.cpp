@@ -36,9 +36,17 @@ TEST(Basic, ConversionsIgnoreTheNumericLocale) {
 }
 
 TEST(Basic, ValOverflowsAndUnderflows) {
-  EXPECT_EQ(Val("1E400"), HUGE_VAL);
-  EXPECT_EQ(Val("-1.5E400"), -HUGE_VAL);
+  for (const char* text : {"1E400", "-1.5E400", "1e999", " 2D309", "1.8e308"}) {
+    try {
+      Val(text);
+      ADD_FAILURE() << text << " gave a value";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(frame::ErrOverflow, e.number()) << text;
+    }
+  }
   EXPECT_EQ(Val("1E-400"), 0);
+  EXPECT_EQ(Val("-1E-999"), 0);
+  EXPECT_DOUBLE_EQ(Val("1.7e308"), 1.7e308);
 }
 
 TEST(Basic, IsNumeric) {

@@ -8,6 +8,7 @@
 #include "frame_test.h"
 #include "frame/error_reporter.h"
 #include "frame/runtime_error.h"
+#include "platform/help.h"
 
 namespace frame {
 namespace {
@@ -20,7 +21,7 @@ using platform::vbYes;
 using platform::vbYesNo;
 
 const std::string kFileArg = "  my run.One ";
-const std::string kFile = "MY RUN.ONE";
+const std::string kFile = "my run.One";  // a path keeps its case
 const std::string kChemArg = " benzene ";
 const std::string kChem = "BENZENE";
 const std::string kCr = "\r";
@@ -60,23 +61,23 @@ std::vector<Row> SharedRows() {
        "again.",
        warn, false, kLeave},
       {53, vbOK, "File not found.",
-       "MY RUN.ONE not found!\r\rThe selected file: MY RUN.ONE is not found. Please check filename and path.", warn,
+       "my run.One not found!\r\rThe selected file: my run.One is not found. Please check filename and path.", warn,
        false, kLeave},
-      {58, vbYes, "Overwrite File", "MY RUN.ONE already exists. \r\r Replace existing file?", vbQuestion + vbYesNo,
+      {58, vbYes, "Overwrite File", "my run.One already exists. \r\r Replace existing file?", vbQuestion + vbYesNo,
        false, kResume},
-      {58, vbNo, "Overwrite File", "MY RUN.ONE already exists. \r\r Replace existing file?", vbQuestion + vbYesNo,
+      {58, vbNo, "Overwrite File", "my run.One already exists. \r\r Replace existing file?", vbQuestion + vbYesNo,
        false, kLeave},
       {61, vbYes, "Save Emission's File Error",
-       "No space left on the device.\r\rMY RUN.ONE cannot be saved. Please make sure there is enough free space on "
+       "No space left on the device.\r\rmy run.One cannot be saved. Please make sure there is enough free space on "
        "the disk before saving this file.",
        warn + vbYesNo, true, kLeave},
       {61, vbNo, "Save Emission's File Error",
-       "No space left on the device.\r\rMY RUN.ONE cannot be saved. Please make sure there is enough free space on "
+       "No space left on the device.\r\rmy run.One cannot be saved. Please make sure there is enough free space on "
        "the disk before saving this file.",
        warn + vbYesNo, true, kLeave},
-      {64, vbOK, "Improper File Name", "MY RUN.ONE is not in one of the recognized formats. \r\r Please open another file.",
+      {64, vbOK, "Improper File Name", "my run.One is not in one of the recognized formats. \r\r Please open another file.",
        warn, true, kLeave},
-      {62, vbOK, "Improper File Name", "MY RUN.ONE is not in one of the recognized formats. \r\r Please open another file.",
+      {62, vbOK, "Improper File Name", "my run.One is not in one of the recognized formats. \r\r Please open another file.",
        warn, true, kLeave},
       {68, vbOK, "", "The requested device is not available.", warn, false, kLeave},
       {71, vbOK, "Disk Not ready", "Disk not ready!\r\rPlease check the disk and try again.", warn, true, kLeave},
@@ -86,20 +87,20 @@ std::vector<Row> SharedRows() {
       {3022, vbOK, "Duplicate Chemical Name",
        "Chemical: BENZENE already exists.\r\rAll chemicals must have distinct chemical names.", warn, false, kLeave},
       {3049, vbOK, "Invalid Database",
-       "'MY RUN.ONE' is corrupted or isn't a Microsoft Access database.\r\rPlease choose a valid database.", warn,
+       "'my run.One' is corrupted or isn't a Microsoft Access database.\r\rPlease choose a valid database.", warn,
        false, kLeave},
       {3050, vbOK, "Cannot open database",
-       "Couldn't lock file; SHARE.EXE hasn't been loaded.\r\rTo enable file and record locking in a multiuser "
-       "environment,you must first load SHARE.EXE.\r\rTo load SHARE.EXE\r1   Exit Microsoft Windows.\r2   Add the "
-       "following line to your AUTOEXEC.BAT file:\r      SHARE.EXE /L:500\rIf you don't have an AUTOEXEC.BAT file on "
-       "your system, enter the preceding line at the command prompt before you start Windows.\r3   Reboot your "
-       "system, then try the operation again.",
+       "Couldn't lock file; another program holds the database.\r\rTo enable file and record locking in a "
+       "multiuser environment, the database must lie on a file system that supports locking, in a folder you may "
+       "write to.\r\rTo release the lock\r1   Close the other programs that use the database.\r2   Make sure you "
+       "may write to the database's folder (a network folder must support file locking).\r3   Try the operation "
+       "again.",
        warn, false, kLeave},
       {3058, vbOK, "Invalid Chemical Name",
        "No Chemical Name has been given.\r\rYou must give a distinct chemical name in order to save its data.", warn,
        false, kLeave},
       {3078, vbOK, "Invalid Database Format",
-       "'MY RUN.ONE' is not in one of the recognized formats of this software.\r\rPlease choose a valid database.",
+       "'my run.One' is not in one of the recognized formats of this software.\r\rPlease choose a valid database.",
        warn, false, kLeave},
       {32755, 0, "", "", 0, false, kLeave},
   };
@@ -242,9 +243,15 @@ TEST(CurrentError, MapsExceptionsOntoErrorNumbers) {
   EXPECT_EQ(record([] { std::vector<int>(2).at(5); }).Number, 9);
   EXPECT_EQ(record([] { throw std::overflow_error("o"); }).Number, 6);
   EXPECT_EQ(record([] { throw std::domain_error("d"); }).Number, 5);
+  const ErrorRecord pathDetail = record([] { throw RuntimeError(76, "/tmp/no such/phrea.plt"); });
+  EXPECT_EQ(pathDetail.Description, "Path not found: /tmp/no such/phrea.plt");
+  EXPECT_EQ(record([] { throw RuntimeError(76, "out/phrea.plt"); }).Description, "Path not found: out/phrea.plt");
+  EXPECT_EQ(record([] { throw RuntimeError(9, "Subscript out of range"); }).Description, "Subscript out of range");
+  const ErrorRecord size = record([] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); });
+  EXPECT_EQ(size.Number, 7) << "a size failure is out of memory";
   const ErrorRecord other = record([] { throw std::runtime_error("odd failure"); });
   EXPECT_EQ(other.Number, 51);
-  EXPECT_EQ(other.Description, "odd failure");
+  EXPECT_EQ(other.Description, "Internal error") << "no library text";
   EXPECT_EQ(record([] { throw 3; }).Number, 51);
 }
 
@@ -304,6 +311,43 @@ TEST(OpenFiles, EachFileIsClosedOnceByItsOwnerOrByCloseAll) {
   }
   EXPECT_EQ(closedA, 1);
   EXPECT_EQ(closedB, 1);
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST_F(ReportErrorTable, BoxesCarryTheRecordsHelpFileAndContext) {
+  platform::SetHelpFile("/suite/orvanehelp.hlp");
+  App().ProgramName = "phrea";
+  ErrorRecord error = ErrorRecord::FromNumber(75);
+  EXPECT_EQ(error.HelpFile, "/suite/orvanehelp.hlp");
+  error.HelpContext = 4300;
+  messages.Answer(vbOK);
+  ReportError(error, "/Data/Run.two");
+  platform::SetHelpFile({});
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Boxes()[0].helpFile, "/suite/orvanehelp.hlp");
+  EXPECT_EQ(messages.Boxes()[0].helpContext, 4300);
+}
+
+TEST(ErrorMessageOf, TheTablesTextWithoutABox) {
+  App() = FrameState{};
+  App().ProgramName = "phrea-calc";
+  const ErrorMessage overflow = ErrorMessageOf(ErrorRecord::FromNumber(6));
+  EXPECT_EQ(overflow.Title, "Overflow");
+  EXPECT_EQ(overflow.Text.rfind("The input data has resulted in an overflow", 0), 0u);
+  const ErrorMessage past = ErrorMessageOf(ErrorRecord::FromNumber(62), "/Data/Run.two");
+  EXPECT_EQ(past.Title, "Improper File Name");
+  EXPECT_EQ(past.Text, "/Data/Run.two is not in one of the recognized formats. \r\r Please open another file.");
+  const ErrorMessage silent = ErrorMessageOf(ErrorRecord::FromNumber(9));
+  EXPECT_EQ(silent.Title, "Error");
+  EXPECT_EQ(silent.Text,
+            "Error # 9 was generated by phrea-calc with the following description: \r\rSubscript out of range.");
+  EXPECT_EQ(ErrorMessageOf(ErrorRecord::FromNumber(ErrCancel)).Title, "");
+  App() = FrameState{};
 }
 
 }  // namespace

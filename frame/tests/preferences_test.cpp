@@ -118,7 +118,7 @@ TEST_F(Preferences, NoFileGivesTheDefaults) {
   App().WindowsFolder = "/home/Ann/.config/";
   LoadConfiguration(ini);
   const FrameState& s = App();
-  EXPECT_EQ(s.TextEditorPath, platform::DefaultTextEditor("/home/Ann/.config/"));
+  EXPECT_EQ(s.TextEditorPath, platform::DefaultTextEditor("/home/Ann/.config/", "/opt/My Suite"));
   EXPECT_EQ(s.TemporaryDataPath, "/opt/My Suite/charvo");
   EXPECT_EQ(s.ChemicalDatabasePath, "/opt/My Suite/chemical/chemical.mdb");
   EXPECT_EQ(s.SurfaceDataPath, "/opt/My Suite/surface/sampldat");
@@ -204,18 +204,31 @@ TEST_F(Preferences, TheLauncherUsesItsOwnFolder) {
   EXPECT_EQ(App().ErrorTableKind, ErrorTable::Launcher);
 }
 
-TEST(DefaultTextEditor, PrefersTheNotepadOfTheWindowsFolder) {
+TEST(DefaultTextEditor, NotepadThenDesktopEditorsThenTheSuitesTextWindow) {
   const fs::path folder = fs::temp_directory_path() / ("orvane-editor-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const fs::path suite = folder / "Suite";
+  fs::create_directories(suite / "support");
   const std::string windows = folder.string() + "/";
-  const std::string found = platform::DefaultTextEditor(windows);
-  EXPECT_FALSE(found.empty());
-  if (found != windows + "notepad") {
-    EXPECT_TRUE(fs::exists(found)) << found;
-  }
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (folder / "bin").string().c_str(), 1);  // no desktop editor
+  EXPECT_EQ(platform::DefaultTextEditor(windows, suite.string()), "") << "nothing that cannot exist";
+  const fs::path own = suite / "support" / "textview";
+  std::ofstream(own) << "";
+  fs::permissions(own, fs::perms::owner_all);
+  EXPECT_EQ(platform::DefaultTextEditor(windows, suite.string()), own.string());
+  fs::create_directories(folder / "bin");
+  std::ofstream(folder / "bin" / "mousepad") << "";
+  fs::permissions(folder / "bin" / "mousepad", fs::perms::owner_all);
+  EXPECT_EQ(platform::DefaultTextEditor(windows, suite.string()), (folder / "bin" / "mousepad").string());
   std::ofstream(folder / "notepad") << "";
-  EXPECT_EQ(platform::DefaultTextEditor(windows), windows + "notepad");
+  EXPECT_EQ(platform::DefaultTextEditor(windows, suite.string()), windows + "notepad");
+  ::setenv("PATH", savedPath.c_str(), 1);
   fs::remove_all(folder);
+}
+
+TEST(DefaultTextEditor, TheBuiltSuiteCarriesItsTextWindow) {
+  const std::string own = std::string(ORVANE_SUITE_DIR) + "/support/textview";
+  EXPECT_TRUE(fs::exists(own)) << own;
 }
 
 }  // namespace

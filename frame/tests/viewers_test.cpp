@@ -55,21 +55,17 @@ TEST_F(Viewers, MissingFilesAreToldAndNothingStarts) {
   };
   const std::string missingPlot = (root / "Gone.plt").string();
   const std::string missingProgram = (root / "bin" / "Charvo").string();
-  auto upper = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-  };
   const std::vector<Case> cases = {
       {true, missingPlot, program, "Drive Read Only",
-       "Unable to find the output graph file: " + upper(missingPlot) + "."},
+       "Unable to find the output graph file: " + missingPlot + "."},
       {true, plot, missingProgram, "Missing Charvo Utility",
-       "Unable to find Charvo utility: " + upper(missingProgram) +
+       "Unable to find Charvo utility: " + missingProgram +
            ".\r\rCharvo program must be present at the above location."},
       {true, plot, "", "Missing Charvo Utility",
        "Unable to find Charvo utility: .\r\rCharvo program must be present at the above location."},
-      {false, missingPlot, program, "Drive Read Only", "Unable to find the output file: " + upper(missingPlot) + "."},
+      {false, missingPlot, program, "Drive Read Only", "Unable to find the output file: " + missingPlot + "."},
       {false, plot, missingProgram, "Missing Text Editor",
-       "Unable to find selected text editor: " + upper(missingProgram) +
+       "Unable to find selected text editor: " + missingProgram +
            ".\r\rPlease select an appropriate text editor before using this option."},
   };
   for (const Case& c : cases) {

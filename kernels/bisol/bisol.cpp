@@ -1,6 +1,7 @@
 // Two-dimensional saturated-zone solutions.
 #include "bisol.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "saturated_common.h"
@@ -40,8 +41,16 @@ int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c)
   return 1;
 }
 
+// The time integral ∫₀ᵗ exp(−ρ/τ − hτ)/τ dτ is taken in σ = ln τ, where its integrand exp(f(σ)),
+// f = −ρe^−σ − he^σ, is bounded and concave in the exponent: near the well (small ρ) the τ-integrand's
+// peak at τ ≈ ρ, which a rule in τ cannot resolve, becomes a smooth step. The rule's nodes are spread over
+// the σ-interval where f is within kSpan of its maximum (the rest adds below e^-46 of the value), and the
+// maximum is joined with exp(xv/2Dx) before one exponential is taken, so that the points far downstream
+// neither overflow nor underflow. At the source itself (ρ = 0) the integral diverges; there the rule is
+// taken in τ as it stands.
 int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c, const double* weights,
                  const double* nodes) noexcept {
+  constexpr double kSpan = 46.0;
   if (t == 0.0) {
     *c = 0.0;
     return 1;
@@ -51,12 +60,33 @@ int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c,
   const double dy = p->DispersionY;
   const double h = v * v / (4.0 * dx) + lossRate(*p);
   const double rho = x * x / (4.0 * dx) + y * y / (4.0 * dy);
+  const double scale = p->InjectionRate / (kFourPi * std::sqrt(dx * dy));
+  if (rho == 0.0) {
+    double sum = 0.0;
+    for (int i = 0; i < kNodes; ++i) {
+      const double tau = t * (nodes[i] + 1.0) / 2.0;
+      sum += weights[i] * std::exp(-rho / tau - h * tau) / tau;
+    }
+    *c = std::exp(x * v / (2.0 * dx)) * (t / 2.0) * sum * scale;
+    return 1;
+  }
+  // f is largest at τ = √(ρ/h), or at t when that lies beyond; it is within kSpan of its maximum
+  // for ρ/τ + hτ <= k, k = kSpan − fMax, between the roots of hτ² − kτ + ρ = 0.
+  const double peak = h > 0.0 ? std::sqrt(rho / h) : t;
+  const double top = std::min(peak, t);
+  const double fMax = -rho / top - h * top;
+  const double k = kSpan - fMax;
+  const double root = std::sqrt(std::max(k * k - 4.0 * h * rho, 0.0));
+  const double lower = std::log(2.0 * rho / (k + root));
+  const double upper = h > 0.0 ? std::min(std::log(t), std::log((k + root) / (2.0 * h))) : std::log(t);
+  const double half = (upper - lower) / 2.0;
   double sum = 0.0;
   for (int i = 0; i < kNodes; ++i) {
-    const double tau = t * (nodes[i] + 1.0) / 2.0;
-    sum += weights[i] * std::exp(-rho / tau - h * tau) / tau;
+    const double sigma = lower + half * (nodes[i] + 1.0);
+    const double tau = std::exp(sigma);
+    sum += weights[i] * std::exp(-rho / tau - h * tau - fMax);
   }
-  *c = std::exp(x * v / (2.0 * dx)) * (t / 2.0) * sum * p->InjectionRate / (kFourPi * std::sqrt(dx * dy));
+  *c = std::exp(x * v / (2.0 * dx) + fMax) * half * sum * scale;
   return 1;
 }
 

@@ -45,9 +45,10 @@ namespace detail {
 
 // Regularised incomplete gamma: P(a, x) when upper is false, Q(a, x) = 1 - P(a, x) when true.
 // The series (x < a + 1) yields P, the continued fraction yields Q; the other one is formed as
-// 1 - value, so a small Q (the erfc tail) keeps its relative accuracy (1e-7).
+// 1 - value, so a small Q (the erfc tail) keeps its relative accuracy (1e-7). Q of the continued
+// fraction is returned multiplied by exp(scale), the exponent joined to its exp(-x).
 // -1 for a <= 0 or x < 0.
-inline double incompleteGammaPart(double a, double x, bool upper) {
+inline double incompleteGammaPart(double a, double x, bool upper, double scale = 0.0) {
   if (a <= 0.0 || x < 0.0) return -1.0;
   if (x + 1.0 == 1.0) return upper ? 1.0 : 0.0;
   if (x > 1e35) return upper ? 0.0 : 1.0;
@@ -82,8 +83,8 @@ inline double incompleteGammaPart(double a, double x, bool upper) {
       if (converged) break;
     }
   }
-  const double q = std::exp(-x) * estimate * g / gammaFunction(a);
-  return upper ? q : 1.0 - q;
+  if (upper) return std::exp(scale - x) * estimate * g / gammaFunction(a);
+  return 1.0 - std::exp(-x) * estimate * g / gammaFunction(a);
 }
 
 }  // namespace detail
@@ -104,6 +105,15 @@ inline double erfFromGamma(double x) {
 inline double erfcFromGamma(double x) {
   if (x < 0.0) return 1.0 + incompleteGamma(0.5, x * x);
   return detail::incompleteGammaPart(0.5, x * x, true);
+}
+
+// exp(a)·erfcFromGamma(b); where erfc comes from the continued fraction (b² >= 1.5) exp(a) is joined to
+// its exp(-b²), so that a large a with a large b neither overflows nor loses the term to an
+// underflowing erfc (erfcFromGamma alone underflows from b ≈ 26.6).
+inline double exErfcFromGamma(double a, double b) {
+  const double x = b * b;
+  if (b < 0.0 || x < 1.5 || x > 1e35) return std::exp(a) * erfcFromGamma(b);
+  return detail::incompleteGammaPart(0.5, x, true, a);
 }
 
 }  // namespace kernels

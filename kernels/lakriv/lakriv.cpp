@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kPi = 3.141592654;
 constexpr double kFourPi = 12.566370616;
+constexpr double kExactPi = 3.14159265358979323846;
+constexpr int kMaxBandTerms = 200000;
 constexpr double kG = 9.81;
 
 // Densimetric Froude number with length scale l, in the order sqrt(rho0/drho/g/l)·U0.
@@ -126,31 +128,44 @@ double rTransverseMixing(const TransverseMixingParams* p) noexcept {
     return co * qo / depth / std::sqrt(kFourPi * dy * u * x) *
            std::exp(-y * y * u / (4.0 * dy * x) - x * lambda / u);
   }
+  // The source spread evenly across the band 0 <= y <= y2 from the near bank, both banks
+  // reflecting: the cosine series of the band, damped by the dimensionless n²·π²·Dy·x/(U·W²). Ten
+  // terms at least, then on until the rest of the series cannot change the sum (close to the
+  // source ten terms leave the profile oscillating, negative inside the band).
   const double w = p->RiverWidth;
   const double y2 = p->YCoordinate2;
-  const double q = u * depth * w;
-  const double d = y * kPi / w;
-  const double f = (y + y2) * kPi / w;
-  const double g = (y2 - y) * kPi / w;
-  const double h = 2.0 * w / (y2 - y);
-  const double l = dy * (kPi * kPi) * x / (q * q);
+  const double phi = kExactPi * kExactPi * dy * x / (u * w * w);
+  const double amplitude = w / (kExactPi * y2);
   double sum = 0.0;
-  for (int n = 1; n <= 10; ++n) {
-    sum += std::cos(n * d) * std::cos(n * f) * std::sin(n * g) * h * std::exp(-double(n * n) * l) / n;
+  for (int n = 1; n <= kMaxBandTerms; ++n) {
+    const double damping = std::exp(-double(n) * n * phi);
+    sum += amplitude / n * std::sin(n * kExactPi * y2 / w) * std::cos(n * kExactPi * y / w) * damping;
+    // Terms beyond n are below amplitude/n·exp(-m²·phi) each; their sum below that /(2·n·phi).
+    const double rest = amplitude / n * damping / (2.0 * n * phi);
+    if (n >= 10 && !(2.0 * rest > 1e-17 * std::fabs(1.0 + 2.0 * sum))) break;
   }
-  return std::exp(-lambda * x / u) * (qo * co / q) * (1.0 + 2.0 * sum);
+  return std::exp(-lambda * x / u) * (qo * co / (u * depth * w)) * (1.0 + 2.0 * sum);
 }
 
 double rEstuary(const EstuaryParams* p) noexcept {
+  // Tidally averaged estuary with x measured from its upstream boundary (concentration 0 there)
+  // and the outfall at x = L. With c = Vf/(2·DT), b = √(1 + 4·λ·DT/Vf²) and the concentration
+  // Co·Qo/(QR·b) of the open estuary at its outfall:
+  //   x >= L:     C = Co·Qo/(QR·b) · (1 - exp(-2·c·b·L)) · exp(-c·(b - 1)·(x - L)),
+  //   0 <= x < L: C = Co·Qo/(QR·b) · (exp(c·(1 + b)·(x - L)) - exp(c·(1 - b)·x - c·(1 + b)·L)).
+  // Downstream it never exceeds Co·Qo/QR, and without decay it stays at its outfall value.
   const double vf = p->FreshWaterVelocity;
   const double dt = p->TidalDispersion;
   const double x = p->XCoordinate;
   const double l = p->UpstreamDistance;
-  const double b = std::sqrt(4.0 * p->Decay * dt / (vf * vf) + 1.0);
+  const double g = 4.0 * p->Decay * dt / (vf * vf);
+  const double b = std::sqrt(g + 1.0);
+  const double bMinus1 = g / (b + 1.0);  // b - 1 without cancellation
   const double c = vf / (2.0 * dt);
-  return p->InitialConcentration * p->EffluentDischarge / p->FreshWaterFlow / b *
-         (std::exp((x - l) * c * (1.0 - b)) - std::exp((x - l) * c * (1.0 + b))) /
-         (std::exp(c * l * (1.0 - b)) - std::exp(c * l * (1.0 + b)));
+  const double outfall = p->InitialConcentration * p->EffluentDischarge / p->FreshWaterFlow / b;
+  if (x < 0.0) return 0.0;
+  if (x >= l) return outfall * -std::expm1(-2.0 * c * b * l) * std::exp(-c * bMinus1 * (x - l));
+  return outfall * (std::exp(c * (1.0 + b) * (x - l)) - std::exp(-c * bMinus1 * x - c * (1.0 + b) * l));
 }
 
 double rOceans(const OceanParams* p) noexcept {

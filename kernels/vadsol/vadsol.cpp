@@ -6,10 +6,11 @@
 
 namespace {
 
-// exp(a)·erfc(b), each factor on its own: where exp(a) overflows the term is infinite.
-double exerfc(double a, double b) {
-  return std::exp(a) * kernels::erfcFromGamma(b);
-}
+// exp(a)·erfc(b) with the 1e-7 erfc of the gamma family. In the erfc tail the two exponentials are
+// joined, so that at high Peclet numbers (a = vx/D in the thousands, b = (x + vt)/2√(Dt) as large) the
+// term keeps its value instead of becoming exp(a)·0, infinite or not a number; where erfc(b) is not
+// small the product overflows only when the value does.
+double exerfc(double a, double b) { return kernels::exErfcFromGamma(a, b); }
 
 }  // namespace
 

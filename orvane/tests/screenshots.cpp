@@ -6,13 +6,17 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <fstream>
 
+#include "frame/DirectoryForm.h"
 #include "frame/aboutform.h"
+#include "frame/state.h"
 #include "frame/statusForm.h"
 #include "orvane/shellfrm.h"
+#include "platform/dialogs.h"
 #include "support/frmBrowser.h"
 #include "support/frmMain.h"
 
@@ -63,6 +67,25 @@ int main(int argc, char** argv) {
     frame::aboutform about(&launcher);
     about.show();
     ok &= Shoot(out.filePath("about.png"));
+  }
+  {
+    frame::DirectoryForm chooser(&launcher);
+    chooser.Prepare(frame::App().GroundWaterDataPath, frame::statusForm::FamilyItem(4));
+    chooser.show();
+    ok &= Shoot(out.filePath("directory-chooser.png"));
+  }
+  {
+    // The Save As dialog of a new groundwater model: the pattern is its filter, the name box empty.
+    QTimer::singleShot(0, [&] {
+      ok &= Shoot(out.filePath("save-as.png"));
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    platform::FileDialogRequest request;
+    request.title = "Save Data File As";
+    request.filter = "Two Dimensional Model (*.two)|*.two|All Files (*.*)|*.*";
+    request.initialFolder = frame::App().GroundWaterDataPath;
+    request.fileName = "*.two";
+    platform::Dialogs().Save(request);
   }
   launcher.hide();
 

@@ -7,6 +7,8 @@
 namespace phrea {
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 // Free-format numeric items of a text file, one after the other across lines.
 class Items {
  public:
@@ -14,16 +16,16 @@ class Items {
 
   double Next() {
     for (;;) {
-      while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
+      while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
       if (pos_ < line_.size()) break;
       line_ = file_.ReadLine();
       pos_ = 0;
     }
-    size_t end = line_.find_first_of(" ,", pos_);
+    size_t end = line_.find_first_of(" \t,", pos_);
     if (end == std::string::npos) end = line_.size();
     std::string item = line_.substr(pos_, end - pos_);
-    // Blanks after an item and one comma after them close it.
-    pos_ = line_.find_first_not_of(' ', end);
+    // Blanks (or tabs) after an item and one comma after them close it.
+    pos_ = line_.find_first_not_of(" \t", end);
     if (pos_ == std::string::npos) pos_ = line_.size();
     else if (line_[pos_] == ',') ++pos_;
     if (!frame::IsNumeric(item)) throw frame::RuntimeError(frame::ErrTypeMismatch, "not a number: " + item);

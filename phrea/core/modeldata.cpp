@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "frame/basic.h"
 #include "frame/utilities.h"
 
 namespace phrea {
@@ -146,6 +147,21 @@ void RelabelUnits(const std::string& modelName, const std::string& oldUnit, cons
     std::string relabelled = RelabelCaption(caption, oldUnit, newUnit, milligram);
     if (relabelled != caption) window.SetUnitCaption(array, pos, relabelled);
   }
+}
+
+std::string AuthorLine(const std::string& text) {
+  std::string line;
+  bool inBreak = false;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      inBreak = true;
+      continue;
+    }
+    if (inBreak && !line.empty()) line += ' ';
+    inBreak = false;
+    line += c;
+  }
+  return frame::Trim(line);
 }
 
 }  // namespace phrea

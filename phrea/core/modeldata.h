@@ -180,6 +180,10 @@ bool ResetModel(ProgramState& state, const std::string& mode);
 // Zeroes the counts of the saved Monte Carlo set of modelName's kind; clears IsMultiChemical.
 void ClearMonteCarloCounts(ProgramState& state, const std::string& modelName);
 
+// The Author as the data file holds it, on one line: each run of line breaks (a pasted second line)
+// becomes one blank, the ends trimmed.
+std::string AuthorLine(const std::string& text);
+
 // Sets the changed flag of the kind that modelName and IsMultiChemical select.
 void SetModelChanged(ProgramState& state, const std::string& modelName, bool changed);
 

@@ -1,5 +1,6 @@
 #include "phrea/core/projectfile.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -114,12 +115,32 @@ ModelKind KindForFile(const std::string& name, const std::string& ext) {
   return ModelKind::None;
 }
 
+std::string DataFileSaveRefusal(const ProgramState& state) {
+  const ModelKind kind = KindOf(state.ModelData.ModelName, state.IsMultiChemical);
+  if (kind == ModelKind::None) return {};
+  const SectionIO* io = ModelSection(kind);
+  return io && io->SaveRefusal ? io->SaveRefusal(state) : std::string();
+}
+
+std::string DataFileModelName(const std::string& path) {
+  frame::TextFileReader file(path);
+  const std::string first = file.PeekLine();
+  if (!frame::Contains(frame::LCase(first), "version")) return frame::TextAfter(file.ReadLine(), ":");
+  while (!file.AtEnd()) {
+    const std::string line = file.ReadLine();
+    if (frame::Left(line, 6) == "Model:") return frame::TextAfter(line, ":");
+    if (line == "[End File]") break;
+  }
+  return {};
+}
+
 void WriteDataFile(ProgramState& state, const std::string& path) {
+  if (!DataFileSaveRefusal(state).empty()) throw RuntimeError(frame::ErrOverflow);
   const ModelData& m = state.ModelData;
   frame::TextFileWriter file(path);
   file.WriteLine("Version 9.1");
   file.WriteLine("[Begin Input Data]");
-  file.WriteLine("Author: " + m.Author);
+  file.WriteLine("Author: " + AuthorLine(m.Author));
   file.WriteLine();
   file.WriteLine("[Begin Title]");
   file.WriteLine("Title: " + WithCrlf(m.Title));
@@ -180,7 +201,7 @@ void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::
   file.ReadLine();  // "[End File]"
 }
 
-void ReadDataFile(ProgramState& state, const std::string& path) {
+void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReached) {
   frame::TextFileReader file(path);
   std::string first = file.PeekLine();
   ProgramState work = FreshModel(state);
@@ -193,6 +214,7 @@ void ReadDataFile(ProgramState& state, const std::string& path) {
       ReadDataFileOld(work, file);
   } catch (...) {
     for (const auto& restore : restores) restore();
+    if (lineReached) *lineReached = std::max<size_t>(1, file.Position());
     throw;
   }
   work.ModelData.DataFilePath = path;
@@ -270,10 +292,10 @@ Entry ExistingFileEntry(DataFileChooser chooser, const std::string& name, bool m
   if (name == "Three Dimensional") return single || !multi ? Entry{3, ".tri"} : Entry{all ? 7 : 3, ".mc3"};
   if (name == "Time Varying") return {1, ".var"};
   if (name == "Unsaturated One Dimensional") {
-    if (all) return multi ? Entry{2, ".MCU"} : Entry{1, ".U1D"};
-    return single ? Entry{1, ".U1D"} : Entry{1, ".MCU"};
+    if (all) return multi ? Entry{2, ".mcu"} : Entry{1, ".u1d"};
+    return single ? Entry{1, ".u1d"} : Entry{1, ".mcu"};
   }
-  return chooser == DataFileChooser::MultiChemical ? Entry{2, ".MCU"} : Entry{2, ".U1D"};
+  return chooser == DataFileChooser::MultiChemical ? Entry{2, ".mcu"} : Entry{2, ".u1d"};
 }
 
 // Neither a current file nor a data folder: the chooser's all-kinds pattern.
@@ -294,12 +316,12 @@ Entry DataFolderEntry(DataFileChooser chooser, const std::string& name, bool mul
   if (name == "Three Dimensional") return single || !multi ? Entry{3, "*.tri"} : Entry{all ? 7 : 3, "*.mc3"};
   if (name == "Time Varying") return {1, "*.var"};
   if (name == "Unsaturated One Dimensional") {
-    if (all) return multi ? Entry{2, "*.MCU"} : Entry{1, "*.U1D"};
-    return single ? Entry{1, "*.U1D"} : Entry{1, "*.MCU"};
+    if (all) return multi ? Entry{2, "*.mcu"} : Entry{1, "*.u1d"};
+    return single ? Entry{1, "*.u1d"} : Entry{1, "*.mcu"};
   }
   if (name == "Unsaturated") {
-    if (all) return multi ? Entry{2, "*.MCU"} : Entry{3, "*.U1D"};
-    return single ? Entry{2, "*.U1D"} : Entry{2, "*.MCU"};
+    if (all) return multi ? Entry{2, "*.mcu"} : Entry{3, "*.u1d"};
+    return single ? Entry{2, "*.u1d"} : Entry{2, "*.mcu"};
   }
   return AllKindsEntry(chooser);
 }
@@ -336,8 +358,15 @@ DataFileDialogSetup DataFileDialog(DataFileChooser chooser, const std::string& n
 std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
   size_t nameStart = path.find_last_of("/\\");
   std::string name = nameStart == std::string::npos ? path : path.substr(nameStart + 1);
-  if (name.find('.') != std::string::npos) return path;
-  return frame::Trim(path) + extension;
+  if (name.find('.') == std::string::npos) return frame::Trim(path) + extension;
+  const std::string typed = DataFileExtension(path);
+  const std::string wanted = frame::UCase(extension.substr(extension.empty() || extension[0] != '.' ? 0 : 1));
+  if (typed == wanted) return path;
+  static const char* const kKinds[] = {"ONE", "TWO", "TRI", "MC1", "MC2", "MC3", "U1D", "MCU", "VAR"};
+  for (const char* kind : kKinds)
+    if (typed == kind) return frame::Trim(path.substr(0, path.rfind('.'))) + extension;
+  const bool chain = wanted == "MC1" || wanted == "MC2" || wanted == "MC3" || wanted == "MCU";
+  return chain ? frame::Trim(path) + extension : path;
 }
 
 }  // namespace phrea

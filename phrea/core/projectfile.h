@@ -18,6 +18,8 @@ struct SectionIO {
   std::function<void(frame::TextFileWriter&, ProgramState&)> Write;
   std::function<void(frame::TextFileReader&, ProgramState&)> Read;
   std::function<void(ProgramState&, bool toWorkingSet)> TransferMonteCarlo;
+  // Why the model cannot be written so that it reads back ("" when it can). May be empty.
+  std::function<std::string(const ProgramState&)> SaveRefusal;
 };
 
 // The Monte Carlo section ("[Begin Monte Carlo Data]" ... "[End MonteCarlo Data]") of the working
@@ -46,14 +48,24 @@ std::string DataFileExtension(const std::string& path);
 // DataFileExtension gives it): MC1, MC2, MC3 and MCU select the decay-chain kinds.
 ModelKind KindForFile(const std::string& modelName, const std::string& extension);
 
+// Why the model of state cannot be saved so that it reads back (the section's SaveRefusal), "" when
+// it can.
+std::string DataFileSaveRefusal(const ProgramState& state);
+
 // Writes the model to path (a temporary file renamed over path when whole). Throws
-// frame::RuntimeError; the file at path is untouched on failure.
+// frame::RuntimeError (overflow, 6, before anything is written when DataFileSaveRefusal is not
+// empty); the file at path is untouched on failure.
 void WriteDataFile(ProgramState& state, const std::string& path);
+
+// The ModelName a data file holds, read from its header without reading the model; "" when the
+// header names none. Throws frame::RuntimeError when the file cannot be read.
+std::string DataFileModelName(const std::string& path);
 
 // Reads path (current or older layout, chosen by "version" in the first line) and sets DataFilePath.
 // The model is read into a fresh model and replaces the state's only when the whole file was read;
 // on failure frame::RuntimeError is thrown and the state is unchanged.
-void ReadDataFile(ProgramState& state, const std::string& path);
+// lineReached (when given) receives, on failure, the 1-based number of the line where reading stopped.
+void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReached = nullptr);
 
 // The two layouts, reading into work (the caller commits). file is positioned at its first line.
 void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path);
@@ -83,7 +95,10 @@ struct DataFileDialogSetup {
 DataFileDialogSetup DataFileDialog(DataFileChooser chooser, const std::string& modelName, bool isMultiChemical,
                                    bool currentFileExists, bool dataFolderExists);
 
-// A chosen save path whose file name has no "." gets the default extension.
+// The save path for a chosen path and the model kind's extension (with its "."), so that the file
+// reads back as its kind: a file name without "." gets the extension, another kind's extension is
+// replaced by it, and any other extension on a decay-chain kind (whose files are told by extension)
+// is followed by it. Another extension on a single-chemical kind is kept.
 std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 
 }  // namespace phrea

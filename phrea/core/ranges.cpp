@@ -34,11 +34,12 @@ std::string BeforeBlank(const std::string& t) {
   return t.substr(0, b);
 }
 
-bool IsContinuousPoint(const std::string& kind) {
+}  // namespace
+
+bool IsContinuousPoint(const std::string& sourceKind) {
+  const std::string kind = frame::LCase(frame::Trim(sourceKind));
   return kind == "continuous point" || kind == "continuous / point";
 }
-
-}  // namespace
 
 double RangeMinimum(const std::string& text) { return frame::Val(BeforeColon(frame::Trim(text))); }
 
@@ -162,8 +163,10 @@ void SetHelpContext(HelpContextTarget& window, const ModelData& model) {
   window.SetHelpContextId(HelpContextId(model));
 }
 
-std::string PlotFilePath(const std::string& folder) {
-  std::string f = folder;
+std::string PlotFilePath(const std::string& folder, const std::string& dataFolder) {
+  // No temporary folder: the data folder, as start-up chooses; never the file system's root.
+  std::string f = frame::Trim(folder).empty() ? frame::Trim(dataFolder) : folder;
+  if (frame::Trim(f).empty()) throw RuntimeError(frame::ErrPathNotFound);
   if (f.empty() || (f.back() != '\\' && f.back() != '/')) f = frame::Trim(f) + "/";
   return frame::Trim(f) + "phrea.plt";
 }

@@ -35,6 +35,9 @@ std::string LegacyRangeText(const std::string& line);
 
 // Help context id of a model window for the model's name and kinds (3100 when no model is chosen).
 int HelpContextId(const ModelData& model);
+// The source kind names the continuous point source ("Continuous Point" or "Continuous / Point",
+// compared trimmed and in any case).
+bool IsContinuousPoint(const std::string& sourceKind);
 // Help > Contents of the main window: 3110, 3120, 3130, 3200, 3300 or 3100 by ModelName.
 int ContentsHelpContextId(const std::string& modelName);
 
@@ -47,7 +50,8 @@ class HelpContextTarget {
 void SetHelpContext(HelpContextTarget& window, const ModelData& model);
 
 // The plot-file path of the groundwater program in folder: folder + "/phrea.plt" ("\" or "/" at
-// the end of the folder is kept).
-std::string PlotFilePath(const std::string& folder);
+// the end of the folder is kept). An empty folder stands for dataFolder; error 76 (path not found)
+// when that is empty too.
+std::string PlotFilePath(const std::string& folder, const std::string& dataFolder = {});
 
 }  // namespace phrea

@@ -6,10 +6,13 @@
 // plot file is what Results > Graph writes ("Ground Water"), or the "Monte Carlo" file for a model
 // with Monte Carlo inputs. CHEMICAL chooses the chemical of a decay chain (default 1).
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "frame/basic.h"
+#include "frame/error_reporter.h"
+#include "frame/preferences.h"
+#include "frame/state.h"
+#include "frame/utilities.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
 #include "phrea/core/drivers/calculation.h"
@@ -27,6 +30,25 @@ int Usage() {
   return 2;
 }
 
+// The reporter's message for the error being handled, on stderr: its title and text, then where
+// reading of the data file stopped (line 0: the error came after reading).
+void PrintError(const std::string& dataFile, size_t line) {
+  const frame::ErrorRecord error = frame::CurrentError();
+  const frame::ErrorMessage message = frame::ErrorMessageOf(error, dataFile);
+  std::string text = message.Text;
+  std::string printed;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      printed += text[i];
+    } else if (printed.empty() || printed.back() != '\n') {
+      printed += '\n';
+    }
+  }
+  std::fprintf(stderr, "phrea-calc: error %d: %s\n%s\n", static_cast<int>(error.Number), message.Title.c_str(),
+               printed.c_str());
+  if (line > 0) std::fprintf(stderr, "phrea-calc: reading of %s stopped at line %zu\n", dataFile.c_str(), line);
+}
+
 int Run(const std::string& dataFile, const std::string& plotFile, int chemical) {
   using namespace phrea;
   RegisterDriverSections();
@@ -34,7 +56,16 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
   // The section, the per-kind transfers into the saved sets and the drivers' sample lookup.
   montecarlo::InstallMonteCarloSupport(state);
   state.GaussLegendrePath = platform::ProgramFolder() + "/glq.pts";
-  ReadDataFile(state, dataFile);
+  // The suite preferences (the calculation's Threads=) when the suite has them.
+  frame::App().SuiteFolder = platform::SuiteFolderOf(platform::ProgramFolder());
+  if (frame::FileExists(frame::IniFilePath())) frame::ReadIniFile(frame::IniFilePath());
+  size_t line = 0;
+  try {
+    ReadDataFile(state, dataFile, &line);
+  } catch (...) {
+    PrintError(dataFile, line);
+    return 1;
+  }
   const int dimension = ModelDimension(state.ModelData.ModelName);
   if (dimension == 0) {
     std::fprintf(stderr, "phrea-calc: %s holds no saturated-zone model\n", dataFile.c_str());
@@ -84,15 +115,17 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) return Usage();
   int chemical = 1;
   if (argc == 4) {
-    if (!frame::IsNumeric(argv[3])) return Usage();
-    chemical = static_cast<int>(frame::Val(argv[3]));
+    // A chemical number: digits only, so that no text overflows its conversion.
+    const std::string number = frame::Trim(argv[3]);
+    if (number.empty() || number.size() > 5 || number.find_first_not_of("0123456789") != std::string::npos)
+      return Usage();
+    chemical = static_cast<int>(frame::Val(number));
   }
+  frame::App().ProgramName = "phrea-calc";
   try {
     return Run(argv[1], argv[2], chemical);
-  } catch (const frame::RuntimeError& e) {
-    std::fprintf(stderr, "phrea-calc: error %d: %s\n", e.number(), e.what());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "phrea-calc: %s\n", e.what());
+  } catch (...) {
+    PrintError(argv[1], 0);
   }
   return 1;
 }

@@ -108,7 +108,7 @@ void MCInputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader(mainElastic_));
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d, mainElastic_), 1);
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   auto* corner = new QHBoxLayout;
   corner->addStretch(1);
@@ -228,6 +228,9 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
     box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     line->addWidget(label);
     line->addWidget(box, 1);
     texts->addLayout(line);
@@ -358,6 +361,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     QLineEdit* box = Text(d, i);
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
+    OnUserEdit(box, this, [this, d = d] { MarkInputsChanged(d); });
     connect(box, &QLineEdit::textChanged, this, [box] {
       const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
       QPalette palette = box->palette();
@@ -373,11 +377,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
 
 void MCInputForm::Load() {
   loading_ = true;
-  resize(8532 / 15, 6840 / 15);
   SetHelpContext(*this, State().ModelData);
-  if (QScreen* screen = QApplication::primaryScreen()) {
-    if (windowState() == Qt::WindowNoState) move(screen->availableGeometry().center() - rect().center());
-  }
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
   form_->Frame(PointFrame(1))->setTitle(QString());
@@ -394,6 +394,7 @@ void MCInputForm::Load() {
   SetTGConcentrationUnit();
   ShowModelData();
   ShowPointResults();
+  if (windowState() == Qt::WindowNoState) FitToScreen(this);
   loading_ = false;
 }
 
@@ -543,8 +544,12 @@ void MCInputForm::ShowModelData() {
 
   const int d = ActiveDimension();
   if (d != 0) {
-    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
+    bool boxMarked = false;  // any box of the layout holds a marker
+    auto set = [this, d, &has, &boxMarked](int index, const std::string& value) {
+      boxMarked = boxMarked || has(value);
+      Text(d, index)->setText(Q(frame::FormatByMagnitude(value)));
+    };
     const bool continuous = frame::Contains(m.SourceKind, "Continuous");
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
     bool monte = false;
@@ -610,6 +615,14 @@ void MCInputForm::ShowModelData() {
       set(20, m.AquiferThickness);
       set(22, m.Retardation);
     }
+    // Drawn chain cells (a file read sets no flag): decay rates or yields, source concentrations.
+    auto anyMarked = [&has](const std::vector<std::string>& cells) {
+      return std::any_of(cells.begin(), cells.end(), has);
+    };
+    const ChemicalArrays& chain = state.ChemicalArrays;
+    if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
+    if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
+    monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
     monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) set(box, *field);
@@ -640,7 +653,7 @@ void MCInputForm::holdDataSet() {
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
   m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
   m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());

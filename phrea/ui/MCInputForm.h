@@ -183,6 +183,7 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   int helpContextId_ = 0;
   bool loading_ = true;
   bool closing_ = false;
+  bool running_ = false;  // Calculate! is running
   bool chainChecked_ = true;
 };
 

@@ -21,6 +21,7 @@
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -54,12 +55,6 @@ bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResu
 
 int DimensionOf(const std::string& name) { return ModelDimension(name); }
 bool& MultiOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedMulti1D + d - 1)]; }
-
-// Focus changes of window activation and pop-up menus are no entry into or exit from a box.
-bool IgnoredFocusReason(QEvent* event) {
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
@@ -153,10 +148,8 @@ bool MCInputForm::ValidateInput() {
   auto timeStart = [&](const Range& t, int box) {
     if (t.minimum != 0) fail(box, TimeStartMessage(), kInvalidInputFormat);
   };
-  auto outside = [&](int box, const Range& r) {
-    const double v = frame::Val(text(box));
-    return v > r.maximum || v < r.minimum;
-  };
+  // The point box shows the constant rounded: the unrounded constant is compared.
+  auto outside = [&](int, const Range& r) { return r.constant > r.maximum || r.constant < r.minimum; };
   auto point = [&](int box, const Range& r) { Text(d, box)->setText(Q(frame::FormatByMagnitude(r.constant))); };
   const std::string two = "Please use the two format: ";
   const std::string fiveBlank = "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
@@ -335,12 +328,18 @@ void MCInputForm::Calculate() {
   bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
   if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
   // A chain that cannot be decoupled has been reported; nothing is computed from stale sources.
+  if (goOn && chainChecked_ && frame::Contains(Std(monteCarloElastic_->text()), "Monte"))
+    goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true)));
   if (goOn && chainChecked_) {
-    calculateRoutine();
-    frame::GuardedStep([this] { ShowPointResults(); });
-    if (State().DataState == 1) State().DataState = 2;
-    menuFile(30)->setEnabled(true);
-    menuFile(40)->setEnabled(true);
+    if (calculateRoutine()) {
+      frame::GuardedStep([this] { ShowPointResults(); });
+      if (State().DataState == 1) State().DataState = 2;
+      menuFile(30)->setEnabled(true);
+      menuFile(40)->setEnabled(true);
+    } else {
+      // A stopped or failed run leaves no results that belong to the inputs.
+      MarkInputsChanged(ActiveDimension());
+    }
     RefreshResultsMenu();
     ShowMonteCarloState();
   }
@@ -356,7 +355,9 @@ bool MCInputForm::calculateRoutine() {
   frame::App().StopRequested = false;
   mainElastic_->setEnabled(false);
   for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  running_ = true;
   auto restore = [&] {
+    running_ = false;
     DefaultPointer();
     pictureDest_->hide();
     stopCB_->hide();
@@ -379,7 +380,7 @@ bool MCInputForm::calculateRoutine() {
   } catch (...) {
     const frame::ErrorRecord error = frame::CurrentError();
     restore();
-    frame::ReportError(error);
+    frame::ReportCalculationError(error);
     return false;
   }
   restore();
@@ -527,7 +528,7 @@ void MCInputForm::ShowResults(const std::string& mode) {
                      platform::vbExclamation, "No output data");
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = ActiveDimension();
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
@@ -543,7 +544,7 @@ void MCInputForm::ShowResults(const std::string& mode) {
 }
 
 void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = DimensionOf(modelName);
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
@@ -719,6 +720,11 @@ void MCInputForm::MenuFileClick(int index) {
 }
 
 void MCInputForm::closeEvent(QCloseEvent* event) {
+  // The close box and Esc are locked while Calculate! runs, as the menus are.
+  if (running_) {
+    event->ignore();
+    return;
+  }
   if (closing_) {
     QDialog::closeEvent(event);
     return;
@@ -835,10 +841,8 @@ void MCInputForm::BoxLostFocus(int d, int index) {
   }
   if (index == ChemicalCountBox(d)) {
     const double v = frame::Val(text);
-    if (v < 1) {
-      platform::MsgBox("'" + frame::Str(v) + "' is not a valid input value." + kCR + kCR +
-                           "The number of chemicals must be greater than or equal to 1.",
-                       platform::vbExclamation, "Improper input value");
+    if (v < 1 || frame::RoundHalfEven(v) > 32767) {
+      platform::MsgBox(CountRangeMessage(v, "The number of chemicals"), platform::vbExclamation, "Improper input value");
       if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
     } else {
       CommitChemicalCount(d);
@@ -894,7 +898,6 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
         PostTab();
         return true;
       }
-      if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
     }
     return QDialog::eventFilter(watched, event);
   }
@@ -937,7 +940,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
       int code = key->text().at(0).unicode();
       frame::FilterNumericKey(code);
-      MarkInputsChanged(d);
+      if (IsTypingKey(key)) MarkInputsChanged(d);
       if (code == 0) return true;
       break;
     }

@@ -6,6 +6,7 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/dialogs.h"
+#include "platform/msgbox.h"
 
 namespace phrea::ui {
 namespace {
@@ -59,9 +60,15 @@ std::string ChooseProjectFile(ProgramState& state, std::string& tag, DataFileCho
     } else {
       chosen = request.fileName;
     }
+    // The pattern of the name box only filters the list: a name with wildcards names no file.
+    const std::string chosenName = frame::FileNameOfPath(frame::NativePath(frame::Trim(chosen)));
+    if ((open || save) && chosenName.find_first_of("*?") != std::string::npos)
+      throw frame::RuntimeError(frame::ErrBadFileName, "A file name cannot hold the wildcards * or ?");
     if (save) chosen = WithDefaultExtension(chosen, setup.DefaultExtension);
-    if (open && !frame::FileExists(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
-    if (save && !open && frame::FileExists(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
+    // A pattern is no file name; the decisions test the exact name.
+    if (frame::HasWildcardName(chosen)) throw frame::RuntimeError(frame::ErrBadFileName);
+    if (open && !frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileNotFound);
+    if (save && !open && frame::IsExistingFile(chosen)) throw frame::RuntimeError(frame::ErrFileExists);
     frame::SetMousePointer(frame::MousePointer::Default);
     return chosen;
   } catch (...) {
@@ -73,13 +80,25 @@ std::string ChooseProjectFile(ProgramState& state, std::string& tag, DataFileCho
   }
 }
 
-bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::string& modelName) {
+bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::string& modelName,
+                  const std::string& requiredModel) {
   bool opened = false;
   const std::string path =
       ChooseProjectFile(state, tag, ChooserOf(choice), modelName, "Open Data File", state.ModelData.DataFilePath);
   if (path != kNoFile) {
     try {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
+      if (!requiredModel.empty()) {
+        const std::string found = frame::Trim(DataFileModelName(path));
+        if (found != requiredModel) {
+          frame::SetMousePointer(frame::MousePointer::Default);
+          platform::MsgBox(frame::UCase(path) + " holds " + (found.empty() ? std::string("no") : "a " + found) +
+                               " model." + frame::CR + frame::CR + "Please open a " + requiredModel + " data file.",
+                           platform::vbExclamation, "Improper File Name");
+          tag = kFileError;
+          return false;
+        }
+      }
       LoadDataFile(state, path);
       opened = true;
     } catch (...) {
@@ -94,6 +113,12 @@ bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::
 
 bool SaveDataFile(ProgramState& state, std::string& tag, const std::string& mode, const std::string& modelName) {
   bool saved = false;
+  const std::string refusal = DataFileSaveRefusal(state);
+  if (!refusal.empty()) {
+    platform::MsgBox(refusal, platform::vbExclamation, "Data File Not Saved");
+    tag = kFileError;
+    return false;
+  }
   std::string path = frame::Trim(state.ModelData.DataFilePath);
   if (mode == "Save As" || !frame::FileExists(path))
     path = ChooseDataFile(state, tag, modelName, "Save Data File As", path);

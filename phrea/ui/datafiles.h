@@ -29,8 +29,10 @@ inline std::string ChooseDataFile(ProgramState& state, std::string& tag, const s
 
 // Shows the open dialog of the chooser (0 all kinds of the family, 1 single chemical, 2 multi
 // chemical) and reads the chosen file into the model. True when a file was read; on any failure
-// the model stays as it was.
-bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::string& modelName);
+// the model stays as it was. With requiredModel a file of another ModelName is refused with a
+// message before it is read.
+bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::string& modelName,
+                  const std::string& requiredModel = {});
 
 // mode "Save As", or a model without an existing file, asks for a path; otherwise the current file
 // is written over. True when the file was written. DataState is left to the caller.

@@ -119,7 +119,7 @@ void inputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader());
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d), 1);
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The lower right corner: the Stop button above the mode panel.
   auto* corner = new QHBoxLayout;
@@ -242,6 +242,9 @@ QWidget* inputForm::BuildHeader() {
     box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     line->addWidget(label);
     line->addWidget(box, 1);
     texts->addLayout(line);
@@ -336,6 +339,7 @@ QWidget* inputForm::BuildTabSet(int d) {
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, d, i] { BoxChanged({d, i}); });
+    OnUserEdit(box, this, [this] { MarkInputsChanged(); });
   }
   tabs->hide();
   return tabs;
@@ -343,12 +347,7 @@ QWidget* inputForm::BuildTabSet(int d) {
 
 void inputForm::Load() {
   loading_ = true;
-  resize(8532 / 15, 6840 / 15);
   SetHelpContext(*this, State().ModelData);
-  if (QScreen* screen = QApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
   form_->Frame(PointFrameName(1))->setTitle(QString());
@@ -369,6 +368,7 @@ void inputForm::Load() {
   ShowPointAndResult();
   CreateMonteCarloStyles();
   MonteCarloDisplayStyle();
+  FitToScreen(this);
   loading_ = false;
 }
 
@@ -666,7 +666,7 @@ void inputForm::holdDataSet() {
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
   m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
   m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
@@ -843,8 +843,8 @@ void inputForm::MenuLengthClick(int index) {
     }
   }
   menuLength(index)->setChecked(found);
-  // Before the model has been shown the model label is still empty: the model's name tells the set.
-  const int d = DimensionOfModelE() != 0 ? DimensionOfModelE() : ActiveDimension();
+  // RelabelUnits rewrites the labels of the model's dimension: their own unit is the old one.
+  const int d = ActiveDimension() != 0 ? ActiveDimension() : DimensionOfModelE();
   const std::string oldUnit = Std(LengthUnitOf(d));
   const std::string newUnit = LengthUnitText(index);
   if (newUnit == oldUnit || oldUnit.empty()) return;
@@ -863,7 +863,11 @@ void inputForm::MenuTimeClick(int index) {
     }
   }
   menuTime(index)->setChecked(true);
-  const std::string oldUnit = TimeUnitText(previous);
+  // The labels RelabelUnits rewrites (those of the model's dimension) say their own unit: the menu
+  // may have shown another dimension's last.
+  const int d = ActiveDimension() != 0 ? ActiveDimension() : DimensionOfModelE();
+  const std::string labelled = d == 0 ? std::string() : frame::Trim(UnitCaption(d, d == 1 ? 4 : 3));
+  const std::string oldUnit = labelled.empty() ? TimeUnitText(previous) : labelled;
   const std::string newUnit = TimeUnitText(index);
   if (oldUnit == newUnit) return;
   RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);

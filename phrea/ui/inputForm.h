@@ -180,7 +180,7 @@ class inputForm : public QDialog,
   void FocusGrid(int dimension);
 
   // Calculation.
-  void calculateRoutine();
+  bool calculateRoutine();  // false when stopped or failed
   bool calculateDimension(int dimension);  // false when stopped or failed
   void ScaleBySourceSample(int32_t count);
 
@@ -211,6 +211,7 @@ class inputForm : public QDialog,
   bool loading_ = true;
   bool closing_ = false;
   bool stopAnswered_ = false;
+  bool running_ = false;  // Calculate! is running
 };
 
 }  // namespace phrea::ui

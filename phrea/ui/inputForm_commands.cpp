@@ -21,6 +21,7 @@
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -72,11 +73,6 @@ bool IsRangeBox(int d, int index) {
   return index >= 0 && index <= 3;
 }
 
-bool IgnoredFocusReason(QEvent* event) {
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
 }  // namespace
@@ -95,12 +91,19 @@ void inputForm::Calculate() {
   mainElastic_->setEnabled(false);
   bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
   if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
+  if (goOn && UsesMonteCarlo(State()))
+    goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension())));
   if (goOn) {
-    calculateRoutine();
-    frame::GuardedStep([this] { ShowPointAndResult(); });
-    if (State().DataState == 1) State().DataState = 2;
-    menuFile(30)->setEnabled(true);
-    menuFile(40)->setEnabled(true);
+    if (calculateRoutine()) {
+      frame::GuardedStep([this] { ShowPointAndResult(); });
+      if (State().DataState == 1) State().DataState = 2;
+      menuFile(30)->setEnabled(true);
+      menuFile(40)->setEnabled(true);
+    } else {
+      // A stopped or failed run leaves no results that belong to the inputs.
+      MarkInputsChanged();
+      if (ActiveDimension() != 0) LabelResult(ActiveDimension())->setText("Result");
+    }
     enableResultsMenu();
     showConcentrationKind();
   }
@@ -108,7 +111,7 @@ void inputForm::Calculate() {
   DefaultPointer();
 }
 
-void inputForm::calculateRoutine() {
+bool inputForm::calculateRoutine() {
   helpPanelTag_ = helpPanel_->text();
   helpPanel_->setText(" Computation Status:");
   pictureDest_->show();
@@ -118,7 +121,9 @@ void inputForm::calculateRoutine() {
   stopAnswered_ = false;
   mainElastic_->setEnabled(false);
   for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
+  running_ = true;
   auto restore = [this] {
+    running_ = false;
     DefaultPointer();
     pictureDest_->hide();
     stopCB_->hide();
@@ -127,25 +132,28 @@ void inputForm::calculateRoutine() {
     for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
     helpPanel_->setText(helpPanelTag_);
   };
+  bool completed = false;
   try {
     QApplication::processEvents();
     const int d = ActiveDimension();
     if (d != 0) {
       tabs_[d]->setCurrentIndex(0);
-      const bool stopped = !calculateDimension(d);
+      completed = calculateDimension(d);
       // A stopped run leaves partial results: they stay marked outdated.
-      ResultsOutdated(d) = stopped;
+      ResultsOutdated(d) = !completed;
       const ModelData& m = State().ModelData;
-      LabelResult(d)->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? QString("Monte Carlo")
-                                                                           : Q(frame::FormatByMagnitude(m.ValueAtPoint)));
+      if (completed)
+        LabelResult(d)->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? QString("Monte Carlo")
+                                                                             : Q(frame::FormatByMagnitude(m.ValueAtPoint)));
     }
   } catch (...) {
     const frame::ErrorRecord error = frame::CurrentError();
     restore();
-    frame::ReportError(error);
-    return;
+    frame::ReportCalculationError(error);
+    return false;
   }
   restore();
+  return completed;
 }
 
 bool inputForm::calculateDimension(int d) {
@@ -161,7 +169,7 @@ bool inputForm::calculateDimension(int d) {
     return !stopped;
   } catch (...) {
     DefaultPointer();
-    Report();
+    frame::ReportCalculationError(frame::CurrentError());
     return false;
   }
 }
@@ -268,7 +276,7 @@ void inputForm::ShowResults(const std::string& mode) {
     DefaultPointer();
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = DimensionOfModelE();
   bool goOn = frame::GuardedStep([&] {
     PlotOptions options;
@@ -282,7 +290,7 @@ void inputForm::ShowResults(const std::string& mode) {
 }
 
 void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   frame::TextFileWriter file(path);
   const int d = DimensionOfName(modelName);
   bool goOn = frame::GuardedStep([&] {
@@ -374,6 +382,8 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 // File commands
 
 void inputForm::PrintReport() {
+  // The rows typed into the inflow grid are part of what is printed.
+  SendTGDataToGWData();
   holdDataSet();
   PrintSaturatedReport(*this);
 }
@@ -449,6 +459,11 @@ void inputForm::MenuFileClick(int index) {
 }
 
 void inputForm::closeEvent(QCloseEvent* event) {
+  // The close box and Esc are locked while Calculate! runs, as the menus are.
+  if (running_) {
+    event->ignore();
+    return;
+  }
   if (closing_) {
     QDialog::closeEvent(event);
     return;
@@ -555,7 +570,7 @@ bool inputForm::BoxKeyPress(BoxId, QKeyEvent* event) {
     PostTab();
     return true;
   }
-  MarkInputsChanged();
+  if (IsTypingKey(event)) MarkInputsChanged();
   return key == 0;
 }
 
@@ -581,9 +596,8 @@ void inputForm::BoxLostFocus(BoxId id) {
     const double v = frame::Val(text);
     const long long n = v < 1 ? 0 : frame::RoundHalfEven(v);
     if (v < 1 || n > 32767) {
-      platform::MsgBox("'" + frame::Str(v) + "' is not a valid input value." + kCR + kCR +
-                           "The value of Superposition Index must be greater than or equal to 1.",
-                       platform::vbExclamation, "Improper input value");
+      platform::MsgBox(CountRangeMessage(v, "The value of Superposition Index"), platform::vbExclamation,
+                       "Improper input value");
       if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
     } else {
       ProgramState& state = State();
@@ -658,7 +672,6 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
           PostTab();
           return true;
         }
-        if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
       }
       return false;
     }

@@ -95,6 +95,12 @@ bool inputForm::ValidateInput() {
       if (trimmed(i).empty() && shownOnPage(i))
         fail(i, MissingValueMessage(caption(i)), kNoData);
   };
+  // A value box whose text is not wholly a number would be computed with the number it begins with.
+  auto numeric = [&](std::initializer_list<int> boxes) {
+    for (int i : boxes)
+      if (!trimmed(i).empty() && shownOnPage(i) && !monte(i) && !frame::IsNumeric(trimmed(i)))
+        fail(i, NotCorrectMessage(caption(i), shown(i)), kInvalidFormat);
+  };
   auto retardation = [&](int i) {
     if (trimmed(i).empty())
       fail(i, MissingValueMessage(caption(i)), kNoData);
@@ -196,6 +202,7 @@ bool inputForm::ValidateInput() {
   try {
     if (d == 1) {
       empty({0, 1, 2, 3, 4, 5});
+      numeric({0, 1, 2, 5, 8});
       retardation(10);
       rangeForm(3, twoFormats, "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).");
       rangeForm(4, twoFormats, "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).");
@@ -219,6 +226,8 @@ bool inputForm::ValidateInput() {
       const int recharge = three ? 19 : 15;
       const int thickness = three ? 20 : 16;
       empty({recharge, thickness});
+      if (three) numeric({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, recharge, thickness});
+      else numeric({2, 4, 5, 6, 7, 8, 9, 10, 11, recharge, thickness});
       retardation(three ? 22 : 18);
       Range x, y, z, t;
       if (three) {

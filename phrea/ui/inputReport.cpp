@@ -3,6 +3,7 @@
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/state.h"
+#include "phrea/core/ranges.h"
 #include "phrea/ui/saturated_shared.h"
 #include "platform/printer.h"
 

@@ -21,11 +21,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != window_) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  if (type == QEvent::KeyRelease) {
-    platform::ChangeFolder(frame::App().SuiteFolder);
-    return false;
-  }
+  if (type == QEvent::KeyRelease) return false;
   if (key->key() == Qt::Key_F1 && !key->isAutoRepeat()) {
+    // Help is opened from the suite folder; no other key changes the current folder.
+    platform::ChangeFolder(frame::App().SuiteFolder);
     platform::ShowHelp(helpContext_());
     return true;
   }

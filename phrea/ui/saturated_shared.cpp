@@ -1,6 +1,17 @@
 #include "phrea/ui/saturated_shared.h"
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,7 +49,108 @@ std::string TimeUnitText(int index) {
 
 std::string UnitKey(const std::string& caption) { return frame::LCase(frame::ReplaceFirst("&", "", caption)); }
 
-bool IsContinuousPoint(const std::string& kind) { return kind == "Continuous Point" || kind == "Continuous / Point"; }
+bool IgnoredFocusReason(QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+namespace {
+
+class InputScrollArea : public QScrollArea {
+ public:
+  explicit InputScrollArea(QWidget* parent) : QScrollArea(parent) {}
+  QSize sizeHint() const override {
+    const QWidget* inputs = widget();
+    if (!inputs) return QScrollArea::sizeHint();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return inputs->sizeHint().expandedTo(inputs->minimumSizeHint()) + QSize(2 * frameWidth() + bar, 2 * frameWidth());
+  }
+};
+
+}  // namespace
+
+QWidget* ScrollingInputArea(QWidget* inputs, QWidget* parent) {
+  auto* area = new InputScrollArea(parent);
+  area->setObjectName("InputScrollArea");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setWidget(inputs);
+  // Tab captions show whole: the pages are as wide as their tab bar.
+  for (QTabWidget* tabs : inputs->findChildren<QTabWidget*>()) tabs->setUsesScrollButtons(false);
+  return area;
+}
+
+namespace {
+
+void Fit(QWidget* window);
+
+// Fits the window once more when it is first shown: only then are the hints of its polished pages
+// final.
+class FitOnShow : public QObject {
+ public:
+  explicit FitOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      Fit(static_cast<QWidget*>(watched));
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void FitToScreen(QWidget* window) {
+  Fit(window);
+  if (!window->isVisible()) new FitOnShow(window);
+}
+
+namespace {
+
+void Fit(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (window->layout()) {
+    window->layout()->invalidate();
+    window->layout()->activate();
+  }
+  // At least the design width of the suite's model windows (8532 twips).
+  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(QSize(8532 / 15, 0));
+  if (const QWidget* inputs = window->findChild<QWidget*>("InputScrollArea")) {
+    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    size = size.expandedTo(QSize(inputs->sizeHint().width() + margins.left() + margins.right(), 0));
+  }
+  if (!screen) {
+    window->resize(size);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  // Room for the window manager's title bar and frame.
+  const QSize room = area.size() - QSize(16, 40);
+  size = size.boundedTo(room);
+  window->resize(size);
+  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
+}
+
+}  // namespace
+
+bool IsTypingKey(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
+  const QString text = event->text();
+  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
+}
+
+void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited) {
+  QObject::connect(box, &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
+}
+
+void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited) {
+  // setPlainText replaces the text with undo switched off; every edit of the user is undoable.
+  QObject::connect(box, &QPlainTextEdit::textChanged, context, [box, edited = std::move(edited)] {
+    if (box->document()->isUndoRedoEnabled()) edited();
+  });
+}
 
 std::string MissingValueMessage(const std::string& caption) {
   return "No input value has been given for " + caption + "." + kCR + kCR + kProperInputValue;
@@ -105,6 +217,19 @@ bool AskResultsNotUpdated() {
                               kCR + kCR + "Do you want to continue ?",
                           platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
                           "Results Not Updated") != platform::vbNo;
+}
+
+std::string CountRangeMessage(double value, const std::string& subject) {
+  return "'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR + subject +
+         (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
+bool HasMonteCarloDraws(int iterationCount) {
+  if (iterationCount >= 2) return true;
+  platform::MsgBox("No Monte Carlo values have been generated for the variables using the Monte Carlo simulation." +
+                       kCR + kCR + "Please select Generate from the Monte Carlo menu before choosing Calculate.",
+                   platform::vbExclamation, "No Monte Carlo Simulation");
+  return false;
 }
 
 QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,

@@ -11,8 +11,13 @@
 class QMenuBar;
 
 class QAction;
+class QEvent;
+class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QObject;
+class QPlainTextEdit;
+class QWidget;
 
 namespace phrea::ui {
 
@@ -23,7 +28,25 @@ std::string TimeUnitText(int index);
 // A menu caption compared as a stored unit: without its first "&", in lower case.
 std::string UnitKey(const std::string& caption);
 
-bool IsContinuousPoint(const std::string& sourceKind);  // "Continuous Point" or "Continuous / Point"
+// A focus event of window activation or of a pop-up menu: no entry into or exit from a box.
+bool IgnoredFocusReason(QEvent* event);
+
+// The input area of a model window in a frameless scroll area that asks for the area's whole size:
+// a window that does not fit the screen scrolls its inputs while its status line and Stop button,
+// laid out outside the area, stay in view.
+QWidget* ScrollingInputArea(QWidget* inputs, QWidget* parent);
+
+// Sizes a model window to its layout's size, bounded by the available screen, and centres it.
+void FitToScreen(QWidget* window);
+
+// A key of typing into a box (a printable character, Backspace or Delete), as against Tab, Shift+Tab,
+// Esc, Enter and the other keys that move the focus or command the window.
+bool IsTypingKey(const QKeyEvent* event);
+
+// Calls edited after every edit the user makes in box (typing, Delete, Backspace, paste, cut, drop,
+// undo); a text the program sets is none, and neither is a key that only moves the focus.
+void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited);
+void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited);
 
 // Titles and texts of the box validation messages (caption: the panel caption trimmed).
 inline constexpr const char* kNoInputData = "No input data";
@@ -57,8 +80,16 @@ struct RangeColumns {
 };
 RangeColumns PrintableRange(const std::string& range);
 
+// The "Improper input value" text of a typed count outside 1 to 32767; subject: "The number of
+// chemicals" or "The value of Superposition Index".
+std::string CountRangeMessage(double value, const std::string& subject);
+
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();
+
+// Calculate! of a Monte Carlo run: true when the store holds draws (an iteration count of at least
+// 2); else the "No Monte Carlo Simulation" message asks for Generate first and the answer is false.
+bool HasMonteCarloDraws(int iterationCount);
 
 // Adds item index of a model window's menu array: caption, shortcut and the window's handler. A
 // checkable item is checked by its command, not by the click itself.

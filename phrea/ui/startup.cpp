@@ -16,7 +16,8 @@ void Missing(const std::string& title, const std::string& firstLine, const std::
   platform::MsgBox(firstLine + frame::CR + frame::CR + advice, platform::vbOKOnly + platform::vbCritical, title);
 }
 
-std::string Shown(const std::string& path) { return frame::UCase(path); }
+// Paths are shown in their own case: the file system is case-sensitive.
+const std::string& Shown(const std::string& path) { return path; }
 
 }  // namespace
 

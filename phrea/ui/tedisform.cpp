@@ -148,7 +148,7 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   LabelResult()->setText("Result");
   LabelResult()->setStyleSheet("color: rgb(255,0,0);");
   mainLayout->addWidget(tabs_, 1);
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   auto* corner = new QHBoxLayout;
   corner->addStretch(1);
@@ -194,10 +194,6 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   });
 
   // Load.
-  const int width = 8496 / 15, height = 7068 / 15;
-  resize(width, height);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
   menuFile(20)->setEnabled(true);
   menuFile(30)->setEnabled(true);
   State().ModelData.ModelName = "Time Varying";
@@ -205,6 +201,7 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   tabs_->setCurrentIndex(0);
   frame::GuardedStep([this] { setDisplay(); });
   frame::GuardedStep([this] { showDataSet(); });
+  FitToScreen(this);
   DefaultPointer();
 }
 
@@ -320,6 +317,9 @@ QWidget* tedisform::BuildHeader() {
     box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     line->addWidget(label);
     line->addWidget(box, 1);
     texts->addLayout(line);
@@ -333,6 +333,7 @@ void tedisform::ConnectBoxes() {
   for (int index : kBoxes) {
     QLineEdit* box = Text2(index);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [this] { MarkTimeVaryingInputsChanged(); });
     connect(box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
       const bool marker = text.contains("Monte Carlo");
       SetTextColour(Text2(index), marker ? "rgb(255,0,0)" : Text2(index)->hasFocus() ? "rgb(0,0,255)" : "black");
@@ -618,7 +619,7 @@ void tedisform::holdDataSet() {
   auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
   m.ModelName = Std(modelE_->text());
   m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = frame::Trim(Std(AuthorTB()->toPlainText()));
+  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
   m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
@@ -682,6 +683,11 @@ void tedisform::Calculate() {
   try {
     holdDataSet();
     const bool monteCarlo = monteCarloElastic_->text() == "Monte Carlo";
+    if (monteCarlo && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(state))) {
+      RestoreWindow();
+      return;
+    }
+    stopAnswered_ = false;
     Hourglass();
     helpPanelTag_ = Std(helpPanel_->text());
     helpPanel_->setText(" Computation Status:");
@@ -696,8 +702,15 @@ void tedisform::Calculate() {
     timevarying::RunTimeVaryingModel(state, monteCarlo,
                                      [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); });
     running_ = false;
-    state.ModelChangedFlags[ChangedTimeVarying] = false;
     DefaultPointer();
+    if (stopAnswered_) {
+      // A stopped run leaves no results that belong to the inputs.
+      state.ModelChangedFlags[ChangedTimeVarying] = true;
+      RestoreWindow();
+      MarkTimeVaryingInputsChanged();
+      return;
+    }
+    state.ModelChangedFlags[ChangedTimeVarying] = false;
     ModelData& m = state.ModelData;
     if (monteCarloElastic_->text().contains("Monte")) {
       m.ResultKind = "Monte Carlo";
@@ -714,13 +727,22 @@ void tedisform::Calculate() {
     running_ = false;
     const frame::ErrorRecord error = frame::CurrentError();
     RestoreWindow();
-    frame::ReportError(error);
+    frame::ReportCalculationError(error);
     return;
   }
   RestoreWindow();
 }
 
-void tedisform::StopClick() { frame::AskStopCalculation(); }
+void tedisform::MarkTimeVaryingInputsChanged() {
+  State().DataState = 1;
+  menuFile(20)->setEnabled(false);
+  menuFile(30)->setEnabled(false);
+  UpdateResultsMenu();
+}
+
+void tedisform::StopClick() {
+  if (frame::AskStopCalculation()) stopAnswered_ = true;
+}
 
 void tedisform::HelpClick() {
   const std::string folder = platform::CurrentFolder();
@@ -818,7 +840,7 @@ void tedisform::ShowResults(const std::string& mode) {
                        platform::vbOKOnly + platform::vbExclamation, "No output data");
       return;
     }
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
     const std::string kind = frame::LCase(m.SourceKind);
     if (frame::Contains(kind, "point")) timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
     else if (frame::Contains(kind, "line")) timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
@@ -834,7 +856,7 @@ void tedisform::ShowResults(const std::string& mode) {
 
 void tedisform::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
   try {
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
     frame::TextFileWriter file(path);
     if (modelName == "Time Varying")
       timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));
@@ -897,7 +919,7 @@ void tedisform::MenuFileClick(int index) {
   switch (index) {
     case 10: {
       bool opened = false;
-      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName); }) &&
+      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName, "Time Varying"); }) &&
           opened) {
         guarded([this] { setDisplay(); });
         guarded([this] { showDataSet(); });
@@ -1047,10 +1069,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        State().DataState = 1;
-        menuFile(20)->setEnabled(false);
-        menuFile(30)->setEnabled(false);
-        UpdateResultsMenu();
+        if (IsTypingKey(key)) MarkTimeVaryingInputsChanged();
         return code == 0;
       }
       return false;
@@ -1079,7 +1098,6 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        if (!key->text().isEmpty() && State().DataState == 0) State().DataState = 2;
       }
       return false;
     }

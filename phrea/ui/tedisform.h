@@ -90,6 +90,7 @@ class tedisform : public QDialog,
   void MenuTimeClick(int index);
   void HelpClick();
   void StopClick();
+  void MarkTimeVaryingInputsChanged();  // DataState 1, Save and Save As off, the Results menu
   void PanelClick(int index);  // also a click on the unit label
   void HeaderLabelClick(int which);
 
@@ -151,6 +152,7 @@ class tedisform : public QDialog,
   std::string helpPanelTag_;
   std::string textAtFocus_;
   bool running_ = false;
+  bool stopAnswered_ = false;  // Stop answered Yes during the run
   int helpContextId_ = 3200;
   platform::ArrayStore unusedGrid_;
 };

@@ -28,6 +28,7 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/unsat/unsat.h"
@@ -171,6 +172,9 @@ void UnsatWindow::BuildWindow() {
     headerBoxes_[i]->setObjectName(names[i]);
     headerBoxes_[i]->setFixedHeight(40);
     headerBoxes_[i]->installEventFilter(this);
+    OnUserEdit(headerBoxes_[i], this, [] {
+      if (State().DataState == 0) State().DataState = 2;
+    });
     header->addWidget(headerLabels_[i], i, 0);
     header->addWidget(headerBoxes_[i], i, 1);
   }
@@ -199,6 +203,7 @@ void UnsatWindow::BuildWindow() {
     if (i == 13) continue;
     QLineEdit* box = Text1(i);
     box->installEventFilter(this);
+    OnUserEdit(box, this, [this] { MarkInputsChanged(); });
     connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
       box->setStyleSheet(text.contains("Monte Carlo") ? "color: red;" : "");
     });
@@ -209,7 +214,7 @@ void UnsatWindow::BuildWindow() {
   LabelResult()->setText("Result");
 
   SetupGrids();
-  outer->addWidget(mainElastic_, 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   auto* foot = new QHBoxLayout;
   helpPanel_ = new QLabel(kCalculateHint, this);
@@ -347,9 +352,6 @@ void UnsatWindow::SetupGrids() {
 }
 
 void UnsatWindow::Load() {
-  resize(569, 455);  // 8532 x 6828 twips
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   SetHelpContext(*this, State().ModelData);
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
@@ -371,6 +373,7 @@ void UnsatWindow::Load() {
   setDisplay();
   if (multi_) ShowChainPointResults();
   SetResultPanel();
+  FitToScreen(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -477,7 +480,7 @@ void UnsatWindow::setDisplay() {
     if (m.SuperpositionCount <= 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
     Text1(5)->setText(Q(frame::Str(m.SuperpositionCount)));
-    if (multi_) Text1(14)->setText(Q(frame::Str(std::max<int>(state.ChemicalCount, 1))));
+    if (multi_) Text1(14)->setText(Q(frame::FormatByMagnitude(std::max<int>(state.ChemicalCount, 1))));
     SendGWDataToTGData();
     sourceGrid_->SetColumnCaption(multi_ ? 1 : 0, "Time (" + Std(Text1Units(4)->text()) + ")");
   }
@@ -719,7 +722,7 @@ void UnsatWindow::holdDataSet() {
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
   m.Title = frame::Trim(Std(headerBoxes_[0]->toPlainText()));
-  m.Author = frame::Trim(Std(headerBoxes_[1]->toPlainText()));
+  m.Author = AuthorLine(Std(headerBoxes_[1]->toPlainText()));
   m.Comments = frame::Trim(Std(headerBoxes_[2]->toPlainText()));
   for (int k : {10, 20, 30, 40}) {
     if (menuLength(k)->isChecked()) m.LengthUnit = Std(menuLength(k)->text());
@@ -832,14 +835,12 @@ void UnsatWindow::BoxLostFocus(int index) {
   const int countBox = multi_ ? 14 : 5;
   if (index == countBox) {
     const double value = frame::Val(text);
-    if (value < 1) {
-      platform::MsgBox("'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR +
-                           (multi_ ? "The number of chemicals must be greater than or equal to 1."
-                                   : "The value of Superposition Index must be greater than or equal to 1."),
+    if (value < 1 || frame::RoundHalfEven(value) > 32767) {
+      platform::MsgBox(CountRangeMessage(value, multi_ ? "The number of chemicals" : "The value of Superposition Index"),
                        platform::vbExclamation, "Improper input value");
       if (Text1(index)->isEnabled()) Text1(index)->setFocus();
     } else {
-      const int16_t count = static_cast<int16_t>(std::min<long long>(frame::RoundHalfEven(value), 32767));
+      const int16_t count = static_cast<int16_t>(frame::RoundHalfEven(value));
       if (multi_) {
         state.ChemicalCount = count;
         Resize(state.ChemicalArrays, count);
@@ -859,7 +860,14 @@ void UnsatWindow::BoxLostFocus(int index) {
   }
   if (index == 3 || index == 4) {
     double minimum, maximum, interval, constant = 0;
-    ParseRange(text, minimum, maximum, interval, constant);
+    // A range of more points than a grid holds is reported ("Overflow") and the box keeps the focus.
+    if (!frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
+                            frame::SilentResume::Report)) {
+      tab_->setCurrentIndex(0);
+      QLineEdit* box = Text1(index);
+      if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+      return;
+    }
     Text1(index == 3 ? 6 : 7)->setText(Q(Print(constant)));
   }
 }
@@ -874,11 +882,15 @@ bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
   frame::App().ModifierKeyDown = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   int key = event->text().isEmpty() ? 8 : static_cast<int>(event->text().at(0).unicode());
   frame::FilterNumericKey(key);
+  if (IsTypingKey(event)) MarkInputsChanged();
+  return key == 0;
+}
+
+void UnsatWindow::MarkInputsChanged() {
   State().DataState = 1;
   UpdateResultsMenu();
   menuFile(30)->setEnabled(false);
   menuFile(40)->setEnabled(false);
-  return key == 0;
 }
 
 void UnsatWindow::PanelClick(int index) {
@@ -941,7 +953,6 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        if (State().DataState == 0) State().DataState = 2;
       }
     }
   }
@@ -1048,6 +1059,14 @@ bool UnsatWindow::ValidateSingle() {
   const std::string col1 = frame::Trim(sourceGrid_->Column(1).caption);
   const auto& table = State().SuperpositionTable;
   const long long rows = frame::RoundHalfEven(frame::Val(text(5)));
+  if (rows > 32767) {
+    // More rows than a table holds: the overflow message, the count box focused.
+    DefaultPointer();
+    frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrOverflow));
+    tab_->setCurrentIndex(PageOfBox(5));
+    if (Text1(5)->isEnabled()) Text1(5)->setFocus();
+    return false;
+  }
   auto grid = [&](const std::string& message, const std::string& title) {
     return Fail(message, title, BoundaryPage(), sourceGrid_);
   };
@@ -1195,7 +1214,11 @@ bool UnsatWindow::ValidateMulti() {
     tab_->setCurrentIndex(CoordinatesPage());
     return false;
   }
-  if (const auto problem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text()))) {
+  std::optional<UnsatChainProblem> sourceProblem;
+  if (!frame::GuardedStep([&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }, {}, {},
+                          frame::SilentResume::Report))
+    return false;
+  if (const auto& problem = sourceProblem) {
     platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
     tab_->setCurrentIndex(BoundaryPage());
     return false;
@@ -1218,28 +1241,57 @@ void UnsatWindow::Calculate() {
   ProgramState& state = State();
   frame::GuardedStep([&] { montecarlo::WarnNotNormalized(state); });
   tab_->setCurrentIndex(0);
+  runIncomplete_ = false;
+  stopAnswered_ = false;
   if (frame::GuardedStep([this] { holdDataSet(); })) {
+    if (UsesMonteCarlo() &&
+        !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated))) {
+      mainElastic_->setEnabled(true);
+      DefaultPointer();
+      return;
+    }
     if (!multi_) {
       calculateRoutine([this] { return RunSolution(); });
     } else {
       const bool monteCarlo = Std(monteCarloElastic_->text()).find("Monte Carlo") != std::string::npos;
       state.ChainStopRequested = false;
+      bool chainDone = false;
       frame::GuardedStep([&] {
-        CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo, [this] { calculateRoutine([this] { return RunSolution(); }); });
-      });
-      ShowChainPointResults();
+        chainDone = CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo,
+                                        [this] { calculateRoutine([this] { return RunSolution(); }); });
+      }, {}, {}, frame::SilentResume::Report);
+      if (!chainDone) runIncomplete_ = true;
+      if (!runIncomplete_) ShowChainPointResults();
     }
+  } else {
+    mainElastic_->setEnabled(true);
+    DefaultPointer();
+    return;
   }
-  if (state.DataState == 1) state.DataState = 2;
-  menuFile(30)->setEnabled(true);
-  menuFile(40)->setEnabled(true);
-  UpdateResultsMenu();
-  LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
-                             ? QString("Monte Carlo")
-                             : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+  if (runIncomplete_) {
+    // A stopped or failed run leaves no results that belong to the inputs.
+    (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = true;
+    MarkInputsChanged();
+    LabelResult()->setText("Result");
+  } else {
+    if (state.DataState == 1) state.DataState = 2;
+    menuFile(30)->setEnabled(true);
+    menuFile(40)->setEnabled(true);
+    UpdateResultsMenu();
+    LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
+                               ? QString("Monte Carlo")
+                               : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+  }
   SetResultPanel();
   mainElastic_->setEnabled(true);
   DefaultPointer();
+}
+
+bool UnsatWindow::UsesMonteCarlo() {
+  if (multi_) return Std(monteCarloElastic_->text()).find("Monte") != std::string::npos;
+  std::vector<std::string> texts;
+  for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
+  return UnsatUsesMonteCarlo(State(), texts);
 }
 
 void UnsatWindow::calculateRoutine(const std::function<void()>& run) {
@@ -1273,8 +1325,9 @@ void UnsatWindow::calculateRoutine(const std::function<void()>& run) {
     }
   } catch (...) {
     const frame::ErrorRecord error = frame::CurrentError();
+    runIncomplete_ = true;
     restore();
-    frame::ReportError(error);
+    frame::ReportCalculationError(error);
     return;
   }
   restore();
@@ -1284,13 +1337,7 @@ bool UnsatWindow::RunSolution() {
   ProgramState& state = State();
   UnsatRunOptions options;
   options.chain = multi_;
-  if (multi_) {
-    options.monteCarlo = Std(monteCarloElastic_->text()).find("Monte") != std::string::npos;
-  } else {
-    std::vector<std::string> texts;
-    for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
-    options.monteCarlo = UnsatUsesMonteCarlo(state, texts);
-  }
+  options.monteCarlo = UsesMonteCarlo();
   options.progress = WindowProgress(multi_ ? nullptr : this, multi_ ? this : nullptr);
   options.drawProgress = [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); };
   bool rootFailed = false;
@@ -1301,9 +1348,11 @@ bool UnsatWindow::RunSolution() {
     completed = RunUnsatSolution(state, Drivers(), Unsat(), options);
   } catch (...) {
     DefaultPointer();
-    frame::ReportError(frame::CurrentError());
+    frame::ReportCalculationError(frame::CurrentError());
     completed = false;
   }
+  completed = completed && !stopAnswered_;
+  if (!completed) runIncomplete_ = true;
   if (rootFailed) tab_->setCurrentIndex(FieldPage());
   (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = !completed;
   DefaultPointer();
@@ -1312,6 +1361,7 @@ bool UnsatWindow::RunSolution() {
 
 void UnsatWindow::StopClick() {
   const bool stop = frame::AskStopCalculation();
+  if (stop) stopAnswered_ = true;
   if (multi_) State().ChainStopRequested = stop;
 }
 
@@ -1365,7 +1415,7 @@ void UnsatWindow::ShowResults(const std::string& viewer) {
                          "Please click on the Calculate! menu label to generate output data.",
                      platform::vbExclamation, "No output data");
   } else if (Std(modelE_->text()) == kModel) {
-    const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+    const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
     UnsatPlotOptions options;
     options.SelectedChemical = Windows().SelectedChemical;
     if (frame::GuardedStep([&] { WriteUnsatPlot(path, state, Drivers(), options); }))
@@ -1375,7 +1425,7 @@ void UnsatWindow::ShowResults(const std::string& viewer) {
 }
 
 void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath));
+  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   const bool written = frame::GuardedStep([&] {
@@ -1511,6 +1561,11 @@ void UnsatWindow::MenuFileClick(int index) {
 }
 
 void UnsatWindow::closeEvent(QCloseEvent* event) {
+  // The close box and Esc are locked while Calculate! runs, as the menus are.
+  if (running_) {
+    event->ignore();
+    return;
+  }
   bool goOn = true;
   try {
     SendTGDataToGWData();

@@ -148,6 +148,8 @@ class UnsatWindow : public QDialog,
   void UpdateResultsMenu();
   void calculateRoutine(const std::function<void()>& run);
   bool RunSolution();
+  bool UsesMonteCarlo();     // the run of Calculate! uses the Monte Carlo draws
+  void MarkInputsChanged();  // DataState 1, Save and Save As off, the Results menu
   bool ValidateSingle();
   bool ValidateMulti();
   bool RangeChecks(double zMin, double zMax, double zInt, double tMin, double tMax, double tInt);
@@ -191,6 +193,8 @@ class UnsatWindow : public QDialog,
   std::string focusValue_;
   std::string helpPanelTag_;
   bool running_ = false;
+  bool stopAnswered_ = false;   // Stop answered Yes during the current Calculate!
+  bool runIncomplete_ = false;  // a run of the current Calculate! was stopped or failed
   bool closing_ = false;
   bool gridEdit_ = true;
   int helpContextId_ = 3300;

@@ -1,9 +1,10 @@
 // main() of every GUI test executable: an offscreen QApplication, then all tests.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   if (privateTemp.isValid()) qputenv("TMPDIR", privateTemp.path().toLocal8Bit());
   int status = 0;
   {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);  // no escaped-error trap: a test sees every error
     ::testing::InitGoogleTest(&argc, argv);
     status = RUN_ALL_TESTS();
   }

@@ -37,7 +37,12 @@ void ScriptedMessages::Clear() {
 }
 
 int ScriptedMessages::Show(const std::string& prompt, int style, const std::string& title) {
-  boxes_.push_back({false, prompt, style, title, {}});
+  return ShowWithHelp(prompt, style, title, {}, 0);
+}
+
+int ScriptedMessages::ShowWithHelp(const std::string& prompt, int style, const std::string& title,
+                                   const std::string& helpFile, int helpContext) {
+  boxes_.push_back({false, prompt, style, title, {}, helpFile, helpContext});
   if (answers_.empty()) {
     ADD_FAILURE() << "unexpected message box \"" << title << "\": " << prompt;
     return vbCancel;
@@ -49,7 +54,7 @@ int ScriptedMessages::Show(const std::string& prompt, int style, const std::stri
 
 std::string ScriptedMessages::Input(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText) {
-  boxes_.push_back({true, prompt, 0, title, defaultText});
+  boxes_.push_back({true, prompt, 0, title, defaultText, {}, 0});
   if (inputs_.empty()) {
     ADD_FAILURE() << "unexpected input box \"" << title << "\": " << prompt;
     return {};

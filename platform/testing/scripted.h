@@ -24,6 +24,8 @@ class ScriptedMessages : public MessageService {
     int style = 0;
     std::string title;
     std::string defaultText;
+    std::string helpFile;  // the box's Help button, when it has one
+    int helpContext = 0;
     int Buttons() const { return style & 7; }
     int Icon() const { return style & 0x70; }
   };
@@ -42,6 +44,8 @@ class ScriptedMessages : public MessageService {
   void Clear();
 
   int Show(const std::string& prompt, int style, const std::string& title) override;
+  int ShowWithHelp(const std::string& prompt, int style, const std::string& title, const std::string& helpFile,
+                   int helpContext) override;
   std::string Input(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
 
  private:

@@ -93,6 +93,10 @@ void ReadMonteCarloSection(ItemReader& file) {
   if (inputs < 0 || results < 0 || results > inputs || inputs > 32767 || iterations < 0 ||
       iterations - 1 > frame::kMaxMonteCarloTerms + 1)
     throw RuntimeError(frame::ErrInputPastEnd);
+  // One line per input row, a line and iterations - 1 sample lines per result row, then the end
+  // lines: counts the rest of the file cannot hold are refused before anything is sized by them.
+  const long long needed = inputs + results * (iterations < 1 ? 1 : iterations) + 1;
+  if (needed > static_cast<long long>(file.LinesLeft())) throw RuntimeError(frame::ErrInputPastEnd);
   set.MonteCarloCounts = {static_cast<std::int32_t>(inputs), static_cast<std::int32_t>(results)};
   set.MonteCarloIterations = static_cast<std::int32_t>(iterations);
   set.MonteCarloInputRows.ReDim(static_cast<int>(inputs), 1);
@@ -143,6 +147,16 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
   }
   file.WriteLine(kEndFile);
   file.Commit();
+}
+
+std::string SurfaceFileFamily(const std::string& path) {
+  try {
+    frame::TextFileReader reader(path);
+    const std::vector<std::string>& lines = reader.Lines();
+    return lines.size() > 2 && lines[1] == kBeginFile ? lines[2] : std::string();
+  } catch (const RuntimeError&) {
+    return {};
+  }
 }
 
 void readSurfacefile(const std::string& path, std::string& family, std::string& model) {

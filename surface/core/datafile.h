@@ -28,6 +28,8 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
 // On failure the model data, stores and working set are as before the call, the keys too; the
 // error is thrown on to the caller.
 void readSurfacefile(const std::string& path, std::string& family, std::string& model);
+// The family key a surface data file names (its third line), or "" when it names none.
+std::string SurfaceFileFamily(const std::string& path);
 
 void WriteMonteCarloSection(frame::TextFileWriter& file);
 void ReadMonteCarloSection(ItemReader& file);

@@ -37,15 +37,9 @@ int Index(FarModel model) {
   return static_cast<int>(model);
 }
 
-double Checked(double value) {
-  if (std::isnan(value)) throw RuntimeError(frame::ErrInvalidArgument);
-  if (std::isinf(value)) throw RuntimeError(frame::ErrOverflow);
-  return value;
-}
-
 double Divide(double a, double b) {
   if (b == 0) throw RuntimeError(frame::ErrDivisionByZero);
-  return Checked(a / b);
+  return FiniteResult(a / b);
 }
 
 double Sum(const std::vector<double>& values, int count) {
@@ -91,12 +85,15 @@ double Evaluate(FarModel model, const Records& r) {
     case FarModel::Oceans: value = CallLakriv("rOceans", r.ocean); break;
     case FarModel::None: throw RuntimeError(frame::ErrSubscript);
   }
+  // Negative values are shown as 0; a value that is not a number is an error, never a result.
+  value = FiniteResult(value);
   return value < 0 ? 0.0 : value;
 }
 
-// The range slots of a model's record, in loop order (outer first), with their texts.
+// The range slots of a model's record, in loop order (outer first), with their texts. A slot sets
+// its field by value: the records are packed, so their fields are never bound to references.
 struct Slot {
-  double* value;
+  std::function<void(double)> set;
   std::string text;
 };
 
@@ -104,16 +101,21 @@ std::vector<Slot> RangeSlots(FarModel model, Records& r) {
   const FarFieldData& d = FarField(model);
   auto text = [&](int field) { return d.Inputs[static_cast<size_t>(field)]; };
   switch (model) {
-    case FarModel::Transverse: return {{&r.transverse.X, text(tm::XRange)}, {&r.transverse.Y, text(tm::YRange)}};
+    case FarModel::Transverse:
+      return {{[&r](double v) { r.transverse.X = v; }, text(tm::XRange)},
+              {[&r](double v) { r.transverse.Y = v; }, text(tm::YRange)}};
     case FarModel::Longitudinal:
-      if (d.Option == 0) return {{&r.longitudinal.XCoordinate, text(la::XRange)}};
-      return {{&r.longitudinal.XCoordinate, text(la::XRange)}, {&r.longitudinal.Time, text(la::TimeRange)}};
-    case FarModel::Estuary: return {{&r.estuary.XCoordinate, text(es::XRange)}};
-    case FarModel::SmallLakes: return {{&r.lake.Time, text(sl::TimeRange)}};
+      if (d.Option == 0) return {{[&r](double v) { r.longitudinal.XCoordinate = v; }, text(la::XRange)}};
+      return {{[&r](double v) { r.longitudinal.XCoordinate = v; }, text(la::XRange)},
+              {[&r](double v) { r.longitudinal.Time = v; }, text(la::TimeRange)}};
+    case FarModel::Estuary: return {{[&r](double v) { r.estuary.XCoordinate = v; }, text(es::XRange)}};
+    case FarModel::SmallLakes: return {{[&r](double v) { r.lake.Time = v; }, text(sl::TimeRange)}};
     case FarModel::Box:
       if (d.Option == 0 || d.Option == 1) return {};
-      return {{&r.box.Time, text(bx::TimeRange)}};
-    case FarModel::Oceans: return {{&r.ocean.XCoordinate, text(oc::XRange)}, {&r.ocean.YCoordinate, text(oc::YRange)}};
+      return {{[&r](double v) { r.box.Time = v; }, text(bx::TimeRange)}};
+    case FarModel::Oceans:
+      return {{[&r](double v) { r.ocean.XCoordinate = v; }, text(oc::XRange)},
+              {[&r](double v) { r.ocean.YCoordinate = v; }, text(oc::YRange)}};
     case FarModel::None: break;
   }
   throw RuntimeError(frame::ErrSubscript);
@@ -216,9 +218,9 @@ double BoxModel(double t0, const BoxModelParams& p) {
       break;
     default: return 0.0;
   }
-  if (!(std::fabs(d) >= 1e-20)) return Checked(c0 + c * (t - t0));
+  if (!(std::fabs(d) >= 1e-20)) return FiniteResult(c0 + c * (t - t0));
   const double steady = c / d;
-  return Checked(steady + (c0 - steady) * std::exp(-d * t) * std::exp(d * t0));
+  return FiniteResult(steady + (c0 - steady) * std::exp(-d * t) * std::exp(d * t0));
 }
 
 double TransverseMixing(const FarTransverseParams& p) {
@@ -229,17 +231,23 @@ double TransverseMixing(const FarTransverseParams& p) {
     const double group = dy * 12.566370616 * v * x;
     if (group < 0) throw RuntimeError(frame::ErrInvalidArgument);
     const double factor = Divide(Divide(co * qo, h), std::sqrt(group));
-    return Checked(factor * std::exp(-Divide(y * y * v, 4 * dy * x) - Divide(lambda * x, v)));
+    return FiniteResult(factor * std::exp(-Divide(y * y * v, 4 * dy * x) - Divide(lambda * x, v)));
   }
-  const double pi = 3.141592654, pi2 = 9.869604403666765;
-  const double a = h * v * w;
-  const double phi = Divide(pi2 * dy * x, a * a);
-  const double m = Divide(2 * w, y2 - y);
-  const double g = Divide(pi * (y2 - y), w), hh = Divide(pi * (y + y2), w), l = Divide(pi * y, w);
-  double s = 0;
-  for (int n = 1; n <= 10; ++n)
-    s += std::exp(-n * n * phi) / n * m * std::sin(n * g) * std::cos(n * hh) * std::cos(n * l);
-  return Checked(Divide(co * qo, a) * std::exp(-Divide(lambda * x, v)) * (1 + 2 * s));
+  // The band series of lakriv (the one implementation of it), on a record of its own layout.
+  if (w == 0 || h == 0 || v == 0 || y2 == 0) throw RuntimeError(frame::ErrDivisionByZero);
+  TransverseMixingParams record{};
+  record.InitialConcentration = co;
+  record.EffluentDischarge = qo;
+  record.Decay = lambda;
+  record.AmbientVelocity = v;
+  record.TransverseDiffusion = dy;
+  record.XCoordinate = x;
+  record.RiverDepth = h;
+  record.SignificantSource = 1;
+  record.RiverWidth = w;
+  record.YCoordinate = y;
+  record.YCoordinate2 = y2;
+  return FiniteResult(CallLakriv("rTransverseMixing", record));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -338,15 +346,18 @@ double EvaluateFarField(FarModel model, int k) {
 bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool(int, int)>& progress) {
   FarFieldData& data = FarField(model);
   Records r;
+  // The results are computed aside: a stopped or failed run leaves the model's results as they were.
+  FarFieldResultArray results;
   if (monteCarlo) {
     if (model == FarModel::Box) r.t0 = BoxStart(data);
-    // A stopped Monte Carlo run keeps the terms it has.
-    RunMonteCarloTerms(data.Results, Count16(FarFieldStore(model).Iterations),
-                       [&](int k, double& element) {
-                         Fill(model, r, k);
-                         element = Evaluate(model, r);
-                       },
-                       progress);
+    if (!RunMonteCarloTerms(results, Count16(FarFieldStore(model).Iterations),
+                            [&](int k, double& element) {
+                              Fill(model, r, k);
+                              element = Evaluate(model, r);
+                            },
+                            progress))
+      return false;
+    data.Results = std::move(results);
     data.ResultKind = "Monte Carlo";
     data.ResultStale = false;
     return true;
@@ -357,8 +368,8 @@ bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool
     if (slots.empty()) {
       r.box.Time = 0;
       r.t0 = 0;
-      data.Results.ReDim(1);
-      data.Results(1) = Evaluate(model, r);
+      results.ReDim(1);
+      results(1) = Evaluate(model, r);
     } else {
       r.t0 = BoxStart(data);
     }
@@ -366,12 +377,13 @@ bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool
   std::vector<Range> ranges;
   for (const Slot& s : slots) ranges.push_back(ParseRangeText(s.text));
   const RunPoint point = [&](double& element) { element = Evaluate(model, r); };
-  if (ranges.size() == 1 && !RunRangePoints(data.Results, *slots[0].value, ranges[0], point, progress)) return false;
-  if (ranges.size() == 2 &&
-      !RunRangeGrid(data.Results, *slots[0].value, ranges[0], *slots[1].value, ranges[1], point, progress))
+  if (ranges.size() == 1 && !RunRangePoints(results, slots[0].set, ranges[0], point, progress)) return false;
+  if (ranges.size() == 2 && !RunRangeGrid(results, slots[0].set, ranges[0], slots[1].set, ranges[1], point, progress))
     return false;
-  for (size_t s = 0; s < slots.size(); ++s) *slots[s].value = ranges[s].constant;
-  data.ResultKind = frame::Str(Evaluate(model, r));
+  for (size_t s = 0; s < slots.size(); ++s) slots[s].set(ranges[s].constant);
+  const std::string resultKind = frame::Str(Evaluate(model, r));
+  data.Results = std::move(results);
+  data.ResultKind = resultKind;
   data.ResultStale = false;
   return true;
 }
@@ -469,9 +481,12 @@ void copyMCtoFarField(const std::string& key, bool toModel) {
 namespace {
 
 std::string Join(const FarFieldData& d, std::initializer_list<int> fields) {
+  // Every field keeps its place, an empty one too, so that the reader finds each where it was.
   std::string line;
+  bool first = true;
   for (int f : fields) {
-    if (!line.empty()) line += ",";
+    if (!first) line += ",";
+    first = false;
     line += d.Inputs[static_cast<size_t>(f)];
   }
   return line;

@@ -23,6 +23,8 @@ class ItemReader {
   };
   Mark Position() const { return {file_.Position(), column_, inLine_}; }
   void Seek(const Mark& mark);
+  // Whole lines not yet begun: a count read from the file is checked against them.
+  size_t LinesLeft() const { return file_.LineCount() - file_.Position(); }
 
  private:
   void Load();

@@ -1,5 +1,6 @@
 #include "surface/core/modelrun.h"
 
+#include <cmath>
 #include <map>
 
 #include "frame/basic.h"
@@ -25,15 +26,10 @@ int ReadBound(ItemReader& file) {
 
 }  // namespace
 
-Range ParseRangeText(const std::string& text) {
-  Range r;
-  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
-  return r;
-}
-
-double RangeValue(const std::string& text) {
-  if (!frame::Contains(text, ":")) return frame::Val(text);
-  return ParseRangeText(text).constant;
+double FiniteResult(double value) {
+  if (std::isnan(value)) throw RuntimeError(frame::ErrInvalidArgument);
+  if (std::isinf(value)) throw RuntimeError(frame::ErrOverflow);
+  return value;
 }
 
 std::int16_t Count16(double value) {
@@ -60,32 +56,38 @@ bool RunMonteCarloTerms(FarFieldResultArray& results, int iterations,
   return true;
 }
 
-bool RunRangePoints(FarFieldResultArray& results, double& at, const Range& range, const RunPoint& point,
+bool RunRangePoints(FarFieldResultArray& results, const RunAt& at, const Range& range, const RunPoint& point,
                     const RunStop& stop) {
+  if (range.points < 1) throw RuntimeError(frame::ErrInvalidArgument);
   results.ReDim(range.points);
-  at = range.minimum;
+  double value = range.minimum;
   for (int i = 1; i <= range.points; ++i) {
+    at(value);
     point(results(i));
     if (stop && stop(range.points, i)) return false;
-    at += range.interval;
+    value += range.interval;
   }
   return true;
 }
 
-bool RunRangeGrid(FarFieldResultArray& results, double& outer, const Range& a, double& inner, const Range& b,
-                  const RunPoint& point, const RunStop& stop) {
+bool RunRangeGrid(FarFieldResultArray& results, const RunAt& outer, const Range& a, const RunAt& inner,
+                  const Range& b, const RunPoint& point, const RunStop& stop) {
+  if (a.points < 1 || b.points < 1) throw RuntimeError(frame::ErrInvalidArgument);
+  const long long total = static_cast<long long>(a.points) * b.points;
+  if (total > kMaxGridPoints) throw RuntimeError(frame::ErrOverflow);
   results.ReDim(a.points, b.points);
-  const int total = a.points * b.points;
   int done = 0;
-  outer = a.minimum;
+  double x = a.minimum;
   for (int i = 1; i <= a.points; ++i) {
-    inner = b.minimum;
+    outer(x);
+    double y = b.minimum;
     for (int j = 1; j <= b.points; ++j) {
+      inner(y);
       point(results(i, j));
-      inner += b.interval;
-      if (stop && stop(total, ++done)) return false;
+      y += b.interval;
+      if (stop && stop(static_cast<int>(total), ++done)) return false;
     }
-    outer += a.interval;
+    x += a.interval;
   }
   return true;
 }

@@ -10,44 +10,45 @@
 
 #include "surface/core/farfield.h"
 #include "surface/core/items.h"
+#include "surface/core/ranges.h"
 
 namespace surface {
 
-struct Range {
-  int points = 1;
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-};
-
-// ParseRange into a Range (same errors).
-Range ParseRangeText(const std::string& text);
-// A range field: the range constant when the text holds ":", else its leading number.
-double RangeValue(const std::string& text);
 // Rounded halves to even; outside 16 bits RuntimeError(6).
 std::int16_t Count16(double value);
 
 // The entry of the lakriv library by its export name (bound at first use).
 void* LakrivSymbol(const char* name);
+// The records are packed: they are handed over whole, and their fields are never bound to double
+// references or pointers (those would be misaligned).
 template <typename Record>
 double CallLakriv(const char* name, const Record& record) {
   using Fn = double(const Record*);
   return reinterpret_cast<Fn*>(LakrivSymbol(name))(&record);
 }
 
+// A computed value that is a number: NaN throws RuntimeError(5), an infinity RuntimeError(6).
+double FiniteResult(double value);
+
 // stop(total, done) after every evaluation; true ends the run.
 using RunStop = std::function<bool(int total, int done)>;
 // Evaluates the current point into its element.
 using RunPoint = std::function<void(double& element)>;
+// Sets the coordinate or time of the current point.
+using RunAt = std::function<void(double at)>;
 
 // Terms 1..iterations-1 into results (re-dimensioned to them); term(k, element) evaluates one.
 // False when stopped.
 bool RunMonteCarloTerms(FarFieldResultArray& results, int iterations,
                         const std::function<void(int k, double& element)>& term, const RunStop& stop);
-// The points of one range: at runs from its minimum by its interval. False when stopped.
-bool RunRangePoints(FarFieldResultArray& results, double& at, const Range& range, const RunPoint& point,
+// The points of one range: at() gets its minimum, then steps by its interval. False when stopped.
+// The range must have been checked (RangeMessage): a count below 1 throws RuntimeError(5).
+bool RunRangePoints(FarFieldResultArray& results, const RunAt& at, const Range& range, const RunPoint& point,
                     const RunStop& stop);
-// The points of two ranges, outer by inner (results outer x inner). False when stopped.
-bool RunRangeGrid(FarFieldResultArray& results, double& outer, const Range& a, double& inner, const Range& b,
-                  const RunPoint& point, const RunStop& stop);
+// The points of two ranges, outer by inner (results outer x inner). False when stopped. A grid
+// beyond kMaxGridPoints throws RuntimeError(6) before anything is allocated.
+bool RunRangeGrid(FarFieldResultArray& results, const RunAt& outer, const Range& a, const RunAt& inner,
+                  const Range& b, const RunPoint& point, const RunStop& stop);
 
 // The output block after a model's result text: the Monte Carlo values when resultKind holds
 // "Monte", else the regular results when regular is given and they have that layout (true: two

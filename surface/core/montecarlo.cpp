@@ -1,5 +1,7 @@
 #include "surface/core/montecarlo.h"
 
+#include <algorithm>
+
 #include "frame/basic.h"
 #include "frame/utilities.h"
 
@@ -63,10 +65,19 @@ void CopyRows(const Inputs& fromInputs, Inputs& toInputs, const Statistics& from
 
 }  // namespace
 
-void MatchWorkingSetCounts(int variables) {
+void MatchWorkingSet(const std::vector<std::string>& variables) {
   frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
-  const int n = variables + 1;  // and "--REMOVE--"
-  if (n == set.MonteCarloCounts[0]) {
+  const int n = static_cast<int>(variables.size()) + 1;  // and "--REMOVE--"
+  // Every variable the set holds a row for must be one of these (the rows are in the user's order).
+  bool sameNames = true;
+  for (int v = 0; v <= set.MonteCarloInputRows.RowHigh() && sameNames; ++v) {
+    if (!set.MonteCarloInputRows.Has(v, 1)) continue;
+    const std::string held = frame::Trim(set.MonteCarloInputRows(v, 1).VariableName);
+    if (held.empty() || held == "--REMOVE--") continue;
+    sameNames = std::any_of(variables.begin(), variables.end(),
+                            [&](const std::string& name) { return frame::Trim(name) == held; });
+  }
+  if (n == set.MonteCarloCounts[0] && sameNames) {
     set.MonteCarloDataLoaded = true;
   } else {
     set.MonteCarloCounts = {n, n};

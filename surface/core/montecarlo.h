@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "surface/core/surfacestate.h"
 
@@ -32,9 +33,10 @@ double GetMCValue(const std::string& text, const frame::MonteCarloSampleArray& s
 // the rows 0..last whose trimmed caption is the row's variable name.
 void ApplyMonteCarloStatistics(InputRowAccess& rows, int last);
 
-// The working set's counts for a window's variables and "--REMOVE--": kept, with the loaded data,
-// when they already fit; else set and the data marked not loaded.
-void MatchWorkingSetCounts(int variables);
+// The working set for a window's variables and "--REMOVE--": kept, with the loaded data, when its
+// counts fit and the names it holds are these variables; else set to their count and the data
+// marked not loaded (a set of another model with as many variables is rebuilt).
+void MatchWorkingSet(const std::vector<std::string>& variables);
 
 // Direction true: the working set into store; false: store into the working set. Slot 1 only;
 // terms from 1.

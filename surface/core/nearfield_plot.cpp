@@ -1,5 +1,7 @@
 #include "surface/core/nearfield_plot.h"
 
+#include <algorithm>
+
 #include "frame/basic.h"
 #include "frame/utilities.h"
 
@@ -8,9 +10,11 @@ namespace surface {
 void WriteNearFieldMonteCarloPlot(frame::TextFileWriter& file, const std::string& title,
                                   const std::vector<PlotRow>& visibleRows, int iterations,
                                   const std::vector<double>& results, const std::string& dataFilePath) {
+  // The count is that of the values that follow.
+  const int terms = std::max(0, std::min(iterations - 1, static_cast<int>(results.size()) - 1));
   file.WriteLine("Monte Carlo");
   file.WriteLine("Type: Concentrations");
-  file.WriteLine("Number of Terms: " + frame::IntText(iterations - 1));
+  file.WriteLine("Number of Terms: " + frame::IntText(terms));
   file.WriteLine(title);
   file.WriteLine("Model: Surface Water Model");
   for (const PlotRow& row : visibleRows)
@@ -20,7 +24,7 @@ void WriteNearFieldMonteCarloPlot(frame::TextFileWriter& file, const std::string
   const std::string path = frame::Trim(dataFilePath);
   file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
   file.WriteLine();
-  for (int k = 1; k <= iterations - 1 && k < static_cast<int>(results.size()); ++k)
+  for (int k = 1; k <= terms; ++k)
     file.WriteLine(frame::FormatByMagnitude(results[static_cast<size_t>(k)]));
 }
 

@@ -171,24 +171,11 @@ double EvaluateFletcher(const FletcherParams& r) {
 
 namespace {
 
-// One evaluation into an element; a subscript error leaves it 0 and the run goes on.
+// One evaluation into an element: any error, a subscript error too, ends the run; a value that is
+// not a number is an error, never a result.
 template <typename F>
 void Store(double& element, F evaluate) {
-  try {
-    element = evaluate();
-  } catch (const RuntimeError& e) {
-    if (e.number() != frame::ErrSubscript) throw;
-  }
-}
-
-// The result at the range constants; a subscript error keeps the previous result text.
-template <typename F>
-void StoreResultKind(std::string& resultKind, F evaluate) {
-  try {
-    resultKind = frame::Str(evaluate());
-  } catch (const RuntimeError& e) {
-    if (e.number() != frame::ErrSubscript) throw;
-  }
+  element = FiniteResult(evaluate());
 }
 
 }  // namespace
@@ -201,23 +188,27 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   OnishiParams onishi;
   SedimentEstuaryParams estuary{};
   SedimentLakeParams lake{};
+  // The results are computed aside: a stopped or failed run leaves the model's results as they were.
+  FarFieldResultArray results;
   auto onishiValue = [&] { return OnishiModel(onishi, arrays.TankFlowDischarges, arrays.TankWaterVolumes); };
 
   if (model == SedimentModel::Fletcher) {
-    // The regular run is the first term of a Monte Carlo run; a stop keeps the terms done.
-    RunMonteCarloTerms(data.Results, monteCarlo ? Count16(SedimentStore(model).Iterations) : 2,
-                       [&](int k, double& element) {
-                         FillFletcherRecord(data, fletcher, samples, k);
-                         Store(element, [&] { return EvaluateFletcher(fletcher); });
-                       },
-                       progress);
-    data.ResultKind = monteCarlo ? "Monte Carlo" : frame::Str(data.Results.Upper1 >= 1 ? data.Results(1) : 0.0);
+    // The regular run is the first term of a Monte Carlo run.
+    if (!RunMonteCarloTerms(results, monteCarlo ? Count16(SedimentStore(model).Iterations) : 2,
+                            [&](int k, double& element) {
+                              FillFletcherRecord(data, fletcher, samples, k);
+                              Store(element, [&] { return EvaluateFletcher(fletcher); });
+                            },
+                            progress))
+      return false;
+    data.ResultKind = monteCarlo ? "Monte Carlo" : frame::Str(results.Upper1 >= 1 ? results(1) : 0.0);
+    data.Results = std::move(results);
     data.ResultStale = false;
     return true;
   }
 
   if (monteCarlo) {
-    const bool done = RunMonteCarloTerms(data.Results, Count16(SedimentStore(model).Iterations),
+    const bool done = RunMonteCarloTerms(results, Count16(SedimentStore(model).Iterations),
                                          [&](int k, double& element) {
                                            switch (model) {
                                              case SedimentModel::Onishi:
@@ -235,8 +226,8 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
                                            }
                                          },
                                          progress);
-    // A stopped estuary run is abandoned; the others keep the terms done.
-    if (!done && model == SedimentModel::Estuaries) return false;
+    if (!done) return false;
+    data.Results = std::move(results);
     data.ResultKind = "Monte Carlo";
     data.ResultStale = false;
     return true;
@@ -247,12 +238,14 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
     const Range x = ParseRangeText(data.Inputs[se::XRange]);
     const Range t = ParseRangeText(data.Inputs[se::TimeRange]);
     auto value = [&] { return CallLakriv("s_Estuaries", estuary); };
-    if (!RunRangeGrid(data.Results, estuary.XCoordinate, x, estuary.Time, t,
-                      [&](double& element) { Store(element, value); }, progress))
+    if (!RunRangeGrid(results, [&](double at) { estuary.XCoordinate = at; }, x,
+                      [&](double at) { estuary.Time = at; }, t, [&](double& element) { Store(element, value); },
+                      progress))
       return false;
     estuary.XCoordinate = x.constant;
     estuary.Time = t.constant;
-    StoreResultKind(data.ResultKind, value);
+    data.ResultKind = frame::Str(FiniteResult(value()));
+    data.Results = std::move(results);
     data.ResultStale = false;
     return true;
   }
@@ -261,12 +254,16 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
   const bool isOnishi = model == SedimentModel::Onishi;
   if (isOnishi) FillOnishiRecord(data, onishi, samples, 0);
   else FillSedLakesRecord(data, lake, samples, 0);
-  double& time = isOnishi ? onishi.t : lake.Time;
+  const RunAt time = [&](double at) {
+    if (isOnishi) onishi.t = at;
+    else lake.Time = at;
+  };
   auto value = [&] { return isOnishi ? onishiValue() : CallLakriv("s_Lakes", lake); };
   const Range t = ParseRangeText(data.Inputs[isOnishi ? static_cast<size_t>(on::TimeRange) : static_cast<size_t>(sk::TimeRange)]);
-  if (!RunRangePoints(data.Results, time, t, [&](double& element) { Store(element, value); }, progress)) return false;
-  time = t.constant;
-  StoreResultKind(data.ResultKind, value);
+  if (!RunRangePoints(results, time, t, [&](double& element) { Store(element, value); }, progress)) return false;
+  time(t.constant);
+  data.ResultKind = frame::Str(FiniteResult(value()));
+  data.Results = std::move(results);
   data.ResultStale = false;
   return true;
 }

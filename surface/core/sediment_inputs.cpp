@@ -1,9 +1,13 @@
 #include "surface/core/sediment_inputs.h"
 
+#include <algorithm>
+
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"
+#include "surface/core/ranges.h"
+#include "surface/core/sediment.h"
 
 namespace surface {
 namespace {
@@ -122,7 +126,8 @@ int SedimentCount(const std::string& text) {
 }
 
 std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
-                                                        const std::vector<double>& tankVolumes) {
+                                                        const SedimentArraySet& arrays) {
+  const std::vector<double>& tankVolumes = arrays.TankWaterVolumes;
   const std::string cr2 = kCR + kCR;
   for (int k = 0; k <= 13; ++k) {
     if (!rows.Visible(k) || !frame::Trim(rows.Text(k)).empty()) continue;
@@ -132,6 +137,42 @@ std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, con
                                 "No Input Data", platform::vbExclamation};
   }
   const int critical = platform::vbCritical;
+  // The data files separate items by commas: no input may hold one.
+  for (int k = 0; k <= 13; ++k) {
+    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
+    return SedimentInputProblem{k, false,
+                                "The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " +
+                                    frame::Trim(rows.Text(k)) + cr2 +
+                                    "Please give the value without commas (decimals are written with a point).",
+                                "Input Data Error", platform::vbExclamation};
+  }
+  // Range rows, and the grid of two, before anything is sized by them.
+  const SedimentModelLayout layout = SedimentLayout(model);
+  for (int k : layout.rangeRows) {
+    if (!rows.Visible(k)) continue;
+    if (const auto message = RangeMessage(rows.Text(k), rows.Caption(k), ZeroInterval::Refused))
+      return SedimentInputProblem{k, false, *message, "Input Error", platform::vbExclamation};
+  }
+  if (layout.rangeRows.size() == 2) {
+    const int a = layout.rangeRows[0], b = layout.rangeRows[1];
+    if (const auto message = GridMessage(rows.Text(a), rows.Caption(a), rows.Text(b), rows.Caption(b)))
+      return SedimentInputProblem{b, false, *message, "Input Error", platform::vbExclamation};
+  }
+  // A count the grid does not hold (typed, and the grid not yet resized to it).
+  if (layout.countRow >= 0 && !frame::Contains(rows.Text(layout.countRow), "Monte")) {
+    const bool fletcher = model == SedimentModel::Fletcher;
+    const size_t held = fletcher ? std::min(arrays.TributaryFlows.size(), arrays.TributaryConcentrations.size())
+                                 : std::min(arrays.TankFlowDischarges.size(), arrays.TankWaterVolumes.size());
+    const long long count = frame::RoundHalfEven(frame::Val(rows.Text(layout.countRow)));
+    if (count > static_cast<long long>(held) - 1)
+      return SedimentInputProblem{layout.countRow, false,
+                                  "The value of '" + frame::Trim(rows.Caption(layout.countRow)) + "' is " +
+                                      frame::IntText(count) + ", but the list holds " +
+                                      frame::IntText(static_cast<long long>(held) - 1) +
+                                      (fletcher ? " tributaries." : " tanks.") + cr2 +
+                                      "Please leave the row with Tab or Enter to resize the list and give its values.",
+                                  "Input Data Error", critical};
+  }
   auto monte = [&](int k) { return frame::Contains(rows.Text(k), "Monte"); };
   auto value = [&](int k) { return frame::Val(rows.Text(k)); };
   auto valueProblem = [&](int k, const char* suffix) {
@@ -175,7 +216,7 @@ frame::MonteCarloWindowSetup SedimentMonteCarloSetup(SedimentModel model, const 
     setup.Variables.push_back(frame::Trim(rows.Caption(k)));
     setup.Means.push_back(frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(k)]));
   }
-  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
+  MatchWorkingSet(setup.Variables);
   return setup;
 }
 

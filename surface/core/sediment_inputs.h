@@ -48,10 +48,10 @@ struct SedimentInputProblem {
   int style = 0;  // message box style
 };
 
-// The first problem of the rows of the model (visible rows 0..13 of rows), tankVolumes from
-// element 1; nothing when the inputs may be calculated.
+// The first problem of the rows of the model (visible rows 0..13 of rows), with the tributary and
+// tank lists of arrays (from element 1); nothing when the inputs may be calculated.
 std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
-                                                        const std::vector<double>& tankVolumes);
+                                                        const SedimentArraySet& arrays);
 
 // The Monte Carlo window's set-up for the model: names are the trimmed captions of the offered
 // rows, values their stored inputs through FormatByMagnitude. Marks the working set as belonging

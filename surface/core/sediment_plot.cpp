@@ -1,5 +1,7 @@
 #include "surface/core/sediment_plot.h"
 
+#include <algorithm>
+
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
@@ -11,17 +13,6 @@ namespace {
 using frame::RuntimeError;
 
 const char* const kCubic = "kg/m\xC2\xB3";
-
-struct Range {
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  int points = 1;
-};
-
-Range Parse(const std::string& text) {
-  Range r;
-  r.points = ParseRange(text, r.minimum, r.maximum, r.interval, r.constant);
-  return r;
-}
 
 int TimeRow(SedimentModel model) {
   switch (model) {
@@ -52,9 +43,9 @@ bool SedimentResultsFit(SedimentModel model, bool monteCarlo, int& graphType) {
     }
     graphType = 0;
     if (model == SedimentModel::Fletcher) return true;
-    const Range t = Parse(d.Inputs[static_cast<size_t>(TimeRow(model))]);
+    const Range t = ParseRangeText(d.Inputs[static_cast<size_t>(TimeRow(model))]);
     if (model == SedimentModel::Estuaries) {
-      const Range x = Parse(d.Inputs[se::XRange]);
+      const Range x = ParseRangeText(d.Inputs[se::XRange]);
       graphType = x.points > 1 ? (t.points > 1 ? 6 : 7) : (t.points > 1 ? 8 : 0);
       if (graphType == 0) return true;
       return r.Exists && r.TwoDimensional() && r.Upper1 == x.points && r.Upper2 == t.points;
@@ -92,11 +83,13 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
 
   Range x, t;
   double scale = 1;  // Onishi: results over Sn
+  // The values a Monte Carlo file holds, and so the count its header gives.
+  const int held = !r.Exists || r.TwoDimensional() ? 0 : r.Upper1;
+  const int terms = std::max(0, std::min(SedimentStore(model).Iterations - 1, held));
   if (monte) {
-    const int n = SedimentStore(model).Iterations;
     file.WriteLine("Monte Carlo");
     file.WriteLine("Type: Concentrations");
-    file.WriteLine("Number of Terms: " + frame::Str(n - 1));
+    file.WriteLine("Number of Terms: " + frame::Str(terms));
     switch (model) {
       case SedimentModel::Fletcher: file.WriteLine("Sediment Transport Fletch-Dotson Model"); break;
       case SedimentModel::Onishi: file.WriteLine("Sediment Transport Onishi Mixing-Tank Model"); break;
@@ -105,8 +98,8 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
     }
     file.WriteLine("Model: Surface Water Model");
   } else {
-    t = Parse(d.Inputs[static_cast<size_t>(TimeRow(model))]);
-    if (model == SedimentModel::Estuaries) x = Parse(d.Inputs[se::XRange]);
+    t = ParseRangeText(d.Inputs[static_cast<size_t>(TimeRow(model))]);
+    if (model == SedimentModel::Estuaries) x = ParseRangeText(d.Inputs[se::XRange]);
     const char* name = model == SedimentModel::Onishi ? "Onishi" : model == SedimentModel::Lakes ? "Lakes" : "Estuaries";
     file.WriteLine("Surface Water");
     file.WriteLine(std::string("Model: ") + name);
@@ -124,6 +117,8 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
       file.WriteLine(xCaption + "Distance in X Direction (m) at t = " + frame::Str(t.constant) + "(s)");
     } else if (graphType == 8) {
       file.WriteLine(xCaption + "Time (s) at X = " + frame::Str(x.constant) + "(m)");
+    } else {
+      file.WriteLine(xCaption);  // the header keeps its line count, so the plot reader can read it
     }
     file.WriteLine(model == SedimentModel::Onishi ? "Caption in Y direction: Concentration (C/Co)"
                                                   : "Caption in Y direction: Concentration (" + cubic + ")");
@@ -157,11 +152,7 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
   file.WriteLine();
 
   if (monte) {
-    const int n = SedimentStore(model).Iterations;
-    for (int k = 1; k <= n - 1; ++k) {
-      if (!r.Exists || r.TwoDimensional() || k > r.Upper1) break;
-      file.WriteLine(fmt(r(k)));
-    }
+    for (int k = 1; k <= terms; ++k) file.WriteLine(fmt(r(k)));
     return;
   }
   std::string line = "Time:";

@@ -1,6 +1,7 @@
 #include "surface/ui/NearForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -108,7 +109,11 @@ void NearForm::BuildWindow() {
   main->addLayout(options);
 
   auto* right = new QVBoxLayout;
-  for (int k = 0; k < kRows; ++k) right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
+  for (int k = 0; k < kRows; ++k) {
+    right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
+    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
+    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { markChanged(); });
+  }
   auto* result = new QHBoxLayout;
   concentrationLabel = new QLabel(nearfieldElastic);
   concentrationLabel->setObjectName("concentrationLabel");
@@ -151,6 +156,7 @@ void NearForm::BuildMenus(QMenuBar* bar) {
                {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
                [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
   connect(help, &QAction::triggered, this, &NearForm::MenuHelpClick);
 }
 
@@ -370,6 +376,9 @@ void NearForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(this, kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;
   road.hold = [this] { holdDataset(); };
+  road.checkSave = [this] {
+    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
+  };
   road.remember = [](const std::string& path) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;

@@ -53,6 +53,8 @@ bool NearForm::dataIsOk() {
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return false;
   }
+  if (!NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); }))
+    return false;
   const NearModel model = Current();
   if (model == NearModel::None) {
     platform::MsgBox("Problem in dataIsOk");
@@ -154,12 +156,20 @@ void NearForm::SetRunning(bool running) {
   else runStatus_.End();
   for (QMenu* menu : {mnuFile, mnuDM, mnuMC}) menu->setEnabled(!running);
   menuCalculate->setEnabled(!running);
+  MonteCarloElastic->setEnabled(!running);  // its Generate would change the inputs of the run
   if (running) mnuResults->setEnabled(false);
 }
 
 void NearForm::MenuCalculateClick() {
-  if (!dataIsOk()) {
-    markCalculated();
+  // A refused Calculate! is no calculation: results changed since stay "not updated".
+  bool ok = false;
+  if (!RunCalculation([&] { ok = dataIsOk(); }, [] {})) ok = false;
+  if (!ok) {
+    const NearModel shown = Current();
+    if (State().CurrentModelState == 1 && shown != NearModel::None) {
+      NearField(shown).ResultStale = true;
+      SetResultText("  ");
+    }
     setResultsMenu();
     frame::SetMousePointer(frame::MousePointer::Default);
     return;
@@ -170,6 +180,7 @@ void NearForm::MenuCalculateClick() {
   State().PlotGraphType = monte ? 10 : 0;
   SetRunning(true);
   const NearModel model = Current();
+  bool stopped = false;
   const bool ran = RunCalculation(
       [&] {
         if (model == NearModel::None) {
@@ -185,7 +196,10 @@ void NearForm::MenuCalculateClick() {
           const double dilution = NearFieldDilution(model, data, k, co);
           if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
           results[static_cast<size_t>(k)] = co / dilution;
-          if (stop(n, k)) break;
+          if (stop(n, k)) {
+            stopped = true;  // a stopped run keeps the results it had
+            return;
+          }
         }
         data.Results = std::move(results);
         data.ResultKind = monte ? "Monte Carlo" : frame::ShortestText(data.Results[1]);
@@ -193,7 +207,10 @@ void NearForm::MenuCalculateClick() {
         data.ResultStale = false;
       },
       [this] { SetRunning(false); });
-  if (!ran) return;
+  if (!ran || stopped) {
+    setResultsMenu();
+    return;
+  }
   markCalculated();
   setResultsMenu();
 }
@@ -233,7 +250,7 @@ void NearForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
       platform::MsgBox("error in SubmergedCondition, in initMcform");
     }
   }
-  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
+  MatchWorkingSet(setup.Variables);
 }
 
 void NearForm::MenuMCClick(int index) {

@@ -69,15 +69,26 @@ bool CloseModel(CommonDialog& dialog, const std::string& family, const std::stri
   return true;
 }
 
-bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model) {
+bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly) {
   dialog.CancelError = true;
   bool result = false;
   if (!QuerySaveChanges(dialog, family, model)) return false;
   dialog.DialogTitle = "Open File";
   std::string path;
-  if (!FlowStep(dialog, {}, [&] { path = ChooseDataFile(dialog, family, model, "Open File"); })) {
+  // A failure names the file chosen (the dialog's file name when the step ends).
+  if (!FlowStep(dialog, dialog.FileName, [&] { path = ChooseDataFile(dialog, family, model, "Open File"); })) {
     frame::SetMousePointer(frame::MousePointer::Default);
     return false;
+  }
+  if (path != kNothingChosen && ownFamilyOnly) {
+    const std::string other = SurfaceFileFamily(frame::NativePath(path));
+    if (!other.empty() && other != family && FamilyOf(other)) {
+      frame::SetMousePointer(frame::MousePointer::Default);
+      platform::MsgBox(path + " holds a " + other + " model." + frame::CR + frame::CR + "Please open it from the " +
+                           other + " window, or choose a " + family + " file.",
+                       platform::vbExclamation, "Improper File Name");
+      return false;
+    }
   }
   if (path != kNothingChosen) {
     if (FlowStep(dialog, path, [&] { readSurfacefile(frame::NativePath(path), family, model); })) {
@@ -141,13 +152,14 @@ std::string ChooseDataFile(CommonDialog& dialog, const std::string& family, cons
   std::string name = frame::UCase(dialog.FileName);
   // Upper case stands for the classic file system's case-blind names; ours keeps the typed case.
   std::string actual = dialog.FileName;
-  if (name.find('.') == std::string::npos && save) {
+  // The extension is added when the file name itself has none (a folder may hold a ".").
+  if (frame::FileNameOfPath(name).find('.') == std::string::npos && save) {
     actual = frame::Trim(actual) + ext;
     name = frame::Trim(name) + ext;
     dialog.FileName = actual;
   }
-  if (open && !frame::FileExists(actual)) throw RuntimeError(frame::ErrFileNotFound, "File not found.");
-  if (save && frame::FileExists(actual)) {
+  if (open && !frame::IsExistingFile(actual)) throw RuntimeError(frame::ErrFileNotFound, "File not found.");
+  if (save && frame::IsExistingFile(actual)) {
     // The reporter asks whether to overwrite; Yes goes on with the existing name.
     if (frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrFileExists), actual) != frame::kResume) {
       dialog.Tag = kFileError;

@@ -22,7 +22,9 @@ inline constexpr const char* kNothingChosen = "Don't Do Anything";
 
 bool CloseModel(CommonDialog& dialog, const std::string& family, const std::string& model);
 bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std::string& model);
-bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model);
+// ownFamilyOnly: a file of another family is refused with a message naming it (a model window's
+// Open); else it is read into its own family (the main window's Open).
+bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly = false);
 bool SaveDataFile(CommonDialog& dialog, const std::string& family, const std::string& model, const std::string& mode);
 // Throws RuntimeError(32755) on Cancel, 53 for a missing file to open, 58 for an existing file to save.
 std::string ChooseDataFile(CommonDialog& dialog, const std::string& family, const std::string& model,

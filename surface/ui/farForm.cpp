@@ -1,6 +1,7 @@
 #include "surface/ui/farForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "platform/datagrid.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/ranges.h"
 #include "surface/ui/modelwindow.h"
 
@@ -58,10 +60,20 @@ void farForm::BuildWindow() {
   BuildMenus(bar);
 
   farElastic = new QGroupBox(this);
+  farElastic->setMouseTracking(true);
+  farElastic->installEventFilter(this);
   farElastic->setObjectName("farElastic");
   auto* main = new QVBoxLayout(farElastic);
 
-  auto makeRow = [&](int k, QWidget* parent) { return MakeRow(parent, k, this, QStringLiteral("Monte")); };
+  auto makeRow = [&](int k, QWidget* parent) {
+    QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
+    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
+    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] {
+      markChanged();
+      setResultsMenu();
+    });
+    return row;
+  };
   auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
     auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
     button->setObjectName(name);
@@ -198,6 +210,7 @@ void farForm::BuildWindow() {
   top->addWidget(farElastic, 1);
 
   BuildModeButton(this, [this] { MenuMCClick(10); });
+  MonteCarloElastic->installEventFilter(this);
   MonteCarloElastic->setFlat(true);
   BuildRunControls(this, QStringLiteral(" Far-Field Mixing Model"), farElastic, [this] { StopClick(); });
   top->addLayout(RunControlsRow(true));
@@ -231,9 +244,10 @@ void farForm::BuildMenus(QMenuBar* bar) {
   AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int index) { MenuResultsClick(index); });
   mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  AddMenuItems(mnuMC, menuMC_, {{10, "&Generate"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+  AddMenuItems(mnuMC, menuMC_, {{10, "&Generate...", "F2"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
                [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
   connect(help, &QAction::triggered, this, &farForm::MenuHelpClick);
 }
 
@@ -568,14 +582,19 @@ void farForm::showStoredResult() {
     ResultTextBox[0]->setText(QStringLiteral("Steady"));
 }
 
+bool farForm::hasMonteCarloInput() const {
+  // Only the rows of the current model's panel count: the other panel keeps the texts of its last
+  // model, markers included.
+  const bool box = Current() == FarModel::Box;
+  const int first = box ? (boxSolution[0]->isChecked() || boxSolution[1]->isChecked() ? 12 : 10) : 0;
+  const int last = box ? 13 : 9;
+  for (int k = first; k <= last; ++k)
+    if (Visible(k) && isMonteCarloInput(k)) return true;
+  return false;
+}
+
 void farForm::showMonteCarloMode() {
-  bool monte = false;
-  if (Current() == FarModel::Box) {
-    const int first = boxSolution[0]->isChecked() || boxSolution[1]->isChecked() ? 12 : 10;
-    for (int k = first; k <= 13 && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
-  } else {
-    for (int k = 0; k <= 9 && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
-  }
+  const bool monte = hasMonteCarloInput();
   MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
   PointLabel->setText(monte ? QStringLiteral("Monte Carlo Computed at") : QStringLiteral("Computed at"));
   ConcLabel->setStyleSheet(monte ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: rgb(0, 0, 0)"));
@@ -733,8 +752,8 @@ void farForm::FillGrid(platform::DataGrid* grid, int rows) {
 void farForm::initBoxGrids() {
   const FarFieldData& d = FarField(FarModel::Box);
   auto count = [&](int field) {
-    const long long n = frame::RoundHalfEven(frame::Val(d.Inputs[static_cast<size_t>(field)]));
-    return static_cast<int>(n < 1 ? 1 : n);
+    const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(field)]));
+    return n < 1 ? 1 : n;
   };
   FillGrid(inflowTG, count(bx::InflowCount));
   FillGrid(OutflowTG, count(bx::OutflowCount));
@@ -751,7 +770,7 @@ void farForm::initBoxGrids() {
 
 void farForm::showStoredBoxLists() {
   const FarFieldData& d = FarField(FarModel::Box);
-  auto count = [&](int field) { return static_cast<int>(frame::RoundHalfEven(frame::Val(d.Inputs[static_cast<size_t>(field)]))); };
+  auto count = [&](int field) { return static_cast<int>(Count16(frame::Val(d.Inputs[static_cast<size_t>(field)]))); };
   if (count(bx::InflowCount) >= 1) FillGrid(inflowTG, count(bx::InflowCount));
   if (count(bx::OutflowCount) >= 1) FillGrid(OutflowTG, count(bx::OutflowCount));
   if (count(bx::ExternalSourceCount) >= 1) FillGrid(ExternalTG, count(bx::ExternalSourceCount));
@@ -759,8 +778,8 @@ void farForm::showStoredBoxLists() {
 
 void farForm::rebuildBoxGrids() {
   auto count = [&](int k) {
-    const long long n = frame::RoundHalfEven(frame::Val(Text(k)));
-    return static_cast<int>(n < 1 ? 1 : n);
+    const int n = Count16(frame::Val(Text(k)));
+    return n < 1 ? 1 : n;
   };
   FillGrid(inflowTG, count(14));
   FillGrid(OutflowTG, count(15));
@@ -769,7 +788,7 @@ void farForm::rebuildBoxGrids() {
 
 void farForm::readBoxGrids() {
   BoxModelArraySet& a = BoxModelArrays();
-  auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
+  auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
   for (platform::DataGrid* grid : {inflowTG, OutflowTG, ExternalTG}) {
     grid->Update();
     grid->Refresh();
@@ -806,18 +825,24 @@ void farForm::resizeBoxList(int k) {
   if (isMonteCarloInput(k)) {
     // a marked count is not checked as a number; it reads as 0 below
   } else if (!frame::IsNumeric(frame::Trim(text))) {
-    platform::MsgBox(std::string("The input is not an integer.") + frame::CR + frame::CR +
-                         "Please input a proper integer with larger than zero.",
+    platform::MsgBox(std::string("Please input a proper integer with larger than zero.") + frame::CR + frame::CR +
+                         "The input is not an integer.",
                      platform::vbInformation, "Error Information");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
   } else if (frame::Val(text) < 1) {
-    platform::MsgBox(std::string("The input value is less than one.") + frame::CR + frame::CR +
-                         "Please input a proper integer with larger than or equal to one.",
+    platform::MsgBox(std::string("Please input a proper integer with larger than or equal to one.") + frame::CR +
+                         frame::CR + "The input value is less than one.",
                      platform::vbInformation, "Error Information");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
   }
   if (!(frame::Val(text) > 0)) {
     platform::MsgBox(frame::Trim(Caption(k)) + " cannot be negative or zero.", platform::vbCritical, "");
+    return;
+  }
+  // The counts are 16-bit: a larger one is refused before anything is sized by it.
+  if (!(frame::Val(text) < 32767.5)) {
+    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return;
   }
   const long long n = frame::RoundHalfEven(frame::Val(text));
@@ -832,8 +857,27 @@ void farForm::resizeBoxList(int k) {
 // ---------------------------------------------------------------------------------------------
 // Events
 
+const char* farForm::RowHint(int k) {
+  switch (k) {
+    case 10: return " Initial concentration in lakes with larger than or equal to zero value";
+    case 11:
+      return " Min:Max:Step:Cons is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed Concentration value is at Constant or Max "
+             "value.";
+    case 12: return " Volume of the lake with larger than zero value";
+    case 13: return " Zeroth/first order loss rate with positive or negativr value";
+    case 14: return " Number of inflow tributaries with larger than zero integer";
+    case 15: return " Number of outflow tributaries with larger than zero integer";
+    case 16: return " Number of external loading/loss sources tributaries with larger than zero integer";
+    default: return " Far-Field Mixing Model";
+  }
+}
+
 bool farForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == farElastic || watched == MonteCarloElastic) {
+    if (type == QEvent::MouseMove) HELPpANEL->setText(QStringLiteral(" Far-Field Mixing Model"));
+    return QDialog::eventFilter(watched, event);
+  }
   const int k = RowOf(watched);
   if (k < 0) return QDialog::eventFilter(watched, event);
   const size_t i = static_cast<size_t>(k);
@@ -842,6 +886,13 @@ bool farForm::eventFilter(QObject* watched, QEvent* event) {
   const bool range = RiverDataPanel[i]->styleSheet() == QString::fromUtf8(kRangeStyle);
   switch (type) {
     case QEvent::MouseButtonPress: InputRowClick(watched, box, Caption(k)); break;
+    case QEvent::MouseMove:
+      if (watched == box) HELPpANEL->setText(QString::fromUtf8(RowHint(k)));
+      else if (watched == RiverDataPanel[i])
+        HELPpANEL->setText(range ? QStringLiteral(" Min:Max:Step:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
+                                                  "Concentration value is at Constant or Max value.")
+                                 : QStringLiteral(" Far-Field Mixing Model"));
+      break;
     case QEvent::FocusIn:
       if (watched != box) break;
       if (marked) {

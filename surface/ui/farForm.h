@@ -91,6 +91,13 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   void readBoxGrids();
   void resizeBoxList(int k);
   bool isMonteCarloInput(int k) const;
+  // A shown row of the current model holds a Monte Carlo marker (the mode indicator and the run).
+  bool hasMonteCarloInput() const;
+  // The regular plots divide by the initial concentration: false, with a message naming the row,
+  // when it is zero.
+  bool plotDivisorIsOK();
+  // The shown range rows of the current model pass the range checks (message naming the row).
+  bool rangesAreOK();
   bool isNegativeInput(int k, const std::string& message);
   bool isZeroInput(int k, const std::string& message);
   void initMCForm(frame::MonteCarloWindowSetup& setup);
@@ -125,6 +132,8 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   bool CheckValue(int k, const std::string& suffix, bool zero, bool negative, bool zeroFirst = true);
   bool TributaryMessage(const std::string& first, const std::string& second, platform::DataGrid* grid);
   std::string OptionCaption() const;
+  // The hint of row k's text box on the hint line.
+  static const char* RowHint(int k);
 
   std::map<int, QAction*> menuWB_, menuRivers_, menuLakes_;
   std::array<std::string, kRows> focusText_{};

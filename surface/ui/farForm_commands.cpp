@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "frame/MonteCarloForm.h"
@@ -83,6 +84,9 @@ bool farForm::dataisOK() {
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return false;
   }
+  if (!NoCommaInRows(*this, first, last, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); }))
+    return false;
+  if (!rangesAreOK()) return false;
   const std::string positive = "' cannot be less than or equal to zero.";
   const std::string notNegative = "' cannot be less than zero.";
   const std::string notZero = "' cannot be zero.";
@@ -101,13 +105,19 @@ bool farForm::dataisOK() {
       const bool significant = SourceDimensions[2]->isChecked();
       if (!nonNeg(0) || !nonNeg(3) || !pos(5) || !pos(4)) return false;
       if (significant && (!pos(8) || !pos(9))) return false;
-      if (!pos(7)) return false;
+      // y = 0 is the plume axis (point source) or the near bank (significant source).
+      if (!nonNeg(7)) return false;
       if (significant) {
         const Range y = ParseRangeText(Text(7));
         if (!(frame::Val(Text(9)) > y.maximum))
           return failInput("The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) " +
                                frame::Trim(Text(9)) + "!",
                            7);
+        if (!isMonteCarloInput(8) && !isMonteCarloInput(9) && frame::Val(Text(9)) > frame::Val(Text(8)))
+          return failInput("The value of '" + frame::Trim(Caption(9)) + "' " + frame::Trim(Text(9)) +
+                               " cannot be larger than the value of '" + frame::Trim(Caption(8)) + "' " +
+                               frame::Trim(Text(8)) + ".",
+                           9);
       }
       return true;
     }
@@ -131,14 +141,23 @@ bool farForm::dataisOK() {
     case FarModel::Box: {
       if (Visible(10) && !nonNeg(10)) return false;
       if (!pos(12) || !pos(14) || !pos(15) || !pos(16)) return false;
+      for (int k = 14; k <= 16; ++k) {
+        if (isMonteCarloInput(k) || frame::Val(Text(k)) < 32767.5) continue;
+        platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
+        riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+        return false;
+      }
       readBoxGrids();
       const BoxModelArraySet& a = BoxModelArrays();
       auto count = [&](int k) {
         const std::string text = frame::Trim(Text(k));
         if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-        return static_cast<int>(frame::RoundHalfEven(frame::Val(text)));
+        return static_cast<int>(Count16(frame::Val(text)));
       };
       const int nIn = count(14), nOut = count(15);
+      if (nIn >= static_cast<int>(a.InflowRates.size()) || nIn >= static_cast<int>(a.InflowConcentrations.size()) ||
+          nOut >= static_cast<int>(a.OutflowRates.size()))
+        throw frame::RuntimeError(frame::ErrSubscript);
       double totalIn = 0, totalOut = 0;
       for (int i = 1; i <= nIn; ++i) {
         const size_t e = static_cast<size_t>(i);
@@ -195,8 +214,56 @@ void farForm::SetRunning(bool running) {
   if (running) mnuResults->setEnabled(false);
 }
 
+bool farForm::rangesAreOK() {
+  std::vector<int> rows;
+  switch (Current()) {
+    case FarModel::Transverse: rows = {5, 7}; break;
+    case FarModel::Longitudinal: rows = Solution[1]->isChecked() ? std::vector<int>{5} : std::vector<int>{5, 1}; break;
+    case FarModel::Estuary:
+    case FarModel::SmallLakes: rows = {5}; break;
+    case FarModel::Box: rows = {11}; break;
+    case FarModel::Oceans: rows = {6, 7}; break;
+    case FarModel::None: break;
+  }
+  std::vector<int> shown;
+  for (int k : rows) {
+    if (!Visible(k)) continue;
+    if (const auto message = RangeMessage(Text(k), Caption(k), ZeroInterval::OnePoint)) {
+      riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+      ShowRangeMessage(*message);
+      return false;
+    }
+    shown.push_back(k);
+  }
+  if (shown.size() == 2) {
+    if (const auto message = GridMessage(Text(shown[0]), Caption(shown[0]), Text(shown[1]), Caption(shown[1]))) {
+      riverDataTextBox[static_cast<size_t>(shown[1])]->setFocus();
+      ShowRangeMessage(*message);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool farForm::plotDivisorIsOK() {
+  const FarModel model = Current();
+  if (FarField(model).ResultKind == "Monte Carlo" || (model == FarModel::Longitudinal && Solution[0]->isChecked()))
+    return true;
+  const int row = model == FarModel::Box ? 10 : 0;
+  if (frame::Val(Text(row)) != 0) return true;
+  platform::MsgBox("The concentrations are plotted relative to '" + frame::Trim(Caption(row)) +
+                       "', which is zero." + frame::CR + frame::CR +
+                       "Please give a value other than zero and select Calculate again.",
+                   platform::vbExclamation, "Input Data Error");
+  riverDataTextBox[static_cast<size_t>(row)]->setFocus();
+  return false;
+}
+
 void farForm::MenuCalculateClick() {
-  if (!dataisOK()) {
+  // The checks parse the inputs: an error there is reported here, and nothing is computed.
+  bool ok = false;
+  if (!RunCalculation([&] { ok = dataisOK(); }, [] {})) ok = false;
+  if (!ok) {
     setResultVSElastic(State().CurrentFarFieldModel);
     setResultsMenu();
     frame::SetMousePointer(frame::MousePointer::Default);
@@ -204,8 +271,7 @@ void farForm::MenuCalculateClick() {
   }
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   holdDataSet();
-  bool monte = false;
-  for (int k = 0; k <= 13; ++k) monte = monte || (Visible(k) && isMonteCarloInput(k));
+  const bool monte = hasMonteCarloInput();
   SetRunning(true);
   const FarModel model = Current();
   if (model == FarModel::None) {
@@ -290,8 +356,11 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
   auto atLeast1 = [](int n) { return n < 1 ? 1 : n; };
   const std::string option = OptionCaption();
 
+  // A Monte Carlo file gives the count of the values it holds.
+  const int monteTerms =
+      std::max(0, std::min(FarFieldStore(model).Iterations - 1, results.Exists && !results.TwoDimensional() ? results.Upper1 : 0));
   if (monte) {
-    const int n = FarFieldStore(model).Iterations - 1;
+    const int n = monteTerms;
     file.WriteLine("Monte Carlo");
     file.WriteLine("Type: Concentrations");
     file.WriteLine("Number of Terms: " + num(n));
@@ -437,8 +506,7 @@ void farForm::writePlot(frame::TextFileWriter& file, FarModel model) {
                    frame::FormatByMagnitude(data.ResultKind) + " " + kg);
   file.WriteLine("");
   if (monte) {
-    const int n = FarFieldStore(model).Iterations - 1;
-    for (int k = 1; k <= n; ++k) file.WriteLine(fmt(results(k)));
+    for (int k = 1; k <= monteTerms; ++k) file.WriteLine(fmt(results(k)));
     return;
   }
   if (model == FarModel::Oceans || model == FarModel::Transverse) file.WriteLine("");
@@ -549,7 +617,7 @@ void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
     setup.Means.push_back(frame::FormatByMagnitude(Text(k)));
   }
   if (model != FarModel::None) setup.Caption = "Monte Carlo Simulation (" + key + ending;
-  MatchWorkingSetCounts(static_cast<int>(setup.Means.size()));
+  MatchWorkingSet(setup.Variables);
 }
 
 void farForm::MenuMCClick(int index) {
@@ -577,6 +645,7 @@ void farForm::MenuMCClick(int index) {
   if (index != 20 && index != 30) return;
   holdDataSet();
   if (!OutputCanBeShown(outputDataIsOK(), index)) return;
+  if (!plotDivisorIsOK()) return;
   showResultsFile(State().CurrentFarFieldModel, index == 20 ? "Charvo" : "Numbers");
 }
 
@@ -586,6 +655,11 @@ void farForm::MenuMCClick(int index) {
 void farForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(this, kFarFieldFamily, State().CurrentFarFieldModel, GetFarFieldFileName);
   road.hold = [this] { holdDataSet(); };
+  road.checkSave = [this] {
+    const bool box = Current() == FarModel::Box;
+    return NoCommaInRows(*this, box ? 10 : 0, box ? 16 : 9,
+                         [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
+  };
   road.remember = [](const std::string& path) {
     const FarModel model = FarModelOf(State().CurrentFarFieldModel);
     if (model == FarModel::None) return;
@@ -657,7 +731,7 @@ void farForm::printRoutine() {
   } else {
     readBoxGrids();
     const BoxModelArraySet& a = BoxModelArrays();
-    auto count = [&](int k) { return static_cast<int>(frame::RoundHalfEven(frame::Val(Text(k)))); };
+    auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
     auto value = [](const std::vector<double>& v, int i) {
       return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
     };
@@ -704,7 +778,7 @@ void farForm::printRoutine() {
     printer.Tab(7);
     printer.Print("Source", false);
     printer.Tab(20);
-    printer.Print("Mass (m/day)");
+    printer.Print("Mass (g/day)");
     for (int i = 1; i <= count(16); ++i) {
       printer.Tab(11);
       printer.Print(frame::PrintForm(i), false);

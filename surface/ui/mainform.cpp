@@ -128,6 +128,7 @@ void mainform::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, index = index] { MenuHelpClick(index); });
     menuHelp_[index] = action;
   }
+  menuHelp_[10]->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void mainform::ShowFamilyWindow(int index) {

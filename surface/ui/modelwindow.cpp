@@ -46,6 +46,8 @@ QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& 
   box->installEventFilter(filter);
   unit->installEventFilter(filter);
   panel->installEventFilter(filter);
+  box->setMouseTracking(true);  // hints on the hint line follow the mouse
+  panel->setMouseTracking(true);
   QLineEdit* edit = box;
   QObject::connect(box, &QLineEdit::textChanged, box, [edit, marker](const QString& text) {
     edit->setStyleSheet(text.contains(marker) ? QStringLiteral("color: red") : QStringLiteral("color: black"));
@@ -57,6 +59,19 @@ void ShowReadOnlyMessage(const std::string& caption) {
   platform::MsgBox("Monte Carlo selected values for " + caption + " are read only." + frame::CR + frame::CR +
                        "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
                    platform::vbExclamation, "Read Only");
+}
+
+bool NoCommaInRows(const InputRowAccess& rows, int first, int last, const std::function<void(int)>& focus) {
+  for (int k = first; k <= last; ++k) {
+    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
+    if (focus) focus(k);
+    platform::MsgBox("The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
+                         frame::CR + frame::CR +
+                         "Please give the value without commas (decimals are written with a point).",
+                     platform::vbExclamation, "Input Data Error");
+    return false;
+  }
+  return true;
 }
 
 bool InputRowClick(QObject* watched, QLineEdit* box, const std::string& caption) {
@@ -157,7 +172,7 @@ bool RunCalculation(const std::function<void()>& run, const std::function<void()
     failed = true;
   }
   settle();
-  if (failed) frame::ReportError(error);
+  if (failed) frame::ReportCalculationError(error);
   return !failed;
 }
 
@@ -253,7 +268,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
       case 10: {
         dialog.Tag = road.fileName(model);
         std::string family = road.family;
-        const bool opened = OpenDataFile(dialog, family, model);
+        const bool opened = OpenDataFile(dialog, family, model, true);
         if (opened) {
           const std::string path = dialog.Tag == kFileError ? road.fileName(model) : dialog.Tag;
           State().LoadingData = true;
@@ -265,6 +280,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
       }
       case 30:
       case 40: {
+        if (road.checkSave && !road.checkSave()) break;
         call(road.hold);
         dialog.Tag = road.fileName(model);
         const bool saved = SaveDataFile(dialog, road.family, model, index == 30 ? "Save" : "Save As");
@@ -281,15 +297,25 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         break;
       }
       case 45: {
+        if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
         // A save from the question writes the shown model's own file, not the last one used.
         dialog.Tag = road.fileName(model);
         const bool closed = CloseModel(dialog, road.family, model);
         if (road.afterClose) road.afterClose(closed);
         break;
       }
-      case 50: call(road.print); break;
+      case 50:
+        // A failed report is discarded, so the next Print makes a document of its own.
+        try {
+          call(road.print);
+        } catch (...) {
+          platform::CurrentPrinter().KillDoc();
+          throw;
+        }
+        break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 70:
+        if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
         call(road.hold);
         dialog.Tag = road.fileName(model);
         if (QuerySaveChanges(dialog, road.family, model)) {
@@ -310,6 +336,24 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
 void GenerateMonteCarlo(const MonteCarloRoad& road) {
   auto modeText = [&] { return frame::LCase(frame::Trim(road.mode->text().toStdString())); };
   const std::string before = modeText();
+  // The draws and rows the results were computed from: a Generate that replaces them, or puts
+  // statistics back into the rows, leaves the results not updated.
+  auto draws = [] {
+    const frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+    std::string key = std::to_string(set.MonteCarloIterations) + ";";
+    const frame::MonteCarloSampleArray& samples = set.MonteCarloSamples;
+    for (int v = 0; v <= samples.VariableHigh(); ++v)
+      for (int t = 0; t <= samples.TermHigh(); ++t)
+        for (int c = 0; c <= samples.SlotHigh(); ++c) key += frame::PrintForm(samples(v, t, c));
+    return key;
+  };
+  auto rowTexts = [&] {
+    std::string texts;
+    for (int k = 0; k <= road.last; ++k) texts += road.rows->Text(k) + "\n";
+    return texts;
+  };
+  const std::string drawsBefore = draws(), rowsBefore = rowTexts();
+  bool generated = false;
   frame::GuardedStep([&] {
     if (!road.check()) return;
     frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -321,9 +365,11 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
     frame::ShowMonteCarloWindow(setup, road.owner);
     ApplyMonteCarloStatistics(*road.rows, road.last);
     road.storeBack();
+    generated = true;
   });
   road.showMode();
   if (State().CurrentModelState == 1) road.markChanged();
+  if (generated && (draws() != drawsBefore || rowTexts() != rowsBefore)) road.markChanged();
   // A change between regular and Monte Carlo mode is an input change.
   if (modeText() != before) road.markChanged();
   frame::SetMousePointer(frame::MousePointer::Default);
@@ -384,6 +430,8 @@ void ModelWindowParts::BuildFileMenu(QMenuBar* bar, const char* printerSetup, co
 void ModelWindowParts::BuildModeButton(QWidget* parent, const std::function<void()>& click) {
   MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), parent);
   MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setToolTip(QStringLiteral("Regular or Monte Carlo mode; a click opens Monte Carlo > Generate"));
+  MonteCarloElastic->setMouseTracking(true);
   QObject::connect(MonteCarloElastic, &QPushButton::clicked, MonteCarloElastic, click);
 }
 

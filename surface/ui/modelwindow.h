@@ -84,6 +84,10 @@ class PanelRows : public InputRowAccess {
 // "Monte Carlo selected values for <caption> are read only. ..."
 void ShowReadOnlyMessage(const std::string& caption);
 
+// False, with a message naming the row, when a shown row first..last holds a comma: the data files
+// separate their items by commas, so an input text cannot hold one. focus(k) is called for the row.
+bool NoCommaInRows(const InputRowAccess& rows, int first, int last, const std::function<void(int)>& focus);
+
 // A click on row k's box (watched == box) or on its panel or label: a row with a Monte Carlo
 // marker says it is read only (the box with the caption trimmed), an unmarked panel hands the
 // focus to its box. True for a click on the panel or label.
@@ -138,7 +142,7 @@ class RunStatus {
 };
 
 // Runs a calculation; settle() (the run status put back) follows in any case, an error is reported
-// after it. False after an error.
+// after it (a subscript error too: it ends the run with its message). False after an error.
 bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle);
 // The progress of a run in window; true (once) when a stop was asked.
 std::function<bool(int total, int done)> ProgressOrStop(QWidget* window);
@@ -170,6 +174,7 @@ struct FileCommandRoad {
   std::function<std::string(const std::string&)> fileName;  // the model's data file
   std::function<void()> prepare;                            // before every command but Open
   std::function<void()> hold;                               // window into model data (Save, Exit)
+  std::function<bool()> checkSave;                          // before a save: false refuses it
   std::function<void(const std::string& path)> remember;    // the file of the current model
   std::function<void()> markSaved;
   std::function<void(bool opened)> afterOpen;

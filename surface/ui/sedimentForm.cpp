@@ -1,6 +1,7 @@
 #include "surface/ui/sedimentForm.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -121,6 +122,8 @@ void sedimentForm::BuildWindow() {
       box->setReadOnly(marked);
       box->setStyleSheet(marked ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     });
+    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
+    connect(box, &QLineEdit::textEdited, this, [this] { MarkInputsChanged(); });
     rows->addWidget(panel, k / 2, k % 2);
   }
   // The grid takes the place of rows 8 to 13, which the river models hide.
@@ -228,6 +231,7 @@ void sedimentForm::BuildMenus(QMenuBar* bar) {
                {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
                [this](int index) { MenuMCClick(index); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
   connect(help, &QAction::triggered, this, &sedimentForm::MenuHelpClick);
 }
 
@@ -337,6 +341,7 @@ void sedimentForm::AfterModelChoice() {
 }
 
 void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
+  HoldShownRows();
   UncheckModels();
   QAction* item = model == SedimentModel::Fletcher ? menuRivers_[10]
                   : model == SedimentModel::Onishi ? menuRivers_[20]
@@ -356,6 +361,7 @@ void sedimentForm::MenuRiversClick(int index) {
 void sedimentForm::MenuWBClick(int index) {
   frame::GuardedStep([&] {
     if (index == 10) {
+      HoldShownRows();  // opening the submenu changes nothing
       AfterModelChoice();
       return;
     }
@@ -385,8 +391,14 @@ std::string sedimentForm::WindowCaption(SedimentModel model) const {
   return (river ? "Sediment  (" : "Sediment  Model (") + key + " -- " + file + ")";
 }
 
+void sedimentForm::HoldShownRows() {
+  // The typed inputs of the model shown are kept before another layout replaces them.
+  if (displayed_ != SedimentModel::None && displayed_ == Current()) holdDataSet();
+}
+
 void sedimentForm::displayData() {
   const SedimentModel model = Current();
+  displayed_ = model;
   if (model == SedimentModel::None) {
     State().LoadingData = false;
     return;
@@ -458,6 +470,7 @@ void sedimentForm::GridAfterColUpdate(int col) {
 }
 
 void sedimentForm::ClearFormInputs() {
+  displayed_ = SedimentModel::None;
   for (QLineEdit* box : riverDataTextBox) box->clear();
   for (QLineEdit* box : ResultTextBox) box->clear();
   if (GridStore.RowCount() > 0) {
@@ -583,19 +596,6 @@ void sedimentForm::RowLostFocus(int k) {
   UpdateResultsMenu();
 }
 
-void sedimentForm::BackgroundClick() {
-  for (int k = 0; k < kRows; ++k) SetText(k, frame::IntText(k + 1));
-  RowLostFocus(7);
-  RowLostFocus(6);
-}
-
-void sedimentForm::mousePressEvent(QMouseEvent* event) {
-  QDialog::mousePressEvent(event);
-  // Only a click on the window itself, not one that a control passed on.
-  QWidget* under = childAt(event->position().toPoint());
-  if (under == nullptr || under == sedimentElastic) frame::GuardedStep([this] { BackgroundClick(); });
-}
-
 void sedimentForm::reject() {
   // Escape closes like the close box.
   if (!exiting_) {
@@ -673,13 +673,9 @@ void sedimentForm::showEvent(QShowEvent* event) {
 
 void sedimentForm::closeEvent(QCloseEvent* event) {
   if (SettleClose(event, exiting_, runStatus_.Running())) return;
-  // The close box closes whatever the save question answers.
+  // The close box and Esc follow the save question as Exit does: Cancel keeps the window.
   event->ignore();
   MenuFileClick(70);
-  if (!exiting_) {
-    exiting_ = true;
-    reject();
-  }
 }
 
 void sedimentForm::MenuHelpClick() {

@@ -101,13 +101,11 @@ class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowPa
   void MenuResultsClick(int index);
   void MenuMCClick(int index);
   void MenuHelpClick();
-  void BackgroundClick();
   void GridAfterColUpdate(int col);
   void RowLostFocus(int k);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -131,6 +129,10 @@ class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowPa
   std::array<bool, kRows> range_{};
   std::map<std::string, std::string> focusText_;  // per model key
   SedimentModel marked_ = SedimentModel::None;  // the model whose menu entry carries the check mark
+  // The model whose data the rows show (None after a file read or a close): only then are the rows
+  // held before another layout.
+  SedimentModel displayed_ = SedimentModel::None;
+  void HoldShownRows();
 };
 
 }  // namespace surface::ui

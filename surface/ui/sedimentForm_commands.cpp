@@ -33,7 +33,7 @@ namespace surface::ui {
 
 bool sedimentForm::dataisOk() {
   const std::optional<SedimentInputProblem> problem =
-      CheckSedimentInputs(Current(), *this, SedimentArrays().TankWaterVolumes);
+      CheckSedimentInputs(Current(), *this, SedimentArrays());
   if (!problem) return true;
   QLineEdit* box = problem->row >= 0 ? riverDataTextBox[static_cast<size_t>(problem->row)] : nullptr;
   if (box && problem->focusFirst) box->setFocus();
@@ -60,33 +60,35 @@ void sedimentForm::SetRunning(bool running) {
 
 void sedimentForm::MenuCalculateClick() {
   const std::string key = State().CurrentSedimentModel;
+  // A refused, failed or stopped run never counts as calculated.
+  bool checked = false, completed = false;
   const bool ran = RunCalculation(
       [&] {
         TG->Update();
         StoreGridValues(key);
-        bool finish = true;  // the final steps also follow a failed check
-        if (dataisOk()) {
-          frame::SetMousePointer(frame::MousePointer::Hourglass);
-          holdDataSet();
-          const bool monte = AnyMonteCarloInput(*this, kRows - 1);
-          SetRunning(true);
-          const SedimentModel model = Current();
-          if (model == SedimentModel::None) {
-            platform::MsgBox("There is an error due to " + key + " .(Inside calculate)", platform::vbOKOnly,
-                             kMainTitle);
-          } else {
-            finish = CalculateSediment(model, monte, ProgressOrStop(this));
-            if (finish)
-              ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(Sediment(model).ResultKind)));
-          }
+        checked = dataisOk();
+        if (!checked) return;
+        frame::SetMousePointer(frame::MousePointer::Hourglass);
+        holdDataSet();
+        const bool monte = AnyMonteCarloInput(*this, kRows - 1);
+        SetRunning(true);
+        const SedimentModel model = Current();
+        if (model == SedimentModel::None) {
+          platform::MsgBox("There is an error due to " + key + " .(Inside calculate)", platform::vbOKOnly, kMainTitle);
+          return;
         }
-        if (finish) {
-          setResultVSElastic(State().CurrentSedimentModel);
-          MarkCalculated();
-          UpdateResultsMenu();
-        }
+        completed = CalculateSediment(model, monte, ProgressOrStop(this));
       },
       [this] { SetRunning(false); });
+  if (completed) {
+    ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(Sediment(Current()).ResultKind)));
+    setResultVSElastic(State().CurrentSedimentModel);
+    MarkCalculated();
+  } else if (State().CurrentModelState == 1 && Current() != SedimentModel::None) {
+    // The inputs changed since the results: they stay "not updated".
+    Sediment(Current()).ResultStale = true;
+    ConcLabel->setText(QStringLiteral("  "));
+  }
   if (ran) UpdateResultsMenu();
 }
 
@@ -174,6 +176,7 @@ void sedimentForm::MenuFileClick(int index) {
   road.afterOpen = [this](bool opened) {
     const std::string& model = State().CurrentSedimentModel;
     if (opened) {
+      displayed_ = SedimentModel::None;  // the rows show the file's model only after its display
       SelectModelMenu();
       ShowMonteCarloMode();
       setResultVSElastic(model);
@@ -184,11 +187,14 @@ void sedimentForm::MenuFileClick(int index) {
     if (saved && Current() != SedimentModel::None) setWindowTitle(QString::fromStdString(WindowCaption(Current())));
   };
   road.afterClose = [this](bool closed) {
-    if (closed) {
-      ClearFormInputs();
-      setWindowTitle(QString::fromStdString("Sediment (" + State().CurrentSedimentModel + ")"));
-    }
+    // Cancel at the save question leaves the state, the Save items and the window as they were.
+    if (!closed) return;
+    ClearFormInputs();
+    setWindowTitle(QString::fromStdString("Sediment (" + State().CurrentSedimentModel + ")"));
     MarkDataSaved();
+  };
+  road.checkSave = [this] {
+    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
   };
   road.print = [this] { printRoutine(); };
   RunFileCommand(index, road);

@@ -44,26 +44,26 @@ std::string InitProgramPaths(const std::string& programFolder) {
 
   app.TextEditorPath = frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
   if (!frame::FileExists(app.TextEditorPath))
-    Missing("Missing Text Editor", "Specified text editor " + frame::UCase(app.TextEditorPath) + "  was not found.",
+    Missing("Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
             "Please select an apropriate text editor. Such a selection can be made by using the Configuration "
             "menu in the initial window of Orvane software.");
   app.SurfaceDataPath = frame::Trim(dataFolder).empty() ? app.ProgramFolder + "/sampldat" : dataFolder;
   if (!frame::DirectoryExists(app.SurfaceDataPath))
-    Missing("Missing Paths", "Selected sample data directory " + frame::UCase(app.SurfaceDataPath) + "  was not found.",
+    Missing("Missing Paths", "Selected sample data directory " + app.SurfaceDataPath + "  was not found.",
             "Please select an apropriate sample data directory. Such a selection can be made by using the "
             "Configuration menu in the initial window of Orvane software.");
   app.TemporaryDataPath = frame::Trim(temporaryFolder).empty() ? app.SurfaceDataPath : temporaryFolder;
   if (!frame::DirectoryExists(app.TemporaryDataPath))
-    Missing("Missing Paths", "Selected temporary directory " + frame::UCase(app.TemporaryDataPath) + "  was not found.",
+    Missing("Missing Paths", "Selected temporary directory " + app.TemporaryDataPath + "  was not found.",
             "Please select an apropriate temporary directory. This directory is used to used for writing files "
             "before displaying graphs. Such a selection can be made by using the Configuration menu in the "
             "initial window of Orvane software.");
   // The command is shown with the blank that the classic command line carried.
   if (!frame::FileExists(app.GraphProgramCommand))
-    Missing("Missing Program Files", "Unable to find charvo utility: " + frame::UCase(app.GraphProgramCommand) + " .",
+    Missing("Missing Program Files", "Unable to find charvo utility: " + app.GraphProgramCommand + " .",
             "For viewing graphs, CHARVO.EXE must be present at the above location.");
   if (!frame::FileExists(helpFile))
-    Missing("Missing Program Files", "Unable to locate Surface Model help file " + frame::UCase(helpFile) + ".",
+    Missing("Missing Program Files", "Unable to locate Surface Model help file " + helpFile + ".",
             "For viewing online help, FLUVO.HLP must be present in the above directory.");
   return app.ProgramFolder + "/" + kSplashFileName;
 }

@@ -1,6 +1,7 @@
 #include "air/core/boxgas/body.h"
 
 #include "air/core/boxgas/box.h"
+#include "air/core/datafile.h"
 #include "air/core/montecarlo_section.h"
 #include "air/core/registry.h"
 #include "frame/basic.h"
@@ -18,7 +19,7 @@ const char* const kUserBegin = "[Begin User Monte Carlo Emission]";
 const char* const kUserEnd = "[End User Monte Carlo Emission]";
 
 std::string Text(frame::TextFileReader& file) { return frame::LTrim(file.ReadLine()); }
-double Number(frame::TextFileReader& file) { return frame::Val(file.ReadLine()); }
+double Number(frame::TextFileReader& file) { return ReadStrictNumber(file); }
 bool Truth(frame::TextFileReader& file) {
   const std::string line = frame::Trim(file.ReadLine());
   if (line == "True") return true;
@@ -87,10 +88,15 @@ void ReadBoxSection(frame::TextFileReader& file) {
   BoxModelData& box = Box();
   MonteCarloStore& store = BoxMonteCarloStore();
   box.UseSameParameters = Truth(file);
-  store.Counts[0] = static_cast<std::int16_t>(frame::RoundHalfEven(Number(file)));
-  store.Counts[1] = static_cast<std::int16_t>(frame::RoundHalfEven(Number(file)));
-  store.Iterations = static_cast<std::int32_t>(frame::RoundHalfEven(Number(file)));
+  store.Counts[0] = CheckedInteger(Number(file));
+  store.Counts[1] = CheckedInteger(Number(file));
+  store.Iterations = CheckedLong(Number(file));
   const int chemicals = Air().ChemicalCount;
+  if (store.Counts[0] < 0 || store.Counts[1] < 0 || store.Iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  // Every chemical holds a line per term, and every sample is a line of the Monte Carlo section.
+  const double terms = store.Iterations > 1 ? store.Iterations - 1.0 : 0.0;
+  CheckLinesLeft(file, terms * chemicals);
+  CheckLinesLeft(file, terms * store.Counts[1] * chemicals);
   if (box.BoxRecords.size() < static_cast<std::size_t>(chemicals) + 1) box.BoxRecords.resize(chemicals + 1);
   DimBoxArrays(chemicals, store.Iterations, store.Counts[0], store.Counts[1]);
   const int n = store.Iterations;

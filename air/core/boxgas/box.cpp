@@ -1,5 +1,7 @@
 #include "air/core/boxgas/box.h"
 
+#include "air/core/datafile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -123,6 +125,8 @@ int CopyModelEmissionsToBox(int chemical) {
   double factor = 1;
   int chemicalHigh = Air().ChemicalCount;
   bool landfill = false;
+  // An index error here ends the hand-off with a message: the chemical gets no emissions.
+  constexpr frame::SilentResume kReport = frame::SilentResume::Report;
   bool go = frame::GuardedStep([&] {
     const BoxRecord& r = BoxRecordOf(chemical);
     access = FindEmissionModelAccess(r.Source.EmissionModel);
@@ -135,14 +139,15 @@ int CopyModelEmissionsToBox(int chemical) {
     if (r.Source.EmissionModel == "Jury") factor = 1.0 / 1000.0;
     landfill = r.Source.EmissionModel == "LandGem";
     if (landfill) chemicalHigh = 1;
-  });
+  }, {}, {}, kReport);
   if (!go || !access) return 0;
-  if (!frame::GuardedStep([&] { n = static_cast<std::int16_t>(Air().Stores[Index(model->model)].Iterations); })) return 0;
-  if (!frame::GuardedStep([&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); })) return 0;
+  if (!frame::GuardedStep([&] { n = CheckedInteger(Air().Stores[Index(model->model)].Iterations); }, {}, {}, kReport))
+    return 0;
+  if (!frame::GuardedStep([&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); }, {}, {}, kReport)) return 0;
   for (int i = 1; i <= n - 1; ++i) {
     if (!frame::GuardedStep([&] {
           Box().BoxTermEmissions(i, chemical) = access->TermValue(kind, i, landfill ? 1 : chemical) * factor;
-        }))
+        }, {}, {}, kReport))
       return 0;
   }
   return n;
@@ -152,11 +157,11 @@ void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsC
   const int n = iterations < 1 ? 1 : iterations;
   BoxModelData& box = Box();
   MonteCarloStore& store = BoxMonteCarloStore();
-  if (!frame::GuardedStep([&] { box.BoxTermEmissions.ReDim(n - 1, chemicals); })) return;
-  if (!frame::GuardedStep([&] { box.BoxTermConcentrations.ReDim(n - 1, chemicals); })) return;
-  if (!frame::GuardedStep([&] { ResizeRows(store.InputRows, inputCount, chemicals); })) return;
-  if (!frame::GuardedStep([&] { ResizeRows(store.StatisticsRows, inputCount, chemicals); })) return;
-  frame::GuardedStep([&] { ResizeSamples(store.Samples, statisticsCount, n - 1, chemicals); });
+  box.BoxTermEmissions.ReDim(n - 1, chemicals);
+  box.BoxTermConcentrations.ReDim(n - 1, chemicals);
+  ResizeRows(store.InputRows, inputCount, chemicals);
+  ResizeRows(store.StatisticsRows, inputCount, chemicals);
+  ResizeSamples(store.Samples, statisticsCount, n - 1, chemicals);
 }
 
 void CopyBoxParameters(int p, int q) {

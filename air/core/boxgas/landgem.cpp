@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "air/core/boxgas/body.h"
+#include "air/core/datafile.h"
 #include "air/core/registry.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
@@ -56,25 +57,34 @@ LandGemModelData& LandGem() {
 MonteCarloStore& LandGemMonteCarloStore() { return Air().Stores[Index(Model::LandGem)]; }
 
 int AcceptanceYearCount(double yearOpened, double currentYear) {
-  return static_cast<int>(frame::RoundHalfEven(currentYear - yearOpened + 1));
+  return CheckedInteger(currentYear - yearOpened + 1);
 }
 
+bool AcceptanceYearsFit(double yearOpened, double currentYear) {
+  const double n = currentYear - yearOpened + 1;
+  return std::isfinite(n) && n >= -32768 && n <= 32767;
+}
+
+// The Tier 1 first-order decay equation: refuse accepted in year i of n has decayed for n - i
+// years; 3.6e-9 and 1e-6 bring the window's units to Mg/yr, and 1000 to the kg/yr shown and
+// handed on.
 double LandGemEmission() {
+  constexpr double kMgToKg = 1000;
   const LandGemNumbers& v = LandGem().LandGemValues;
   if (LandGem().LandGemData.KnownRate) {
     const int n = AcceptanceYearCount(v.YearOpened, v.CurrentYear);
     double sum = 0;
     for (int i = 1; i <= n; ++i) {
       if (static_cast<size_t>(i) >= v.AcceptanceRates.size()) throw frame::RuntimeError(frame::ErrSubscript);
-      sum += 2 * v.k * v.Lo * v.AcceptanceRates[static_cast<size_t>(i)] * std::exp(-v.k * (i - 1)) * v.CNMOC;
+      sum += 2 * v.k * v.Lo * v.AcceptanceRates[static_cast<size_t>(i)] * std::exp(-v.k * (n - i)) * v.CNMOC;
     }
     const double scaled = sum * 3.6e-9;
-    return scaled * 1e-6;
+    return kMgToKg * (scaled * 1e-6);
   }
   const double closure = std::exp(-v.k * v.c);
   const double age = std::exp(-v.k * v.t);
   const double scaled = (2 * v.Lo * v.R * (closure - age) * v.CNMOC) * 3.6e-9;
-  return scaled * 1e-6;
+  return kMgToKg * (scaled * 1e-6);
 }
 
 void WriteLandGemSection(frame::TextFileWriter& file) {

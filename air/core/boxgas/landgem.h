@@ -38,8 +38,11 @@ MonteCarloStore& LandGemMonteCarloStore();
 // The NMOC emission from LandGemValues by the form KnownRate selects.
 double LandGemEmission();
 
-// n of the known-rate form: CurrentYear - YearOpened + 1 rounded half to even.
+// n of the known-rate form: CurrentYear - YearOpened + 1 rounded half to even; beyond 16 bits it
+// is the overflow error 6.
 int AcceptanceYearCount(double yearOpened, double currentYear);
+// True when the years give a row count AcceptanceYearCount can take.
+bool AcceptanceYearsFit(double yearOpened, double currentYear);
 
 void WriteLandGemSection(frame::TextFileWriter& file);
 // Throws RuntimeError(62) for a result marker out of place or a file that ends early, 6 for a year

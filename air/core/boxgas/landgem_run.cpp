@@ -1,8 +1,10 @@
+#include <cmath>
 #include "air/core/boxgas/landgem_run.h"
 
 #include "air/core/boxgas/landgem.h"
 #include "air/core/helpers.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 
@@ -32,7 +34,7 @@ bool IsLandGemMonteCarlo() {
   return false;
 }
 
-void ComputeLandGemResults(const std::function<void(int total, int current)>& progress) {
+bool ComputeLandGemResults(const std::function<void(int total, int current)>& progress) {
   LandGemModelData& g = LandGem();
   LandGemInputs& d = g.LandGemData;
   LandGemNumbers& v = g.LandGemValues;
@@ -57,14 +59,15 @@ void ComputeLandGemResults(const std::function<void(int total, int current)>& pr
     }
     const double e = LandGemEmission();
     if (progress) progress(1, 1);
+    if (!std::isfinite(e)) throw frame::RuntimeError(frame::ErrOverflow);
     if (e >= 0) {
       d.EmissionText = frame::Str(e);
-    } else {
-      platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
-                       "Invalid Parameters");
-      d.EmissionText.clear();
+      return true;
     }
-    return;
+    platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
+                     "Invalid Parameters");
+    d.EmissionText.clear();
+    return false;
   }
   const MonteCarloStore& store = LandGemMonteCarloStore();
   const int terms = store.Iterations;
@@ -73,7 +76,7 @@ void ComputeLandGemResults(const std::function<void(int total, int current)>& pr
   for (int term = 1; term <= terms - 1; ++term) {
     if (app.StopRequested) {
       app.StopRequested = false;
-      return;
+      return false;
     }
     auto value = [&](const std::string& text) {
       return frame::Contains(text, "M") ? store.Samples(MarkerVariable(frame::Trim(text)), term, 1) : FieldValue(text);
@@ -88,10 +91,13 @@ void ComputeLandGemResults(const std::function<void(int total, int current)>& pr
       v.c = value(d.c);
       v.t = value(d.t);
     }
-    g.LandGemTermResults(term, 1) = LandGemEmission();
+    const double e = LandGemEmission();
+    if (!std::isfinite(e)) throw frame::RuntimeError(frame::ErrOverflow);
+    g.LandGemTermResults(term, 1) = e;
     if (progress) progress(terms - 1, term);
   }
   d.EmissionText = "Monte Carlo";
+  return true;
 }
 
 }  // namespace air::boxgas

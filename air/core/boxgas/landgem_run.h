@@ -11,7 +11,8 @@ namespace air::boxgas {
 // (frame::App().StopRequested, tested before each term and then cleared) leaves EmissionText and
 // the later terms as they were. progress(total, current) runs after each evaluation. A text that
 // is not a number throws RuntimeError(13).
-void ComputeLandGemResults(const std::function<void(int total, int current)>& progress = {});
+// True when the run completed; false when Stop ended it or the parameters gave no valid emission.
+bool ComputeLandGemResults(const std::function<void(int total, int current)>& progress = {});
 
 // The run is a Monte Carlo run: a text of the selected case (Lo, k, CNMOC and the acceptance
 // rates 1..n when the rate is known; Lo, k, CNMOC, R, c, t otherwise) holds "Monte".

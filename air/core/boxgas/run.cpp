@@ -33,7 +33,7 @@ class SavedInputs {
 
 }  // namespace
 
-void RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, int current)>& progress) {
+bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, int current)>& progress) {
   BoxModelData& box = Box();
   BoxRecord& r = BoxRecordOf(t);
   {
@@ -50,7 +50,7 @@ void RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, 
       for (int j = 1; j <= n - 1; ++j) {
         if (app.StopRequested) {
           app.StopRequested = false;
-          break;
+          return false;
         }
         if (modelEmission)
           r.EmissionRate = NumberText(box.BoxTermEmissions(j, t));
@@ -67,6 +67,7 @@ void RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, 
     }
   }
   box.BoxSamplesChanged = false;
+  return true;
 }
 
 }  // namespace air::boxgas

@@ -11,6 +11,7 @@ namespace air::boxgas {
 // frame::App().StopRequested, which ends the loop at the next term). t's Concentration ends as the
 // regular result or "Monte Carlo"; the four inputs get their texts back and BoxSamplesChanged is
 // cleared. A failing evaluation throws after the inputs were restored.
-void RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, int current)>& progress = {});
+// True when every term ran; false when Stop ended the run.
+bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, int current)>& progress = {});
 
 }  // namespace air::boxgas

@@ -73,6 +73,9 @@ std::optional<InputProblem> ValidateLandGemTexts(bool knownRate, const std::arra
     if (Leading(boxes[11]) < Leading(boxes[10]))
       return Problem(10, "Input current year is less than year opened. Please type in a valid input data.", title,
                      style);
+    if (!AcceptanceYearsFit(Leading(boxes[10]), Leading(boxes[11])))
+      return Problem(11, Lines("Input Current Year is too far from Year Opened!", "Please type in a valid input data."),
+                     title, style);
     const int n = AcceptanceYearCount(Leading(boxes[10]), Leading(boxes[11]));
     for (int row = 1; row <= n; ++row) {
       const std::string cell = frame::Trim(acceptance ? acceptance(row) : std::string());
@@ -101,6 +104,8 @@ std::optional<InputProblem> CheckLandfillYears(const std::string& yearOpened, co
   if (!frame::IsNumeric(current)) return problem(11, "Input Current Year is not a numeric data!");
   if (Leading(opened) > Leading(current)) return problem(11, "Input Current Year is less than Year Opened!");
   if (opened.size() != current.size()) return problem(11, "Format of Year Opened/Current Year is inconsistent!");
+  if (!AcceptanceYearsFit(Leading(opened), Leading(current)))
+    return problem(11, "Input Current Year is too far from Year Opened!");
   const int n = AcceptanceYearCount(Leading(opened), Leading(current));
   if (rows) *rows = n < 1 ? 1 : n;
   return std::nullopt;

@@ -8,6 +8,8 @@
 #include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
+#include "air/core/boxgas/validation.h"
+#include "platform/msgbox.h"
 
 namespace air::boxgas {
 
@@ -70,7 +72,7 @@ void ComputeFilmCoefficients(int chemical) {
     const double friction = 0.0359 * Pow(0.01 * vw, 0.93);
     const double scG = Div(1.33e-5, p.AirDiffusion * 0.0001);
     const double scL = Div(1.3e-6, p.WaterDiffusion * 0.0001);
-    kg = 0.001 + Pow(scG, -0.67) * (friction * 0.462);
+    kg = 0.001 + Pow(scG, -0.67) * (friction * 0.0462);
     if (friction < 0.3)
       kl = 1e-6 + 0.0144 * Pow(friction, 2.2) * Pow(scL, -0.5);
     else if (friction <= 1)
@@ -96,48 +98,53 @@ double ComputeVolatilizationRate(int chemical) {
   return product * 31536;
 }
 
-void ComputeVolatilization(int chemical, const std::function<void(int total, int current)>& progress) {
-  VolatilRecord* record = nullptr;
-  if (!frame::GuardedStep([&] { record = &VolatilRecordOf(chemical); }) || !record) return;
-  VolatilRecord& r = *record;
+bool ComputeVolatilization(int chemical, const std::function<void(int total, int current)>& progress) {
+  VolatilRecord& r = VolatilRecordOf(chemical);
   MonteCarloStore& store = VolatilMonteCarloStore();
   const bool monteCarlo = IsVolatilMonteCarlo(chemical);
   const int n = store.Iterations;
   int passes = 1;
   if (monteCarlo) {
     passes = n - 1;
-    if (!frame::GuardedStep([&] { Volatil().VolatilTermResults.ReDim(n - 1, Air().ChemicalCount); })) return;
+    Volatil().VolatilTermResults.ReDim(n - 1, Air().ChemicalCount);
   }
   std::string* fields[] = {&r.GasConcentration, &r.LiquidConcentration, &r.AirTemperature, &r.WindSpeed};
   const std::string saved[] = {r.GasConcentration, r.LiquidConcentration, r.AirTemperature, r.WindSpeed};
-  auto restore = [&] {
-    for (int i = 0; i < 4; ++i) *fields[i] = saved[i];
-  };
-  for (int j = 1; j <= passes; ++j) {
-    const bool go = frame::GuardedStep([&] {
-      for (int i = 0; i < 4; ++i)
-        if (frame::Contains(saved[i], "M"))
-          *fields[i] = frame::ShortestText(store.Samples(MarkerVariable(saved[i]), j, chemical));
-      ComputeFilmCoefficients(chemical);
-      const double rate = ComputeVolatilizationRate(chemical);
-      if (monteCarlo)
-        Volatil().VolatilTermResults(j, chemical) = rate;
-      else
-        r.VolatilizationRate = frame::ShortestText(rate);
-    });
-    if (!go) {
-      restore();
-      return;
+  // Whatever ends the run, the record gets its typed inputs back.
+  struct Restore {
+    std::string** fields;
+    const std::string* saved;
+    ~Restore() {
+      for (int i = 0; i < 4; ++i) *fields[i] = saved[i];
     }
+  } restore{fields, saved};
+  for (int j = 1; j <= passes; ++j) {
+    for (int i = 0; i < 4; ++i)
+      if (frame::Contains(saved[i], "M"))
+        *fields[i] = frame::ShortestText(store.Samples(MarkerVariable(saved[i]), j, chemical));
+    if (monteCarlo && frame::Contains(saved[3], "M") && frame::Val(r.WindSpeed) > VolatilWindSpeedBound()) {
+      platform::MsgBox("The sampled Wind Speed " + frame::ShortestText(frame::Val(r.WindSpeed)) + " cm/s of term " +
+                           frame::Str(j) + " is above " + frame::ShortestText(VolatilWindSpeedBound()) +
+                           " cm/s, the largest wind speed the film coefficients take." + frame::CR + frame::CR +
+                           "Please generate the wind speed within this bound.",
+                       platform::vbCritical, "Error Information");
+      return false;
+    }
+    ComputeFilmCoefficients(chemical);
+    const double rate = ComputeVolatilizationRate(chemical);
+    if (!std::isfinite(rate)) throw frame::RuntimeError(frame::ErrOverflow);
+    if (monteCarlo)
+      Volatil().VolatilTermResults(j, chemical) = rate;
+    else
+      r.VolatilizationRate = frame::ShortestText(rate);
     if (progress) progress(passes, j);
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
-      restore();
-      return;
+      return false;
     }
   }
-  restore();
   if (monteCarlo) r.VolatilizationRate = r.GasExchangeCoefficient = r.LiquidExchangeCoefficient = "Monte Carlo";
+  return true;
 }
 
 void CopyVolatilParameters(int s, int d) {

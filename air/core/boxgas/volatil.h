@@ -38,10 +38,11 @@ bool IsVolatilMonteCarlo(int chemical);
 void ComputeFilmCoefficients(int chemical);
 // The rate from the record's texts; a zero divisor throws RuntimeError(11).
 double ComputeVolatilizationRate(int chemical);
-// A regular or Monte Carlo computation of the chemical; errors go to the reporter. progress(total,
-// current) runs after each pass (it may set frame::App().StopRequested). The four inputs always
-// get their texts back.
-void ComputeVolatilization(int chemical, const std::function<void(int total, int current)>& progress = {});
+// A regular or Monte Carlo computation of the chemical; true when every pass ran. An error ends the
+// run (thrown to the caller); a sampled wind speed above the film coefficients' bound ends it with
+// a message; progress(total, current) runs after each pass (it may set frame::App().StopRequested).
+// The four inputs always get their texts back.
+bool ComputeVolatilization(int chemical, const std::function<void(int total, int current)>& progress = {});
 
 // Carries air temperature and wind speed with their Monte Carlo variables from source to target;
 // the target keeps its concentrations, a colliding concentration variable moving to the smallest

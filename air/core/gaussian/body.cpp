@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -67,9 +68,12 @@ class FieldReader {
   double Number() {
     const std::string f = Next();
     if (!frame::IsNumeric(f)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-    return frame::Val(f);
+    const double value = frame::Val(f);
+    if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
+    return value;
   }
-  int Integer() { return static_cast<int>(static_cast<std::int16_t>(frame::RoundHalfEven(Number()))); }
+  int Integer() { return CheckedInteger(Number()); }
+  std::int32_t Long() { return CheckedLong(Number()); }
   float Single() { return static_cast<float>(Number()); }
   bool Flag() {
     const std::string f = Next();
@@ -99,10 +103,10 @@ double TermResult(int term, int n) {
   return term <= a.TermHigh() && n <= a.ChemicalHigh() ? a.At(term, n) : 0.0;
 }
 
-double GridResult(int i, int j, int k, int t, int n) {
-  const GaussianResultArray& a = Gaussian().GaussianResults;
-  if (a.Empty() || i > a.Count(0) || j > a.Count(1) || k > a.Count(2) || t > a.Count(3) || n > a.Count(4)) return 0.0;
-  return a.At(i, j, k, t, n);
+// True when chemical n's own grid has the record's counts, i.e. its values are the record's.
+bool HasRecordGrid(int n) {
+  const GaussianRecord& r = RecordOf(n);
+  return Gaussian().GaussianResults.Holds(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
 }
 
 template <typename Rows>
@@ -127,10 +131,7 @@ void ResizeTerms(GaussianTermArray& a, int termHigh, int chemicals) {
 }  // namespace
 
 
-bool StoredWithTermResults(int n) {
-  const GaussianRecord& r = RecordOf(n);
-  return frame::Contains(r.EmissionRate, "M") || (frame::Contains(r.Source.EmissionText, "M") && r.Source.UseEmissionModel != 0);
-}
+bool StoredWithTermResults(int n) { return AnySampledGaussianInput(n); }
 
 std::array<int, 4> GaussianGridMaxima() {
   std::array<int, 4> m{};
@@ -241,44 +242,25 @@ void ReadGaussianTermEmissions(frame::TextFileReader& file) {
   in.Expect(kEmissionEnd);
 }
 
-void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int statisticsRows, int xMax, int yMax,
-                             int zMax, int timeMax) {
+void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int statisticsRows) {
   const int n = iterations < 1 ? 1 : iterations;
   GaussianModelData& g = Gaussian();
   MonteCarloStore& store = GaussianStore();
-  const std::vector<std::function<void()>> steps = {
-      [&] { ResizeTerms(g.GaussianTermResults, n - 1, chemicals); },
-      [&] { ResizeTerms(g.GaussianTermEmissions, n - 1, chemicals); },
-      [&] { ResizeRows(store.StatisticsRows, inputRows, chemicals); },
-      [&] { ResizeRows(store.InputRows, inputRows, chemicals); },
-      [&] {
-        GaussianResultArray& a = g.GaussianResults;
-        GaussianResultArray sized;
-        sized.ReDim(xMax, yMax, zMax, timeMax, chemicals);
-        if (!a.Empty() && a.Count(0) == xMax && a.Count(1) == yMax && a.Count(2) == zMax && a.Count(3) == timeMax)
-          for (int i = 0; i <= xMax; ++i)
-            for (int j = 0; j <= yMax; ++j)
-              for (int k = 0; k <= zMax; ++k)
-                for (int t = 0; t <= timeMax; ++t)
-                  for (int c = 0; c <= std::min(chemicals, a.Count(4)); ++c) sized.At(i, j, k, t, c) = a.At(i, j, k, t, c);
-        a = std::move(sized);
-      },
-      [&] {
-        frame::MonteCarloSampleArray sized;
-        sized.ReDim(statisticsRows, n - 1, chemicals);
-        const frame::MonteCarloSampleArray& s = store.Samples;
-        if (s.VariableHigh() == statisticsRows && s.TermHigh() == n - 1)
-          for (int v = 0; v <= statisticsRows; ++v)
-            for (int t = 0; t <= n - 1; ++t)
-              for (int c = 0; c <= std::min(chemicals, s.SlotHigh()); ++c) sized(v, t, c) = s(v, t, c);
-        store.Samples = std::move(sized);
-      },
-  };
-  for (const auto& step : steps) {
-    const bool go = frame::GuardedStep(step);
-    if (!go) break;
-  }
-  frame::SetMousePointer(frame::MousePointer::Default);
+  ResizeTerms(g.GaussianTermResults, n - 1, chemicals);
+  ResizeTerms(g.GaussianTermEmissions, n - 1, chemicals);
+  ResizeRows(store.StatisticsRows, inputRows, chemicals);
+  ResizeRows(store.InputRows, inputRows, chemicals);
+  // Every chemical keeps its own grid.
+  g.GaussianResults.SetChemicalHigh(chemicals);
+  g.ResultsComplete.resize(static_cast<std::size_t>(chemicals < 0 ? 0 : chemicals) + 1, 0);
+  frame::MonteCarloSampleArray sized;
+  sized.ReDim(statisticsRows, n - 1, chemicals);
+  const frame::MonteCarloSampleArray& s = store.Samples;
+  if (s.VariableHigh() == statisticsRows && s.TermHigh() == n - 1)
+    for (int v = 0; v <= statisticsRows; ++v)
+      for (int t = 0; t <= n - 1; ++t)
+        for (int c = 0; c <= std::min(chemicals, s.SlotHigh()); ++c) sized(v, t, c) = s(v, t, c);
+  store.Samples = std::move(sized);
 }
 
 void WriteGaussianSection(frame::TextFileWriter& file) {
@@ -299,11 +281,15 @@ void WriteGaussianSection(frame::TextFileWriter& file) {
       for (int k = 1; k <= iterations - 1; ++k) file.WriteLine(frame::PrintForm(TermResult(k, n)));
     } else {
       file.WriteLine(GridMarker(n));
-      for (int c : {r.TimeCount, r.XCount, r.YCount, r.ZCount}) file.WriteLine(frame::PrintForm(c));
-      for (int t = 1; t <= r.TimeCount; ++t)
-        for (int i = 1; i <= r.XCount; ++i)
-          for (int j = 1; j <= r.YCount; ++j)
-            for (int k = 1; k <= r.ZCount; ++k) file.WriteLine(frame::PrintForm(GridResult(i, j, k, t, n)));
+      // A chemical without a grid of its own counts has no results to keep.
+      const bool grid = HasRecordGrid(n);
+      for (int c : {r.TimeCount, r.XCount, r.YCount, r.ZCount}) file.WriteLine(frame::PrintForm(grid ? c : 0));
+      if (grid)
+        for (int t = 1; t <= r.TimeCount; ++t)
+          for (int i = 1; i <= r.XCount; ++i)
+            for (int j = 1; j <= r.YCount; ++j)
+              for (int k = 1; k <= r.ZCount; ++k)
+                file.WriteLine(frame::PrintForm(Gaussian().GaussianResults.At(i, j, k, t, n)));
     }
     file.WriteLine(ChemicalMarker("End", n));
   }
@@ -324,10 +310,14 @@ void ReadGaussianSection(frame::TextFileReader& file) {
     g.UseSameParameters = in.Flag();
     store.Counts[0] = in.Integer();
     store.Counts[1] = in.Integer();
-    store.Iterations = static_cast<std::int32_t>(frame::RoundHalfEven(in.Number()));
-    std::array<int, 4> m{};
-    for (int& v : m) v = in.Integer();
-    DimensionGaussianArrays(chemicals, store.Iterations, store.Counts[0], store.Counts[1], m[0], m[1], m[2], m[3]);
+    store.Iterations = in.Long();
+    for (int a = 0; a < 4; ++a) in.Integer();  // grid maxima: each chemical brings its own counts
+    // Every term is at least one line of the file, every sample one line of its Monte Carlo section.
+    if (store.Counts[0] < 0 || store.Counts[1] < 0 || store.Iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    const double terms = store.Iterations > 1 ? store.Iterations - 1.0 : 0.0;
+    CheckLinesLeft(file, terms);
+    CheckLinesLeft(file, terms * store.Counts[1] * chemicals);
+    DimensionGaussianArrays(chemicals, store.Iterations, store.Counts[0], store.Counts[1]);
   }
   const int iterations = store.Iterations;
   for (int n = 1; n <= chemicals; ++n) {
@@ -336,17 +326,24 @@ void ReadGaussianSection(frame::TextFileReader& file) {
     in.Expect(ChemicalMarker("Begin", n));
     ReadInputs(r, in);
     ReadEmissionSourceSection(file, r.Source);
+    bool complete = false;
     if (StoredWithTermResults(n)) {
       in.Expect(TermMarker(n));
       for (int k = 1; k <= iterations - 1; ++k) g.GaussianTermResults.At(k, n) = in.Number();
+      complete = iterations > 1;
     } else {
       in.Expect(GridMarker(n));
       for (int* c : {&r.TimeCount, &r.XCount, &r.YCount, &r.ZCount}) *c = in.Integer();
+      if (r.TimeCount < 0 || r.XCount < 0 || r.YCount < 0 || r.ZCount < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+      CheckLinesLeft(file, static_cast<double>(r.TimeCount) * r.XCount * r.YCount * r.ZCount);
+      g.GaussianResults.ReDimChemical(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
       for (int t = 1; t <= r.TimeCount; ++t)
         for (int i = 1; i <= r.XCount; ++i)
           for (int j = 1; j <= r.YCount; ++j)
             for (int k = 1; k <= r.ZCount; ++k) g.GaussianResults.At(i, j, k, t, n) = in.Number();
+      complete = r.TimeCount > 0 && r.XCount > 0 && r.YCount > 0 && r.ZCount > 0;
     }
+    g.ResultsComplete[static_cast<std::size_t>(n)] = complete ? 1 : 0;
     in.Expect(ChemicalMarker("End", n));
   }
   ReadGaussianTermEmissions(file);
@@ -368,6 +365,7 @@ ModelBody GaussianModelBody() {
     g.GaussianResults = GaussianResultArray{};
     g.GaussianTermResults = GaussianTermArray{};
     g.GaussianTermEmissions = GaussianTermArray{};
+    g.ResultsComplete.clear();
     g.UseSameParameters = false;
   };
   body.Snapshot = [] {

@@ -1,5 +1,6 @@
 // ComputeGaussian: one chemical's concentrations over its receptor grid, or at its single point
 // once per Monte Carlo term.
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -8,7 +9,7 @@
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
 #include "frame/basic.h"
-#include "frame/error_reporter.h"
+#include "frame/runtime_error.h"
 
 namespace air::gaussian {
 
@@ -40,139 +41,134 @@ std::string SingleText(float value) {
 
 }  // namespace
 
-void ComputeGaussian(int n, const ProgressHook& progress) {
+bool HasCompleteResults(int n) {
+  const std::vector<char>& done = Gaussian().ResultsComplete;
+  return n >= 0 && static_cast<std::size_t>(n) < done.size() && done[static_cast<std::size_t>(n)] != 0;
+}
+
+namespace {
+
+void SetComplete(int n, bool complete) {
+  std::vector<char>& done = Gaussian().ResultsComplete;
+  if (static_cast<std::size_t>(n) >= done.size()) done.resize(static_cast<std::size_t>(n) + 1, 0);
+  done[static_cast<std::size_t>(n)] = complete ? 1 : 0;
+}
+
+// Sizes the term results to the store's terms for every chemical, keeping what fits.
+void SizeTermResults(int iterations, int chemicals) {
+  GaussianTermArray& a = Gaussian().GaussianTermResults;
+  if (!a.Empty() && a.TermHigh() == iterations - 1 && a.ChemicalHigh() == chemicals) return;
+  GaussianTermArray resized;
+  resized.ReDim(iterations - 1, chemicals);
+  if (!a.Empty() && a.TermHigh() == iterations - 1)
+    for (int t = 0; t <= a.TermHigh(); ++t)
+      for (int c = 0; c <= a.ChemicalHigh() && c <= chemicals; ++c) resized.At(t, c) = a.At(t, c);
+  else
+    for (int c = 1; c <= chemicals; ++c)
+      if (AnySampledGaussianInput(c)) SetComplete(c, false);
+  a = std::move(resized);
+}
+
+}  // namespace
+
+bool ComputeGaussian(int n, const ProgressHook& progress) {
   GaussianModelData& g = Gaussian();
   const int chemicals = Air().ChemicalCount;
-  std::string typedEmission;
-  GaussianRecord saved;
-  bool savedTaken = false;
-  bool emissionSampled = false, windSampled = false, plumeFixed = false;
-  double p = 0;
-  int termCount = 1;
-  bool finished = false;
+  GaussianRecord& r = RecordOf(n);
+  // Whatever ends the calculation, the record gets its own inputs back.
+  struct Restore {
+    int chemical;
+    std::string typedEmission;
+    GaussianRecord saved;
+    bool savedTaken = false;
+    ~Restore() {
+      try {
+        if (savedTaken) RestoreGaussianInputs(chemical, saved);
+        RecordOf(chemical).EmissionRate = typedEmission;
+      } catch (...) {
+      }
+    }
+  } restore{n, r.EmissionRate, {}, false};
+  GaussianRecord& saved = restore.saved;
 
-  const std::vector<std::function<void()>> steps = {
-      [&] { typedEmission = RecordOf(n).EmissionRate; },
-      [&] {
-        GaussianRecord& r = RecordOf(n);
-        if (!IsMarked(r.EmissionRate) && r.Source.UseEmissionModel != 0) r.EmissionRate = r.Source.EmissionText;
-      },
-      [&] {
-        g.GaussianMonteCarloMode = AnySampledGaussianInput(n);
-        emissionSampled = EmissionIsSampled(n);
-        windSampled = WindIsSampled(n);
-        plumeFixed = PlumeInputsFixed(n);
-      },
-      [&] { ComputeGridCounts(n); },
-      [&] {
-        SaveGaussianInputs(n, saved);
-        savedTaken = true;
-        UseBaseValues(n, saved);
-      },
-      [&] { p = PlumeQuantities(n); },
-      [&] {
-        const GaussianRecord& r = RecordOf(n);
-        saved.EffectiveHeight = r.EffectiveHeight;
-        saved.FinalRiseDistance = r.FinalRiseDistance;
-        saved.EffectiveHeightWind = r.EffectiveHeightWind;
-      },
-      [&] {
-        if (!emissionSampled) SetTermEmission(n, 1, saved);
-        if (!windSampled) SetTermWind(n, 1, saved);
-      },
-      [&] {
-        const GaussianRecord& r = RecordOf(n);
-        if (g.GaussianMonteCarloMode) {
-          const int iterations = Air().Stores[Index(Model::Gaussian)].Iterations;
-          termCount = iterations - 1;
-          // A missing term would end the loops half-way without a word (subscript errors resume
-          // silently), so the run is refused before any result changes.
-          CheckTermValues(n, saved, termCount);
-          GaussianTermArray& a = g.GaussianTermResults;
-          if (!(a.Empty() || a.TermHigh() == iterations - 1) || a.ChemicalHigh() != chemicals) {
-            GaussianTermArray resized;
-            resized.ReDim(iterations - 1, chemicals);
-            if (a.TermHigh() == iterations - 1)
-              for (int t = 0; t <= a.TermHigh(); ++t)
-                for (int c = 0; c <= a.ChemicalHigh() && c <= chemicals; ++c) resized.At(t, c) = a.At(t, c);
-            a = std::move(resized);
-          }
+  SetComplete(n, false);
+  if (!IsMarked(r.EmissionRate) && r.Source.UseEmissionModel != 0) r.EmissionRate = r.Source.EmissionText;
+  g.GaussianMonteCarloMode = AnySampledGaussianInput(n);
+  const bool emissionSampled = EmissionIsSampled(n);
+  const bool windSampled = WindIsSampled(n);
+  const bool plumeFixed = PlumeInputsFixed(n);
+  ComputeGridCounts(n);
+  SaveGaussianInputs(n, saved);
+  restore.savedTaken = true;
+  UseBaseValues(n, saved);
+  double p = PlumeQuantities(n);
+  saved.EffectiveHeight = r.EffectiveHeight;
+  saved.FinalRiseDistance = r.FinalRiseDistance;
+  saved.EffectiveHeightWind = r.EffectiveHeightWind;
+  if (!emissionSampled) SetTermEmission(n, 1, saved);
+  if (!windSampled) SetTermWind(n, 1, saved);
+
+  int termCount = 1;
+  if (g.GaussianMonteCarloMode) {
+    const int iterations = Air().Stores[Index(Model::Gaussian)].Iterations;
+    termCount = iterations - 1;
+    // A missing term is refused before any result changes.
+    CheckTermValues(n, saved, termCount);
+    SizeTermResults(iterations, chemicals);
+  } else {
+    GaussianResultArray& a = g.GaussianResults;
+    if (a.Count(4) < chemicals) a.SetChemicalHigh(chemicals);
+    // Each chemical keeps its own grid; this one gets a grid of its own counts.
+    if (!a.Holds(n, r.XCount, r.YCount, r.ZCount, r.TimeCount)) a.ReDimChemical(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
+  }
+
+  const std::int32_t total = termCount * r.TimeCount * r.XCount * r.YCount * r.ZCount;
+  std::int32_t counter = 0;
+  for (int term = 1; term <= termCount; ++term) {
+    SetTermInputs(n, term, saved, emissionSampled, windSampled);
+    if (g.GaussianMonteCarloMode && !plumeFixed) p = PlumeQuantities(n);
+    for (int t = 1; t <= r.TimeCount; ++t) {
+      r.ReleaseTime = SingleText(static_cast<float>((t - 1) * r.TInterval + r.TMin));
+      for (int i = 1; i <= r.XCount; ++i) {
+        const double x = static_cast<double>(i - 1) * r.XInterval + r.XMin;
+        double H, u, df, sy = 0, sz = 0;
+        if (Val(r.FinalRiseDistance) > x) {
+          H = GradualPlumeHeight(n, x, p);
+          u = TransportWindSpeed(n, p, H);
         } else {
-          termCount = 1;
-          GaussianResultArray& a = g.GaussianResults;
-          const bool sameShape = !a.Empty() && a.Count(0) == r.XCount && a.Count(1) == r.YCount &&
-                                 a.Count(2) == r.ZCount && a.Count(3) == r.TimeCount;
-          if (!sameShape || a.Count(4) != chemicals) {
-            GaussianResultArray resized;
-            resized.ReDim(r.XCount, r.YCount, r.ZCount, r.TimeCount, chemicals);
-            if (sameShape)
-              for (int i = 0; i <= r.XCount; ++i)
-                for (int j = 0; j <= r.YCount; ++j)
-                  for (int k = 0; k <= r.ZCount; ++k)
-                    for (int t = 0; t <= r.TimeCount; ++t)
-                      for (int c = 0; c <= a.Count(4) && c <= chemicals; ++c)
-                        resized.At(i, j, k, t, c) = a.At(i, j, k, t, c);
-            a = std::move(resized);
-          }
+          H = r.EffectiveHeight;
+          u = Val(r.EffectiveHeightWind);
         }
-      },
-      [&] {
-        GaussianRecord& r = RecordOf(n);
-        const std::int32_t total = termCount * r.TimeCount * r.XCount * r.YCount * r.ZCount;
-        std::int32_t counter = 0;
-        for (int term = 1; term <= termCount; ++term) {
-          SetTermInputs(n, term, saved, emissionSampled, windSampled);
-          if (g.GaussianMonteCarloMode && !plumeFixed) p = PlumeQuantities(n);
-          for (int t = 1; t <= r.TimeCount; ++t) {
-            r.ReleaseTime = SingleText(static_cast<float>((t - 1) * r.TInterval + r.TMin));
-            for (int i = 1; i <= r.XCount; ++i) {
-              const double x = static_cast<double>(i - 1) * r.XInterval + r.XMin;
-              double H, u, df, sy = 0, sz = 0;
-              if (Val(r.FinalRiseDistance) > x) {
-                H = GradualPlumeHeight(n, x, p);
-                u = TransportWindSpeed(n, p, H);
-              } else {
-                H = r.EffectiveHeight;
-                u = Val(r.EffectiveHeightWind);
-              }
-              if (r.SourceType == kPuffSource) {
-                df = 1;
-                PuffDispersionCoefficients(n, x, sy, sz);
-              } else {
-                df = DecayFactor(n, x, u);
-                DispersionCoefficients(n, x, sy, sz);
-              }
-              for (int j = 1; j <= r.YCount; ++j) {
-                const double y = static_cast<double>(j - 1) * r.YInterval + r.YMin;
-                for (int k = 1; k <= r.ZCount; ++k) {
-                  const double z = static_cast<double>(k - 1) * r.ZInterval + r.ZMin;
-                  const double c = ConvertEmissionRate(n, SourceConcentration(n, df, sy, sy, sz, x, y, z, p, H, u));
-                  if (g.GaussianMonteCarloMode) g.GaussianTermResults.At(term, n) = c;
-                  else g.GaussianResults.At(i, j, k, t, n) = c;
-                  ++counter;
-                  if (progress) progress(total, counter);
-                  if (g.StopRequested) {
-                    g.StopRequested = false;
-                    return;
-                  }
-                }
-              }
+        if (r.SourceType == kPuffSource) {
+          df = 1;
+          PuffDispersionCoefficients(n, x, sy, sz);
+        } else {
+          df = DecayFactor(n, x, u);
+          DispersionCoefficients(n, x, sy, sz);
+        }
+        for (int j = 1; j <= r.YCount; ++j) {
+          const double y = static_cast<double>(j - 1) * r.YInterval + r.YMin;
+          for (int k = 1; k <= r.ZCount; ++k) {
+            const double z = static_cast<double>(k - 1) * r.ZInterval + r.ZMin;
+            const double c = ConvertEmissionRate(n, SourceConcentration(n, df, sy, sy, sz, x, y, z, p, H, u));
+            // A concentration that is not a number is an overflow, never a result.
+            if (!std::isfinite(c)) throw frame::RuntimeError(frame::ErrOverflow);
+            if (g.GaussianMonteCarloMode) g.GaussianTermResults.At(term, n) = c;
+            else g.GaussianResults.At(i, j, k, t, n) = c;
+            ++counter;
+            if (progress) progress(total, counter);
+            if (g.StopRequested) {
+              g.StopRequested = false;
+              return false;
             }
           }
         }
-        finished = true;
-      },
-      [&] {
-        if (finished) ApplyAveragingTime(g.GaussianMonteCarloMode, n, termCount);
-      },
-  };
-
-  for (const auto& step : steps)
-    if (!frame::GuardedStep(step)) break;
-
-  // Whatever ended the calculation, the record gets its own inputs back.
-  if (savedTaken) frame::GuardedStep([&] { RestoreGaussianInputs(n, saved); });
-  frame::GuardedStep([&] { RecordOf(n).EmissionRate = typedEmission; });
+      }
+    }
+  }
+  ApplyAveragingTime(g.GaussianMonteCarloMode, n, termCount);
+  SetComplete(n, true);
+  return true;
 }
 
 }  // namespace air::gaussian

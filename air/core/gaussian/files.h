@@ -23,12 +23,12 @@ void WriteGaussianChemicalInputs(int n, frame::TextFileWriter& file);
 void ReadGaussianChemicalInputs(int n, frame::TextFileReader& file);
 void WriteGaussianTermEmissions(frame::TextFileWriter& file);
 void ReadGaussianTermEmissions(frame::TextFileReader& file);
-// Sizes the result and term arrays and the Gaussian store's rows and samples; an array whose bounds
-// other than the chemical one are unchanged keeps its contents. Errors go to the reporter.
-void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int statisticsRows, int xMax, int yMax,
-                             int zMax, int timeMax);
-// The chemical's results are stored per Monte Carlo term: its typed emission is a marker, or its
-// emission model supplied sampled emissions.
+// Sizes the term arrays and the Gaussian store's rows and samples (an array whose bounds other than
+// the chemical one are unchanged keeps its contents) and the chemical list of the result grids,
+// each chemical keeping its own grid.
+void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int statisticsRows);
+// The chemical's results are stored per Monte Carlo term: one of its inputs or its emission
+// model's emission holds a marker (the test the engine and the plot files use).
 bool StoredWithTermResults(int n);
 
 // --- Results files ---------------------------------------------------------------------------------

@@ -114,19 +114,7 @@ bool GaussianInputsUseMonteCarlo(const GaussianForm& f) {
   return false;
 }
 
-bool GaussianRecordUsesMonteCarlo(int n) {
-  const GaussianRecord& r = RecordOf(n);
-  if (EmissionModelSampled(r) || HoldsMarker(r.EmissionRate) || HoldsMarker(r.WindSpeed)) return true;
-  if (PointOrPuff(r.SourceType)) {
-    for (const std::string* t : {&r.ExitVelocity, &r.GasTemperature, &r.StackHeight, &r.StackDiameter,
-                                 &r.AirTemperature, &r.AirTemperatureGradient, &r.MixingHeight})
-      if (HoldsMarker(*t)) return true;
-    return HoldsMarker(r.SourceType == kPointSource ? r.DecayRate : r.EmissionPeriod);
-  }
-  if (HoldsMarker(r.ReleaseHeight) || HoldsMarker(r.LineAngle)) return true;
-  if (r.SourceType == kFiniteLineSource && (HoldsMarker(r.LineLength) || HoldsMarker(r.LineCenter))) return true;
-  return HoldsMarker(r.DecayRate);
-}
+bool GaussianRecordUsesMonteCarlo(int n) { return AnySampledGaussianInput(n); }
 
 void StoreInsolationCode(int n, const GaussianForm& f) {
   if (f.Insolation >= 0 && f.Insolation <= 5) RecordOf(n).InsolationCategory = f.Insolation;

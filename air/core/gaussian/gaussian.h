@@ -70,18 +70,33 @@ struct GaussianRecord {
 };
 
 // Regular results, indexed (X point, Y point, Z point, time point, chemical), each from 0 to its
-// count; index 0 of every axis stays empty.
+// count; index 0 of every axis stays empty. Every chemical keeps a grid of its own shape.
 class GaussianResultArray {
  public:
+  // Every chemical 0..chemicals gets an empty grid of the given highs.
   void ReDim(int x, int y, int z, int t, int chemicals);
-  bool Empty() const { return values_.empty(); }
-  int Count(int axis) const { return dims_[axis]; }  // high bound of axis 0..4
+  // Chemical n alone gets a fresh grid (zeros) of the given highs; the others keep theirs.
+  void ReDimChemical(int n, int x, int y, int z, int t);
+  // Chemicals 0..chemicals, keeping the grids of those that stay; new ones have none.
+  void SetChemicalHigh(int chemicals);
+  // Chemical n has no grid any more (its results are gone).
+  void Drop(int n);
+  bool Empty() const { return grids_.empty(); }
+  // Highs: axes 0..3 the largest over the chemicals, axis 4 the chemical high.
+  int Count(int axis) const;
+  // High of axis 0..3 of chemical n's grid; -1 when it has none.
+  int Count(int axis, int n) const;
+  // True when chemical n has a grid of exactly these highs.
+  bool Holds(int n, int x, int y, int z, int t) const;
   double& At(int i, int j, int k, int t, int n);
   double At(int i, int j, int k, int t, int n) const { return const_cast<GaussianResultArray*>(this)->At(i, j, k, t, n); }
 
  private:
-  int dims_[5] = {-1, -1, -1, -1, -1};
-  std::vector<double> values_;
+  struct Grid {
+    int dims[4] = {-1, -1, -1, -1};
+    std::vector<double> values;
+  };
+  std::vector<Grid> grids_;
 };
 
 // (term, chemical) arrays: GaussianTermResults and GaussianTermEmissions.
@@ -109,6 +124,8 @@ struct GaussianModelData {
   bool StopRequested = false;
   // Special > "&Use Same Model Parameters" of the model window, kept with the model's data file.
   bool UseSameParameters = false;
+  // Per chemical: its results are those of a complete run (or were read whole from its file).
+  std::vector<char> ResultsComplete;
 };
 
 GaussianModelData& Gaussian();
@@ -162,6 +179,8 @@ namespace air::gaussian {
 // --- Inputs per Monte Carlo term ---------------------------------------------------------------
 // A text holding a Monte Carlo marker (a capital "M" anywhere).
 bool IsMarked(const std::string& text);
+// The one test of a Monte Carlo chemical, shared by the engine, the data file and the plot files:
+// any of its inputs, or its emission model's emission, holds a marker.
 bool AnySampledGaussianInput(int chemical);
 bool EmissionIsSampled(int chemical);
 bool WindIsSampled(int chemical);
@@ -184,7 +203,12 @@ double ConvertEmissionRate(int chemical, double concentration);
 // Called after every point with the total and the points done; the window draws its progress bar
 // and lets pending events run there.
 using ProgressHook = std::function<void(std::int32_t total, std::int32_t current)>;
-void ComputeGaussian(int chemical, const ProgressHook& progress = {});
+// True when every point (or term) was computed; false when Stop ended the run. An error ends the
+// run (thrown to the caller). The record always gets its own inputs back.
+bool ComputeGaussian(int chemical, const ProgressHook& progress = {});
+// True when chemical n has the complete result of a run: its Monte Carlo terms, or a grid of its
+// record's counts.
+bool HasCompleteResults(int chemical);
 
 }  // namespace air::gaussian
 

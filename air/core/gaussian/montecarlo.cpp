@@ -68,7 +68,9 @@ bool IsMarked(const std::string& text) { return text.find('M') != std::string::n
 
 bool AnySampledGaussianInput(int chemical) {
   const GaussianRecord& r = RecordOf(chemical);
-  return IsMarked(r.EmissionRate) || AnyMarked(r, CommonInputs(r)) || AnyMarked(r, PlumeInputs(r.SourceType));
+  const bool modelEmission = r.Source.UseEmissionModel != 0 && IsMarked(r.Source.EmissionText);
+  return IsMarked(r.EmissionRate) || modelEmission || AnyMarked(r, CommonInputs(r)) ||
+         AnyMarked(r, PlumeInputs(r.SourceType));
 }
 
 bool EmissionIsSampled(int chemical) {

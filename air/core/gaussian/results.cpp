@@ -130,7 +130,7 @@ bool WriteGaussianMonteCarloPlot(int n, frame::TextFileWriter& file) {
   file.WriteLine("Z Coor: " + frame::SinglePrintForm(r.ZMin) + "m");
   file.WriteLine("Wind Velocity: " + F(r.WindSpeed));
   WriteCommonBlock(r, file);
-  file.WriteLine("Concentration Unit: mg/l");
+  file.WriteLine("Concentration Unit: mg/m3");
   WriteDataFileLine(file);
   file.WriteLine();
   for (int k = 1; k <= terms; ++k) file.WriteLine(F(Gaussian().GaussianTermResults.At(k, n)));

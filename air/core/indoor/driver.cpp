@@ -1,3 +1,4 @@
+#include <cmath>
 #include "air/core/indoor/indoor.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
@@ -28,20 +29,6 @@ std::string Carried(const std::string& text, int term, int sampleChemical) {
 std::string Normalised(const std::string& text, int term, int chemical) {
   if (Marked(text)) return Carried(text, term, chemical);
   return DoubleText(LenientNumber(text));
-}
-
-// One step of the calculation under the error trap: a failure sets the default pointer before it is
-// reported; false when the reporter answers "leave".
-template <typename Step>
-bool Trapped(Step&& step) {
-  return frame::GuardedStep([&] {
-    try {
-      step();
-    } catch (...) {
-      frame::SetMousePointer(frame::MousePointer::Default);
-      throw;
-    }
-  });
 }
 
 }  // namespace
@@ -173,74 +160,67 @@ bool HasIndoorMonteCarloInput(int chemical) {
   return false;
 }
 
-void ComputeIndoor(int chemical) {
-  bool monteCarlo = false;
+bool ComputeIndoor(int chemical) {
+  struct Pointer {
+    ~Pointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+  } pointer;
+  const int sourceType = Record(chemical).SourceType;
+  const bool monteCarlo = HasIndoorMonteCarloInput(chemical);
   int n = 1;
-  int sourceType = 0;
-  if (!Trapped([&] {
-        sourceType = Record(chemical).SourceType;
-        monteCarlo = HasIndoorMonteCarloInput(chemical);
-        const int iterations = IndoorStore().Iterations;
-        if (monteCarlo) {
-          n = iterations - 1;
-          TermArray& results = Indoor().IndoorTermResults;
-          const int high = iterations - 1 < 0 ? 0 : iterations - 1;
-          if (results.TermHigh() == high)
-            results.ReDimPreserve(high, Air().ChemicalCount);
-          else
-            results.ReDim(high, Air().ChemicalCount);
-        }
-      }))
-    return;
-
+  if (monteCarlo) {
+    const int iterations = IndoorStore().Iterations;
+    n = iterations - 1;
+    TermArray& results = Indoor().IndoorTermResults;
+    const int high = iterations - 1 < 0 ? 0 : iterations - 1;
+    if (results.TermHigh() == high)
+      results.ReDimPreserve(high, Air().ChemicalCount);
+    else
+      results.ReDim(high, Air().ChemicalCount);
+  }
+  // A concentration that is not a number is an overflow, never a result.
+  auto finite = [](double c) {
+    if (!std::isfinite(c)) throw frame::RuntimeError(frame::ErrOverflow);
+    return c;
+  };
   IndoorRecord working;
   AttenuationInputs inputs;
   const int count = Air().ChemicalCount;
   for (int term = 1; term <= n; ++term) {
-    if (!Trapped([&] { BuildIndoorWorkingRecord(chemical, term, working); })) return;
+    BuildIndoorWorkingRecord(chemical, term, working);
     if (sourceType != 2) {
-      if (!Trapped([&] {
-            ComputeSingleSourceTerms(chemical, working, inputs);
-            const double c = ComputeIndoorConcentration(inputs);
-            if (monteCarlo) {
-              Indoor().IndoorTermResults(term, chemical) = c;
-              Record(chemical).BuildingConcentration = "Monte Carlo";
-            } else {
-              Record(chemical).BuildingConcentration = DoubleText(c);
-            }
-          }))
-        return;
+      ComputeSingleSourceTerms(chemical, working, inputs);
+      const double c = finite(ComputeIndoorConcentration(inputs));
+      if (monteCarlo) {
+        Indoor().IndoorTermResults(term, chemical) = c;
+        Record(chemical).BuildingConcentration = "Monte Carlo";
+      } else {
+        Record(chemical).BuildingConcentration = DoubleText(c);
+      }
     } else {
-      if (!Trapped([&] {
-            ComputeMixtureSourceConcentrations(working);
-            ComputeBuildingVentilation(working);
-            ComputeSoilGasFlowRate(working);
-          }))
-        return;
+      ComputeMixtureSourceConcentrations(working);
+      ComputeBuildingVentilation(working);
+      ComputeSoilGasFlowRate(working);
       for (int k = 1; k <= count; ++k) {
-        if (!Trapped([&] {
-              PrepareMixtureMemberAttenuation(k, working, inputs);
-              const double c = ComputeIndoorConcentration(inputs);
-              IndoorRecord& mixture = Record(chemical);
-              SizeMixtureArrays(count, mixture);
-              if (monteCarlo) {
-                Indoor().IndoorTermResults(term, k) = c;
-                mixture.MixtureBuildingConcentrations[static_cast<size_t>(k)] = "Monte Carlo";
-              } else {
-                mixture.MixtureBuildingConcentrations[static_cast<size_t>(k)] = DoubleText(c);
-              }
-            }))
-          return;
+        PrepareMixtureMemberAttenuation(k, working, inputs);
+        const double c = finite(ComputeIndoorConcentration(inputs));
+        IndoorRecord& mixture = Record(chemical);
+        SizeMixtureArrays(count, mixture);
+        if (monteCarlo) {
+          Indoor().IndoorTermResults(term, k) = c;
+          mixture.MixtureBuildingConcentrations[static_cast<size_t>(k)] = "Monte Carlo";
+        } else {
+          mixture.MixtureBuildingConcentrations[static_cast<size_t>(k)] = DoubleText(c);
+        }
       }
     }
     if (Indoor().Progress) Indoor().Progress(n, term);
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
-      return;
+      return false;
     }
   }
-  if (monteCarlo) Trapped([&] { Record(chemical).BuildingConcentration = "Monte Carlo"; });
-  frame::SetMousePointer(frame::MousePointer::Default);
+  if (monteCarlo) Record(chemical).BuildingConcentration = "Monte Carlo";
+  return true;
 }
 
 }  // namespace air::indoor

@@ -164,7 +164,9 @@ void PrepareMixtureMemberAttenuation(int member, IndoorRecord& w, AttenuationInp
 bool HasIndoorMonteCarloInput(int chemical);
 bool HasSoilLayerMonteCarloInput(int chemical);
 bool HasWallLayerMonteCarloInput(int chemical);
-void ComputeIndoor(int chemical);
+// True when every term ran; false when Stop ended the run. An error ends the run (thrown to the
+// caller).
+bool ComputeIndoor(int chemical);
 
 // The indoor body of the ".ind" data file, after the common part; and its registration.
 void WriteIndoorSection(frame::TextFileWriter& file);

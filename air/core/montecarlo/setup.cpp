@@ -274,6 +274,10 @@ frame::MonteCarloWindowSetup SetupMonteCarloForm(const std::string& modelKey, in
   LoadMonteCarloStore(modelKey);
   const AirModelName* model = FindModelByKey(modelKey);
   frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
+  // The term count an emission model's Monte Carlo result imposes on box and Gaussian chemicals
+  // (GetEmissionMonteCarloTerms) is handed to the window here; other models impose none.
+  const bool fed = model && (model->model == Model::Box || model->model == Model::Gaussian);
+  w.PresetTermCount = fed ? Air().PresetTermCount : -1;
   // The window re-creates the rows of every chemical the working set has.
   w.LastChemicalSlot = model && model->model == Model::LandGem ? 1 : std::max(1, Air().ChemicalCount);
 

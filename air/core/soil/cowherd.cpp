@@ -73,7 +73,8 @@ CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status) {
   }
   const MonteCarloStore& store = Store();
   const int k = store.Iterations;
-  Cowherd().Results.Prepare(k, Air().ChemicalCount);
+  if (Cowherd().Results.Prepare(k, Air().ChemicalCount))
+    ClearLostMonteCarloResults(n, [](int c) { return std::vector<std::string*>{&CowherdOf(c).EmissionText}; });
   for (int t = 1; t <= k - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;

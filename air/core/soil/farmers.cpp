@@ -127,7 +127,8 @@ CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status) {
   }
   const MonteCarloStore& store = Store();
   const int k = store.Iterations;
-  Farmers().Results.Prepare(k, Air().ChemicalCount);
+  if (Farmers().Results.Prepare(k, Air().ChemicalCount))
+    ClearLostMonteCarloResults(n, [](int c) { return std::vector<std::string*>{&FarmersOf(c).EmissionText}; });
   for (int t = 1; t <= k - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;

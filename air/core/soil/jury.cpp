@@ -195,7 +195,13 @@ namespace {
 CalcOutcome RunJuryTerms(int n, JuryRecord& r, const StatusHook& status) {
   const MonteCarloStore& store = Store();
   const int iterations = store.Iterations;
-  for (TermResults& kind : Jury().Results) kind.Prepare(iterations, Air().ChemicalCount);
+  bool lost = false;
+  for (TermResults& kind : Jury().Results) lost = kind.Prepare(iterations, Air().ChemicalCount) || lost;
+  if (lost)
+    ClearLostMonteCarloResults(n, [](int c) {
+      JuryRecord& j = JuryOf(c);
+      return std::vector<std::string*>{&j.SoilConcentrationText, &j.CumulativeFluxText, &j.EmissionRateText};
+    });
   SoilEmissionInputs& in = Inputs();
   for (int t = 1; t <= iterations - 1; ++t) {
     if (frame::App().StopRequested) {

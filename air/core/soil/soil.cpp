@@ -14,6 +14,7 @@
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
+#include "platform/msgbox.h"
 
 namespace air::soil {
 
@@ -43,16 +44,38 @@ SoilEmissionInputs& Inputs() {
   return inputs;
 }
 
-void TermResults::Prepare(int k, int chemicalCount) {
+bool TermResults::Prepare(int k, int chemicalCount) {
   const size_t rows = static_cast<size_t>(chemicalCount < 0 ? 1 : chemicalCount + 1);
   const size_t slots = static_cast<size_t>(k < 0 ? 0 : k);
   if (Exists && TermSlots == k) {
     Values.resize(rows, std::vector<double>(slots, 0.0));
-    return;
+    return false;
   }
+  const bool lost = Exists;
   Exists = true;
   TermSlots = k;
   Values.assign(rows, std::vector<double>(slots, 0.0));
+  return lost;
+}
+
+void ClearLostMonteCarloResults(int n, const std::function<std::vector<std::string*>(int c)>& texts) {
+  std::string names;
+  const AirProgramState& s = Air();
+  for (int c = 1; c <= s.ChemicalCount; ++c) {
+    if (c == n) continue;
+    const std::vector<std::string*> t = texts(c);
+    bool sampled = false;
+    for (const std::string* text : t) sampled = sampled || text->find('M') != std::string::npos;
+    if (!sampled) continue;
+    for (std::string* text : t) text->clear();
+    if (static_cast<size_t>(c) <= s.SelectedChemicals.size())
+      names += std::string(frame::CR) + "  " + s.SelectedChemicals[static_cast<size_t>(c) - 1].ChemicalName;
+  }
+  if (names.empty()) return;
+  platform::MsgBox("The Monte Carlo results of" + names + std::string(frame::CR) +
+                       "were made with another number of terms and have been cleared." + frame::CR + frame::CR +
+                       "Please calculate them again.",
+                   platform::vbInformation, "Monte Carlo Results");
 }
 
 double& TermResults::At(int chemical, int term) {

@@ -48,10 +48,16 @@ struct TermResults {
   bool Exists = false;
   int TermSlots = 0;
   std::vector<std::vector<double>> Values;
-  // Kept (resized to the chemical count) when the slot count is k, else recreated empty with k slots.
-  void Prepare(int k, int chemicalCount);
+  // Kept (resized to the chemical count) when the slot count is k, else recreated empty with k
+  // slots; true when results of another slot count were lost so.
+  bool Prepare(int k, int chemicalCount);
   double& At(int chemical, int term);
 };
+
+// After chemical n's run lost the term results of another count: every other chemical whose
+// result texts read "Monte Carlo" returns to not calculated (its texts emptied), and one message
+// names them. texts(c) are chemical c's result texts.
+void ClearLostMonteCarloResults(int n, const std::function<std::vector<std::string*>(int c)>& texts);
 
 // Whole text a number (blanks aside), else run-time error 13.
 double StrictNumber(const std::string& text);

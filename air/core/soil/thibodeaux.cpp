@@ -91,7 +91,13 @@ CalcOutcome CalculateThibodeaux(int n, bool monteCarlo, const StatusHook& status
   }
   const MonteCarloStore& store = Store();
   const int iterations = store.Iterations;
-  for (TermResults& kind : Thibodeaux().Results) kind.Prepare(iterations, Air().ChemicalCount);
+  bool lost = false;
+  for (TermResults& kind : Thibodeaux().Results) lost = kind.Prepare(iterations, Air().ChemicalCount) || lost;
+  if (lost)
+    ClearLostMonteCarloResults(n, [](int c) {
+      ThibodeauxRecord& r = ThibodeauxOf(c);
+      return std::vector<std::string*>{&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult};
+    });
   for (int t = 1; t <= iterations - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;

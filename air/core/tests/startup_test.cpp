@@ -14,29 +14,28 @@ class AirStartup : public AirTest {};
 TEST_F(AirStartup, EmptySuiteWarnsInOrderAndGoesOn) {
   for (int i = 0; i < 6; ++i) messages.Answer(platform::vbOK);
   const std::string picture = StartupChecks(program.string());
-  const std::string S = frame::UCase(suite.string()), C = frame::UCase(config.string());
-  const std::string P = frame::UCase(program.string());
+  const std::string S = suite.string();  // paths in their own case
   struct Expected {
     const char* title;
     std::string text;
   };
   const Expected expected[] = {
       {"Missing Chemical Database",
-       "Specified chemical database " + S + "/CHEMICAL/CHEMICAL.MDB was not found.\r\rPlease give select an "
+       "Specified chemical database " + S + "/chemical/chemical.mdb was not found.\r\rPlease give select an "
        "appropriate chemical database. Such a selection can be made by using the Configuration menu in the initial "
        "window of Orvane software."},
-      {"Missing Text Editor", "Specified text editor " + C + "/NOTEPAD  was not found."},
-      {"Missing Paths", "Selected temporary directory " + S + "/CHARVO  was not found.\r\rPlease select an apropriate "
+      {"Missing Text Editor", "Specified text editor   was not found."},  // no editor on the machine
+      {"Missing Paths", "Selected temporary directory " + S + "/charvo  was not found.\r\rPlease select an apropriate "
                         "temporary directory. This directory is used to used for writing files before displaying "
                         "graphs. Such a selection can be made by using the Configuration menu in the initial window "
                         "of Orvane software."},
-      {"Missing Paths", "Selected temporary directory " + S + "/CHARVO  was not found.\r\rPlease select an apropriate "
+      {"Missing Paths", "Selected temporary directory " + S + "/charvo  was not found.\r\rPlease select an apropriate "
                         "temporary directory. Such a selection can be made by using the Configuration menu in the "
                         "initial window of Orvane software."},
       {"Missing Program Files", "Unable to find charvo utility: " + S +
-                                    "/CHARVO/CHARVO.\r\rFor viewing graphs, CHARVO.EXE must be at the above location."},
+                                    "/charvo/charvo.\r\rFor viewing graphs, CHARVO.EXE must be at the above location."},
       {"Missing Program Files", "Unable to locate air/soil model help file " + S +
-                                    "/ORVANEHELP.HLP.\r\rFor viewing online help, AIR.HLP must be in the above "
+                                    "/orvanehelp.hlp.\r\rFor viewing online help, AIR.HLP must be in the above "
                                     "directory."},
   };
   ASSERT_EQ(messages.Boxes().size(), 6u);
@@ -60,8 +59,8 @@ TEST_F(AirStartup, JuryModeHelpMessageAndPictureAndAnEmptyTemporaryFolder) {
   const std::string picture = StartupChecks(program.string());
   ASSERT_EQ(messages.Boxes().size(), 4u);  // database, editor, graphing program, help file
   EXPECT_EQ(messages.Boxes()[3].prompt,
-            "Unable to locate unsaturated ground water help file " + frame::UCase(suite.string()) +
-                "/ORVANEHELP.HLP.\r\rFor viewing online help, AIRMODEL.HLP must be in the above directory.");
+            "Unable to locate unsaturated ground water help file " + suite.string() +
+                "/orvanehelp.hlp.\r\rFor viewing online help, AIRMODEL.HLP must be in the above directory.");
   EXPECT_EQ(frame::App().TemporaryDataPath, data.string());
   EXPECT_EQ(picture, suite.string() + "/phrea/brelin_gw.bmp");
 }

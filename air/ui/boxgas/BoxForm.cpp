@@ -404,33 +404,33 @@ ComputationStatus::Controls BoxForm::StatusControls() const {
   return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {EmissionFrame, Data_Frame, Output_Frame}, menus};
 }
 
-void BoxForm::CalculateBox() {
+RunEnd BoxForm::CalculateBox() {
   if (!ValidateBoxInputs()) {
     frame::SetMousePointer(frame::MousePointer::Default);
-    return;
+    return RunEnd::Refused;
   }
   status_.Begin(StatusControls());
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   frame::ErrorRecord error;
+  bool complete = false;
   try {
     const int t = CurrentChemical();
     StoreBoxChemical(t);
-    core::RunBoxChemical(t, BoxModelDoMC(t), [this](int total, int current) { frame::DrawProgress(this, total, current); });
+    complete = core::RunBoxChemical(t, BoxModelDoMC(t), [this](int total, int current) { frame::DrawProgress(this, total, current); });
     results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(core::BoxRecordOf(t).Concentration)));
   } catch (...) {
     error = frame::CurrentError();
   }
   status_.End(StatusControls());
-  if (error.Number != 0) frame::ReportError(error);
+  ReportRunError(error);
+  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
 void BoxForm::StopClick() { frame::AskStopCalculation(); }
 
 void BoxForm::CalculateClick() {
-  CalculateBox();
-  if (Air().CurrentModelState == 1) Air().CurrentModelState = 2;
+  FinishCalculation(CalculateBox(), {mnuFile(3), mnuFile(4)});
   RefreshBoxMenus();
-  SetSaveEnabled(true);
 }
 
 // ---- results
@@ -480,7 +480,8 @@ void BoxForm::MenuMonteClick(int index) {
     platform::MsgBox(first + frame::CR + frame::CR + second, platform::vbExclamation, title);
   };
   if (index == 10) {
-    if (ValidateBoxInputs()) {
+    const bool valid = ValidateBoxInputs();
+    if (valid) {
       frame::GuardedStep([&] {
         frame::SetMousePointer(frame::MousePointer::Hourglass);
         std::vector<EmissionSource> sources;
@@ -500,7 +501,7 @@ void BoxForm::MenuMonteClick(int index) {
       frame::SetMousePointer(frame::MousePointer::Default);
     }
     UpdateBoxMode();
-    FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
+    FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); }, !valid);
     RefreshBoxMenus();
     return;
   }

@@ -72,7 +72,7 @@ class BoxForm : public QDialog, public MonteCarloAirWindow {
   void MarkInputsChanged();
   void RefreshBoxMenus();
   bool BoxModelDoMC(int n) const;
-  void CalculateBox();
+  RunEnd CalculateBox();
   void ShowBoxGraph(int n);
   void ViewBoxResults(int n);
   void PrintBoxReport();

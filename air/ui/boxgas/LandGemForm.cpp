@@ -296,7 +296,11 @@ bool LandGemForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool LandGemForm::KnownCase() const { return optAcceptance[0]->isChecked(); }
 
-int LandGemForm::YearRows() const { return core::AcceptanceYearCount(Leading(Text(Text3[10])), Leading(Text(Text3[11]))); }
+// No rows while the years cannot give a count (the year check says why).
+int LandGemForm::YearRows() const {
+  const double opened = Leading(Text(Text3[10])), current = Leading(Text(Text3[11]));
+  return core::AcceptanceYearsFit(opened, current) ? core::AcceptanceYearCount(opened, current) : 0;
+}
 
 std::string LandGemForm::Cell(int row) const {
   if (row < AcceptanceRateStore.RowLow() || row > AcceptanceRateStore.RowHigh() || AcceptanceRateStore.ColHigh() < 3)
@@ -314,7 +318,7 @@ void LandGemForm::Activate() {
   }
   UpdateMonteCarloMode();
   frame::SetMousePointer(frame::MousePointer::Default);
-  frame::MonteCarlo().PresetTermCount = -1;
+  Air().PresetTermCount = -1;
 }
 
 void LandGemForm::RefreshLandGemDisplay() {
@@ -505,33 +509,34 @@ ComputationStatus::Controls LandGemForm::StatusControls() const {
   return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {LandGemElastic, Output_Frame}, menus};
 }
 
-void LandGemForm::RunLandGemCalculation() {
+RunEnd LandGemForm::RunLandGemCalculation() {
   if (!ValidateLandGemInputs()) {
     frame::SetMousePointer(frame::MousePointer::Default);
-    return;
+    return RunEnd::Refused;
   }
   status_.Begin(StatusControls());
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   frame::ErrorRecord error;
+  bool complete = false;
   try {
     StoreLandGemInputs();
-    core::ComputeLandGemResults([this](int total, int current) { frame::DrawProgress(this, total, current); });
+    complete = core::ComputeLandGemResults([this](int total, int current) { frame::DrawProgress(this, total, current); });
   } catch (...) {
     error = frame::CurrentError();
   }
   const std::string& emission = core::LandGem().LandGemData.EmissionText;
   results_Label->setText(QString::fromStdString(frame::Contains(emission, "M") ? emission : frame::FormatByMagnitude(emission)));
   status_.End(StatusControls());
-  if (error.Number != 0) frame::ReportError(error);
+  ReportRunError(error);
+  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
 void LandGemForm::CalculateClick() {
   if (KnownCase()) AcceptanceRateGridRefresh();
-  RunLandGemCalculation();
+  const RunEnd end = RunLandGemCalculation();
   RefreshResultsMenu();
-  if (Air().CurrentModelState == 1) Air().CurrentModelState = 2;
-  SetResultsItemsEnabled(results_Label->text().contains(QStringLiteral("M")));
-  SetSaveEnabled(true);
+  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
+  SetResultsItemsEnabled(end == RunEnd::Complete && results_Label->text().contains(QStringLiteral("M")));
 }
 
 void LandGemForm::StopClick() { frame::AskStopCalculation(); }
@@ -588,7 +593,8 @@ void LandGemForm::MnuMonteClick(int index) {
   if (index != 10) return;
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   if (KnownCase()) AcceptanceRateGridRefresh();
-  if (ValidateLandGemInputs()) {
+  const bool valid = ValidateLandGemInputs();
+  if (valid) {
     frame::GuardedStep([&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
@@ -600,7 +606,7 @@ void LandGemForm::MnuMonteClick(int index) {
       UpdateMonteCarloMode();
     });
   }
-  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); }, !valid);
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 

@@ -76,7 +76,7 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
   void RefreshResultsMenu();
   void MarkInputsChanged();
   void StripMonteCarloMarkers();
-  void RunLandGemCalculation();
+  RunEnd RunLandGemCalculation();
   void PrintLandGemReport();
 
   // Commands.

@@ -69,9 +69,7 @@ VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Volatilization from Water"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  // F1 makes the suite folder current; the help itself is the menu's.
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
-                        [] { platform::ChangeFolder(frame::App().SuiteFolder); }});
+  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); }, [this] { MenuHelpClick(); }});
   resize(640, 450);
   CenterForm(this);
   SetControlColors(this);
@@ -83,7 +81,7 @@ VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
     SetSaveEnabled(false);
     s.LoadingData = true;
   }
-  frame::MonteCarlo().PresetTermCount = -1;
+  Air().PresetTermCount = -1;
   menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
 }
 
@@ -342,30 +340,31 @@ void VolatilForm::LeaveCalculationMode() {
   menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
 }
 
-void VolatilForm::RunVolatilCalculation() {
+RunEnd VolatilForm::RunVolatilCalculation() {
   const int n = CurrentChemical();
   if (!ValidateVolatilInputs()) {
     LeaveCalculationMode();
-    return;
+    return RunEnd::Refused;
   }
   frame::ErrorRecord error;
+  bool complete = false;
   try {
     EnterCalculationMode();
     StoreVolatilInputs(n);
     frame::SetMousePointer(frame::MousePointer::Hourglass);
-    core::ComputeVolatilization(n, [this](int total, int current) { frame::DrawProgress(this, total, current); });
+    complete = core::ComputeVolatilization(n, [this](int total, int current) { frame::DrawProgress(this, total, current); });
   } catch (...) {
     error = frame::CurrentError();
   }
   LeaveCalculationMode();
-  if (error.Number != 0) frame::ReportError(error);
+  ReportRunError(error);
+  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
 void VolatilForm::CalculateClick() {
-  RunVolatilCalculation();
-  AirProgramState& s = Air();
-  if (s.CurrentModelState == 1) s.CurrentModelState = 2;
-  SetSaveEnabled(true);
+  const RunEnd end = RunVolatilCalculation();
+  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
+  if (end != RunEnd::Complete) return;
   const int n = CurrentChemical();
   frame::MonteCarlo().MonteCarloChemicalSlot = n;
   const core::VolatilRecord& r = core::VolatilRecordOf(n);
@@ -419,7 +418,8 @@ void VolatilForm::MenuMonteClick(int index) {
   if (index != 10) return;
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   const int n = CurrentChemical();
-  if (ValidateVolatilInputs()) {
+  const bool valid = ValidateVolatilInputs();
+  if (valid) {
     frame::GuardedStep([&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
@@ -431,7 +431,7 @@ void VolatilForm::MenuMonteClick(int index) {
     });
   }
   UpdateMonteCarloMode();
-  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); });
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkInputsChanged(); }, !valid);
 }
 
 void VolatilForm::MenuSelectClick(int index) {

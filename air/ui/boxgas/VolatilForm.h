@@ -56,7 +56,7 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   void Activate();
   int CurrentChemical() const;
   void MarkInputsChanged();
-  void RunVolatilCalculation();
+  RunEnd RunVolatilCalculation();
   void EnterCalculationMode();
   void LeaveCalculationMode();
   ComputationStatus::Controls StatusControls() const;

@@ -113,7 +113,9 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   void DisplayGaussianRecord(int n);
   void StoreGaussianRecord(int n);
   bool ValidateGaussianInputs();
-  void CalculateGaussianModel();
+  RunEnd CalculateGaussianModel();
+  // True when chemical n has the results of a complete run; else says it has not been calculated.
+  bool ResultsExist(int n);
   void ShowComputationStatus();
   void HideComputationStatus();
   bool Running() const { return status_.Running(); }

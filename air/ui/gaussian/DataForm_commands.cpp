@@ -111,36 +111,35 @@ void DataForm::HideComputationStatus() {
   status_.End(StatusControls());
 }
 
-void DataForm::CalculateGaussianModel() {
+RunEnd DataForm::CalculateGaussianModel() {
+  const int n = CurrentChemical();
+  if (n < 1 || !ValidateGaussianInputs()) return RunEnd::Refused;
   frame::ErrorRecord error;
+  bool complete = false;
   try {
-    const int n = CurrentChemical();
-    if (n >= 1 && ValidateGaussianInputs()) {
-      ShowComputationStatus();
-      StoreGaussianRecord(n);
-      frame::SetMousePointer(frame::MousePointer::Hourglass);
-      g::ComputeGaussian(n, [this](std::int32_t total, std::int32_t current) {
-        frame::DrawProgress(this, total, current);
-        // The Stop question answers through the frame's request.
-        if (frame::App().StopRequested) g::Gaussian().StopRequested = true;
-      });
-    }
+    ShowComputationStatus();
+    StoreGaussianRecord(n);
+    frame::SetMousePointer(frame::MousePointer::Hourglass);
+    complete = g::ComputeGaussian(n, [this](std::int32_t total, std::int32_t current) {
+      frame::DrawProgress(this, total, current);
+      // The Stop question answers through the frame's request.
+      if (frame::App().StopRequested) g::Gaussian().StopRequested = true;
+    });
   } catch (...) {
     error = frame::CurrentError();
   }
   HideComputationStatus();
-  if (error.Number != 0) frame::ReportError(error);
+  ReportRunError(error);
+  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
 void DataForm::CalculateClick() {
   if (status_.Running()) return;
-  CalculateGaussianModel();
-  AirProgramState& s = Air();
-  if (s.CurrentModelState == 1) s.CurrentModelState = 2;
-  SetSaveEnabled(true);
+  const RunEnd end = CalculateGaussianModel();
+  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
   const int n = CurrentChemical();
-  if (n < 1) return;
-  s.CurrentChemicalNumber = n;
+  if (n < 1 || end != RunEnd::Complete) return;
+  Air().CurrentChemicalNumber = n;
   g::GaussianForm f = ReadForm();
   frame::GuardedStep([&] { g::DisplayCalculatedResults(n, f); });
   lblHt->setText(QString::fromStdString(f.HeightLabel));
@@ -169,7 +168,7 @@ void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
         written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file);
         file.Commit();
       },
-      {}, {}, frame::SilentResume::Leave);
+      {}, {}, frame::SilentResume::Report);
   if (!monteCarlo) HelpPanel->setText(QString::fromUtf8(kDesignHelp));
   frame::SetMousePointer(frame::MousePointer::Default);
   if (!done || !written) return;
@@ -189,12 +188,21 @@ void DataForm::MenuResultsClick(int index) {
                      platform::vbCritical, "Error Information");
     return;
   }
+  const int n = CurrentChemical();
+  if (n < 1 || !ResultsExist(n)) return;
   if (GaussianInputsUseMonteCarlo()) {
     MenuMonteClick(index == 10 ? 20 : 30);
     return;
   }
-  const int n = CurrentChemical();
-  if (n >= 1) ShowResultsFile(n, index == 10, false);
+  ShowResultsFile(n, index == 10, false);
+}
+
+bool DataForm::ResultsExist(int n) {
+  if (g::HasCompleteResults(n)) return true;
+  platform::MsgBox(frame::Trim(S(mainPanel->title())) + " has not been calculated." + frame::CR + frame::CR +
+                       "Please select Calculation first.",
+                   platform::vbCritical, "Error Information");
+  return false;
 }
 
 // ---- Monte Carlo
@@ -203,13 +211,14 @@ void DataForm::MenuMonteClick(int index) {
   const int n = CurrentChemical();
   if (n < 1) return;
   if (index == 20 || index == 30) {
-    ShowResultsFile(n, index == 20, true);
+    if (ResultsExist(n)) ShowResultsFile(n, index == 20, true);
     return;
   }
   if (index != 10 || status_.Running()) return;
   AirProgramState& s = Air();
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
-  if (ValidateGaussianInputs()) {
+  const bool valid = ValidateGaussianInputs();
+  if (valid) {
     frame::GuardedStep([&] {
       std::vector<EmissionSource> sources;
       for (int c = 1; c <= s.ChemicalCount; ++c) sources.push_back(g::RecordOf(c).Source);
@@ -227,7 +236,7 @@ void DataForm::MenuMonteClick(int index) {
     frame::SetMousePointer(frame::MousePointer::Default);
   }
   RefreshMonteCarloMode();
-  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkGaussianInputsChanged(); });
+  FinishGenerate(mc.MonteCarloModeText, MonteCarloElastic, [this] { MarkGaussianInputsChanged(); }, !valid);
 }
 
 // ---- file

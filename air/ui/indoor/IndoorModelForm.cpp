@@ -520,7 +520,6 @@ void IndoorModelForm::Load() {
                             {grdChemicals_, "MonteCarloStyleForChemical"}})
     grid->AddStyle(name).foreColor = QColor(255, 0, 0);
   s.PresetTermCount = -1;
-  frame::MonteCarlo().PresetTermCount = -1;
   indoor::Indoor().Progress = [this](int total, int current) { frame::DrawProgress(this, total, current); };
 }
 

@@ -94,7 +94,7 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
 
   // Validation and calculation.
   bool ValidateIndoorInputs();
-  bool CalculateIndoorModel();
+  RunEnd CalculateIndoorModel();
   void BeginComputingStatus();
   void EndComputingStatus();
   void StopClick();

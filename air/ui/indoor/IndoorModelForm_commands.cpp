@@ -66,31 +66,27 @@ bool IndoorModelForm::ValidateIndoorInputs() {
   return v.ok;
 }
 
-bool IndoorModelForm::CalculateIndoorModel() {
+RunEnd IndoorModelForm::CalculateIndoorModel() {
   const int n = CurrentChemical();
-  bool result = false;
-  // A failing step switches the computing status off before it is reported.
-  auto step = [this](auto&& body) {
-    try {
-      body();
-      return true;
-    } catch (...) {
-      const frame::ErrorRecord error = frame::CurrentError();
-      EndComputingStatus();
-      return frame::ReportError(error) == frame::kResume && !frame::IsSilentResume(error.Number);
-    }
-  };
-  if (ValidateIndoorInputs()) {
-    BeginComputingStatus();
-    if (step([&] { StoreIndoorData(n); })) {
-      Pointer(frame::MousePointer::Hourglass);
-      indoor::ComputeIndoor(n);
-      Pointer(frame::MousePointer::Default);
-      result = true;
-    }
+  if (!ValidateIndoorInputs()) {
+    EndComputingStatus();
+    return RunEnd::Refused;
   }
+  BeginComputingStatus();
+  frame::ErrorRecord error;
+  bool complete = false;
+  try {
+    StoreIndoorData(n);
+    Pointer(frame::MousePointer::Hourglass);
+    complete = indoor::ComputeIndoor(n);
+  } catch (...) {
+    error = frame::CurrentError();
+  }
+  Pointer(frame::MousePointer::Default);
+  // The computing status goes off before the error is reported.
   EndComputingStatus();
-  return result;
+  ReportRunError(error);
+  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
 ComputationStatus::Controls IndoorModelForm::StatusControls() const {
@@ -122,10 +118,9 @@ void IndoorModelForm::CommitGrids() {
 
 void IndoorModelForm::CalculateClick() {
   CommitGrids();
-  AirProgramState& s = Air();
-  if (CalculateIndoorModel()) {
-    if (s.CurrentModelState == 1) s.CurrentModelState = 2;
-    SetItemsEnabled({mnuFile(20), mnuFile(30)}, true);
+  const RunEnd end = CalculateIndoorModel();
+  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
+  if (end == RunEnd::Complete) {
     menuResults(10)->setEnabled(MonteCarloMode());
     if (OptContamination(2)->isChecked()) {
       indoorTab_->setCurrentIndex(3);

@@ -139,7 +139,7 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void SetUseSameSoilData(bool checked);
   bool UseSameSoilData() const;
   void SyncUseSameFromModel();
-  void RunCalculation(int n);
+  RunEnd RunCalculation(int n);
   void MonteCarloGraph();
   void MonteCarloView();
   bool HasMonteCarloResults();

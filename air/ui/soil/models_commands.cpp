@@ -173,29 +173,30 @@ ComputationStatus::Controls models::StatusControls() const {
 }
 
 void models::CalculateEmissions() {
-  AirProgramState& s = Air();
   Hourglass();
   frame::ErrorRecord error;
+  RunEnd end = RunEnd::Refused;
   try {
     SelectCurrentChemicalRow();
     if (ValidateEmissionInputs()) {
+      end = RunEnd::Ended;
       status_.Begin(StatusControls());
       Hourglass();
       const int n = gridRow_;
       StoreEmissionInputs(n);
-      RunCalculation(n);
+      end = RunCalculation(n);
     }
   } catch (...) {
     error = frame::CurrentError();
   }
   status_.End(StatusControls());
-  if (error.Number != 0) frame::ReportError(error);
+  ReportRunError(error);
+  if (error.Number != 0 && end == RunEnd::Complete) end = RunEnd::Ended;
   EnableResultsMenu();
-  if (s.CurrentModelState == 1) s.CurrentModelState = 2;
-  SetSaveEnabled(true);
+  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
 }
 
-void models::RunCalculation(int n) {
+RunEnd models::RunCalculation(int n) {
   const std::string& key = Air().CurrentEmissionModel;
   const soil::StatusHook status = [this](int total, int done) { UpdateStatus(total, done); };
   bool monteCarlo = false;
@@ -212,12 +213,14 @@ void models::RunCalculation(int n) {
   if (outcome == soil::CalcOutcome::InvalidParameters)
     platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
                      "Invalid Parameters");
-  ShowResultCells(n);
+  // Another chemical may have lost its Monte Carlo results to this run's term count.
+  for (int c = 1; c <= Air().ChemicalCount; ++c) ShowResultCells(c);
   if (key == "Jury" && Air().JuryGroundwaterMode) {
     const bool monteRun = soil::JuryOf(n).SoilConcentrationText.find('M') != std::string::npos;
     menuResults(10)->setVisible(!monteRun);
     menuResults(14)->setVisible(monteRun);
   }
+  return outcome == soil::CalcOutcome::Done ? RunEnd::Complete : RunEnd::Ended;
 }
 
 void models::StopClick() { frame::AskStopCalculation(); }

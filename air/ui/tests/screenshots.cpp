@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     menu->hide();
   }
 
-  // The shipped (empty) database, then a layout check with placeholder rows and two picked.
+  // The shipped database, then a layout check with placeholder rows and two picked.
   {
     air::ui::chemicalfrm window;
     window.show();

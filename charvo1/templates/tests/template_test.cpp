@@ -153,7 +153,7 @@ TEST_F(TemplateFileTest, OpenTemplateRefusesATruncatedFileAndChangesNothing) {
   info.OpenTemplate(target);
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Improper File Name");
-  EXPECT_NE(messages.Last().prompt.find("CUT.LIN is not in one of the recognized formats"), std::string::npos);
+  EXPECT_NE(messages.Last().prompt.find("cut.lin is not in one of the recognized formats"), std::string::npos);
   EXPECT_EQ(target.Texts.Title, "Mine");
   EXPECT_EQ(target.TitleFont.Size, before.Size);
   EXPECT_TRUE(target.TemplateFilePath.empty());

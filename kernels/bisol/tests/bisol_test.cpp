@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "../../testsupport/kernel_test_support.h"
@@ -140,6 +141,36 @@ TEST_F(Bisol, QuadratureSolutionsAgreeWithTheirTimeIntegrals) {
     EXPECT_NEAR(il(k.t, k.x, k.y) / stripIntegral(k.t, k.x, k.y), 1.0, 1e-6);
     EXPECT_NEAR(ig(k.t, k.x, k.y) / gaussianIntegral(k.t, k.x, k.y), 1.0, 1e-6);
     EXPECT_NEAR(ic(k.t, k.x, k.y - p.SourceY) / pointIntegral(k.t, k.x, k.y - p.SourceY), 1.0, 1e-6);
+  }
+}
+
+// Close to the well the integrand in τ peaks at τ ≈ ρ = x²/4Dx + y²/4Dy; the value holds to the
+// integral down to a thousandth of the dispersivity Dx/v from the source, and far downstream, where
+// exp(xv/2Dx) alone would overflow.
+TEST_F(Bisol, PointSourceNearTheWellAndFarDownstreamAgreesWithItsTimeIntegral) {
+  const double dispersivity = p.DispersionX / p.Velocity;
+  const struct {
+    double t, x, y;
+  } cases[] = {{50, 2, 0},       {50, 1, 0},       {50, 0.1, 0},     {50, 0.01, 0.01},
+               {50, 0, 0.005},   {50, -0.005, 0},  {500, 1e-3 * dispersivity, 0},
+               {5, 0.01, -0.02}, {0.01, 0.05, 0},  {5000, 300, 10},  {1e5, 8000, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "t=" << k.t << " x=" << k.x << " y=" << k.y);
+    const double reference = pointIntegral(k.t, k.x, k.y);
+    ASSERT_GT(reference, 0.0);
+    EXPECT_NEAR(ic(k.t, k.x, k.y) / reference, 1.0, 1e-9);
+  }
+}
+
+// To infinite time: ∫₀^∞ exp(−ρ/τ − hτ)/τ dτ = 2K₀(2√(ρh)).
+TEST_F(Bisol, PointSourceTendsToTheSteadySolution) {
+  const double dx = p.DispersionX, dy = p.DispersionY, v = p.Velocity;
+  const double h = v * v / (4.0 * dx) + lambda();
+  for (const auto& [x, y] : {std::pair{-4.0, 2.0}, {0.01, 0.0}, {0.0, 1e-3}, {3.0, -1.0}, {25.0, 4.0}, {400.0, 0.0}}) {
+    const double rho = x * x / (4.0 * dx) + y * y / (4.0 * dy);
+    const double steady = p.InjectionRate / (4.0 * kPi * std::sqrt(dx * dy)) * std::exp(x * v / (2.0 * dx)) * 2.0 *
+                          std::cyl_bessel_k(0.0, 2.0 * std::sqrt(rho * h));
+    EXPECT_NEAR(ic(1e8, x, y) / steady, 1.0, 1e-10) << x << " " << y;
   }
 }
 

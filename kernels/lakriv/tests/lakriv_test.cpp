@@ -229,19 +229,28 @@ TEST(LakrivRiver, HighPecletTailKeepsItsWeight) {
 }
 
 TEST(LakrivFarField, EstuarySolvesItsSteadyEquation) {
+  // x from the upstream boundary (C = 0), outfall at L = 10000 m with the load Co·Qo.
   EstuaryParams p{5, 0.2, 1e-6, 0.05, 50, 13000, 40, 10000};
   auto at = [p](double x) mutable {
     p.XCoordinate = x;
     return rEstuary(&p);
   };
-  EXPECT_NEAR(at(10000), 0.0, 1e-15);  // vanishes at x = L
-  const double h = 5, x = 13000;
-  const double c = at(x);
-  const double residual =
-      50 * (at(x + h) - 2 * c + at(x - h)) / (h * h) - 0.05 * (at(x + h) - at(x - h)) / (2 * h) -
-      1e-6 * c;
-  EXPECT_GT(c, 0);
-  EXPECT_LT(std::fabs(residual), 1e-8 * c);
+  EXPECT_NEAR(at(0), 0.0, 1e-15);
+  const double h = 5;
+  for (double x : {3000.0, 9000.0, 13000.0, 40000.0}) {
+    const double c = at(x);
+    const double residual =
+        50 * (at(x + h) - 2 * c + at(x - h)) / (h * h) - 0.05 * (at(x + h) - at(x - h)) / (2 * h) - 1e-6 * c;
+    EXPECT_GT(c, 0) << x;
+    EXPECT_LT(std::fabs(residual), 1e-8 * c) << x;
+  }
+  // The outfall: continuous, and the dispersive flux jumps by the load, DT·(C'(L-) - C'(L+)) = Co·Qo·Vf/QR.
+  EXPECT_NEAR(at(10000 - 1e-9), at(10000), 1e-12);
+  const double s = 0.05, left = (at(10000) - at(10000 - s)) / s, right = (at(10000 + s) - at(10000)) / s;
+  EXPECT_NEAR(50 * (left - right), 5 * 0.2 * 0.05 / 40, 1e-3 * 5 * 0.2 * 0.05 / 40);
+  // Downstream it falls and stays below the outfall's mixed concentration.
+  EXPECT_LT(at(20000), at(12000));
+  EXPECT_LT(at(10000), 5 * 0.2 / 40);
 }
 
 TEST(LakrivFarField, OceanPlumeAgreesWithQuadrature) {

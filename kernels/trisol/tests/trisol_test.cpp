@@ -139,6 +139,23 @@ TEST_F(Trisol, SolutionsAgreeWithTheirTimeIntegrals) {
   }
 }
 
+// The closed form holds near the source, where its 1/r grows, down to a thousandth of the dispersivity
+// Dx/v, and far downstream, where each exponent alone would overflow.
+TEST_F(Trisol, PointSourceNearTheSourceAndFarDownstreamAgreesWithItsTimeIntegral) {
+  const double dispersivity = p.DispersionX / p.Velocity;
+  const struct {
+    double t, x, y, z;
+  } cases[] = {{50, 2, 0, 0},     {50, 0.1, 0, 0},      {50, 0.01, 0.01, 0.005}, {50, 0, 0.005, 0},
+               {50, -0.005, 0, 0}, {50, 0, 0, 0.002},   {500, 1e-3 * dispersivity, 0, 0},
+               {5, 0.01, -0.02, 0}, {0.01, 0.05, 0, 0}, {1e5, 8000, 0, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "t=" << k.t << " x=" << k.x << " y=" << k.y << " z=" << k.z);
+    const double reference = pointIntegral(k.t, k.x, k.y, k.z);
+    ASSERT_GT(reference, 0.0);
+    EXPECT_NEAR(ic(k.t, k.x, k.y, k.z) / reference, 1.0, 1e-9);
+  }
+}
+
 TEST_F(Trisol, PointSourceTendsToTheSteadySolution) {
   for (double x : {-4.0, 3.0, 25.0}) {
     EXPECT_NEAR(ic(1e7, x, 2.0, -1.0) / steadyPoint(x, 2.0, -1.0), 1.0, 1e-12);

@@ -53,10 +53,28 @@ TEST(Vadsol, ExponentialBoundaryScalesTheConstantOne) {
   }
 }
 
-TEST(Vadsol, FactorsAreTakenSeparately) {
-  // erfc(30) underflows, so its term is 0 although exp(700) is large.
-  EXPECT_EQ(Unsat1dSolutionForConstantBC(0, 700, 0, 30), 0.5);
-  EXPECT_TRUE(std::isinf(Unsat1dSolutionForConstantBC(800, 0, 0, 0)));
+// The classical solution where exp(vx/D) alone overflows and erfc((x + vt)/2√(Dt)) alone underflows:
+// Peclet numbers up to 1e4, times 1e-3..1e3 L/v, against long double exp·erfc (range to 1e±4932).
+TEST(Vadsol, ConstantBoundaryHoldsAtHighPecletNumbers) {
+  const double v = 1.0, length = 1.0;
+  for (double peclet : {10.0, 120.0, 1e3, 1e4}) {
+    const double d = v * length / peclet;
+    for (double time : {1e-3, 0.1, 0.9, 1.0, 1.2, 10.0, 1e3}) {
+      for (double position : {1e-3, 0.5, 1.0}) {
+        const double x = position * length, t = time * length / v;
+        const long double s = 2 * std::sqrt(static_cast<long double>(d) * t);
+        const long double expected =
+            0.5L * (std::erfc((x - v * t) / s) + std::exp(static_cast<long double>(v) * x / d) * std::erfc((x + v * t) / s));
+        const double c = constantBC(x, t, v, d);
+        ASSERT_TRUE(std::isfinite(c)) << peclet << " " << time << " " << position;
+        EXPECT_NEAR(c, static_cast<double>(expected), 2e-6 * static_cast<double>(expected) + 1e-300)
+            << peclet << " " << time << " " << position;
+      }
+    }
+  }
+  // A single term: exp(700)·erfc(30) is about 2.6e-89, where the two factors formed apart give 0.
+  EXPECT_NEAR(Unsat1dSolutionForConstantBC(700, 700, 30, 30), 2.6e-89, 0.05e-89);
+  EXPECT_TRUE(std::isinf(Unsat1dSolutionForConstantBC(800, 0, 0, 0)));  // exp(800)·erfc(0) overflows
 }
 
 TEST(Vadsol, ExportsExactlyItsFunctions) {

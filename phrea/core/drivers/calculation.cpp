@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/basic.h"
+#include "frame/parallel.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/driver_common.h"
@@ -74,17 +75,43 @@ DoubleArray2& ChainMonteCarloOf(DriverState& ds, int dimension) {
   return ds.ChainMonteCarloResults3D;
 }
 
-// Runs the draws of the dimension into its MonteCarloResults; false when stopped.
+// Runs the draws of the dimension into its MonteCarloResults; false when stopped. Draw 1 runs on
+// the classic path (it chooses the solution and fills the one-point grids); the further draws of a
+// two- or three-dimensional Monte Carlo run are then computed side by side from the stored samples.
 bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, const ProgressCallback& progress) {
   const int dimension = ModelDimension(state.ModelData.ModelName);
   const int iterations = monteCarlo ? drivers::StoredIterations(state, KindOfDimension(dimension, multi)) : 2;
   std::vector<double>& results = MonteCarloResultsOf(ds, dimension);
   results.assign(static_cast<size_t>(std::max(iterations, 1)), 0.0);
-  for (int d = 1; d <= iterations - 1; ++d) {
+  const int last = iterations - 1;
+  const bool sideBySide = monteCarlo && (dimension == 2 || dimension == 3) && last > 2;
+  for (int d = 1; d <= (sideBySide ? 1 : last); ++d) {
     if (drivers::Stopped(frame::App().StopRequested)) return false;
     results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, static_cast<int16_t>(d), progress);
     if (monteCarlo && progress) progress(multi, iterations, d);
   }
+  if (!sideBySide) return true;
+
+  const bool completed = frame::ParallelFor(
+      last - 1,
+      [&](int64_t index) {
+        const auto draw = static_cast<int16_t>(index + 2);
+        results[static_cast<size_t>(draw)] =
+            dimension == 2 ? Draw2D(state, ds, multi, draw) : Draw3D(state, ds, multi, draw);
+      },
+      [] { return drivers::Stopped(frame::App().StopRequested); },
+      [&](int64_t done) {
+        if (progress) progress(multi, iterations, static_cast<int32_t>(done + 1));
+      });
+  if (!completed) return false;
+  // What the classic run of the last draw leaves behind.
+  const double value = results[static_cast<size_t>(last)];
+  if (dimension == 2) {
+    ds.Results2D(1, 1, 1) = value;
+  } else {
+    ds.Results3D(1, 1, 1, 1) = value;
+  }
+  drivers::StoreValueAtPoint(state.ModelData, true, value, [] { return 0.0; });
   return true;
 }
 

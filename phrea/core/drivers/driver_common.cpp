@@ -1,9 +1,12 @@
 #include "phrea/core/drivers/driver_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "frame/basic.h"
+#include "frame/parallel.h"
+#include "frame/state.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -78,14 +81,31 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 }
 
 double KernelValue(double c, bool relative) {
+  Checked(c);
   if (!(c >= 0.0)) return 0.0;
   return relative && c > 1.0 ? 1.0 : c;
+}
+
+double RelativeValue(double c) {
+  Checked(c);
+  if (c < -kRoundingMargin || c > 1.0 + kRoundingMargin) throw RuntimeError(frame::ErrInvalidArgument);
+  return std::min(std::max(c, 0.0), 1.0);
 }
 
 bool Stopped(bool& flag) {
   if (!flag) return false;
   flag = false;
   return true;
+}
+
+bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
+             const std::function<void(int64_t)>& point) {
+  const bool multi = state.IsMultiChemical;
+  return frame::ParallelFor(
+      total, point, [] { return Stopped(frame::App().StopRequested); },
+      [&](int64_t done) {
+        if (!monteCarlo && progress) progress(multi, total, static_cast<int32_t>(done));
+      });
 }
 
 void StoreValueAtPoint(ModelData& m, bool onePoint, double gridValue, const std::function<double()>& atConstants) {

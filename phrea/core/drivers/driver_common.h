@@ -6,6 +6,7 @@
 #include <string>
 
 #include "phrea/core/drivers/arrays.h"
+#include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
 
 namespace phrea::drivers {
@@ -45,11 +46,24 @@ void ReadRange(const std::string& text, double& minimum, double& maximum, double
 // grid(1..n): minimum, minimum + interval, ...; constant alone when n is 1.
 void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval);
 
-// A kernel value: negative or not-a-number counts as 0; a relative solution is capped at 1.
+// A kernel value: an infinity or not-a-number raises error 6 or 5; negative counts as 0; a relative
+// solution is capped at 1.
 double KernelValue(double c, bool relative);
+
+// A relative solution evaluated to rounding: within kRoundingMargin of 0..1 it is taken into 0..1;
+// beyond that (a value the evaluation could not resolve) and for a non-finite value it raises error 5
+// (error 6 for an infinity).
+constexpr double kRoundingMargin = 1e-9;
+double RelativeValue(double c);
 
 // Whether flag was raised; clears it.
 bool Stopped(bool& flag);
+
+// Computes point(0) … point(total − 1) of a grid on the calculation threads (frame::ParallelFor):
+// the stop request is checked and, outside Monte Carlo runs, progress drawn between points or
+// about every 20 ms. false when stopped (StopRequested cleared).
+bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
+             const std::function<void(int64_t)>& point);
 
 // The concentration at time t with the superposition rows' source steps: solution(t) plus, for each
 // later row r that has started (tau = t − T_r > 0, or tau = 0 with includeZero), solution(tau)

@@ -10,8 +10,6 @@
 
 namespace phrea {
 
-using drivers::CheckedExp;
-using drivers::CheckedSqrt;
 using drivers::Divide;
 
 namespace {
@@ -19,107 +17,7 @@ namespace {
 constexpr double kLn2 = 0.69314718055994530942;
 constexpr int kMaxTerms = 500;
 
-struct Terms {
-  double v, D, lambda, a, u, Q;
-};
-
-Terms TermsOf(const OneDimParams& p) {
-  Terms k{};
-  k.v = p.Velocity;
-  k.D = p.DispersionX;
-  k.lambda = Divide(kLn2, p.HalfLife);
-  k.a = Divide(k.v, 2.0 * k.D);
-  k.u = CheckedSqrt(k.v * k.v + 4.0 * k.lambda * k.D);
-  k.Q = Divide(k.u - k.v, k.u + k.v);
-  return k;
-}
-
-// t = 0: 1 at the inflow, 0 elsewhere.
-bool AtTimeZero(double x, double t, double& c) {
-  if (t != 0.0) return false;
-  c = x == 0.0 ? 1.0 : 0.0;
-  return true;
-}
-
-double E(double a, double b) { return UnisolFunctions().Exerfc(a, b); }
-
-// The steady part of the finite-column solutions: exp((v-u)x/2D) + Q exp(((v+u)x - 2uL)/2D).
-double FiniteSteadyNumerator(const Terms& k, double length, double x) {
-  return CheckedExp(Divide((k.v - k.u) * x, 2.0 * k.D)) +
-         k.Q * CheckedExp(Divide((k.v + k.u) * x - 2.0 * k.u * length, 2.0 * k.D));
-}
-
 }  // namespace
-
-double Conc1DSemiInfiniteDirichlet(const OneDimParams& p, double x, double t) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Terms k = TermsOf(p);
-  const double s = 2.0 * CheckedSqrt(k.D * t);
-  return 0.5 * (E(Divide((k.v - k.u) * x, 2.0 * k.D), Divide(x - k.u * t, s)) +
-                E(Divide((k.v + k.u) * x, 2.0 * k.D), Divide(x + k.u * t, s)));
-}
-
-double Conc1DSemiInfiniteCauchy(const OneDimParams& p, double x, double t) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Terms k = TermsOf(p);
-  const double s = 2.0 * CheckedSqrt(k.D * t);
-  const double r = Divide(k.u, k.v);
-  const double sum = (r - 1.0) * E(Divide((k.v - k.u) * x, 2.0 * k.D), Divide(x - k.u * t, s)) +
-                     2.0 * E(Divide(k.v * x, k.D) - k.lambda * t, Divide(x + k.v * t, s)) -
-                     (r + 1.0) * E(Divide((k.v + k.u) * x, 2.0 * k.D), Divide(x + k.u * t, s));
-  return drivers::Checked(Divide(k.v * k.v, 4.0 * k.lambda * k.D) * sum);
-}
-
-double Conc1DFiniteDirichlet(const OneDimParams& p, double length, double x, double t, const EigenvalueArray& roots) {
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Terms k = TermsOf(p);
-  const double aL = k.a * length;
-  const double L2 = Divide(1.0, length * length);
-  const double decayL = Divide(k.lambda * length * length, k.D);
-  double sum = 0.0;
-  double previous = 1.0;
-  for (int m = 1; std::fabs(previous) > 1e-30 && m <= kMaxTerms; ++m) {
-    const double b = roots[static_cast<size_t>(m)];
-    const double b2 = b * b + aL * aL;
-    const double term = b * std::sin(b * x / length) * b2 * std::exp(-b * b * k.D * t * L2) /
-                        ((b2 + aL) * (b2 + decayL));
-    sum += term;
-    previous = term;
-  }
-  const double steady = FiniteSteadyNumerator(k, length, x) /
-                        (1.0 + k.Q * CheckedExp(Divide(-k.u * length, k.D)));
-  const double transient = 2.0 * CheckedExp(k.a * x - Divide(k.v * k.v * t, 4.0 * k.D) - k.lambda * t) * sum;
-  return drivers::Checked(steady - transient);
-}
-
-double Conc1DFiniteCauchy(const OneDimParams& p, double length, double x, double t, const EigenvalueArray& roots) {
-  if (x == length / 2.0) x *= 1.001;
-  double c;
-  if (AtTimeZero(x, t, c)) return c;
-  const Terms k = TermsOf(p);
-  const double aL = k.a * length;
-  const double L2 = Divide(1.0, length * length);
-  const double vL = Divide(k.v * length, k.D);
-  const double decayL = Divide(k.lambda * length * length, k.D);
-  double sum = 0.0;
-  double previous = 1.0;
-  for (int m = 1; std::fabs(previous) > 1e-20 && m <= kMaxTerms; ++m) {
-    const double b = roots[static_cast<size_t>(m)];
-    const double b2 = b * b + aL * aL;
-    const double term = b * (b * std::cos(b * x / length) + aL * std::sin(b * x / length)) *
-                        std::exp(-b * b * k.D * t * L2) / ((b2 + vL) * (b2 + decayL));
-    sum += term;
-    previous = term;
-  }
-  const double steady = Divide(2.0 * k.v * FiniteSteadyNumerator(k, length, x),
-                               (k.u + k.v) + k.Q * (k.v - k.u) * CheckedExp(Divide(-k.u * length, k.D)));
-  const double transient =
-      2.0 * vL * CheckedExp(k.a * x - Divide(k.v * k.v * t, 4.0 * k.D) - k.lambda * t) * sum;
-  return drivers::Checked(steady - transient);
-}
 
 namespace {
 
@@ -204,21 +102,17 @@ double Compute1D(ProgramState& state, DriverState& ds, const OneDimParams& p, bo
   };
   // The superposed concentration; steps count from tau > 0 on the grid, tau >= 0 at the point.
   auto superposed = [&](double x, double t, bool includeZero) {
-    // Relative solutions: above 1 is rounding.
     return drivers::Superposed(state, t, includeZero,
-                               [&](double tau) { return drivers::KernelValue(solution(x, tau), true); });
+                               [&](double tau) { return drivers::RelativeValue(solution(x, tau)); });
   };
 
-  const int32_t total = static_cast<int32_t>(nx) * nt;
-  int32_t done = 0;
-  for (int i = 1; i <= nt; ++i) {
-    for (int j = 1; j <= nx; ++j) {
-      if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
-      ds.Results1D(j, i) = superposed(ds.GridX(j), ds.GridT(i), false);
-      ++done;
-      if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
-    }
-  }
+  const bool completed = drivers::RunGrid(state, static_cast<int32_t>(nx) * nt, monteCarlo, progress,
+                                          [&](int64_t index) {
+                                            const int i = static_cast<int>(index / nx) + 1;
+                                            const int j = static_cast<int>(index % nx) + 1;
+                                            ds.Results1D(j, i) = superposed(ds.GridX(j), ds.GridT(i), false);
+                                          });
+  if (!completed) return 0.0;
 
   drivers::StoreValueAtPoint(m, nx == 1 && nt == 1, ds.Results1D(1, 1),
                              [&] { return superposed(m.XConstant, m.TConstant, true); });

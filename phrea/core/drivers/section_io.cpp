@@ -1,5 +1,8 @@
 #include "phrea/core/drivers/section_io.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/utilities.h"
@@ -27,7 +30,38 @@ void SectionReader::Skip(int lines) {
 
 std::string SectionReader::Value() { return frame::TextAfter(ReadLine(), ":"); }
 
-long long SectionReader::Number() { return frame::RoundHalfEven(frame::Val(Value())); }
+namespace {
+
+// The number of a count or value text: 13 when it is not wholly a number, 6 when not finite.
+double CheckedNumber(const std::string& text) {
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  const double value = frame::Val(text);
+  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
+  return value;
+}
+
+}  // namespace
+
+long long SectionReader::Number() {
+  const double value = CheckedNumber(frame::Trim(Value()));
+  if (value < -2147483648.0 || value > 2147483647.0) throw frame::RuntimeError(frame::ErrOverflow);
+  return frame::RoundHalfEven(value);
+}
+
+int SectionReader::GridCount(const std::string& text) {
+  const double value = CheckedNumber(frame::Trim(frame::TextAfter(text, ":")));
+  if (value < -32768.0 || value > 32767.0) throw frame::RuntimeError(frame::ErrOverflow);
+  return static_cast<int>(std::max(0LL, frame::RoundHalfEven(value)));
+}
+
+void SectionReader::ExpectFields(long long count) const {
+  if (count <= 0) return;
+  long long room = partial_ ? static_cast<long long>(line_.size() - pos_) + 1 : 0;
+  const std::vector<std::string>& lines = file_.Lines();
+  for (size_t i = file_.Position(); i < lines.size() && room < 2 * count; ++i)
+    room += static_cast<long long>(lines[i].size()) + 1;
+  if (room < 2 * count - 1) throw frame::RuntimeError(frame::ErrInputPastEnd);
+}
 
 int16_t SectionReader::WholeNumber(const std::string& line) {
   const std::string text = frame::TextAfter(line, ":");
@@ -46,7 +80,7 @@ double SectionReader::NumberField() {
   }
   const size_t start = pos_;
   while (pos_ < line_.size() && line_[pos_] != ',' && line_[pos_] != ' ') ++pos_;
-  const double value = frame::Val(line_.substr(start, pos_ - start));
+  const double value = CheckedNumber(line_.substr(start, pos_ - start));
   while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
   if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
   if (pos_ >= line_.size()) partial_ = false;

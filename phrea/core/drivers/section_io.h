@@ -17,11 +17,20 @@ class SectionReader {
   std::string ReadLine();
   void Skip(int lines);
   std::string Value();        // the value of the next line
-  long long Number();         // the value's number, to the nearest integer
+  // The value's number, to the nearest integer (error 13 when it is not wholly a number, 6 when it
+  // does not fit 32 bits).
+  long long Number();
+  // A grid count after the text's ":" (13 when not a number, 6 above 32767); negative counts are 0.
+  int GridCount(const std::string& text);
+  // Refuses (error 62, input past the end) a count of fields the rest of the file cannot hold, each
+  // field taking at least one character and a separator: checked before anything is allocated.
+  void ExpectFields(long long count) const;
   // A whole number after the line's ":" (error 13 when it is not a number, 6 beyond 16 bits).
   int16_t WholeNumber(const std::string& line);
 
-  double NumberField();       // a number ending at a comma, blank or line end
+  // A number ending at a comma, blank or line end (13 when the field is not wholly a number, 6 when
+  // it overflows).
+  double NumberField();
   std::string TextField();    // the text up to the next comma or line end, leading blanks dropped
 
  private:

@@ -344,6 +344,7 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
   ModelData& m = state.ModelData;
   if (m.ResultKind == "Monte Carlo") {
     const auto n = static_cast<int32_t>(r.Number());
+    r.ExpectFields(static_cast<long long>(n) - 1);
     state.MonteCarloStoreOf(SingleKind(model)).IterationCount = n;
     std::vector<double>& draws = SingleMonteCarlo(ds, model);
     draws.assign(static_cast<size_t>(std::max(n, 1)), 0.0);
@@ -351,14 +352,12 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
     r.Skip(2);
     return;
   }
-  auto countOf = [](const std::string& text) {
-    return static_cast<int16_t>(frame::RoundHalfEven(frame::Val(frame::TextAfter(text, ":"))));
-  };
   if (model == Model::One) {
-    const int16_t nx = countOf(r.TextField());
-    const int16_t nt = countOf(r.TextField());
-    m.XCount = nx;
-    m.TCount = nt;
+    const int nx = r.GridCount(r.TextField());
+    const int nt = r.GridCount(r.TextField());
+    r.ExpectFields(static_cast<long long>(nx) * nt);
+    m.XCount = static_cast<int16_t>(nx);
+    m.TCount = static_cast<int16_t>(nt);
     ds.GridX.Redim(std::max<int>(nx, 0));
     ds.GridT.Redim(std::max<int>(nt, 0));
     ds.Results1D.Redim(std::max<int>(nx, 0), std::max<int>(nt, 0));
@@ -371,10 +370,11 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
       }
     }
   } else if (model == Model::Two) {
-    const int nx = static_cast<int>(r.Number());
-    const int ny = static_cast<int>(r.Number());
-    const int nt = static_cast<int>(r.Number());
+    const int nx = r.GridCount(r.ReadLine());
+    const int ny = r.GridCount(r.ReadLine());
+    const int nt = r.GridCount(r.ReadLine());
     r.Skip(1);
+    r.ExpectFields(static_cast<long long>(nx) * ny * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.YCount = static_cast<int16_t>(ny);
     m.TCount = static_cast<int16_t>(nt);
@@ -395,11 +395,12 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
       r.Skip(1);  // the empty times line
     }
   } else {
-    const int nx = static_cast<int>(r.Number());
-    const int ny = static_cast<int>(r.Number());
-    const int nz = static_cast<int>(r.Number());
-    const int nt = static_cast<int>(r.Number());
+    const int nx = r.GridCount(r.ReadLine());
+    const int ny = r.GridCount(r.ReadLine());
+    const int nz = r.GridCount(r.ReadLine());
+    const int nt = r.GridCount(r.ReadLine());
     r.Skip(1);
+    r.ExpectFields(static_cast<long long>(nx) * ny * nz * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.YCount = static_cast<int16_t>(ny);
     m.ZCount = static_cast<int16_t>(nz);
@@ -499,6 +500,7 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
 
   if (m.ResultKind == "Monte Carlo") {
     const auto draws = static_cast<int32_t>(r.Number());
+    r.ExpectFields(static_cast<long long>(n) * (static_cast<long long>(draws) - 1));
     state.MonteCarloStoreOf(ChainKind(model)).IterationCount = draws;
     DoubleArray2& results = ChainMonteCarlo(ds, model);
     results.Redim(n, std::max(draws - 1, 0));
@@ -510,11 +512,9 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
       for (int32_t d = 1; d <= draws - 1; ++d) results(k, d) = line.NumberField();
     }
   } else if (model == Model::One || model == Model::Unsat) {
-    auto countOf = [](const std::string& text) {
-      return std::max(0, static_cast<int>(frame::RoundHalfEven(frame::Val(frame::TextAfter(text, ":")))));
-    };
-    const int nx = countOf(r.TextField());
-    const int nt = countOf(r.TextField());
+    const int nx = r.GridCount(r.TextField());
+    const int nt = r.GridCount(r.TextField());
+    r.ExpectFields(static_cast<long long>(n) * nx * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.TCount = static_cast<int16_t>(nt);
     ds.GridX.Redim(nx);
@@ -532,10 +532,11 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
         }
     }
   } else if (model == Model::Two) {
-    const int nx = std::max(0, static_cast<int>(r.Number()));
-    const int ny = std::max(0, static_cast<int>(r.Number()));
-    const int nt = std::max(0, static_cast<int>(r.Number()));
+    const int nx = r.GridCount(r.ReadLine());
+    const int ny = r.GridCount(r.ReadLine());
+    const int nt = r.GridCount(r.ReadLine());
     r.Skip(1);
+    r.ExpectFields(static_cast<long long>(n) * nx * ny * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.YCount = static_cast<int16_t>(ny);
     m.TCount = static_cast<int16_t>(nt);
@@ -558,11 +559,12 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
       r.Skip(1);
     }
   } else {
-    const int nx = std::max(0, static_cast<int>(r.Number()));
-    const int ny = std::max(0, static_cast<int>(r.Number()));
-    const int nz = std::max(0, static_cast<int>(r.Number()));
-    const int nt = std::max(0, static_cast<int>(r.Number()));
+    const int nx = r.GridCount(r.ReadLine());
+    const int ny = r.GridCount(r.ReadLine());
+    const int nz = r.GridCount(r.ReadLine());
+    const int nt = r.GridCount(r.ReadLine());
     r.Skip(1);
+    r.ExpectFields(static_cast<long long>(n) * nx * ny * nz * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.YCount = static_cast<int16_t>(ny);
     m.ZCount = static_cast<int16_t>(nz);

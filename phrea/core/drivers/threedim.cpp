@@ -65,6 +65,35 @@ void ChooseSolution(ProgramState& state, ThreeDimParams& p, GaussLegendreData& g
     ReadGaussLegendrePoints(state.GaussLegendrePath, gauss.GaussWeights, gauss.GaussAbscissas);
 }
 
+// The concentration at a grid point with the superposed source steps. Reads the model, the record
+// and the Gauss-Legendre points only, so points may be computed side by side.
+struct PointValue3D {
+  const ProgramState& state;
+  const ThreeDimParams& p;
+  const GaussLegendreData& gauss;
+  const TrisolFunctions& trisol;
+
+  // The patch solutions are relative and capped at 1, the point source (scaled by its injection
+  // rate) is not.
+  double Kernel(double tau, double x, double y, double z) const {
+    const int16_t code = gauss.KindCode;
+    double c = 0.0;
+    switch (code) {
+      case kKind3DFinite: trisol.FL(&p, tau, x, y, z, &c); break;
+      case kKind3DPoint: trisol.IC(&p, tau, x - p.SourceX, y - p.SourceY, z - p.SourceZ, &c); break;
+      case kKind3DPatch:
+        trisol.IL(&p, tau, x, y, z, &c, gauss.GaussWeights.data(), gauss.GaussAbscissas.data());
+        break;
+      default: return 0.0;
+    }
+    return drivers::KernelValue(c, code != kKind3DPoint);
+  }
+
+  double operator()(double x, double y, double z, double t) const {
+    return drivers::Superposed(state, t, true, [&](double tau) { return Kernel(tau, x, y, z); });
+  }
+};
+
 }  // namespace
 
 int16_t Setup3D(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw) {
@@ -80,7 +109,6 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
   ModelData& m = state.ModelData;
   GaussLegendreData& gauss = ds.GaussLegendre3D;
   if (draw == 1) ChooseSolution(state, p, gauss);
-  const int16_t code = gauss.KindCode;
   const TrisolFunctions& trisol = Trisol();
 
   int16_t nx = 1, ny = 1, nz = 1, nt = 1;
@@ -113,43 +141,29 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
     drivers::FillGrid(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
   }
 
-  // The patch solutions are relative and capped at 1, the point source (scaled by its injection
-  // rate) is not.
-  auto kernel = [&](double tau, double x, double y, double z) {
-    double c = 0.0;
-    switch (code) {
-      case kKind3DFinite: trisol.FL(&p, tau, x, y, z, &c); break;
-      case kKind3DPoint: trisol.IC(&p, tau, x - p.SourceX, y - p.SourceY, z - p.SourceZ, &c); break;
-      case kKind3DPatch:
-        trisol.IL(&p, tau, x, y, z, &c, gauss.GaussWeights.data(), gauss.GaussAbscissas.data());
-        break;
-      default: return 0.0;
-    }
-    return drivers::KernelValue(c, code != kKind3DPoint);
-  };
-  auto superposed = [&](double x, double y, double z, double t) {
-    return drivers::Superposed(state, t, true, [&](double tau) { return kernel(tau, x, y, z); });
-  };
-
-  double c = 0.0;
-  int32_t done = 0;
-  for (int k = 1; k <= nt; ++k) {
-    for (int l = 1; l <= nz; ++l) {
-      for (int i = 1; i <= nx; ++i) {
-        for (int j = 1; j <= ny; ++j) {
-          if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
-          c = superposed(ds.GridX(i), ds.GridY(j), ds.GridZ(l), ds.GridT(k));
-          ds.Results3D(i, j, l, k) = c;
-          ++done;
-          if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
-        }
-      }
-    }
-  }
+  const PointValue3D value{state, p, gauss, trisol};
+  const int64_t perZ = static_cast<int64_t>(nx) * ny;
+  const int64_t perT = perZ * nz;
+  const bool completed = drivers::RunGrid(state, total, monteCarlo, progress, [&](int64_t index) {
+    const int k = static_cast<int>(index / perT) + 1;
+    const int l = static_cast<int>(index % perT / perZ) + 1;
+    const int i = static_cast<int>(index % perZ / ny) + 1;
+    const int j = static_cast<int>(index % ny) + 1;
+    ds.Results3D(i, j, l, k) = value(ds.GridX(i), ds.GridY(j), ds.GridZ(l), ds.GridT(k));
+  });
+  if (!completed) return 0.0;
+  const double c = ds.Results3D(nx, ny, nz, nt);
 
   drivers::StoreValueAtPoint(m, nx == 1 && ny == 1 && nz == 1 && nt == 1, ds.Results3D(1, 1, 1, 1),
-                             [&] { return superposed(m.XConstant, m.YConstant, m.ZConstant, m.TConstant); });
+                             [&] { return value(m.XConstant, m.YConstant, m.ZConstant, m.TConstant); });
   return c;
+}
+
+double Draw3D(const ProgramState& state, const DriverState& ds, bool multi, int16_t draw) {
+  ThreeDimParams p{};
+  Setup(state, p, true, draw, multi);
+  const PointValue3D value{state, p, ds.GaussLegendre3D, Trisol()};
+  return value(ds.GridX(1), ds.GridY(1), ds.GridZ(1), ds.GridT(1));
 }
 
 }  // namespace phrea

@@ -23,4 +23,9 @@ int16_t Setup3DMulti(const ProgramState& state, ThreeDimParams& p, bool monteCar
 double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool monteCarlo, int16_t draw,
                  const ProgressCallback& progress = {});
 
+// The value of a further Monte Carlo draw at the Monte Carlo point, once a run of draw 1 (Compute3D)
+// has chosen the solution and filled the one-point grids; reads the state only, so draws may be
+// computed side by side.
+double Draw3D(const ProgramState& state, const DriverState& ds, bool multi, int16_t draw);
+
 }  // namespace phrea

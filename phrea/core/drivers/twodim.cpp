@@ -71,6 +71,41 @@ void ChooseSolution(ProgramState& state, TwoDimParams& p, GaussLegendreData& gau
     ReadGaussLegendrePoints(state.GaussLegendrePath, gauss.GaussWeights, gauss.GaussAbscissas);
 }
 
+// The concentration at a grid point with the superposed source steps. Reads the model, the record
+// and the Gauss-Legendre points only, so points may be computed side by side.
+struct PointValue2D {
+  const ProgramState& state;
+  const TwoDimParams& p;
+  const GaussLegendreData& gauss;
+  const BisolFunctions& bisol;
+
+  // The relative solutions are capped at 1, the point source (scaled by its injection rate) is not.
+  double Kernel(double tau, double x, double y) const {
+    const int16_t code = gauss.KindCode;
+    double c = 0.0;
+    if (code == kKind2DPoint && x == 0.0 && y == 0.0) return 1.0;
+    const double* w = gauss.GaussWeights.data();
+    const double* a = gauss.GaussAbscissas.data();
+    switch (code) {
+      case kKind2DFinite: bisol.FL(&p, tau, x, y, &c); break;
+      case kKind2DPoint: bisol.IC(&p, tau, x, y, &c, w, a); break;
+      case kKind2DFiniteLine: bisol.IL(&p, tau, x, y, &c, w, a); break;
+      case kKind2DGaussian: bisol.IG(&p, tau, x, y, &c, w, a); break;
+      default: return 0.0;
+    }
+    return drivers::KernelValue(c, code != kKind2DPoint);
+  }
+
+  double operator()(double gx, double gy, double t) const {
+    double x = gx, y = gy;
+    if (gauss.KindCode == kKind2DPoint) {
+      x = gx - p.SourceX;
+      y = gy - p.SourceY;
+    }
+    return drivers::Superposed(state, t, true, [&](double tau) { return Kernel(tau, x, y); });
+  }
+};
+
 }  // namespace
 
 int16_t Setup2D(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw) {
@@ -86,7 +121,6 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
   ModelData& m = state.ModelData;
   GaussLegendreData& gauss = ds.GaussLegendre2D;
   if (draw == 1) ChooseSolution(state, p, gauss);
-  const int16_t code = gauss.KindCode;
   const BisolFunctions& bisol = Bisol();
 
   int16_t nx = 1, ny = 1, nt = 1;
@@ -114,48 +148,27 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
     drivers::FillGrid(ds.GridT, nt, m.TConstant, p.TMinimum, p.TInterval);
   }
 
-  // The relative solutions are capped at 1, the point source (scaled by its injection rate) is not.
-  const bool relative = code != kKind2DPoint;
-  auto kernel = [&](double tau, double x, double y) {
-    double c = 0.0;
-    if (code == kKind2DPoint && x == 0.0 && y == 0.0) return 1.0;
-    const double* w = gauss.GaussWeights.data();
-    const double* a = gauss.GaussAbscissas.data();
-    switch (code) {
-      case kKind2DFinite: bisol.FL(&p, tau, x, y, &c); break;
-      case kKind2DPoint: bisol.IC(&p, tau, x, y, &c, w, a); break;
-      case kKind2DFiniteLine: bisol.IL(&p, tau, x, y, &c, w, a); break;
-      case kKind2DGaussian: bisol.IG(&p, tau, x, y, &c, w, a); break;
-      default: return 0.0;
-    }
-    return drivers::KernelValue(c, relative);
-  };
-  auto superposed = [&](double gx, double gy, double t) {
-    double x = gx, y = gy;
-    if (code == kKind2DPoint) {
-      x = gx - p.SourceX;
-      y = gy - p.SourceY;
-    }
-    return drivers::Superposed(state, t, true, [&](double tau) { return kernel(tau, x, y); });
-  };
-
-  double c = 0.0;
-  int32_t done = 0;
-  for (int k = 1; k <= nt; ++k) {
-    for (int i = 1; i <= nx; ++i) {
-      for (int j = 1; j <= ny; ++j) {
-        if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
-        c = superposed(ds.GridX(i), ds.GridY(j), ds.GridT(k));
-        ds.Results2D(i, j, k) = c;
-        ++done;
-        if (!monteCarlo && progress) progress(state.IsMultiChemical, total, done);
-      }
-    }
-  }
+  const PointValue2D value{state, p, gauss, bisol};
+  const int64_t perT = static_cast<int64_t>(nx) * ny;
+  const bool completed = drivers::RunGrid(state, total, monteCarlo, progress, [&](int64_t index) {
+    const int k = static_cast<int>(index / perT) + 1;
+    const int i = static_cast<int>(index % perT / ny) + 1;
+    const int j = static_cast<int>(index % ny) + 1;
+    ds.Results2D(i, j, k) = value(ds.GridX(i), ds.GridY(j), ds.GridT(k));
+  });
+  if (!completed) return 0.0;
+  const double c = ds.Results2D(nx, ny, nt);
 
   drivers::StoreValueAtPoint(m, nx == 1 && ny == 1 && nt == 1, ds.Results2D(1, 1, 1),
-                             [&] { return superposed(m.XConstant, m.YConstant, m.TConstant); });
+                             [&] { return value(m.XConstant, m.YConstant, m.TConstant); });
   return c;
+}
+
+double Draw2D(const ProgramState& state, const DriverState& ds, bool multi, int16_t draw) {
+  TwoDimParams p{};
+  Setup(state, p, true, draw, multi);
+  const PointValue2D value{state, p, ds.GaussLegendre2D, Bisol()};
+  return value(ds.GridX(1), ds.GridY(1), ds.GridT(1));
 }
 
 }  // namespace phrea

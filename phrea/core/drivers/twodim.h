@@ -30,4 +30,9 @@ int16_t Setup2DMulti(const ProgramState& state, TwoDimParams& p, bool monteCarlo
 double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool monteCarlo, int16_t draw,
                  const ProgressCallback& progress = {});
 
+// The value of a further Monte Carlo draw at the Monte Carlo point, once a run of draw 1 (Compute2D)
+// has chosen the solution and filled the one-point grids; reads the state only, so draws may be
+// computed side by side.
+double Draw2D(const ProgramState& state, const DriverState& ds, bool multi, int16_t draw);
+
 }  // namespace phrea

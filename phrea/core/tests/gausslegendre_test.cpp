@@ -66,6 +66,13 @@ TEST_F(GaussLegendreFile, FreeFormatItemsInAnyLayout) {
     five << "  " << v << (i % 5 == 0 ? "\r\n" : i % 3 == 0 ? " , " : i % 2 ? " " : ",");
   }
   five << "\r\n9 9 9\r\n";
+  // Tabs separate items as blanks do.
+  std::ostringstream tabs;
+  tabs << Header();
+  for (int i = 1; i <= 256; ++i) {
+    double v = i <= 128 ? i / 256.0 : (i - 128) / 1000.0;
+    tabs << "\t" << v << (i % 4 == 0 ? "\r\n" : "\t");
+  }
   Write(one.str());
   GaussPoints w1{}, x1{};
   ReadGaussLegendrePoints(path, w1, x1);
@@ -74,6 +81,11 @@ TEST_F(GaussLegendreFile, FreeFormatItemsInAnyLayout) {
   ReadGaussLegendrePoints(path, w5, x5);
   EXPECT_EQ(w1, w5);
   EXPECT_EQ(x1, x5);
+  Write(tabs.str());
+  GaussPoints wt{}, xt{};
+  ReadGaussLegendrePoints(path, wt, xt);
+  EXPECT_EQ(wt, w1);
+  EXPECT_EQ(xt, x1);
   EXPECT_EQ(x1[0], 1 / 256.0);
   EXPECT_EQ(x1[1], -1 / 256.0);
   EXPECT_EQ(w1[0], 0.001);

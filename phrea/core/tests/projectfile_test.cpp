@@ -1,5 +1,6 @@
 #include "phrea/core/projectfile.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "fake_messages.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
+#include "frame/textfile.h"
 
 namespace phrea {
 namespace {
@@ -59,7 +61,8 @@ class ProjectFile : public ::testing::Test {
           },
           [this, tag](ProgramState&, bool toWorkingSet) {
             log.push_back(std::string(toWorkingSet ? "to working set " : "from working set ") + tag);
-          }});
+          },
+          {}});
     }
     RegisterMonteCarloSection(MonteCarloSectionIO{
         [](frame::TextFileWriter& f, ProgramState&) {
@@ -406,11 +409,11 @@ TEST(DataFileDialog, TablesByChooserAndModel) {
   } cases[] = {
       {DataFileChooser::AllKinds, "Two Dimensional", true, true, true, 6, ".mc2", ""},
       {DataFileChooser::AllKinds, "Two Dimensional", true, false, true, 6, ".mc2", "*.mc2"},
-      {DataFileChooser::AllKinds, "", false, false, true, 9, ".U1D", "*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3"},
-      {DataFileChooser::AllKinds, "Unsaturated", false, false, true, 3, ".U1D", "*.U1D"},
+      {DataFileChooser::AllKinds, "", false, false, true, 9, ".u1d", "*.one;*.two;*.tri;*.mc1;*.mc2;*.mc3"},
+      {DataFileChooser::AllKinds, "Unsaturated", false, false, true, 3, ".u1d", "*.u1d"},
       {DataFileChooser::SingleChemical, "Three Dimensional", true, false, false, 4, ".tri", "*.one;*.two;*.tri"},
       {DataFileChooser::MultiChemical, "One Dimensional", true, true, false, 1, ".mc1", ""},
-      {DataFileChooser::MultiChemical, "Unsaturated One Dimensional", false, false, true, 1, ".MCU", "*.MCU"},
+      {DataFileChooser::MultiChemical, "Unsaturated One Dimensional", false, false, true, 1, ".mcu", "*.mcu"},
       {DataFileChooser::MultiChemical, "Time Varying", false, false, true, 1, ".var", "*.var"},
   };
   for (auto& c : cases) {
@@ -423,9 +426,38 @@ TEST(DataFileDialog, TablesByChooserAndModel) {
             "Unsaturated One Dim (*.u1d)|*.u1d|Unsatured Ground Water (*.u1d)|*.u1d|All Files (*.*)|*.*");
   EXPECT_EQ(DataFileDialog(DataFileChooser::AllKinds, "Time Varying", false, true, true).Filter,
             "Time Varying (*.var)|*.var|All Files (*.*)|*.*");
-  EXPECT_EQ(WithDefaultExtension("/data/run", ".tri"), "/data/run.tri");
-  EXPECT_EQ(WithDefaultExtension("/data/run.v2", ".tri"), "/data/run.v2");
-  EXPECT_EQ(WithDefaultExtension("/data.v9/run", ".tri"), "/data.v9/run.tri");
+  // The saved file reads back as its kind: another kind's extension is replaced, a chain kind (told
+  // by extension) gets its own after any other one; a single-chemical file keeps another extension.
+  const std::vector<std::array<const char*, 3>> names = {
+      {"/data/run", ".tri", "/data/run.tri"},
+      {"/data/run.v2", ".tri", "/data/run.v2"},
+      {"/data.v9/run", ".tri", "/data.v9/run.tri"},
+      {"/data/run.TRI", ".tri", "/data/run.TRI"},
+      {"/data/ch3_as.one", ".mc1", "/data/ch3_as.mc1"},
+      {"/data/td_as.mc2", ".two", "/data/td_as.two"},
+      {"/data/u.MCU", ".u1d", "/data/u.u1d"},
+      {"/data/run.v2", ".mc3", "/data/run.v2.mc3"},
+  };
+  for (const auto& [typed, extension, saved] : names) EXPECT_EQ(WithDefaultExtension(typed, extension), saved) << typed;
+}
+
+TEST_F(ProjectFile, MultiLineAuthorIsWrittenOnOneLineAndTheHeaderReadsBack) {
+  EXPECT_EQ(AuthorLine("Jane Doe\r\nHydro Dept."), "Jane Doe Hydro Dept.");
+  EXPECT_EQ(AuthorLine("Jane Doe\nHydro Dept.\n\n"), "Jane Doe Hydro Dept.");
+  EXPECT_EQ(AuthorLine(" A. Analyst "), "A. Analyst");
+  ProgramState s;
+  s.ModelData.ModelName = "Time Varying";
+  s.ModelData.Author = "Jane Doe\nHydro Dept.";
+  s.ModelData.Title = "North plume";
+  const std::string path = (std::filesystem::temp_directory_path() / "projectfile_author_test.var").string();
+  WriteDataFile(s, path);
+  EXPECT_NE(frame::ReadFileBytes(path).find("Author: Jane Doe Hydro Dept.\r\n\r\n[Begin Title]"), std::string::npos);
+  EXPECT_EQ(DataFileModelName(path), "Time Varying");
+  ProgramState back;
+  ReadDataFile(back, path);
+  EXPECT_EQ(back.ModelData.Author, "Jane Doe Hydro Dept.");
+  EXPECT_EQ(back.ModelData.Title, "North plume");
+  std::filesystem::remove(path);
 }
 
 }  // namespace

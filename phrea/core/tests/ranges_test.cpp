@@ -152,7 +152,15 @@ TEST(SetHelpContext, IdByModelAndKinds) {
 }
 
 TEST(PlotFilePath, SeparatorAddedOnce) {
-  EXPECT_EQ(PlotFilePath(""), "/phrea.plt");
+  // No temporary folder: the data folder, never the root; neither folder is an error.
+  EXPECT_EQ(PlotFilePath("", "/data/gw"), "/data/gw/phrea.plt");
+  EXPECT_EQ(PlotFilePath("  ", "/data/gw/"), "/data/gw/phrea.plt");
+  try {
+    PlotFilePath("", "");
+    ADD_FAILURE() << "no folder gave a path";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrPathNotFound);
+  }
   EXPECT_EQ(PlotFilePath("/tmp/run"), "/tmp/run/phrea.plt");
   EXPECT_EQ(PlotFilePath("/tmp/run/"), "/tmp/run/phrea.plt");
   EXPECT_EQ(PlotFilePath("/tmp/run "), "/tmp/run/phrea.plt");

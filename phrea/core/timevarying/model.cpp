@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "frame/basic.h"
+#include "frame/parallel.h"
 #include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
@@ -165,7 +166,8 @@ namespace {
 
 // One evaluation of the solution of the record's source kind. Until the plume has spread (alpha
 // not above 0: a time of 0, or a law the library does not know) there is no concentration off the
-// source to give, and the solutions would divide by zero: the value is 0.
+// source to give, and the solutions would divide by zero: the value is 0. A value that is not finite
+// is the overflow (infinite) or illegal function call (NaN) error of the inputs.
 float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alpha, float factor) {
   const PulsolFunctions& f = Pulsol();
   if (!(alpha > 0.0f) || !(t > 0.0f)) return 0.0f;
@@ -180,7 +182,9 @@ float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alph
     case 6: value = f.LineInitial(&p, t, x, alpha, factor); break;
     default: break;
   }
-  return std::isfinite(value) ? value : 0.0f;
+  if (std::isnan(value)) throw frame::RuntimeError(frame::ErrInvalidArgument);
+  if (std::isinf(value)) throw frame::RuntimeError(frame::ErrOverflow);
+  return value;
 }
 
 bool StopSeen() {
@@ -206,28 +210,31 @@ float Solve(ProgramState& state, const TimeVaryingParams& p, TimeVaryingArrays& 
     if (p.TCount == 1) a.TimeVaryingT[1] = AsSingle(m.TConstant);
   }
   const int32_t nx = p.XCount, ny = point ? p.YCount : 1, nt = p.TCount;
-  const bool perPoint = !point;
   const int32_t total = (point || p.SourceType == 5) ? nx * p.YCount * nt : nx * nt;
-  int32_t counted = 0;
-  float last = 0.0f;
-  for (int32_t k = 1; k <= nt; ++k) {
-    const float t = a.TimeVaryingT[static_cast<size_t>(k)];
-    const float alpha = Pulsol().Alpha(&p, t);
-    for (int32_t i = 1; i <= nx; ++i) {
-      for (int32_t j = 1; j <= ny; ++j) {
-        if (StopSeen()) return 0.0f;
+  std::vector<float> alphas(static_cast<size_t>(nt) + 1, 0.0f);
+  for (int32_t k = 1; k <= nt; ++k) alphas[static_cast<size_t>(k)] = Pulsol().Alpha(&p, a.TimeVaryingT[static_cast<size_t>(k)]);
+  auto element = [&](int32_t i, int32_t j, int32_t k) {
+    return point ? static_cast<size_t>(1 + (j - 1) + ny * (i - 1) + ny * nx * (k - 1))
+                 : static_cast<size_t>(i + nx * (k - 1));
+  };
+  // Points side by side (frame::ParallelFor), in the order t, x, y of the classic loop.
+  const bool completed = frame::ParallelFor(
+      static_cast<int64_t>(nx) * ny * nt,
+      [&](int64_t index) {
+        const auto k = static_cast<int32_t>(index / (static_cast<int64_t>(nx) * ny)) + 1;
+        const auto i = static_cast<int32_t>(index / ny % nx) + 1;
+        const auto j = static_cast<int32_t>(index % ny) + 1;
+        const float t = a.TimeVaryingT[static_cast<size_t>(k)];
         const float y = point ? a.TimeVaryingY[static_cast<size_t>(j)] : 0.0f;
-        const float value = Evaluate(p, t, a.TimeVaryingX[static_cast<size_t>(i)], y, alpha, factor);
-        const size_t element = point ? static_cast<size_t>(1 + (j - 1) + ny * (i - 1) + ny * nx * (k - 1))
-                                     : static_cast<size_t>(i + nx * (k - 1));
-        a.TimeVaryingResults[element] = value;
-        last = value;
-        ++counted;
-        if (!monteCarloMode && perPoint && progress) progress(total, counted);
-      }
-      if (!monteCarloMode && !perPoint && progress) progress(total, counted);
-    }
-  }
+        a.TimeVaryingResults[element(i, j, k)] =
+            Evaluate(p, t, a.TimeVaryingX[static_cast<size_t>(i)], y, alphas[static_cast<size_t>(k)], factor);
+      },
+      StopSeen,
+      [&](int64_t done) {
+        if (!monteCarloMode && progress) progress(total, static_cast<int32_t>(done));
+      });
+  if (!completed) return 0.0f;
+  const float last = a.TimeVaryingResults[element(nx, ny, nt)];
   if (nx == 1 && ny == 1 && nt == 1) {
     m.ValueAtPoint = a.TimeVaryingResults[1];
     if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ResultKind = frame::FormatByMagnitude(m.ValueAtPoint);

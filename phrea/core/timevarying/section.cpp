@@ -42,6 +42,7 @@ void WriteValues(frame::TextFileWriter& file, const std::vector<float>& values) 
 }
 
 void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int32_t count) {
+  reader.ExpectFields(count);
   values.assign(static_cast<size_t>(count < 0 ? 0 : count) + 1, 0.0f);
   for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = static_cast<float>(reader.NumberField());
 }
@@ -54,7 +55,18 @@ int16_t Count16(const std::string& line) {
 
 }  // namespace
 
+std::string TimeVaryingSaveRefusal(const ProgramState& state, const TimeVaryingArrays& a) {
+  if (state.ModelData.ResultKind == "Monte Carlo") return {};
+  auto count = [](const std::vector<float>& v) { return v.empty() ? 0LL : static_cast<long long>(UpperBound(v)); };
+  const long long values = count(a.TimeVaryingX) * count(a.TimeVaryingY) * count(a.TimeVaryingT);
+  if (values <= kMaxSavedGridValues) return {};
+  return "The results of this model hold " + frame::IntText(values) + " grid values; a data file holds at most " +
+         frame::IntText(kMaxSavedGridValues) + "." + frame::CR + frame::CR +
+         "Please choose fewer x, y or t values, calculate and save again.";
+}
+
 void WriteTimeVaryingSection(frame::TextFileWriter& file, const ProgramState& state, const TimeVaryingArrays& a) {
+  if (!TimeVaryingSaveRefusal(state, a).empty()) throw frame::RuntimeError(frame::ErrOverflow);
   const ModelData& m = state.ModelData;
   file.WriteLine("Coor Data");
   file.WriteLine("X: " + m.XRange);
@@ -155,7 +167,7 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
     m.TCount = nt, m.XCount = nx, m.YCount = ny;
     if (nx < 0 || ny < 0 || nt < 0) throw frame::RuntimeError(frame::ErrSubscript);
     const int32_t values = static_cast<int32_t>(nx) * ny * nt;
-    if (values > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+    if (values > kMaxSavedGridValues) throw frame::RuntimeError(frame::ErrOverflow);
     if (nx == 0 || ny == 0 || nt == 0) {
       // The block of a model never calculated: counts and empty value lines.
       a.TimeVaryingT.clear(), a.TimeVaryingX.clear(), a.TimeVaryingY.clear();
@@ -169,9 +181,9 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
     }
   } else {
     const double n = frame::Val(frame::TextAfter(reader.ReadLine(), ":"));
-    if (!(n >= 1.0 && n <= 2147483647.0)) throw frame::RuntimeError(frame::ErrSubscript);
-    const int32_t iterations = static_cast<int32_t>(frame::RoundHalfEven(n));
-    if (iterations - 1 > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+    if (!std::isfinite(n) || n > 32768.0) throw frame::RuntimeError(frame::ErrOverflow);
+    // N counts the draws plus one: N <= 1 is a block without values.
+    const int32_t iterations = n < 1.0 ? 0 : static_cast<int32_t>(frame::RoundHalfEven(n));
     state.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = iterations;
     ReadValues(reader, a.TimeVaryingMonteCarloResults, iterations - 1);
   }
@@ -190,6 +202,7 @@ void RegisterTimeVaryingSections() {
   SectionIO io;
   if (const SectionIO* existing = ModelSection(ModelKind::TimeVarying)) io.TransferMonteCarlo = existing->TransferMonteCarlo;
   io.Write = [](frame::TextFileWriter& f, ProgramState& s) { WriteTimeVaryingSection(f, s, Results()); };
+  io.SaveRefusal = [](const ProgramState& s) { return TimeVaryingSaveRefusal(s, Results()); };
   io.Read = [](frame::TextFileReader& f, ProgramState& s) {
     TimeVaryingArrays work = Results();
     ReadTimeVaryingSection(f, s, work);

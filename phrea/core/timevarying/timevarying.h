@@ -64,8 +64,16 @@ float SourceFactor(const TimeVaryingParams& params);
 
 // ---- Data-file section ---------------------------------------------------------------------------
 
+// A data file holds at most this many grid values (writer and reader alike).
+inline constexpr long long kMaxSavedGridValues = 32767;
+
+// Why the results cannot be written so that they read back (a grid above kMaxSavedGridValues), ""
+// when they can.
+std::string TimeVaryingSaveRefusal(const ProgramState& state, const TimeVaryingArrays& arrays);
+// Throws frame::RuntimeError (overflow, 6) before writing when TimeVaryingSaveRefusal is not empty.
 void WriteTimeVaryingSection(frame::TextFileWriter& file, const ProgramState& state, const TimeVaryingArrays& arrays);
-// Reads into state and arrays; throws frame::RuntimeError (62 past the end, 9 for a draw count of 0).
+// Reads into state and arrays; throws frame::RuntimeError (62 past the end, 6 for a grid above
+// kMaxSavedGridValues or a draw count above 32767). A draw count N <= 1 reads as no draws.
 void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, TimeVaryingArrays& arrays);
 
 // Registers the section of the time-varying kind with the project data file (on Results()).

@@ -107,13 +107,9 @@ void ReadUnsatSection(frame::TextFileReader& file, ProgramState& state, DriverSt
   m.ResultKind = r.TextField();
   if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ValueAtPoint = frame::Val(m.ResultKind);
   if (m.ResultKind != "Monte Carlo") {
-    auto countOf = [](const std::string& text) {
-      const long long n = frame::RoundHalfEven(frame::Val(frame::TextAfter(text, ":")));
-      if (n < -32768 || n > 32767) throw frame::RuntimeError(frame::ErrOverflow);
-      return static_cast<int>(std::max(0LL, n));
-    };
-    const int nx = countOf(r.TextField());
-    const int nt = countOf(r.TextField());
+    const int nx = r.GridCount(r.TextField());
+    const int nt = r.GridCount(r.TextField());
+    r.ExpectFields(static_cast<long long>(nx) * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.TCount = static_cast<int16_t>(nt);
     ds.GridX.Redim(nx);
@@ -128,8 +124,9 @@ void ReadUnsatSection(frame::TextFileReader& file, ProgramState& state, DriverSt
       }
     }
   } else {
-    const long long n = frame::RoundHalfEven(frame::Val(frame::TextAfter(r.ReadLine(), ":")));
-    if (n < 0 || n > 2147483647LL) throw frame::RuntimeError(frame::ErrOverflow);
+    const long long n = r.Number();
+    if (n < 0) throw frame::RuntimeError(frame::ErrOverflow);
+    r.ExpectFields(n - 1);
     state.MonteCarloStoreOf(ModelKind::Unsaturated).IterationCount = static_cast<int32_t>(n);
     us.MonteCarloResults.assign(static_cast<size_t>(std::max<long long>(n, 1)), 0.0);
     for (long long d = 1; d <= n - 1; ++d) us.MonteCarloResults[static_cast<size_t>(d)] = r.NumberField();

@@ -167,15 +167,14 @@ double SolveUnsat1D(ProgramState& state, DriverState& ds, UnsatParams& p, bool m
     return c;
   };
 
-  double last = 0.0;
-  int32_t count = 0;
-  for (int i = 1; i <= nt; ++i)
-    for (int j = 1; j <= nx; ++j) {
-      if (drivers::Stopped(frame::App().StopRequested)) return 0.0;
-      last = evaluate(ds.GridX(j), ds.GridT(i));
-      ds.ResultsUnsat(j, i) = last;
-      if (!monteCarlo && progress) progress(state.IsMultiChemical, static_cast<int32_t>(nx) * nt, ++count);
-    }
+  const bool completed = drivers::RunGrid(state, static_cast<int32_t>(nx) * nt, monteCarlo, progress,
+                                          [&](int64_t index) {
+                                            const int i = static_cast<int>(index / nx) + 1;
+                                            const int j = static_cast<int>(index % nx) + 1;
+                                            ds.ResultsUnsat(j, i) = evaluate(ds.GridX(j), ds.GridT(i));
+                                          });
+  if (!completed) return 0.0;
+  const double last = ds.ResultsUnsat(nx, nt);
 
   if (nx == 1 && nt == 1) {
     m.ValueAtPoint = ds.ResultsUnsat(1, 1);

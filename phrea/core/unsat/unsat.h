@@ -114,8 +114,7 @@ struct UnsatChainProblem {
 
 // Chemicals 1..count of the chain arrays: each name, decay rate and yield factor in turn (a marked
 // rate or factor is exempt), then decay rates that are equal in single precision (marked rates by
-// their base value). Nothing when the grid passes; a check that fails to run (a chemical past the
-// arrays) passes as well.
+// their base value). Nothing when the grid passes; a chemical past the arrays has no values given.
 std::optional<UnsatChainProblem> CheckUnsatChemicalGrid(const ChemicalArrays& chain, long long count);
 
 // Chemicals 1..count of the source table: each inflow time (numeric, not negative, inside the

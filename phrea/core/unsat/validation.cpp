@@ -15,9 +15,11 @@ const char* const kImproper = "Improper input data";
 
 bool Marked(const std::string& text) { return frame::Contains(text, "Monte"); }
 
-// Chemical i (from 1) of a chain array; a chemical past the array's end is a subscript error.
+// Chemical i (from 1) of a chain array; a chemical past the array's end (a count typed but not yet
+// committed) has no value given.
 const std::string& At(const std::vector<std::string>& table, long long i) {
-  if (i < 1 || static_cast<size_t>(i) > table.size()) throw frame::RuntimeError(frame::ErrSubscript);
+  static const std::string none;
+  if (i < 1 || static_cast<size_t>(i) > table.size()) return none;
   return table[static_cast<size_t>(i - 1)];
 }
 
@@ -88,22 +90,13 @@ std::optional<UnsatChainProblem> SourceProblem(const ChemicalArrays& c, long lon
 
 }  // namespace
 
-// A failure inside either check (a chemical past the arrays, an unreadable range) passes it.
 std::optional<UnsatChainProblem> CheckUnsatChemicalGrid(const ChemicalArrays& chain, long long count) {
-  try {
-    return GridProblem(chain, count);
-  } catch (const frame::RuntimeError&) {
-    return std::nullopt;
-  }
+  return GridProblem(chain, count);
 }
 
 std::optional<UnsatChainProblem> CheckUnsatSourceTable(const ChemicalArrays& chain, long long count,
                                                        const std::string& timeRange) {
-  try {
-    return SourceProblem(chain, count, timeRange);
-  } catch (const frame::RuntimeError&) {
-    return std::nullopt;
-  }
+  return SourceProblem(chain, count, timeRange);
 }
 
 }  // namespace phrea

@@ -159,7 +159,12 @@ TEST_F(CalculateTest, StoppedRunLeavesResultsOutdated) {
   W().Calculate();
   ASSERT_EQ(messages_.Boxes().size(), 1u);
   EXPECT_EQ(messages_.Last().title, "Stop Calculation");
-  EXPECT_EQ(W().LabelResult(1)->text().toStdString(), "Regular");
+  // A stopped run is no calculation: no value shown, nothing to save as fresh, Results refused.
+  EXPECT_EQ(W().LabelResult(1)->text().toStdString(), "Result");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_FALSE(W().menuFile(30)->isEnabled());
+  EXPECT_FALSE(W().menuFile(40)->isEnabled());
+  EXPECT_FALSE(W().mnuFile(30)->isEnabled());
   EXPECT_FALSE(W().StopCB()->isVisibleTo(&W()));
   EXPECT_TRUE(W().mnuFile(20)->isEnabled());
   messages_.Answer(platform::vbNo);

@@ -213,7 +213,7 @@ TEST_F(MainWindow, OpenOffersTheFamilysFilesInTheDataFolder) {
   EXPECT_EQ(request.title, "Open Data File");
   EXPECT_EQ(request.filter.substr(0, 33), "Unsaturated One Dim (*.u1d)|*.u1d");
   EXPECT_EQ(request.initialFolder, (program / "sampldat").string());
-  EXPECT_EQ(request.fileName, "*.U1D");
+  EXPECT_EQ(request.fileName, "*.u1d");
 }
 
 TEST_F(MainWindow, CancelledOpenChangesNothing) {
@@ -250,7 +250,7 @@ TEST_F(MainWindow, FailedReadKeepsTheModelAndReportsTheFileError) {
   main.MenuFileClick(20);
   EXPECT_EQ(guard.Opened(), "");
   EXPECT_EQ(messages.Last().title, "Improper File Name");
-  EXPECT_NE(messages.Last().prompt.find(frame::UCase(path)), std::string::npos);
+  EXPECT_NE(messages.Last().prompt.find(path), std::string::npos);
   EXPECT_EQ(state.ModelData, before);
   EXPECT_EQ(main.Tag(), kFileError);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the groundwater program's main window and new-model dialog under Xvfb.
+# Takes the screenshots of the groundwater program's main window, new-model dialog and model windows
+# under Xvfb on a 1366x768 screen.
 #   phrea/ui/tests/screenshots.sh [build folder] [output folder]
 # Defaults: build/ of the checkout and build/screenshots/phrea.
 set -euo pipefail
@@ -10,5 +11,5 @@ cmake --build "$build" --target phrea_screenshots phrea
 mkdir -p "$out"
 # The windows start as in the built suite folder.
 export ORVANE_SUITE="$build/suite"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/phrea/ui/phrea_screenshots" "$out"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" "$build/phrea/ui/phrea_screenshots" "$out"
 ls -l "$out"

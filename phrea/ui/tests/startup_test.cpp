@@ -3,6 +3,7 @@
 #include <QLocalSocket>
 
 #include "frame/basic.h"
+#include "frame/utilities.h"
 #include "phrea/ui/Main.h"
 #include "platform/help.h"
 #include "platform/process.h"
@@ -11,6 +12,7 @@
 namespace phrea::ui {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::UiTest;
 using platform::testing::ScriptedMessages;
 
@@ -20,20 +22,19 @@ TEST_F(Startup, EmptySuiteWarnsForEveryMissingFileInOrderAndGoesOn) {
   for (int i = 0; i < 7; ++i) messages.Answer(platform::vbOK);
   Main main("Constant", program.string());
 
-  const std::string P = frame::UCase(program.string()), S = frame::UCase(suite.string());
-  const std::string C = frame::UCase(config.string());
+  const std::string P = program.string(), S = suite.string();  // paths in their own case
   struct Expected {
     const char* title;
     std::string firstLine;
   };
   const Expected expected[] = {
-      {"Missing Text Editor", "Specified text editor " + C + "/NOTEPAD  was not found."},
-      {"Missing Paths", "Selected sample data directory " + S + "/PHREA/SAMPLDAT  was not found."},
-      {"Missing Paths", "Selected temporary directory " + S + "/CHARVO  was not found."},
-      {"Missing Program Files", "Unable to find charvo utility: " + S + "/CHARVO/CHARVO."},
-      {"Missing Program Files", "Unable to data file: " + P + "/GLQ.PTS."},
-      {"Missing Program Files", "Unable to locate ground water model help file " + S + "/ORVANEHELP.HLP."},
-      {"Missing Program Files", "Unable to locate ground water model file " + P + "/GLQ.PTS."},
+      {"Missing Text Editor", "Specified text editor   was not found."},  // none on the machine
+      {"Missing Paths", "Selected sample data directory " + S + "/phrea/sampldat  was not found."},
+      {"Missing Paths", "Selected temporary directory " + S + "/charvo  was not found."},
+      {"Missing Program Files", "Unable to find charvo utility: " + S + "/charvo/charvo."},
+      {"Missing Program Files", "Unable to data file: " + P + "/glq.pts."},
+      {"Missing Program Files", "Unable to locate ground water model help file " + S + "/orvanehelp.hlp."},
+      {"Missing Program Files", "Unable to locate ground water model file " + P + "/glq.pts."},
   };
   ASSERT_EQ(messages.Boxes().size(), 7u);
   for (size_t i = 0; i < 7; ++i) {
@@ -67,6 +68,21 @@ TEST_F(Startup, CompleteSuiteStartsSilentlyWithItsFolders) {
   EXPECT_TRUE(main.vsElastic1->pixmap().isNull());  // no splash picture, no message
 }
 
+TEST_F(Startup, TheBuiltSuiteStartsEveryFamilyWithoutAWord) {
+  UseBuiltSuite();
+  if (fs::exists(suite / "orvane.ini")) GTEST_SKIP() << "preferences saved in the built suite decide its folders";
+  for (const char* family : {"", "Time Varying", "Unsaturated"}) {
+    SCOPED_TRACE(family);
+    State() = ProgramState{};
+    Main main(family, program.string());
+    EXPECT_TRUE(messages.Boxes().empty()) << (messages.Boxes().empty() ? "" : messages.Boxes()[0].prompt);
+    EXPECT_EQ(frame::App().GroundWaterDataPath, (suite / "phrea" / "sampldat").string());
+    EXPECT_TRUE(fs::is_directory(frame::App().GroundWaterDataPath));
+    EXPECT_TRUE(frame::FileExists(frame::App().TextEditorPath)) << frame::App().TextEditorPath;
+    EXPECT_FALSE(main.vsElastic1->pixmap().isNull()) << "the start picture";
+  }
+}
+
 TEST_F(Startup, BlankPreferencesTakeTheProgramsDefaults) {
   InstallSuite();
   // Editor and temporary folder blank; the data folder names one that is not there.
@@ -81,7 +97,7 @@ TEST_F(Startup, BlankPreferencesTakeTheProgramsDefaults) {
   EXPECT_EQ(app.TextEditorPath, app.WindowsFolder + "notepad");
   EXPECT_EQ(app.TemporaryDataPath, missing);
   ASSERT_EQ(messages.Boxes().size(), 2u);
-  const std::string shown = frame::UCase(missing);
+  const std::string& shown = missing;
   EXPECT_EQ(messages.Boxes()[0].prompt.substr(0, messages.Boxes()[0].prompt.find('\r')),
             "Selected sample data directory " + shown + "  was not found.");
   EXPECT_EQ(messages.Boxes()[1].prompt.substr(0, messages.Boxes()[1].prompt.find('\r')),

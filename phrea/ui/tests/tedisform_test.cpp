@@ -17,10 +17,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "frame/basic.h"
 #include "frame/state.h"
+#include "frame/textfile.h"
 #include "frame/utilities.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/timevarying/timevarying.h"
@@ -530,6 +532,101 @@ TEST_F(TedisTest, PrintedReportListsTheInputs) {
   int commentLines = 0;
   for (const QString& line : lines) commentLines += line.contains("word word");
   EXPECT_GT(commentLines, 1);
+}
+
+}  // namespace
+}  // namespace phrea::ui
+
+namespace phrea::ui {
+namespace {
+
+TEST_F(TedisTest, GridAboveTheFileLimitIsRefusedAtSaveTime) {
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  Fill(w, true);
+  w.Text2(0)->setText("1:200:1");
+  w.Text2(1)->setText("0:200:1:2");
+  w.Text2(3)->setText("10:10:1");
+  State().DataState = 1;
+  w.Calculate();
+  ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  ASSERT_EQ(timevarying::UpperBound(timevarying::Results().TimeVaryingResults), 200 * 201);
+  const std::string path = Temp("big.var");
+  QFile earlier(QString::fromStdString(path));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier\r\n");
+  earlier.close();
+  messages.Answer(platform::vbOK);
+  w.MenuFileClick(30);  // Save As: refused before the dialog
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Data File Not Saved");
+  EXPECT_NE(messages.Last().prompt.find("40200 grid values; a data file holds at most 32767."), std::string::npos);
+  EXPECT_TRUE(dialogs.Calls().empty());
+  EXPECT_EQ(frame::ReadFileBytes(path), "earlier\r\n");
+  EXPECT_EQ(State().DataState, 2);
+}
+
+TEST_F(TedisTest, MonteCarloBlockWithoutDrawsSavesAndOpens) {
+  const std::string path = Temp("nodraws.var");
+  {
+    tedisform& w = Open("Point (instantaneous)", "Constant");
+    Fill(w, true);
+    w.LabelResult()->setText("Monte Carlo");
+    dialogs.ChooseFile(path);
+    w.MenuFileClick(30);
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_NE(frame::ReadFileBytes(path).find("Number of Monte Carlo Iterations:  0\r\n"), std::string::npos);
+  }
+  State() = ProgramState{};
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  w.Text2(0)->setText("1:2:1");
+  State().DataState = 0;
+  dialogs.ChooseFile(path);
+  w.MenuFileClick(10);
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  EXPECT_EQ(S(w.Text2(0)->text()), "10:50:20");
+  EXPECT_EQ(State().ModelData.DataFilePath, path);
+}
+
+TEST_F(TedisTest, FileOfAnotherModelKindIsRefusedAndTheModelKept) {
+  const std::string path = Temp("other.u1d");
+  QFile other(QString::fromStdString(path));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("Version 9.1\r\n[Begin Input Data]\r\nAuthor: \r\n\r\n[Begin Title]\r\nTitle: \r\n[End Title]\r\n\r\n"
+              "[Begin Comments]\r\nComments: \r\n[End Comments]\r\n\r\nModel: Unsaturated One Dimensional\r\n"
+              "Aquifer: Semi-Infinite\r\nContaminant: Dirichlet\r\n");
+  other.close();
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  Fill(w, true);
+  State().DataState = 0;
+  const QString caption = w.windowTitle();
+  dialogs.ChooseFile(path);
+  messages.Answer(platform::vbOK);
+  w.MenuFileClick(10);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Improper File Name");
+  EXPECT_NE(messages.Last().prompt.find("Unsaturated One Dimensional"), std::string::npos);
+  EXPECT_EQ(State().ModelData.ModelName, "Time Varying");
+  EXPECT_EQ(S(w.Text2(0)->text()), "10:50:20");
+  EXPECT_EQ(w.windowTitle(), caption);
+}
+
+TEST_F(TedisTest, StoppedRunIsNotCalculated) {
+  tedisform& w = Open("Point (continuous)", "Constant");
+  Fill(w, true);
+  w.Text2(0)->setText("1:60:1");
+  w.Text2(1)->setText("0:60:1:2");
+  w.show();
+  State().DataState = 1;
+  messages.Answer(platform::vbYes);  // the stop question
+  QTimer::singleShot(0, &w, [&] { w.StopClick(); });
+  w.Calculate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Stop Calculation");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(State().ModelChangedFlags[ChangedTimeVarying]);
+  EXPECT_FALSE(w.menuFile(20)->isEnabled());
+  EXPECT_FALSE(w.menuMain(30)->isEnabled());
+  EXPECT_TRUE(w.mainElastic()->isEnabled());
 }
 
 }  // namespace

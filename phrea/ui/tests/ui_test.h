@@ -94,6 +94,14 @@ class UiTest : public ::testing::Test {
     Touch(config / "notepad");
   }
 
+  // The suite folder as the build lays it out (its program folder, sample data, help file, graph
+  // program and text window); only the user's configuration folder stays the test's own.
+  void UseBuiltSuite() {
+    suite = ORVANE_SUITE_DIR;
+    program = suite / "phrea";
+    Save("ORVANE_SUITE", suite.string());
+  }
+
   // A section for every kind: "Coor Data", one line with a field, "[End Output Data]", "".
   static void RegisterSections() {
     for (int k = 0; k < kModelKindCount; ++k) {

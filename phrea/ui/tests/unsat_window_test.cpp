@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -437,12 +439,90 @@ TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
   dialogs.ChooseFile(path);
   w->MenuFileClick(20);
   EXPECT_TRUE(messages_.Boxes().empty());
-  EXPECT_EQ(Text(w->Text1(14)), " 2");
+  EXPECT_EQ(Text(w->Text1(14)), "2");
   EXPECT_EQ(ChemicalTDBData().Get(2, 2), "Daughter");
   EXPECT_EQ(ChemicalTDBData().Get(2, 3), "0.02");
   EXPECT_EQ(SourceTDBData().Get(1, 3), "10");
   EXPECT_EQ(w->grd1DResults()->TextMatrix(2, 0), "Daughter");
   EXPECT_EQ(w->grd1DResults()->TextMatrix(2, 1), daughter);
+}
+
+}  // namespace
+}  // namespace phrea::ui
+
+namespace phrea::ui {
+namespace {
+
+// A range of more points than a grid holds, typed and left: the "Overflow" message, the box keeps
+// the focus and the program goes on.
+TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
+  for (bool multi : {false, true}) {
+    for (int index : {3, 4}) {
+      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + std::to_string(index));
+      State() = ProgramState{};
+      std::unique_ptr<UnsatWindow> w;
+      if (multi)
+        w = Open<MCUnsatForm>();
+      else
+        w = Open<unsatForm>();
+      Fill(*w);
+      w->show();
+      QApplication::setActiveWindow(w.get());
+      QLineEdit* box = w->Text1(index);
+      box->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      box->setText(index == 3 ? "0:1000000:1" : "0:100:0.001");
+      messages_.Answer(platform::vbOK);
+      w->Text1(index == 3 ? 4 : 3)->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      QApplication::processEvents();
+      ASSERT_EQ(messages_.Boxes().size(), 1u);
+      EXPECT_EQ(messages_.Last().title, "Overflow");
+      EXPECT_TRUE(box->hasFocus());
+      messages_.Clear();
+      box->setText(index == 3 ? "0:10:2.5:5" : "0:8:2:6");
+      w->hide();
+    }
+  }
+}
+
+// A run ended by Stop is no calculation: no value shown, Save and Results off, the results
+// outdated; a later complete run counts.
+TEST_F(UnsatWindowTest, StoppedRunIsNotCalculated) {
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  w->Text1(3)->setText("0:10:0.01:5");
+  w->Text1(4)->setText("0:8:0.1:6");
+  w->show();
+  State().DataState = 1;
+  messages_.Answer(platform::vbYes);  // the stop question
+  QTimer::singleShot(0, w.get(), [&] { w->StopClick(); });
+  w->Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Stop Calculation");
+  EXPECT_EQ(w->LabelResult()->text().toStdString(), "Result");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(UnsatResultsOutdated());
+  EXPECT_FALSE(w->menuFile(30)->isEnabled());
+  EXPECT_FALSE(w->mnuFile(30)->isEnabled());
+
+  w->Calculate();
+  EXPECT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(State().DataState, 2);
+  EXPECT_FALSE(UnsatResultsOutdated());
+  EXPECT_TRUE(w->mnuFile(30)->isEnabled());
+  EXPECT_NE(w->LabelResult()->text().toStdString(), "Result");
+}
+
+TEST_F(UnsatWindowTest, SourceRowCountBeyondATableIsOverflow) {
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  w->Text1(5)->setText("70000");
+  messages_.Answer(platform::vbOK);
+  w->Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Overflow");
+  EXPECT_NE(State().DataState, 2);
 }
 
 }  // namespace

@@ -287,12 +287,21 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
 
   data.Inputs = {"11", "12", "13", "14", "15", "16", "17"};
   data.Results = {0, 1, 2};
-  const std::vector<std::string> broken = {
+  std::vector<std::string> broken = {
       good.substr(0, good.size() - 10),                                         // end marker cut
       frame::ReplaceFirst("[End Monte Carlo Output]", "[End Output]", good),    // output marker misspelt
       frame::ReplaceFirst("[Begin Chemical  1 ]", "[Begin Chemical 1]", good),  // section marker
       frame::ReplaceFirst("[Begin Surface", "[Start Surface", good),
   };
+  // Counts of the Monte Carlo section far beyond what the file holds: refused before the samples are
+  // sized (8 bytes x 30000 x 32000 would be 7.7 GB), quickly.
+  std::string counts = good;
+  const size_t section = counts.find("[Begin Monte Carlo Data]\r\n");
+  ASSERT_NE(section, std::string::npos);
+  const size_t start = section + std::string("[Begin Monte Carlo Data]\r\n").size();
+  const size_t chemical = counts.find("[Begin Chemical  1 ]", start);
+  counts = counts.substr(0, start) + " 30000\r\n 30000\r\n 32000\r\n" + counts.substr(chemical, 24);
+  broken.push_back(counts);
   for (const std::string& bytes : broken) {
     frame::WriteFileAtomically(Path("bad.bpd"), bytes);
     std::string family = "F", model = "M";

@@ -148,16 +148,10 @@ TEST_F(FarFieldCore, TransverseMixingBothSourceKinds) {
                        std::exp(-3.0 * 3 * 0.4 / (4 * 0.02 * 300) - 1e-5 * 300 / 0.4);
   EXPECT_DOUBLE_EQ(TransverseMixing(p), point);
 
+  // The significant source is checked against the method of images (farfield_reference_test).
   p.SignificantSource = 1;
-  p.RiverWidth = 40;
+  p.RiverWidth = 0;
   p.LateralDistance = 10;
-  const double a = 1.5 * 0.4 * 40, phi = 9.869604403666765 * 0.02 * 300 / (a * a), pi = 3.141592654;
-  double s = 0;
-  for (int n = 1; n <= 10; ++n)
-    s += std::exp(-n * n * phi) / n * (2 * 40 / 7.0) * std::sin(n * pi * 7 / 40) * std::cos(n * pi * 13 / 40) *
-         std::cos(n * pi * 3 / 40);
-  EXPECT_DOUBLE_EQ(TransverseMixing(p), 2 * 0.5 / a * std::exp(-1e-5 * 300 / 0.4) * (1 + 2 * s));
-  p.LateralDistance = p.Y;
   EXPECT_THROW(TransverseMixing(p), frame::RuntimeError);
   p.SignificantSource = 0;
   p.X = -1;
@@ -199,20 +193,17 @@ void SetInputs(FarModel model, std::vector<std::string> inputs, int option = 0) 
   FarField(model).Option = static_cast<std::int16_t>(option);
 }
 
-// Each model's grid run equals direct calls on the same records.
-TEST_F(FarFieldCore, RegularRunsEqualDirectCalls) {
-  SetInputs(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "500:1500:250", "20", "1000"});
+// Each model's grid run puts each point's value into its place (the wiring; the values are
+// checked against independent evaluations in farfield_reference_test).
+TEST_F(FarFieldCore, RegularRunsPutEachPointInItsPlace) {
+  SetInputs(FarModel::Estuary, {"2", "0.5", "0", "0.1", "30", "1000:2000:250", "20", "1000"});
   ASSERT_TRUE(CalculateFarField(FarModel::Estuary, false));
-  EstuaryParams e{2, 0.5, 1e-6, 0.1, 30, 0, 20, 1000};
   const FarFieldResultArray& er = FarField(FarModel::Estuary).Results;
   ASSERT_EQ(er.Upper1, 5);
-  for (int i = 1; i <= 5; ++i) {
-    e.XCoordinate = 500 + 250.0 * (i - 1);
-    EXPECT_EQ(er(i), std::max(0.0, rEstuary(&e))) << i;
-  }
-  EXPECT_EQ(er(1), 0);  // upstream of L the kernel is negative: stored as 0
-  EXPECT_GT(er(5), 0);
-  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, frame::Str(std::max(0.0, rEstuary(&e))));
+  // Without decay the estuary is flat below its outfall: Co·Qo/QR·(1 - exp(-Vf·L/DT)).
+  const double flat = 2 * 0.5 / 20 * (1 - std::exp(-0.1 * 1000 / 30));
+  for (int i = 1; i <= 5; ++i) EXPECT_NEAR(er(i), flat, 1e-15) << i;
+  EXPECT_NEAR(frame::Val(FarField(FarModel::Estuary).ResultKind), flat, 1e-14);
 
   SetInputs(FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"});
   ASSERT_TRUE(CalculateFarField(FarModel::Oceans, false));
@@ -304,18 +295,16 @@ TEST_F(FarFieldCore, MonteCarloRunPerDrawAndStop) {
   EXPECT_EQ(graphType, 10);
   EXPECT_FALSE(FarFieldOutputFits(FarModel::Estuary, false, graphType));
 
-  // A stop after draw 2 leaves the later draws 0 and still says "Monte Carlo".
-  FarField(FarModel::Estuary).ResultKind.clear();
-  ASSERT_TRUE(CalculateFarField(FarModel::Estuary, true, [](int, int k) { return k == 2; }));
-  EXPECT_GT(FarField(FarModel::Estuary).Results(2), 0);
-  EXPECT_EQ(FarField(FarModel::Estuary).Results(3), 0);
-  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "Monte Carlo");
-  // A stopped regular run keeps the result text.
-  FarField(FarModel::Estuary).Inputs = {"1", "0.5", "1e-4", "0.1", "30", "0:2000:100:1500", "20", "1000"};
+  // A stopped run, Monte Carlo or regular, is no run: the results and their text stay as they were.
+  const std::vector<double> before = FarField(FarModel::Estuary).Results.Values;
   FarField(FarModel::Estuary).ResultKind = "kept";
+  EXPECT_FALSE(CalculateFarField(FarModel::Estuary, true, [](int, int k) { return k == 2; }));
+  EXPECT_EQ(FarField(FarModel::Estuary).Results.Values, before);
+  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
+  FarField(FarModel::Estuary).Inputs = {"1", "0.5", "1e-4", "0.1", "30", "1000:2000:100:1500", "20", "1000"};
   EXPECT_FALSE(CalculateFarField(FarModel::Estuary, false, [](int, int i) { return i == 3; }));
   EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
-  EXPECT_EQ(FarField(FarModel::Estuary).Results(4), 0);
+  EXPECT_EQ(FarField(FarModel::Estuary).Results.Values, before);
 }
 
 TEST_F(FarFieldCore, OutputFitsByGraphType) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/runtime_error.h"
+#include "frame/basic.h"
 #include "platform/msgbox.h"
 #include "surface/core/sediment_inputs.h"
 
@@ -26,6 +27,14 @@ class Rows : public InputRowAccess {
   SedimentModelLayout layout_;
   std::vector<std::string> texts_;
 };
+
+// The one message of a refused range text.
+std::string Refused(const std::string& name, const std::string& text, const std::string& reason) {
+  return "The input data given for " + name + " = " + text + " is not a proper range: " + reason +
+         ".\r\rPlease use a number or one of the following two formats: \r    Minimum:Maximum:Interval, "
+         "Minimum:Maximum:Interval:Constant,\rwith Maximum not less than Minimum, a positive Interval and at most "
+         "32767 points.";
+}
 
 TEST(SedimentInputs, FirstProblemOfEachModel) {
   const std::vector<std::string> fletcher{"50", "0.2", "3", "1e-4", "0.5", "2000", "0.1", "2"};
@@ -64,12 +73,48 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
       {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", ""}, {},
        "No input value has been given for Time Range (Min:Max:Step:Cons).\r\rPlease give an appropriate input value.",
        "No Input Data", 9},
+      // A comma in any input; a count the lists do not hold.
+      {SedimentModel::Fletcher, with(fletcher, 1, "1,5e6"), {},
+       "The input of 'Radionuclide Flow Rate (Qxdxtdt)' holds a comma: 1,5e6\r\rPlease give the value without "
+       "commas (decimals are written with a point).",
+       "Input Data Error", 1},
+      {SedimentModel::Fletcher, with(fletcher, 7, "3"), {},
+       "The value of 'Number of Tributries (n)' is 3, but the list holds 2 tributaries.\r\rPlease leave the row "
+       "with Tab or Enter to resize the list and give its values.",
+       "Input Data Error", 7},
+      {SedimentModel::Onishi, with(onishi, 6, "4"), {0, 10, 20, 30},
+       "The value of 'Number of Tanks (n)' is 4, but the list holds 3 tanks.\r\rPlease leave the row with Tab or "
+       "Enter to resize the list and give its values.",
+       "Input Data Error", 6},
+      // Range texts: reversed, an empty constant, not a number, one colon, a zero step, and a grid too large.
+      {SedimentModel::Onishi, with(onishi, 3, "10:0:2:5"), {}, Refused("Time Range (Min:Max:Step:Cons)", "10:0:2:5",
+       "the maximum is less than the minimum"), "Input Error", 3},
+      {SedimentModel::Onishi, with(onishi, 3, "0:10:2:"), {}, Refused("Time Range (Min:Max:Step:Cons)", "0:10:2:",
+       "a part is missing"), "Input Error", 3},
+      {SedimentModel::Onishi, with(onishi, 3, "abc"), {}, Refused("Time Range (Min:Max:Step:Cons)", "abc",
+       "\"abc\" is not a number"), "Input Error", 3},
+      {SedimentModel::Onishi, with(onishi, 3, "0:10"), {}, Refused("Time Range (Min:Max:Step:Cons)", "0:10",
+       "it needs two or three colons"), "Input Error", 3},
+      {SedimentModel::Onishi, with(onishi, 3, "0:10:0"), {}, Refused("Time Range (Min:Max:Step:Cons)", "0:10:0",
+       "the interval is zero"), "Input Error", 3},
+      {SedimentModel::Onishi, with(onishi, 3, "0:10:-2"), {}, Refused("Time Range (Min:Max:Step:Cons)", "0:10:-2",
+       "the interval is negative"), "Input Error", 3},
+      {SedimentModel::Onishi, with(onishi, 3, "0:40000:1"), {}, Refused("Time Range (Min:Max:Step:Cons)", "0:40000:1",
+       "it gives too many points"), "Input Error", 3},
+      {SedimentModel::Estuaries, {"1", "5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:20000:1", "0:20000:1"}, {},
+       "The ranges X Coordinates (Min:Max:Step:Cons) = 0:20000:1 and Time Range (Min:Max:Step:Cons) = 0:20000:1 give "
+       "400040001 points together.\r\rPlease choose larger intervals: at most 4000000 points can be computed at once.",
+       "Input Error", 12},
       // Estuaries has no checks beyond the empty rows; negative values pass.
       {SedimentModel::Estuaries, {"-1", "-5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:100:50", "1"}, {}, "", "",
        -1},
   };
   for (const Case& c : cases) {
-    const auto problem = CheckSedimentInputs(c.model, Rows(c.model, c.rows), c.volumes);
+    SedimentArraySet arrays;
+    arrays.TributaryFlows = arrays.TributaryConcentrations = {0, 1, 1};
+    arrays.TankWaterVolumes = c.volumes.empty() ? std::vector<double>{0, 1, 1, 1} : c.volumes;
+    arrays.TankFlowDischarges.assign(arrays.TankWaterVolumes.size(), 1.0);
+    const auto problem = CheckSedimentInputs(c.model, Rows(c.model, c.rows), arrays);
     if (c.message.empty()) {
       EXPECT_FALSE(problem) << problem->message;
       continue;
@@ -78,7 +123,8 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
     EXPECT_EQ(problem->message, c.message);
     EXPECT_EQ(problem->title, c.title);
     EXPECT_EQ(problem->row, c.row) << c.message;
-    EXPECT_EQ(problem->style, c.title == "No Input Data" ? platform::vbExclamation : platform::vbCritical);
+    const bool exclamation = c.title == "No Input Data" || c.title == "Input Error" || frame::Contains(c.message, "comma");
+    EXPECT_EQ(problem->style, exclamation ? platform::vbExclamation : platform::vbCritical);
   }
 }
 

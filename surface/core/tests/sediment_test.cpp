@@ -260,12 +260,13 @@ TEST_F(SedimentCore, MonteCarloRunsAndStops) {
   }
 
   auto stopAt3 = [](int, int done) { return done == 3; };
-  // Monte Carlo Lakes: the stop still gives a Monte Carlo result.
+  // A stopped run is abandoned, Monte Carlo or regular: the previous results and text stay.
+  const std::vector<double> before = lakes.Results.Values;
   Sediment(SedimentModel::Lakes).ResultKind = " 1";
-  EXPECT_TRUE(CalculateSediment(SedimentModel::Lakes, true, stopAt3));
-  EXPECT_EQ(lakes.ResultKind, "Monte Carlo");
-  EXPECT_EQ(lakes.Results(4), 0.0);
-  // Regular Lakes and Monte Carlo Estuaries: abandoned, the previous result stays.
+  Sediment(SedimentModel::Lakes).Inputs[sk::M1] = MonteCarloMarker("7", 1);
+  EXPECT_FALSE(CalculateSediment(SedimentModel::Lakes, true, stopAt3));
+  EXPECT_EQ(lakes.ResultKind, " 1");
+  EXPECT_EQ(lakes.Results.Values, before);
   Sediment(SedimentModel::Lakes).Inputs[sk::M1] = "1000";
   Sediment(SedimentModel::Lakes).ResultKind = " 1";
   Sediment(SedimentModel::Lakes).ResultStale = true;
@@ -280,20 +281,36 @@ TEST_F(SedimentCore, MonteCarloRunsAndStops) {
 }
 
 TEST_F(SedimentCore, TributaryCountBeyondArraysIsRefused) {
+  // A count beyond the grid is an error of the run (subscript out of range), never zeros shown as a
+  // result: the results and their text stay as they were.
   Sediment(SedimentModel::Fletcher).Inputs[fd::n] = "5";  // two tributaries held
-  ASSERT_TRUE(CalculateSediment(SedimentModel::Fletcher, false));
-  EXPECT_EQ(Sediment(SedimentModel::Fletcher).Results(1), 0.0);
-  EXPECT_EQ(Sediment(SedimentModel::Fletcher).ResultKind, frame::Str(0.0));
-  // Tank count beyond the tank arrays: every element stays 0, the result text is kept and the run
-  // completes.
+  Sediment(SedimentModel::Fletcher).ResultKind = " 4";
+  try {
+    CalculateSediment(SedimentModel::Fletcher, false);
+    ADD_FAILURE();
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrSubscript);
+  }
+  EXPECT_EQ(Sediment(SedimentModel::Fletcher).ResultKind, " 4");
   Sediment(SedimentModel::Onishi).Inputs[on::n] = "7";
   Sediment(SedimentModel::Onishi).ResultKind = " 3";
   Sediment(SedimentModel::Onishi).ResultStale = true;
-  EXPECT_TRUE(CalculateSediment(SedimentModel::Onishi, false));
-  EXPECT_EQ(Sediment(SedimentModel::Onishi).Results.Upper1, 6);
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(Sediment(SedimentModel::Onishi).Results(j), 0.0);
+  EXPECT_THROW(CalculateSediment(SedimentModel::Onishi, false), frame::RuntimeError);
   EXPECT_EQ(Sediment(SedimentModel::Onishi).ResultKind, " 3");
-  EXPECT_FALSE(Sediment(SedimentModel::Onishi).ResultStale);
+  EXPECT_TRUE(Sediment(SedimentModel::Onishi).ResultStale);
+}
+
+TEST_F(SedimentCore, ResultsThatAreNotNumbersAreErrors) {
+  // Lakes with Kd = 0 and Estuaries with d2 = 0 or a time of 0 evaluate to NaN: an error, not a result.
+  Sediment(SedimentModel::Lakes).Inputs = {"100", "5e7", "2e7", "0.02", "0.0231", "0.3", "8", "0.05", "0", "0:20:5:10"};
+  Sediment(SedimentModel::Lakes).ResultKind = " 5";
+  EXPECT_THROW(CalculateSediment(SedimentModel::Lakes, false), frame::RuntimeError);
+  EXPECT_EQ(Sediment(SedimentModel::Lakes).ResultKind, " 5");
+  for (const char* d2 : {"0", "0.1"}) {
+    Sediment(SedimentModel::Estuaries).Inputs = {"50", "2000", "0.05", "0.001", "1e-6", "1e-7", "20", "30", "0.5",
+                                                 "6",  d2,     "0:4000:2000:2000", std::string(d2) == "0" ? "86400" : "0"};
+    EXPECT_THROW(CalculateSediment(SedimentModel::Estuaries, false), frame::RuntimeError) << d2;
+  }
 }
 
 TEST_F(SedimentCore, DataFileBlocksRoundTrip) {

@@ -2,6 +2,7 @@
 // Monte Carlo run per draw, the plot file read back by the graphing program's reader and the
 // printed report.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,7 +12,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
+#include <filesystem>
 
 #include "charvo1/core/plot_reader.h"
 #include "frame/MonteCarloForm.h"
@@ -27,6 +30,8 @@
 
 namespace surface::ui::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 class FarFormTest : public SurfaceUiTest {
  protected:
@@ -105,6 +110,14 @@ TEST_F(FarFormTest, LayoutsFollowModelAndOptions) {
   EXPECT_EQ(checked, 1);
 }
 
+// The one message of a refused range text.
+std::string Refused(const std::string& name, const std::string& text, const std::string& reason) {
+  return "The input data given for " + name + " = " + text + " is not a proper range: " + reason +
+         ".\r\rPlease use a number or one of the following two formats: \r    Minimum:Maximum:Interval, "
+         "Minimum:Maximum:Interval:Constant,\rwith Maximum not less than Minimum, a positive Interval and at most "
+         "32767 points.";
+}
+
 // The first bad input of each model: its message, title and focused row.
 TEST_F(FarFormTest, ValidationMessages) {
   const std::string cr2 = "\r\r";
@@ -137,6 +150,40 @@ TEST_F(FarFormTest, ValidationMessages) {
        "The value of 'Decay (Lambda)' cannot be less than or equal to zero.", "Input Data Error"},
       {FarModel::Box, {"", "", "1000", "0", "0", "1", "1"},
        "The value of 'No. of Inflow Tributaries' cannot be less than or equal to zero.", "Input Data Error", 10},
+      // Ranges: incomplete, too many points, reversed; every one the same range message.
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "0:", "it needs two or three colons"), "Input Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:1e9:1", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "0:1e9:1", "it gives too many points"), "Input Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "1000:60000:1", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "1000:60000:1", "it gives too many points"), "Input Error"},
+      {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "2000:1000:250", "20", "0"},
+       Refused("X Coordinates (Min:Max:Step:Cons)", "2000:1000:250", "the maximum is less than the minimum"),
+       "Input Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "5:", "60", "50"},
+       Refused("Y Coordinates (Min:Max:Step:Cons)", "5:", "it needs two or three colons"), "Input Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "1:1e9:1", "60", "50"},
+       Refused("Y Coordinates (Min:Max:Step:Cons)", "1:1e9:1", "it gives too many points"), "Input Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "abc", "60", "50"},
+       Refused("Y Coordinates (Min:Max:Step:Cons)", "abc", "\"abc\" is not a number"), "Input Error"},
+      {FarModel::Oceans, {"1", "1", "0", "0.2", "10", "50", "1:3000:1", "1:3000:1"},
+       "The ranges X Coordinates (Min:Max:Step:Cons) = 1:3000:1 and Y Coordinates (Min:Max:Step:Cons) = 1:3000:1 "
+       "give 9000000 points together." + cr2 + "Please choose larger intervals: at most 4000000 points can be "
+       "computed at once.",
+       "Input Error"},
+      // The plume axis y = 0 is allowed; the lateral-distance rule decides the band's edge.
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:50:10", "60", "50"},
+       "The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) 50!" + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:30:10", "40", "50"},
+       "The value of 'Lateral Distance (y2)' 50 cannot be larger than the value of 'River Width (W)' 40." + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Estuary, {"1", "1,5", "1e-5", "0.1", "30", "0:100:10", "20", "0"},
+       "The input of 'Effluent Discharge (Qo)' holds a comma: 1,5" + cr2 +
+           "Please give the value without commas (decimals are written with a point).",
+       "Input Data Error"},
   };
   for (const Case& c : cases) {
     auto form = Window(c.model, c.rows, c.first);
@@ -146,6 +193,14 @@ TEST_F(FarFormTest, ValidationMessages) {
     ASSERT_EQ(messages.Boxes().size(), 1u) << c.message;
     EXPECT_EQ(messages.Last().prompt, c.message);
     EXPECT_EQ(messages.Last().title, c.title);
+  }
+  // The edge case passes with y2 just beyond the range, and a y range from 0 with a point source.
+  for (const char* y2 : {"50.1"}) {
+    auto form = Window(FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:50:10", "60", y2});
+    messages.Clear();
+    EXPECT_TRUE(form->dataisOK());
+    form->SourceDimensions[1]->click();
+    EXPECT_TRUE(form->dataisOK());
   }
   // Box-model balance: 100 in and 100.05 out pass, 100.2 fails.
   for (auto [out, ok] : {std::pair{"100.05", true}, {"100.2", false}}) {
@@ -254,7 +309,7 @@ TEST_F(FarFormTest, TransverseGridPlotFile) {
 
 // Generate offers the model's variables in the window's order, ranges and counts left out.
 TEST_F(FarFormTest, GenerateListsTheModelVariables) {
-  auto form = Window(FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "50"});
+  auto form = Window(FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"});
   std::string caption;
   std::vector<std::string> names;
   platform::testing::WhenModal([&](QWidget* w) {
@@ -444,6 +499,250 @@ TEST_F(FarFormTest, GenerateLeavesTheBoxCountsAlone) {
   form->MenuMCClick(10);
   EXPECT_EQ(form->riverDataTextBox[12]->text(), QStringLiteral("2000"));
   EXPECT_EQ(frame::Trim(form->riverDataTextBox[14]->text().toStdString()), "1");
+}
+
+
+// Calculate! with a range the checks refuse shows the range message and keeps the window and its
+// results; nothing escapes the handler.
+TEST_F(FarFormTest, CalculateWithABadRangeKeepsTheProgram) {
+  for (const char* x : {"0:", "0:1e9:1", "1000:60000:1", "2000:1000:250"}) {
+    auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", x, "20", "0"});
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().title, "Input Error") << x;
+    EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists) << x;
+    EXPECT_TRUE(form->menuCalculate->isEnabled());
+  }
+  // A box count that is no number fails inside the checks: reported, nothing computed.
+  auto box = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  box->boxSolution[2]->click();
+  box->riverDataTextBox[14]->setText("1");
+  box->riverDataTextBox[15]->setText("1");
+  box->InflowTDBData.Set(1, 2, "abc");
+  ExpectBoxes(1);
+  box->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "Type Mismatch Error");
+  EXPECT_FALSE(FarField(FarModel::Box).Results.Exists);
+}
+
+// Typed box counts: "abc", 0, 0.5 and 100000000, each with its message; the list is resized only
+// by a count it can hold.
+TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  QFocusEvent out(QEvent::FocusOut);
+  struct Case {
+    const char* text;
+    std::vector<std::string> prompts;
+  } cases[] = {
+      {"abc",
+       {"Please input a proper integer with larger than zero.\r\rThe input is not an integer.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"0",
+       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"0.5", {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one."}},
+      {"100000000", {"No. of Inflow Tributaries cannot be larger than 32767."}},
+  };
+  for (const Case& c : cases) {
+    form->riverDataTextBox[14]->setText(c.text);
+    messages.Clear();
+    ExpectBoxes(static_cast<int>(c.prompts.size()));
+    QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
+    ASSERT_EQ(messages.Boxes().size(), c.prompts.size()) << c.text;
+    for (size_t i = 0; i < c.prompts.size(); ++i) EXPECT_EQ(messages.Boxes()[i].prompt, c.prompts[i]) << c.text;
+    EXPECT_EQ(form->InflowTDBData.RowCount(), 1) << c.text;
+    EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u) << c.text;
+  }
+  // The same count at Calculate! is refused before the lists are read.
+  form->riverDataTextBox[14]->setText("100000000");
+  ExpectBoxes(1);
+  EXPECT_FALSE(form->dataisOK());
+  EXPECT_EQ(messages.Last().prompt, "No. of Inflow Tributaries cannot be larger than 32767.");
+  EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u);
+  form->riverDataTextBox[14]->setText("3");
+  QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
+  EXPECT_EQ(form->InflowTDBData.RowCount(), 3);
+}
+
+// A marker left in the other panel's rows (the box model's) does not make an estuary run Monte
+// Carlo, and the indicator and the run agree.
+TEST_F(FarFormTest, MarkersInTheOtherPanelDoNotCount) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", MonteCarloMarker("1000", 1), "0", "1", "1", "1"}, 10);
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  form->menuWB(20)->trigger();
+  const std::vector<std::string> rows{"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"};
+  for (size_t k = 0; k < rows.size(); ++k) form->riverDataTextBox[k]->setText(QString::fromStdString(rows[k]));
+  form->riverDataTextBox[12]->setText(QString::fromStdString(MonteCarloMarker("1000", 1)));
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  form->MenuCalculateClick();
+  EXPECT_NE(FarField(FarModel::Estuary).ResultKind, "Monte Carlo");
+  EXPECT_EQ(FarField(FarModel::Estuary).Results.Upper1, 3);
+  // And the other way round: rows 8-9 of the river panel hidden for the estuary hold no marker.
+  form->riverDataTextBox[8]->setText(QString::fromStdString(MonteCarloMarker("40", 1)));
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+}
+
+// A result that is not a number is never shown or plotted: a zero initial concentration is refused
+// before a relative plot, and an outfall on the upstream boundary (L = 0) gives finite zeros.
+TEST_F(FarFormTest, NotANumberIsNeverAResult) {
+  frame::App().TextEditorPath = (root / "editor").string();
+  frame::WriteFileAtomically(frame::App().TextEditorPath, "");
+  auto form = Window(FarModel::Transverse, {"0", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"});
+  form->MenuCalculateClick();
+  ASSERT_TRUE(FarField(FarModel::Transverse).Results.TwoDimensional());
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(FarField(FarModel::Transverse).Results(i, j), 0.0);
+  ExpectBoxes(1);
+  form->MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt, "The concentrations are plotted relative to 'Initial Concentration (Co)', which is "
+                                    "zero.\r\rPlease give a value other than zero and select Calculate again.");
+  EXPECT_FALSE(fs::exists(root / "surface.plt"));
+  EXPECT_TRUE(processes.Starts().empty());
+
+  auto estuary = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "0:300:100", "20", "0"});
+  estuary->MenuCalculateClick();
+  const FarFieldResultArray& r = FarField(FarModel::Estuary).Results;
+  ASSERT_EQ(r.Upper1, 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(std::isfinite(r(i))) << i;
+  estuary->MenuResultsClick(20);
+  for (const std::string& line : PlotLines()) EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+}
+
+// A report that fails half-way is discarded: the next Print writes a document of its own.
+TEST_F(FarFormTest, PrintErrorThenPrintAgain) {
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  form->boxSolution[2]->click();
+  form->InflowTDBData.Set(1, 2, "abc");
+  const std::string first = (root / "first.pdf").string(), second = (root / "second.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(first);
+  ExpectBoxes(1);
+  form->MenuFileClick(50);
+  EXPECT_EQ(messages.Last().title, "Type Mismatch Error");
+  form->InflowTDBData.Set(1, 2, "100");
+  form->InflowTDBData.Set(1, 3, "2");
+  form->OutflowTDBData.Set(1, 2, "100");
+  platform::CurrentPrinter().SetOutputFile(second);
+  form->MenuFileClick(50);
+  platform::CurrentPrinter().SetOutputFile({});
+  ASSERT_TRUE(fs::exists(second));
+  QProcess text;
+  text.start("pdftotext", {"-layout", QString::fromStdString(second), "-"});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const std::string report = text.readAllStandardOutput().toStdString();
+  const std::string title = "Far-Field Mixing (Small Lakes and Reservoirs - Box Model)";
+  ASSERT_NE(report.find(title), std::string::npos) << report;
+  EXPECT_EQ(report.find(title, report.find(title) + 1), std::string::npos) << report;
+  EXPECT_NE(report.find("Mass (g/day)"), std::string::npos) << report;
+}
+
+// A comma pasted into an input marks the model changed and is refused at Save, naming the row;
+// without it Save, Close and Open give back every far-field model.
+TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
+  struct Case {
+    FarModel model;
+    std::vector<std::string> rows;
+    int first, option, filter;
+    const char* file;
+  } cases[] = {
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "30"}, 0, 2, 1, "t.rvr"},
+      {FarModel::Longitudinal, {"2", "0.3", "1e-5", "0.5", "20", "100:1000:450", "2", "30"}, 0, 1, 1, "l.rvr"},
+      {FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"}, 0, -1, 2, "e.est"},
+      {FarModel::SmallLakes, {"5", "100", "0.01", "80", "1e5", "0:30:10"}, 0, -1, 3, "s.lak"},
+      {FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10, 2, 3, "b.lak"},
+      {FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:300:100", "-20:20:20:0"}, 0, -1, 4, "o.oce"},
+  };
+  for (const Case& c : cases) {
+    auto form = Window(c.model, c.rows, c.first);
+    if (c.model == FarModel::Transverse) form->SourceDimensions[static_cast<size_t>(c.option)]->click();
+    if (c.model == FarModel::Longitudinal) form->Solution[static_cast<size_t>(c.option)]->click();
+    if (c.model == FarModel::Box) {
+      form->boxSolution[static_cast<size_t>(c.option)]->click();
+      form->InflowTDBData.Set(1, 2, "100");
+      form->InflowTDBData.Set(1, 3, "2");
+      form->OutflowTDBData.Set(1, 2, "100");
+    }
+    for (size_t k = 0; k < c.rows.size(); ++k)
+      form->riverDataTextBox[k + static_cast<size_t>(c.first)]->setText(QString::fromStdString(c.rows[k]));
+    form->markUnchanged();
+    const size_t pasted = static_cast<size_t>(c.first) + 2;
+    form->riverDataTextBox[pasted]->selectAll();
+    form->riverDataTextBox[pasted]->insert(QStringLiteral("1,5"));
+    EXPECT_EQ(State().CurrentModelState, 1) << c.file;
+    const std::string path = (root / c.file).string();
+    ExpectBoxes(1);
+    form->MenuFileClick(40);
+    EXPECT_EQ(messages.Last().title, "Input Data Error") << c.file;
+    EXPECT_FALSE(fs::exists(path)) << c.file;
+
+    form->riverDataTextBox[pasted]->setText(QString::fromStdString(c.rows[2]));
+    form->MenuCalculateClick();
+    ASSERT_EQ(State().CurrentModelState, 2) << c.file;
+    const QString result = form->ConcLabel->text();
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(40);
+    ASSERT_TRUE(fs::exists(path)) << c.file;
+    form->MenuFileClick(45);
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(10);
+    EXPECT_EQ(State().CurrentFarFieldModel, FarModelKey(c.model)) << c.file;
+    for (size_t k = 0; k < c.rows.size(); ++k) {
+      const std::string shown = form->Text(static_cast<int>(k) + c.first);
+      if (c.rows[k].find(':') != std::string::npos) EXPECT_EQ(shown, c.rows[k]) << c.file << " row " << k;
+      else EXPECT_EQ(frame::Val(shown), frame::Val(c.rows[k])) << c.file << " row " << k;
+    }
+    EXPECT_EQ(form->ConcLabel->text(), result) << c.file;
+  }
+}
+
+
+// F1 and F2 from a focused input box, the Generate item with its shortcut, and the hints of the
+// hint line over the rows, the range panels and the window.
+TEST_F(FarFormTest, FunctionKeysAndHints) {
+  platform::testing::ScriptedHelp help;
+  auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"});
+  QApplication::setActiveWindow(form.get());
+  QLineEdit* box = form->riverDataTextBox[3];
+  box->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  // Through the window system, as a real key press comes: the shortcut map sees it first.
+  QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  ASSERT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(help.Calls()[0].contextId, 4220);
+
+  EXPECT_EQ(form->menuMC(10)->text(), QStringLiteral("&Generate..."));
+  EXPECT_EQ(form->menuMC(10)->shortcut(), QKeySequence(Qt::Key_F2));
+  bool shown = false;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    shown = true;
+    mc->Exit();
+  });
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+  EXPECT_TRUE(shown);
+
+  auto hover = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+  };
+  hover(form->RiverDataPanel[5]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Min:Max:Step:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
+                                                    "Concentration value is at Constant or Max value."));
+  hover(form->riverDataTextBox[2]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Far-Field Mixing Model"));
+  form->menuLakes(20)->trigger();
+  hover(form->riverDataTextBox[14]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Number of inflow tributaries with larger than zero integer"));
+  hover(form->riverDataTextBox[12]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Volume of the lake with larger than zero value"));
+  hover(form->farElastic);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Far-Field Mixing Model"));
+  EXPECT_FALSE(form->MonteCarloElastic->toolTip().isEmpty());
 }
 
 }  // namespace

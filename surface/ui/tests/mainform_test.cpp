@@ -21,22 +21,22 @@ TEST_F(SurfaceUiTest, StartupInAnEmptySuiteFolderWarnsInOrder) {
   ExpectBoxes(5);
   mainform window(program.string());
   EXPECT_EQ(window.windowTitle().toStdString(), kMainTitle);
-  const std::string s = frame::UCase(suite.string());
-  const std::string editor = frame::UCase((root / "config").string()) + "/NOTEPAD";
+  const std::string s = suite.string();  // paths in their own case
+  const std::string editor;             // none on the machine: no path is named
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"Missing Text Editor", "Specified text editor " + editor + "  was not found.\r\rPlease select an apropriate "
                               "text editor. Such a selection can be made by using the Configuration menu in the "
                               "initial window of Orvane software."},
-      {"Missing Paths", "Selected sample data directory " + s + "/SURFACE/SAMPLDAT  was not found.\r\rPlease select "
+      {"Missing Paths", "Selected sample data directory " + s + "/surface/sampldat  was not found.\r\rPlease select "
                         "an apropriate sample data directory. Such a selection can be made by using the "
                         "Configuration menu in the initial window of Orvane software."},
-      {"Missing Paths", "Selected temporary directory " + s + "/CHARVO  was not found.\r\rPlease select an "
+      {"Missing Paths", "Selected temporary directory " + s + "/charvo  was not found.\r\rPlease select an "
                         "apropriate temporary directory. This directory is used to used for writing files before "
                         "displaying graphs. Such a selection can be made by using the Configuration menu in the "
                         "initial window of Orvane software."},
-      {"Missing Program Files", "Unable to find charvo utility: " + s + "/CHARVO/CHARVO .\r\rFor viewing graphs, "
+      {"Missing Program Files", "Unable to find charvo utility: " + s + "/charvo/charvo .\r\rFor viewing graphs, "
                                 "CHARVO.EXE must be present at the above location."},
-      {"Missing Program Files", "Unable to locate Surface Model help file " + s + "/ORVANEHELP.HLP.\r\rFor viewing "
+      {"Missing Program Files", "Unable to locate Surface Model help file " + s + "/orvanehelp.hlp.\r\rFor viewing "
                                 "online help, FLUVO.HLP must be present in the above directory."},
   };
   ASSERT_EQ(messages.Boxes().size(), expected.size());

@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
+#include <QApplication>
+#include <filesystem>
 
 #include "charvo1/core/plot_reader.h"
 #include "frame/MonteCarloForm.h"
@@ -268,8 +271,8 @@ TEST_F(SurfaceUiTest, ResultsAfterAChangeAskForCalculate) {
 }
 
 
-// Stop answered Yes during a run of 100 terms: the terms after the stop stay 0, the result still
-// reads "Monte Carlo".
+// Stop answered Yes during a run of 100 terms: a stopped run is no run (results, label and state as
+// before), and while it goes the mode button, which opens Generate, is disabled.
 TEST_F(SurfaceUiTest, StopDuringAMonteCarloRun) {
   auto form = Window(kSubmergedPoint, 0, {"2", "1025", "15", "0.3", "10", "3"});
   frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
@@ -282,16 +285,83 @@ TEST_F(SurfaceUiTest, StopDuringAMonteCarloRun) {
   copyMCtoNearField(kSubmergedPoint, true);
   form->riverDataTextBox[0]->setText(QString::fromStdString(MonteCarloMarker("2", 1)));
   messages.Answer(platform::vbYes);
-  QTimer::singleShot(0, form->stopCB, [&] { form->stopCB->click(); });
+  const QString label = form->RESULTLABEL->text();
+  State().CurrentModelState = 1;
+  bool modeEnabled = true;
+  QTimer::singleShot(0, form->stopCB, [&] {
+    modeEnabled = form->MonteCarloElastic->isEnabled();
+    form->stopCB->click();
+  });
   form->MenuCalculateClick();
   EXPECT_EQ(messages.Last().title, "Stop Calculation");
-  const std::vector<double>& results = NearField(NearModel::Submerged).Results;
-  ASSERT_EQ(results.size(), 101u);
-  EXPECT_GT(results[1], 0);
-  EXPECT_EQ(results[100], 0);
-  EXPECT_EQ(form->RESULTLABEL->text(), QStringLiteral("Monte Carlo"));
-  EXPECT_FALSE(NearField(NearModel::Submerged).ResultStale);
+  EXPECT_FALSE(modeEnabled);
+  EXPECT_TRUE(form->MonteCarloElastic->isEnabled());
+  EXPECT_TRUE(NearField(NearModel::Submerged).Results.empty());
+  EXPECT_EQ(form->RESULTLABEL->text(), label);
+  EXPECT_EQ(State().CurrentModelState, 1);
   EXPECT_TRUE(form->stopCB->isHidden());
+}
+
+// A Calculate! that the checks refuse is no calculation: the earlier result is not shown as final
+// and Results asks for a calculation.
+TEST_F(SurfaceUiTest, RefusedCalculateKeepsTheModelUncalculated) {
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  form->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  ASSERT_NE(form->RESULTLABEL->text().trimmed(), QString());
+  form->riverDataTextBox[4]->setText("0");
+  State().CurrentModelState = 1;  // the edit
+  ExpectBoxes(1);
+  form->MenuCalculateClick();
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_EQ(form->RESULTLABEL->text(), QStringLiteral("  "));
+  ExpectBoxes(1);
+  form->MenuResultsClick(10);
+  EXPECT_NE(messages.Last().prompt.find("Please select Calculate first!"), std::string::npos);
+}
+
+// A comma in an input is refused at Calculate! and Save with a message naming the row; without it
+// Save, Close and Open give every near-field model back.
+TEST_F(SurfaceUiTest, CommaRefusedAndEveryModelRoundTrips) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> rows;
+    const char* file;
+    int filter;
+  } cases[] = {{kSurfacePoint, {"1.5", "1025", "20", "0.5", "2.5"}, "surface.spd", 1},
+               {kSubmergedPoint, {"2", "1025", "15", "0.3", "10", "3"}, "submerged.spd", 2},
+               {kMultiport, {"3", "1025", "18", "0.2", "3", "20", "4"}, "diffuser.mpd", 3}};
+  for (const Case& c : cases) {
+    auto form = Window(c.key, 0, c.rows);
+    form->riverDataTextBox[1]->selectAll();
+    form->riverDataTextBox[1]->insert(QStringLiteral("1,025"));
+    const std::string path = (root / c.file).string();
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().title, "Input Data Error");
+    EXPECT_EQ(messages.Last().prompt.rfind("The input of '" + frame::Trim(form->Caption(1)) + "' holds a comma: 1,025", 0), 0u);
+    State().CurrentModelState = 1;
+    ExpectBoxes(1);
+    form->MenuFileClick(40);
+    EXPECT_EQ(messages.Last().title, "Input Data Error");
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.file;
+
+    form->riverDataTextBox[1]->setText(QString::fromStdString(c.rows[1]));
+    form->MenuCalculateClick();
+    ASSERT_EQ(State().CurrentModelState, 2) << c.file;
+    const QString result = form->RESULTLABEL->text();
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(40);
+    ASSERT_TRUE(std::filesystem::exists(path)) << c.file;
+    form->MenuFileClick(45);
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(10);
+    EXPECT_EQ(State().CurrentNearFieldModel, c.key);
+    for (size_t k = 0; k < c.rows.size(); ++k)
+      EXPECT_EQ(frame::Val(form->Text(static_cast<int>(k))), frame::Val(c.rows[k])) << c.file << " row " << k;
+    EXPECT_EQ(form->RESULTLABEL->text(), result) << c.file;
+  }
 }
 
 // Closing the window with unsaved results: Cancel keeps it open with its data.
@@ -328,6 +398,28 @@ TEST_F(SurfaceUiTest, GenerateShowsTheMonteCarloWindowAndKeepsItsSet) {
   EXPECT_EQ(NearFieldStore(NearModel::Surface).Counts[0], 4);
   EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
   EXPECT_EQ(frame::MonteCarlo().MonteCarloModeText, "regular");
+}
+
+
+// F1 and F2 work from a focused input box.
+TEST_F(SurfaceUiTest, FunctionKeysFromAnInputBox) {
+  platform::testing::ScriptedHelp help;
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  QApplication::setActiveWindow(form.get());
+  form->riverDataTextBox[1]->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[1]);
+  QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  EXPECT_EQ(help.Calls().size(), 1u);
+  bool shown = false;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    shown = true;
+    mc->Exit();
+  });
+  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QApplication>
+#include <filesystem>
 
 #include "frame/MonteCarloForm.h"
 #include "frame/basic.h"
@@ -16,6 +19,7 @@
 #include "frame/utilities.h"
 #include "platform/datagrid.h"
 #include "surface/core/datafile.h"
+#include "surface/core/farfield.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/sediment.h"
 #include "surface/ui/sedimentForm.h"
@@ -23,6 +27,8 @@
 
 namespace surface::ui::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::vector<std::string> kOnishiRows{"2", "1", "0.5", "0:10:2:5", "3", "0.2", "3", "0.01"};
 const std::vector<std::string> kEstuaryRows{"1000", "500", "0.3", "0.01", "1e-4", "1e-3", "0.5",
@@ -98,7 +104,7 @@ TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
   EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" Time:"));
   EXPECT_EQ(form->UnitLabel[2]->text().toStdString(), "kg/m\xC2\xB3");
 
-  // Stored texts come back on a model choice; typed ones since the last hold do not.
+  // Stored texts come back on a model choice, and so do typed ones: a choice holds them first.
   Sediment(SedimentModel::Estuaries).Inputs = kEstuaryRows;
   Sediment(SedimentModel::Estuaries).ResultKind = "Monte Carlo";
   form->menuWB(20)->trigger();
@@ -110,7 +116,23 @@ TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
   form->riverDataTextBox[0]->setText("7");
   form->menuRivers(10)->trigger();
   form->menuWB(20)->trigger();
+  EXPECT_EQ(form->Text(0), "7");
+  // Opening the Rivers submenu changes nothing.
+  form->riverDataTextBox[0]->setText("888");
+  form->MenuWBClick(10);
+  EXPECT_EQ(form->Text(0), "888");
+  form->riverDataTextBox[0]->setText("1000");
+  // A click on the window's background changes nothing either.
+  const int state = State().CurrentModelState;
+  for (QWidget* target : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->sedimentElastic)}) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+  }
   EXPECT_EQ(form->Text(0), "1000");
+  EXPECT_EQ(form->Text(12), "1:5:1:2");
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("Monte Carlo"));
+  EXPECT_EQ(State().CurrentModelState, state);
 
   // A river choice always counts as a change, a repeated water body does not.
   form->MarkDataSaved();
@@ -225,15 +247,22 @@ TEST_F(SedimentFormTest, CalculateWritesResults) {
   form->MenuResultsClick(20);
   EXPECT_NE(messages.Last().prompt.find("Please select Calculate first!"), std::string::npos);
 
-  // A failed check computes nothing but still ends the calculation.
+  // A refused Calculate! computes nothing and is no calculation: the state stays "changed", Save
+  // stays off and the result is "not updated".
   form->menuWB(20)->trigger();
   for (size_t k = 0; k < kEstuaryRows.size(); ++k) form->SetText(static_cast<int>(k), kEstuaryRows[k]);
   form->SetText(se::d1, "");
   ExpectBoxes(1);
   form->MenuCalculateClick();
   EXPECT_EQ(messages.Last().title, "No Input Data");
-  EXPECT_EQ(State().CurrentModelState, 2);
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_FALSE(form->menuFile(30)->isEnabled());
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));
+  EXPECT_TRUE(Sediment(SedimentModel::Estuaries).ResultStale);
   EXPECT_FALSE(Sediment(SedimentModel::Estuaries).Results.Exists);
+  ExpectBoxes(1);
+  form->MenuResultsClick(10);
+  EXPECT_NE(messages.Last().prompt.find("Please select Calculate first!"), std::string::npos);
   form->SetText(se::d1, "5");
   form->MenuCalculateClick();
   EXPECT_EQ(Sediment(SedimentModel::Estuaries).Results.Upper1, 1);
@@ -289,7 +318,8 @@ TEST_F(SedimentFormTest, MonteCarloSetupAndPutBack) {
   EXPECT_EQ(form->Text(fd::V), "0.5");
   EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
   EXPECT_EQ(SedimentStore(SedimentModel::Fletcher).Counts[0], 7);
-  EXPECT_EQ(State().CurrentModelState, 0);  // the V row was sampled before and the mode stays
+  // Statistics put back into the rows: the results no longer fit them.
+  EXPECT_EQ(State().CurrentModelState, 1);
 
   // No sampled variable left: back to regular mode, which is an input change.
   platform::testing::WhenModal([&](QWidget* w) {
@@ -398,11 +428,143 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   EXPECT_NE(frame::ReadFileBytes(lke).find("Lakes"), std::string::npos);
   EXPECT_FALSE(form->isVisible());
 
+  // The close box follows the answer as Exit does: "calculate first" and Cancel keep the window.
   auto again = Window(SedimentModel::Lakes);
   again->MarkInputsChanged();
   messages.Answer(platform::vbYes);
   again->close();
+  EXPECT_EQ(messages.Last().title, "Data Changed");
+  EXPECT_TRUE(again->isVisible());
+  State().CurrentModelState = 2;
+  again->MarkCalculated();
+  messages.Answer(platform::vbCancel);
+  again->close();
+  EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(State().CurrentModelState, 2);
+  // Close then Cancel keeps the model calculated and unsaved.
+  messages.Answer(platform::vbCancel);
+  const bool saveItem = again->menuFile(30)->isEnabled(), saveAsItem = again->menuFile(40)->isEnabled();
+  again->MenuFileClick(45);
+  EXPECT_EQ(State().CurrentModelState, 2);
+  EXPECT_EQ(again->menuFile(30)->isEnabled(), saveItem);
+  EXPECT_EQ(again->menuFile(40)->isEnabled(), saveAsItem);
+  messages.Answer(platform::vbNo);
+  again->close();
   EXPECT_FALSE(again->isVisible());
+}
+
+// A comma pasted into an input marks the model changed and is refused at Save with a message
+// naming the row; without it Save, Close and Open give back every input of every model.
+TEST_F(SedimentFormTest, CommaRefusedAndEveryModelRoundTrips) {
+  SedimentArrays().TributaryFlows = {0, 40};
+  SedimentArrays().TributaryConcentrations = {0, 1e-4};
+  SedimentArrays().TankFlowDischarges = {0, 8, 6, 4};
+  SedimentArrays().TankWaterVolumes = {0, 100, 200, 300};
+  const std::vector<std::string> lake{"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  struct Case {
+    SedimentModel model;
+    std::vector<std::string> rows;
+    const char* file;
+  } cases[] = {{SedimentModel::Fletcher, kFletcherRows, "river.riv"},
+               {SedimentModel::Onishi, kOnishiRows, "tanks.riv"},
+               {SedimentModel::Estuaries, kEstuaryRows, "bay.etr"},
+               {SedimentModel::Lakes, lake, "lake.lke"}};
+  for (const Case& c : cases) {
+    Sediment(c.model).Inputs = c.rows;
+    auto form = Window(c.model);
+    form->MarkDataSaved();
+    // The paste: an edit by the user, as typing is.
+    form->riverDataTextBox[1]->selectAll();
+    form->riverDataTextBox[1]->insert(QStringLiteral("1,5e6"));
+    EXPECT_EQ(State().CurrentModelState, 1) << c.file;
+    const std::string path = (root / c.file).string();
+    ExpectBoxes(1);
+    form->MenuFileClick(40);
+    EXPECT_EQ(messages.Last().title, "Input Data Error");
+    EXPECT_EQ(messages.Last().prompt.rfind("The input of '" + frame::Trim(form->Caption(1)) + "' holds a comma: 1,5e6", 0), 0u);
+    EXPECT_FALSE(fs::exists(path));
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().title, "Input Data Error");
+    EXPECT_EQ(State().CurrentModelState, 1);
+
+    form->SetText(1, c.rows[1]);
+    form->MenuCalculateClick();
+    ASSERT_EQ(State().CurrentModelState, 2) << c.file;
+    dialogs.ChooseFile(path, 1);
+    form->MenuFileClick(40);
+    ASSERT_TRUE(fs::exists(path)) << c.file;
+    const std::string result = form->ConcLabel->text().toStdString();
+    form->MenuFileClick(45);
+    EXPECT_EQ(form->Text(0), "");
+    dialogs.ChooseFile(path, 1);
+    form->MenuFileClick(10);
+    EXPECT_EQ(State().CurrentSedimentModel, SedimentModelKey(c.model));
+    for (size_t k = 0; k < c.rows.size(); ++k)
+      EXPECT_EQ(frame::Val(form->Text(static_cast<int>(k))), frame::Val(c.rows[k])) << c.file << " row " << k;
+    EXPECT_EQ(form->Text(static_cast<int>(c.rows.size()) - 1).find(':') != std::string::npos,
+              c.rows.back().find(':') != std::string::npos);
+    EXPECT_EQ(form->ConcLabel->text().toStdString(), result) << c.file;
+    form->MarkDataSaved();
+  }
+}
+
+
+// F1 and F2 work from a focused input box.
+TEST_F(SedimentFormTest, FunctionKeysFromAnInputBox) {
+  platform::testing::ScriptedHelp help;
+  Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  auto form = Window(SedimentModel::Lakes);
+  QApplication::setActiveWindow(form.get());
+  form->riverDataTextBox[2]->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
+  QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  ASSERT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(help.Calls()[0].contextId, 4340);
+  bool shown = false;
+  platform::testing::WhenModal([&](QWidget* w) {
+    auto* mc = qobject_cast<frame::MonteCarloForm*>(w);
+    ASSERT_NE(mc, nullptr);
+    shown = true;
+    mc->Exit();
+  });
+  QTest::keyClick(form->windowHandle(), Qt::Key_F2);
+  EXPECT_TRUE(shown);
+}
+
+
+// A model window opens files of its own family only; Save As adds the extension to a name without
+// one in a folder whose name holds a "."; a missing file is named in its message.
+TEST_F(SedimentFormTest, OpenAndSaveAsNames) {
+  RegisterFarFieldFamily();
+  FarField(FarModel::Estuary).Inputs = {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:500", "20", "1000"};
+  const std::string far = (root / "river far.est").string();
+  saveSurfacefile(far, kFarFieldFamily, kEstuary);
+  Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"};
+  auto form = Window(SedimentModel::Lakes);
+  dialogs.ChooseFile(far, 5);
+  ExpectBoxes(1);
+  form->MenuFileClick(10);
+  EXPECT_EQ(messages.Last().title, "Improper File Name");
+  EXPECT_EQ(messages.Last().prompt.rfind(far + " holds a Far-Field Mixing model.", 0), 0u);
+  EXPECT_EQ(State().CurrentSedimentModel, kSedimentLakes);
+  EXPECT_EQ(form->Text(0), "1000");
+
+  fs::create_directories(root / "my.data");
+  const std::string typed = (root / "my.data" / "run1").string();
+  form->MenuCalculateClick();
+  dialogs.ChooseFile(typed, 3);
+  form->MenuFileClick(40);
+  EXPECT_TRUE(fs::exists(typed + ".lke"));
+  EXPECT_FALSE(fs::exists(typed));
+
+  const std::string missing = (root / "gone.lke").string();
+  dialogs.ChooseFile(missing, 3);
+  ExpectBoxes(1);
+  form->MenuFileClick(10);
+  EXPECT_NE(messages.Last().prompt.find(frame::UCase(missing)), std::string::npos) << messages.Last().prompt;
 }
 
 }  // namespace

@@ -120,15 +120,23 @@ TEST_F(SedimentPlot, OnishiDividesBySnAndEstuaryCaptions) {
   EXPECT_EQ(lines[7], "Left Footnote: Instantaneous Release of Radionuclide, M1 = " + frame::FormatByMagnitude(1000.0) + "cur");
   EXPECT_EQ(graph2.Plot.TimeTermCount, 3);
 
-  // Graph type 0 has no X caption line.
+  // Graph type 0 (Results > View of one point) keeps the X caption line, empty, so the header
+  // keeps its lines and the graphing program's reader reads the file back.
+  Sediment(SedimentModel::Estuaries).Inputs[se::XRange] = "50";
   Sediment(SedimentModel::Estuaries).Inputs[se::TimeRange] = "2";
   ASSERT_TRUE(CalculateSediment(SedimentModel::Estuaries, false));
-  frame::TextFileWriter file((dir_ / "v.plt").string());
   int type = -1;
   ASSERT_TRUE(SedimentResultsFit(SedimentModel::Estuaries, false, type));
   EXPECT_EQ(type, 0);
-  WriteSedimentPlotData(file, SedimentModel::Estuaries, Rows(SedimentModel::Estuaries), "kg", type);
-  EXPECT_EQ(Lines(file.Text())[4], "Caption in Y direction: Concentration (kg/m\xC2\xB3)");
+  Host host3;
+  charvo1::Charvo1State graph3;
+  lines = Lines(Write(SedimentModel::Estuaries, false, graph3, host3));
+  EXPECT_EQ(lines[4], "Caption in X direction: ");
+  EXPECT_EQ(lines[5], "Caption in Y direction: Concentration (kg/m\xC2\xB3)");
+  EXPECT_EQ(lines[10], "Length Units: m");
+  EXPECT_EQ(lines[11], "Time Units: yrs");
+  EXPECT_EQ(host3.errors, 0);
+  EXPECT_EQ(graph3.Plot.TimeTermCount, 1);
 }
 
 TEST_F(SedimentPlot, EstuaryGridReadsBack) {
@@ -176,7 +184,7 @@ TEST_F(SedimentPlot, FletcherAlwaysMonteCarloFamily) {
   WriteSedimentPlotData(file, SedimentModel::Fletcher, Rows(SedimentModel::Fletcher), "kg", type);
   const std::vector<std::string> lines = Lines(file.Text());
   EXPECT_EQ(lines[0], "Monte Carlo");
-  EXPECT_EQ(lines[2], "Number of Terms:  3");
+  EXPECT_EQ(lines[2], "Number of Terms:  1");  // the count of the values that follow
   EXPECT_EQ(lines[3], "Sediment Transport Fletch-Dotson Model");
   EXPECT_EQ(lines[5 + 8 + 1], "Data File Name: Input Data Not Saved");
   EXPECT_EQ(lines[5 + 8 + 3], frame::FormatByMagnitude(Sediment(SedimentModel::Fletcher).Results(1)));

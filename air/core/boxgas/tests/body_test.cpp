@@ -2,6 +2,7 @@
 #include "air/core/boxgas/install.h"
 
 #include "air/core/boxgas/tests/box_fixture.h"
+#include "air/core/tests/memory_limit.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
@@ -196,6 +197,52 @@ TEST_F(BoxBodyTest, FailedReadThroughTheFrameKeepsTheModel) {
     }
     restore();
     EXPECT_EQ(Write(), good) << what;
+  }
+}
+
+// Damaged number and count lines: a non-number is a type mismatch (13), a count beyond 16 bits an
+// overflow (6), a count the file cannot hold "input past end" (62) before anything is sized by it;
+// the model is put back, and the refusal stays within 100 MB.
+TEST_F(BoxBodyTest, DamagedNumbersAndCountsAreRefused) {
+  Fill();
+  RegisterBoxModelBody();
+  const std::vector<std::string> good = Lines(Write());
+  std::size_t term = 0;
+  while (good[term].rfind("[Begin Monte Carlo Result Values", 0) != 0) ++term;
+  auto edited = [&](std::size_t line, const char* text) {
+    std::vector<std::string> l = good;
+    l[line] = text;
+    return Join(l);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    int error;
+  } cases[] = {
+      {"two hundred million terms", edited(3, " 200000000 "), frame::ErrInputPastEnd},
+      {"32767 sampled variables", edited(2, " 32767 "), frame::ErrInputPastEnd},
+      {"input count 1e9", edited(1, " 1e9 "), frame::ErrOverflow},
+      {"term count beyond 32 bits", edited(3, " 1E12 "), frame::ErrOverflow},
+      {"a term value abc", edited(term + 1, "abc"), frame::ErrTypeMismatch},
+      {"a term value 1.5x", edited(term + 1, " 1.5x "), frame::ErrTypeMismatch},
+  };
+  for (const Case& c : cases) {
+    const air::testing::LimitedRun run = air::testing::RunUnderMemoryLimit([&] {
+      const auto restore = BodyOf(Model::Box).Snapshot();
+      const auto stores = Air().Stores;
+      int code = 1;
+      try {
+        Read(c.text);
+      } catch (const frame::RuntimeError& e) {
+        code = e.number() == c.error ? 0 : 2;
+      }
+      restore();
+      Air().Stores = stores;
+      if (code == 0 && Write() != Join(good)) code = 3;
+      return code;
+    });
+    EXPECT_EQ(run.exitCode, 0) << c.what << " (1: read, 2: other error, 3: model changed, 99: out of memory)";
+    EXPECT_LT(run.grownKiB, 100 * 1024) << c.what;
   }
 }
 

@@ -34,15 +34,14 @@ class LandGemRunTest : public testing::BoxTest {
 };
 
 TEST_F(LandGemRunTest, RegularRunWritesTheEmissionOrRefusesANegativeOne) {
-  ComputeLandGemResults();
-  const double expected = 2 * 170 * 1e6 * (1 - std::exp(-0.05 * 10)) * 4000 * 3.6e-9 * 1e-6;
-  EXPECT_NEAR(frame::Val(LandGem().LandGemData.EmissionText), expected, 1e-12);
+  EXPECT_TRUE(ComputeLandGemResults());
+  EXPECT_NEAR(frame::Val(LandGem().LandGemData.EmissionText), 1.926425890046947, 1e-12);  // kg/yr by hand
   EXPECT_EQ(LandGem().LandGemData.EmissionText.front(), ' ');
   EXPECT_TRUE(messages.Boxes().empty());
 
   LandGem().LandGemData.Lo = "-170";
   messages.Answer(platform::vbOK);
-  ComputeLandGemResults();
+  EXPECT_FALSE(ComputeLandGemResults());
   EXPECT_EQ(LandGem().LandGemData.EmissionText, "");
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Invalid Parameters");
@@ -61,24 +60,25 @@ TEST_F(LandGemRunTest, KnownRateMarkedAcceptanceAloneMakesAMonteCarloRunThatStop
   store.Samples.ReDim(1, 3, 1);
   for (int j = 1; j <= 3; ++j) store.Samples(1, j, 1) = 1000.0 * j;
   d.EmissionText = " 5";
-  ComputeLandGemResults([](int total, int current) {
+  EXPECT_FALSE(ComputeLandGemResults([](int total, int current) {
     EXPECT_EQ(total, 3);
     if (current == 2) frame::App().StopRequested = true;
-  });
+  }));
   EXPECT_EQ(d.EmissionText, " 5");  // stopped: the former result stays
   EXPECT_FALSE(frame::App().StopRequested);
+  // By hand (kg/yr): the 1990 refuse 1000 has decayed a year, the 1991 sample none.
   auto term = [](double second) {
-    return 2 * 0.05 * 170 * (1000 + second * std::exp(-0.05)) * 4000 * 3.6e-9 * 1e-6;
+    return second == 1000 ? 4.776609631177748e-4 : second == 2000 ? 7.224609631177748e-4 : 9.672609631177748e-4;
   };
   d.k = ".05";
   d.Lo = "170";
   d.CNMOC = "4000";
-  EXPECT_NEAR(LandGem().LandGemTermResults(1, 1), term(1000), 1e-15);
-  EXPECT_NEAR(LandGem().LandGemTermResults(2, 1), term(2000), 1e-15);
+  EXPECT_NEAR(LandGem().LandGemTermResults(1, 1), term(1000), 1e-16);
+  EXPECT_NEAR(LandGem().LandGemTermResults(2, 1), term(2000), 1e-16);
   EXPECT_EQ(LandGem().LandGemTermResults(3, 1), 0.0);
-  ComputeLandGemResults();
+  EXPECT_TRUE(ComputeLandGemResults());
   EXPECT_EQ(d.EmissionText, "Monte Carlo");
-  EXPECT_NEAR(LandGem().LandGemTermResults(3, 1), term(3000), 1e-15);
+  EXPECT_NEAR(LandGem().LandGemTermResults(3, 1), term(3000), 1e-16);
 }
 
 }  // namespace

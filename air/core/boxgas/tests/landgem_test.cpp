@@ -44,18 +44,37 @@ class LandGemTest : public testing::BoxTest {
   }
 };
 
-TEST_F(LandGemTest, KnownRateExponentIsTheRowNumber) {
-  const double scale = 3.6e-9 * 1e-6;
-  Known(0.05, 170, 4000, 1990, 1990, {100});
-  EXPECT_DOUBLE_EQ(LandGemEmission(), 2 * 0.05 * 170 * 100 * 4000 * scale);
-  Known(0.05, 170, 4000, 1990, 1993, {100, 0, 0, 0});
-  EXPECT_DOUBLE_EQ(LandGemEmission(), 2 * 0.05 * 170 * 100 * 4000 * scale);  // opening year: no decay
-  Known(0.05, 170, 4000, 1990, 1993, {0, 0, 0, 100});
-  EXPECT_DOUBLE_EQ(LandGemEmission(), 2 * 0.05 * 170 * 100 * std::exp(-0.05 * 3) * 4000 * scale);
+// The Tier 1 equation Q = 2 k Lo sum R(i) e^(-k (n - i)) CNMOC 3.6e-9 Mg/yr, shown in kg/yr;
+// values evaluated by hand to 16 digits (k = 0.05/yr, Lo = 170, CNMOC = 4000).
+TEST_F(LandGemTest, KnownRateRefuseDecaysForItsAge) {
+  struct Case {
+    double opened, current;
+    std::vector<double> rates;
+    double kgPerYear;
+  } cases[] = {
+      {1990, 1992, {100, 200, 300}, 1.421626126170752e-4},  // the oldest refuse decays most
+      {1990, 1999, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1.560913715170101e-5},
+      {1990, 1990, {100}, 2.448e-5},  // accepted this year: no decay
+  };
+  for (const Case& c : cases) {
+    Known(0.05, 170, 4000, c.opened, c.current, c.rates);
+    EXPECT_NEAR(LandGemEmission(), c.kgPerYear, c.kgPerYear * 1e-13) << c.current;
+  }
   Known(0.05, 170, 4000, 1993, 1990, {});
   EXPECT_EQ(LandGemEmission(), 0);
   Known(0, 170, 4000, 1990, 1993, {5, 5, 5, 5});
   EXPECT_EQ(LandGemEmission(), 0);
+}
+
+TEST_F(LandGemTest, YearCountBeyondSixteenBitsIsAnOverflow) {
+  EXPECT_EQ(AcceptanceYearCount(1990, 1992), 3);
+  EXPECT_FALSE(AcceptanceYearsFit(1990, 1e12));
+  try {
+    AcceptanceYearCount(1990, 1e12);
+    ADD_FAILURE() << "no overflow";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrOverflow);
+  }
 }
 
 TEST_F(LandGemTest, AverageRateForm) {
@@ -69,8 +88,15 @@ TEST_F(LandGemTest, AverageRateForm) {
   v.c = 2;
   v.t = 10;
   v.Capacity = 1e9;  // enters no form
-  EXPECT_DOUBLE_EQ(LandGemEmission(),
-                   2 * 170 * 1e5 * (std::exp(-0.1) - std::exp(-0.5)) * 4000 * 3.6e-9 * 1e-6);
+  EXPECT_NEAR(LandGemEmission(), 0.1460509888751005, 1e-15);  // by hand, kg/yr
+  v.c = 0;
+  EXPECT_NEAR(LandGemEmission(), 0.1926425890046947, 1e-15);
+  v.k = 0.02;
+  v.c = 3;
+  v.t = 25;
+  EXPECT_NEAR(LandGemEmission(), 0.1641305046475428, 1e-15);
+  v.k = 0.05;
+  v.t = 10;
   v.c = 10;
   EXPECT_EQ(LandGemEmission(), 0);
   v.c = 12;
@@ -79,16 +105,16 @@ TEST_F(LandGemTest, AverageRateForm) {
 
 // Evaluated by hand: k = 0.05/yr, Lo = 170, CNMOC = 4000 ppm.
 TEST_F(LandGemTest, HandEvaluatedLandfills) {
-  // Three years: 17 * 4000 * (1e5 + 1.2e5 e^-0.05 + 1.5e5 e^-0.1) * 3.6e-15.
+  // Three years: 17 * 4000 * (1e5 e^-0.1 + 1.2e5 e^-0.05 + 1.5e5) * 3.6e-12 kg/yr.
   Known(0.05, 170, 4000, 1990, 1992, {1e5, 1.2e5, 1.5e5});
-  EXPECT_NEAR(LandGemEmission(), 8.56489455644134e-05, 1e-18);
+  EXPECT_NEAR(LandGemEmission(), 8.681373556765327e-02, 1e-15);
   // Average rate 1e5 over 20 years, closed 5 years ago: 1.36e11 * (e^-0.25 - e^-1) * 3.6e-15.
   LandGemNumbers& v = LandGem().LandGemValues;
   LandGem().LandGemData.KnownRate = false;
   v.R = 1e5;
   v.c = 5;
   v.t = 20;
-  EXPECT_NEAR(LandGemEmission(), 2.01187088994222e-04, 1e-18);
+  EXPECT_NEAR(LandGemEmission(), 0.2011870889942217, 1e-15);
 }
 
 TEST_F(LandGemTest, BodyRoundTripKeepsMarkedCellBlanks) {

@@ -92,14 +92,15 @@ TEST_F(BoxTest, MonteCarloRunTakesSampledModelEmissions) {
 TEST_F(BoxTest, StopKeepsLaterTermsAndOneIterationComputesNothing) {
   Chemicals(1, 5);
   Box().BoxTermConcentrations(4, 1) = 77;
-  RunBoxChemical(1, true, [](int, int current) {
+  BoxRecordOf(1).Concentration = " 1";
+  EXPECT_FALSE(RunBoxChemical(1, true, [](int, int current) {
     if (current == 2) frame::App().StopRequested = true;
-  });
+  }));
   EXPECT_GT(Box().BoxTermConcentrations(2, 1), 0);
   EXPECT_EQ(Box().BoxTermConcentrations(3, 1), 0);  // same bounds: kept (it was 0)
   EXPECT_EQ(Box().BoxTermConcentrations(4, 1), 77);
   EXPECT_FALSE(frame::App().StopRequested);
-  EXPECT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+  EXPECT_EQ(BoxRecordOf(1).Concentration, " 1");  // a stopped run is no result
 
   Chemicals(1, 1);
   int calls = 0;

@@ -48,27 +48,25 @@ TEST_F(VolatilTest, StillAirCoefficientsFollowMolecularWeight) {
   EXPECT_EQ(r.LiquidExchangeCoefficient, frame::FormatByMagnitude(0.00556));
 }
 
+// Hand values of the two-film correlations (kg = 0.001 + ScG^-0.67 u* 0.0462 m/s, kl by the u*
+// range), ScG = 1.33, ScL = 1300, in cm/s: the coefficients are shown to five digits.
 TEST_F(VolatilTest, WindCoefficientsByFrictionVelocityRange) {
   VolatilRecord& r = VolatilRecordOf(1);
-  const double scG = 1.33e-5 / (0.1 * 1e-4), scL = 1.3e-6 / (1e-5 * 1e-4);
   struct Case {
-    double vw;
-  } cases[] = {{100}, {4000}, {1e5}};
+    double vw, kg, kl;
+  } cases[] = {{100, 0.237011122586, 1.26460533901e-4}, {4000, 4.33322757684, 0}, {1e5, 84.5803733859, 0}};
   for (const Case& c : cases) {
     r.WindSpeed = frame::ShortestText(c.vw);
-    const double u = 0.0359 * std::pow(c.vw / 100, 0.93);
-    const double kg = 0.001 + std::pow(scG, -0.67) * u * 0.462;
-    const double kl = u < 0.3 ? 1e-6 + 0.0144 * std::pow(u, 2.2) / std::sqrt(scL)
-                              : (u <= 1 ? 1e-6 + u * 0.0034 / std::sqrt(scL) : 0.0);
     ComputeFilmCoefficients(1);
-    EXPECT_EQ(r.GasExchangeCoefficient, frame::FormatByMagnitude(kg * 100)) << c.vw;
-    EXPECT_EQ(r.LiquidExchangeCoefficient, frame::FormatByMagnitude(kl * 100)) << c.vw;
+    EXPECT_NEAR(frame::Val(r.GasExchangeCoefficient), c.kg, c.kg * 5e-5) << c.vw;
+    EXPECT_NEAR(frame::Val(r.LiquidExchangeCoefficient), c.kl, c.kl * 5e-5) << c.vw;
   }
   EXPECT_EQ(r.LiquidExchangeCoefficient, "0");  // u* above 1
 }
 
 // Benzene over water in a 3 m/s wind, evaluated by hand: u* = 0.0997280, ScG = 1.51136,
-// ScL = 1326.53, kg = 0.0359367 m/s, kl = 3.47971e-6 m/s (u* below 0.3); v = 1.750581e-10.
+// ScL = 1326.53, kg = 0.00449367 m/s, kl = 3.47971e-6 m/s (u* below 0.3); v = 1.750581e-10;
+// rate 2.8339993e-8 (from the unrounded coefficients).
 TEST_F(VolatilTest, HandEvaluatedBenzeneCase) {
   ChemicalProperties& p = Air().SelectedChemicals[0];
   p.MolecularWeight = 78.11;
@@ -81,14 +79,14 @@ TEST_F(VolatilTest, HandEvaluatedBenzeneCase) {
   r.AirTemperature = "298";
   r.WindSpeed = "300";
   ComputeVolatilization(1);
-  EXPECT_EQ(r.GasExchangeCoefficient, "3.5937");
+  EXPECT_EQ(r.GasExchangeCoefficient, "0.44937");
   EXPECT_NEAR(frame::Val(r.LiquidExchangeCoefficient), 3.4797e-4, 1e-12);
-  // K = 1 / (v / 3.4797e-4 + 1 / 3.5937) from the coefficients' texts.
-  EXPECT_EQ(r.VolatilizationRate, "2.26641597145476E-07");
-  // 17 m/s: u* = 0.500509, the linear form of kl; kg = 0.176338 m/s, kl = 4.77232e-5 m/s.
+  // The rate takes the coefficients as shown (five digits).
+  EXPECT_NEAR(frame::Val(r.VolatilizationRate), 2.8339993365e-8, 2.834e-8 * 1e-4);
+  // 17 m/s: u* = 0.500509, the linear form of kl; kg = 0.0185338 m/s, kl = 4.77232e-5 m/s.
   r.WindSpeed = "1700";
   ComputeFilmCoefficients(1);
-  EXPECT_EQ(r.GasExchangeCoefficient, "17.6338");
+  EXPECT_EQ(r.GasExchangeCoefficient, "1.8534");
   EXPECT_EQ(r.LiquidExchangeCoefficient, "0.004772");
 }
 

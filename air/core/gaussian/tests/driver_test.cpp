@@ -162,16 +162,27 @@ TEST_F(GaussianDriverTest, PuffComputesEveryTimeLevel) {
   EXPECT_NEAR(Gaussian().GaussianResults.At(10, 1, 1, 2, 1), c, c * 1e-9);
 }
 
-TEST_F(GaussianDriverTest, OtherGridShapeEmptiesEveryChemicalsResults) {
-  ComputeGaussian(1);
-  const double first = Gaussian().GaussianResults.At(5, 1, 1, 1, 1);
+// Chemical 1's run ends with the error number (the window reports it).
+void ExpectError(int number) {
+  try {
+    ComputeGaussian(1);
+    ADD_FAILURE() << "no error " << number;
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), number);
+  }
+}
+
+TEST_F(GaussianDriverTest, EachChemicalKeepsItsOwnGridShape) {
+  EXPECT_TRUE(ComputeGaussian(1));
+  const double first = Gaussian().GaussianResults.At(10, 1, 1, 1, 1);
   ASSERT_GT(first, 0);
-  ComputeGaussian(2);
-  EXPECT_EQ(Gaussian().GaussianResults.At(5, 1, 1, 1, 1), first);
   R(2).XMax = 500;
-  ComputeGaussian(2);
-  EXPECT_EQ(Gaussian().GaussianResults.Count(0), 5);
-  EXPECT_EQ(Gaussian().GaussianResults.At(5, 1, 1, 1, 1), 0);
+  EXPECT_TRUE(ComputeGaussian(2));
+  EXPECT_EQ(Gaussian().GaussianResults.Count(0, 2), 5);
+  EXPECT_EQ(Gaussian().GaussianResults.Count(0, 1), 10);
+  EXPECT_EQ(Gaussian().GaussianResults.At(10, 1, 1, 1, 1), first);
+  EXPECT_TRUE(HasCompleteResults(1));
+  EXPECT_TRUE(HasCompleteResults(2));
 }
 
 TEST_F(GaussianDriverTest, MonteCarloTermsUseTheSampledWind) {
@@ -201,10 +212,11 @@ TEST_F(GaussianDriverTest, MonteCarloTermsUseTheSampledWind) {
 TEST_F(GaussianDriverTest, StopKeepsStoredPointsAndRestoresInputs) {
   R().AveragingTime = "30";
   int calls = 0;
-  ComputeGaussian(1, [&](int, int current) {
+  EXPECT_FALSE(ComputeGaussian(1, [&](int, int current) {
     ++calls;
     if (current == 1) Gaussian().StopRequested = true;
-  });
+  }));
+  EXPECT_FALSE(HasCompleteResults(1));
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(Gaussian().StopRequested);
   EXPECT_GT(Gaussian().GaussianResults.At(1, 1, 1, 1, 1), 0);
@@ -225,32 +237,27 @@ TEST_F(GaussianDriverTest, EmissionModelRateIsUsedAndTheTypedTextComesBack) {
   EXPECT_NEAR(doubled, 2 * Gaussian().GaussianResults.At(10, 1, 1, 1, 1), doubled * 1e-12);
 }
 
-TEST_F(GaussianDriverTest, RunTimeErrorIsReportedAndTheInputsComeBack) {
-  platform::testing::ScriptedMessages messages;
-  messages.Answer(1);
+TEST_F(GaussianDriverTest, RunTimeErrorEndsTheRunAndTheInputsComeBack) {
   R().WindSpeed = kWindMarker;  // base value 5, but sampled as 0: division by zero in term 1
   Store().Iterations = 2;
   Store().Samples.ReDim(2, 1, 2);
   Gaussian().GaussianTermResults.ReDim(1, 2);
   Gaussian().GaussianTermResults.At(1, 1) = 42;
-  ComputeGaussian(1);
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().title, "Division by zero");
+  ExpectError(frame::ErrDivisionByZero);
+  EXPECT_FALSE(HasCompleteResults(1));
   EXPECT_EQ(R().WindSpeed, kWindMarker);
   EXPECT_EQ(R().EmissionRate, "31536");
   EXPECT_EQ(R().StabilityClass, 4);
   EXPECT_EQ(Gaussian().GaussianTermResults.At(1, 1), 42);
 }
 
-TEST_F(GaussianDriverTest, MonteCarloRunWithMissingTermsIsRefusedAloud) {
+TEST_F(GaussianDriverTest, MonteCarloRunWithMissingTermsIsRefused) {
   struct Case {
     const char* name;
     int emissionTerms;   // terms handed over by the emission model, -1: typed emission
     int sampledTerms;    // samples held for the wind's variable
   } cases[] = {{"emission model handed over 2 of 3 terms", 2, 3}, {"wind sampled for 2 of 3 terms", -1, 2}};
   for (const Case& c : cases) {
-    platform::testing::ScriptedMessages messages;
-    messages.Answer(1);
     Store().Iterations = 4;  // terms 1..3
     Store().Samples.ReDim(2, c.sampledTerms, 2);
     for (int t = 1; t <= c.sampledTerms; ++t) Store().Samples(2, t, 1) = 4;
@@ -266,9 +273,7 @@ TEST_F(GaussianDriverTest, MonteCarloRunWithMissingTermsIsRefusedAloud) {
     }
     Gaussian().GaussianTermResults.ReDim(3, 2);
     for (int t = 1; t <= 3; ++t) Gaussian().GaussianTermResults.At(t, 1) = 42;
-    ComputeGaussian(1);
-    ASSERT_EQ(messages.Boxes().size(), 1u) << c.name;
-    EXPECT_EQ(messages.Last().title, "Illegal Function Call") << c.name;
+    ExpectError(frame::ErrInvalidArgument);
     for (int t = 1; t <= 3; ++t) EXPECT_EQ(Gaussian().GaussianTermResults.At(t, 1), 42) << c.name;
     EXPECT_EQ(R().WindSpeed, kWindMarker) << c.name;
     EXPECT_EQ(R().EmissionRate, c.emissionTerms >= 0 ? "1" : "31536") << c.name;

@@ -1,10 +1,12 @@
 #include <string>
+#include <vector>
 
 #include "air/core/airstate.h"
 #include "air/core/boxgas/landgem.h"
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/form.h"
 #include "air/core/gaussian/tests/gaussian_fixture.h"
+#include "air/core/tests/memory_limit.h"
 #include "air/core/registry.h"
 #include "air/core/soil/jury.h"
 #include "frame/basic.h"
@@ -195,7 +197,7 @@ TEST_F(GaussianFilesTest, MonteCarloPlotOfAModelEmission) {
                        0),
             0u);
   EXPECT_NE(text.find("Length of Line Source: 50 m\r\nCenter of Line Source: 0 m\r\nFirst-order decay rate: 1E-05 1/s \r\n"
-                      "Emissions File Name: c:\\site.frm\r\nConcentration Unit: mg/l\r\n"
+                      "Emissions File Name: c:\\site.frm\r\nConcentration Unit: mg/m3\r\n"
                       "Data File Name: /data/site.gas\r\n\r\n"),
             std::string::npos);
   EXPECT_EQ(text.find("Stack Exit"), std::string::npos);
@@ -219,6 +221,64 @@ TEST_F(GaussianFilesTest, HandOffCopiesTheTermsOfASampledEmissionModel) {
   R(2).Source.EmissionModel = "jury";
   soil::Jury().Records[2].EmissionRateText = "Monte Carlo";
   EXPECT_EQ(SetEmissionFromModel(2), 0);
+}
+
+}  // namespace
+}  // namespace air::gaussian::testing
+
+namespace air::gaussian::testing {
+namespace {
+
+// Damaged bodies with vast counts in a few hundred bytes: refused with "input past end" (62) or
+// overflow (6) before anything is sized by them, the model put back, all within 100 MB.
+TEST_F(GaussianFilesTest, DamagedCountsAreRefusedWithoutSizingByThem) {
+  FillModel();
+  const std::vector<std::string> good = frame::TextFileReader::FromText(Written()).Lines();
+  auto joined = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+  };
+  auto edited = [&](std::size_t from, std::initializer_list<const char*> lines) {
+    std::vector<std::string> l = good;
+    std::size_t k = from;
+    for (const char* t : lines) l[k++] = t;
+    return joined(l);
+  };
+  std::size_t grid = 0;
+  while (good[grid] != "[Begin Gauss Calculation Output : 1 ]") ++grid;
+  struct Case {
+    const char* what;
+    std::string text;
+    int error;
+  } cases[] = {
+      {"seven lines, grid maxima 700", "False\r\n 0 \r\n 0 \r\n 1 \r\n 700 \r\n 700 \r\n 700 \r\n", frame::ErrInputPastEnd},
+      {"a chemical's grid of 700 x 700 x 700", edited(grid + 1, {" 1 ", " 700 ", " 700 ", " 700 "}), frame::ErrInputPastEnd},
+      {"two billion terms", edited(1, {" 2 ", " 2 ", " 2000000000 "}), frame::ErrInputPastEnd},
+      {"32767 sampled variables", edited(1, {" 32767 ", " 32767 ", " 4 "}), frame::ErrInputPastEnd},
+      {"a count beyond 16 bits", edited(1, {" 1E9 "}), frame::ErrOverflow},
+  };
+  for (const Case& c : cases) {
+    const air::testing::LimitedRun run = air::testing::RunUnderMemoryLimit([&] {
+      // What File > Open puts back after a failed read: the body and the model stores.
+      const auto restore = BodyOf(Model::Gaussian).Snapshot();
+      const auto stores = Air().Stores;
+      frame::TextFileReader in = frame::TextFileReader::FromText(c.text);
+      int code = 1;
+      try {
+        ReadGaussianSection(in);
+      } catch (const frame::RuntimeError& e) {
+        code = e.number() == c.error ? 0 : 2;
+      }
+      restore();
+      Air().Stores = stores;
+      if (code == 0 && Written() != joined(good)) code = 3;  // the model is not what it was
+      return code;
+    });
+    EXPECT_EQ(run.exitCode, 0) << c.what << " (1: read, 2: other error, 3: model changed, 99: out of memory)";
+    EXPECT_GE(run.grownKiB, 0) << c.what;
+    EXPECT_LT(run.grownKiB, 100 * 1024) << c.what;
+  }
 }
 
 }  // namespace

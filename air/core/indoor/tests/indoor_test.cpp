@@ -445,14 +445,17 @@ TEST_F(IndoorTest, EverySourceAndIntrusionKindMatchesHandChain) {
   EXPECT_TRUE(messages.Boxes().empty());
 }
 
-TEST_F(IndoorTest, UnreadableInputIsReportedAndLeavesTheResult) {
+TEST_F(IndoorTest, UnreadableInputEndsTheRunAndLeavesTheResult) {
   IndoorRecords()[1] = Groundwater();
   IndoorRecords()[1].SystemTemperature = "warm";
   IndoorRecords()[1].BuildingConcentration = "before";
-  messages.Answer(platform::vbOK);
   frame::SetMousePointer(frame::MousePointer::Hourglass);
-  ComputeIndoor(1);
-  ASSERT_EQ(messages.Boxes().size(), 1u);
+  try {
+    ComputeIndoor(1);
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
+  }
   EXPECT_EQ(frame::App().Pointer, frame::MousePointer::Default);
   EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "before");
 }
@@ -473,7 +476,7 @@ TEST_F(IndoorTest, MonteCarloRunFillsTermsAndHonoursStop) {
   Indoor().IndoorTermResults(2, 1) = -1;
   IndoorStore().Samples(1, 1, 1) = 300;
   Indoor().Progress = [](int, int) { frame::App().StopRequested = true; };
-  ComputeIndoor(1);
+  EXPECT_FALSE(ComputeIndoor(1));
   EXPECT_FALSE(frame::App().StopRequested);
   EXPECT_NEAR(Indoor().IndoorTermResults(1, 1), GroundwaterExpected(300), GroundwaterExpected(300) * 2e-4);
   EXPECT_EQ(Indoor().IndoorTermResults(2, 1), -1);

@@ -1,6 +1,8 @@
 // The Monte Carlo section of the air data files.
 #include "air/core/montecarlo/tests/fixture.h"
 #include "air/core/montecarlo_section.h"
+#include "air/core/tests/memory_limit.h"
+#include "frame/runtime_error.h"
 #include "frame/textfile.h"
 
 namespace air::mctest {
@@ -124,6 +126,26 @@ TEST_F(SectionTest, WrongMarkersAndCountsAreRefused) {
     }
     EXPECT_EQ(frame::App().Pointer, frame::MousePointer::Default) << c.what;
   }
+}
+
+// A few hundred bytes may declare 32767 x 32768 samples: refused before the store is sized.
+TEST_F(SectionTest, VastCountsAreRefusedBeforeTheStoreIsSized) {
+  Fill();
+  const std::vector<std::string> good = Lines(Write());
+  std::vector<std::string> lines = good;
+  lines[1] = " 32767 ", lines[2] = " 32767 ", lines[3] = " 32768 ";
+  const std::string text = Join(lines);
+  const air::testing::LimitedRun run = air::testing::RunUnderMemoryLimit([&] {
+    try {
+      frame::TextFileReader file = frame::TextFileReader::FromText(text);
+      ReadMonteCarloSection(file);
+    } catch (const frame::RuntimeError& e) {
+      return e.number() == frame::ErrInputPastEnd ? 0 : 2;
+    }
+    return 1;
+  });
+  EXPECT_EQ(run.exitCode, 0) << "1: read, 2: other error, 99: out of memory";
+  EXPECT_LT(run.grownKiB, 100 * 1024);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
 #include "frame/textfile.h"
+#include "platform/testing/scripted.h"
 
 namespace air::soil::testing {
 namespace {
@@ -76,8 +77,18 @@ TEST_F(FarmersTest, MonteCarloTermsUseDrawsAndKeepOtherChemicals) {
   CalculateFarmers(2, true);
   EXPECT_NEAR(Farmers().Results.At(1, 1), 1364.8551449065078, 1e-6);  // same terms: kept
   FillStore(Model::Farmers, 4, 5, 0);
-  CalculateFarmers(2, true);
-  EXPECT_EQ(Farmers().Results.At(1, 1), 0);  // term count changed: recreated
+  {
+    platform::testing::ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    CalculateFarmers(2, true);
+    // Term count changed: chemical 1's terms are gone, so it is no Monte Carlo result any more.
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
+    EXPECT_NE(messages.Last().prompt.find(Air().SelectedChemicals[0].ChemicalName), std::string::npos);
+  }
+  EXPECT_EQ(FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(FarmersOf(2).EmissionText, "Monte Carlo");
+  EXPECT_EQ(Farmers().Results.At(1, 1), 0);
   EXPECT_NE(Farmers().Results.At(2, 3), 0);
 }
 

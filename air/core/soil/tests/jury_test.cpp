@@ -5,6 +5,7 @@
 #include "air/core/soil/tests/soil_fixture.h"
 #include "frame/basic.h"
 #include "frame/runtime_error.h"
+#include "platform/testing/scripted.h"
 #include "frame/textfile.h"
 
 namespace air::soil::testing {
@@ -144,8 +145,14 @@ TEST_F(JuryEmission, MonteCarloTakesMarkedDrawsOnly) {
   }
   s.Iterations = 1;
   JuryOf(2).EmissionRateText = "x";
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
   ASSERT_EQ(ComputeJuryEmission(2, true), CalcOutcome::Done);
   EXPECT_EQ(JuryOf(2).EmissionRateText, "Monte Carlo");
+  // Chemical 1's terms were of another count: it is not calculated any more, and is told so.
+  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
+  EXPECT_EQ(JuryOf(1).EmissionRateText, "");
+  EXPECT_EQ(JuryOf(1).SoilConcentrationText, "");
 }
 
 TEST(JuryRanges, PointCounts) {

@@ -20,6 +20,7 @@
 #include "air/ui/boxgas/install.h"
 #include "air/ui/modelwindows.h"
 #include "air/ui/tests/ui_test.h"
+#include "frame/MonteCarloForm.h"
 #include "frame/basic.h"
 #include "frame/textfile.h"
 #include "frame/utilities.h"
@@ -172,6 +173,37 @@ TEST_F(BoxGasWindows, BoxGenerateStoresTheStrippedInputsAndShowsTheMonteCarloWin
   form.MenuMonteClick(10);
   EXPECT_FALSE(shown);
   EXPECT_EQ(messages.Last().prompt.substr(0, 23), "Emission Rate is empty!");
+}
+
+// An emission model's Monte Carlo result of 20 terms (21 iterations) fixes the term count of the
+// Monte Carlo window: its "Number of Terms" column is locked and proposes 20.
+TEST_F(BoxGasWindows, EmissionTermCountReachesTheMonteCarloWindow) {
+  Chemicals({"Toluene"}, "Box Model");
+  BoxRecord(1, "Monte Carlo", "2", "100", "10");
+  core::BoxRecordOf(1).Source = {-1, "Monte Carlo", 21, 1, "site.frm", "Farmers"};
+  Air().CurrentConcentrationModel = "Box Model";
+  BoxForm form;
+  form.Activate();
+  bool shown = false;
+  bool locked = false;
+  std::string proposed;
+  form.monteCarloShow = [&](const frame::MonteCarloWindowSetup& setup) {
+    frame::MonteCarloForm window;
+    window.ApplySetup(setup);
+    window.show();
+    shown = true;
+    locked = window.InputTG()->Column(5).locked;
+    // The user picks the first variable: its row gets the imposed count.
+    ASSERT_FALSE(setup.Variables.empty());
+    platform::DataGrid* grid = window.InputTG();
+    grid->SetCurrentCell(1, 0);
+    grid->model()->setData(grid->model()->index(0, 0), QString::fromStdString(setup.Variables.front()), Qt::EditRole);
+    proposed = window.InputTDBData.Get(1, 6);
+  };
+  form.MenuMonteClick(10);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(proposed, " 20");
 }
 
 TEST_F(BoxGasWindows, BoxResultsNeedCurrentMonteCarloResults) {
@@ -370,9 +402,15 @@ TEST_F(VolatilWindow, CalculateSelectAndResults) {
 
   form.txtParams[2]->setText("0");
   messages.Answer(platform::vbOK);
+  const QString help = form.HelpPanel->text();
+  const int state = Air().CurrentModelState;
+  const bool save = form.mnuFile(20)->isEnabled();
   form.CalculateClick();
   EXPECT_EQ(messages.Last().prompt, "Zero input data! \r\rPlease give appropriate values.");
-  EXPECT_EQ(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+  // A refused Calculate! leaves status line, state and Save as they were.
+  EXPECT_EQ(form.HelpPanel->text(), help);
+  EXPECT_EQ(Air().CurrentModelState, state);
+  EXPECT_EQ(form.mnuFile(20)->isEnabled(), save);
 
   form.txtParams[2]->setText("298");
   form.CalculateClick();

@@ -9,12 +9,15 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "air/core/emission.h"
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
+#include "air/core/helpers.h"
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
 #include "air/ui/tests/ui_test.h"
@@ -135,8 +138,8 @@ TEST_F(DataFormTest, InvalidInputsAreReportedAndNothingIsComputed) {
   EXPECT_EQ(messages.Last().prompt, "Please input a positive value for Ambient Air Temp. Gradient.");
   EXPECT_EQ(w.GaussianTab->currentIndex(), 1);
   EXPECT_EQ(g::RecordOf(1).XCount, 0);
-  EXPECT_EQ(Air().CurrentModelState, 2);
-  EXPECT_TRUE(w.mnuFile(30)->isEnabled());
+  EXPECT_EQ(Air().CurrentModelState, 1);  // refused: not calculated
+  EXPECT_FALSE(g::HasCompleteResults(1));
 
   // Results while the inputs changed are refused.
   w.Air_TextBox[1]->setText(".01");
@@ -311,6 +314,131 @@ TEST_F(DataFormTest, MonteCarloTermsThatDoNotFitTheModelAreRefused) {
   EXPECT_TRUE(CheckEmissionTerms("Gaussian Model", "Monte Carlo", "/DATA/SITE.FRM", 101));
   EXPECT_TRUE(CheckEmissionTerms("Gaussian Model", "Monte Carlo", "Not defined", 51));
   EXPECT_TRUE(CheckEmissionTerms("Gaussian Model", "12", "/DATA/SITE.FRM", 51));
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+std::string Marker(const std::string& base, int variable) {
+  std::string field = base;
+  SetMonteCarloIndex(field, variable);
+  return field;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+class GaussianSaveTest : public DataFormTest {
+ protected:
+  // Results > Graph of the window: the plot file the graph program is handed.
+  std::string Graph(DataForm& w) {
+    const fs::path plot = root / "tmp" / "air.plt";
+    fs::remove(plot);
+    w.MenuResultsClick(10);
+    // The data file line names the file once it is saved; the rest must not change.
+    std::string text = FileText(plot);
+    const std::size_t at = text.find("Data File Name: ");
+    if (at != std::string::npos) text.erase(at, text.find("\r\n", at) - at);
+    return text;
+  }
+  // File > Save As, the window closed, the model forgotten, a new window and File > Open.
+  std::unique_ptr<DataForm> SaveCloseAndReopen(std::unique_ptr<DataForm> w) {
+    const std::string path = (root / "plume.gas").string();
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(30);
+    EXPECT_TRUE(fs::exists(path));
+    w.reset();
+    g::Gaussian() = g::GaussianModelData{};
+    Air().Stores[Index(Model::Gaussian)] = MonteCarloStore{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    auto reopened = std::make_unique<DataForm>();
+    dialogs.ChooseFile(path);
+    reopened->MenuFileClick(0);
+    return reopened;
+  }
+};
+
+// Wind speed and stack height sampled (their markers name variables 1 and 2), the emission typed.
+TEST_F(GaussianSaveTest, MonteCarloResultsOfWindAndStackInputsSurviveSaveAndOpen) {
+  MonteCarloStore& store = Air().Stores[Index(Model::Gaussian)];
+  store.Counts = {2, 2};
+  store.Iterations = 5;  // 4 terms
+  store.InputRows.ReDim(2, 2);
+  store.StatisticsRows.ReDim(2, 2);
+  store.Samples.ReDim(2, 4, 2);
+  const char* names[] = {"Wind Speed", "Stack Height"};
+  for (int v = 1; v <= 2; ++v) {
+    store.InputRows(v, 1) = {names[v - 1], v == 1 ? "4" : "20", "1", "60", "1", "4", "Uniform", true};
+    store.StatisticsRows(v, 1).VariableName = names[v - 1];
+    store.StatisticsRows(v, 1).HasResults = true;
+    store.StatisticsRows(v, 1).Choice = "Variants";
+  }
+  for (int t = 1; t <= 4; ++t) {
+    store.Samples(1, t, 1) = 1.5 + t;
+    store.Samples(2, t, 1) = 10.0 * t;
+  }
+  g::RecordOf(1).WindSpeed = Marker("4", 1);
+  g::RecordOf(1).StackHeight = Marker("20", 2);
+  auto w = std::make_unique<DataForm>();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  std::vector<double> before;
+  for (int t = 1; t <= 4; ++t) before.push_back(g::Gaussian().GaussianTermResults.At(t, 1));
+  for (double c : before) ASSERT_GT(c, 0);
+  const std::string graphBefore = Graph(*w);
+  ASSERT_FALSE(graphBefore.empty());
+
+  w = SaveCloseAndReopen(std::move(w));
+  EXPECT_NE(FileText(root / "plume.gas").find("[Begin Monte Carlo Result Values : 1 ]"), std::string::npos);
+  for (int t = 1; t <= 4; ++t) {
+    const double c = before[static_cast<size_t>(t - 1)];
+    EXPECT_NEAR(g::Gaussian().GaussianTermResults.At(t, 1), c, c * 1e-14) << t;  // 15 digits in the file
+  }
+  EXPECT_EQ(Graph(*w), graphBefore);
+}
+
+// Two chemicals on grids of different shapes keep both results through a save.
+TEST_F(GaussianSaveTest, ChemicalsOnDifferentGridsKeepBothResultsThroughASave) {
+  g::RecordOf(2).XMax = 300;  // 3 points against Benzene's 5
+  auto w = std::make_unique<DataForm>();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  const std::string benzene = Graph(*w);
+  w->DisplayGaussianRecord(2);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  const std::string toluene = Graph(*w);
+  w->DisplayGaussianRecord(1);
+  EXPECT_EQ(Graph(*w), benzene);  // computing Toluene left Benzene's grid alone
+  ASSERT_NE(benzene.find("Num of X terms:  5"), std::string::npos);
+  ASSERT_NE(toluene.find("Num of X terms:  3"), std::string::npos);
+
+  w = SaveCloseAndReopen(std::move(w));
+  w->DisplayGaussianRecord(1);
+  EXPECT_EQ(Graph(*w), benzene);
+  w->DisplayGaussianRecord(2);
+  EXPECT_EQ(Graph(*w), toluene);
+}
+
+// A chemical without a complete run is refused with a message instead of an empty graph.
+TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
+  DataForm w;
+  w.DisplayGaussianRecord(2);
+  Air().CurrentModelState = 0;
+  messages.Answer(platform::vbOK);
+  EXPECT_EQ(Graph(w), "");
+  EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
 }
 
 }  // namespace

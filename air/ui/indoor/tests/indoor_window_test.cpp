@@ -367,11 +367,13 @@ TEST_F(IndoorWindowTest, SaveAsAndOpenRoundTrip) {
 
 TEST_F(IndoorWindowTest, FunctionKeysCalculateAndShowTheHelp) {
   IndoorModelForm& w = Open();
-  QTest::keyRelease(&w, Qt::Key_F1);
+  // From the focused input box, where the keys are pressed in practice.
+  w.txtParams(16)->setFocus();
+  QTest::keyClick(w.txtParams(16), Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 2900);
   messages.Answer(platform::vbOK);
-  QTest::keyRelease(&w, Qt::Key_F7);
+  QTest::keyClick(w.txtParams(16), Qt::Key_F7);
   EXPECT_EQ(messages.Last().prompt.rfind("Missing input data! ", 0), 0u);
 }
 

@@ -174,8 +174,8 @@ TEST_F(ModelsWindow, CalculateRefusesThenComputesTheChemicalOnDisplay) {
   EXPECT_EQ(soil::FarmersOf(1).ContaminatedAreaText, "");  // nothing stored
   EXPECT_TRUE(window->mainElastic->isEnabled());
   EXPECT_EQ(S(window->HelpPanel->text()), "Farmer Volatile Emission's Model.");
-  EXPECT_EQ(Air().CurrentModelState, 2);
-  EXPECT_TRUE(window->mnuFile(20)->isEnabled());
+  EXPECT_EQ(Air().CurrentModelState, 1);  // refused: the model stays uncalculated
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
 
   Fill(farmers);
   window->CalculateEmissions();

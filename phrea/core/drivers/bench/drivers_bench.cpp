@@ -5,6 +5,7 @@
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
 #include "phrea/core/ranges.h"
+#include "frame/state.h"
 #include "platform/library.h"
 
 namespace phrea {
@@ -18,6 +19,12 @@ const Kind k1D[] = {{"Semi-Infinite", "Dirichlet"}, {"Semi-Infinite", "Cauchy"},
 const Kind k2D[] = {{"Finite", "Finite / Line"}, {"Infinite", "Continuous / Point"}, {"Infinite", "Finite / Line"},
                     {"Infinite", "Gaussian"}};
 const Kind k3D[] = {{"Finite", "Finite / Patch"}, {"Infinite", "Continuous / Point"}, {"Infinite", "Finite / Patch"}};
+
+// The Threads= preference of a run: the benchmark's second argument, 0 for every core.
+std::string UseThreads(benchmark::State& bench) {
+  frame::App().ThreadsSetting = std::to_string(bench.range(1));
+  return bench.range(1) == 0 ? " all threads" : " " + std::to_string(bench.range(1)) + " thread(s)";
+}
 
 ProgramState Model(const char* name, const Kind& kind) {
   platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
@@ -58,7 +65,31 @@ ProgramState Model(const char* name, const Kind& kind) {
 }
 
 void Compute1DGrid(benchmark::State& bench) {
+  const std::string threads = UseThreads(bench);
   ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+  DriverState ds;
+  for (auto _ : bench) {
+    OneDimParams p;
+    Setup1D(s, p, false, 1);
+    benchmark::DoNotOptimize(Compute1D(s, ds, p, false));
+  }
+  bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source + threads);
+}
+BENCHMARK(Compute1DGrid)->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The finite column at a Peclet number of 120 (v 1.2, D 0.3, L 30, decay 0.05 per day), early to late times.
+void Compute1DHighPeclet(benchmark::State& bench) {
+  ProgramState s = Model("One Dimensional", k1D[bench.range(0)]);
+  ModelData& m = s.ModelData;
+  m.XRange = "0:30:0.6";      // 51 points
+  m.TimeRange = "2:38:4";     // 10 times
+  m.Velocity = "1.2";
+  m.Porosity = "1";
+  m.DispersionX = "0.3";
+  m.HalfLife = "13.8629436112";
+  double a, b, c;
+  ParseRange(m.XRange, a, b, c, m.XConstant);
+  ParseRange(m.TimeRange, a, b, c, m.TConstant);
   DriverState ds;
   for (auto _ : bench) {
     OneDimParams p;
@@ -67,9 +98,10 @@ void Compute1DGrid(benchmark::State& bench) {
   }
   bench.SetLabel(std::string(k1D[bench.range(0)].aquifer) + " " + k1D[bench.range(0)].source);
 }
-BENCHMARK(Compute1DGrid)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compute1DHighPeclet)->DenseRange(2, 3)->Unit(benchmark::kMillisecond);
 
 void Compute2DGrid(benchmark::State& bench) {
+  const std::string threads = UseThreads(bench);
   ProgramState s = Model("Two Dimensional", k2D[bench.range(0)]);
   DriverState ds;
   for (auto _ : bench) {
@@ -77,11 +109,12 @@ void Compute2DGrid(benchmark::State& bench) {
     Setup2D(s, p, false, 1);
     benchmark::DoNotOptimize(Compute2D(s, ds, p, false, 1));
   }
-  bench.SetLabel(std::string(k2D[bench.range(0)].aquifer) + " " + k2D[bench.range(0)].source);
+  bench.SetLabel(std::string(k2D[bench.range(0)].aquifer) + " " + k2D[bench.range(0)].source + threads);
 }
-BENCHMARK(Compute2DGrid)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compute2DGrid)->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void Compute3DGrid(benchmark::State& bench) {
+  const std::string threads = UseThreads(bench);
   ProgramState s = Model("Three Dimensional", k3D[bench.range(0)]);
   DriverState ds;
   for (auto _ : bench) {
@@ -89,9 +122,9 @@ void Compute3DGrid(benchmark::State& bench) {
     Setup3D(s, p, false, 1);
     benchmark::DoNotOptimize(Compute3D(s, ds, p, false, 1));
   }
-  bench.SetLabel(std::string(k3D[bench.range(0)].aquifer) + " " + k3D[bench.range(0)].source);
+  bench.SetLabel(std::string(k3D[bench.range(0)].aquifer) + " " + k3D[bench.range(0)].source + threads);
 }
-BENCHMARK(Compute3DGrid)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Compute3DGrid)->ArgsProduct({benchmark::CreateDenseRange(0, 2, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace phrea

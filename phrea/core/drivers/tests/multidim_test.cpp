@@ -322,6 +322,9 @@ TEST(Compute3D, GridMatchesIndependentSolutions) {
 }
 
 TEST(Compute3D, StopInTheMiddleLeavesLaterLayersZero) {
+  // The serial run (Threads=1) stops before the point after the one whose progress asked for it.
+  const std::string threads = frame::App().ThreadsSetting;
+  frame::App().ThreadsSetting = "1";
   ProgramState s = ThreeDimensionalModel("Infinite", "Finite / Patch");
   DriverState ds;
   ThreeDimParams p{};
@@ -334,6 +337,7 @@ TEST(Compute3D, StopInTheMiddleLeavesLaterLayersZero) {
   // Point 20 is in the second z layer of the first time (15 points a layer); layer 3 is empty.
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 5; ++j) EXPECT_EQ(ds.Results3D(i, j, 3, 1), 0.0);
+  frame::App().ThreadsSetting = threads;
 }
 
 }  // namespace

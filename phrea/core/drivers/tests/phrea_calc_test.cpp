@@ -2,12 +2,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "column_reference.h"
+#include "frame/basic.h"
 #include "frame/textfile.h"
+#include "frame/utilities.h"
+#include "kernels/testsupport/quadrature.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/sections.h"
@@ -24,9 +32,11 @@ std::filesystem::path Folder() {
   return dir;
 }
 
-int RunCalc(const std::vector<std::string>& args) {
+// Runs phrea-calc; its stderr goes to errors when given.
+int RunCalc(const std::vector<std::string>& args, const std::string& errors = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(PHREA_CALC));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -67,6 +77,137 @@ TEST(PhreaCalc, SavedTwoDimensionalModelGivesTheProgramsPlotFile) {
   EXPECT_EQ(frame::ReadFileBytes(reread), frame::ReadFileBytes(expected));
 }
 
+// The data rows of a plot file (after its "Time:" line), split at ", ".
+std::vector<std::vector<std::string>> PlotRows(const std::string& path) {
+  std::istringstream in(frame::ReadFileBytes(path));
+  std::vector<std::vector<std::string>> rows;
+  bool data = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!data) {
+      data = line.rfind("Time:", 0) == 0;
+      continue;
+    }
+    std::vector<std::string> cells;
+    for (size_t at = 0;;) {
+      const size_t next = line.find(", ", at);
+      cells.push_back(line.substr(at, next - at));
+      if (next == std::string::npos) break;
+      at = next + 2;
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// A shown value agrees with the true one to its displayed digits; a true value below 1e-12 shows as a
+// number within 1e-12 of it.
+void ExpectShown(const std::string& cell, double expected) {
+  if (std::fabs(expected) >= 1e-12) {
+    EXPECT_EQ(cell, frame::FormatByMagnitude(expected));
+  } else {
+    EXPECT_NEAR(frame::Val(cell), expected, 1e-12) << cell;
+  }
+}
+
+std::string SaveAndCalculate(ProgramState& s, const std::string& name) {
+  const auto dir = Folder();
+  const std::string data = (dir / name).string();
+  DriverState& ds = Drivers();
+  ds = DriverState{};
+  EXPECT_TRUE(CalculateSingleChemical(s, ds));
+  StoreDataFile(s, data);
+  const std::string plot = (dir / (name + ".plt")).string();
+  EXPECT_EQ(RunCalc({data, plot}), 0);
+  return plot;
+}
+
+// Saved one-dimensional models of the reported cases: a third-type inflow with a half-life of 1E+20
+// days, and a column of vL/D = 120 with either inflow at early times. phrea-calc shows the true values.
+TEST(PhreaCalc, SavedOneDimensionalModelsShowTheTrueValues) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  {
+    ProgramState s = testing::OneDimensionalModel("Semi-Infinite", "Cauchy");
+    ModelData& m = s.ModelData;
+    m.XRange = "0:10:5";
+    m.TimeRange = "10:20:10";
+    m.Velocity = "0.3";
+    m.Porosity = "0.3";
+    m.DispersionX = "1";
+    m.Retardation = "1";
+    m.HalfLife = "1E+20";
+    testing::SetRanges(s);
+    const auto rows = PlotRows(SaveAndCalculate(s, "conservative.one"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], "5");
+    EXPECT_EQ(rows[1][1], "0.87783");
+    const testing::QuadColumn c{1, 1, testing::Quad(0.69314718055994530942 / 1e20)};
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (size_t k = 1; k <= 2; ++k)
+        ExpectShown(rows[i][k], static_cast<double>(testing::ThirdTypeSemiInfinite(c, 5.0 * i, 10.0 * k)));
+  }
+  for (const char* source : {"Cauchy", "Dirichlet"}) {
+    SCOPED_TRACE(source);
+    ProgramState s = testing::OneDimensionalModel("Finite", source);
+    ModelData& m = s.ModelData;
+    m.XRange = "0:30:5";
+    m.TimeRange = "2:14:12";
+    m.Velocity = "1.2";
+    m.Porosity = "1";
+    m.DispersionX = "0.3";
+    m.Retardation = "1";
+    m.HalfLife = "13.8629436111989";
+    testing::SetRanges(s);
+    const bool third = std::string(source) == "Cauchy";
+    const auto rows = PlotRows(SaveAndCalculate(s, std::string("column_") + source + ".one"));
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[5][2], third ? "0.001139" : "0.001448");
+    EXPECT_EQ(rows[3][2], third ? "0.41141" : "0.42968");
+    const testing::QuadColumn c{testing::Quad(1.2), testing::Quad(0.3), testing::Quad(0.69314718055994530942 / 13.8629436111989)};
+    for (size_t i = 0; i < rows.size(); ++i) {
+      for (size_t k = 1; k <= 2; ++k) {
+        const double x = 5.0 * i, t = k == 1 ? 2.0 : 14.0;
+        const double expected = x == 0 && !third ? 1.0 : static_cast<double>(testing::FiniteColumnLine(c, 30, x, t, third));
+        SCOPED_TRACE(::testing::Message() << "x " << x << " t " << t);
+        ExpectShown(rows[i][k], expected);
+      }
+    }
+    EXPECT_LT(frame::Val(rows[6][1]), 1e-139);  // at the outlet at t = 2: about 1e-140, not 1
+  }
+}
+
+// A saved two-dimensional point-source model: the values near the well, 0.01 m from it and 1 and 2 m
+// downstream, agree with the time integral of the point source to their displayed digits.
+TEST(PhreaCalc, SavedPointSourceModelShowsTheTrueValuesNearTheWell) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  ProgramState s = testing::TwoDimensionalModel("Infinite", "Continuous / Point");
+  ModelData& m = s.ModelData;
+  m.XRange = "0:2:1";
+  m.YRange = "0.01:0.11:0.1";
+  m.TimeRange = "10:30:20";
+  testing::SetRanges(s);
+  const auto rows = PlotRows(SaveAndCalculate(s, "well.two"));
+  ASSERT_EQ(rows.size(), 6u);
+  const double v = 0.3 / 0.3, dx = 5, dy = 1, lambda = 0.69314718055994530942 / 50, rate = 0.5;
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 4u);
+    const double x = frame::Val(row[0]), y = frame::Val(row[1]);
+    for (size_t k = 2; k <= 3; ++k) {
+      const double t = k == 2 ? 10.0 : 30.0;
+      const double integral = kernel_testing::integrate(
+          [&](double tau) {
+            return std::exp(-lambda * tau - (x - v * tau) * (x - v * tau) / (4 * dx * tau) - y * y / (4 * dy * tau)) /
+                   tau;
+          },
+          0.0, t);
+      SCOPED_TRACE(::testing::Message() << "x " << x << " y " << y << " t " << t);
+      ExpectShown(row[k], rate / (4 * 3.14159265358979 * std::sqrt(dx * dy)) * integral);
+    }
+  }
+}
+
 TEST(PhreaCalc, ChainFileAndBadArguments) {
   RegisterDriverSections();
   montecarlo::InstallMonteCarloSupport(State());
@@ -98,7 +239,52 @@ TEST(PhreaCalc, ChainFileAndBadArguments) {
 
   EXPECT_EQ(RunCalc({data}), 2);
   EXPECT_EQ(RunCalc({data, produced, "3"}), 2);
+  EXPECT_EQ(RunCalc({data, produced, "1e999"}), 2);
+  EXPECT_EQ(RunCalc({data, produced, "1.5"}), 2);
   EXPECT_EQ(RunCalc({(dir / "missing.two").string(), produced}), 1);
+}
+
+TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  const auto dir = Folder();
+  const std::string errors = (dir / "errors.txt").string();
+
+  // A range beyond the double range: overflow, nothing plotted.
+  ProgramState s = testing::TwoDimensionalModel("Infinite", "Gaussian");
+  s.ModelData.YRange = "1e999";
+  const std::string huge = (dir / "huge.two").string();
+  StoreDataFile(s, huge);
+  const std::string plot = (dir / "huge.plt").string();
+  EXPECT_EQ(RunCalc({huge, plot}, errors), 1);
+  EXPECT_FALSE(std::filesystem::exists(plot));
+  std::string text = frame::ReadFileBytes(errors);
+  EXPECT_NE(text.find("phrea-calc: error 6: Overflow\nThe input data has resulted in an overflow during analytical "
+                      "computations. Please check the data and try again.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("stopped at line"), std::string::npos) << "the file itself was read whole";
+
+  // A damaged file: the recognised-formats message and the line where reading stopped.
+  ProgramState good = testing::TwoDimensionalModel("Infinite", "Gaussian");
+  const std::string whole = (dir / "whole.two").string();
+  StoreDataFile(good, whole);
+  const std::string bytes = frame::ReadFileBytes(whole);
+  size_t cut = 0;
+  for (int line = 0; line < 6; ++line) cut = bytes.find("\r\n", cut) + 2;
+  const std::string damaged = (dir / "Damaged Run.two").string();
+  frame::WriteFileAtomically(damaged, bytes.substr(0, cut));
+  EXPECT_EQ(RunCalc({damaged, plot}, errors), 1);
+  EXPECT_FALSE(std::filesystem::exists(plot));
+  text = frame::ReadFileBytes(errors);
+  EXPECT_NE(text.find("phrea-calc: error 62: Improper File Name\n" + damaged +
+                      " is not in one of the recognized formats. \n Please open another file.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("phrea-calc: reading of " + damaged + " stopped at line 6\n"), std::string::npos) << text;
+
+  EXPECT_EQ(RunCalc({(dir / "missing.two").string(), plot}, errors), 1);
+  EXPECT_NE(frame::ReadFileBytes(errors).find("error 53: File not found."), std::string::npos);
 }
 
 }  // namespace

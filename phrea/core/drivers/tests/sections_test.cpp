@@ -229,6 +229,66 @@ TEST_P(SectionRoundTrip, MonteCarloResultsWriteReadWriteIdentically) {
   }
 }
 
+// Reads text and answers the run-time error number (0 when it read).
+int ReadError(Reader read, const std::string& text) {
+  ProgramState back;
+  DriverState ds;
+  try {
+    ReadBack(read, text, back, ds);
+  } catch (const frame::RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+// Replaces the number after "label" (up to the line end) by value.
+std::string WithCount(std::string text, const std::string& label, const std::string& value) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return text;
+  const size_t from = at + label.size();
+  return text.replace(from, text.find("\r\n", from) - from, value);
+}
+
+TEST_P(SectionRoundTrip, DamagedCountsAndFieldsAreRefusedBeforeAnythingIsAllocated) {
+  const Kind& k = GetParam();
+  ProgramState s = ModelOf(k);
+  DriverState ds;
+  ASSERT_TRUE(k.chain ? CalculateChain(s, ds, false) : CalculateSingleChemical(s, ds));
+  const std::string good = Written(k.write, s, ds);
+  ASSERT_EQ(ReadError(k.read, good), 0);
+  // Counts the file cannot hold: every grid count at its largest.
+  std::string huge = good;
+  for (const char* label : {"Number of x terms:", "Number of y terms:", "Number of z terms:", "Number of t terms:"})
+    huge = WithCount(huge, label, " 32767");
+  EXPECT_EQ(ReadError(k.read, huge), frame::ErrInputPastEnd);
+  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " 40000")), frame::ErrOverflow);
+  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " 1e400")), frame::ErrOverflow);
+  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " many")), frame::ErrTypeMismatch);
+  // A result value that is not wholly a number.
+  std::string letters = good;
+  const size_t end = letters.find("[End Output Data]");
+  const size_t last = letters.find_last_of("0123456789", end);
+  const size_t first = letters.find_last_of(" ,\n", last) + 1;
+  letters.replace(first, last + 1 - first, "abc");
+  EXPECT_EQ(ReadError(k.read, letters), frame::ErrTypeMismatch);
+
+  // Monte Carlo: a draw count the file cannot hold, or one that overflows.
+  ProgramState mc = ModelOf(k);
+  mc.ModelData.ResultKind = "Monte Carlo";
+  mc.MonteCarloStoreOf(KindOf(mc.ModelData.ModelName, k.chain)).IterationCount = 2;
+  DriverState draws;
+  (k.dimension == 1 ? draws.MonteCarloResults1D : k.dimension == 2 ? draws.MonteCarloResults2D : draws.MonteCarloResults3D) = {0, 0.5};
+  DoubleArray2& chain = k.dimension == 1   ? draws.ChainMonteCarloResults1D
+                        : k.dimension == 2 ? draws.ChainMonteCarloResults2D
+                                           : draws.ChainMonteCarloResults3D;
+  chain.Redim(3, 1);
+  const std::string drawn = Written(k.write, mc, draws);
+  const std::string label = "Number of Monte Carlo Iterations:";
+  ASSERT_NE(drawn.find(label), std::string::npos);
+  EXPECT_EQ(ReadError(k.read, WithCount(drawn, label, " 2147483647")), frame::ErrInputPastEnd);
+  EXPECT_EQ(ReadError(k.read, WithCount(drawn, label, " 1e400")), frame::ErrOverflow);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, SectionRoundTrip,
     ::testing::Values(Kind{"one", Write1DSection, Read1DSection, 1, false},

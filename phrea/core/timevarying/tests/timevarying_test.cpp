@@ -298,9 +298,12 @@ TEST(TimeVaryingDriver, MonteCarloRunGivesOneValuePerDrawAndProgress) {
 TEST(TimeVaryingDriver, StopUnknownKindBadRangeAndTimeZero) {
   ProgramState s = PointModel();
   int calls = 0;
+  // The serial run (Threads=1) stops at the point after the progress that asked for it.
+  frame::App().ThreadsSetting = "1";
   RunTimeVaryingModel(s, false, [&](int32_t, int32_t) {
     if (++calls == 2) frame::App().StopRequested = true;
   });
+  frame::App().ThreadsSetting = "";
   EXPECT_FALSE(frame::App().StopRequested);
   EXPECT_EQ(Results().TimeVaryingResults.back(), 0.0f);  // not reached
   EXPECT_NE(Results().TimeVaryingResults[1], 0.0f);
@@ -529,6 +532,105 @@ TEST(TimeVaryingPlots, GraphingReaderReadsBothGroundWaterFiles) {
   std::filesystem::remove(path);
 }
 #endif
+
+}  // namespace
+}  // namespace phrea::timevarying
+
+namespace phrea::timevarying {
+namespace {
+
+TEST(TimeVaryingSection, GridAboveTheFileLimitIsRefusedBeforeWriting) {
+  RegisterTimeVaryingSections();
+  ProgramState s = PointModel();
+  s.ModelData.XRange = "1:200:1", s.ModelData.YRange = "0:200:1", s.ModelData.TimeRange = "10:10:1";
+  RunTimeVaryingModel(s, false);
+  ASSERT_EQ(Results().TimeVaryingResults.size(), 200u * 201u + 1u);
+  EXPECT_NE(TimeVaryingSaveRefusal(s, Results()).find("40200 grid values; a data file holds at most 32767"),
+            std::string::npos);
+  EXPECT_EQ(DataFileSaveRefusal(s), TimeVaryingSaveRefusal(s, Results()));
+  // The earlier file stays as it was: nothing is written.
+  const std::string path = (std::filesystem::temp_directory_path() / "tedis_section_limit.var").string();
+  { frame::TextFileWriter earlier(path); earlier.WriteLine("earlier"); earlier.Commit(); }
+  try {
+    WriteDataFile(s, path);
+    ADD_FAILURE() << "a grid the reader refuses was written";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrOverflow);
+  }
+  EXPECT_EQ(frame::ReadFileBytes(path), "earlier\r\n");
+  // At the limit the file is written and reads back.
+  s.ModelData.XRange = "1:163:1", s.ModelData.YRange = "0:200:1";
+  RunTimeVaryingModel(s, false);
+  ASSERT_EQ(Results().TimeVaryingResults.size(), 163u * 201u + 1u);
+  EXPECT_EQ(TimeVaryingSaveRefusal(s, Results()), "");
+  WriteDataFile(s, path);
+  const TimeVaryingArrays saved = Results();
+  Results() = TimeVaryingArrays{};
+  ProgramState back;
+  ReadDataFile(back, path);
+  ExpectSameGrid(Results(), saved);
+  std::filesystem::remove(path);
+}
+
+TEST(TimeVaryingSection, MonteCarloBlockWithoutDrawsReadsAsNoValues) {
+  ProgramState s = PointModel();
+  s.ModelData.ResultKind = "Monte Carlo";
+  for (const char* count : {"0", "1"}) {
+    SCOPED_TRACE(count);
+    s.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = static_cast<int32_t>(frame::Val(count));
+    TimeVaryingArrays none;
+    const std::string text = Section(s, none);
+    EXPECT_NE(text.find(std::string("Number of Monte Carlo Iterations:  ") + count + "\r\n"), std::string::npos);
+    ProgramState back;
+    back.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = 77;
+    TimeVaryingArrays arrays;
+    arrays.TimeVaryingMonteCarloResults.assign(5, 1.0f);
+    RoundTrip(text, back, arrays);
+    EXPECT_EQ(back.ModelData.XRange, s.ModelData.XRange);
+    EXPECT_LE(TimeVaryingIterations(back), 1);
+    EXPECT_EQ(arrays.TimeVaryingMonteCarloResults.size(), 1u);
+  }
+}
+
+TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
+  ProgramState s = PointModel();
+  RunTimeVaryingModel(s, false);
+  const std::string text = Section(s, Results());
+  struct Damage {
+    const char* name;
+    std::string from, to;
+    int error;
+  };
+  const std::vector<Damage> damages = {
+      {"grid value not a number", " 20  30  40 \r\n", " 20  3x0  40 \r\n", frame::ErrTypeMismatch},
+      {"huge Monte Carlo count", "", "", frame::ErrOverflow},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    std::string damaged = text;
+    if (d.from.empty()) {
+      ProgramState mc = PointModel();
+      mc.ModelData.ResultKind = "Monte Carlo";
+      mc.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = 3;
+      TimeVaryingArrays draws;
+      draws.TimeVaryingMonteCarloResults = {0.0f, 1.0f, 2.0f};
+      damaged = Section(mc, draws);
+      damaged.replace(damaged.find("Iterations:  3"), 14, "Iterations:  1e400");
+    } else {
+      ASSERT_NE(damaged.find(d.from), std::string::npos);
+      damaged.replace(damaged.find(d.from), d.from.size(), d.to);
+    }
+    ProgramState back;
+    TimeVaryingArrays arrays;
+    frame::TextFileReader r = frame::TextFileReader::FromText(damaged + "next\r\n");
+    try {
+      ReadTimeVaryingSection(r, back, arrays);
+      ADD_FAILURE() << "read";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), d.error);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace phrea::timevarying

@@ -303,3 +303,42 @@ TEST(UnsatPlot, MonteCarloFileReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnsatFiles, DamagedCountsAndFieldsAreRefusedAndTheModelKept) {
+  ProgramState s = unsat_testing::Model("Dirichlet");
+  ASSERT_TRUE(RunModel(s, phrea::Drivers(), phrea::Unsat(), false));
+  const std::string path = Folder() + "/damaged.u1d";
+  phrea::WriteDataFile(s, path);
+  const std::string good = frame::ReadFileBytes(path);
+  struct Damage {
+    const char* name;
+    std::string from, to;
+    int error;
+  };
+  const std::vector<Damage> damages = {
+      {"counts the file cannot hold", "Number of x terms:  5\r\nNumber of t terms:  5",
+       "Number of x terms:  32767\r\nNumber of t terms:  32767", frame::ErrInputPastEnd},
+      {"count beyond 16 bits", "Number of x terms:  5", "Number of x terms:  40000", frame::ErrOverflow},
+      {"value with letters", ",  0,  2,  4,  6,  8\r\n 0,", ",  0,  2,  4x,  6,  8\r\n 0,", frame::ErrTypeMismatch},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    std::string text = good;
+    ASSERT_NE(text.find(d.from), std::string::npos);
+    text.replace(text.find(d.from), d.from.size(), d.to);
+    frame::WriteFileAtomically(path, text);
+    ProgramState kept;
+    kept.ModelData.Title = "kept";
+    try {
+      phrea::ReadDataFile(kept, path);
+      ADD_FAILURE() << "read";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), d.error);
+    }
+    EXPECT_EQ(kept.ModelData.Title, "kept");
+  }
+}
+
+}  // namespace

@@ -139,6 +139,9 @@ TEST(UnsatSolution, RangesAreMeasuredFromTheirFirstPoint) {
 }
 
 TEST(UnsatSolution, StopKeepsThePointsComputed) {
+  // The serial run (Threads=1) stops at the point after the progress that asked for it.
+  const std::string threads = frame::App().ThreadsSetting;
+  frame::App().ThreadsSetting = "1";
   ProgramState s = unsat_testing::Model();
   DriverState ds;
   UnsatParams p;
@@ -155,6 +158,7 @@ TEST(UnsatSolution, StopKeepsThePointsComputed) {
   EXPECT_EQ(s.ModelData.ResultKind, "Regular");
   EXPECT_GT(ds.ResultsUnsat(2, 2), 0.0);  // point 7: second time, second depth
   EXPECT_EQ(ds.ResultsUnsat(3, 2), 0.0);
+  frame::App().ThreadsSetting = threads;
 }
 
 TEST(UnsatSolution, RootExpressionCheck) {

@@ -74,14 +74,20 @@ TEST(UnsatChemicalGrid, FirstFailingCellGivesItsMessage) {
   }
 }
 
-TEST(UnsatChemicalGrid, CountsOnlyTheChemicalsAskedForAndPassesPastTheArrays) {
+TEST(UnsatChemicalGrid, CountsOnlyTheChemicalsAskedForAndFindsNoValuesPastTheArrays) {
   ChemicalArrays c = Chain();
   c.ChemicalDecayRates[1] = "0";
   EXPECT_FALSE(phrea::CheckUnsatChemicalGrid(c, 1).has_value());
   EXPECT_TRUE(phrea::CheckUnsatChemicalGrid(c, 2).has_value());
+  // A count typed beyond the chemicals held: the chemicals past them have no names.
   c = Chain();
-  EXPECT_FALSE(phrea::CheckUnsatChemicalGrid(c, 5).has_value());
-  EXPECT_FALSE(phrea::CheckUnsatSourceTable(c, 5, "0:10:1").has_value());
+  const auto grid = phrea::CheckUnsatChemicalGrid(c, 5);
+  ASSERT_TRUE(grid.has_value());
+  EXPECT_EQ(grid->Message, "Not all values have been given for chemical names.\r\rPlease give proper chemical names.");
+  EXPECT_EQ(grid->Title, "No input data");
+  const auto source = phrea::CheckUnsatSourceTable(c, 5, "0:10:1");
+  ASSERT_TRUE(source.has_value());
+  EXPECT_EQ(source->Message, "The times must be numeric values.\r\rPlease give a proper value for it.");
 }
 
 TEST(UnsatSourceTable, FirstFailingCellGivesItsMessage) {

@@ -1,0 +1,17 @@
+// The application object of every program of the suite: any error that escapes a window's handler
+// reaches the error reporter (its message, the command left, the program alive).
+#pragma once
+
+#include "platform/application.h"
+
+namespace frame {
+
+class Application : public platform::Application {
+ public:
+  Application(int& argc, char** argv);
+};
+
+// Makes the reporter the last-resort trap of event delivery (Application does it at construction).
+void InstallErrorGuard();
+
+}  // namespace frame

@@ -1,0 +1,228 @@
+// Edits and focus moves, the File commands' names and header texts, refused calculations, the lock
+// during a run and the window on the screen, through the real saturated-zone window.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "frame/basic.h"
+#include "frame/textfile.h"
+#include "phrea/ui/tests/inputform_support.h"
+
+namespace phrea::ui::testing {
+namespace {
+
+std::string Marker(const std::string& base, int variable) {
+  return "Monte Carlo" + std::string(500, ' ') + "|" + base + ":" + std::to_string(variable);
+}
+
+class EditsTest : public InputFormTest {
+ protected:
+  void SetUp() override {
+    InputFormTest::SetUp();
+    Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+    FillOneDim();
+    W().show();
+    QApplication::setActiveWindow(&W());
+    State().DataState = 0;
+  }
+  void TearDown() override {
+    State().DataState = 0;
+    InputFormTest::TearDown();
+  }
+  platform::testing::ScriptedDialogs dialogs_;
+  void Paste(const QString& text, const std::function<void()>& paste) {
+    QApplication::clipboard()->setText(text);
+    paste();
+  }
+};
+
+TEST_F(EditsTest, EditsMarkTheModelAndFocusMovesDoNot) {
+  struct Case {
+    const char* name;
+    std::function<void(QLineEdit*)> act;
+    int state;  // DataState afterwards, from 0
+  };
+  const std::vector<Case> cases = {
+      {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, 0},
+      {"Shift+Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier); }, 0},
+      {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, 0},
+      {"a click", [](QLineEdit* b) { QTest::mouseClick(b, Qt::LeftButton); }, 0},
+      {"digit", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_5); }, 1},
+      {"Delete", [](QLineEdit* b) { b->setCursorPosition(0); QTest::keyClick(b, Qt::Key_Delete); }, 1},
+      {"Backspace", [](QLineEdit* b) { b->end(false); QTest::keyClick(b, Qt::Key_Backspace); }, 1},
+      {"context-menu paste", [this](QLineEdit* b) { Paste("7", [b] { b->paste(); }); }, 1},
+      {"cut", [](QLineEdit* b) { b->selectAll(); b->cut(); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(1, 3, "0:100:10:40");
+    State().DataState = 0;
+    QLineEdit* box = W().Text(1, 3);
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    c.act(box);
+    QApplication::processEvents();
+    EXPECT_EQ(State().DataState, c.state);
+    EXPECT_EQ(W().menuFile(30)->isEnabled(), c.state != 1);
+  }
+  // Header boxes: an edit there needs no calculation (0 -> 2); moving on is no edit.
+  const std::vector<Case> headers = {
+      {"Tab", [this](QLineEdit*) { QTest::keyClick(W().AuthorTB(), Qt::Key_Tab); }, 0},
+      {"letter", [this](QLineEdit*) { QTest::keyClick(W().AuthorTB(), Qt::Key_J); }, 2},
+      {"paste", [this](QLineEdit*) { Paste("Jane", [this] { W().AuthorTB()->paste(); }); }, 2},
+  };
+  for (const Case& c : headers) {
+    SCOPED_TRACE(std::string("header ") + c.name);
+    State().DataState = 0;
+    W().AuthorTB()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    c.act(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(State().DataState, c.state);
+  }
+  EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+TEST_F(EditsTest, AnEditByDeleteIsAskedAboutOnExit) {
+  dialogs_.ChooseFile(Temp("edited.one"));
+  W().MenuFileClick(40);
+  ASSERT_EQ(State().DataState, 0);
+  QLineEdit* box = W().Text(1, 3);
+  box->setFocus(Qt::OtherFocusReason);
+  box->setCursorPosition(4);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(Get(1, 3), "0:10:10");
+  EXPECT_EQ(State().DataState, 1);
+  messages_.Answer(platform::vbYes);  // calculate first: the window stays
+  W().MenuFileClick(70);
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Data Changed");
+  EXPECT_TRUE(W().isVisible());
+}
+
+TEST_F(EditsTest, PastedTwoLineAuthorSavesAndReopensOnOneLine) {
+  W().TitleTB()->setPlainText("North plume");
+  W().AuthorTB()->setFocus(Qt::OtherFocusReason);
+  Paste("Jane Doe\nHydro Dept.", [this] { W().AuthorTB()->paste(); });
+  const std::string path = Temp("author.one");
+  for (int save = 0; save < 2; ++save) {  // a second save adds nothing to the title
+    dialogs_.ChooseFile(path);
+    if (save == 1) messages_.Answer(platform::vbYes);  // replace the first
+    W().MenuFileClick(40);
+    W().MenuFileClick(45);
+    dialogs_.ChooseFile(path);
+    W().MenuFileClick(20);
+    EXPECT_EQ(messages_.Boxes().size(), static_cast<size_t>(save));
+    EXPECT_EQ(W().AuthorTB()->toPlainText().toStdString(), "Jane Doe Hydro Dept.");
+    EXPECT_EQ(W().TitleTB()->toPlainText().toStdString(), "North plume");
+  }
+  EXPECT_NE(frame::ReadFileBytes(path).find("\r\nAuthor: Jane Doe Hydro Dept.\r\n\r\n[Begin Title]\r\nTitle: North plume\r\n"),
+            std::string::npos);
+}
+
+TEST_F(EditsTest, SaveNamesReadBackAsTheModelsKind) {
+  // Another kind's extension typed: the file is saved under the model's own and reopens.
+  dialogs_.ChooseFile(Temp("site.mc1"));
+  W().MenuFileClick(40);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Temp("site.mc1"))));
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(Temp("site.one"))));
+  EXPECT_EQ(State().ModelData.DataFilePath, Temp("site.one"));
+  W().MenuFileClick(45);
+  dialogs_.ChooseFile(Temp("site.one"));
+  W().MenuFileClick(20);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(Get(1, 3), "0:100:10");
+
+  // The name box's pattern is no name: refused, nothing written, the model's file kept.
+  dialogs_.ChooseFile(Temp("*.one"));
+  messages_.Answer(platform::vbOK);
+  W().MenuFileClick(40);
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_NE(messages_.Last().prompt.find("wildcards"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Temp("*.one"))));
+  EXPECT_EQ(State().ModelData.DataFilePath, Temp("site.one"));
+}
+
+TEST_F(EditsTest, CalculateRefusesTextsThatAreNoNumbersAndMonteCarloWithoutDraws) {
+  Set(1, 0, "0,3");
+  messages_.Answer(platform::vbOK);
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Invalid input format");
+  EXPECT_EQ(messages_.Last().prompt, "The input data give for " + frame::Trim(Caption(1, 0)) +
+                                         " = 0,3 is not correct.\r\rPlease give a proper input value.\r");
+  EXPECT_TRUE(W().Text(1, 0)->hasFocus());
+  EXPECT_NE(State().DataState, 2);
+
+  Set(1, 0, "0.3");
+  W().SetBoxText(1, 8, Marker("0.3", 1));
+  State().MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount = 0;
+  State().DataState = 1;
+  messages_.Answer(platform::vbOK);
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 2u);
+  EXPECT_EQ(messages_.Last().title, "No Monte Carlo Simulation");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_NE(W().LabelResult(1)->text().toStdString(), "Monte Carlo");
+}
+
+TEST_F(EditsTest, TheWindowCannotBeClosedWhileARunGoes) {
+  bool checked = false;
+  QTimer::singleShot(0, &W(), [&] {
+    W().close();
+    QTest::keyClick(&W(), Qt::Key_Escape);
+    EXPECT_TRUE(W().isVisible());
+    checked = true;
+  });
+  State().DataState = 1;
+  W().Calculate();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(State().DataState, 2);
+  EXPECT_NE(W().LabelResult(1)->text().toStdString(), "Result");
+}
+
+TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
+  for (const char* model : {"One Dimensional", "Two Dimensional", "Three Dimensional"}) {
+    SCOPED_TRACE(model);
+    State() = ProgramState{};
+    Open(model, "Infinite", "Continuous / Point");
+    W().show();
+    W().StopCB()->show();
+    QApplication::processEvents();
+    const QRect screen = W().screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(W().frameGeometry())) << W().width() << "x" << W().height();
+    for (QWidget* part : {static_cast<QWidget*>(W().StopCB()), static_cast<QWidget*>(W().HelpPanel())})
+      EXPECT_TRUE(W().rect().contains(QRect(part->mapTo(&W(), QPoint(0, 0)), part->size())));
+    W().StopCB()->hide();
+  }
+}
+
+TEST_F(EditsTest, OpeningAnotherDimensionLabelsItsOwnTimeUnit) {
+  W().menuTime(20)->trigger();  // days
+  EXPECT_EQ(UnitsOf(1, 4), "day");
+  const std::string path = Temp("days.one");
+  dialogs_.ChooseFile(path);
+  W().MenuFileClick(40);
+  State() = ProgramState{};
+  Open("Two Dimensional", "Infinite", "Gaussian");
+  W().menuTime(10)->trigger();  // years
+  EXPECT_EQ(UnitsOf(2, 3), "yr");
+  State().DataState = 0;
+  dialogs_.ChooseFile(path);
+  W().MenuFileClick(20);
+  EXPECT_TRUE(messages_.Boxes().empty());
+  EXPECT_EQ(UnitsOf(1, 4), "day");
+  EXPECT_EQ(UnitsOf(1, 2), "day");
+  EXPECT_TRUE(W().menuTime(20)->isChecked());
+  EXPECT_EQ(State().ModelData.TimeUnit, "&Days");
+}
+
+}  // namespace
+}  // namespace phrea::ui::testing

@@ -1,0 +1,41 @@
+#include "platform/application.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+Application::EscapedErrorHandler& Handler() {
+  static Application::EscapedErrorHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void Application::SetEscapedErrorHandler(EscapedErrorHandler handler) { Handler() = std::move(handler); }
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  if (!RunTrapped([&] { handled = QApplication::notify(receiver, event); })) return false;
+  return handled;
+}
+
+bool RunTrapped(const std::function<void()>& action) {
+  if (!Handler()) {
+    action();
+    return true;
+  }
+  try {
+    action();
+    return true;
+  } catch (...) {
+    // Copy: the handler may show a box whose event loop replaces the handler.
+    const Application::EscapedErrorHandler handler = Handler();
+    handler();
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+// The Qt file dialogs driven offscreen: a name with wildcards is a filter, never a chosen file.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/dialogs.h"
+#include "platform/testing/modal.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("orvane_save_dialog_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "existing.two") << "x";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Types each name into the dialog's name box and presses Enter; records what the dialog showed.
+  FileDialogResult SaveTyping(const std::vector<std::string>& names, const std::string& proposed) {
+    FileDialogRequest request;
+    request.title = "Save Data File As";
+    request.filter = "2D Model (*.two)|*.two|All Files (*.*)|*.*";
+    request.initialFolder = folder.string();
+    request.fileName = proposed;
+    Type(names, 0);
+    return Dialogs().Save(request);
+  }
+
+  void Type(const std::vector<std::string>& names, size_t index) {
+    if (index >= names.size()) return;
+    testing::WhenModal([this, names, index](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      shownNames.push_back(edit->text().toStdString());
+      shownFilters.push_back(dialog->nameFilters().join(";;").toStdString());
+      edit->setText(QString::fromStdString(names[index]));
+      Type(names, index + 1);  // the dialog comes back when the name was a pattern
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+  }
+
+  fs::path folder;
+  std::vector<std::string> shownNames, shownFilters;
+};
+
+TEST_F(SaveDialog, PatternsFilterAndExactNamesAreChosen) {
+  const struct {
+    const char* name;
+    std::string proposed;
+    std::vector<std::string> typed;
+    std::string chosen;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"proposed pattern, new name", "*.two", {"run.two"}, "run.two", {""}},
+      {"typed pattern, then a name", "", {"*.two", "next.two"}, "next.two", {"", "*.two"}},
+      {"exact existing name", "", {"existing.two"}, "existing.two", {""}},
+      {"proposed name kept", "mine.two", {"mine.two"}, "mine.two", {"mine.two"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shownNames.clear();
+    shownFilters.clear();
+    const FileDialogResult result = SaveTyping(c.typed, c.proposed);
+    ASSERT_FALSE(result.cancelled);
+    EXPECT_EQ(result.fileName, (folder / c.chosen).string());
+    EXPECT_EQ(shownNames, c.shown);
+  }
+  EXPECT_FALSE(fs::exists(folder / "*.two"));
+}
+
+TEST_F(SaveDialog, ATypedPatternBecomesTheFilter) {
+  SaveTyping({"*.one", "a.one"}, "");
+  ASSERT_EQ(shownFilters.size(), 2u);
+  EXPECT_EQ(shownFilters[1], "*.one");
+  // The pattern of one of the dialog's filters selects it and keeps the list.
+  shownFilters.clear();
+  SaveTyping({"b.two"}, "*.two");
+  ASSERT_EQ(shownFilters.size(), 1u);
+  EXPECT_EQ(shownFilters[0], "2D Model (*.two);;All Files (*.*)");
+}
+
+}  // namespace
+}  // namespace platform
