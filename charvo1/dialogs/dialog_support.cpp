@@ -7,18 +7,25 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/graph_utils.h"
 #include "frame/aboutform.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 #include "platform/dialogs.h"
 
 namespace charvo1::dialogs {
 
 double ReadNumber(const QString& text) {
-  // The leading-number rule, with "." whatever the locale.
-  return frame::Val(text.toStdString());
+  // The leading-number rule, with "." whatever the locale; a number beyond a Double reads as an
+  // infinity, which the dialogs' checks refuse.
+  try {
+    return frame::Val(text.toStdString());
+  } catch (const frame::RuntimeError&) {
+    return text.trimmed().startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+  }
 }
 
 QString GraphNumber(double value) {

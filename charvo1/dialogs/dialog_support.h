@@ -16,7 +16,8 @@ class QWidget;
 
 namespace charvo1::dialogs {
 
-// The number at the start of a typed text (blanks skipped, "." as point); 0 when there is none.
+// The number at the start of a typed text (blanks skipped, "." as point); 0 when there is none, an
+// infinity when it lies beyond a Double.
 double ReadNumber(const QString& text);
 // FormatGraphNumber and the Str form ("leading blank unless negative") with "." as point.
 QString GraphNumber(double value);

@@ -135,7 +135,7 @@ TEST(ReadPlotFile, CountTextThatIsNoNumberReadsAsZero) {
 TEST(ReadPlotFile, FaultsNameThePlotFile) {
   Read r(GroundWater1D("Number of X Terms: 3\nNumber of Time Terms: 2\n", "Time:, 1, 2\n"));
   ASSERT_EQ(1u, r.host.Events.size());
-  EXPECT_NE(std::string::npos, r.host.Events[0].find("box \"Improper File Name\" \"CHARVO1_READER_TEST_"))
+  EXPECT_NE(std::string::npos, r.host.Events[0].find("box \"Improper File Name\" \"charvo1_reader_test_"))
       << r.host.Events[0];
 }
 

@@ -312,9 +312,9 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
   };
   const Case cases[] = {
       {"negative.plt", replaced("Number of X Terms:  3", "Number of X Terms: -3"), "Improper File Name",
-       "NEGATIVE.PLT is not in one of the recognized formats. \r\r Please open another file."},
+       "negative.plt is not in one of the recognized formats. \r\r Please open another file."},
       {"cut.plt", gw.substr(0, gw.size() / 2), "Improper File Name",
-       "CUT.PLT is not in one of the recognized formats. \r\r Please open another file."},
+       "cut.plt is not in one of the recognized formats. \r\r Please open another file."},
       {"huge.plt", replaced("Number of X Terms:  3", "Number of X Terms:  40000"), "Overflow",
        "The input data has resulted in an overflow during analytical computations. Please check the data and try "
        "again."},
@@ -329,7 +329,7 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
     window.Load(path.string());
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Last().title, c.title);
-    const std::string folder = frame::UCase(dir_.string()) + "/";
+    const std::string folder = dir_.string() + "/";
     std::string shown = messages.Last().prompt;
     for (size_t at = shown.find(folder); at != std::string::npos; at = shown.find(folder)) shown.erase(at, folder.size());
     EXPECT_EQ(shown, c.text);
