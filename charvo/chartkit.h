@@ -131,7 +131,7 @@ struct SciGraphProperties {
        SubTitleBold = false, SubTitleItalic = false;
   double FontSizeTitleCntl = 1, FontSizeALCntl = 1, FontSizeMBCntl = 1, FontSizeLegendCntl = 1;
   int AllowZooming = 0;
-  int ZoomStyle = 0;
+  int ZoomStyle = 0;                  // stored only: the zoom box looks the same in every style
   bool ScrollingVertZoom = false, ScrollingHorzZoom = false;  // the wheel moves a zoomed chart
   bool CustomGridNumbersX = false, CustomGridNumbersY = false, AutoScaleData = true;
   int AutoMinMaxPadding = 1;          // 0: automatic axis ends at the data, else out to whole steps

@@ -269,19 +269,24 @@ class ContourWindowTest : public ::testing::Test {
     window_.resize(1100, 800);
     window_.show();
   }
+  // The peak field contoured at the levels 2 and 3.5.
+  CharvoState& TwoLevelContour() {
+    CharvoState& s = window_.State();
+    s = PeakState();
+    s.Base.Graph.GraphType = charvo1::kGraphContour;
+    s.Base.Graph.CurveCount = 2;
+    s.Base.Selection.ContourLevels[1] = 2;
+    s.Base.Selection.ContourLevels[2] = 3.5;
+    s.Base.Graph.Axis = {0, 2, 0, 20};
+    return s;
+  }
   CharvoWindow window_;
   ScriptedMessages messages_;
   ScriptedDialogs dialogs_;
 };
 
 TEST_F(ContourWindowTest, ContourChartTakesTheChainedPolylines) {
-  CharvoState& s = window_.State();
-  s = PeakState();
-  s.Base.Graph.GraphType = charvo1::kGraphContour;
-  s.Base.Graph.CurveCount = 2;
-  s.Base.Selection.ContourLevels[1] = 2;
-  s.Base.Selection.ContourLevels[2] = 3.5;
-  s.Base.Graph.Axis = {0, 2, 0, 20};
+  CharvoState& s = TwoLevelContour();
   window_.RedrawGraph();
   const SciGraphProperties& p = window_.Picture1()->P;
   ASSERT_EQ(2, p.Subsets);
@@ -369,13 +374,7 @@ TEST_F(ContourWindowTest, PrintingKeepsTheOrientationOfTheLastPrintOrSetup) {
 TEST_F(ContourWindowTest, PrintedPageCarriesTheGraphsTextsNotAPicture) {
   const std::string pdf = (std::filesystem::temp_directory_path() / ("charvo_text_" + std::to_string(::getpid()) + ".pdf")).string();
   platform::Printer& printer = platform::CurrentPrinter();
-  CharvoState& s = window_.State();
-  s = PeakState();
-  s.Base.Graph.GraphType = charvo1::kGraphContour;
-  s.Base.Graph.CurveCount = 2;
-  s.Base.Selection.ContourLevels[1] = 2;
-  s.Base.Selection.ContourLevels[2] = 3.5;
-  s.Base.Graph.Axis = {0, 2, 0, 20};
+  CharvoState& s = TwoLevelContour();
   s.Base.Graph.Texts.Title = "Printed Contour Title";
   window_.RedrawGraph();
   printer.SetOutputFile(pdf);
