@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "charvo/text_dialogs.h"
 #include "charvo1/core/graph_utils.h"
+#include "charvo1/dialogs/dialog_support.h"
 #include "frame/basic.h"
 #include "platform/msgbox.h"
 
@@ -117,7 +119,7 @@ AxisFields FieldsOf(CharvoState& s, int axis, bool surface, SciGraphProperties& 
 }
 
 QString Number(double v) { return QString::fromStdString(charvo1::FormatGraphNumber(v)); }
-double Number(const QLineEdit* box) { return frame::Val(box->text().toStdString()); }
+double Number(const QLineEdit* box) { return charvo1::dialogs::ReadNumber(box->text()); }
 
 }  // namespace
 
@@ -261,6 +263,13 @@ int ShowAxisForm(QWidget* parent, CharvoState& s, const std::string& axisName, S
   });
   QObject::connect(gridlines, &QButtonGroup::idClicked, &d, [&](int i) { setGridControls(kGridLineOptions[i].second); });
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+    for (const QLineEdit* box : {start, end, majorStep})
+      if (box->isEnabled() && !std::isfinite(Number(box))) {
+        platform::MsgBox("The axis values must be numbers within the range of a Double. \r\rPlease give appropriate values.",
+                         platform::vbCritical, "Improper Axis Range");
+        start->setFocus();
+        return;
+      }
     if (Number(end) < Number(start)) {
       platform::MsgBox("Value of Axis Starting Point must be less than the the value of Axis Ending Point. \r\rPlease give appropriate values.",
                        platform::vbCritical, "Improper Axis Range");

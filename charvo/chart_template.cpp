@@ -199,6 +199,8 @@ ChartAttributes DecodeTemplate(const std::string& bytes) {
 }
 
 void WriteTemplateFile(const std::string& path, const ChartAttributes& a) {
+  // The file holds the record and nothing else: a longer file written over loses its tail (which
+  // the reader never reads), as the whole file is replaced rather than overwritten in place.
   frame::WriteFileAtomically(path, EncodeTemplate(a));
 }
 

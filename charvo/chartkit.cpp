@@ -235,16 +235,23 @@ class GraphNumberFormatter : public QValue3DAxisFormatter {
   std::function<std::string(double)> format_;
 };
 
-void PrintImage(const QImage& image) {
+// The print dialog, then the page: draw(painter, source) paints what is printed in the source
+// rectangle's coordinates, scaled to the page with its proportions kept. Cancel prints nothing.
+void PrintWithDialog(const QSize& source, const std::function<void(QPainter&)>& draw) {
   if (!platform::Dialogs().PrinterSetup()) return;
   QPrinter& printer = platform::CurrentPrinter().Device();
   QPainter painter(&printer);
   if (!painter.isActive()) return;
   const QRect page = painter.viewport();
-  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+  const QSize size = source.scaled(page.size(), Qt::KeepAspectRatio);
   painter.setViewport(page.x(), page.y(), size.width(), size.height());
-  painter.setWindow(image.rect());
-  painter.drawImage(0, 0, image);
+  painter.setWindow(QRect(QPoint(0, 0), source));
+  draw(painter);
+}
+
+// The 3-D view renders through OpenGL: its picture is printed.
+void PrintImage(const QImage& image) {
+  PrintWithDialog(image.size(), [&image](QPainter& painter) { painter.drawImage(0, 0, image); });
 }
 
 // How one subset is drawn.
@@ -513,7 +520,14 @@ void SciGraph::PEactions(int action) {
       ExportWithDialog([this](const std::string& path) { return ExportImage(path); });
       break;
     case kActionPrint:
-      PrintImage(RenderImage());
+      // The graph itself, drawn on the page (lines and texts, not a picture of the window).
+      if (layout()) layout()->activate();
+      PrintWithDialog(size(), [this](QPainter& painter) {
+        // The chart's scene is drawn item by item; the tables beside and below it as widgets.
+        view_->scene()->render(&painter, QRectF(view_->geometry()), view_->mapToScene(view_->viewport()->rect()).boundingRect());
+        for (QLabel* l : {beside_, tables_, bottom_})
+          if (l->isVisible()) l->render(&painter, l->geometry().topLeft(), QRegion(), RenderFlag::DrawChildren);
+      });
       break;
     case kActionUndoZoom:
       view_->chart()->zoomReset();
@@ -573,8 +587,16 @@ void SciGraph::Rebuild() {
       yr.Add(P.GridY[i]);
       zr.Add(P.GridZ[i]);
     }
-    if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min)
-      for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
+    if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min) {
+      if (!P.ContourLevels.empty()) {
+        for (double level : P.ContourLevels)
+          if (std::isfinite(level)) levels_.push_back(level);
+        std::sort(levels_.begin(), levels_.end());
+        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+      } else {
+        for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
+      }
+    }
     const int levels = static_cast<int>(levels_.size());
     std::vector<QPointF> placed;  // label positions so far
     for (int k = 0; k < levels; ++k) {

@@ -131,7 +131,7 @@ struct SciGraphProperties {
        SubTitleBold = false, SubTitleItalic = false;
   double FontSizeTitleCntl = 1, FontSizeALCntl = 1, FontSizeMBCntl = 1, FontSizeLegendCntl = 1;
   int AllowZooming = 0;
-  int ZoomStyle = 0;
+  int ZoomStyle = 0;                  // stored only: the zoom box looks the same in every style
   bool ScrollingVertZoom = false, ScrollingHorzZoom = false;  // the wheel moves a zoomed chart
   bool CustomGridNumbersX = false, CustomGridNumbersY = false, AutoScaleData = true;
   int AutoMinMaxPadding = 1;          // 0: automatic axis ends at the data, else out to whole steps
@@ -154,6 +154,8 @@ struct SciGraphProperties {
   int LegendStyle = 0;
   // Whole-graph arrays given by PEvset (contouring by the kit).
   std::vector<float> GridX, GridY, GridZ;
+  // Levels the kit contours the grid at; empty: kKitContourLevels of its own over the data range.
+  std::vector<double> ContourLevels;
   std::array<TableAnnotation, 2> Tables;
   int WorkingTable = 0;
   std::vector<GraphAnnotation> Annotations;

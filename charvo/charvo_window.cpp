@@ -1187,6 +1187,10 @@ void CharvoWindow::DrawContourSurface() {
     p.ManualMaxY = gy.back();
     p.ManualMinY = gy.front();
   }
+  // The kit contours at the levels chosen in Graph Options.
+  const charvo1::Charvo1State& b = s_.Base;
+  for (int k = 1; k <= b.Graph.CurveCount && k < static_cast<int>(b.Selection.ContourLevels.size()); ++k)
+    p.ContourLevels.push_back(b.Selection.ContourLevels[static_cast<std::size_t>(k)]);
   p.MainTitle = s_.Base.Graph.Texts.Title;
   p.SubTitle = " ";
   p.XAxisLabel = s_.Base.Graph.Texts.XAxisLabel;

@@ -73,7 +73,7 @@ int ListBoxCode(QListWidget* list, int keep) {
 }
 
 QString Number(double v) { return QString::fromStdString(charvo1::FormatGraphNumber(v)); }
-double Number(const QLineEdit* box) { return frame::Val(box->text().toStdString()); }
+double Number(const QLineEdit* box) { return charvo1::dialogs::ReadNumber(box->text()); }
 std::int16_t I16(long long v) { return static_cast<std::int16_t>(v); }
 
 // The range and label controls of one axis on the Axis page.
@@ -93,7 +93,7 @@ struct AxisBoxes {
 
 std::string BarCountProblem(const std::string& text) {
   if (!frame::IsNumeric(text)) return "Number of Bars inputed is not an numeric integer!";
-  const double n = frame::Val(text);
+  const double n = charvo1::dialogs::ReadNumber(QString::fromStdString(text));
   if (n > 100) return "Number of Bars inputed is larger than 100!";
   if (n < 5) return "Number of Bars inputed is less than 5!";
   return {};

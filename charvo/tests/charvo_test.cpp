@@ -626,7 +626,13 @@ TEST_F(CharvoWindowTest, ContourChartsTakeTheirSettingsAndMenuStyles) {
   EXPECT_FALSE(p.AllowAxisPage || p.AllowStylePage || p.AllowSubsetsPage);
   EXPECT_FALSE(p.ShowLegend);
   EXPECT_TRUE(window_.Picture1()->MenuPlottingMethods().empty());
-  EXPECT_FALSE(window_.Picture1()->KitContourLevels().empty());
+  // The kit contours at the levels Graph Options chose, in rising order.
+  const charvo1::Charvo1State& b = window_.State().Base;
+  std::vector<double> chosen(b.Selection.ContourLevels.begin() + 1,
+                             b.Selection.ContourLevels.begin() + 1 + b.Graph.CurveCount);
+  std::sort(chosen.begin(), chosen.end());
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(chosen, window_.Picture1()->KitContourLevels());
   EXPECT_TRUE(window_.Picture1()->Chart()->legend()->isVisible());  // the contour colour legend
 
   window_.RedrawGraph();  // the contour lines

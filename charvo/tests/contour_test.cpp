@@ -4,13 +4,17 @@
 #include <QPrinter>
 #include <cstdio>
 #include <deque>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "charvo/charvo_window.h"
 #include "charvo/new_contour.h"
+#include "frame/basic.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/testing/scripted.h"
@@ -265,19 +269,24 @@ class ContourWindowTest : public ::testing::Test {
     window_.resize(1100, 800);
     window_.show();
   }
+  // The peak field contoured at the levels 2 and 3.5.
+  CharvoState& TwoLevelContour() {
+    CharvoState& s = window_.State();
+    s = PeakState();
+    s.Base.Graph.GraphType = charvo1::kGraphContour;
+    s.Base.Graph.CurveCount = 2;
+    s.Base.Selection.ContourLevels[1] = 2;
+    s.Base.Selection.ContourLevels[2] = 3.5;
+    s.Base.Graph.Axis = {0, 2, 0, 20};
+    return s;
+  }
   CharvoWindow window_;
   ScriptedMessages messages_;
   ScriptedDialogs dialogs_;
 };
 
 TEST_F(ContourWindowTest, ContourChartTakesTheChainedPolylines) {
-  CharvoState& s = window_.State();
-  s = PeakState();
-  s.Base.Graph.GraphType = charvo1::kGraphContour;
-  s.Base.Graph.CurveCount = 2;
-  s.Base.Selection.ContourLevels[1] = 2;
-  s.Base.Selection.ContourLevels[2] = 3.5;
-  s.Base.Graph.Axis = {0, 2, 0, 20};
+  CharvoState& s = TwoLevelContour();
   window_.RedrawGraph();
   const SciGraphProperties& p = window_.Picture1()->P;
   ASSERT_EQ(2, p.Subsets);
@@ -360,6 +369,30 @@ TEST_F(ContourWindowTest, PrintingKeepsTheOrientationOfTheLastPrintOrSetup) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
   printer.SetOutputFile("");
   std::filesystem::remove(pdf);
+}
+
+TEST_F(ContourWindowTest, PrintedPageCarriesTheGraphsTextsNotAPicture) {
+  const std::string pdf = (std::filesystem::temp_directory_path() / ("charvo_text_" + std::to_string(::getpid()) + ".pdf")).string();
+  platform::Printer& printer = platform::CurrentPrinter();
+  CharvoState& s = TwoLevelContour();
+  s.Base.Graph.Texts.Title = "Printed Contour Title";
+  window_.RedrawGraph();
+  printer.SetOutputFile(pdf);
+  {
+    PrinterChoices choices({0}, &dialogs_);
+    window_.FileCommand(30);
+  }
+  printer.SetOutputFile("");
+  const std::string txt = pdf + ".txt";
+  ASSERT_EQ(0, std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()));
+  std::ifstream in(txt);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string title = frame::Trim(window_.State().Base.Graph.Texts.Title);
+  ASSERT_FALSE(title.empty());
+  EXPECT_NE(std::string::npos, text.str().find(title.substr(0, std::min<std::size_t>(title.size(), 20)))) << "[" << title << "] in [" << text.str() << "]";
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(txt);
 }
 
 }  // namespace

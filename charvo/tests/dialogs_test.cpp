@@ -175,6 +175,24 @@ TEST_F(AxisDialog, EndBelowStartIsRefusedWhateverTheRangeOption) {
   EXPECT_DOUBLE_EQ(0, s.Base.Graph.Axis.XStart);
 }
 
+TEST_F(AxisDialog, NumbersBeyondADoubleAreRefused) {
+  s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
+  ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  WhenModal([](QWidget* d) {
+    Button(d, "OptMin_Max(1)")->click();  // "Min": the start box is used
+    SetText(d, "AxisStart", "-1e400");
+    Button(d, "OK")->click();
+    EXPECT_TRUE(d->isVisible());  // stays open
+    Button(d, "Cancel")->click();
+  });
+  const ChartAttributes before = s.Chart;
+  EXPECT_EQ(0, Run("Y Axis"));
+  ASSERT_EQ(1u, messages.Boxes().size());
+  EXPECT_EQ("Improper Axis Range", messages.Last().title);
+  EXPECT_TRUE(SameRecord(before, s.Chart));
+}
+
 TEST_F(AxisDialog, CancelChangesNothing) {
   s.Base.Graph.GraphType = charvo1::kGraphProfile;
   s.Base.Graph.Texts.YAxisLabel = "C";
@@ -319,7 +337,8 @@ TEST_F(BarOptionsDialog, RefusedBarCountsKeepTheDialogOpen) {
   struct Case { const char* text; const char* message; };
   const Case cases[] = {{"4", "Number of Bars inputed is less than 5!"},
                         {"101", "Number of Bars inputed is larger than 100!"},
-                        {"ten", "Number of Bars inputed is not an numeric integer!"}};
+                        {"ten", "Number of Bars inputed is not an numeric integer!"},
+                        {"1e400", "Number of Bars inputed is larger than 100!"}};
   for (const Case& k : cases) {
     ScriptedMessages messages;
     messages.Answer(platform::vbOK);

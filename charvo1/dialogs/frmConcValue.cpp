@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "charvo1/dialogs/dialog_support.h"
+#include "platform/msgbox.h"
 
 namespace charvo1 {
 
@@ -46,7 +48,15 @@ void frmConcValue::showEvent(QShowEvent* event) {
 }
 
 void frmConcValue::OkClick() {
-  state_.Graph.ContourLevelValue = ReadNumber(txtValue->text());
+  const double value = ReadNumber(txtValue->text());
+  if (!std::isfinite(value)) {
+    // A level beyond a Double is never plotted.
+    const int answer = platform::MsgBox("Input data are not correct, do you want to change them?",
+                                        platform::vbYesNo + platform::vbExclamation, "Error Information");
+    if (answer != platform::vbYes) reject();
+    return;
+  }
+  state_.Graph.ContourLevelValue = value;
   accept();
 }
 

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "charvo1/core/graph_utils.h"
@@ -911,7 +912,9 @@ void GrafOpt::LayoutPointGrid() {
 }
 
 void GrafOpt::TakeCurveCount() {
-  RequestedCurveCount = static_cast<int>(frame::RoundHalfEven(frame::Val(S(BT_Num_TextBox->text()))));
+  // A count beyond 16 bits (or beyond a Double) is as out of range as 11.
+  const double typed = std::clamp(dialogs::ReadNumber(BT_Num_TextBox->text()), -32768.0, 32767.0);
+  RequestedCurveCount = static_cast<int>(frame::RoundHalfEven(typed));
   const int n = RequestedCurveCount;
   if (n >= 1 && n <= 10) {
     BT_Grid->SetRows(n + 1);
@@ -1019,7 +1022,7 @@ void GrafOpt::LevelEdit(QListWidget* list) {
   std::string text = dialogs::PlainNumberText(s_.Graph.ContourLevelValue);
   if (valueDialog_) {
     valueDialog_(this, s_, text);
-    s_.Graph.ContourLevelValue = frame::Val(text);
+    s_.Graph.ContourLevelValue = dialogs::ReadNumber(Q(text));
   }
   item->setText(Q(dialogs::PlainNumberText(s_.Graph.ContourLevelValue)));
   item->setSelected(true);

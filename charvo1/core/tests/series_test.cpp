@@ -288,5 +288,79 @@ TEST(ContourEngine, RandomFieldPointsLieInTheirCellsAndOnTheLevel) {
   EXPECT_GT(triples, 20);
 }
 
+// The Gaussian plume exp(-r^2 / (2 sigma^2)), sigma = 10 sqrt(t) at t = 4, on 21 x 21 points 5 apart:
+// each level L is the circle r = sigma sqrt(-2 ln L). Crossings on cell edges give the level back by
+// linear interpolation along the edge, and the exact field there differs from L by at most the
+// interpolation error h^2 / 8 max|c''| = 25 / 8 / sigma^2 = 7.8e-3.
+TEST(ContourEngine, GaussianPlumeLevelsLieOnTheirCircles) {
+  const int n = 21;
+  const double h = 5, sigma = 10 * std::sqrt(4.0);
+  auto field = [sigma](double x, double y) { return std::exp(-(x * x + y * y) / (2 * sigma * sigma)); };
+  Charvo1State s;
+  PlotData& p = s.Plot;
+  p.DataDimension = 2;
+  p.XTermCount = p.YTermCount = n;
+  p.ZTermCount = 1;
+  p.TimeTermCount = 1;
+  p.XCoordinates.Resize(n);
+  p.YCoordinates.Resize(n);
+  p.ZCoordinates.Resize(1);
+  p.TimeValues.Resize(1);
+  p.TimeValues(1) = 4;
+  for (int i = 1; i <= n; ++i) p.XCoordinates(i) = p.YCoordinates(i) = -50 + h * (i - 1);
+  p.Concentrations.Resize(n, n, 1, 1);
+  for (int x = 1; x <= n; ++x)
+    for (int y = 1; y <= n; ++y) p.Concentrations(x, y, 1, 1) = field(p.XCoordinates(x), p.YCoordinates(y));
+  s.Graph.CurveCount = 10;
+  s.Selection.ContourAxisH = "X";
+  s.Selection.ContourAxisV = "Y";
+  s.Selection.ContourFixedIndex = 1;
+  s.Selection.ContourTimeIndex = 1;
+  s.Selection.ContourLevels = {0};
+  for (int i = 1; i <= 10; ++i) s.Selection.ContourLevels.push_back(0.05 * i);
+  ComputeConstantTimeContours(s);
+
+  const double bound = h * h / 8 / (sigma * sigma);
+  int crossings = 0;
+  for (int i = 1; i <= 10; ++i) {
+    const double level = s.Selection.ContourLevels[static_cast<size_t>(i)];
+    const double radius = sigma * std::sqrt(-2 * std::log(level));
+    // Cells the level passes through, counted from the grid values.
+    int cells = 0;
+    for (int x = 1; x < n; ++x)
+      for (int y = 1; y < n; ++y) {
+        double lo, hi;
+        MinMaxOfFour(p.Concentrations(x, y, 1, 1), p.Concentrations(x + 1, y, 1, 1), p.Concentrations(x, y + 1, 1, 1),
+                     p.Concentrations(x + 1, y + 1, 1, 1), lo, hi);
+        cells += lo < level && level < hi;
+      }
+    ASSERT_EQ(1 + 3 * cells, s.Series.ContourSegmentCount[static_cast<size_t>(i)]) << level;
+    for (int point = 1; point < 1 + 3 * cells; point += 3)
+      for (int end : {0, 2}) {
+        const ContourPoint& q = s.Series.ContourPoints(i, point + end);
+        // On a vertical or a horizontal cell edge: interpolate the grid values along it.
+        const double fx = (q.X + 50) / h, fy = (q.Y + 50) / h;
+        const bool onVertical = std::fabs(fx - std::round(fx)) < 1e-12;
+        ASSERT_TRUE(onVertical || std::fabs(fy - std::round(fy)) < 1e-12) << q.X << " " << q.Y;
+        double along;
+        if (onVertical) {
+          const int x = static_cast<int>(std::lround(fx)) + 1, y = static_cast<int>(std::floor(fy)) + 1;
+          const double c1 = p.Concentrations(x, y, 1, 1), c2 = p.Concentrations(x, std::min(y + 1, n), 1, 1);
+          along = c1 + (c2 - c1) * (fy - (y - 1));
+        } else {
+          const int y = static_cast<int>(std::lround(fy)) + 1, x = static_cast<int>(std::floor(fx)) + 1;
+          const double c1 = p.Concentrations(x, y, 1, 1), c2 = p.Concentrations(std::min(x + 1, n), y, 1, 1);
+          along = c1 + (c2 - c1) * (fx - (x - 1));
+        }
+        EXPECT_NEAR(level, along, 1e-14) << q.X << " " << q.Y;
+        EXPECT_NEAR(level, field(q.X, q.Y), bound) << q.X << " " << q.Y;
+        // |dr| <= |dc| / |dc/dr|, dc/dr = r / sigma^2 L at the circle (to first order).
+        EXPECT_NEAR(radius, std::hypot(q.X, q.Y), 1.1 * bound / (radius / (sigma * sigma) * level)) << level;
+        ++crossings;
+      }
+  }
+  EXPECT_GT(crossings, 500);
+}
+
 }  // namespace
 }  // namespace charvo1

@@ -115,6 +115,22 @@ TEST_F(LevelFormsTest, ConcentrationStoresTheTypedValueOnlyOnOk) {
   }
 }
 
+TEST_F(LevelFormsTest, ALevelBeyondADoubleIsAskedAboutAndNotStored) {
+  state.Graph.ContourLevelValue = 0.25;
+  for (int answer : {platform::vbYes, platform::vbNo}) {
+    frmConcValue dialog(state);
+    dialog.show();
+    dialog.txtValue->setText("1e400");
+    messages.Answer(answer);
+    dialog.cmdOK->click();
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().prompt, "Input data are not correct, do you want to change them?");
+    EXPECT_EQ(dialog.isVisible(), answer == platform::vbYes);
+    EXPECT_EQ(state.Graph.ContourLevelValue, 0.25);
+    messages.Clear();
+  }
+}
+
 TEST_F(LevelFormsTest, NumbersUseAPointWhateverTheLocale) {
   testing::CommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma";

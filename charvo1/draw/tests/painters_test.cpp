@@ -218,7 +218,9 @@ TEST(AxesTest, DegenerateRangesAndIntervalsDrawAFrameAndReturn) {
     EXPECT_LE(static_cast<long long>(yNumbers.size()), YMajorTickCount(a)) << c.name;
     for (const auto& t : yNumbers) EXPECT_GE(t.y + 6, g.AxisTop) << c.name << " " << t.text;
     for (const RecordingDC::Segment& l : scene.dc.segments)
-      if (l.x2 == g.AxisLeft && l.y1 == l.y2) EXPECT_GE(l.y1, g.AxisTop) << c.name;
+      if (l.x2 == g.AxisLeft && l.y1 == l.y2) {
+        EXPECT_GE(l.y1, g.AxisTop) << c.name;
+      }
   }
 }
 

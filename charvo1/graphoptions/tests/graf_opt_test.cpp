@@ -321,6 +321,23 @@ TEST(GraphOptionsDialog, SurfaceWaterWithNothingToChooseBuildsAtOnce) {
   EXPECT_EQ(s.Plot.Concentrations(1, 1, 1, 3), s.Series.BreakthroughCurveValues(1, 3));
 }
 
+TEST(GraphOptionsDialog, ACountBeyondADoubleIsRefusedLikeAnyCountAboveTen) {
+  Charvo1State s;
+  Load(s, "gw_2d_grid.plt");
+  QWidget parent;
+  ScriptedMessages boxes;
+  boxes.Answer(platform::vbOK);
+  boxes.Answer(platform::vbOK);
+  Show(parent, s, [](QWidget* d) {
+    Click(d, "Graf_Style_Opt(0)");
+    TypeCount(d, "1e400");
+    TypeCount(d, "11");
+    Click(d, "Cancel");
+  });
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes().front().prompt, boxes.Boxes().back().prompt);
+}
+
 TEST(GraphOptionsDialog, AFileThatIsNoPlotFileGivesAPrintableCaption) {
   Charvo1State s;
   s.Plot.ModelFamily = std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x1b[0m", 13) + std::string(27, ' ');
