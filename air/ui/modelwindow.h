@@ -162,6 +162,10 @@ void SetItemsEnabled(std::initializer_list<QAction*> items, bool enabled);
 // A typed change (not while data loads): the results are out of date and the save items go off.
 void MarkInputsChanged(std::initializer_list<QAction*> saveItems);
 
+// Refuses a typed number too large to compute with ("1e400"): a message naming the box's caption,
+// the focus in the box; true when one was refused. The boxes are the window's visible input boxes.
+bool RefuseNonFiniteInputs(QWidget* window);
+
 // How a Calculate! ended: Complete (every point computed), Refused (validation said no, nothing
 // computed) or Ended (a run-time error or Stop after the results were touched).
 enum class RunEnd { Complete, Refused, Ended };

@@ -366,6 +366,7 @@ void BoxForm::ShowProblemOf(int field, const std::string& prompt, const std::str
 }
 
 bool BoxForm::ValidateBoxInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const auto problem =
       core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
                              {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});

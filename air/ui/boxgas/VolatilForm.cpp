@@ -262,7 +262,11 @@ void VolatilForm::ClearVolatilInputs() {
 }
 
 bool VolatilForm::ValidateVolatilInputs() {
-  const auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
+  if (RefuseNonFiniteInputs(this)) return false;
+  auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
+  const int n = CurrentChemical();
+  if (!problem && n >= 1 && static_cast<size_t>(n) <= Air().SelectedChemicals.size())
+    problem = core::CheckVolatilChemical(Air().SelectedChemicals[static_cast<size_t>(n) - 1], Text(txtParams[3]));
   if (!problem) return true;
   platform::MsgBox(problem->prompt, problem->style, problem->title);
   txtParams[static_cast<size_t>(problem->field)]->setFocus();

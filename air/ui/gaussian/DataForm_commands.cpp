@@ -65,6 +65,7 @@ class GaussianEmissionClient : public EmissionSourceClient {
 // ---- validation
 
 bool DataForm::ValidateGaussianInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const g::ValidationResult r = g::ValidateGaussianInputs(ReadForm());
   GaussianTab->setCurrentIndex(0);
   CoordinatesFrame->setVisible(!r.MonteCarloCoordinates);

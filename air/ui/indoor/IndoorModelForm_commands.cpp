@@ -61,6 +61,7 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
 }
 
 bool IndoorModelForm::ValidateIndoorInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
   ApplyValidationFocus(v);
   return v.ok;

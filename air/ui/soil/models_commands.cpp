@@ -153,6 +153,7 @@ void models::StoreEmissionInputs(int row) {
 }
 
 bool models::ValidateEmissionInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const std::string family = Family();
   const soil::EmissionValidation v =
       soil::ValidateEmissionInputs(Air().CurrentEmissionModel, Air().JuryGroundwaterMode,

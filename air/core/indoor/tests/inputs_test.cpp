@@ -237,6 +237,36 @@ TEST_F(IndoorInputsTest, ChemicalPropertyFailureLeavesTabTwoWithoutFocus) {
                                     "Please exit indoor air intrusion model to check chemical properties.\r\n");
 }
 
+// ln(2 Zcrack / rcrack) with rcrack = Ac / Xcrack: a radius at or beyond twice the crack depth
+// (Zcrack 15 cm, Xcrack 4000 cm) gives no flow or a negative one and is refused.
+TEST_F(IndoorInputsTest, CrackRadiusMustStayBelowTwiceTheCrackDepth) {
+  struct Case {
+    const char* area;
+    bool passes;
+  } cases[] = {{"600000", false}, {"120000", false}, {"119000", true}, {"500", true}};
+  for (const Case& c : cases) {
+    IndoorInputValues v = Valid();
+    v.Boxes[11] = c.area;
+    const IndoorValidation r = Run(v, c.passes ? 0 : 1);
+    EXPECT_EQ(r.ok, c.passes) << c.area;
+    if (c.passes) continue;
+    EXPECT_EQ(r.tab, 2) << c.area;
+    EXPECT_EQ(r.focus, IndoorFocus::Box) << c.area;
+    EXPECT_NE(messages.Last().prompt.find("Crack Depth below Grade (Zcrack)"), std::string::npos) << c.area;
+  }
+}
+
+// The residual phase divides by each member's vapour pressure, solubility and molecular weight.
+TEST_F(IndoorInputsTest, MixtureMemberWithoutADivisorIsRefusedByName) {
+  IndoorInputValues v = Valid();
+  v.Contamination = 2;
+  Air().SelectedChemicals[1].VaporPressure = 0;
+  const IndoorValidation r = Run(v);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(messages.Last().title, "Chemical Property Error");
+  EXPECT_EQ(messages.Last().prompt.rfind("Vapor Pressure of Toluene is equal to or less than zero.", 0), 0u);
+}
+
 TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndFormatsPlainNumbers) {
   IndoorRecord& r = IndoorRecords()[2];
   r.ChemicalName = "Toluene";

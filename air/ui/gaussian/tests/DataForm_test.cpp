@@ -431,6 +431,20 @@ TEST_F(GaussianSaveTest, ChemicalsOnDifferentGridsKeepBothResultsThroughASave) {
   EXPECT_EQ(Graph(*w), toluene);
 }
 
+// A number beyond double precision is refused by name, nothing computed.
+TEST_F(GaussianSaveTest, EmissionTooLargeToComputeIsRefused) {
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w.Emission_TextBox[0]->setText("1e400");
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  EXPECT_EQ(messages.Last().title, "Overflow");
+  EXPECT_NE(messages.Last().prompt.find("1e400, a number too large to compute with."), std::string::npos);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(g::HasCompleteResults(1));
+}
+
 // A chemical without a complete run is refused with a message instead of an empty graph.
 TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
   DataForm w;
