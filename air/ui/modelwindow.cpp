@@ -16,6 +16,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/files.h"
+#include "air/core/helpers.h"
 #include "air/core/registry.h"
 #include "air/ui/chemicalfrm.h"
 #include "frame/basic.h"
@@ -283,6 +284,20 @@ bool ToggleSameModelParameters(QAction* item) {
         platform::vbInformation, "Carryover Data");
   item->setChecked(!item->isChecked());
   return item->isChecked();
+}
+
+void CopyModelParameters(const std::function<void()>& copy) {
+  try {
+    copy();
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrSubscript) {
+      ReportRunError(frame::CurrentError());
+      return;
+    }
+    ReportCarryoverRefused();
+  } catch (...) {
+    ReportRunError(frame::CurrentError());
+  }
 }
 
 void ShowWindowHelp(int contextId) {

@@ -153,6 +153,11 @@ QAction* AddCommandCheckItem(QMenu* menu, std::map<int, QAction*>& items, int in
 // Returns the new state.
 bool ToggleSameModelParameters(QAction* item);
 
+// The copy of "&Use Same Model Parameters" from one chemical to another: refused (RuntimeError 9,
+// no free Monte Carlo variable number) it says so and nothing is changed; other errors are
+// reported.
+void CopyModelParameters(const std::function<void()>& copy);
+
 // The suite folder becomes the current folder and the help opens at contextId.
 void ShowWindowHelp(int contextId);
 

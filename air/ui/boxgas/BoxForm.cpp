@@ -590,7 +590,7 @@ void BoxForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m != n) {
-    if (UseSameModelParameters()) frame::GuardedStep([&] { core::CopyBoxParameters(n, m); });
+    if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyBoxParameters(n, m); });
     MarkInputsChanged();
     UpdateBoxMode();
   }

@@ -456,7 +456,7 @@ void VolatilForm::MenuSelectClick(int index) {
   mainPanel->setTitle(QString::fromStdString(s.SelectedChemicalName));
   const int b = CurrentChemical();
   if (b == a) return;
-  if (UseSameModelParameters()) frame::GuardedStep([&] { core::CopyVolatilParameters(a, b); });
+  if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyVolatilParameters(a, b); });
   MarkInputsChanged();
   DisplayVolatilData(b);
 }

@@ -311,7 +311,7 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  if (m != n && UseSameModelParameters()) frame::GuardedStep([&] { g::CopyGaussianParameters(n, m); });
+  if (m != n && UseSameModelParameters()) CopyModelParameters([&] { g::CopyGaussianParameters(n, m); });
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
   if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkGaussianInputsChanged();

@@ -308,7 +308,7 @@ void IndoorModelForm::MenuSelectClick() {
   }
   SetMainCaption(s.SelectedChemicalName);
   if (b == a) return;
-  if (menuSpecial(10)->isChecked()) indoor::CopyIndoorParameters(a, b);
+  if (menuSpecial(10)->isChecked()) CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); });
   MarkIndoorModelChanged();
   // The mode follows the markers of the chemical now shown.
   frame::GuardedStep([&] {
