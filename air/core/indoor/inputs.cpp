@@ -423,8 +423,7 @@ std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chem
     auto item = [&](const std::string& label, const std::string& field, const std::string& unit) {
       lines.Text("    " + label + value(field) + unit);
     };
-    item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature,
-         std::string(" atm-m") + kCubed + "/mol");
+    item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature, "");  // dimensionless H'
     item("Vapor Concentration at Contaminant Source: ", r.SourceVaporConcentration, std::string(" g/cm") + kCubed + "-v");
     item("Soil Dry Bulk Density at Average: ", r.AverageBulkDensity, std::string(" g/cm") + kCubed);
     item("Total Effective Diffusion Coefficient: ", r.SoilEffectiveDiffusivity, std::string(" cm") + kSquared + "/s");

@@ -379,7 +379,7 @@ TEST_F(IndoorReportTest, SingleSourceWithWalls) {
   EXPECT_TRUE(Has(t, "Foundation Wall Properties"));
   EXPECT_TRUE(Has(t, "    Wall Layer  1"));
   EXPECT_TRUE(Has(t, "          Bulk: 2"));
-  EXPECT_TRUE(Has(t, "    Henry's Law Constant at System Temperature: .0041 atm-m\u00b3/mol"));
+  EXPECT_TRUE(Has(t, "    Henry's Law Constant at System Temperature: .0041"));
   EXPECT_FALSE(Has(t, "    Volumeric Flow Rate of Soil Gas Entering the Building:  cm\u00b3/s"));
   EXPECT_EQ(t.back(), "    Contaminant Vapor Concentration in the Building: 2.5E-10 g/cm\u00b3");
   for (const ReportLine& l : lines)
