@@ -272,7 +272,7 @@ struct GaussianClient : EmissionSourceClient {
 };
 }  // namespace
 
-TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrDropsAFileWithOtherTerms) {
+TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrRefusesAFileWithOtherTerms) {
   AirProgramState& s = Air();
   s.ModelOpenFlags[Index(Model::Farmers)] = true;
   s.ModelFileName[Index(Model::Farmers)] = "/data/site.frm";
@@ -289,9 +289,8 @@ TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrDropsAFileWithOtherTerms) 
     EXPECT_EQ(messages.Last().title, "Selection Error");
     EXPECT_EQ(chooser.emissionLabel->text(), "Not defined");
     EXPECT_FALSE(chooser.useEmissionModel->isEnabled());
-    EXPECT_TRUE(s.ModelFileName[Index(Model::Farmers)].empty());
+    EXPECT_EQ(s.ModelFileName[Index(Model::Farmers)], "/data/site.frm");  // the emission model keeps its file
   }
-  s.ModelFileName[Index(Model::Farmers)] = "/data/site.frm";
   s.Stores[Index(Model::Gaussian)].Iterations = 3;
   SelectAvailChem chooser(client);
   chooser.modelOption[0]->setChecked(true);
