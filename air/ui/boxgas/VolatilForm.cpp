@@ -453,7 +453,11 @@ void VolatilForm::MenuSelectClick(int index) {
     SelectChemicalForm picker(this);
     picker.exec();
   }
-  mainPanel->setTitle(QString::fromStdString(s.SelectedChemicalName));
+  // The caption shows the name as the database has it, whatever case the choice came back in.
+  const std::optional<int> chosen = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName));
+  const bool known = chosen && *chosen >= 1 && static_cast<size_t>(*chosen) <= s.SelectedChemicals.size();
+  mainPanel->setTitle(QString::fromStdString(known ? s.SelectedChemicals[static_cast<size_t>(*chosen) - 1].ChemicalName
+                                                   : s.SelectedChemicalName));
   const int b = CurrentChemical();
   if (b == a) return;
   if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyVolatilParameters(a, b); });

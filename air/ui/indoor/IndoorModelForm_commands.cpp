@@ -306,7 +306,9 @@ void IndoorModelForm::MenuSelectClick() {
     b = 1;
     s.SelectedChemicalName = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
   }
-  SetMainCaption(s.SelectedChemicalName);
+  // The caption shows the name as the database has it.
+  SetMainCaption(static_cast<size_t>(b) <= s.SelectedChemicals.size() ? s.SelectedChemicals[static_cast<size_t>(b) - 1].ChemicalName
+                                                                       : s.SelectedChemicalName);
   if (b == a) return;
   if (menuSpecial(10)->isChecked()) CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); });
   MarkIndoorModelChanged();
