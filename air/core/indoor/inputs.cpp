@@ -224,10 +224,8 @@ IndoorValidation ValidateIndoorValues(const IndoorInputValues& v) {
 
 // ---- Display ------------------------------------------------------------------------------------
 
-std::string ShownText(const std::string& text) {
-  if (text.find('M') != std::string::npos) return frame::Trim(text);
-  return frame::FormatByMagnitude(frame::Trim(text));
-}
+// A typed input shows as it was typed, so that a second save writes the same bytes.
+std::string ShownText(const std::string& text) { return frame::Trim(text); }
 
 IndoorDisplay PrepareIndoorDisplay(int chemical) {
   IndoorRecord& r = IndoorRecords().at(static_cast<size_t>(chemical));

@@ -267,7 +267,7 @@ TEST_F(IndoorInputsTest, MixtureMemberWithoutADivisorIsRefusedByName) {
   EXPECT_EQ(messages.Last().prompt.rfind("Vapor Pressure of Toluene is equal to or less than zero.", 0), 0u);
 }
 
-TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndFormatsPlainNumbers) {
+TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndShowsTypedTextsAsTyped) {
   IndoorRecord& r = IndoorRecords()[2];
   r.ChemicalName = "Toluene";
   r.SourceType = 7;
@@ -276,15 +276,17 @@ TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndFormatsPlainNumbers) {
   r.WallLayerCount = -2;
   r.InitialConcentration = "Monte Carlo          |.001:4";
   r.SystemTemperature = " 293.15 ";
+  r.AirExchangeRate = "1e6";  // not "1.e+6": a second save writes what the first did
   r.CrackArea = "kept";
-  r.BuildingLength = "m12";  // a lower-case m is no marker: formatted (unchanged, not a number)
+  r.BuildingLength = "m12";
   r.BuildingConcentration = "Monte Carlo";
   const IndoorDisplay d = PrepareIndoorDisplay(2);
   EXPECT_EQ(r.SourceType, 0);
   EXPECT_EQ(d.Contamination, 0);
   EXPECT_EQ(d.Caption, "Toluene");
   EXPECT_EQ(*d.Boxes[0], "Monte Carlo          |.001:4");
-  EXPECT_EQ(*d.Boxes[1], frame::FormatByMagnitude("293.15"));
+  EXPECT_EQ(*d.Boxes[1], "293.15");
+  EXPECT_EQ(*d.Boxes[18], "1e6");
   EXPECT_EQ(*d.Boxes[15], "m12");
   EXPECT_EQ(*d.Boxes[2], "1");
   EXPECT_EQ(r.SoilLayerCount, 1);

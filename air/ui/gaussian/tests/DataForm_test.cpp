@@ -430,6 +430,16 @@ TEST_F(GaussianSaveTest, ChemicalsOnDifferentGridsKeepBothResultsThroughASave) {
   EXPECT_EQ(Graph(*w), toluene);
 }
 
+// Typed inputs come back as typed, so that Open and Save As write the same bytes.
+TEST_F(GaussianSaveTest, TypedTextsAreShownAsTyped) {
+  g::RecordOf(1).DecayRate = "0.0001";
+  g::RecordOf(1).StackHeight = "1e2";
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  EXPECT_EQ(w.Air_TextBox[3]->text(), "0.0001");
+  EXPECT_EQ(w.Stack_TextBox[2]->text(), "1e2");
+}
+
 // A number beyond double precision is refused by name, nothing computed.
 TEST_F(GaussianSaveTest, EmissionTooLargeToComputeIsRefused) {
   DataForm w;
