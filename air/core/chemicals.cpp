@@ -91,7 +91,7 @@ ChemicalDatabase::~ChemicalDatabase() {
 
 std::vector<ChemicalProperties> ChemicalDatabase::List() const {
   QSqlQuery query(QSqlDatabase::database(Q(connection_)));
-  query.prepare("SELECT " + FieldList() + " FROM Chemical ORDER BY [Chemical Name]");
+  query.prepare("SELECT " + FieldList() + " FROM Chemical ORDER BY [Chemical Name] COLLATE NOCASE");
   Exec(query);
   std::vector<ChemicalProperties> all;
   while (query.next()) all.push_back(FromRecord(query));

@@ -282,7 +282,8 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
     const platform::FileDialogResult chosen = platform::Dialogs().Save(request);
     if (chosen.cancelled) return false;
     path = chosen.fileName;
-    if (path.find('.') == std::string::npos) path = frame::Trim(path) + "." + d.letters;
+    // An extension is looked for in the file name only, not in the folders above it.
+    if (frame::FileNameOfPath(frame::Trim(path)).find('.') == std::string::npos) path = frame::Trim(path) + "." + d.letters;
     if (frame::IsExistingFile(path) &&
         frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrFileExists), path) != frame::kResume)
       return false;

@@ -82,6 +82,13 @@ int MarkerVariable(const std::string& text) {
   return static_cast<int>(v);
 }
 
+void ReportCarryoverRefused() {
+  platform::MsgBox(std::string("The model parameters cannot be copied to this chemical: every Monte Carlo "
+                               "variable number is taken.") +
+                       frame::CR + frame::CR + "The chemical keeps its own parameters.",
+                   platform::vbInformation, "Carryover Data");
+}
+
 void SetMonteCarloIndex(std::string& field, int n) {
   field = "Monte Carlo" + std::string(12, ' ') + "|" + frame::Trim(frame::MonteCarloBaseValue(field)) + ":" +
           frame::Str(n);

@@ -35,6 +35,9 @@ double EffectiveDiffusionCoefficient(double airFilledPorosity);
 // The Monte Carlo variable number of a marked input: the number after its ":" rounded half to
 // even (0 without ":"); beyond the 16-bit range it raises the overflow error 6.
 int MarkerVariable(const std::string& text);
+// Says that "&Use Same Model Parameters" could not copy the parameters to a chemical (no free Monte
+// Carlo variable number) and that it keeps its own.
+void ReportCarryoverRefused();
 // Rewrites field as the Monte Carlo marker of variable n on the field's base value.
 void SetMonteCarloIndex(std::string& field, int n);
 

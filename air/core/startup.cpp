@@ -44,46 +44,56 @@ std::string StartupChecks(const std::string& programFolder) {
     app.OpenFiles.CloseAll();
   }
 
-  app.ChemicalDatabasePath =
-      frame::Trim(database).empty() ? app.SuiteFolder + "/chemical/chemical.mdb" : frame::Trim(database);
-  if (!frame::FileExists(app.ChemicalDatabasePath))
-    Missing("Missing Chemical Database",
-            "Specified chemical database " + app.ChemicalDatabasePath + " was not found.",
-            std::string("Please give select an appropriate chemical database. ") + kConfigurationAdvice);
+  // The checks from the database on; an error in them runs them again with the built-in defaults.
+  auto checks = [&app](const std::string& database, const std::string& editor, const std::string& dataFolder,
+                       const std::string& temporaryFolder) {
+    app.ChemicalDatabasePath =
+        frame::Trim(database).empty() ? app.SuiteFolder + "/chemical/chemical.mdb" : frame::Trim(database);
+    if (!frame::FileExists(app.ChemicalDatabasePath))
+      Missing("Missing Chemical Database",
+              "Specified chemical database " + app.ChemicalDatabasePath + " was not found.",
+              std::string("Please give select an appropriate chemical database. ") + kConfigurationAdvice);
 
-  app.TextEditorPath =
-      frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
-  if (!frame::FileExists(app.TextEditorPath))
-    Missing("Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
-            std::string("Please select an apropriate text editor. ") + kConfigurationAdvice);
+    app.TextEditorPath =
+        frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
+    if (!frame::FileExists(app.TextEditorPath))
+      Missing("Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
+              std::string("Please select an apropriate text editor. ") + kConfigurationAdvice);
 
-  app.AirDataPath = frame::Trim(dataFolder).empty() ? app.ProgramFolder + "/sampldat" : frame::Trim(dataFolder);
-  app.TemporaryDataPath = frame::Trim(temporaryFolder).empty() ? app.AirDataPath : temporaryFolder;
-  const std::string temporaryLine =
-      "Selected temporary directory " + app.TemporaryDataPath + "  was not found.";
-  if (!frame::DirectoryExists(app.TemporaryDataPath))
-    Missing("Missing Paths", temporaryLine,
-            std::string("Please select an apropriate temporary directory. This directory is used to used for "
-                        "writing files before displaying graphs. ") +
-                kConfigurationAdvice);
-  if (!frame::DirectoryExists(app.TemporaryDataPath))
-    Missing("Missing Paths", temporaryLine,
-            std::string("Please select an apropriate temporary directory. ") + kConfigurationAdvice);
+    app.AirDataPath = frame::Trim(dataFolder).empty() ? app.ProgramFolder + "/sampldat" : frame::Trim(dataFolder);
+    app.TemporaryDataPath = frame::Trim(temporaryFolder).empty() ? app.AirDataPath : temporaryFolder;
+    const std::string temporaryLine =
+        "Selected temporary directory " + app.TemporaryDataPath + "  was not found.";
+    if (!frame::DirectoryExists(app.TemporaryDataPath))
+      Missing("Missing Paths", temporaryLine,
+              std::string("Please select an apropriate temporary directory. This directory is used to used for "
+                          "writing files before displaying graphs. ") +
+                  kConfigurationAdvice);
+    if (!frame::DirectoryExists(app.TemporaryDataPath))
+      Missing("Missing Paths", temporaryLine,
+              std::string("Please select an apropriate temporary directory. ") + kConfigurationAdvice);
 
-  app.GraphProgramCommand = app.GraphProgramPath;
-  const std::string helpFile = app.SuiteFolder + "/" + platform::kSuiteHelpFileName;
-  platform::SetHelpFile(helpFile);
-  if (!frame::FileExists(app.GraphProgramCommand))
-    Missing("Missing Program Files", "Unable to find charvo utility: " + app.GraphProgramCommand + ".",
-            "For viewing graphs, CHARVO.EXE must be at the above location.");
-  if (!frame::FileExists(helpFile)) {
-    if (Air().JuryGroundwaterMode)
-      Missing("Missing Program Files",
-              "Unable to locate unsaturated ground water help file " + helpFile + ".",
-              "For viewing online help, AIRMODEL.HLP must be in the above directory.");
-    else
-      Missing("Missing Program Files", "Unable to locate air/soil model help file " + helpFile + ".",
-              "For viewing online help, AIR.HLP must be in the above directory.");
+    app.GraphProgramCommand = app.GraphProgramPath;
+    const std::string helpFile = app.SuiteFolder + "/" + platform::kSuiteHelpFileName;
+    platform::SetHelpFile(helpFile);
+    if (!frame::FileExists(app.GraphProgramCommand))
+      Missing("Missing Program Files", "Unable to find charvo utility: " + app.GraphProgramCommand + ".",
+              "For viewing graphs, CHARVO.EXE must be at the above location.");
+    if (!frame::FileExists(helpFile)) {
+      if (Air().JuryGroundwaterMode)
+        Missing("Missing Program Files",
+                "Unable to locate unsaturated ground water help file " + helpFile + ".",
+                "For viewing online help, AIRMODEL.HLP must be in the above directory.");
+      else
+        Missing("Missing Program Files", "Unable to locate air/soil model help file " + helpFile + ".",
+                "For viewing online help, AIR.HLP must be in the above directory.");
+    }
+  };
+  try {
+    checks(database, editor, dataFolder, temporaryFolder);
+  } catch (...) {
+    app.OpenFiles.CloseAll();
+    checks({}, {}, {}, {});
   }
   return Air().JuryGroundwaterMode ? app.SuiteFolder + "/phrea/brelin_gw.bmp" : app.ProgramFolder + "/air.bmp";
 }

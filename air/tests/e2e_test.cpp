@@ -1,6 +1,7 @@
 // The air program as air/main.cpp puts it together: each model's window reached through the main
 // window's menus and saved from its own, the Jury model of the groundwater mode, and an emission
 // carried from the Farmers model into the box model.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -272,6 +273,10 @@ TEST_F(AirEndToEnd, KeysFromAnInputBoxAndRefusedCommandsInEveryModelWindow) {
     bool worked = false;
     New(c.index, [&](QDialog& window) {
       worked = true;
+      // The window's activation ends the loading of the new model; typing counts only after it.
+      (void)QTest::qWaitForWindowActive(&window, 2000);
+      QApplication::processEvents();
+      ASSERT_FALSE(Air().LoadingData) << c.window;
       QLineEdit* box = nullptr;
       for (QLineEdit* b : window.findChildren<QLineEdit*>())
         if (!box && b->isVisible() && b->isEnabled() && !b->isReadOnly()) box = b;

@@ -443,20 +443,24 @@ void chemicalfrm::OkAction() {
           return;
         }
         AirProgramState& s = Air();
-        s.ChemicalCount = static_cast<int>(picked_.size());
-        if (s.ChemicalCount == 0) {
+        const int count = static_cast<int>(picked_.size());
+        if (count == 0) {
+          s.ChemicalCount = 0;
           accept();
           return;
         }
-        if (static_cast<int>(s.SelectedChemicals.size()) < s.ChemicalCount + 1)
-          s.SelectedChemicals.resize(static_cast<size_t>(s.ChemicalCount + 1));
+        // The program's chemical set is replaced only when every lookup succeeded.
+        std::vector<ChemicalProperties> chemicals = s.SelectedChemicals;
+        if (static_cast<int>(chemicals.size()) < count + 1) chemicals.resize(static_cast<size_t>(count + 1));
         for (int i = 0; i < selectedChemicalsLB->count(); ++i) {
-          if (GetChemicalProperties(selectedChemicalsLB->item(i)->text().toStdString(), s.SelectedChemicals[i]) ==
+          if (GetChemicalProperties(selectedChemicalsLB->item(i)->text().toStdString(), chemicals[static_cast<size_t>(i)]) ==
               kNoChemicalFound) {
             Inconsistency();
             return;
           }
         }
+        s.SelectedChemicals = std::move(chemicals);
+        s.ChemicalCount = count;
         accept();
       },
       path);

@@ -287,9 +287,11 @@ void SelectAvailChem::ModelOptionClick(int index, bool value) {
     FillLabels(index, chemical);
     if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), S(EmissionFileNameLabel->text()),
                             ChosenTermCount)) {
+      // The choice is refused; the emission model keeps its own data file.
       SetEmissionLabel({});
       EmissionFileNameLabel->clear();
-      Air().ModelFileName[Index(info.model)].clear();
+      useEmissionModel->setChecked(false);
+      useEmissionModel->setEnabled(false);
     }
   }
   SetEmissionLabel(S(emissionLabel->text()));

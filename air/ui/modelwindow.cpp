@@ -12,14 +12,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "air/core/airstate.h"
 #include "air/core/files.h"
+#include "air/core/helpers.h"
 #include "air/core/registry.h"
 #include "air/ui/chemicalfrm.h"
 #include "frame/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
+#include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/help.h"
@@ -283,6 +286,20 @@ bool ToggleSameModelParameters(QAction* item) {
   return item->isChecked();
 }
 
+void CopyModelParameters(const std::function<void()>& copy) {
+  try {
+    copy();
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrSubscript) {
+      ReportRunError(frame::CurrentError());
+      return;
+    }
+    ReportCarryoverRefused();
+  } catch (...) {
+    ReportRunError(frame::CurrentError());
+  }
+}
+
 void ShowWindowHelp(int contextId) {
   platform::ChangeFolder(frame::App().SuiteFolder);
   platform::ShowHelp(contextId);
@@ -298,6 +315,34 @@ void MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
   if (Air().LoadingData) return;
   Air().CurrentModelState = 1;
   SetItemsEnabled(saveItems, false);
+}
+
+namespace {
+bool FiniteNumber(const std::string& text) {
+  try {
+    return std::isfinite(frame::Val(text));
+  } catch (const frame::RuntimeError&) {
+    return false;  // the conversion itself overflowed
+  }
+}
+}  // namespace
+
+bool RefuseNonFiniteInputs(QWidget* window) {
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (!box->isVisibleTo(window) || IsMarked(box)) continue;
+    const std::string text = frame::Trim(box->text().toStdString());
+    if (text.empty() || !frame::IsNumeric(text) || FiniteNumber(text)) continue;
+    std::string caption;
+    for (QWidget* w = box->parentWidget(); w && w != window && caption.empty(); w = w->parentWidget())
+      if (auto* panel = qobject_cast<QGroupBox*>(w)) caption = frame::Trim(panel->title().toStdString());
+    if (caption.empty()) caption = "An input";
+    platform::MsgBox(caption + " holds " + text + ", a number too large to compute with." + frame::CR + frame::CR +
+                         "Please type in a valid input data.",
+                     platform::vbCritical, "Overflow");
+    box->setFocus();
+    return true;
+  }
+  return false;
 }
 
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {

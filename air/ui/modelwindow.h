@@ -153,6 +153,11 @@ QAction* AddCommandCheckItem(QMenu* menu, std::map<int, QAction*>& items, int in
 // Returns the new state.
 bool ToggleSameModelParameters(QAction* item);
 
+// The copy of "&Use Same Model Parameters" from one chemical to another: refused (RuntimeError 9,
+// no free Monte Carlo variable number) it says so and nothing is changed; other errors are
+// reported.
+void CopyModelParameters(const std::function<void()>& copy);
+
 // The suite folder becomes the current folder and the help opens at contextId.
 void ShowWindowHelp(int contextId);
 
@@ -161,6 +166,10 @@ void ShowWindowHelp(int contextId);
 void SetItemsEnabled(std::initializer_list<QAction*> items, bool enabled);
 // A typed change (not while data loads): the results are out of date and the save items go off.
 void MarkInputsChanged(std::initializer_list<QAction*> saveItems);
+
+// Refuses a typed number too large to compute with ("1e400"): a message naming the box's caption,
+// the focus in the box; true when one was refused. The boxes are the window's visible input boxes.
+bool RefuseNonFiniteInputs(QWidget* window);
 
 // How a Calculate! ended: Complete (every point computed), Refused (validation said no, nothing
 // computed) or Ended (a run-time error or Stop after the results were touched).

@@ -1,6 +1,7 @@
 #include "air/core/boxgas/validation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "air/core/boxgas/landgem.h"
 #include "frame/basic.h"
@@ -131,6 +132,19 @@ std::optional<InputProblem> ValidateVolatilTexts(const std::array<std::string, 4
   if (!Sampled(boxes[3]) && frame::Val(frame::Trim(boxes[3])) > VolatilWindSpeedBound())
     return Problem(3, Lines("Too large wind speed you input! ", "Please give an appropriate value for Wind Speed."),
                    title, style);
+  return std::nullopt;
+}
+
+std::optional<InputProblem> CheckVolatilChemical(const ChemicalProperties& chemical, const std::string& windText) {
+  const bool still = !Sampled(windText) && frame::Val(frame::Trim(windText)) == 0;
+  const std::pair<const char*, double> divisors[] = {{"Molecular Weight", chemical.MolecularWeight},
+                                                     {"Air Diffusion Coefficient", still ? 1.0 : chemical.AirDiffusion},
+                                                     {"Water Diffusion Coefficient", still ? 1.0 : chemical.WaterDiffusion}};
+  for (const auto& [name, value] : divisors)
+    if (!(value > 0))
+      return Problem(3, Lines(std::string(name) + " of " + chemical.ChemicalName + " is equal to or less than zero.",
+                              "Please check the chemical properties."),
+                     "Chemical Property Error", platform::vbExclamation);
   return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "air/core/airstate.h"
+
 namespace air::boxgas {
 
 struct InputProblem {
@@ -37,6 +39,9 @@ std::optional<InputProblem> CheckLandfillYears(const std::string& yearOpened, co
 std::optional<InputProblem> ValidateVolatilTexts(const std::array<std::string, 4>& boxes);
 // The wind speed (cm/s) at which the friction velocity of the two-film model reaches 1.
 double VolatilWindSpeedBound();
+// The chemical's properties the rate divides by: molecular weight always, the air and water
+// diffusion coefficients when the wind blows (windText not "0"); field 3 (wind speed) to focus.
+std::optional<InputProblem> CheckVolatilChemical(const ChemicalProperties& chemical, const std::string& windText);
 // The one-text check of the volatilization window (field 0).
 std::optional<InputProblem> CheckVolatilInputValue(const std::string& text);
 

@@ -124,7 +124,7 @@ bool ComputeVolatilization(int chemical, const std::function<void(int total, int
         *fields[i] = frame::ShortestText(store.Samples(MarkerVariable(saved[i]), j, chemical));
     if (monteCarlo && frame::Contains(saved[3], "M") && frame::Val(r.WindSpeed) > VolatilWindSpeedBound()) {
       platform::MsgBox("The sampled Wind Speed " + frame::ShortestText(frame::Val(r.WindSpeed)) + " cm/s of term " +
-                           frame::Str(j) + " is above " + frame::ShortestText(VolatilWindSpeedBound()) +
+                           frame::IntText(j) + " is above " + frame::ShortestText(VolatilWindSpeedBound()) +
                            " cm/s, the largest wind speed the film coefficients take." + frame::CR + frame::CR +
                            "Please generate the wind speed within this bound.",
                        platform::vbCritical, "Error Information");

@@ -35,6 +35,8 @@ bool Empty(const std::string& text) { return frame::Trim(text).empty(); }
 bool NotNumeric(const std::string& text) { return !frame::IsNumeric(text); }
 std::string F(const std::string& text) { return frame::FormatByMagnitude(frame::Trim(text)); }
 std::string F(double value) { return frame::FormatByMagnitude(value); }
+// A typed input shows as it was typed (and so is saved again byte for byte).
+std::string Typed(const std::string& text) { return frame::Trim(text); }
 bool PointOrPuff(int source) { return source == kPointSource || source == kPuffSource; }
 bool LineSource(int source) { return source == kInfiniteLineSource || source == kFiniteLineSource; }
 
@@ -204,7 +206,7 @@ void DisplayGaussianRecord(int n, GaussianForm& f) {
   const std::string file = Air().ModelFileName[Index(Model::Gaussian)];
   f.WindowCaption = file.empty() ? "Gaussian Air Model " : "Gaussian Air Model -- Filename: " + frame::FileNameOfPath(file);
   f.ChemicalCaption = r.ChemicalName;
-  f.Wind[0] = F(r.WindSpeed);
+  f.Wind[0] = Typed(r.WindSpeed);
   f.Source = r.SourceType;
   if (r.Source.UseEmissionModel != 0) {
     f.EmissionSourceCaption = r.Source.EmissionModel;
@@ -212,13 +214,13 @@ void DisplayGaussianRecord(int n, GaussianForm& f) {
     f.Emission = Marked(r.EmissionRate) ? frame::Trim(r.EmissionRate) : F(r.Source.EmissionText);
   } else {
     f.EmissionSourceCaption = " User Defined";
-    f.Emission = F(r.EmissionRate);
+    f.Emission = Typed(r.EmissionRate);
     f.EmissionFileLabel = "Not Defined";
   }
   if (r.TurbulenceMode == 100) {
     f.Turbulence = 0;
-    f.Wind[1] = F(r.SigmaTheta);
-    f.Wind[2] = F(r.SigmaPhi);
+    f.Wind[1] = Typed(r.SigmaTheta);
+    f.Wind[2] = Typed(r.SigmaPhi);
   } else {
     f.Turbulence = 1;
     f.Location = r.Location == kUrban ? 0 : 1;
@@ -228,10 +230,11 @@ void DisplayGaussianRecord(int n, GaussianForm& f) {
         break;
       }
   }
-  f.Stack = {F(r.ExitVelocity), F(r.GasTemperature), F(r.StackHeight), F(r.StackDiameter)};
-  f.AirBox = {F(r.AirTemperature), F(r.AirTemperatureGradient), F(r.MixingHeight), F(r.DecayRate), F(r.EmissionPeriod)};
-  f.Line = {F(r.ReleaseHeight), F(r.LineLength), F(r.LineAngle), F(r.LineCenter)};
-  f.AveragingTime = F(r.AveragingTime);
+  f.Stack = {Typed(r.ExitVelocity), Typed(r.GasTemperature), Typed(r.StackHeight), Typed(r.StackDiameter)};
+  f.AirBox = {Typed(r.AirTemperature), Typed(r.AirTemperatureGradient), Typed(r.MixingHeight), Typed(r.DecayRate),
+              Typed(r.EmissionPeriod)};
+  f.Line = {Typed(r.ReleaseHeight), Typed(r.LineLength), Typed(r.LineAngle), Typed(r.LineCenter)};
+  f.AveragingTime = Typed(r.AveragingTime);
   f.HeightLabel = CalculatedLabel(r.EffectiveHeight > 0, F(r.EffectiveHeight), " m");
   f.RiseLabel = CalculatedLabel(frame::Val(r.FinalRiseDistance) >= 0, F(r.FinalRiseDistance), " m");
   f.WindLabel = CalculatedLabel(frame::Val(r.EffectiveHeightWind) > 0, F(r.EffectiveHeightWind), " m/s");

@@ -57,7 +57,6 @@ struct GaussianRecord {
   std::string MixingHeight;
   std::string EmissionPeriod;
   std::string ReleaseTime;
-  std::string StabilityGradient;
   std::string SpareText2;
   float XMin = 0, XMax = 0, XInterval = 0;
   float YMin = 0, YMax = 0, YInterval = 0;

@@ -22,6 +22,8 @@ StackInputs Stack(const GaussianRecord& r) {
   k.hs = Val(r.StackHeight);
   k.ds = Val(r.StackDiameter);
   k.ta = Val(r.AirTemperature);
+  // Stability parameter from the typed ambient temperature gradient; no fixed gradient per stability
+  // class replaces it.
   k.s = Div(9.81 * Val(r.AirTemperatureGradient), k.ta);
   return k;
 }

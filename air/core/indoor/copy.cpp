@@ -1,6 +1,7 @@
 #include "air/core/boxgas/box.h"
 #include "air/core/indoor/indoor.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 
 namespace air::indoor {
 
@@ -92,7 +93,6 @@ void CopyRecordInputs(const IndoorRecord& s, IndoorRecord& t) {
 void CopyParameters(int source, int target) {
   IndoorRecord& s = IndoorRecords().at(static_cast<size_t>(source));
   IndoorRecord& t = IndoorRecords().at(static_cast<size_t>(target));
-  CopyRecordInputs(s, t);
 
   MonteCarloStore& store = IndoorStore();
   const int inputs = store.Counts[0], statistics = store.Counts[1], terms = store.Iterations - 1;
@@ -111,8 +111,10 @@ void CopyParameters(int source, int target) {
     int free = 0;
     for (int i = 1; i <= statistics && free == 0; ++i)
       if (!carried[static_cast<size_t>(i)]) free = i;
-    // With every number taken the target's variable stays where it is.
-    if (free != 0) {
+    // With every number taken the carried input would read the target's samples: refused
+    // before anything changes.
+    if (free == 0) throw frame::RuntimeError(frame::ErrSubscript);
+    {
       kept = free;
       SetMonteCarloIndex(t.InitialConcentration, kept);
       store.InputRows(kept, target) = store.InputRows(targetVariable, target);
@@ -125,6 +127,7 @@ void CopyParameters(int source, int target) {
       }
     }
   }
+  CopyRecordInputs(s, t);
   for (int i = 1; i <= inputs; ++i)
     if (i != kept && i != sourceVariable) store.InputRows(i, target) = store.InputRows(i, source);
   for (int i = 1; i <= statistics; ++i) {
@@ -136,13 +139,7 @@ void CopyParameters(int source, int target) {
 
 }  // namespace
 
-void CopyIndoorParameters(int source, int target) {
-  try {
-    CopyParameters(source, target);
-  } catch (...) {
-    // Ends silently; what was copied stays copied.
-  }
-}
+void CopyIndoorParameters(int source, int target) { CopyParameters(source, target); }
 
 std::string TextBeforeMarker(const std::string& text, const std::string& marker) {
   const size_t at = text.find(marker);

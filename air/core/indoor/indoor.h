@@ -195,7 +195,8 @@ struct IndoorInputValues {
 void StoreIndoorInputs(const IndoorInputValues& values, int chemical);
 
 // Carries the site inputs of source to target, with the Monte Carlo rows and samples they use; the
-// target's own sampled initial concentration moves to a free variable number when it collides.
+// target's own sampled initial concentration moves to a free variable number when it collides. No
+// such number: RuntimeError(9) before anything changes.
 void CopyIndoorParameters(int source, int target);
 // The text before the first marker (case-sensitive); the whole text when there is none.
 std::string TextBeforeMarker(const std::string& text, const std::string& marker);

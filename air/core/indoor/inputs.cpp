@@ -1,3 +1,4 @@
+#include <utility>
 #include "air/core/indoor/inputs.h"
 
 #include "frame/basic.h"
@@ -85,10 +86,24 @@ bool CheckMixtureConcentrations(const IndoorInputValues& v) {
   return true;
 }
 
-bool CheckIndoorChemicalProperties() {
+bool CheckIndoorChemicalProperties(bool mixture) {
   const AirProgramState& s = Air();
   for (int i = 1; i <= s.ChemicalCount && i <= static_cast<int>(s.SelectedChemicals.size()); ++i) {
     const ChemicalProperties& c = s.SelectedChemicals[static_cast<size_t>(i - 1)];
+    // The residual phase of a mixture divides by each member's vapour pressure, solubility and
+    // molecular weight.
+    if (mixture) {
+      const std::pair<const char*, double> divisors[] = {
+          {"Vapor Pressure", c.VaporPressure}, {"Solubility", c.Solubility}, {"Molecular Weight", c.MolecularWeight}};
+      for (const auto& [name, value] : divisors) {
+        if (value > 0) continue;
+        platform::MsgBox(std::string(name) + " of " + c.ChemicalName + " is equal to or less than zero." +
+                             frame::CRLF + "Please exit indoor air intrusion model to check chemical properties." +
+                             frame::CRLF,
+                         kWarning, "Chemical Property Error");
+        return false;
+      }
+    }
     if (c.HenryConstantRef > 0 && c.HenryReferenceTemperature > 0 && c.NormalBoilingPoint > 0 &&
         c.CriticalTemperature > 0 && c.VaporizationEnthalpy > 0)
       continue;
@@ -189,21 +204,28 @@ IndoorValidation ValidateIndoorValues(const IndoorInputValues& v) {
   }
   if (cracks) {
     if ((bad = boxes({10, 11, 12, 13, 14})) >= 0) return fail(2, IndoorFocus::Box, bad);
+    // The soil-gas flow takes ln(2 Zcrack / rcrack), rcrack = Ac / Xcrack: it holds for a crack
+    // radius below twice the crack depth only.
+    const std::string &ac = v.Boxes[11], &xcrack = v.Boxes[13], &zcrack = v.Boxes[14];
+    if (!HoldsMarker(ac) && !HoldsMarker(xcrack) && !HoldsMarker(zcrack) &&
+        frame::Val(ac) / frame::Val(xcrack) >= 2 * frame::Val(zcrack)) {
+      Warn("The crack radius Ac / Xcrack (Area of Cracks over Floor-Wall Seam Perimeter) must be less than twice the "
+           "Crack Depth below Grade (Zcrack)!" + std::string(frame::CRLF) + "Please give appropriate values.");
+      return fail(2, IndoorFocus::Box, 14);
+    }
   } else {
     if ((bad = boxes({9})) >= 0) return fail(2, IndoorFocus::Box, bad);
     if (!CheckWallLayers(v)) return fail(2, IndoorFocus::WallGrid);
   }
   if ((bad = boxes({15, 16, 17, 18})) >= 0) return fail(2, IndoorFocus::Box, bad);
-  if (!CheckIndoorChemicalProperties()) return fail(2, IndoorFocus::None);
+  if (!CheckIndoorChemicalProperties(mixture)) return fail(2, IndoorFocus::None);
   return result;
 }
 
 // ---- Display ------------------------------------------------------------------------------------
 
-std::string ShownText(const std::string& text) {
-  if (text.find('M') != std::string::npos) return frame::Trim(text);
-  return frame::FormatByMagnitude(frame::Trim(text));
-}
+// A typed input shows as it was typed, so that a second save writes the same bytes.
+std::string ShownText(const std::string& text) { return frame::Trim(text); }
 
 IndoorDisplay PrepareIndoorDisplay(int chemical) {
   IndoorRecord& r = IndoorRecords().at(static_cast<size_t>(chemical));
@@ -399,8 +421,7 @@ std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chem
     auto item = [&](const std::string& label, const std::string& field, const std::string& unit) {
       lines.Text("    " + label + value(field) + unit);
     };
-    item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature,
-         std::string(" atm-m") + kCubed + "/mol");
+    item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature, "");  // dimensionless H'
     item("Vapor Concentration at Contaminant Source: ", r.SourceVaporConcentration, std::string(" g/cm") + kCubed + "-v");
     item("Soil Dry Bulk Density at Average: ", r.AverageBulkDensity, std::string(" g/cm") + kCubed);
     item("Total Effective Diffusion Coefficient: ", r.SoilEffectiveDiffusivity, std::string(" cm") + kSquared + "/s");

@@ -37,7 +37,7 @@ IndoorValidation ValidateIndoorValues(const IndoorInputValues& values);
 
 // ---- Display of a record ------------------------------------------------------------------------
 
-// A stored text as a box shows it: unchanged when it holds a capital "M", else formatted.
+// A stored text as a box shows it: as it was typed (blanks around it dropped).
 std::string ShownText(const std::string& text);
 
 // What the window shows of a record. Boxes without a value are not reached and keep their text.

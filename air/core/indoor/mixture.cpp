@@ -1,8 +1,11 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "air/core/indoor/indoor.h"
+#include "frame/basic.h"
 #include "frame/runtime_error.h"
+#include "platform/msgbox.h"
 
 namespace air::indoor {
 
@@ -110,7 +113,8 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
 
   if (residualPhase) {
     float total = F(0.1 * nw);
-    for (int pass = 0; pass < kMaxResidualPasses; ++pass) {
+    bool converged = false;
+    for (int pass = 0; pass < kMaxResidualPasses && !converged; ++pass) {
       float next = 0;
       for (int i = 1; i <= count; ++i) {
         const float x = F(static_cast<double>(moles[static_cast<size_t>(i)]) / capacity(i, total));
@@ -118,8 +122,16 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
         fractions[static_cast<size_t>(i)] = x;
         next = F(next + static_cast<double>(total) * x);
       }
-      if (std::fabs(F(static_cast<double>(total) - next)) < 0.0001f) break;
-      total = next;
+      converged = std::fabs(F(static_cast<double>(total) - next)) < 0.0001f;
+      if (!converged) total = next;
+    }
+    if (!converged) {
+      std::string names;
+      for (int i = 1; i <= count; ++i) names += (i > 1 ? ", " : "") + chemicals[static_cast<size_t>(i) - 1].ChemicalName;
+      platform::MsgBox("The residual phase of the chemical mixture (" + names + ") did not converge in " +
+                           frame::IntText(kMaxResidualPasses) + " passes;" + frame::CR +
+                           "its mole fractions and concentrations are those of the last pass.",
+                       platform::vbExclamation, "Chemical Mixture");
     }
     for (int i = 1; i <= count; ++i) At(w.ResidualMoleFractions, i) = SingleText(fractions[static_cast<size_t>(i)]);
   }

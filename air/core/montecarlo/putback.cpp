@@ -7,7 +7,9 @@
 #include "air/core/indoor/indoor.h"
 #include "air/core/montecarlo/internal.h"
 #include "air/core/registry.h"
+#include "air/core/helpers.h"
 #include "frame/basic.h"
+#include "frame/runtime_error.h"
 #include "frame/utilities.h"
 
 namespace air {
@@ -88,8 +90,18 @@ void ApplyToCandidates(const MonteCarloStore& store, int chemical, const std::ve
 template <typename Copy>
 void CopyToOtherChemicals(int chemical, bool copy, Copy copyParameters) {
   if (!copy) return;
-  for (int i = 1; i <= Air().ChemicalCount; ++i)
-    if (i != chemical) copyParameters(chemical, i);
+  bool refused = false;
+  for (int i = 1; i <= Air().ChemicalCount; ++i) {
+    if (i == chemical) continue;
+    try {
+      copyParameters(chemical, i);
+    } catch (const frame::RuntimeError& e) {
+      // No free variable number for chemical i: it keeps its own parameters.
+      if (e.number() != frame::ErrSubscript) throw;
+      refused = true;
+    }
+  }
+  if (refused) ReportCarryoverRefused();
 }
 
 const MonteCarloStore& StoreOf(Model model) { return Air().Stores[Index(model)]; }

@@ -38,11 +38,12 @@ std::vector<ResultLine> ResultLines(const std::string& key, int& valueTab) {
     return {{"Average Emission Rate Over Exposure Period: ", 1, " kg/yr"},
             {"Average Emission Rate Over Depletion Time: ", 2, " kg/yr"},
             {"Emission Rate at Time (T): ", 3, " kg/yr"}};
+  valueTab = 0;
+  // Jury's first result is a soil concentration; each value follows its label on its line.
   if (key == "Jury")
-    return {{"Average Emission Over Exposure Period: ", 1, "mg/cm\u00B3"},
+    return {{"Average Soil Concentration Over Exposure Period: ", 1, " mg/cm\u00B3"},
             {"Cumulative Volatilization Flux: ", 2, " g"},
             {"Emission rate: ", 3, " g/yr"}};
-  valueTab = 0;
   return {{"Emission: ", 1, " kg/yr"}};
 }
 

@@ -73,7 +73,12 @@ EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool grou
   }
   if (modelKey == "Jury") {
     EmissionValidation v = FirstEmpty(15, box);
-    if (!v.Ok || !groundwaterMode) return v;
+    if (!v.Ok) return v;
+    // The solution divides by the decay rate: a chemical that does not decay has no value here.
+    if (!Marked(box(4)) && !(frame::Val(box(4)) > 0))
+      return Refuse(4, "Lumped Chemical Decay Rate must be larger than zero. " + lines +
+                           "The solution of this model divides by the decay rate; please give a positive value.");
+    if (!groundwaterMode) return v;
     double initial = 0, final = 0, step = 0;
     const std::string time = frame::Trim(box(13));
     if (!ParseStepRange(initial, final, step, time))
@@ -83,11 +88,17 @@ EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool grou
     if (!(initial > 0))
       return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
                             "Initial Value of time must be greater than 0.");
+    if (step != 0 && (final - initial) / step < 0)
+      return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
+                            "The range 'initialTime:stepSize:finalTime' gives no time value.");
     const std::string depth = frame::Trim(box(7));
     if (!ParseStepRange(initial, final, step, depth))
       return Refuse(7, "Depth = " + depth + " is not a valid input format. " + lines +
                            "Use 'initialZ:stepSize:finalZ'  e.g. 10:5:100 to compute concentrations for a range "
                            "of z values.");
+    if (step != 0 && (final - initial) / step < 0)
+      return Refuse(7, "Depth = " + depth + " is not a valid input range. " + lines +
+                           "The range 'initialZ:stepSize:finalZ' gives no depth value.");
     return v;
   }
   return {};

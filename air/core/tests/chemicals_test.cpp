@@ -21,11 +21,11 @@ int ErrorOf(const std::function<void()>& action) {
 }
 
 TEST_F(AirChemicalDatabase, ListsInNameOrderAndAddsEditsDeletesWithQuotesInNames) {
-  MakeDatabase({Chemical("toluene", 10), Chemical("Benzene", 20), Chemical("Acetone", 30)});
+  MakeDatabase({Chemical("Toluene", 10), Chemical("benzene", 20), Chemical("Acetone", 30)});
   ChemicalDatabase db(database);
   std::vector<std::string> names;
   for (const ChemicalProperties& c : db.List()) names.push_back(c.ChemicalName);
-  EXPECT_EQ(names, (std::vector<std::string>{"Acetone", "Benzene", "toluene"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Acetone", "benzene", "Toluene"}));  // letter case aside
 
   const ChemicalProperties quoted = Chemical("2,2'-Dichlorodiethyl ether'; DROP TABLE Chemical; --", 5);
   db.Add(quoted);
@@ -43,9 +43,9 @@ TEST_F(AirChemicalDatabase, ListsInNameOrderAndAddsEditsDeletesWithQuotesInNames
   EXPECT_EQ(db.Find("O'Brien's solvent"), std::nullopt);
   EXPECT_EQ(db.List().size(), 3u);
 
-  EXPECT_EQ(ErrorOf([&] { db.Add(Chemical("Benzene")); }), kErrDuplicateKey);
+  EXPECT_EQ(ErrorOf([&] { db.Add(Chemical("benzene")); }), kErrDuplicateKey);
   EXPECT_EQ(ErrorOf([&] { db.Add(Chemical("  ")); }), kErrEmptyKey);
-  EXPECT_EQ(ErrorOf([&] { db.Update("Acetone", Chemical("Benzene")); }), kErrDuplicateKey);
+  EXPECT_EQ(ErrorOf([&] { db.Update("Acetone", Chemical("benzene")); }), kErrDuplicateKey);
 }
 
 TEST_F(AirChemicalDatabase, MissingOrForeignFilesAreClearErrors) {

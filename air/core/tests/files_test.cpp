@@ -71,6 +71,12 @@ TEST_F(AirFiles, SaveAsAddsTheExtensionAndSaveUsesTheRememberedPath) {
   ASSERT_TRUE(SaveModelDataFile("Volatilization", 1));
   EXPECT_EQ(Bytes(Path("run.txt")).substr(0, 25), "Volatilization from Water");
   EXPECT_EQ(dialogs.Calls().back().request.filter, kEmissionSaveFilter);
+  // A dot in a folder name is no extension of the file.
+  std::filesystem::create_directories(Path("my.data"));
+  dialogs.ChooseFile(Path("my.data") + "/run1");
+  ASSERT_TRUE(SaveModelDataFile("Box Model", 1));
+  EXPECT_EQ(Air().ModelFileName[Index(Model::Box)], Path("my.data") + "/run1.box");
+  EXPECT_TRUE(std::filesystem::exists(Path("my.data") + "/run1.box"));
 }
 
 TEST_F(AirFiles, AFailedReadKeepsThePreviousModel) {

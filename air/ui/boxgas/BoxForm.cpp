@@ -366,6 +366,7 @@ void BoxForm::ShowProblemOf(int field, const std::string& prompt, const std::str
 }
 
 bool BoxForm::ValidateBoxInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const auto problem =
       core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
                              {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});
@@ -589,7 +590,7 @@ void BoxForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m != n) {
-    if (UseSameModelParameters()) frame::GuardedStep([&] { core::CopyBoxParameters(n, m); });
+    if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyBoxParameters(n, m); });
     MarkInputsChanged();
     UpdateBoxMode();
   }

@@ -451,6 +451,7 @@ void LandGemForm::CheckLandfillYears() {
 }
 
 bool LandGemForm::ValidateLandGemInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   std::array<std::string, 12> boxes;
   for (size_t i = 0; i < 12; ++i) boxes[i] = Text(Text3[i]);
   const auto problem = core::ValidateLandGemTexts(KnownCase(), boxes, [this](int row) { return Cell(row); });

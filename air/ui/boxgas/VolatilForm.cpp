@@ -262,7 +262,11 @@ void VolatilForm::ClearVolatilInputs() {
 }
 
 bool VolatilForm::ValidateVolatilInputs() {
-  const auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
+  if (RefuseNonFiniteInputs(this)) return false;
+  auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
+  const int n = CurrentChemical();
+  if (!problem && n >= 1 && static_cast<size_t>(n) <= Air().SelectedChemicals.size())
+    problem = core::CheckVolatilChemical(Air().SelectedChemicals[static_cast<size_t>(n) - 1], Text(txtParams[3]));
   if (!problem) return true;
   platform::MsgBox(problem->prompt, problem->style, problem->title);
   txtParams[static_cast<size_t>(problem->field)]->setFocus();
@@ -449,10 +453,14 @@ void VolatilForm::MenuSelectClick(int index) {
     SelectChemicalForm picker(this);
     picker.exec();
   }
-  mainPanel->setTitle(QString::fromStdString(s.SelectedChemicalName));
+  // The caption shows the name as the database has it, whatever case the choice came back in.
+  const std::optional<int> chosen = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName));
+  const bool known = chosen && *chosen >= 1 && static_cast<size_t>(*chosen) <= s.SelectedChemicals.size();
+  mainPanel->setTitle(QString::fromStdString(known ? s.SelectedChemicals[static_cast<size_t>(*chosen) - 1].ChemicalName
+                                                   : s.SelectedChemicalName));
   const int b = CurrentChemical();
   if (b == a) return;
-  if (UseSameModelParameters()) frame::GuardedStep([&] { core::CopyVolatilParameters(a, b); });
+  if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyVolatilParameters(a, b); });
   MarkInputsChanged();
   DisplayVolatilData(b);
 }

@@ -65,6 +65,7 @@ class GaussianEmissionClient : public EmissionSourceClient {
 // ---- validation
 
 bool DataForm::ValidateGaussianInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const g::ValidationResult r = g::ValidateGaussianInputs(ReadForm());
   GaussianTab->setCurrentIndex(0);
   CoordinatesFrame->setVisible(!r.MonteCarloCoordinates);
@@ -310,7 +311,7 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  if (m != n && UseSameModelParameters()) frame::GuardedStep([&] { g::CopyGaussianParameters(n, m); });
+  if (m != n && UseSameModelParameters()) CopyModelParameters([&] { g::CopyGaussianParameters(n, m); });
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
   if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkGaussianInputsChanged();

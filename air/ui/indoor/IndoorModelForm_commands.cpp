@@ -61,6 +61,7 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
 }
 
 bool IndoorModelForm::ValidateIndoorInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
   ApplyValidationFocus(v);
   return v.ok;
@@ -305,9 +306,11 @@ void IndoorModelForm::MenuSelectClick() {
     b = 1;
     s.SelectedChemicalName = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
   }
-  SetMainCaption(s.SelectedChemicalName);
+  // The caption shows the name as the database has it.
+  SetMainCaption(static_cast<size_t>(b) <= s.SelectedChemicals.size() ? s.SelectedChemicals[static_cast<size_t>(b) - 1].ChemicalName
+                                                                       : s.SelectedChemicalName);
   if (b == a) return;
-  if (menuSpecial(10)->isChecked()) indoor::CopyIndoorParameters(a, b);
+  if (menuSpecial(10)->isChecked()) CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); });
   MarkIndoorModelChanged();
   // The mode follows the markers of the chemical now shown.
   frame::GuardedStep([&] {

@@ -149,10 +149,21 @@ void models::StoreEmissionInputs(int row) {
     r.SourceWidthText = t3(14);
   }
   soil::CopyChemicalConstantsToModel(key);
+  // The database's diffusion coefficients replace typed ones: the boxes show what is used.
+  auto shown = [](QLineEdit* box, const std::string& used) {
+    if (!IsMarked(box)) box->setText(QString::fromStdString(frame::FormatByMagnitude(used)));
+  };
+  if (key == "Farmers") shown(Text1(8), soil::FarmersOf(row).AirDiffusionText);
+  if (key == "T_Wang") shown(Text1(8), soil::ThibodeauxOf(row).AirDiffusionText);
+  if (key == "Jury") {
+    shown(Text3(11), soil::JuryOf(row).AirDiffusionText);
+    shown(Text3(12), soil::JuryOf(row).WaterDiffusionText);
+  }
   SetGridRow(remembered);
 }
 
 bool models::ValidateEmissionInputs() {
+  if (RefuseNonFiniteInputs(this)) return false;
   const std::string family = Family();
   const soil::EmissionValidation v =
       soil::ValidateEmissionInputs(Air().CurrentEmissionModel, Air().JuryGroundwaterMode,

@@ -75,6 +75,29 @@ TEST_F(AirChemicalWindow, CtrlAloneClickOnARowSelectorPicksAndOkTakesThePicks) {
   EXPECT_EQ(Air().SelectedChemicals[1].ChemicalName, "Toluene");
 }
 
+// A picked chemical gone from the database: the window stays open and the program keeps its
+// previous chemical set whole.
+TEST_F(AirChemicalWindow, AFailedLookupLeavesThePreviousChemicalSetWhole) {
+  Air().SelectedChemicals = {testing::Chemical("Acetone", 10)};
+  Air().ChemicalCount = 1;
+  chemicalfrm form;
+  form.show();
+  ClickSelector(form, 1, Qt::ControlModifier);
+  ClickSelector(form, 2, Qt::ControlModifier);
+  ASSERT_EQ(Listed(form), (std::vector<std::string>{"Acetone", "Benzene", "Toluene"}));
+  ChemicalDatabase(database).Remove("Toluene");
+  messages.Answer(platform::vbOK).Answer(platform::vbOK).Answer(platform::vbYes);
+  form.OkAction();
+  EXPECT_NE(form.result(), QDialog::Accepted);
+  EXPECT_EQ(Air().ChemicalCount, 1);
+  ASSERT_GE(Air().SelectedChemicals.size(), 1u);
+  EXPECT_EQ(Air().SelectedChemicals[0], testing::Chemical("Acetone", 10));
+  bool told = false;
+  for (const auto& box : messages.Boxes()) told = told || box.prompt.find("Database Inconsistency") != std::string::npos;
+  EXPECT_TRUE(told);
+  messages.Clear();
+}
+
 TEST_F(AirChemicalWindow, ActivationShowsTheSetWithoutThePseudoChemicalAndADifferentSetAsksWhenUnsaved) {
   Air().SelectedChemicals = {testing::Chemical("Nonmethane Organic Compound"), testing::Chemical("Benzene")};
   Air().ChemicalCount = 2;

@@ -125,6 +125,32 @@ TEST(LandGemValidation, YearCheckGivesRowsOrTheFirstProblem) {
   }
 }
 
+TEST(LandGemValidation, YearsBeyondSixteenBitsOfRowsAreRefused) {
+  int rows = -1;
+  const auto problem = CheckLandfillYears("1990", "1E12", &rows);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->field, 11);
+  EXPECT_EQ(problem->prompt, "Input Current Year is too far from Year Opened!\rPlease input a proper data.");
+  EXPECT_EQ(rows, 0);
+}
+
+TEST(VolatilValidation, PropertiesTheRateDividesByAreChecked) {
+  ChemicalProperties c;
+  c.ChemicalName = "Benzene";
+  c.MolecularWeight = 78, c.AirDiffusion = .088, c.WaterDiffusion = 9.8e-6;
+  EXPECT_FALSE(CheckVolatilChemical(c, "300"));
+  c.WaterDiffusion = 0;
+  EXPECT_FALSE(CheckVolatilChemical(c, "0"));  // still air: the film coefficients take MW alone
+  const auto water = CheckVolatilChemical(c, "300");
+  ASSERT_TRUE(water);
+  EXPECT_EQ(water->prompt.rfind("Water Diffusion Coefficient of Benzene is equal to or less than zero.", 0), 0u);
+  c.MolecularWeight = 0;
+  const auto mw = CheckVolatilChemical(c, "0");
+  ASSERT_TRUE(mw);
+  EXPECT_EQ(mw->title, "Chemical Property Error");
+  EXPECT_EQ(mw->prompt.rfind("Molecular Weight of Benzene", 0), 0u);
+}
+
 TEST(VolatilValidation, ZeroNegativeAndWindSpeedBound) {
   const double bound = VolatilWindSpeedBound();
   EXPECT_NEAR(bound, 100 * std::exp(std::log(1 / 0.0359) / 0.93), 1e-9);

@@ -6,6 +6,8 @@
 #include "air/core/gaussian/files.h"
 #include "frame/basic.h"
 #include "frame/utilities.h"
+#include "platform/testing/scripted.h"
+#include "frame/runtime_error.h"
 
 namespace air::boxgas {
 namespace {
@@ -100,6 +102,42 @@ TEST_F(VolatilTest, RateSignFollowsTheConcentrationDifference) {
   r.GasConcentration = "0";
   r.LiquidConcentration = "1E-06";
   EXPECT_LT(ComputeVolatilizationRate(1), 0);
+}
+
+// A Monte Carlo run that cannot complete ends aloud and is never a result: a sampled wind above
+// the correlations' bound (with a message naming it, its term and the bound), or a marker naming a
+// variable the store does not hold (the index error the window reports).
+TEST_F(VolatilTest, MonteCarloRunThatCannotCompleteEndsAloud) {
+  MonteCarloStore& s = VolatilMonteCarloStore();
+  s.Counts = {1, 1};
+  s.Iterations = 4;
+  s.Samples.ReDim(1, 3, 1);
+  s.Samples(1, 1, 1) = 300, s.Samples(1, 2, 1) = 5000, s.Samples(1, 3, 1) = 300;
+  VolatilRecord& r = VolatilRecordOf(1);
+  r.VolatilizationRate = " 1";
+  r.WindSpeed = Marker("100", 1);
+  const std::string wind = r.WindSpeed;
+  {
+    platform::testing::ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    EXPECT_FALSE(ComputeVolatilization(1));
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_NE(messages.Last().prompt.find("Wind Speed 5000 cm/s of term 2 is above 3578.17752273"), std::string::npos)
+        << messages.Last().prompt;
+  }
+  EXPECT_EQ(r.WindSpeed, wind);
+  EXPECT_EQ(r.VolatilizationRate, " 1");
+
+  r.WindSpeed = "300";
+  r.AirTemperature = Marker("298", 5);  // the store holds variable 1 only
+  try {
+    ComputeVolatilization(1);
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrSubscript);
+  }
+  EXPECT_EQ(r.VolatilizationRate, " 1");
+  EXPECT_EQ(r.AirTemperature, Marker("298", 5));
 }
 
 TEST_F(VolatilTest, MonteCarloRunSamplesPerTermAndRestoresMarkers) {

@@ -117,7 +117,7 @@ TEST_F(GaussianKernelTest, AveragingTimeScalesEveryResultOfTheChemical) {
   struct Case {
     const char* minutes;
     double factor;
-  } cases[] = {{"60", 1}, {"30", std::pow(2.0, 0.17)}, {"1440", std::pow(1 / 24.0, 0.17)}};
+  } cases[] = {{"60", 1}, {"30", 1.1250584846888094}, {"1440", 0.58259142611230193}};  // (60/t)^0.17 by hand
   for (const Case& c : cases) {
     GaussianModelData& g = Gaussian();
     g.GaussianResults.ReDim(2, 1, 1, 1, 2);
@@ -137,8 +137,6 @@ TEST_F(GaussianKernelTest, AveragingTimeScalesEveryResultOfTheChemical) {
     EXPECT_NEAR(g.GaussianTermResults.At(2, 1), 2 * c.factor, 1e-12) << c.minutes;
     EXPECT_EQ(g.GaussianTermResults.At(3, 1), 3);  // beyond the term count
   }
-  EXPECT_NEAR(std::pow(2.0, 0.17), 1.125, 1e-3);
-  EXPECT_NEAR(std::pow(1 / 24.0, 0.17), 0.583, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "air/core/boxgas/box.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/tests/air_test.h"
+#include "frame/runtime_error.h"
 
 namespace air::indoor {
 namespace {
@@ -89,6 +90,30 @@ TEST_F(IndoorCopyTest, SameConcentrationVariableAndNoLayers) {
   for (int v = 2; v <= 4; ++v) EXPECT_EQ(s.StatisticsRows(v, 2).VariableName, "A" + std::to_string(v));
   EXPECT_EQ(IndoorRecords()[2].SoilLayerCount, 0);
   EXPECT_EQ(IndoorRecords()[2].SoilLayers[1].Texture, "Clay");
+}
+
+// Carried inputs take numbers 1 to 4, the target's concentration uses 3: no number is free, and
+// the carried input would read the target's samples, so the copy is refused with nothing changed.
+TEST_F(IndoorCopyTest, NoFreeVariableNumberRefusesTheCopy) {
+  IndoorRecord& a = IndoorRecords()[1];
+  a.SystemTemperature = Marker("293", 1);
+  a.BuildingWidth = Marker("1000", 4);
+  const IndoorRecord before = IndoorRecords()[2];
+  const MonteCarloStore store = IndoorStore();
+  try {
+    CopyIndoorParameters(1, 2);
+    ADD_FAILURE() << "copied";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrSubscript);
+  }
+  const IndoorRecord& b = IndoorRecords()[2];
+  EXPECT_EQ(b.InitialConcentration, before.InitialConcentration);
+  EXPECT_EQ(b.SystemTemperature, before.SystemTemperature);
+  EXPECT_EQ(b.BuildingLength, before.BuildingLength);
+  for (int v = 1; v <= 4; ++v) {
+    EXPECT_EQ(IndoorStore().InputRows(v, 2).VariableName, store.InputRows(v, 2).VariableName) << v;
+    EXPECT_EQ(IndoorStore().Samples(v, 1, 2), store.Samples(v, 1, 2)) << v;
+  }
 }
 
 TEST(IndoorTextBeforeMarker, Cases) {

@@ -254,7 +254,7 @@ TEST_F(IndoorTest, WallDiffusivity) {
   w.HenryAtSystemTemperature = " .2";
   w.WallLayerCount = 2;
   w.WallLayers.resize(3);
-  w.WallLayers[1] = {1, "0.3", "0.05", "2", "10"};  // porosity equal to w * rho: no air term
+  w.WallLayers[1] = {1, "0.3", "0.05", "2", "10"};  // air-filled porosity 0.3 - 0.05 * 2 = 0.2
   w.WallLayers[2] = {2, "0.25", "0.05", "2", "5"};
   ComputeWallDiffusivity(1, w);
   const double d1 = 9.8e-6 * std::pow(0.1, 3.33) / 0.09 / 0.2 + 0.088 * std::pow(0.2, 3.33) / 0.09;

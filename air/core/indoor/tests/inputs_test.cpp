@@ -237,7 +237,37 @@ TEST_F(IndoorInputsTest, ChemicalPropertyFailureLeavesTabTwoWithoutFocus) {
                                     "Please exit indoor air intrusion model to check chemical properties.\r\n");
 }
 
-TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndFormatsPlainNumbers) {
+// ln(2 Zcrack / rcrack) with rcrack = Ac / Xcrack: a radius at or beyond twice the crack depth
+// (Zcrack 15 cm, Xcrack 4000 cm) gives no flow or a negative one and is refused.
+TEST_F(IndoorInputsTest, CrackRadiusMustStayBelowTwiceTheCrackDepth) {
+  struct Case {
+    const char* area;
+    bool passes;
+  } cases[] = {{"600000", false}, {"120000", false}, {"119000", true}, {"500", true}};
+  for (const Case& c : cases) {
+    IndoorInputValues v = Valid();
+    v.Boxes[11] = c.area;
+    const IndoorValidation r = Run(v, c.passes ? 0 : 1);
+    EXPECT_EQ(r.ok, c.passes) << c.area;
+    if (c.passes) continue;
+    EXPECT_EQ(r.tab, 2) << c.area;
+    EXPECT_EQ(r.focus, IndoorFocus::Box) << c.area;
+    EXPECT_NE(messages.Last().prompt.find("Crack Depth below Grade (Zcrack)"), std::string::npos) << c.area;
+  }
+}
+
+// The residual phase divides by each member's vapour pressure, solubility and molecular weight.
+TEST_F(IndoorInputsTest, MixtureMemberWithoutADivisorIsRefusedByName) {
+  IndoorInputValues v = Valid();
+  v.Contamination = 2;
+  Air().SelectedChemicals[1].VaporPressure = 0;
+  const IndoorValidation r = Run(v);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(messages.Last().title, "Chemical Property Error");
+  EXPECT_EQ(messages.Last().prompt.rfind("Vapor Pressure of Toluene is equal to or less than zero.", 0), 0u);
+}
+
+TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndShowsTypedTextsAsTyped) {
   IndoorRecord& r = IndoorRecords()[2];
   r.ChemicalName = "Toluene";
   r.SourceType = 7;
@@ -246,15 +276,17 @@ TEST_F(IndoorInputsTest, DisplayRepairsTheRecordAndFormatsPlainNumbers) {
   r.WallLayerCount = -2;
   r.InitialConcentration = "Monte Carlo          |.001:4";
   r.SystemTemperature = " 293.15 ";
+  r.AirExchangeRate = "1e6";  // not "1.e+6": a second save writes what the first did
   r.CrackArea = "kept";
-  r.BuildingLength = "m12";  // a lower-case m is no marker: formatted (unchanged, not a number)
+  r.BuildingLength = "m12";
   r.BuildingConcentration = "Monte Carlo";
   const IndoorDisplay d = PrepareIndoorDisplay(2);
   EXPECT_EQ(r.SourceType, 0);
   EXPECT_EQ(d.Contamination, 0);
   EXPECT_EQ(d.Caption, "Toluene");
   EXPECT_EQ(*d.Boxes[0], "Monte Carlo          |.001:4");
-  EXPECT_EQ(*d.Boxes[1], frame::FormatByMagnitude("293.15"));
+  EXPECT_EQ(*d.Boxes[1], "293.15");
+  EXPECT_EQ(*d.Boxes[18], "1e6");
   EXPECT_EQ(*d.Boxes[15], "m12");
   EXPECT_EQ(*d.Boxes[2], "1");
   EXPECT_EQ(r.SoilLayerCount, 1);
@@ -349,7 +381,7 @@ TEST_F(IndoorReportTest, SingleSourceWithWalls) {
   EXPECT_TRUE(Has(t, "Foundation Wall Properties"));
   EXPECT_TRUE(Has(t, "    Wall Layer  1"));
   EXPECT_TRUE(Has(t, "          Bulk: 2"));
-  EXPECT_TRUE(Has(t, "    Henry's Law Constant at System Temperature: .0041 atm-m\u00b3/mol"));
+  EXPECT_TRUE(Has(t, "    Henry's Law Constant at System Temperature: .0041"));
   EXPECT_FALSE(Has(t, "    Volumeric Flow Rate of Soil Gas Entering the Building:  cm\u00b3/s"));
   EXPECT_EQ(t.back(), "    Contaminant Vapor Concentration in the Building: 2.5E-10 g/cm\u00b3");
   for (const ReportLine& l : lines)

@@ -62,6 +62,10 @@ TEST(EmissionValidation, FirstRefusalByModel) {
       {"Jury", true, {{13, " 10:5 "}}, 13, "Time  = 10:5 is not a valid input format. " + kBreak + "Use 'initialTime"},
       {"Jury", true, {{13, "10:5:100:2"}}, 13, "Time  = 10:5:100:2 is not a valid input format."},
       {"Jury", true, {{7, "10"}}, 7, "Depth = 10 is not a valid input format. " + kBreak + "Use 'initialZ"},
+      {"Jury", true, {{13, "100:5:10"}}, 13, "Time  = 100:5:10 is not a valid input range. " + kBreak + "The range"},
+      {"Jury", true, {{7, "50:10:0"}}, 7, "Depth = 50:10:0 is not a valid input range."},
+      {"Jury", false, {{4, "0"}}, 4, "Lumped Chemical Decay Rate must be larger than zero."},
+      {"Jury", false, {{4, "Monte Carlo            |.1:3"}}, -1, ""},
       {"Landfill", false, {}, -1, ""},
   };
   for (const ValidationCase& c : cases) {

@@ -443,7 +443,7 @@ TEST_F(VolatilWindow, CalculateSelectAndResults) {
   Air().CurrentModelState = 0;
   platform::testing::WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
   form.MenuSelectClick(10);
-  EXPECT_EQ(form.mainPanel->title().toStdString(), "benzene");
+  EXPECT_EQ(form.mainPanel->title().toStdString(), "Benzene");  // as the database names it
   EXPECT_EQ(Air().CurrentModelState, 0);
 }
 

@@ -272,7 +272,7 @@ struct GaussianClient : EmissionSourceClient {
 };
 }  // namespace
 
-TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrDropsAFileWithOtherTerms) {
+TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrRefusesAFileWithOtherTerms) {
   AirProgramState& s = Air();
   s.ModelOpenFlags[Index(Model::Farmers)] = true;
   s.ModelFileName[Index(Model::Farmers)] = "/data/site.frm";
@@ -289,9 +289,8 @@ TEST_F(DataFormTest, ChooserHandsOffASampledEmissionOrDropsAFileWithOtherTerms) 
     EXPECT_EQ(messages.Last().title, "Selection Error");
     EXPECT_EQ(chooser.emissionLabel->text(), "Not defined");
     EXPECT_FALSE(chooser.useEmissionModel->isEnabled());
-    EXPECT_TRUE(s.ModelFileName[Index(Model::Farmers)].empty());
+    EXPECT_EQ(s.ModelFileName[Index(Model::Farmers)], "/data/site.frm");  // the emission model keeps its file
   }
-  s.ModelFileName[Index(Model::Farmers)] = "/data/site.frm";
   s.Stores[Index(Model::Gaussian)].Iterations = 3;
   SelectAvailChem chooser(client);
   chooser.modelOption[0]->setChecked(true);
@@ -429,6 +428,30 @@ TEST_F(GaussianSaveTest, ChemicalsOnDifferentGridsKeepBothResultsThroughASave) {
   EXPECT_EQ(Graph(*w), benzene);
   w->DisplayGaussianRecord(2);
   EXPECT_EQ(Graph(*w), toluene);
+}
+
+// Typed inputs come back as typed, so that Open and Save As write the same bytes.
+TEST_F(GaussianSaveTest, TypedTextsAreShownAsTyped) {
+  g::RecordOf(1).DecayRate = "0.0001";
+  g::RecordOf(1).StackHeight = "1e2";
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  EXPECT_EQ(w.Air_TextBox[3]->text(), "0.0001");
+  EXPECT_EQ(w.Stack_TextBox[2]->text(), "1e2");
+}
+
+// A number beyond double precision is refused by name, nothing computed.
+TEST_F(GaussianSaveTest, EmissionTooLargeToComputeIsRefused) {
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w.Emission_TextBox[0]->setText("1e400");
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  EXPECT_EQ(messages.Last().title, "Overflow");
+  EXPECT_NE(messages.Last().prompt.find("1e400, a number too large to compute with."), std::string::npos);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(g::HasCompleteResults(1));
 }
 
 // A chemical without a complete run is refused with a message instead of an empty graph.

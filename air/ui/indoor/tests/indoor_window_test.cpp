@@ -409,10 +409,10 @@ TEST_F(IndoorWindowTest, SelectChemicalCarriesTheInputsOver) {
   IndoorModelForm& w = Open();
   Fill(w);
   ASSERT_TRUE(w.menuSpecial(10)->isChecked());
-  // Cancel keeps the chemical and shows its name in lower case.
+  // Cancel keeps the chemical and shows its name as the database has it.
   platform::testing::WhenModal([](QWidget* d) { static_cast<SelectChemicalForm*>(d)->cancelCB()->click(); });
   w.MenuSelectClick();
-  EXPECT_EQ(w.MainCaption(), "benzene");
+  EXPECT_EQ(w.MainCaption(), "Benzene");
   EXPECT_EQ(Air().CurrentModelState, 0);
 
   platform::testing::WhenModal([](QWidget* d) {

@@ -31,6 +31,7 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
+#include "frame/utilities.h"
 #include "platform/printer.h"
 #include "platform/testing/scripted.h"
 
@@ -185,6 +186,13 @@ TEST_F(ModelsWindow, CalculateRefusesThenComputesTheChemicalOnDisplay) {
   EXPECT_GT(frame::Val(soil::FarmersOf(1).EmissionText), 0);
   EXPECT_FALSE(window->stopCB->isVisible());
   EXPECT_FALSE(window->pictureDest->isVisible());
+
+  // A typed air diffusion coefficient gives way to the database's, and the box shows the one used.
+  window->Text1(8)->setText(".5");
+  window->CalculateEmissions();
+  const std::string used = soil::FarmersOf(1).AirDiffusionText;
+  EXPECT_EQ(frame::Val(used), Air().SelectedChemicals[0].AirDiffusion);
+  EXPECT_EQ(S(window->Text1(8)->text()), frame::FormatByMagnitude(used));
 
   Open("Cowherd");
   Fill({"100", "10", "10", "5", "0", "50", "1000000"});
