@@ -9,6 +9,7 @@
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
 #include "frame/basic.h"
+#include "frame/parallel.h"
 #include "frame/runtime_error.h"
 
 namespace air::gaussian {
@@ -123,47 +124,56 @@ bool ComputeGaussian(int n, const ProgressHook& progress) {
   }
 
   const std::int32_t total = termCount * r.TimeCount * r.XCount * r.YCount * r.ZCount;
+  const std::int32_t perRow = r.YCount * r.ZCount;
   std::int32_t counter = 0;
+  // One x row of the grid at the current term and time: reads the record only and writes its own
+  // results, so the rows of a time are computed side by side.
+  auto row = [&](int term, int t, int i) {
+    const double x = static_cast<double>(i - 1) * r.XInterval + r.XMin;
+    double H, u, df, sy = 0, sz = 0;
+    if (Val(r.FinalRiseDistance) > x) {
+      H = GradualPlumeHeight(n, x, p);
+      u = TransportWindSpeed(n, p, H);
+    } else {
+      H = r.EffectiveHeight;
+      u = Val(r.EffectiveHeightWind);
+    }
+    if (r.SourceType == kPuffSource) {
+      df = 1;
+      PuffDispersionCoefficients(n, x, sy, sz);
+    } else {
+      df = DecayFactor(n, x, u);
+      DispersionCoefficients(n, x, sy, sz);
+    }
+    for (int j = 1; j <= r.YCount; ++j) {
+      const double y = static_cast<double>(j - 1) * r.YInterval + r.YMin;
+      for (int k = 1; k <= r.ZCount; ++k) {
+        const double z = static_cast<double>(k - 1) * r.ZInterval + r.ZMin;
+        const double c = ConvertEmissionRate(n, SourceConcentration(n, df, sy, sy, sz, x, y, z, p, H, u));
+        // A concentration that is not a number is an overflow, never a result.
+        if (!std::isfinite(c)) throw frame::RuntimeError(frame::ErrOverflow);
+        if (g.GaussianMonteCarloMode) g.GaussianTermResults.At(term, n) = c;
+        else g.GaussianResults.At(i, j, k, t, n) = c;
+      }
+    }
+  };
   for (int term = 1; term <= termCount; ++term) {
     SetTermInputs(n, term, saved, emissionSampled, windSampled);
     if (g.GaussianMonteCarloMode && !plumeFixed) p = PlumeQuantities(n);
     for (int t = 1; t <= r.TimeCount; ++t) {
       r.ReleaseTime = SingleText(static_cast<float>((t - 1) * r.TInterval + r.TMin));
-      for (int i = 1; i <= r.XCount; ++i) {
-        const double x = static_cast<double>(i - 1) * r.XInterval + r.XMin;
-        double H, u, df, sy = 0, sz = 0;
-        if (Val(r.FinalRiseDistance) > x) {
-          H = GradualPlumeHeight(n, x, p);
-          u = TransportWindSpeed(n, p, H);
-        } else {
-          H = r.EffectiveHeight;
-          u = Val(r.EffectiveHeightWind);
-        }
-        if (r.SourceType == kPuffSource) {
-          df = 1;
-          PuffDispersionCoefficients(n, x, sy, sz);
-        } else {
-          df = DecayFactor(n, x, u);
-          DispersionCoefficients(n, x, sy, sz);
-        }
-        for (int j = 1; j <= r.YCount; ++j) {
-          const double y = static_cast<double>(j - 1) * r.YInterval + r.YMin;
-          for (int k = 1; k <= r.ZCount; ++k) {
-            const double z = static_cast<double>(k - 1) * r.ZInterval + r.ZMin;
-            const double c = ConvertEmissionRate(n, SourceConcentration(n, df, sy, sy, sz, x, y, z, p, H, u));
-            // A concentration that is not a number is an overflow, never a result.
-            if (!std::isfinite(c)) throw frame::RuntimeError(frame::ErrOverflow);
-            if (g.GaussianMonteCarloMode) g.GaussianTermResults.At(term, n) = c;
-            else g.GaussianResults.At(i, j, k, t, n) = c;
-            ++counter;
-            if (progress) progress(total, counter);
-            if (g.StopRequested) {
-              g.StopRequested = false;
-              return false;
-            }
-          }
-        }
-      }
+      const bool completed = frame::ParallelFor(
+          r.XCount, [&](int64_t i) { row(term, t, static_cast<int>(i) + 1); },
+          [&g] {
+            if (!g.StopRequested) return false;
+            g.StopRequested = false;
+            return true;
+          },
+          [&](int64_t rows) {
+            if (progress) progress(total, counter + static_cast<std::int32_t>(rows) * perRow);
+          });
+      if (!completed) return false;
+      counter += r.XCount * perRow;
     }
   }
   ApplyAveragingTime(g.GaussianMonteCarloMode, n, termCount);

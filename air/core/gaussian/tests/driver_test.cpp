@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/tests/gaussian_fixture.h"
 #include "frame/basic.h"
+#include "frame/threads_for_test.h"
 #include "frame/runtime_error.h"
 #include "platform/testing/scripted.h"
 
@@ -210,11 +213,12 @@ TEST_F(GaussianDriverTest, MonteCarloTermsUseTheSampledWind) {
 }
 
 TEST_F(GaussianDriverTest, StopKeepsStoredPointsAndRestoresInputs) {
+  // On one thread the stop asked for at the first progress (after the first x row) ends the run there.
+  const frame::ThreadsForTest serial("1");
   R().AveragingTime = "30";
   int calls = 0;
-  EXPECT_FALSE(ComputeGaussian(1, [&](int, int current) {
-    ++calls;
-    if (current == 1) Gaussian().StopRequested = true;
+  EXPECT_FALSE(ComputeGaussian(1, [&](int, int) {
+    if (++calls == 1) Gaussian().StopRequested = true;
   }));
   EXPECT_FALSE(HasCompleteResults(1));
   EXPECT_EQ(calls, 1);
@@ -278,6 +282,46 @@ TEST_F(GaussianDriverTest, MonteCarloRunWithMissingTermsIsRefused) {
     EXPECT_EQ(R().WindSpeed, kWindMarker) << c.name;
     EXPECT_EQ(R().EmissionRate, c.emissionTerms >= 0 ? "1" : "31536") << c.name;
   }
+}
+
+// The x rows of a grid computed side by side give the serial run's numbers, bit for bit, for the
+// plume and the puff; a stop asked for during a long side-by-side run ends it.
+TEST_F(GaussianDriverTest, RowsSideBySideGiveTheSerialResults) {
+  R().EmissionPeriod = "3600";
+  for (int source : {kPointSource, kPuffSource}) {
+    R().SourceType = source;
+    R().XMin = 50, R().XMax = 5000, R().XInterval = 50;
+    R().YMin = -500, R().YMax = 500, R().YInterval = 25;
+    R().ZMin = 0, R().ZMax = 20, R().ZInterval = 5;
+    std::vector<double> serial, side;
+    for (const char* threads : {"1", "8"}) {
+      const frame::ThreadsForTest setting(threads);
+      ASSERT_TRUE(ComputeGaussian(1));
+      const GaussianResultArray& a = Gaussian().GaussianResults;
+      std::vector<double>& out = std::string(threads) == "1" ? serial : side;
+      for (int i = 1; i <= R().XCount; ++i)
+        for (int j = 1; j <= R().YCount; ++j)
+          for (int k = 1; k <= R().ZCount; ++k)
+            for (int t = 1; t <= R().TimeCount; ++t) out.push_back(a.At(i, j, k, t, 1));
+    }
+    ASSERT_GE(serial.size(), static_cast<size_t>(100 * 41 * 5));
+    EXPECT_EQ(side, serial) << source;
+    EXPECT_GT(*std::max_element(serial.begin(), serial.end()), 0.0);
+  }
+
+  R().SourceType = kPointSource;
+  R().XMin = 1, R().XMax = 20000, R().XInterval = 1;
+  R().YMin = -100, R().YMax = 100, R().YInterval = 1;
+  R().ZMin = 0, R().ZMax = 0, R().ZInterval = 0;
+  int calls = 0, last = 0, total = 0;
+  const frame::ThreadsForTest threads("8");
+  EXPECT_FALSE(ComputeGaussian(1, [&](int all, int done) {
+    total = all, last = done;
+    if (++calls == 3) Gaussian().StopRequested = true;
+  }));
+  EXPECT_LT(last, total);
+  EXPECT_FALSE(Gaussian().StopRequested);
+  EXPECT_FALSE(HasCompleteResults(1));
 }
 
 }  // namespace
