@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "frame/threads_for_test.h"
 #include "air/core/emission.h"
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
@@ -152,6 +153,8 @@ TEST_F(DataFormTest, InvalidInputsAreReportedAndNothingIsComputed) {
 }
 
 TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
+  // On one thread the stop is seen after the first row, far from the end of the grid.
+  const frame::ThreadsForTest serial("1");
   g::RecordOf(1).XMax = 20000;
   g::RecordOf(1).XInterval = 1;
   DataForm w;
