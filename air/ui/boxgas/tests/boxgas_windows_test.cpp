@@ -166,13 +166,21 @@ TEST_F(BoxGasWindows, BoxGenerateStoresTheStrippedInputsAndShowsTheMonteCarloWin
   EXPECT_EQ(form.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_EQ(Air().CurrentModelState, 1);
 
-  // Invalid inputs open no Monte Carlo window.
+  // Invalid inputs open no Monte Carlo window, and a calculated model stays calculated.
   shown = false;
   form.Emission_TextBox->setText("");
+  form.Data_TextBox[0]->setText(QString::fromStdString(Marker("2", 1)));
+  form.UpdateBoxMode();
+  ASSERT_EQ(form.MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  Air().CurrentModelState = 2;
+  form.mnuFile(3)->setEnabled(true);
+  frame::MonteCarlo().MonteCarloModeText = "regular";  // left so by another window
   messages.Answer(platform::vbOK);
   form.MenuMonteClick(10);
   EXPECT_FALSE(shown);
   EXPECT_EQ(messages.Last().prompt.substr(0, 23), "Emission Rate is empty!");
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(form.mnuFile(3)->isEnabled());
 }
 
 // An emission model's Monte Carlo result of 20 terms (21 iterations) fixes the term count of the
