@@ -395,6 +395,29 @@ TEST_F(LandGemWindow, FileDataShowsMarkersLocksYearsAndGeneratesOnTheCase) {
 
 class VolatilWindow : public BoxGasWindows {};
 
+// A Monte Carlo run ended by an index error (a marker naming variable 5 of a one-variable store)
+// is reported and is no calculation: the per-term results are not handed on as fresh.
+TEST_F(VolatilWindow, RunEndedByAnIndexErrorIsReportedAndLeavesTheModelUncalculated) {
+  Chemicals({"Toluene"}, "Volatilization");
+  core::VolatilRecord& r = core::VolatilRecordOf(1);
+  r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.WindSpeed = "300";
+  r.AirTemperature = Marker("298", 5);
+  MonteCarloStore& store = core::VolatilMonteCarloStore();
+  store.Counts = {1, 1};
+  store.Iterations = 4;
+  store.Samples.ReDim(1, 3, 1);
+  VolatilForm form;
+  form.Activate();
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  ASSERT_EQ(messages.Boxes().size(), 1u);  // the error, where it used to pass without a word
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  EXPECT_NE(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+  EXPECT_NE(r.VolatilizationRate, "Monte Carlo");
+}
+
 TEST_F(VolatilWindow, CalculateSelectAndResults) {
   Chemicals({"Toluene", "Benzene"}, "Volatilization");
   for (int n = 1; n <= 2; ++n) {
