@@ -306,6 +306,27 @@ class LandGemWindow : public BoxGasWindows {
   }
 };
 
+// "1E12" has the length of "1990", but its row count is beyond 16 bits: refused, nothing computed.
+TEST_F(LandGemWindow, CurrentYearTooFarFromTheOpeningIsRefused) {
+  Air().NewModelFlag = 1;
+  LandGemForm form;
+  form.Activate();
+  form.Text3[10]->setText("1990");
+  form.Text3[11]->setText("1E12");
+  messages.Answer(platform::vbOK);
+  form.CheckLandfillYears();
+  EXPECT_EQ(messages.Last().prompt, "Input Current Year is too far from Year Opened!\rPlease input a proper data.");
+  EXPECT_EQ(form.AcceptanceRateStore.RowCount(), 1);
+  for (int i = 6; i <= 9; ++i) form.Text3[static_cast<size_t>(i)]->setText("1");
+  form.AcceptanceRateStore.Set(1, 3, "5");
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt.rfind("Input Current Year is too far from Year Opened!", 0), 0u);
+  EXPECT_EQ(core::LandGem().LandGemData.EmissionText, "");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+}
+
 TEST_F(LandGemWindow, NewModelStartsEmptyInTheKnownCaseAndComputesARegularRun) {
   Air().NewModelFlag = 1;
   LandGemForm form;
@@ -333,6 +354,8 @@ TEST_F(LandGemWindow, NewModelStartsEmptyInTheKnownCaseAndComputesARegularRun) {
   form.CalculateClick();
   const std::string& text = core::LandGem().LandGemData.EmissionText;
   EXPECT_TRUE(frame::IsNumeric(text)) << text;
+  // By hand, kg/yr: 2 k Lo CNMOC 3.6e-12 x 5000 (e^-0.1 + e^-0.05 + 1), the 1990 refuse the oldest.
+  EXPECT_NEAR(frame::Val(text), 0.003495825815264888, 1e-15);
   EXPECT_EQ(form.results_Label->text().toStdString(), frame::FormatByMagnitude(text));
   EXPECT_FALSE(form.menuResults(10)->isEnabled());
   messages.Answer(platform::vbOK);
