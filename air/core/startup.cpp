@@ -56,7 +56,8 @@ std::string StartupChecks(const std::string& programFolder) {
 
     app.TextEditorPath =
         frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
-    if (!frame::FileExists(app.TextEditorPath))
+    // Only an editor the preferences name is missed; the built-in default may be absent.
+    if (!frame::Trim(editor).empty() && !frame::FileExists(app.TextEditorPath))
       Missing("Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
               std::string("Please select an apropriate text editor. ") + kConfigurationAdvice);
 

@@ -2,6 +2,7 @@
 
 #include "air/core/boxgas/landgem.h"
 #include "air/core/boxgas/volatil.h"
+#include "air/core/datafile.h"
 #include "air/core/emission.h"
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
@@ -42,23 +43,16 @@ void InstallEmissionModelAccess() {
 
 int SetEmissionFromModel(int c) {
   int result = 0;
-  const EmissionModelAccess* access = nullptr;
-  const AirModelName* model = nullptr;
-  int kind = 1;
-  int n = 0;
-  double factor = 1;
-  const std::vector<std::function<void()>> steps = {
+  // An error ends the hand-off with a message (an index error too): the chemical gets no terms.
+  frame::GuardedStep(
       [&] {
         const GaussianRecord& r = RecordOf(c);
-        access = FindEmissionModelAccess(r.Source.EmissionModel);
-        model = FindModelByKey(r.Source.EmissionModel);
-        kind = r.Source.EmissionRateKind;
-        if (r.Source.EmissionModel == "Jury") factor = 1.0 / 1000.0;
-        if (access && model && !frame::Contains(access->Emission(c, 1), "M")) access = nullptr;
-      },
-      [&] {
-        if (!access || !model) return;
-        n = static_cast<std::int16_t>(Air().Stores[Index(model->model)].Iterations);
+        const EmissionModelAccess* access = FindEmissionModelAccess(r.Source.EmissionModel);
+        const AirModelName* model = FindModelByKey(r.Source.EmissionModel);
+        const int kind = r.Source.EmissionRateKind;
+        const double factor = r.Source.EmissionModel == "Jury" ? 1.0 / 1000.0 : 1.0;
+        if (!access || !model || !frame::Contains(access->Emission(c, 1), "M")) return;
+        const int n = CheckedInteger(Air().Stores[Index(model->model)].Iterations);
         GaussianTermArray& a = Gaussian().GaussianTermEmissions;
         const int chemicals = Air().ChemicalCount;
         if (!a.Empty() && a.TermHigh() == n - 1) {
@@ -70,13 +64,10 @@ int SetEmissionFromModel(int c) {
         } else {
           a.ReDim(n - 1, chemicals);
         }
-        for (int k = 1; k <= n - 1; ++k)
-          if (!frame::GuardedStep([&] { a.At(k, c) = access->TermValue(kind, k, c) * factor; })) return;
+        for (int k = 1; k <= n - 1; ++k) a.At(k, c) = access->TermValue(kind, k, c) * factor;
         result = n;
       },
-  };
-  for (const auto& step : steps)
-    if (!frame::GuardedStep(step, {}, {}, frame::SilentResume::Leave)) break;
+      {}, {}, frame::SilentResume::Report);
   frame::SetMousePointer(frame::MousePointer::Default);
   return result;
 }

@@ -55,10 +55,11 @@ TEST_F(AirStartup, JuryModeHelpMessageAndPictureAndAnEmptyTemporaryFolder) {
   testing::Touch(suite / "orvane.ini",
                  "TEXTEDITOR=\r\nTEMPORARYDATAPATH=  \r\nCHEMICALDBNAME=\r\nAIRDATAPATH=" + data.string() + "\r\n");
   Air().JuryGroundwaterMode = true;
-  for (int i = 0; i < 4; ++i) messages.Answer(platform::vbOK);
+  for (int i = 0; i < 3; ++i) messages.Answer(platform::vbOK);
   const std::string picture = StartupChecks(program.string());
-  ASSERT_EQ(messages.Boxes().size(), 4u);  // database, editor, graphing program, help file
-  EXPECT_EQ(messages.Boxes()[3].prompt,
+  // Database, graphing program, help file; no editor is named, so the absent default is no warning.
+  ASSERT_EQ(messages.Boxes().size(), 3u);
+  EXPECT_EQ(messages.Boxes()[2].prompt,
             "Unable to locate unsaturated ground water help file " + suite.string() +
                 "/orvanehelp.hlp.\r\rFor viewing online help, AIRMODEL.HLP must be in the above directory.");
   EXPECT_EQ(frame::App().TemporaryDataPath, data.string());

@@ -166,13 +166,21 @@ TEST_F(BoxGasWindows, BoxGenerateStoresTheStrippedInputsAndShowsTheMonteCarloWin
   EXPECT_EQ(form.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_EQ(Air().CurrentModelState, 1);
 
-  // Invalid inputs open no Monte Carlo window.
+  // Invalid inputs open no Monte Carlo window, and a calculated model stays calculated.
   shown = false;
   form.Emission_TextBox->setText("");
+  form.Data_TextBox[0]->setText(QString::fromStdString(Marker("2", 1)));
+  form.UpdateBoxMode();
+  ASSERT_EQ(form.MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  Air().CurrentModelState = 2;
+  form.mnuFile(3)->setEnabled(true);
+  frame::MonteCarlo().MonteCarloModeText = "regular";  // left so by another window
   messages.Answer(platform::vbOK);
   form.MenuMonteClick(10);
   EXPECT_FALSE(shown);
   EXPECT_EQ(messages.Last().prompt.substr(0, 23), "Emission Rate is empty!");
+  EXPECT_EQ(Air().CurrentModelState, 2);
+  EXPECT_TRUE(form.mnuFile(3)->isEnabled());
 }
 
 // An emission model's Monte Carlo result of 20 terms (21 iterations) fixes the term count of the
@@ -298,6 +306,27 @@ class LandGemWindow : public BoxGasWindows {
   }
 };
 
+// "1E12" has the length of "1990", but its row count is beyond 16 bits: refused, nothing computed.
+TEST_F(LandGemWindow, CurrentYearTooFarFromTheOpeningIsRefused) {
+  Air().NewModelFlag = 1;
+  LandGemForm form;
+  form.Activate();
+  form.Text3[10]->setText("1990");
+  form.Text3[11]->setText("1E12");
+  messages.Answer(platform::vbOK);
+  form.CheckLandfillYears();
+  EXPECT_EQ(messages.Last().prompt, "Input Current Year is too far from Year Opened!\rPlease input a proper data.");
+  EXPECT_EQ(form.AcceptanceRateStore.RowCount(), 1);
+  for (int i = 6; i <= 9; ++i) form.Text3[static_cast<size_t>(i)]->setText("1");
+  form.AcceptanceRateStore.Set(1, 3, "5");
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt.rfind("Input Current Year is too far from Year Opened!", 0), 0u);
+  EXPECT_EQ(core::LandGem().LandGemData.EmissionText, "");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+}
+
 TEST_F(LandGemWindow, NewModelStartsEmptyInTheKnownCaseAndComputesARegularRun) {
   Air().NewModelFlag = 1;
   LandGemForm form;
@@ -325,6 +354,8 @@ TEST_F(LandGemWindow, NewModelStartsEmptyInTheKnownCaseAndComputesARegularRun) {
   form.CalculateClick();
   const std::string& text = core::LandGem().LandGemData.EmissionText;
   EXPECT_TRUE(frame::IsNumeric(text)) << text;
+  // By hand, kg/yr: 2 k Lo CNMOC 3.6e-12 x 5000 (e^-0.1 + e^-0.05 + 1), the 1990 refuse the oldest.
+  EXPECT_NEAR(frame::Val(text), 0.003495825815264888, 1e-15);
   EXPECT_EQ(form.results_Label->text().toStdString(), frame::FormatByMagnitude(text));
   EXPECT_FALSE(form.menuResults(10)->isEnabled());
   messages.Answer(platform::vbOK);
@@ -386,6 +417,29 @@ TEST_F(LandGemWindow, FileDataShowsMarkersLocksYearsAndGeneratesOnTheCase) {
 }
 
 class VolatilWindow : public BoxGasWindows {};
+
+// A Monte Carlo run ended by an index error (a marker naming variable 5 of a one-variable store)
+// is reported and is no calculation: the per-term results are not handed on as fresh.
+TEST_F(VolatilWindow, RunEndedByAnIndexErrorIsReportedAndLeavesTheModelUncalculated) {
+  Chemicals({"Toluene"}, "Volatilization");
+  core::VolatilRecord& r = core::VolatilRecordOf(1);
+  r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.WindSpeed = "300";
+  r.AirTemperature = Marker("298", 5);
+  MonteCarloStore& store = core::VolatilMonteCarloStore();
+  store.Counts = {1, 1};
+  store.Iterations = 4;
+  store.Samples.ReDim(1, 3, 1);
+  VolatilForm form;
+  form.Activate();
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  ASSERT_EQ(messages.Boxes().size(), 1u);  // the error, where it used to pass without a word
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  EXPECT_NE(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+  EXPECT_NE(r.VolatilizationRate, "Monte Carlo");
+}
 
 TEST_F(VolatilWindow, CalculateSelectAndResults) {
   Chemicals({"Toluene", "Benzene"}, "Volatilization");

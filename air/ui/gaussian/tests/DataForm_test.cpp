@@ -160,6 +160,8 @@ TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
   DataForm w;
   w.show();
   w.DisplayGaussianRecord(1);
+  Air().CurrentModelState = 2;  // a calculated model: a stopped run leaves its results not updated
+  w.mnuFile(20)->setEnabled(true);
   messages.Answer(platform::vbYes);
   QTimer::singleShot(0, w.stopCB, [&] { w.stopCB->click(); });
   w.CalculateClick();
@@ -170,6 +172,13 @@ TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
             "Data from the emission model can be selected by choosing the Emission from the Select menu.");
   EXPECT_FALSE(g::Gaussian().StopRequested);
   EXPECT_EQ(g::Gaussian().GaussianResults.At(19000, 1, 1, 1, 1), 0);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  // Graph and View refuse until a complete run exists.
+  messages.Answer(platform::vbOK);
+  w.MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().prompt.rfind("Gaussion Model parameters and results are inconsistent.", 0), 0u);
 }
 
 TEST_F(DataFormTest, MarkedBoxIsReadOnlyAndGenerateStripsMarkersBeforeTheMonteCarloWindow) {
