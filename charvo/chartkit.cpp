@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -248,6 +249,25 @@ void PrintWithDialog(const QSize& source, const std::function<void(QPainter&)>& 
   painter.setWindow(QRect(QPoint(0, 0), source));
   draw(painter);
 }
+
+// A widget that paints what draw paints into its whole area.
+class GraphCanvas : public QWidget {
+ public:
+  GraphCanvas(QWidget& parent, std::function<void(QPainter&, const QRect&)> draw)
+      : QWidget(&parent), draw_(std::move(draw)) {
+    setObjectName("GraphCanvas");
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    draw_(painter, rect());
+  }
+
+ private:
+  std::function<void(QPainter&, const QRect&)> draw_;
+};
 
 // The 3-D view renders through OpenGL: its picture is printed.
 void PrintImage(const QImage& image) {
@@ -522,13 +542,26 @@ void SciGraph::PEactions(int action) {
     case kActionPrint:
       // The graph itself, drawn on the page (lines and texts, not a picture of the window).
       if (layout()) layout()->activate();
-      PrintWithDialog(size(), [this](QPainter& painter) {
-        // The chart's scene is drawn item by item; the tables beside and below it as widgets.
-        view_->scene()->render(&painter, QRectF(view_->geometry()), view_->mapToScene(view_->viewport()->rect()).boundingRect());
-        for (QLabel* l : {beside_, tables_, bottom_})
-          if (l->isVisible()) l->render(&painter, l->geometry().topLeft(), QRegion(), RenderFlag::DrawChildren);
-      });
+      PrintWithDialog(size(), [this](QPainter& painter) { DrawGraph(painter); });
       break;
+    case kActionMaximize: {
+      // The maximised view: the graph drawn over the whole screen until the view is closed.
+      if (layout()) layout()->activate();
+      QDialog view(this);
+      view.setObjectName("MaximizedView");
+      view.setWindowTitle(QString::fromStdString(P.MainTitle).trimmed());
+      auto* canvas = new GraphCanvas(view, [this](QPainter& painter, const QRect& target) {
+        const QSize fit = size().scaled(target.size(), Qt::KeepAspectRatio);
+        painter.setViewport(target.x() + (target.width() - fit.width()) / 2,
+                            target.y() + (target.height() - fit.height()) / 2, fit.width(), fit.height());
+        painter.setWindow(rect());
+        DrawGraph(painter);
+      });
+      (new QVBoxLayout(&view))->addWidget(canvas);
+      view.setWindowState(Qt::WindowMaximized);  // exec shows it so, and modal
+      view.exec();
+      break;
+    }
     case kActionUndoZoom:
       view_->chart()->zoomReset();
       break;
@@ -540,6 +573,13 @@ void SciGraph::PEactions(int action) {
       Rebuild();
       break;
   }
+}
+
+void SciGraph::DrawGraph(QPainter& painter) const {
+  // The chart's scene is drawn item by item; the tables beside and below it as widgets.
+  view_->scene()->render(&painter, QRectF(view_->geometry()), view_->mapToScene(view_->viewport()->rect()).boundingRect());
+  for (QLabel* l : {beside_, tables_, bottom_})
+    if (l->isVisible()) l->render(&painter, l->geometry().topLeft(), QRegion(), RenderFlag::DrawChildren);
 }
 
 QImage SciGraph::RenderImage(const QSize& size) const {

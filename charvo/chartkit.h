@@ -19,6 +19,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QPainter;
 class QMenu;
 class Q3DSurface;
 
@@ -192,6 +193,8 @@ class SciGraph : public QWidget {
   // The image as it is shown, and written to a file by its extension (PNG, JPG, BMP).
   QImage RenderImage(const QSize& size = {}) const;
   bool ExportImage(const std::string& path) const;
+  // The graph as drawn, on painter in this widget's coordinates (printing, the maximised view).
+  void DrawGraph(QPainter& painter) const;
   QChart* Chart() const;
   // Number of drawn series of the last rebuild.
   int SeriesCount() const;

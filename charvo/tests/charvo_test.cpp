@@ -1115,5 +1115,28 @@ TEST_F(CharvoWindowTest, ToolbarCaptionsSayWhatTheButtonsDo) {
   EXPECT_EQ(11, seen);
 }
 
+TEST_F(CharvoWindowTest, MaximizeShowsTheGraphOverTheWholeScreen) {
+  window_.Start(Fixture("mc_concentrations.plt"));
+  bool shown = false;
+  WhenModal([&shown](QWidget* d) {
+    shown = true;
+    EXPECT_EQ("MaximizedView", d->objectName().toStdString());
+    EXPECT_TRUE(d->isMaximized());
+    auto* canvas = d->findChild<QWidget*>("GraphCanvas");
+    ASSERT_NE(nullptr, canvas);
+    const QImage image = canvas->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) {
+        const QColor c = image.pixelColor(x, y);
+        red += c.red() - std::max(c.green(), c.blue()) > 60;
+      }
+    EXPECT_GT(red, 50);  // the red bars, drawn again at the view's size
+    d->close();
+  });
+  window_.Picture1()->PEactions(kActionMaximize);
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace charvo
