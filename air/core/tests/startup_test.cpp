@@ -12,9 +12,10 @@ using testing::AirTest;
 class AirStartup : public AirTest {};
 
 TEST_F(AirStartup, EmptySuiteWarnsInOrderAndGoesOn) {
-  for (int i = 0; i < 6; ++i) messages.Answer(platform::vbOK);
+  for (int i = 0; i < 5; ++i) messages.Answer(platform::vbOK);
   const std::string picture = StartupChecks(program.string());
   const std::string S = suite.string();  // paths in their own case
+  // No editor is named in the preferences, so an absent default editor is no warning.
   struct Expected {
     const char* title;
     std::string text;
@@ -24,7 +25,6 @@ TEST_F(AirStartup, EmptySuiteWarnsInOrderAndGoesOn) {
        "Specified chemical database " + S + "/chemical/chemical.mdb was not found.\r\rPlease give select an "
        "appropriate chemical database. Such a selection can be made by using the Configuration menu in the initial "
        "window of Orvane software."},
-      {"Missing Text Editor", "Specified text editor   was not found."},  // no editor on the machine
       {"Missing Paths", "Selected temporary directory " + S + "/charvo  was not found.\r\rPlease select an apropriate "
                         "temporary directory. This directory is used to used for writing files before displaying "
                         "graphs. Such a selection can be made by using the Configuration menu in the initial window "
@@ -38,8 +38,8 @@ TEST_F(AirStartup, EmptySuiteWarnsInOrderAndGoesOn) {
                                     "/orvanehelp.hlp.\r\rFor viewing online help, AIR.HLP must be in the above "
                                     "directory."},
   };
-  ASSERT_EQ(messages.Boxes().size(), 6u);
-  for (size_t i = 0; i < 6; ++i) {
+  ASSERT_EQ(messages.Boxes().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i + 1);
     const auto& box = messages.Boxes()[i];
     EXPECT_EQ(box.title, expected[i].title);
