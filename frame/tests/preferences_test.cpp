@@ -89,6 +89,19 @@ TEST_F(Preferences, WriteGivesTheFourteenLineLayoutAndLoadingRestoresIt) {
   EXPECT_EQ(s.GraphProgramPath, written.GraphProgramPath);
 }
 
+// A Threads= line typed into the file survives a save of the preferences; none is written unless set.
+TEST_F(Preferences, ThreadsLineIsKeptThroughASave) {
+  SetKnownValues();
+  App().ThreadsSetting = "3";
+  ASSERT_TRUE(WriteIniFile(ini));
+  std::string expected = kKnownFile;
+  expected.insert(expected.find("[Surface Model]"), "Threads=3\r\n");
+  EXPECT_EQ(ReadBytes(ini), expected);
+  App() = FrameState{};
+  LoadConfiguration(ini);
+  EXPECT_EQ(App().ThreadsSetting, "3");
+}
+
 TEST_F(Preferences, WriteReplacesTheOldFileThroughARename) {
   WriteBytes(ini, "old preferences\r\n");
   struct stat before {};
