@@ -1,6 +1,9 @@
 #include "air/ui/chemicalfrm.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -257,6 +260,15 @@ void chemicalfrm::FillGrid() {
       for (int p = 0; p < kPropertyCount; ++p)
         ChemicalTG->setItem(r, p + 1, new QTableWidgetItem(QString::fromStdString(frame::ShortestText(all[r].Property(p)))));
       PaintRow(r);
+    }
+    // Columns wide enough for every value they hold (stored values carry up to 15 digits).
+    const QFontMetrics metrics(ChemicalTG->font());
+    for (int c = 0; c < ChemicalTG->columnCount(); ++c) {
+      int width = ChemicalTG->columnWidth(c);
+      for (int r = 0; r < ChemicalTG->rowCount(); ++r)
+        if (const QTableWidgetItem* item = ChemicalTG->item(r, c))
+          width = std::max(width, metrics.horizontalAdvance(item->text()) + 16);
+      ChemicalTG->setColumnWidth(c, width);
     }
   }
   filling_ = false;
