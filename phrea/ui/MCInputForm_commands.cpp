@@ -434,9 +434,7 @@ void MCInputForm::ShowPointResults() {
   const std::vector<int> axes = d == 1 ? std::vector<int>{0, 3} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3};
   const auto points = PointBoxes(d);
   for (size_t k = 0; k < points.size(); ++k) {
-    double minimum = 0, maximum = 0, interval = 0, constant = 0;
-    ParseRange(*ranges[static_cast<size_t>(axes[k])], minimum, maximum, interval, constant);
-    Text(d, points[k].first)->setText(Q(frame::FormatByMagnitude(constant)));
+    Text(d, points[k].first)->setText(Q(PointBoxText(*ranges[static_cast<size_t>(axes[k])])));
   }
   ShowResultsInMSFlexGrid(ResultsGrid(d));
 }
@@ -846,11 +844,7 @@ void MCInputForm::BoxLostFocus(int d, int index) {
     SetBoxAppearance(d, index, false);
     if (frame::Trim(text) != textOnFocus_) MultiOutdated(d) = true;
   }
-  if (pointBox >= 0) {
-    double minimum = 0, maximum = 0, interval = 0, constant = 0;
-    ParseRange(text, minimum, maximum, interval, constant);
-    Text(d, pointBox)->setText(Q(frame::Str(frame::Val(frame::FormatByMagnitude(constant)))));
-  }
+  if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
 }
 
 bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {

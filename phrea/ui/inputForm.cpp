@@ -600,11 +600,7 @@ void inputForm::ShowPointAndResult() {
   const ModelData& m = State().ModelData;
   const int d = ActiveDimension();
   if (d == 0) return;
-  auto constant = [](const std::string& range) {
-    double minimum = 0, maximum = 0, interval = 0, value = 0;
-    ParseRange(range, minimum, maximum, interval, value);
-    return QString::fromStdString(frame::FormatByMagnitude(value));
-  };
+  auto constant = [](const std::string& range) { return Q(PointBoxText(range)); };
   if (d == 1) {
     Text(1, 6)->setText(constant(m.XRange));
     Text(1, 7)->setText(constant(m.TimeRange));

@@ -605,11 +605,7 @@ void inputForm::BoxLostFocus(BoxId id) {
     SetBoxAppearance(id, false);
     if (frame::Trim(text) != textOnFocus_) ResultsOutdated(d) = true;
   }
-  if (pointBox >= 0) {
-    double minimum = 0, maximum = 0, interval = 0, constant = 0;
-    ParseRange(text, minimum, maximum, interval, constant);
-    Text(d, pointBox)->setText(Q(frame::Str(frame::Val(frame::FormatByMagnitude(constant)))));
-  }
+  if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
 }
 
 QWidget* inputForm::PageOf(QWidget* widget) const {

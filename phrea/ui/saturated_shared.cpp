@@ -198,6 +198,14 @@ std::string PrintableValue(const std::string& text) {
 }
 std::string PrintableValue(double value) { return frame::FormatByMagnitude(value); }
 
+std::string PointBoxText(const std::string& range, bool printLayout) {
+  if (frame::Trim(range).empty()) return {};
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  ParseRange(range, minimum, maximum, interval, constant);
+  const std::string shown = frame::FormatByMagnitude(constant);
+  return printLayout ? frame::Str(frame::Val(shown)) : shown;
+}
+
 std::string UnitName(const std::string& caption) { return frame::ReplaceFirst("&", "", caption); }
 
 RangeColumns PrintableRange(const std::string& range) {

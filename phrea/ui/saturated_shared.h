@@ -100,6 +100,11 @@ struct RangeColumns {
 };
 RangeColumns PrintableRange(const std::string& range);
 
+// The text of the point box of a range: its constant in the format of its magnitude, in the classic
+// print layout when printLayout is set (the focus-out form); nothing for a blank range, which has
+// no point yet.
+std::string PointBoxText(const std::string& range, bool printLayout = false);
+
 // The "Improper input value" text of a typed count outside 1 to 32767; subject: "The number of
 // chemicals" or "The value of Superposition Index".
 std::string CountRangeMessage(double value, const std::string& subject);

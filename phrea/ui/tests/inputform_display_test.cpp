@@ -240,5 +240,64 @@ TEST_F(InputFormTest, SampledSourceClosesTimeInputs) {
   EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
 }
 
+// The point boxes show the constants of the ranges from the moment the model is shown; a range
+// not yet given has no point, and its box stays empty rather than showing a 0 that no run uses.
+TEST_F(InputFormTest, PointBoxesShowTheRangeConstantsWhenTheModelIsShown) {
+  struct Kind {
+    const char* model;
+    const char* aquifer;
+    const char* source;
+    int dimension;
+    std::vector<std::pair<int, int>> points;  // point box, its range box, in x, y, z, t order
+  };
+  const std::vector<Kind> kinds = {
+      {"One Dimensional", "Semi-Infinite", "Dirichlet", 1, {{6, 3}, {7, 4}}},
+      {"Two Dimensional", "Infinite", "Continuous / Point", 2, {{13, 0}, {12, 1}, {14, 3}}},
+      {"Three Dimensional", "Finite", "Finite / Patch", 3, {{16, 0}, {17, 1}, {18, 2}, {15, 3}}},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.model);
+    State() = ProgramState{};
+    Open(kind.model, kind.aquifer, kind.source);
+    const int d = kind.dimension;
+    for (const auto& [point, range] : kind.points) EXPECT_EQ(Get(d, point), "") << "point box " << point;
+
+    // A model with ranges shows their constants at once: a fourth part, a maximum, a single value.
+    State() = ProgramState{};
+    ModelData& m = State().ModelData;
+    m.ModelName = kind.model;
+    m.AquiferKind = kind.aquifer;
+    m.SourceKind = kind.source;
+    m.XRange = "0:100:10:40";
+    m.YRange = "-20:20:5";
+    m.ZRange = "7.5";
+    m.TimeRange = "0:1000:100:250";
+    State().ModelLoaded = true;
+    Reload();
+    const std::vector<std::string> constants = d == 1   ? std::vector<std::string>{"40", "250"}
+                                               : d == 2 ? std::vector<std::string>{"40", "20", "250"}
+                                                        : std::vector<std::string>{"40", "20", "7.5", "250"};
+    for (size_t k = 0; k < kind.points.size(); ++k)
+      EXPECT_EQ(Get(d, kind.points[k].first), constants[k]) << "point box " << kind.points[k].first;
+
+    // Leaving a range box writes its constant; leaving it emptied empties its point box.
+    W().show();
+    QApplication::setActiveWindow(&W());
+    const auto [point, range] = kind.points.front();
+    QLineEdit* box = W().Text(d, range);
+    QLineEdit* other = W().Text(d, kind.points.back().second);
+    for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{{"0:60:10:30", " 30"}, {"", ""}}) {
+      box->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      box->setText(QString::fromStdString(typed));
+      other->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      EXPECT_EQ(Get(d, point), shown) << "after leaving \"" << typed << "\"";
+    }
+    EXPECT_TRUE(messages_.Boxes().empty());
+    W().hide();
+  }
+}
+
 }  // namespace
 }  // namespace phrea::ui::testing
