@@ -222,9 +222,8 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
     headerLabels_[static_cast<size_t>(k)] = label;
-    auto* box = new QPlainTextEdit(header);
+    QPlainTextEdit* box = NewHeaderTextBox(header);
     box->setObjectName(names[k][1]);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
     OnUserEdit(box, this, [] {
@@ -247,6 +246,7 @@ platform::DataGrid* MakeGrid(QWidget* page, const QString& panelName, const QStr
   auto* layout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(gridName);
+  ShowCellsOnOneLine(grid);
   grid->SetColumnCount(columns);
   grid->SetHeadLines(2);
   grid->SetColumnLocked(0, true);

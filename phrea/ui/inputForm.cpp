@@ -234,10 +234,9 @@ QWidget* inputForm::BuildHeader() {
     label->setMinimumWidth(80);
     label->setStyleSheet("color: rgb(0,0,255);");
     label->installEventFilter(this);
-    auto* box = new QPlainTextEdit(header);
+    QPlainTextEdit* box = NewHeaderTextBox(header);
     box->setObjectName(names[k][1]);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
@@ -291,6 +290,7 @@ QWidget* inputForm::BuildTabSet(int d) {
   auto* panelLayout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(QString("Input%1TG").arg(d));
+  ShowCellsOnOneLine(grid);
   grid->SetColumnCount(2);
   grid->SetHeadLines(2);
   grid->SetColumnWidth(0, 1800);

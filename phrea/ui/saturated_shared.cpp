@@ -139,6 +139,26 @@ void Fit(QWidget* window) {
 
 }  // namespace
 
+namespace {
+// QPlainTextEdit keeps the document margin above the first line only; once scrolled, the top line
+// sits at the viewport's edge and the bottom margin shows the top of the next line. The padding
+// therefore lies around the viewport instead, and the document has no margin.
+class HeaderTextBox : public QPlainTextEdit {
+ public:
+  explicit HeaderTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    constexpr int kLines = 2;
+    constexpr int kPadding = 2;
+    document()->setDocumentMargin(0);
+    setViewportMargins(kPadding + 1, kPadding, kPadding, kPadding);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setFixedHeight(kLines * fontMetrics().lineSpacing() + 2 * kPadding + 2 * frameWidth());
+  }
+};
+}  // namespace
+
+QPlainTextEdit* NewHeaderTextBox(QWidget* parent) { return new HeaderTextBox(parent); }
+
 bool IsTypingKey(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
   const QString text = event->text();
@@ -234,6 +254,11 @@ bool AskResultsNotUpdated() {
 std::string CountRangeMessage(double value, const std::string& subject) {
   return "'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR + subject +
          (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
+void ShowCellsOnOneLine(platform::DataGrid* grid) {
+  grid->setWordWrap(false);
+  grid->setTextElideMode(Qt::ElideNone);
 }
 
 void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {

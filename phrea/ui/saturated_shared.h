@@ -47,6 +47,10 @@ QWidget* ScrollingInputArea(QWidget* inputs, QWidget* parent);
 // Sizes a model window to its layout's size, bounded by the available screen, and centres it.
 void FitToScreen(QWidget* window);
 
+// A multi-line header box of a model window (TITLE, AUTHOR, COMMENT), two whole lines of its font
+// tall, that shows whole lines in every scroll position: a wrapped line is never cut.
+QPlainTextEdit* NewHeaderTextBox(QWidget* parent);
+
 // A key of typing into a box (a printable character, Backspace or Delete), as against Tab, Shift+Tab,
 // Esc, Enter and the other keys that move the focus or command the window.
 bool IsTypingKey(const QKeyEvent* event);
@@ -64,6 +68,9 @@ extern const char* const kProperInputValue;  // "Please give a proper input valu
 // The look of a grid's captioned panel: idle an inset bevel and a black caption, focused a raised
 // bevel and a pure blue caption, switched as the grid gets and loses the focus.
 void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
+// An input grid whose cells show one line, clipped at the cell's edge: a Monte Carlo marker shows
+// its "Monte Carlo" and never the tail that its blanks push out of sight.
+void ShowCellsOnOneLine(platform::DataGrid* grid);
 
 // The two columns of a chain's result grid share its width (W - 90 twips), less a scroll bar's
 // 250 twips when it holds more than five rows.

@@ -167,9 +167,8 @@ void UnsatWindow::BuildWindow() {
     headerLabels_[i]->setObjectName(labels[i]);
     headerLabels_[i]->installEventFilter(this);
     headerLabels_[i]->setStyleSheet("color: blue;");
-    headerBoxes_[i] = new QPlainTextEdit(mainElastic_);
+    headerBoxes_[i] = NewHeaderTextBox(mainElastic_);
     headerBoxes_[i]->setObjectName(names[i]);
-    headerBoxes_[i]->setFixedHeight(40);
     headerBoxes_[i]->installEventFilter(this);
     OnUserEdit(headerBoxes_[i], this, [] {
       if (State().DataState == 0) State().DataState = 2;
@@ -278,6 +277,7 @@ void UnsatWindow::SetupGrids() {
   auto* sourceLayout = new QVBoxLayout(sourcePanel);
   sourceGrid_ = new platform::DataGrid(sourcePanel);
   sourceGrid_->setObjectName("Input1TG");
+  ShowCellsOnOneLine(sourceGrid_);
   sourceLayout->addWidget(sourceGrid_);
   boundary->layout()->addWidget(sourcePanel);
   ShowGridFocus(sourceGrid_, sourcePanel);
@@ -327,6 +327,7 @@ void UnsatWindow::SetupGrids() {
   auto* chemicalLayout = new QVBoxLayout(chemicalPanel);
   chemicalGrid_ = new platform::DataGrid(chemicalPanel);
   chemicalGrid_->setObjectName("ChemicalInput1TG");
+  ShowCellsOnOneLine(chemicalGrid_);
   chemicalGrid_->SetArray(&ChemicalTDBData());
   chemicalGrid_->SetColumnCount(4);
   chemicalGrid_->SetColumnCaption(0, "Chemical No.");
