@@ -82,7 +82,7 @@ bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo,
   const bool sideBySide = monteCarlo && (dimension == 2 || dimension == 3) && last > 2;
   for (int d = 1; d <= (sideBySide ? 1 : last); ++d) {
     if (drivers::Stopped(frame::App().StopRequested)) return false;
-    results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, static_cast<int16_t>(d), progress);
+    results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, d, progress);
     if (monteCarlo && progress) progress(multi, iterations, d);
   }
   if (!sideBySide) return true;
@@ -90,7 +90,7 @@ bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo,
   const bool completed = frame::ParallelFor(
       last - 1,
       [&](int64_t index) {
-        const auto draw = static_cast<int16_t>(index + 2);
+        const auto draw = static_cast<int32_t>(index + 2);
         results[static_cast<size_t>(draw)] =
             dimension == 2 ? Draw2D(state, ds, multi, draw) : Draw3D(state, ds, multi, draw);
       },
@@ -148,7 +148,7 @@ bool UsesMonteCarlo(const ProgramState& state) {
   return !state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte");
 }
 
-double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, int16_t draw,
+double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, int32_t draw,
                const ProgressCallback& progress) {
   switch (ModelDimension(state.ModelData.ModelName)) {
     case 1: {

@@ -16,7 +16,7 @@ int ModelDimension(const std::string& modelName);
 bool UsesMonteCarlo(const ProgramState& state);
 
 // One draw of the model's dimension: Setup (or SetupMulti) then Compute. Returns the driver's value.
-double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool monteCarlo, int16_t draw,
+double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool monteCarlo, int32_t draw,
                const ProgressCallback& progress = {});
 
 // Sets ResultKind to "Regular" or "Monte Carlo", sizes the dimension's MonteCarloResults and runs

@@ -6,6 +6,7 @@
 #include "frame/state.h"
 #include "frame/threads_for_test.h"
 #include "phrea/core/drivers/kernels.h"
+#include "phrea/core/drivers/onedim.h"
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
 #include "test_support.h"
@@ -14,6 +15,7 @@ namespace phrea {
 namespace {
 
 using testing::SetSource;
+using testing::OneDimensionalModel;
 using testing::ThreeDimensionalModel;
 using testing::TwoDimensionalModel;
 
@@ -243,6 +245,33 @@ TEST(Compute2D, StopEndsTheLoopAndMultiSetupTakesADecayRate) {
   EXPECT_NEAR(p.HalfLife, 2 * std::log(2.0) / 0.1, 1e-12);
   Setup2D(s, p, true, 7);
   EXPECT_DOUBLE_EQ(p.HalfLife, 0.2);
+  SetMonteCarloSampleLookup({});
+}
+
+// A draw number beyond the 16-bit range reaches the sample lookup as it is, in every dimension.
+TEST(MonteCarloDraws, DrawNumbersBeyondSixteenBitsReachTheSamples) {
+  const std::string marked = "Monte Carlo |50:2";
+  for (const int32_t draw : {1, 32767, 32768, 40000, 70000}) {
+    SCOPED_TRACE(draw);
+    SetMonteCarloSampleLookup([draw](const ProgramState&, ModelKind, int variable, int seen) {
+      EXPECT_EQ(variable, 2);
+      EXPECT_EQ(seen, draw);
+      return 0.5;
+    });
+    ProgramState one = OneDimensionalModel();
+    one.ModelData.HalfLife = marked;
+    OneDimParams p1;
+    Setup1D(one, p1, true, draw);
+    ProgramState two = TwoDimensionalModel("Finite", "Finite / Line");
+    two.ModelData.HalfLife = marked;
+    TwoDimParams p2{};
+    Setup2D(two, p2, true, draw);
+    ProgramState three = ThreeDimensionalModel("Infinite", "Finite / Patch");
+    three.ModelData.HalfLife = marked;
+    ThreeDimParams p3{};
+    Setup3D(three, p3, true, draw);
+    for (double halfLife : {p1.HalfLife, p2.HalfLife, p3.HalfLife}) EXPECT_GT(halfLife, 0.0);
+  }
   SetMonteCarloSampleLookup({});
 }
 
