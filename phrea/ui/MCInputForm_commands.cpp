@@ -402,9 +402,9 @@ void MCInputForm::RefreshResultsMenu() { mnuFile(30)->setEnabled(State().DataSta
 // ---------------------------------------------------------------------------------------------
 // Results per chemical
 
-void MCInputForm::InitialResultMSFlexGrid(platform::FlexGrid* grid, int chemicalCount) {
+void MCInputForm::InitialResultMSFlexGrid(platform::FlexGrid* grid) {
   grid->Clear();
-  SplitResultColumns(grid, chemicalCount + 1);
+  SplitResultColumns(grid);
   grid->SetTextMatrix(0, 0, "Chemical");
   grid->SetTextMatrix(0, 1, "Conc. (mg/l)");
 }
@@ -415,7 +415,7 @@ void MCInputForm::ShowResultsInMSFlexGrid(platform::FlexGrid* grid) {
   grid->Clear();
   const int rows = std::max(state.ChemicalCount + 1, 5);
   grid->SetRows(rows);
-  SplitResultColumns(grid, rows);
+  SplitResultColumns(grid);
   grid->SetTextMatrix(0, 0, "Chemical");
   grid->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
   for (int i = 1; i <= state.ChemicalCount; ++i) {
@@ -683,7 +683,7 @@ void MCInputForm::MenuFileClick(int index) {
       ResetModel(state, "Partial");
       state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
       ClearTGData(state.ModelData.ModelName);
-      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d), 0);
+      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
       if (!guarded([&] { setDisplay(); })) break;
       if (!guarded([&] { ShowModelData(); })) break;
       state.ModelLoaded = true;

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -269,11 +270,8 @@ void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {
   QObject::connect(grid, &platform::DataGrid::LostFocus, panel, [panel] { panel->setStyleSheet(kIdle); });
 }
 
-void SplitResultColumns(platform::FlexGrid* grid, int rows) {
-  double w = grid->width() * 15.0 - 90;
-  if (rows > 5) w -= 250;
-  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
-  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+void SplitResultColumns(platform::FlexGrid* grid) {
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 QString MonteCarloIndicatorHint(const QString& indicator) {

@@ -72,9 +72,9 @@ void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
 // its "Monte Carlo" and never the tail that its blanks push out of sight.
 void ShowCellsOnOneLine(platform::DataGrid* grid);
 
-// The two columns of a chain's result grid share its width (W - 90 twips), less a scroll bar's
-// 250 twips when it holds more than five rows.
-void SplitResultColumns(platform::FlexGrid* grid, int rows);
+// The two columns of a chain's result grid share its width, whatever the grid's size and whether
+// its scroll bar shows.
+void SplitResultColumns(platform::FlexGrid* grid);
 
 // The status-line hint of the Monte Carlo indicator showing indicator ("Monte Carlo" or "Regular").
 QString MonteCarloIndicatorHint(const QString& indicator);
