@@ -130,20 +130,33 @@ int ModelDimension(const std::string& modelName) {
   return 0;
 }
 
+std::vector<const std::string*> LayoutInputs(const ModelData& m) {
+  const int dimension = ModelDimension(m.ModelName);
+  if (dimension == 0) return {};
+  std::vector<const std::string*> inputs = {&m.Velocity, &m.HalfLife, &m.DispersionX, &m.Porosity, &m.Retardation};
+  if (dimension == 1) return inputs;
+  for (const std::string* s : {&m.DispersionY, &m.SourceY, &m.NetRecharge, &m.AquiferThickness}) inputs.push_back(s);
+  if (dimension == 2) {
+    // The source box stands for the width, the standard deviation or the injection rate, and the
+    // source x box shows only for a finite aquifer and the continuous point source.
+    if (m.AquiferKind == "Finite") {
+      inputs.insert(inputs.end(), {&m.SourceX, &m.SourceWidth});
+    } else if (m.AquiferKind == "Infinite") {
+      if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") inputs.push_back(&m.SourceWidth);
+      else if (m.SourceKind == "Gaussian") inputs.push_back(&m.SourceStdDev);
+      else inputs.insert(inputs.end(), {&m.SourceX, &m.InjectionRate});
+    }
+    return inputs;
+  }
+  inputs.insert(inputs.end(), {&m.DispersionZ, &m.SourceZ});
+  if (frame::Contains(m.SourceKind, "Finite")) inputs.insert(inputs.end(), {&m.SourceWidth, &m.SourceHeight});
+  else inputs.insert(inputs.end(), {&m.SourceX, &m.InjectionRate});
+  return inputs;
+}
+
 bool UsesMonteCarlo(const ProgramState& state) {
   if (state.SourceIsStochastic) return true;
-  const ModelData& m = state.ModelData;
-  const int dimension = ModelDimension(m.ModelName);
-  std::vector<const std::string*> inputs = {&m.Velocity, &m.HalfLife, &m.DispersionX, &m.Porosity, &m.Retardation};
-  if (dimension >= 2) {
-    for (const std::string* s : {&m.DispersionY, &m.SourceX, &m.SourceY, &m.SourceWidth, &m.SourceStdDev,
-                                 &m.InjectionRate, &m.NetRecharge, &m.AquiferThickness})
-      inputs.push_back(s);
-  }
-  if (dimension == 3) {
-    for (const std::string* s : {&m.DispersionZ, &m.SourceZ, &m.SourceHeight}) inputs.push_back(s);
-  }
-  for (const std::string* s : inputs)
+  for (const std::string* s : LayoutInputs(state.ModelData))
     if (frame::Contains(*s, "Monte")) return true;
   return !state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte");
 }
