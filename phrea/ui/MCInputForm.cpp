@@ -222,9 +222,8 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
     headerLabels_[static_cast<size_t>(k)] = label;
-    auto* box = new QPlainTextEdit(header);
+    QPlainTextEdit* box = NewHeaderTextBox(header);
     box->setObjectName(names[k][1]);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
     OnUserEdit(box, this, [] {
@@ -247,8 +246,10 @@ platform::DataGrid* MakeGrid(QWidget* page, const QString& panelName, const QStr
   auto* layout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(gridName);
+  ShowCellsOnOneLine(grid);
   grid->SetColumnCount(columns);
   grid->SetHeadLines(2);
+  grid->SetFillWidth(true);  // the columns share the panel's width, so the headings show whole
   grid->SetColumnLocked(0, true);
   grid->setMinimumHeight(120);
   grid->setStyleSheet(
@@ -290,13 +291,12 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   results->SetRows(5);
   results->SetFixedRows(1);
   results->SetFixedCols(0);
-  results->setFixedWidth(2600 / 15);
   const int rowHeight = results->fontMetrics().height() + 6;
   results->verticalHeader()->setDefaultSectionSize(rowHeight);
-  results->setMinimumHeight(std::max(1400 / 15, 5 * rowHeight + 8));  // the heading and four rows
+  results->setMinimumHeight(7 * rowHeight + 8);  // the heading and six chemicals
   results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the two columns share the width
   results->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  resultLayout->addWidget(results, 0, Qt::AlignLeft);
+  resultLayout->addWidget(results);
   tabs->widget(kMCCoordinatesPage)->layout()->addWidget(resultPanel);
   resultGrids_[static_cast<size_t>(d)] = results;
 
@@ -320,6 +320,8 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   source->SetColumnCaption(0, "Chemical No.");
   source->SetColumnCaption(1, "Time (hr)");
   source->SetColumnCaption(2, "Contaminant Conc. at Inflow Boundary (mg/l)");
+  for (int c = 0; c < 4; ++c) chemical->SetColumnWidth(c, c == 0 ? 1200 : 1800);
+  for (int c = 0; c < 3; ++c) source->SetColumnWidth(c, c == 2 ? 3600 : 1400);
   for (platform::DataGrid* grid : {chemical, source}) {
     const bool chemicalGrid = grid == chemical;
     // A row with a drawn concentration (source) or a drawn rate or yield (chemical) is read-only.
@@ -376,7 +378,7 @@ void MCInputForm::Load() {
   form_->Frame(PointFrame(1))->setTitle(QString());
   for (int d = 1; d <= 3; ++d) tabs_[static_cast<size_t>(d)]->setCurrentIndex(0);
   if (State().NewModelAccepted) ClearTGData(State().ModelData.ModelName);
-  for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(resultGrids_[static_cast<size_t>(d)], 0);
+  for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(resultGrids_[static_cast<size_t>(d)]);
   setDisplay();
   // Source grid headings; the time heading of the model's grid follows its label in ShowModelData.
   for (int d = 1; d <= 3; ++d) {

@@ -87,7 +87,7 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   void SendTGDataToGWData();
   void ClearMultiChemicalData();
   void ClearTGData(const std::string& model);
-  void InitialResultMSFlexGrid(platform::FlexGrid* grid, int chemicalCount);
+  void InitialResultMSFlexGrid(platform::FlexGrid* grid);
   void ShowResultsInMSFlexGrid(platform::FlexGrid* grid);
   void SetTGConcentrationUnit();
   void SetSourceGridTimeCaption();

@@ -402,9 +402,9 @@ void MCInputForm::RefreshResultsMenu() { mnuFile(30)->setEnabled(State().DataSta
 // ---------------------------------------------------------------------------------------------
 // Results per chemical
 
-void MCInputForm::InitialResultMSFlexGrid(platform::FlexGrid* grid, int chemicalCount) {
+void MCInputForm::InitialResultMSFlexGrid(platform::FlexGrid* grid) {
   grid->Clear();
-  SplitResultColumns(grid, chemicalCount + 1);
+  SplitResultColumns(grid);
   grid->SetTextMatrix(0, 0, "Chemical");
   grid->SetTextMatrix(0, 1, "Conc. (mg/l)");
 }
@@ -415,7 +415,7 @@ void MCInputForm::ShowResultsInMSFlexGrid(platform::FlexGrid* grid) {
   grid->Clear();
   const int rows = std::max(state.ChemicalCount + 1, 5);
   grid->SetRows(rows);
-  SplitResultColumns(grid, rows);
+  SplitResultColumns(grid);
   grid->SetTextMatrix(0, 0, "Chemical");
   grid->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
   for (int i = 1; i <= state.ChemicalCount; ++i) {
@@ -434,9 +434,7 @@ void MCInputForm::ShowPointResults() {
   const std::vector<int> axes = d == 1 ? std::vector<int>{0, 3} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3};
   const auto points = PointBoxes(d);
   for (size_t k = 0; k < points.size(); ++k) {
-    double minimum = 0, maximum = 0, interval = 0, constant = 0;
-    ParseRange(*ranges[static_cast<size_t>(axes[k])], minimum, maximum, interval, constant);
-    Text(d, points[k].first)->setText(Q(frame::FormatByMagnitude(constant)));
+    Text(d, points[k].first)->setText(Q(PointBoxText(*ranges[static_cast<size_t>(axes[k])])));
   }
   ShowResultsInMSFlexGrid(ResultsGrid(d));
 }
@@ -685,7 +683,7 @@ void MCInputForm::MenuFileClick(int index) {
       ResetModel(state, "Partial");
       state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
       ClearTGData(state.ModelData.ModelName);
-      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d), 0);
+      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
       if (!guarded([&] { setDisplay(); })) break;
       if (!guarded([&] { ShowModelData(); })) break;
       state.ModelLoaded = true;
@@ -846,11 +844,7 @@ void MCInputForm::BoxLostFocus(int d, int index) {
     SetBoxAppearance(d, index, false);
     if (frame::Trim(text) != textOnFocus_) MultiOutdated(d) = true;
   }
-  if (pointBox >= 0) {
-    double minimum = 0, maximum = 0, interval = 0, constant = 0;
-    ParseRange(text, minimum, maximum, interval, constant);
-    Text(d, pointBox)->setText(Q(frame::Str(frame::Val(frame::FormatByMagnitude(constant)))));
-  }
+  if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
 }
 
 bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {

@@ -98,15 +98,7 @@ const std::vector<FormField>& MCInputFields(int dimension) {
 }
 
 int ChemicalCountBox(int dimension) { return dimension == 1 ? 11 : dimension == 2 ? 19 : 23; }
-int SuperpositionBox(int dimension) { return dimension == 1 ? 5 : dimension == 2 ? 7 : 9; }
-int ResultPanel(int dimension) { return dimension == 1 ? 9 : dimension == 2 ? 17 : 21; }
-int TimeRangeBox(int dimension) { return dimension == 1 ? 4 : 3; }
 int HalfLifeBox(int dimension) { return dimension == 1 ? 2 : dimension == 2 ? 6 : 13; }
 
-std::vector<std::pair<int, int>> PointBoxes(int dimension) {
-  if (dimension == 1) return {{6, 3}, {7, 4}};
-  if (dimension == 2) return {{13, 0}, {12, 1}, {14, 3}};
-  return {{16, 0}, {17, 1}, {18, 2}, {15, 3}};
-}
 
 }  // namespace phrea::ui

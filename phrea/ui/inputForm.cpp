@@ -234,10 +234,9 @@ QWidget* inputForm::BuildHeader() {
     label->setMinimumWidth(80);
     label->setStyleSheet("color: rgb(0,0,255);");
     label->installEventFilter(this);
-    auto* box = new QPlainTextEdit(header);
+    QPlainTextEdit* box = NewHeaderTextBox(header);
     box->setObjectName(names[k][1]);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
@@ -291,6 +290,7 @@ QWidget* inputForm::BuildTabSet(int d) {
   auto* panelLayout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(QString("Input%1TG").arg(d));
+  ShowCellsOnOneLine(grid);
   grid->SetColumnCount(2);
   grid->SetHeadLines(2);
   grid->SetColumnWidth(0, 1800);
@@ -328,12 +328,12 @@ QWidget* inputForm::BuildTabSet(int d) {
     QGroupBox* boxPanel = Panel(d, i);
     boxOf_[boxPanel] = {d, i};
     boxPanel->installEventFilter(this);
-    if (i == (d == 1 ? 5 : d == 2 ? 7 : 9)) boxPanel->setMouseTracking(true);  // its hint
+    if (i == SuperpositionBox(d)) boxPanel->setMouseTracking(true);  // its hint
     if (QLabel* units = Units(d, i)) {
       boxOf_[units] = {d, i};
       units->installEventFilter(this);
     }
-    if (!form_->Has(ArrayName(d), i) || i == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;
+    if (!form_->Has(ArrayName(d), i) || i == ResultPanel(d)) continue;
     QLineEdit* box = Text(d, i);
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
@@ -379,7 +379,7 @@ QGroupBox* inputForm::Panel(int d, int index) const { return form_->Panel(ArrayN
 QLabel* inputForm::Units(int d, int index) const {
   return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
 }
-QLabel* inputForm::LabelResult(int d) const { return form_->Display(ArrayName(d), d == 1 ? 9 : d == 2 ? 17 : 21); }
+QLabel* inputForm::LabelResult(int d) const { return form_->Display(ArrayName(d), ResultPanel(d)); }
 QTabWidget* inputForm::Tab(int d) const { return tabs_.at(static_cast<size_t>(d)); }
 platform::DataGrid* inputForm::InputTG(int d) const { return grids_.at(static_cast<size_t>(d)); }
 QGroupBox* inputForm::InputTGPanel(int d) const { return gridPanels_.at(static_cast<size_t>(d)); }
@@ -516,7 +516,6 @@ void inputForm::ShowModelData() {
     auto marked = [&monte](std::initializer_list<const std::string*> fields) {
       for (const std::string* f : fields) monte = monte || frame::Contains(*f, "Monte");
     };
-    int superpositionBox = 0;
     if (d == 1) {
       set(3, m.XRange);
       set(4, m.TimeRange);
@@ -526,7 +525,6 @@ void inputForm::ShowModelData() {
       set(8, m.Porosity);
       set(10, m.Retardation);
       marked({&m.Porosity, &m.HalfLife, &m.Velocity, &m.DispersionX});
-      superpositionBox = 5;
     } else if (d == 2) {
       set(0, m.XRange);
       set(1, m.YRange);
@@ -555,7 +553,6 @@ void inputForm::ShowModelData() {
       }
       if (frame::Contains(m.SourceKind, "Continuous")) marked({&m.Porosity});
       marked({&m.DispersionX, &m.Velocity, &m.HalfLife, &m.DispersionY});
-      superpositionBox = 7;
     } else {
       const bool finite = frame::Contains(m.SourceKind, "Finite");
       set(0, m.XRange);
@@ -577,13 +574,12 @@ void inputForm::ShowModelData() {
       set(22, m.Retardation);
       if (frame::Contains(m.SourceKind, "Continuous")) marked({&m.Porosity});
       marked({&m.DispersionX, &m.Velocity, &m.HalfLife, &m.DispersionY, &m.DispersionZ});
-      superpositionBox = 9;
     }
     monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
     form_->Frame(PointFrameName(d))->show();
     if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
-    Text(d, superpositionBox)->setText(QString::number(m.SuperpositionCount));
+    Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
   }
   const int headed = DimensionOfModelE();
   if (headed != 0)
@@ -600,11 +596,7 @@ void inputForm::ShowPointAndResult() {
   const ModelData& m = State().ModelData;
   const int d = ActiveDimension();
   if (d == 0) return;
-  auto constant = [](const std::string& range) {
-    double minimum = 0, maximum = 0, interval = 0, value = 0;
-    ParseRange(range, minimum, maximum, interval, value);
-    return QString::fromStdString(frame::FormatByMagnitude(value));
-  };
+  auto constant = [](const std::string& range) { return Q(PointBoxText(range)); };
   if (d == 1) {
     Text(1, 6)->setText(constant(m.XRange));
     Text(1, 7)->setText(constant(m.TimeRange));
@@ -629,9 +621,9 @@ void inputForm::showConcentrationKind() {
   const int d = ActiveDimension();
   if (d != 0) {
     const bool sampled = State().SourceIsStochastic;
-    const int resultPanel = d == 1 ? 9 : d == 2 ? 17 : 21;
+    const int resultPanel = ResultPanel(d);
     const int timeBox = d == 1 ? 4 : 3;
-    const int indexBox = d == 1 ? 5 : d == 2 ? 7 : 9;
+    const int indexBox = SuperpositionBox(d);
     const std::string lead = d == 3 ? std::string(26, ' ') : std::string(" ");
     Panel(d, resultPanel)->setTitle(Q(lead + (sampled ? "Concentration (C):" : "Concentration (C/Co):")));
     Text(d, timeBox)->setEnabled(!sampled);
@@ -678,7 +670,6 @@ void inputForm::holdDataSet() {
   }
   InputTG(d)->Update();
   auto text = [this, d](int index) { return frame::Trim(Std(Text(d, index)->text())); };
-  int superpositionBox = 0;
   if (d == 1) {
     m.XRange = text(3);
     m.TimeRange = text(4);
@@ -689,7 +680,6 @@ void inputForm::holdDataSet() {
     m.HalfLife = text(2);
     m.Porosity = text(8);
     m.Retardation = text(10);
-    superpositionBox = 5;
   } else if (d == 2) {
     m.XRange = text(0);
     m.YRange = text(1);
@@ -711,7 +701,6 @@ void inputForm::holdDataSet() {
     m.NetRecharge = text(15);
     m.AquiferThickness = text(16);
     m.Retardation = text(18);
-    superpositionBox = 7;
   } else {
     m.XRange = text(0);
     m.YRange = text(1);
@@ -735,10 +724,9 @@ void inputForm::holdDataSet() {
     m.NetRecharge = text(19);
     m.AquiferThickness = text(20);
     m.Retardation = text(22);
-    superpositionBox = 9;
   }
   // A negative index is taken as 1; one beyond the 16-bit range is an overflow for the caller.
-  const long long count = frame::RoundHalfEven(frame::Val(text(superpositionBox)));
+  const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767) throw frame::RuntimeError(frame::ErrOverflow);
   m.SuperpositionCount = static_cast<int16_t>(count < 1 ? 1 : count);
   state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));

@@ -62,13 +62,6 @@ ModelKind KindOfDimension(int d) {
 
 std::vector<double>& MonteCarloResultsOf(int d) { return phrea::MonteCarloResultsOf(Drivers(), d); }
 
-int SuperpositionBox(int d) { return d == 1 ? 5 : d == 2 ? 7 : 9; }
-
-bool IsRangeBox(int d, int index) {
-  if (d == 1) return index == 3 || index == 4;
-  if (d == 2) return index == 0 || index == 1 || index == 3;
-  return index >= 0 && index <= 3;
-}
 
 
 }  // namespace
@@ -241,11 +234,9 @@ bool inputForm::ResultsMatchRanges() {
     const int32_t iterations = state.MonteCarloStores[static_cast<size_t>(KindOfDimension(d))].IterationCount;
     if (frame::Contains(m.ResultKind, "Monte Carlo") && static_cast<int32_t>(draws.size()) - 1 == iterations - 1)
       return true;
-    const std::vector<int> ranges = d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3}
-                                                                             : std::vector<int>{0, 1, 2, 3};
     std::vector<int> counts;
     bool many = false;
-    for (int index : ranges) {
+    for (const auto& [point, index] : PointBoxes(d)) {
       double minimum = 0, maximum = 0, interval = 0, constant = 0;
       counts.push_back(ParseRange(Std(Text(d, index)->text()), minimum, maximum, interval, constant));
       many = many || counts.back() > 1;
@@ -359,11 +350,11 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
   const int d = DimensionOfName(modelName);
   if (d == 0) return;
   for (int index : form_->Indexes(ArrayName(d))) {
-    if (index == (d == 1 ? 9 : d == 2 ? 17 : 21)) continue;  // the result label
+    if (index == ResultPanel(d)) continue;  // the result label
     QLineEdit* box = Text(d, index);
     box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
   }
-  const long long n = frame::RoundHalfEven(frame::Val(Std(Text(d, d == 1 ? 5 : d == 2 ? 7 : 9)->text())));
+  const long long n = frame::RoundHalfEven(frame::Val(Std(Text(d, SuperpositionBox(d))->text())));
   platform::ArrayStore& store = SourceTDBData();
   for (long long row = 1; row <= n && row <= store.RowHigh(); ++row)
     store.Set(static_cast<int>(row), 2, frame::MonteCarloBaseValue(store.Get(static_cast<int>(row), 2)));
@@ -544,10 +535,10 @@ void inputForm::ShowReadOnly(BoxId id) {
 }
 
 void inputForm::PanelClick(int d, int index) {
-  const std::vector<int> inert = d == 1 ? std::vector<int>{6, 7, 9}
-                                 : d == 2 ? std::vector<int>{12, 13, 14, 17}
-                                          : std::vector<int>{15, 16, 17, 18, 21};
-  if (std::find(inert.begin(), inert.end(), index) != inert.end()) return;
+  // The point boxes and the point result only display.
+  if (index == ResultPanel(d)) return;
+  for (const auto& [point, range] : PointBoxes(d))
+    if (index == point) return;
   if (IsMarked({d, index})) ShowReadOnly({d, index});
   else if (Text(d, index)->isEnabled()) Text(d, index)->setFocus(Qt::MouseFocusReason);
 }
@@ -571,12 +562,8 @@ void inputForm::BoxLostFocus(BoxId id) {
   const int d = id.dimension;
   const int i = id.index;
   QLineEdit* box = Text(d, i);
-  const std::vector<std::pair<int, int>> ranges =
-      d == 1 ? std::vector<std::pair<int, int>>{{3, 6}, {4, 7}}
-      : d == 2 ? std::vector<std::pair<int, int>>{{0, 13}, {1, 12}, {3, 14}}
-               : std::vector<std::pair<int, int>>{{0, 16}, {1, 17}, {2, 18}, {3, 15}};
   int pointBox = -1;
-  for (const auto& [range, point] : ranges)
+  for (const auto& [point, range] : PointBoxes(d))
     if (range == i) pointBox = point;
   const std::string text = Std(box->text());
   if (pointBox >= 0 && !CheckRangeFormat(text, Std(Panel(d, i)->title()))) {
@@ -584,8 +571,7 @@ void inputForm::BoxLostFocus(BoxId id) {
     if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
     return;
   }
-  const int superpositionBox = d == 1 ? 5 : d == 2 ? 7 : 9;
-  if (i == superpositionBox) {
+  if (i == SuperpositionBox(d)) {
     const double v = frame::Val(text);
     const long long n = v < 1 ? 0 : frame::RoundHalfEven(v);
     if (v < 1 || n > 32767) {
@@ -605,11 +591,7 @@ void inputForm::BoxLostFocus(BoxId id) {
     SetBoxAppearance(id, false);
     if (frame::Trim(text) != textOnFocus_) ResultsOutdated(d) = true;
   }
-  if (pointBox >= 0) {
-    double minimum = 0, maximum = 0, interval = 0, constant = 0;
-    ParseRange(text, minimum, maximum, interval, constant);
-    Text(d, pointBox)->setText(Q(frame::Str(frame::Val(frame::FormatByMagnitude(constant)))));
-  }
+  if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
 }
 
 QWidget* inputForm::PageOf(QWidget* widget) const {

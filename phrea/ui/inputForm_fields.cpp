@@ -107,4 +107,20 @@ const char* PointFrameName(int dimension) {
 
 const char* ArrayName(int dimension) { return dimension == 1 ? "Text1" : dimension == 2 ? "Text2" : "Text3"; }
 
+int SuperpositionBox(int dimension) { return dimension == 1 ? 5 : dimension == 2 ? 7 : 9; }
+int ResultPanel(int dimension) { return dimension == 1 ? 9 : dimension == 2 ? 17 : 21; }
+int TimeRangeBox(int dimension) { return dimension == 1 ? 4 : 3; }
+
+std::vector<std::pair<int, int>> PointBoxes(int dimension) {
+  if (dimension == 1) return {{6, 3}, {7, 4}};
+  if (dimension == 2) return {{13, 0}, {12, 1}, {14, 3}};
+  return {{16, 0}, {17, 1}, {18, 2}, {15, 3}};
+}
+
+bool IsRangeBox(int dimension, int index) {
+  for (const auto& [point, range] : PointBoxes(dimension))
+    if (range == index) return true;
+  return false;
+}
+
 }  // namespace phrea::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/formbuilder.h"
@@ -21,6 +22,15 @@ const std::vector<platform::FormField>& InputFields(int dimension);
 const char* TabSetName(int dimension);    // "OneDimTab", "TwoDimTab", "ThreeDimTab"
 const char* PointFrameName(int dimension);  // "MCOneDimElastic", ...
 const char* ArrayName(int dimension);     // "Text1", "Text2", "Text3"
+
+// Indexes of the boxes that the code of the single- and multi-chemical windows names, by dimension
+// (1..3); the two windows number these boxes alike.
+int SuperpositionBox(int dimension);  // " Superposition Index"
+int ResultPanel(int dimension);       // the panel of the point result (a label, no box)
+int TimeRangeBox(int dimension);
+// (point box, its range box) in x, y, z, t order.
+std::vector<std::pair<int, int>> PointBoxes(int dimension);
+bool IsRangeBox(int dimension, int index);
 
 // Hints of the boxes.
 extern const char* const kRangeHint;

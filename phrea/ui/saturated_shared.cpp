@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -139,6 +140,26 @@ void Fit(QWidget* window) {
 
 }  // namespace
 
+namespace {
+// QPlainTextEdit keeps the document margin above the first line only; once scrolled, the top line
+// sits at the viewport's edge and the bottom margin shows the top of the next line. The padding
+// therefore lies around the viewport instead, and the document has no margin.
+class HeaderTextBox : public QPlainTextEdit {
+ public:
+  explicit HeaderTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    constexpr int kLines = 2;
+    constexpr int kPadding = 2;
+    document()->setDocumentMargin(0);
+    setViewportMargins(kPadding + 1, kPadding, kPadding, kPadding);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setFixedHeight(kLines * fontMetrics().lineSpacing() + 2 * kPadding + 2 * frameWidth());
+  }
+};
+}  // namespace
+
+QPlainTextEdit* NewHeaderTextBox(QWidget* parent) { return new HeaderTextBox(parent); }
+
 bool IsTypingKey(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
   const QString text = event->text();
@@ -198,6 +219,14 @@ std::string PrintableValue(const std::string& text) {
 }
 std::string PrintableValue(double value) { return frame::FormatByMagnitude(value); }
 
+std::string PointBoxText(const std::string& range, bool printLayout) {
+  if (frame::Trim(range).empty()) return {};
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  ParseRange(range, minimum, maximum, interval, constant);
+  const std::string shown = frame::FormatByMagnitude(constant);
+  return printLayout ? frame::Str(frame::Val(shown)) : shown;
+}
+
 std::string UnitName(const std::string& caption) { return frame::ReplaceFirst("&", "", caption); }
 
 RangeColumns PrintableRange(const std::string& range) {
@@ -228,6 +257,11 @@ std::string CountRangeMessage(double value, const std::string& subject) {
          (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
 }
 
+void ShowCellsOnOneLine(platform::DataGrid* grid) {
+  grid->setWordWrap(false);
+  grid->setTextElideMode(Qt::ElideNone);
+}
+
 void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {
   static const char* const kIdle = "QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }";
   static const char* const kFocused = "QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }";
@@ -236,11 +270,8 @@ void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {
   QObject::connect(grid, &platform::DataGrid::LostFocus, panel, [panel] { panel->setStyleSheet(kIdle); });
 }
 
-void SplitResultColumns(platform::FlexGrid* grid, int rows) {
-  double w = grid->width() * 15.0 - 90;
-  if (rows > 5) w -= 250;
-  grid->SetColWidth(0, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
-  grid->SetColWidth(1, static_cast<int>(frame::RoundHalfAway(w * 0.5)));
+void SplitResultColumns(platform::FlexGrid* grid) {
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 QString MonteCarloIndicatorHint(const QString& indicator) {

@@ -47,6 +47,10 @@ QWidget* ScrollingInputArea(QWidget* inputs, QWidget* parent);
 // Sizes a model window to its layout's size, bounded by the available screen, and centres it.
 void FitToScreen(QWidget* window);
 
+// A multi-line header box of a model window (TITLE, AUTHOR, COMMENT), two whole lines of its font
+// tall, that shows whole lines in every scroll position: a wrapped line is never cut.
+QPlainTextEdit* NewHeaderTextBox(QWidget* parent);
+
 // A key of typing into a box (a printable character, Backspace or Delete), as against Tab, Shift+Tab,
 // Esc, Enter and the other keys that move the focus or command the window.
 bool IsTypingKey(const QKeyEvent* event);
@@ -64,10 +68,13 @@ extern const char* const kProperInputValue;  // "Please give a proper input valu
 // The look of a grid's captioned panel: idle an inset bevel and a black caption, focused a raised
 // bevel and a pure blue caption, switched as the grid gets and loses the focus.
 void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
+// An input grid whose cells show one line, clipped at the cell's edge: a Monte Carlo marker shows
+// its "Monte Carlo" and never the tail that its blanks push out of sight.
+void ShowCellsOnOneLine(platform::DataGrid* grid);
 
-// The two columns of a chain's result grid share its width (W - 90 twips), less a scroll bar's
-// 250 twips when it holds more than five rows.
-void SplitResultColumns(platform::FlexGrid* grid, int rows);
+// The two columns of a chain's result grid share its width, whatever the grid's size and whether
+// its scroll bar shows.
+void SplitResultColumns(platform::FlexGrid* grid);
 
 // The status-line hint of the Monte Carlo indicator showing indicator ("Monte Carlo" or "Regular").
 QString MonteCarloIndicatorHint(const QString& indicator);
@@ -99,6 +106,11 @@ struct RangeColumns {
   std::string Interval;
 };
 RangeColumns PrintableRange(const std::string& range);
+
+// The text of the point box of a range: its constant in the format of its magnitude, in the classic
+// print layout when printLayout is set (the focus-out form); nothing for a blank range, which has
+// no point yet.
+std::string PointBoxText(const std::string& range, bool printLayout = false);
 
 // The "Improper input value" text of a typed count outside 1 to 32767; subject: "The number of
 // chemicals" or "The value of Superposition Index".

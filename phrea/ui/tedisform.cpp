@@ -311,10 +311,9 @@ QWidget* tedisform::BuildHeader() {
     label->setMinimumWidth(80);
     label->setStyleSheet("color: rgb(0,0,255);");
     label->installEventFilter(this);
-    auto* box = new QPlainTextEdit(header);
+    QPlainTextEdit* box = NewHeaderTextBox(header);
     box->setObjectName(names[k][1]);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() + 12);
     box->setTabChangesFocus(true);
     box->installEventFilter(this);
     OnUserEdit(box, this, [] {

@@ -167,9 +167,8 @@ void UnsatWindow::BuildWindow() {
     headerLabels_[i]->setObjectName(labels[i]);
     headerLabels_[i]->installEventFilter(this);
     headerLabels_[i]->setStyleSheet("color: blue;");
-    headerBoxes_[i] = new QPlainTextEdit(mainElastic_);
+    headerBoxes_[i] = NewHeaderTextBox(mainElastic_);
     headerBoxes_[i]->setObjectName(names[i]);
-    headerBoxes_[i]->setFixedHeight(40);
     headerBoxes_[i]->installEventFilter(this);
     OnUserEdit(headerBoxes_[i], this, [] {
       if (State().DataState == 0) State().DataState = 2;
@@ -278,6 +277,7 @@ void UnsatWindow::SetupGrids() {
   auto* sourceLayout = new QVBoxLayout(sourcePanel);
   sourceGrid_ = new platform::DataGrid(sourcePanel);
   sourceGrid_->setObjectName("Input1TG");
+  ShowCellsOnOneLine(sourceGrid_);
   sourceLayout->addWidget(sourceGrid_);
   boundary->layout()->addWidget(sourcePanel);
   ShowGridFocus(sourceGrid_, sourcePanel);
@@ -289,11 +289,16 @@ void UnsatWindow::SetupGrids() {
     sourceGrid_->SetColumnLocked(0, true);
     sourceGrid_->SetColumnCaption(1, "Time (day)");
     sourceGrid_->SetColumnCaption(2, "Contaminant Conc. at Inflow Boundary (mg/l)");
+    for (int c : {0, 1, 2}) sourceGrid_->SetColumnWidth(c, c == 2 ? 3600 : 1400);
   } else {
     sourceGrid_->SetColumnCount(2);
     sourceGrid_->SetColumnCaption(0, "Time (day)");
     sourceGrid_->SetColumnCaption(1, "Contaminant Conc. at Inflow Boundary (mg/l)");
+    for (int c : {0, 1}) sourceGrid_->SetColumnWidth(c, c == 1 ? 4800 : 1800);
   }
+  // The columns share the grid's width under a heading of two lines, so no caption is cut.
+  sourceGrid_->SetHeadLines(2);
+  sourceGrid_->SetFillWidth(true);
   sourceGrid_->AddStyle("MonteCarloStyle").foreColor = Qt::red;
   sourceGrid_->AddConditionalStyle(multi_ ? 2 : 1, "MonteCarloStyle", "Monte");
   // A key typed into the table is an input change.
@@ -327,6 +332,7 @@ void UnsatWindow::SetupGrids() {
   auto* chemicalLayout = new QVBoxLayout(chemicalPanel);
   chemicalGrid_ = new platform::DataGrid(chemicalPanel);
   chemicalGrid_->setObjectName("ChemicalInput1TG");
+  ShowCellsOnOneLine(chemicalGrid_);
   chemicalGrid_->SetArray(&ChemicalTDBData());
   chemicalGrid_->SetColumnCount(4);
   chemicalGrid_->SetColumnCaption(0, "Chemical No.");
@@ -334,6 +340,9 @@ void UnsatWindow::SetupGrids() {
   chemicalGrid_->SetColumnCaption(1, "Chemical name");
   chemicalGrid_->SetColumnCaption(2, "Decay rate (1/hr)");
   chemicalGrid_->SetColumnCaption(3, "Effective yield factor (M/M)");
+  for (int c = 0; c < 4; ++c) chemicalGrid_->SetColumnWidth(c, c == 0 ? 1200 : 1800);
+  chemicalGrid_->SetHeadLines(2);
+  chemicalGrid_->SetFillWidth(true);
   chemicalGrid_->AddStyle("MonteCarloStyle").foreColor = Qt::red;
   chemicalGrid_->AddConditionalStyle(2, "MonteCarloStyle", "Monte");
   chemicalGrid_->AddConditionalStyle(3, "MonteCarloStyle", "Monte");
@@ -350,7 +359,7 @@ void UnsatWindow::SetupGrids() {
   resultGrid_->SetRows(5);
   resultGrid_->SetFixedRows(1);
   resultGrid_->SetFixedCols(0);
-  resultGrid_->installEventFilter(this);  // its columns follow its width
+  SplitResultColumns(resultGrid_);
   resultLayout->addWidget(resultGrid_);
   form_->Page("OneDimTab", 0)->layout()->addWidget(resultPanel);
   Text1Panel(13)->hide();
@@ -694,7 +703,7 @@ void UnsatWindow::PrepareChain() {
 
 void UnsatWindow::InitialResultGrid() {
   resultGrid_->Clear();
-  SplitResultColumns(resultGrid_, 5);
+  SplitResultColumns(resultGrid_);
   resultGrid_->SetTextMatrix(0, 0, "Chemical");
   resultGrid_->SetTextMatrix(0, 1, "Conc. (mg/l)");
 }
@@ -709,7 +718,7 @@ void UnsatWindow::ShowChainPointResults() {
   Text1(7)->setText(Q(frame::FormatByMagnitude(constant)));
   resultGrid_->Clear();
   resultGrid_->SetRows(std::max(state.ChemicalCount + 1, 5));
-  SplitResultColumns(resultGrid_, std::max(state.ChemicalCount + 1, 5));
+  SplitResultColumns(resultGrid_);
   resultGrid_->SetTextMatrix(0, 0, "Chemical");
   resultGrid_->SetTextMatrix(0, 1, "Conc. (" + state.ModelData.ConcentrationUnit + ")");
   for (int k = 1; k <= state.ChemicalCount; ++k) {
@@ -926,10 +935,6 @@ void UnsatWindow::HeaderLabelClick(int which) {
 
 bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == resultGrid_) {
-    if (type == QEvent::Resize) SplitResultColumns(resultGrid_, resultGrid_->Rows());
-    return QDialog::eventFilter(watched, event);
-  }
   for (int i : form_->Indexes("Text1")) {
     if (i == 13) continue;
     if (watched == Text1(i)) {

@@ -82,7 +82,7 @@ bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo,
   const bool sideBySide = monteCarlo && (dimension == 2 || dimension == 3) && last > 2;
   for (int d = 1; d <= (sideBySide ? 1 : last); ++d) {
     if (drivers::Stopped(frame::App().StopRequested)) return false;
-    results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, static_cast<int16_t>(d), progress);
+    results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, d, progress);
     if (monteCarlo && progress) progress(multi, iterations, d);
   }
   if (!sideBySide) return true;
@@ -90,7 +90,7 @@ bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo,
   const bool completed = frame::ParallelFor(
       last - 1,
       [&](int64_t index) {
-        const auto draw = static_cast<int16_t>(index + 2);
+        const auto draw = static_cast<int32_t>(index + 2);
         results[static_cast<size_t>(draw)] =
             dimension == 2 ? Draw2D(state, ds, multi, draw) : Draw3D(state, ds, multi, draw);
       },
@@ -130,25 +130,38 @@ int ModelDimension(const std::string& modelName) {
   return 0;
 }
 
+std::vector<const std::string*> LayoutInputs(const ModelData& m) {
+  const int dimension = ModelDimension(m.ModelName);
+  if (dimension == 0) return {};
+  std::vector<const std::string*> inputs = {&m.Velocity, &m.HalfLife, &m.DispersionX, &m.Porosity, &m.Retardation};
+  if (dimension == 1) return inputs;
+  for (const std::string* s : {&m.DispersionY, &m.SourceY, &m.NetRecharge, &m.AquiferThickness}) inputs.push_back(s);
+  if (dimension == 2) {
+    // The source box stands for the width, the standard deviation or the injection rate, and the
+    // source x box shows only for a finite aquifer and the continuous point source.
+    if (m.AquiferKind == "Finite") {
+      inputs.insert(inputs.end(), {&m.SourceX, &m.SourceWidth});
+    } else if (m.AquiferKind == "Infinite") {
+      if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") inputs.push_back(&m.SourceWidth);
+      else if (m.SourceKind == "Gaussian") inputs.push_back(&m.SourceStdDev);
+      else inputs.insert(inputs.end(), {&m.SourceX, &m.InjectionRate});
+    }
+    return inputs;
+  }
+  inputs.insert(inputs.end(), {&m.DispersionZ, &m.SourceZ});
+  if (frame::Contains(m.SourceKind, "Finite")) inputs.insert(inputs.end(), {&m.SourceWidth, &m.SourceHeight});
+  else inputs.insert(inputs.end(), {&m.SourceX, &m.InjectionRate});
+  return inputs;
+}
+
 bool UsesMonteCarlo(const ProgramState& state) {
   if (state.SourceIsStochastic) return true;
-  const ModelData& m = state.ModelData;
-  const int dimension = ModelDimension(m.ModelName);
-  std::vector<const std::string*> inputs = {&m.Velocity, &m.HalfLife, &m.DispersionX, &m.Porosity, &m.Retardation};
-  if (dimension >= 2) {
-    for (const std::string* s : {&m.DispersionY, &m.SourceX, &m.SourceY, &m.SourceWidth, &m.SourceStdDev,
-                                 &m.InjectionRate, &m.NetRecharge, &m.AquiferThickness})
-      inputs.push_back(s);
-  }
-  if (dimension == 3) {
-    for (const std::string* s : {&m.DispersionZ, &m.SourceZ, &m.SourceHeight}) inputs.push_back(s);
-  }
-  for (const std::string* s : inputs)
+  for (const std::string* s : LayoutInputs(state.ModelData))
     if (frame::Contains(*s, "Monte")) return true;
   return !state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte");
 }
 
-double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, int16_t draw,
+double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, int32_t draw,
                const ProgressCallback& progress) {
   switch (ModelDimension(state.ModelData.ModelName)) {
     case 1: {

@@ -3,6 +3,9 @@
 // decoupled run per chemical, map-back).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
 
@@ -11,12 +14,16 @@ namespace phrea {
 // 1, 2 or 3 for the saturated models by ModelName; 0 for any other.
 int ModelDimension(const std::string& modelName);
 
-// True when an input of the model's dimension (or the first source concentration) holds a Monte
-// Carlo marker, or SourceIsStochastic is set.
+// The inputs of the model's layout (dimension, aquifer and source kind): the fields its window
+// shows in boxes. Fields of another layout are not among them.
+std::vector<const std::string*> LayoutInputs(const ModelData& m);
+
+// True when an input of the model's layout (or the first source concentration) holds a Monte Carlo
+// marker, or SourceIsStochastic is set.
 bool UsesMonteCarlo(const ProgramState& state);
 
 // One draw of the model's dimension: Setup (or SetupMulti) then Compute. Returns the driver's value.
-double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool monteCarlo, int16_t draw,
+double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool monteCarlo, int32_t draw,
                const ProgressCallback& progress = {});
 
 // Sets ResultKind to "Regular" or "Monte Carlo", sizes the dimension's MonteCarloResults and runs

@@ -21,7 +21,7 @@ constexpr int kMaxTerms = 500;
 
 namespace {
 
-int16_t Setup(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16_t draw, bool multi) {
+int16_t Setup(const ProgramState& state, OneDimParams& p, bool monteCarlo, int32_t draw, bool multi) {
   const ModelData& m = state.ModelData;
   const ModelKind kind = multi ? ModelKind::Multi1D : ModelKind::OneDimensional;
   p.BoundaryType = frame::UCase(frame::Left(m.SourceKind, 9)) == "DIRICHLET" ? 1 : 3;
@@ -48,11 +48,11 @@ int16_t Setup(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16
 
 }  // namespace
 
-int16_t Setup1D(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16_t draw) {
+int16_t Setup1D(const ProgramState& state, OneDimParams& p, bool monteCarlo, int32_t draw) {
   return Setup(state, p, monteCarlo, draw, false);
 }
 
-int16_t Setup1DMulti(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16_t draw) {
+int16_t Setup1DMulti(const ProgramState& state, OneDimParams& p, bool monteCarlo, int32_t draw) {
   return Setup(state, p, monteCarlo, draw, true);
 }
 

@@ -41,8 +41,8 @@ double Conc1DFiniteCauchy(const OneDimParams& p, double length, double x, double
 // Fills the record from the model's texts; in Monte Carlo mode a marked input takes the sample of
 // the draw from the saved set of the single-chemical (Setup1D) or decay-chain (Setup1DMulti) model.
 // Setup1DMulti reads a marked half-life as a decay rate k: HalfLife = ln 2 / k.
-int16_t Setup1D(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16_t draw);
-int16_t Setup1DMulti(const ProgramState& state, OneDimParams& p, bool monteCarlo, int16_t draw);
+int16_t Setup1D(const ProgramState& state, OneDimParams& p, bool monteCarlo, int32_t draw);
+int16_t Setup1DMulti(const ProgramState& state, OneDimParams& p, bool monteCarlo, int32_t draw);
 
 // Evaluates the solution over the x/t grid (or at the Monte Carlo point) with the superposed source
 // steps into ds.GridX, GridT and Results1D; sets XCount, TCount, ValueAtPoint and ResultKind.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kLn2 = 0.69314718055994530942;
 
-int16_t Setup(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw, bool multi) {
+int16_t Setup(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int32_t draw, bool multi) {
   const ModelData& m = state.ModelData;
   const ModelKind kind = multi ? ModelKind::Multi3D : ModelKind::ThreeDimensional;
   drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, m.AquiferKind);
@@ -96,15 +96,15 @@ struct PointValue3D {
 
 }  // namespace
 
-int16_t Setup3D(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw) {
+int16_t Setup3D(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int32_t draw) {
   return Setup(state, p, monteCarlo, draw, false);
 }
 
-int16_t Setup3DMulti(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int16_t draw) {
+int16_t Setup3DMulti(const ProgramState& state, ThreeDimParams& p, bool monteCarlo, int32_t draw) {
   return Setup(state, p, monteCarlo, draw, true);
 }
 
-double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool monteCarlo, int16_t draw,
+double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool monteCarlo, int32_t draw,
                  const ProgressCallback& progress) {
   ModelData& m = state.ModelData;
   GaussLegendreData& gauss = ds.GaussLegendre3D;
@@ -159,7 +159,7 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
   return c;
 }
 
-double Draw3D(const ProgramState& state, const DriverState& ds, bool multi, int16_t draw) {
+double Draw3D(const ProgramState& state, const DriverState& ds, bool multi, int32_t draw) {
   ThreeDimParams p{};
   Setup(state, p, true, draw, multi);
   const PointValue3D value{state, p, ds.GaussLegendre3D, Trisol()};

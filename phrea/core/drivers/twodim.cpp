@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kLn2 = 0.69314718055994530942;
 
-int16_t Setup(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw, bool multi) {
+int16_t Setup(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int32_t draw, bool multi) {
   const ModelData& m = state.ModelData;
   const ModelKind kind = multi ? ModelKind::Multi2D : ModelKind::TwoDimensional;
   drivers::PutFixed(p.AquiferKind, sizeof p.AquiferKind, m.AquiferKind);
@@ -108,15 +108,15 @@ struct PointValue2D {
 
 }  // namespace
 
-int16_t Setup2D(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw) {
+int16_t Setup2D(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int32_t draw) {
   return Setup(state, p, monteCarlo, draw, false);
 }
 
-int16_t Setup2DMulti(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int16_t draw) {
+int16_t Setup2DMulti(const ProgramState& state, TwoDimParams& p, bool monteCarlo, int32_t draw) {
   return Setup(state, p, monteCarlo, draw, true);
 }
 
-double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool monteCarlo, int16_t draw,
+double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool monteCarlo, int32_t draw,
                  const ProgressCallback& progress) {
   ModelData& m = state.ModelData;
   GaussLegendreData& gauss = ds.GaussLegendre2D;
@@ -164,7 +164,7 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
   return c;
 }
 
-double Draw2D(const ProgramState& state, const DriverState& ds, bool multi, int16_t draw) {
+double Draw2D(const ProgramState& state, const DriverState& ds, bool multi, int32_t draw) {
   TwoDimParams p{};
   Setup(state, p, true, draw, multi);
   const PointValue2D value{state, p, ds.GaussLegendre2D, Bisol()};

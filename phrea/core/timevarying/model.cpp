@@ -98,7 +98,7 @@ double InputValue(const ProgramState& state, const std::string& text, int draw) 
   return store.Samples(static_cast<int>(variable), draw, 1);
 }
 
-void copyToDLLStructure(ProgramState& state, TimeVaryingParams& p, bool monteCarloMode, int16_t draw) {
+void copyToDLLStructure(ProgramState& state, TimeVaryingParams& p, bool monteCarloMode, int32_t draw) {
   ModelData& m = state.ModelData;
   if (const int16_t code = SourceKindCode(m.SourceKind))
     p.SourceType = code;
@@ -268,7 +268,7 @@ void RunTimeVaryingModel(ProgramState& state, bool monteCarloMode, const Progres
   results = std::move(a);
   for (int32_t d = 1; d <= n - 1; ++d) {
     if (StopSeen()) break;
-    if (monteCarloMode) copyToDLLStructure(state, p, true, ToInt16(d));
+    if (monteCarloMode) copyToDLLStructure(state, p, true, d);
     if (p.SourceType >= 1 && p.SourceType <= 6)
       results.TimeVaryingMonteCarloResults[static_cast<size_t>(d)] = Solve(state, p, results, monteCarloMode, progress);
     if (monteCarloMode && progress) progress(n, d);

@@ -49,7 +49,7 @@ double InputValue(const ProgramState& state, const std::string& text, int draw);
 // Fills params from the model texts and writes XCount, YCount, TCount. An unidentified source kind
 // or law is reported by its message and keeps the code params held. Throws frame::RuntimeError
 // (11 for a porosity of 0, 6 for a count beyond 16 bits, 9 for a marker outside the store).
-void copyToDLLStructure(ProgramState& state, TimeVaryingParams& params, bool monteCarloMode, int16_t draw);
+void copyToDLLStructure(ProgramState& state, TimeVaryingParams& params, bool monteCarloMode, int32_t draw);
 
 // Progress of a run: total and current steps.
 using Progress = std::function<void(int32_t total, int32_t current)>;

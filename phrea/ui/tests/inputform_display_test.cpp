@@ -2,7 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QImage>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <set>
 
 #include "phrea/ui/tests/inputform_support.h"
 #include "platform/datagrid.h"
@@ -238,6 +242,128 @@ TEST_F(InputFormTest, SampledSourceClosesTimeInputs) {
   EXPECT_FALSE(W().Text(1, 5)->isEnabled());
   EXPECT_TRUE(W().InputTG(1)->Column(0).locked);
   EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+}
+
+// The point boxes show the constants of the ranges from the moment the model is shown; a range
+// not yet given has no point, and its box stays empty rather than showing a 0 that no run uses.
+TEST_F(InputFormTest, PointBoxesShowTheRangeConstantsWhenTheModelIsShown) {
+  struct Kind {
+    const char* model;
+    const char* aquifer;
+    const char* source;
+    int dimension;
+    std::vector<std::pair<int, int>> points;  // point box, its range box, in x, y, z, t order
+  };
+  const std::vector<Kind> kinds = {
+      {"One Dimensional", "Semi-Infinite", "Dirichlet", 1, {{6, 3}, {7, 4}}},
+      {"Two Dimensional", "Infinite", "Continuous / Point", 2, {{13, 0}, {12, 1}, {14, 3}}},
+      {"Three Dimensional", "Finite", "Finite / Patch", 3, {{16, 0}, {17, 1}, {18, 2}, {15, 3}}},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.model);
+    State() = ProgramState{};
+    Open(kind.model, kind.aquifer, kind.source);
+    const int d = kind.dimension;
+    for (const auto& [point, range] : kind.points) EXPECT_EQ(Get(d, point), "") << "point box " << point;
+
+    // A model with ranges shows their constants at once: a fourth part, a maximum, a single value.
+    State() = ProgramState{};
+    ModelData& m = State().ModelData;
+    m.ModelName = kind.model;
+    m.AquiferKind = kind.aquifer;
+    m.SourceKind = kind.source;
+    m.XRange = "0:100:10:40";
+    m.YRange = "-20:20:5";
+    m.ZRange = "7.5";
+    m.TimeRange = "0:1000:100:250";
+    State().ModelLoaded = true;
+    Reload();
+    const std::vector<std::string> constants = d == 1   ? std::vector<std::string>{"40", "250"}
+                                               : d == 2 ? std::vector<std::string>{"40", "20", "250"}
+                                                        : std::vector<std::string>{"40", "20", "7.5", "250"};
+    for (size_t k = 0; k < kind.points.size(); ++k)
+      EXPECT_EQ(Get(d, kind.points[k].first), constants[k]) << "point box " << kind.points[k].first;
+
+    // Leaving a range box writes its constant; leaving it emptied empties its point box.
+    W().show();
+    QApplication::setActiveWindow(&W());
+    const auto [point, range] = kind.points.front();
+    QLineEdit* box = W().Text(d, range);
+    QLineEdit* other = W().Text(d, kind.points.back().second);
+    for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{{"0:60:10:30", " 30"}, {"", ""}}) {
+      box->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      box->setText(QString::fromStdString(typed));
+      other->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      EXPECT_EQ(Get(d, point), shown) << "after leaving \"" << typed << "\"";
+    }
+    EXPECT_TRUE(messages_.Boxes().empty());
+    W().hide();
+  }
+}
+
+// A header box shows whole lines wherever it is scrolled to: no line of a wrapped text is cut at the
+// top or the bottom of its view.
+TEST_F(InputFormTest, HeaderBoxesShowWholeLines) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  W().show();
+  const QString text = QString("Sampled wells of the northern plume, second campaign, ").repeated(6);
+  for (QPlainTextEdit* box : {W().TitleTB(), W().AuthorTB(), W().CommentsTB()}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setPlainText(text);
+    QApplication::processEvents();
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GE(bar->maximum(), 2);  // the text wraps onto several lines
+    EXPECT_EQ(box->viewport()->height() / box->fontMetrics().lineSpacing(), 2);  // two lines show
+    const int view = box->viewport()->height();
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+      bar->setValue(value);
+      QApplication::processEvents();
+      std::set<std::pair<int, int>> lines;  // top and bottom of each line in the view
+      QTextCursor cursor(box->document());
+      for (int p = 0; p <= text.size(); ++p) {
+        cursor.setPosition(p);
+        const QRect r = box->cursorRect(cursor);
+        lines.insert({r.top(), r.bottom() + 1});
+      }
+      int shown = 0;
+      for (const auto& [top, bottom] : lines) {
+        // One pixel of slack: the cursor rectangles round the layout's fractional line positions.
+        const bool inside = top >= -1 && bottom <= view + 1;
+        const bool outside = bottom <= 1 || top >= view - 1;
+        EXPECT_TRUE(inside || outside) << "scrolled to " << value << ": a line from " << top << " to " << bottom
+                                       << " in a view of " << view;
+        shown += inside;
+      }
+      EXPECT_GE(shown, 1) << "scrolled to " << value;
+    }
+  }
+}
+
+// A marked inflow cell looks exactly as a cell holding only "Monte Carlo": the marker's blanks,
+// "|" and base value never show.
+TEST_F(InputFormTest, MarkedInflowCellShowsOnlyItsVisibleText) {
+  const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|1:1";
+  for (int d = 1; d <= 3; ++d) {
+    SCOPED_TRACE(d);
+    State() = ProgramState{};
+    State().SuperpositionTable = {{marker, "0"}, {"Monte Carlo", "5"}};
+    State().ModelData.SuperpositionCount = 2;
+    Open(d == 1 ? "One Dimensional" : d == 2 ? "Two Dimensional" : "Three Dimensional", "Finite",
+         d == 1 ? "Dirichlet" : d == 2 ? "Finite / Line" : "Finite / Patch");
+    W().show();
+    W().Tab(d)->setCurrentIndex(1);  // Boundary Conditions
+    QApplication::processEvents();
+    platform::DataGrid* grid = W().InputTG(d);
+    auto cell = [grid](int row) {
+      const QRect r = grid->visualRect(grid->model()->index(row, 1));
+      return grid->viewport()->grab(r).toImage();
+    };
+    ASSERT_EQ(grid->CellText(1, 1), marker);
+    EXPECT_EQ(cell(0), cell(1));
+    W().hide();
+  }
 }
 
 }  // namespace

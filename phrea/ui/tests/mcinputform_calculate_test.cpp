@@ -1,5 +1,5 @@
-// Calculate! on decay chains through the real window: the chain engine's concentrations, the
-// Bateman solution built from single-chemical runs, and the results of one chosen chemical handed
+// Calculate! on decay chains through the real window: the chain engine's concentrations against
+// independent reference values, and the results of one chosen chemical handed
 // to the graphing program through the chemical picker.
 #include <QAction>
 #include <QFile>
@@ -36,17 +36,6 @@ class MCCalculateTest : public MCInputFormTest {
     return path;
   }
   std::string PlotPath() const { return temp_.path().toStdString() + "/phrea.plt"; }
-  // The response of one chemical of decay rate k to a unit source: the single-chemical model.
-  DoubleArray2 SingleChemical(double k) {
-    ProgramState single = State();
-    single.IsMultiChemical = false;
-    single.ModelData.HalfLife = frame::ShortestText(std::log(2.0) / k);
-    single.ModelData.SuperpositionCount = 1;
-    single.SuperpositionTable = {SuperpositionStep{"1", "0"}};
-    DriverState ds;
-    EXPECT_TRUE(CalculateSingleChemical(single, ds));
-    return ds.Results1D;
-  }
   // Picks the chemical at row (from 0) in the next "Select Chemical", or cancels it (row -1).
   void Pick(int row) {
     platform::testing::WhenModal([row](QWidget* dialog) {
@@ -66,7 +55,7 @@ class MCCalculateTest : public MCInputFormTest {
   std::string graph_, editor_;
 };
 
-TEST_F(MCCalculateTest, TwoMemberChainIsTheEngineAndTheBatemanSolution) {
+TEST_F(MCCalculateTest, TwoMemberChainIsTheEngineAndIndependentReferences) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim("0:100:10:40", "0:50:10");
   State().DataState = 1;
@@ -85,25 +74,24 @@ TEST_F(MCCalculateTest, TwoMemberChainIsTheEngineAndTheBatemanSolution) {
   ASSERT_TRUE(CalculateChain(engine, engineDs, false));
   EXPECT_EQ(engine.ChemicalArrays.ChemicalResultsAtPoint, State().ChemicalArrays.ChemicalResultsAtPoint);
 
-  // Bateman: C1 = c1 S(k1); C2 = v c1 S(k1) + (c2 - v c1) S(k2), v = y2 k1 / (k2 - k1).
-  const double k1 = 0.02, k2 = 0.005, y2 = 0.8, c1 = 10, c2 = 2;
-  const double v = y2 * k1 / (k2 - k1);
-  const DoubleArray2 s1 = SingleChemical(k1);
-  const DoubleArray2 s2 = SingleChemical(k2);
-  double peak = 0;
+  // The window's grid is the engine's, and both agree with independent values of the coupled
+  // closed form (evaluated at high precision): V .3, n .3, D 2.5, R 1, k .02 / .005, yield .8,
+  // inflow 10 / 2.
   for (int x = 1; x <= 11; ++x) {
     for (int t = 1; t <= 6; ++t) {
       SCOPED_TRACE(std::to_string(x) + "," + std::to_string(t));
       EXPECT_DOUBLE_EQ(ds.ChainResults1D.At(1, x, t), engineDs.ChainResults1D.At(1, x, t));
       EXPECT_DOUBLE_EQ(ds.ChainResults1D.At(2, x, t), engineDs.ChainResults1D.At(2, x, t));
-      const double first = c1 * s1.At(x, t);
-      const double second = std::max(0.0, v * c1 * s1.At(x, t) + (c2 - v * c1) * s2.At(x, t));
-      EXPECT_NEAR(ds.ChainResults1D.At(1, x, t), first, 1e-9 * (1 + first));
-      EXPECT_NEAR(ds.ChainResults1D.At(2, x, t), second, 1e-9 * (1 + second));
-      peak = std::max(peak, second);
     }
   }
-  EXPECT_GT(peak, 0.5);  // the daughter is really produced
+  struct Reference {
+    int chemical, x, t;  // grid indexes: x 40 is 5, x 100 is 11, t 50 is 6
+    double value;
+  };
+  for (const Reference& r : {Reference{1, 5, 6, 4.03946094961391}, Reference{2, 5, 6, 4.14879626715456},
+                             Reference{2, 11, 6, 0.00622024912221281}})
+    EXPECT_NEAR(ds.ChainResults1D.At(r.chemical, r.x, r.t), r.value, 1e-11 * r.value)
+        << "chemical " << r.chemical << " at " << r.x << "," << r.t;
 
   // The result grid shows every chemical at the point (x 40, t 50).
   platform::FlexGrid* grid = W().ResultsGrid(1);

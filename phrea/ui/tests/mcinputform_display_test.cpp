@@ -1,11 +1,13 @@
 // The multi-chemical window by model: which tab set, captions and inputs it shows, and the copy of
 // its boxes and chain grids into the model data and back.
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "frame/basic.h"
 #include "frame/utilities.h"
+#include "phrea/ui/tests/grid_layout_support.h"
 #include "phrea/ui/tests/mcinputform_support.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
@@ -128,6 +130,34 @@ TEST_F(MCInputFormTest, HoldAndShowRoundTripTheBoxesAndBothGrids) {
   EXPECT_EQ(MCSourceTDBData().Get(1, 3), "10");
   EXPECT_EQ(W().InputTG(2)->Column(2).caption, "Contaminant Conc. in the Injection Field (ppb)");
   EXPECT_EQ(W().ResultsGrid(2)->TextMatrix(2, 0), "DCE");
+}
+
+// The grids use their panels' width and show every heading whole; the result grid shows six
+// chemicals without a scroll bar.
+TEST_F(MCInputFormTest, GridsShowTheirHeadingsWholeAcrossThePanel) {
+  const std::vector<std::tuple<const char*, const char*, int>> kinds = {
+      {"One Dimensional", "Dirichlet", 1}, {"Two Dimensional", "Continuous / Point", 2},
+      {"Three Dimensional", "Continuous / Point", 3}};
+  for (const auto& [model, source, d] : kinds) {
+    SCOPED_TRACE(model);
+    State() = ProgramState{};
+    Open(model, "Infinite", source);
+    W().show();
+    for (int page = 0; page < W().Tab(d)->count(); ++page) {
+      W().Tab(d)->setCurrentIndex(page);
+      QApplication::processEvents();
+    }
+    W().Tab(d)->setCurrentIndex(0);
+    QApplication::processEvents();
+    platform::FlexGrid* results = W().ResultsGrid(d);
+    ExpectHeadingsWhole(W().ChemicalInputTG(d), "chemical grid");
+    ExpectHeadingsWhole(W().InputTG(d), "source grid");
+    EXPECT_GE(results->columnWidth(0) + results->columnWidth(1), results->viewport()->width() - 2);
+    EXPECT_GE(results->parentWidget()->width() - results->width(), 0);
+    EXPECT_GE(results->width(), results->parentWidget()->width() * 9 / 10);  // the panel's width
+    EXPECT_GE(results->viewport()->height(), 6 * results->rowHeight(1));
+    W().hide();
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "phrea/ui/unsatForm.h"
 #include "phrea/ui/unsaturatedNewFile.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/tests/grid_layout_support.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/library.h"
@@ -142,6 +143,25 @@ TEST_F(UnsatWindowTest, NewModelDialogStoresTheChoice) {
   }
   EXPECT_FALSE(s.NewModelAccepted);
   EXPECT_EQ(s.ModelData.XRange, "kept");
+}
+
+// The source and chemical tables use the panel's width and show every heading whole.
+TEST_F(UnsatWindowTest, TablesShowTheirHeadingsWhole) {
+  for (const bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "chain" : "single");
+    State().IsMultiChemical = multi;
+    std::unique_ptr<UnsatWindow> w;
+    if (multi) w = Open<MCUnsatForm>();
+    else w = Open<unsatForm>();
+    w->show();
+    for (int page = 0; page < w->OneDimTab()->count(); ++page) {
+      w->OneDimTab()->setCurrentIndex(page);
+      QApplication::processEvents();
+    }
+    testing::ExpectHeadingsWhole(w->Input1TG(), "source table");
+    if (multi) testing::ExpectHeadingsWhole(w->ChemicalInput1TG(), "chemical table");
+    w->hide();
+  }
 }
 
 TEST_F(UnsatWindowTest, DisplayStartsInMetersAndHoursAndShowsTheModel) {

@@ -5,7 +5,9 @@
 #include "frame/runtime_error.h"
 #include "frame/state.h"
 #include "frame/threads_for_test.h"
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/kernels.h"
+#include "phrea/core/drivers/onedim.h"
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
 #include "test_support.h"
@@ -14,6 +16,7 @@ namespace phrea {
 namespace {
 
 using testing::SetSource;
+using testing::OneDimensionalModel;
 using testing::ThreeDimensionalModel;
 using testing::TwoDimensionalModel;
 
@@ -244,6 +247,75 @@ TEST(Compute2D, StopEndsTheLoopAndMultiSetupTakesADecayRate) {
   Setup2D(s, p, true, 7);
   EXPECT_DOUBLE_EQ(p.HalfLife, 0.2);
   SetMonteCarloSampleLookup({});
+}
+
+// A draw number beyond the 16-bit range reaches the sample lookup as it is, in every dimension.
+TEST(MonteCarloDraws, DrawNumbersBeyondSixteenBitsReachTheSamples) {
+  const std::string marked = "Monte Carlo |50:2";
+  for (const int32_t draw : {1, 32767, 32768, 40000, 70000}) {
+    SCOPED_TRACE(draw);
+    SetMonteCarloSampleLookup([draw](const ProgramState&, ModelKind, int variable, int seen) {
+      EXPECT_EQ(variable, 2);
+      EXPECT_EQ(seen, draw);
+      return 0.5;
+    });
+    ProgramState one = OneDimensionalModel();
+    one.ModelData.HalfLife = marked;
+    OneDimParams p1;
+    Setup1D(one, p1, true, draw);
+    ProgramState two = TwoDimensionalModel("Finite", "Finite / Line");
+    two.ModelData.HalfLife = marked;
+    TwoDimParams p2{};
+    Setup2D(two, p2, true, draw);
+    ProgramState three = ThreeDimensionalModel("Infinite", "Finite / Patch");
+    three.ModelData.HalfLife = marked;
+    ThreeDimParams p3{};
+    Setup3D(three, p3, true, draw);
+    for (double halfLife : {p1.HalfLife, p2.HalfLife, p3.HalfLife}) EXPECT_GT(halfLife, 0.0);
+  }
+  SetMonteCarloSampleLookup({});
+}
+
+// A run is a Monte Carlo run when an input of the model's own layout holds a marker; a marker left
+// in a field that the layout does not show makes no Monte Carlo run.
+TEST(MonteCarloDraws, OnlyInputsOfTheLayoutMakeAMonteCarloRun) {
+  struct Case {
+    int dimension;
+    const char* aquifer;
+    const char* source;
+    std::string ModelData::*field;
+    bool monteCarlo;
+  };
+  const Case cases[] = {
+      {1, "Semi-Infinite", "Dirichlet", &ModelData::Porosity, true},
+      {1, "Semi-Infinite", "Dirichlet", &ModelData::DispersionY, false},
+      {1, "Semi-Infinite", "Dirichlet", &ModelData::SourceWidth, false},
+      {2, "Infinite", "Gaussian", &ModelData::SourceStdDev, true},
+      {2, "Infinite", "Gaussian", &ModelData::InjectionRate, false},
+      {2, "Infinite", "Gaussian", &ModelData::SourceWidth, false},
+      {2, "Infinite", "Gaussian", &ModelData::SourceX, false},
+      {2, "Infinite", "Finite / Line", &ModelData::SourceWidth, true},
+      {2, "Infinite", "Finite / Line", &ModelData::SourceX, false},
+      {2, "Infinite", "Continuous / Point", &ModelData::InjectionRate, true},
+      {2, "Infinite", "Continuous / Point", &ModelData::SourceX, true},
+      {2, "Finite", "Finite / Line", &ModelData::SourceX, true},
+      {2, "Finite", "Finite / Line", &ModelData::DispersionZ, false},
+      {3, "Infinite", "Finite / Patch", &ModelData::SourceHeight, true},
+      {3, "Infinite", "Finite / Patch", &ModelData::InjectionRate, false},
+      {3, "Infinite", "Continuous / Point", &ModelData::InjectionRate, true},
+      {3, "Infinite", "Continuous / Point", &ModelData::SourceWidth, false},
+      {3, "Infinite", "Continuous / Point", &ModelData::DispersionZ, true},
+      {3, "Infinite", "Continuous / Point", &ModelData::SourceStdDev, false},
+  };
+  for (const Case& c : cases) {
+    ProgramState s = c.dimension == 1   ? OneDimensionalModel(c.aquifer, c.source)
+                     : c.dimension == 2 ? TwoDimensionalModel(c.aquifer, c.source)
+                                        : ThreeDimensionalModel(c.aquifer, c.source);
+    SCOPED_TRACE(s.ModelData.ModelName + " / " + c.aquifer + " / " + c.source);
+    EXPECT_FALSE(UsesMonteCarlo(s));
+    s.ModelData.*c.field = "Monte Carlo |1:1";
+    EXPECT_EQ(UsesMonteCarlo(s), c.monteCarlo);
+  }
 }
 
 TEST(Compute3D, KindCodesGridAndPatchSolution) {
