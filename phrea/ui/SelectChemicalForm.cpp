@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "phrea/core/modeldata.h"
@@ -23,9 +25,14 @@ SelectChemicalForm::SelectChemicalForm(QWidget* parent) : QDialog(parent) {
   auto* label = new QLabel("Chemical Name", this);
   label->setObjectName("Label1");
   layout->addWidget(label);
+  edit_ = new QLineEdit(this);
+  edit_->setObjectName("cmbChemicalsText");
+  layout->addWidget(edit_);
   list_ = new QListWidget(this);
   list_->setObjectName("cmbChemicals");
+  layout->setSpacing(0);
   layout->addWidget(list_, 1);
+  layout->addSpacing(8);
   auto* buttons = new QHBoxLayout;
   ok_ = new QPushButton("&OK", this);
   ok_->setObjectName("cmdOK");
@@ -36,6 +43,11 @@ SelectChemicalForm::SelectChemicalForm(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, [this] { Choose(); });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
+  // The edit line shows the chosen name; a typed name chooses the first item it begins.
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) edit_->setText(list_->item(row)->text());
+  });
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { ChooseTyped(text); });
   connect(cancel_, &QPushButton::clicked, this, [this] {
     leaving_ = true;
     QDialog::reject();
@@ -56,6 +68,18 @@ void SelectChemicalForm::Choose() {
                                                          : 0);
   leaving_ = true;
   accept();
+}
+
+void SelectChemicalForm::ChooseTyped(const QString& text) {
+  const QString typed = text.trimmed();
+  const QSignalBlocker typing(list_);  // the edit line keeps what is typed
+  for (int row = 0; !typed.isEmpty() && row < list_->count(); ++row) {
+    if (list_->item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
+      list_->setCurrentRow(row);
+      return;
+    }
+  }
+  list_->setCurrentRow(-1);  // no item is chosen
 }
 
 void SelectChemicalForm::reject() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -14,7 +15,9 @@ class SelectChemicalForm : public QDialog {
  public:
   explicit SelectChemicalForm(QWidget* parent = nullptr);
 
+  // The simple-style combo box: an edit line above a list that is always open.
   QListWidget* cmbChemicals() const { return list_; }
+  QLineEdit* cmbChemicalsText() const { return edit_; }
   QPushButton* cmdOK() const { return ok_; }
   QPushButton* cmdCancel() const { return cancel_; }
 
@@ -23,6 +26,8 @@ class SelectChemicalForm : public QDialog {
 
  private:
   void Choose();
+  void ChooseTyped(const QString& text);
+  QLineEdit* edit_ = nullptr;
   QListWidget* list_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;

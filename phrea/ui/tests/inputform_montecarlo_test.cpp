@@ -7,13 +7,13 @@
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "frame/MonteCarloForm.h"
 #include "frame/basic.h"
 #include "frame/textfile.h"
 #include "frame/utilities.h"
-#include "phrea/core/drivers/onedim.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/tests/inputform_support.h"
@@ -94,13 +94,13 @@ class MonteCarloRoadTest : public InputFormTest {
       if (action->text() == "E&xit") action->trigger();
   }
 
-  // The value at the point (x 40, t 50) of a plain run with the given Darcy velocity.
+  // The value at the point (x 40, t 50) for the given Darcy velocity, independently of the drivers:
+  // the closed form of the first-type inflow into a semi-infinite column (porosity .3, D 2.5, R 1;
+  // the half-life of 1E+20 days leaves no decay a double can hold).
   static double SingleRun(double velocity) {
-    ProgramState copy = State();
-    copy.ModelData.Velocity = QString::number(velocity, 'g', 17).toStdString();
-    OneDimParams p;
-    Setup1D(copy, p, false, 1);
-    return Conc1DSemiInfiniteDirichlet(p, 40, 50);
+    const double v = velocity / 0.3, D = 2.5, x = 40, t = 50;
+    const double spread = 2 * std::sqrt(D * t);
+    return 0.5 * (std::erfc((x - v * t) / spread) + std::exp(v * x / D) * std::erfc((x + v * t) / spread));
   }
 
   std::string graph_;

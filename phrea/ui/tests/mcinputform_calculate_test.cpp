@@ -3,6 +3,8 @@
 // to the graphing program through the chemical picker.
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
@@ -178,6 +180,32 @@ TEST_F(MCCalculateTest, PickerAnswersByListPosition) {
   picker.cmbChemicals()->setCurrentRow(2);
   emit picker.cmbChemicals()->itemDoubleClicked(picker.cmbChemicals()->item(2));
   EXPECT_EQ(Windows().SelectedChemical, 3);
+}
+
+// The picker is a simple-style combo box: the edit line shows the chosen name, and a typed name
+// chooses the first item it begins; the answer is still the list position.
+TEST_F(MCCalculateTest, PickerEditLineShowsAndChoosesANameByTyping) {
+  State().ChemicalCount = 3;
+  State().ChemicalArrays.ChemicalNames = {"PCE", "TCE", "DCE"};
+  struct Case {
+    const char* typed;
+    int answer;
+  };
+  for (const Case& c : {Case{"t", 2}, Case{"dce", 3}, Case{"PC", 1}, Case{"vinyl", 0}}) {
+    SCOPED_TRACE(c.typed);
+    Windows().SelectedChemical = 0;
+    SelectChemicalForm picker;
+    picker.show();
+    EXPECT_EQ(picker.cmbChemicalsText()->text(), "");
+    picker.cmbChemicalsText()->setFocus();
+    QTest::keyClicks(picker.cmbChemicalsText(), c.typed);
+    EXPECT_EQ(picker.cmbChemicals()->currentRow(), c.answer - 1);
+    picker.cmdOK()->click();
+    EXPECT_EQ(Windows().SelectedChemical, c.answer);
+  }
+  SelectChemicalForm picker;
+  picker.cmbChemicals()->setCurrentRow(2);
+  EXPECT_EQ(picker.cmbChemicalsText()->text(), "DCE");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "frame/MonteCarloForm.h"
 #include "frame/basic.h"
 #include "frame/textfile.h"
-#include "phrea/core/drivers/onedim.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/SelectChemicalForm.h"
@@ -115,15 +114,18 @@ TEST_F(MCMonteCarloTest, GenerateCalculateAndGraphOneChemical) {
   const DriverState& ds = Drivers();
   ASSERT_EQ(ds.ChainMonteCarloResults1D.UBound(1), 2);
   ASSERT_EQ(ds.ChainMonteCarloResults1D.UBound(2), 100);
-  // The parent of the chain at draw k: its source times the single-chemical solution with that
-  // draw's velocity and its own decay rate.
+  // The parent of the chain at draw k, independently of the drivers: its source 10 times the closed
+  // form of a first-type inflow with first-order decay into a semi-infinite column, with that draw's
+  // velocity (porosity .3, D 2.5, R 1, k .02) at x 40, t 50.
+  auto parent = [](double darcy) {
+    const double v = darcy / 0.3, D = 2.5, k = 0.02, x = 40, t = 50;
+    const double u = v * std::sqrt(1 + 4 * k * D / (v * v));
+    const double spread = 2 * std::sqrt(D * t);
+    return 0.5 * (std::exp((v - u) * x / (2 * D)) * std::erfc((x - u * t) / spread) +
+                  std::exp((v + u) * x / (2 * D)) * std::erfc((x + u * t) / spread));
+  };
   for (int k = 1; k <= 100; ++k) {
-    ProgramState copy = State();
-    copy.ModelData.Velocity = QString::number(stored.Samples(1, k, 1), 'g', 17).toStdString();
-    copy.ModelData.HalfLife = QString::number(std::log(2.0) / 0.02, 'g', 17).toStdString();
-    OneDimParams p;
-    Setup1D(copy, p, false, 1);
-    const double expected = 10 * Conc1DSemiInfiniteDirichlet(p, 40, 50);
+    const double expected = 10 * parent(stored.Samples(1, k, 1));
     ASSERT_GT(expected, 0);
     EXPECT_NEAR(ds.ChainMonteCarloResults1D.At(1, k), expected, 1e-9 * expected) << "draw " << k;
   }
