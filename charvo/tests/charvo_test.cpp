@@ -1124,13 +1124,18 @@ TEST_F(CharvoWindowTest, MaximizeShowsTheGraphOverTheWholeScreen) {
     EXPECT_TRUE(d->isMaximized());
     auto* canvas = d->findChild<QWidget*>("GraphCanvas");
     ASSERT_NE(nullptr, canvas);
-    const QImage image = canvas->grab().toImage();
+    // The chart draws the view once its scene has been laid out: wait for it (at most 2 s).
     int red = 0;
-    for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) {
-        const QColor c = image.pixelColor(x, y);
-        red += c.red() - std::max(c.green(), c.blue()) > 60;
-      }
+    for (int attempt = 0; attempt < 80 && red <= 50; ++attempt) {
+      if (attempt > 0) QTest::qWait(25);
+      const QImage image = canvas->grab().toImage();
+      red = 0;
+      for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+          const QColor c = image.pixelColor(x, y);
+          red += c.red() - std::max(c.green(), c.blue()) > 60;
+        }
+    }
     EXPECT_GT(red, 50);  // the red bars, drawn again at the view's size
     d->close();
   });
