@@ -33,6 +33,7 @@
 #include "air/ui/modelwindows.h"
 #include "air/ui/soil/install.h"
 #include "air/ui/soil/models.h"
+#include "air/tests/every_model.h"
 #include "air/ui/tests/ui_test.h"
 #include "frame/basic.h"
 #include "frame/utilities.h"
@@ -47,15 +48,7 @@ class AirEndToEnd : public testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    ::air::soil::InstallSoilModelBodies();
-    ::air::boxgas::InstallBoxGasModels();
-    ::air::gaussian::InstallGaussianModel();
-    ::air::indoor::RegisterIndoorModelBody();
-    InstallAirMonteCarloSupport();
-    InstallSoilWindows();
-    InstallIndoorWindows();
-    InstallGaussianWindows();
-    InstallBoxGasWindows();
+    testing::InstallEveryModel();
     main = std::make_unique<AirMain>("", program.string());
   }
   void TearDown() override {

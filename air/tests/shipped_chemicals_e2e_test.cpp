@@ -35,6 +35,7 @@
 #include "air/ui/modelwindows.h"
 #include "air/ui/soil/install.h"
 #include "air/ui/soil/models.h"
+#include "air/tests/every_model.h"
 #include "air/ui/tests/ui_test.h"
 #include "frame/basic.h"
 #include "frame/montecarlo_workingset.h"
@@ -60,15 +61,7 @@ class ShippedChemicalsEndToEnd : public testing::UiTest {
     UiTest::SetUp();
     // The suite as the build lays it out: the shipped database in place of the fixture's.
     ASSERT_EQ(::air::testing::InstallShippedDatabase(database), "");
-    ::air::soil::InstallSoilModelBodies();
-    ::air::boxgas::InstallBoxGasModels();
-    ::air::gaussian::InstallGaussianModel();
-    ::air::indoor::RegisterIndoorModelBody();
-    InstallAirMonteCarloSupport();
-    InstallSoilWindows();
-    InstallIndoorWindows();
-    InstallGaussianWindows();
-    InstallBoxGasWindows();
+    testing::InstallEveryModel();
     Start();
   }
   void TearDown() override {
