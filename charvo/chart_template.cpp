@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "charvo1/core/graph_utils.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "platform/dialogs.h"
 
 namespace charvo {

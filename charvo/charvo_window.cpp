@@ -35,7 +35,7 @@
 #include "charvo1/monte/histogram.h"
 #include "frame/OTSForm.h"
 #include "frame/aboutform.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "platform/dialogs.h"

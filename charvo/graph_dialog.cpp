@@ -24,7 +24,7 @@
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/dialogs/BarOpts.h"
 #include "charvo1/dialogs/dialog_support.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "charvo/chart_attributes.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/msgbox.h"
 
 namespace charvo {

@@ -2,7 +2,7 @@
 
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/draw/statistics.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo {
 

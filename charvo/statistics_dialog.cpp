@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "charvo/text_dialogs.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo {
 

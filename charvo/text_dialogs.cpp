@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/dialogs.h"
 
 namespace charvo {

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "frame/aboutform.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"

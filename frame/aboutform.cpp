@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/frmDeclaimer.h"
 #include "platform/msgbox.h"
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace frame {

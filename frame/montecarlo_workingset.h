@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace frame {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
 
 namespace frame {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "platform/system.h"
 

@@ -8,8 +8,8 @@
 #include <QPaintEvent>
 #include <QResizeEvent>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 

@@ -17,10 +17,10 @@
 
 #include "frame/DirectoryForm.h"
 #include "frame/aboutform.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/preferences.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/dialogs.h"

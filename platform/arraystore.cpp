@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace platform {
 

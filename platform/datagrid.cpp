@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace platform {
 namespace {

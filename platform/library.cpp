@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/system.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace platform {
 namespace {

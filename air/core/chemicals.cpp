@@ -7,8 +7,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"

@@ -8,8 +8,8 @@
 
 #include "air/core/airstate.h"
 #include "air/core/chemicals.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 
 namespace air {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace air {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "air/core/airstate.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 
 namespace air {

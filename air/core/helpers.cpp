@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "air/core/airstate.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/msgbox.h"
 
 namespace air {

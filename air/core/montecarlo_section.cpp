@@ -4,11 +4,11 @@
 
 #include "air/core/airstate.h"
 #include "air/core/datafile.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace air {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "air/core/helpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"

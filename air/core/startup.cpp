@@ -1,7 +1,7 @@
 #include "air/core/startup.h"
 
 #include "air/core/airstate.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/preferences.h"
 #include "frame/state.h"
 #include "frame/utilities.h"

@@ -35,7 +35,7 @@
 #include "air/ui/soil/models.h"
 #include "air/tests/every_model.h"
 #include "air/ui/tests/ui_test.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 
 namespace air::ui {

@@ -37,7 +37,7 @@
 #include "air/ui/soil/models.h"
 #include "air/tests/every_model.h"
 #include "air/ui/tests/ui_test.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"

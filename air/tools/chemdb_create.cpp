@@ -17,9 +17,9 @@
 
 #include "air/core/chemicals.h"
 #include "air/core/soil/soil.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace {
 

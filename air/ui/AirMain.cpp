@@ -18,7 +18,7 @@
 #include "air/ui/modelwindows.h"
 #include "frame/OTSForm.h"
 #include "frame/aboutform.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "frame/statusForm.h"

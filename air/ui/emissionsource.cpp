@@ -17,7 +17,7 @@
 #include "air/core/files.h"
 #include "air/core/helpers.h"
 #include "air/ui/windowhelpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "frame/utilities.h"

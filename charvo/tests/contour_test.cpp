@@ -14,7 +14,7 @@
 
 #include "charvo/charvo_window.h"
 #include "charvo/new_contour.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/testing/scripted.h"

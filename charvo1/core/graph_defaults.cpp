@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

@@ -6,7 +6,7 @@
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/core/reader_internal.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 
 namespace charvo1::detail {

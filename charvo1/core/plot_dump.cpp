@@ -4,7 +4,7 @@
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/graph_utils.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

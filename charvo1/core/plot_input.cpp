@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 
 namespace charvo1 {
 

@@ -5,8 +5,8 @@
 
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/core/reader_internal.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 
 namespace charvo1 {
 

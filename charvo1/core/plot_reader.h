@@ -6,7 +6,7 @@
 
 #include "charvo1/core/plot_data.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace charvo1 {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "charvo1/dialogs/dialog_support.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 

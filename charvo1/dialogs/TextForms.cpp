@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "charvo1/dialogs/dialog_support.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

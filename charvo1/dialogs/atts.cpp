@@ -21,7 +21,7 @@
 #include "charvo1/core/device_context.h"
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/dialogs/dialog_support.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 

@@ -12,8 +12,8 @@
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/graph_utils.h"
 #include "frame/aboutform.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "platform/dialogs.h"
 
 namespace charvo1::dialogs {

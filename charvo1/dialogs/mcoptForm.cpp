@@ -9,7 +9,7 @@
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/dialogs/dialog_support.h"
 #include "charvo1/monte/histogram.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

@@ -4,7 +4,7 @@
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/draw/painters.h"
 #include "charvo1/draw/statistics.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {

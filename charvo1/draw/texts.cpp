@@ -2,7 +2,7 @@
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/draw/painters.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

@@ -5,7 +5,7 @@
 
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/core/series.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {

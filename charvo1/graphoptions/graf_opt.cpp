@@ -22,7 +22,7 @@
 #include "charvo1/dialogs/dialog_support.h"
 #include "charvo1/dialogs/dialogs.h"
 #include "charvo1/graphoptions/graphoptions.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 

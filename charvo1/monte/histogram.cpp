@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

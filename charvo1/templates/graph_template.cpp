@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {

@@ -1,9 +1,9 @@
 #include "charvo1/templates/template_commands.h"
 
 #include "charvo1/core/graph_utils.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/dialogs.h"
 

@@ -21,7 +21,7 @@
 #include "charvo1/common/graph_fonts.h"
 #include "charvo1/monte/histogram.h"
 #include "charvo1/window/dialog_calls.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"

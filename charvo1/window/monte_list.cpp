@@ -6,7 +6,7 @@
 #include "charvo1/draw/statistics.h"
 #include "charvo1/window/dialog_calls.h"
 #include "charvo1/window/graph_window.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace charvo1 {
 

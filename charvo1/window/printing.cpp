@@ -8,7 +8,7 @@
 
 #include "charvo1/window/graph_window.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

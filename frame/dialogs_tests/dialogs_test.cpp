@@ -19,7 +19,7 @@
 #include "frame/DirectoryForm.h"
 #include "frame/OTSForm.h"
 #include "frame/aboutform.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/frmDeclaimer.h"
 #include "frame/statusForm.h"
 #include "frame/tests/frame_test.h"

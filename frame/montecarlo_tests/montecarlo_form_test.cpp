@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "platform/datagrid.h"
 #include "platform/printer.h"

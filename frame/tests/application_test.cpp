@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/application.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame_test.h"
 
 namespace frame {

@@ -7,7 +7,7 @@
 
 #include "frame_test.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/help.h"
 
 namespace frame {

@@ -9,7 +9,7 @@
 
 #include "frame_test.h"
 #include "frame/progress.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace frame {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "frame_test.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/viewers.h"
 
 namespace frame {

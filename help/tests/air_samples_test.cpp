@@ -13,7 +13,7 @@
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/registry.h"
 #include "air/core/soil/soil.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "help/tests/help_file.h"

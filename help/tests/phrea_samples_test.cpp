@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "help/tests/help_file.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/sections.h"

@@ -18,7 +18,7 @@
 #include "air/ui/soil/models.h"
 #include "air/core/soil/soil.h"
 #include "air/core/helpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "help/tests/help_file.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "help/tests/help_file.h"
 #include "platform/library.h"

@@ -1,8 +1,8 @@
 #include "phrea/core/gausslegendre.h"
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace phrea {
 namespace {

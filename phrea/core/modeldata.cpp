@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 
 namespace phrea {

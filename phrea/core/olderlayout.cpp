@@ -1,5 +1,5 @@
 // Project files written before the version line: found by markers, single-chemical models only.
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/ranges.h"
 #include "frame/utilities.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "phrea/core/ranges.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"

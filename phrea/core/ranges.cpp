@@ -1,7 +1,7 @@
 #include "phrea/core/ranges.h"
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <vector>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace {
 

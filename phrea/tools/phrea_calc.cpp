@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/preferences.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/plotfiles.h"

@@ -13,11 +13,11 @@
 #include <QToolButton>
 
 #include "frame/progress.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "phrea/core/drivers/calculation.h"

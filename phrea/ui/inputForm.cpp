@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "frame/utilities.h"

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "phrea/core/drivers/calculation.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "frame/utilities.h"

@@ -1,7 +1,7 @@
 #include "phrea/ui/inputReport.h"
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "phrea/core/ranges.h"
 #include "phrea/ui/saturated_shared.h"

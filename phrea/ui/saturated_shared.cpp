@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
 #include "platform/datagrid.h"

@@ -1,6 +1,6 @@
 #include "phrea/ui/startup.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/preferences.h"
 #include "frame/state.h"

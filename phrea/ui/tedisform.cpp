@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 #include "frame/montecarlo_workingset.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/ui/keypreview.h"
 

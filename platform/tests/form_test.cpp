@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/formbuilder.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <functional>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/arraystore.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"

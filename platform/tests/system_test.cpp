@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/library.h"
 #include "platform/process.h"
 #include "platform/system.h"

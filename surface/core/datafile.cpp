@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/msgbox.h"
 #include "surface/core/nearfield.h"
 #include "surface/core/surfacestate.h"

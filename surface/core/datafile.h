@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "surface/core/items.h"
 
 namespace surface {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 #include "surface/core/datafile.h"

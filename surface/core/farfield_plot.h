@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "surface/core/farfield.h"
 #include "surface/core/nearfield_plot.h"
 

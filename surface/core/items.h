@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace surface {
 

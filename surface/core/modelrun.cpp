@@ -5,10 +5,10 @@
 #include <mutex>
 #include <vector>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/parallel.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/library.h"
 #include "surface/core/ranges.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 
 namespace surface {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
 #include "platform/msgbox.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "platform/msgbox.h"
 #include "surface/core/datafile.h"
 #include "surface/core/modelrun.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"
 #include "surface/core/ranges.h"

@@ -1,8 +1,8 @@
 #include "surface/ui/family.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/dialogs.h"

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "frame/utilities.h"

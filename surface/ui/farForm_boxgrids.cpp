@@ -2,8 +2,8 @@
 // typed counts that size them.
 #include <QLineEdit>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/datagrid.h"

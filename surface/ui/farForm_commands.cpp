@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/nearfield_plot.h"
 #include "surface/ui/family.h"

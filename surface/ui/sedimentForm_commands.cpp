@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "frame/viewers.h"
 #include "platform/datagrid.h"

@@ -1,6 +1,6 @@
 #include "surface/ui/sediment_report.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/printer.h"
 #include "surface/core/sediment.h"

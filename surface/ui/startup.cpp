@@ -1,6 +1,6 @@
 #include "surface/ui/startup.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/preferences.h"
 #include "frame/state.h"
 #include "frame/utilities.h"

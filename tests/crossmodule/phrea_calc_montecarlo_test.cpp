@@ -2,7 +2,7 @@
 // the drivers run once per stored draw, as in the program.
 #include <gtest/gtest.h>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/tests/test_support.h"

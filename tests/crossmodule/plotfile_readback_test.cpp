@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "charvo1/core/plot_reader.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"

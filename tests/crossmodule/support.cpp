@@ -12,7 +12,7 @@
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/core/plot_dump.h"
 #include "charvo1/core/plot_reader.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/sections.h"

@@ -8,9 +8,9 @@
 #include <limits>
 #include "air/core/emission.h"
 #include "air/core/registry.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 
 namespace air::boxgas {

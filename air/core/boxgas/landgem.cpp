@@ -5,8 +5,8 @@
 #include "air/core/boxgas/body.h"
 #include "air/core/datafile.h"
 #include "air/core/registry.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 
 namespace air::boxgas {

@@ -8,7 +8,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/boxgas/box.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace air::boxgas {
 

@@ -3,8 +3,8 @@
 
 #include "air/core/boxgas/landgem.h"
 #include "air/core/helpers.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "air/core/boxgas/landgem.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/printer.h"
 

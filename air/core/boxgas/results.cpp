@@ -2,9 +2,9 @@
 
 #include "air/core/boxgas/box.h"
 #include "air/core/helpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::boxgas {

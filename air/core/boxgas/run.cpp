@@ -3,7 +3,7 @@
 #include <string>
 
 #include "air/core/boxgas/box.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
 
 namespace air::boxgas {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "air/core/boxgas/landgem.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 
 namespace air::boxgas {

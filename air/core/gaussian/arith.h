@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::gaussian {
 

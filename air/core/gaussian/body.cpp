@@ -7,12 +7,12 @@
 #include "air/core/boxgas/body.h"
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::gaussian {

@@ -4,8 +4,8 @@
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 
 namespace air::gaussian {

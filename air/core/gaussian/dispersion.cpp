@@ -4,7 +4,7 @@
 
 #include "air/core/gaussian/arith.h"
 #include "air/core/gaussian/gaussian.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::gaussian {
 

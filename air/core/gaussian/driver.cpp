@@ -8,9 +8,9 @@
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/parallel.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::gaussian {
 

@@ -2,7 +2,7 @@
 
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"

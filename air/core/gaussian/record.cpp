@@ -1,7 +1,7 @@
 #include <cstddef>
 
 #include "air/core/gaussian/gaussian.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::gaussian {
 

@@ -1,8 +1,8 @@
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/form.h"
 #include "air/core/gaussian/gaussian.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"
 

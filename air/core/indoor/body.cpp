@@ -4,10 +4,10 @@
 #include "air/core/datafile.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/registry.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air::indoor {
 

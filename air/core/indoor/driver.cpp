@@ -1,8 +1,8 @@
 #include <cmath>
 #include "air/core/indoor/indoor.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 
 namespace air::indoor {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "air/core/indoor/indoor.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::indoor {
 

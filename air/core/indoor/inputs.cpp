@@ -1,7 +1,7 @@
 #include <utility>
 #include "air/core/indoor/inputs.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/msgbox.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "air/core/indoor/indoor.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 
 namespace air::indoor {
 

@@ -1,6 +1,6 @@
 #include "air/core/indoor/indoor.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::indoor {

@@ -1,5 +1,5 @@
 #include "air/core/indoor/indoor.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::indoor {
 

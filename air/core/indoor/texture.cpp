@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "air/core/indoor/indoor.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::indoor {
 

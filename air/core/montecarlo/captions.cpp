@@ -2,7 +2,7 @@
 
 #include "air/core/boxgas/landgem.h"
 #include "air/core/montecarlo/internal.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::montecarlo_detail {
 namespace {

@@ -8,8 +8,8 @@
 #include "air/core/montecarlo/internal.h"
 #include "air/core/registry.h"
 #include "air/core/helpers.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 
 namespace air {

@@ -7,7 +7,7 @@
 #include "air/core/registry.h"
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 

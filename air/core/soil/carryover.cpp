@@ -1,7 +1,7 @@
 #include "air/core/soil/carryover.h"
 
 #include "air/core/soil/jury.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::soil {
 namespace {

@@ -7,10 +7,10 @@
 #include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "air/core/soil/soil.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::soil {

@@ -4,7 +4,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/soil/plots.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/printer.h"
 

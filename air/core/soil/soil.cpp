@@ -11,9 +11,9 @@
 #include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "air/core/soil/jury.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "platform/msgbox.h"
 
 namespace air::soil {

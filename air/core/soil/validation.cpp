@@ -1,7 +1,7 @@
 #include "air/core/soil/validation.h"
 
 #include "air/core/soil/soil.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::soil {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "air/core/datafile.h"
 #include "air/core/registry.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air::testing {
 

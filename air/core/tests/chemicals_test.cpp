@@ -1,7 +1,7 @@
 #include "air/core/chemicals.h"
 
 #include "air_test.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air {
 namespace {

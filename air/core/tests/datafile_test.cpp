@@ -3,8 +3,8 @@
 #include "air/core/files.h"
 #include "air_test.h"
 #include "body_fixture.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "air_test.h"
 #include "body_fixture.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "air/core/chemicals.h"
 #include "air_test.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "shipped_database.h"
 
 namespace air {

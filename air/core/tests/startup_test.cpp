@@ -1,7 +1,7 @@
 #include "air/core/startup.h"
 
 #include "air_test.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/help.h"
 
 namespace air {

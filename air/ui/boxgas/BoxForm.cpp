@@ -23,7 +23,7 @@
 #include "air/ui/emissionsource.h"
 #include "air/ui/modelwindow.h"
 #include "air/ui/windowhelpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"

@@ -20,7 +20,7 @@
 #include "air/core/helpers.h"
 #include "air/core/registry.h"
 #include "air/ui/windowhelpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"

@@ -21,7 +21,7 @@
 
 #include "air/core/helpers.h"
 #include "air/ui/windowhelpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/progress.h"

@@ -11,7 +11,7 @@
 
 #include "air/core/indoor/indoor.h"
 #include "air/ui/windowhelpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::ui {
 

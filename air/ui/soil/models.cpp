@@ -26,7 +26,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/windowhelpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "air/core/helpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/printer.h"
 #include "ui_test.h"
 

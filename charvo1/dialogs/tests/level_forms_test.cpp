@@ -6,7 +6,7 @@
 #include "charvo1/dialogs/frmConcValue.h"
 #include "charvo1/dialogs/frmMaxMinValue.h"
 #include "charvo1/dialogs/tests/dialog_test_support.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/testing/modal.h"
 
 namespace charvo1 {

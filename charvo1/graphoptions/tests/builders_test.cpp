@@ -8,7 +8,7 @@
 #include "charvo1/core/graph_utils.h"
 #include "charvo1/core/plot_dump.h"
 #include "charvo1/core/plot_reader.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {

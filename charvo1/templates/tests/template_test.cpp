@@ -8,7 +8,7 @@
 
 #include "charvo1/core/graph_defaults.h"
 #include "charvo1/templates/template_commands.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo1 {

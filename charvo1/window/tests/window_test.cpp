@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "charvo1/core/series.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "charvo1/dialogs/mcoptForm.h"
 #include "platform/printer.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace phrea {
 

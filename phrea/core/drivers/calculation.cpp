@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/parallel.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/chain.h"

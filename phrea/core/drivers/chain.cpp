@@ -1,6 +1,6 @@
 #include "phrea/core/drivers/chain.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "platform/msgbox.h"
 

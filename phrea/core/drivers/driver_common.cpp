@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/parallel.h"
 #include "frame/state.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/ranges.h"

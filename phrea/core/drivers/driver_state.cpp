@@ -1,7 +1,7 @@
 #include "phrea/core/drivers/driver_state.h"
 
 #include "frame/progress.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace phrea {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/kernels.h"

@@ -31,7 +31,7 @@
 #include <cmath>
 #include <complex>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/onedim.h"
 

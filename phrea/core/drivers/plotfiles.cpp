@@ -1,7 +1,7 @@
 #include "phrea/core/drivers/plotfiles.h"
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_common.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/section_io.h"

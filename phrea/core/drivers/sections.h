@@ -2,7 +2,7 @@
 // (.one .two .tri) and the decay chains (.mc1 .mc2 .mc3 .mcu), inputs and the last results.
 #pragma once
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
 

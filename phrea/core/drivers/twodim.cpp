@@ -1,6 +1,6 @@
 #include "phrea/core/drivers/twodim.h"
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/kernels.h"

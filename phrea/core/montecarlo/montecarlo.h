@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frame/montecarlo_workingset.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "phrea/core/modeldata.h"
 
 namespace platform {

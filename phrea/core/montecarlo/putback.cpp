@@ -1,7 +1,7 @@
 #include <optional>
 #include <set>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/MonteCarloForm.h"
 #include "frame/utilities.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"

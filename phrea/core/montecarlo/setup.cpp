@@ -1,4 +1,4 @@
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "platform/msgbox.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace phrea {
 namespace {

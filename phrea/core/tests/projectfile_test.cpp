@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "fake_messages.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace phrea {
 namespace {

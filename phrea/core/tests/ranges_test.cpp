@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_messages.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace phrea {
 namespace {

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/parallel.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"

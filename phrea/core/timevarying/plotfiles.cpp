@@ -1,5 +1,5 @@
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/timevarying/timevarying.h"
 

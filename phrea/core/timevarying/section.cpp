@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/section_io.h"

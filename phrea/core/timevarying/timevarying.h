@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "kernels/pulsol/pulsol.h"
 #include "phrea/core/modeldata.h"
 

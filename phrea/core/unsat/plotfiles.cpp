@@ -1,4 +1,4 @@
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/unsat/unsat.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 #include "phrea/core/drivers/chain.h"

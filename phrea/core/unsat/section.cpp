@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/section_io.h"

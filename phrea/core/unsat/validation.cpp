@@ -1,8 +1,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/unsat/unsat.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "phrea/ui/datafiles.h"
 #include "ui_test.h"
 

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "platform/process.h"
 #include "phrea/ui/tests/inputform_support.h"
 

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"

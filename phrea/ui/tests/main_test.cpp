@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/statusForm.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/Main.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/ui/SelectChemicalForm.h"

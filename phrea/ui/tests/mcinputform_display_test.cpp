@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/ui/tests/grid_layout_support.h"
 #include "phrea/ui/tests/mcinputform_support.h"

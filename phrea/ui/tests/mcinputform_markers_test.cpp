@@ -5,8 +5,8 @@
 #include <QFile>
 #include <functional>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/ui/tests/mcinputform_support.h"
 

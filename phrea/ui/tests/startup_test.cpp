@@ -2,7 +2,7 @@
 
 #include <QLocalSocket>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "phrea/ui/Main.h"
 #include "platform/help.h"

@@ -20,9 +20,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/timevarying/timevarying.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/projectfile.h"

@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "phrea/core/drivers/driver_state.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <map>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/library.h"

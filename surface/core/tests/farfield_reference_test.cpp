@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/library.h"
 #include "platform/testing/scripted.h"

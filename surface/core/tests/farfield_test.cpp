@@ -5,9 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "frame/utilities.h"
 #include "kernels/lakriv/lakriv.h"

@@ -2,8 +2,8 @@
 // set-up lists.
 #include <gtest/gtest.h>
 
-#include "frame/runtime_error.h"
-#include "frame/basic.h"
+#include "base/runtime_error.h"
+#include "base/basic.h"
 #include "platform/msgbox.h"
 #include "surface/core/sediment_inputs.h"
 

@@ -19,8 +19,8 @@
 
 #include "charvo1/core/plot_reader.h"
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/printer.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "surface/core/datafile.h"
 #include "surface/core/farfield.h"

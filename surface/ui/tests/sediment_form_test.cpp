@@ -15,8 +15,8 @@
 #include <filesystem>
 
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "platform/datagrid.h"
 #include "surface/core/datafile.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "charvo1/core/plot_reader.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "platform/library.h"
 #include "surface/core/montecarlo.h"

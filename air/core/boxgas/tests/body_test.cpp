@@ -3,9 +3,9 @@
 
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/tests/memory_limit.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air::boxgas {
 namespace {

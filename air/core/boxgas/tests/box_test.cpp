@@ -3,8 +3,8 @@
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/gaussian/files.h"
 #include "air/core/soil/soil.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 
 namespace air::boxgas {

@@ -5,7 +5,7 @@
 #include "air/core/boxgas/landgem.h"
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/helpers.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "platform/testing/scripted.h"
 
 namespace air::boxgas {

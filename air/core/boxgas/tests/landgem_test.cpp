@@ -6,8 +6,8 @@
 
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/gaussian/files.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/utilities.h"
 #include "charvo1/core/plot_dump.h"
 

@@ -5,8 +5,8 @@
 
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "charvo1/core/plot_dump.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 
 namespace air::boxgas {
 namespace {

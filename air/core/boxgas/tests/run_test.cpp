@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "air/core/boxgas/tests/box_fixture.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 
 namespace air::boxgas {
 namespace {

@@ -5,9 +5,9 @@
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/boxgas/volatil.h"
 #include "charvo1/core/plot_dump.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::boxgas {

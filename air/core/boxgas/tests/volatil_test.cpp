@@ -4,10 +4,10 @@
 
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/gaussian/files.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/testing/scripted.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::boxgas {
 namespace {

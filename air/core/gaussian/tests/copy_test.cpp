@@ -1,6 +1,6 @@
 #include "air/core/airstate.h"
 #include "air/core/gaussian/tests/gaussian_fixture.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::gaussian::testing {
 namespace {

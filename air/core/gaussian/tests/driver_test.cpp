@@ -4,9 +4,9 @@
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/tests/gaussian_fixture.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/threads_for_test.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/testing/scripted.h"
 
 namespace air::gaussian::testing {

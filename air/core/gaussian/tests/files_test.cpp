@@ -9,11 +9,11 @@
 #include "air/core/tests/memory_limit.h"
 #include "air/core/registry.h"
 #include "air/core/soil/jury.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "platform/testing/scripted.h"
 
 namespace air::gaussian::testing {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "air/core/gaussian/tests/gaussian_fixture.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 
 namespace air::gaussian::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "air/core/registry.h"
 #include "air/core/tests/air_test.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air::indoor {
 namespace {

@@ -2,7 +2,7 @@
 #include "air/core/boxgas/box.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/tests/air_test.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace air::indoor {
 namespace {

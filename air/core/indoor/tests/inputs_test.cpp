@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "air/core/tests/air_test.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 
 namespace air::indoor {

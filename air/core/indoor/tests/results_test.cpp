@@ -3,7 +3,7 @@
 #include "air/core/indoor/indoor.h"
 #include "air/core/tests/air_test.h"
 #include "charvo1/core/plot_dump.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::indoor {

@@ -16,7 +16,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/core/tests/air_test.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 
 namespace air::mctest {
 

@@ -2,8 +2,8 @@
 #include "air/core/montecarlo/tests/fixture.h"
 #include "air/core/montecarlo_section.h"
 #include "air/core/tests/memory_limit.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air::mctest {
 namespace {

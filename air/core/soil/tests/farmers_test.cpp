@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "air/core/soil/tests/soil_fixture.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "platform/testing/scripted.h"
 
 namespace air::soil::testing {

@@ -3,8 +3,8 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/core/tests/air_test.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 
 #include <algorithm>
 

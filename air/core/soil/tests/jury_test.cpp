@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "air/core/soil/tests/soil_fixture.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "platform/testing/scripted.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace air::soil::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/core/tests/air_test.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace air::soil {
 namespace {

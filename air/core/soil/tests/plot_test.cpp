@@ -4,7 +4,7 @@
 #include "air/core/soil/tests/soil_fixture.h"
 #include "charvo1/core/plot_dump.h"
 #include "charvo1/core/plot_reader.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 
 namespace air::soil::testing {
 namespace {

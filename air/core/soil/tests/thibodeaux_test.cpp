@@ -1,7 +1,7 @@
 #include "air/core/soil/tests/soil_fixture.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 
 namespace air::soil::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include "air/core/soil/validation.h"
 #include "charvo1/core/plot_dump.h"
 #include "charvo1/core/plot_reader.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 
 namespace air::soil::testing {

@@ -21,8 +21,8 @@
 #include "air/ui/modelwindows.h"
 #include "air/ui/tests/ui_test.h"
 #include "frame/MonteCarloForm.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "platform/datagrid.h"
 

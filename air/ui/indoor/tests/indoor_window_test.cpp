@@ -19,7 +19,7 @@
 #include "air/ui/SelectChemicalForm.h"
 #include "air/ui/indoor/SoilTextureForm.h"
 #include "air/ui/tests/ui_test.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"

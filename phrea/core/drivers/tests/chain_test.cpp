@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "column_pde.h"
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/onedim.h"
 #include "test_support.h"

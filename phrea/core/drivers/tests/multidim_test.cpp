@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/threads_for_test.h"
 #include "phrea/core/drivers/calculation.h"

@@ -8,8 +8,8 @@
 
 #include "column_pde.h"
 #include "column_reference.h"
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "frame/state.h"
 #include "frame/threads_for_test.h"

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/parallel.h"
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/textfile.h"
+#include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"

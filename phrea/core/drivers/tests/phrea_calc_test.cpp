@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "column_reference.h"
-#include "frame/basic.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/utilities.h"
 #include "kernels/testsupport/quadrature.h"
 #include "phrea/core/drivers/calculation.h"

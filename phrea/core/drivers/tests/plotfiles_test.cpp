@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 #include "test_support.h"
 
 namespace phrea {

@@ -1,5 +1,5 @@
 // Window set-up from a model window and the put-back of the chosen values into it.
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "frame/utilities.h"
 #include "test_support.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/basic.h"
+#include "base/basic.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/projectfile.h"

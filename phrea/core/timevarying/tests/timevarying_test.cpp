@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/threads_for_test.h"
 #include "frame/utilities.h"

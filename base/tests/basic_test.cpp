@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
-#include "frame/textfile.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "platform/testing/comma_locale.h"
 
 using namespace frame;

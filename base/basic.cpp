@@ -1,4 +1,4 @@
-#include "frame/basic.h"
+#include "base/basic.h"
 
 #include <cctype>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace frame {
 namespace {

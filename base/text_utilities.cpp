@@ -1,4 +1,4 @@
-// The Qt-free part of the frame utilities (text, path and file tests), in frame_basic.
+// The Qt-free part of the frame utilities (text, path and file tests), in base.
 #include "frame/utilities.h"
 
 #include <fnmatch.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "frame/basic.h"
-#include "frame/runtime_error.h"
+#include "base/basic.h"
+#include "base/runtime_error.h"
 
 namespace frame {
 namespace {
