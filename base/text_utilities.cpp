@@ -1,5 +1,5 @@
 // The Qt-free part of the frame utilities (text, path and file tests), in base.
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 #include <fnmatch.h>
 

@@ -20,7 +20,7 @@
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "frame/viewers.h"
 #include "kernels/stochk/stochk.h"
 #include "platform/datagrid.h"

@@ -6,7 +6,7 @@
 
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace frame {
 

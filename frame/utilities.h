@@ -1,49 +1,15 @@
-// Text, path, file and number utilities shared by every window.
+// Utilities of the frame that need the application or the platform; the text, path and file
+// utilities free of Qt are in base/text_utilities.h.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "base/text_utilities.h"
 
 namespace frame {
-
-// The number format of every displayed and written result. A text that is not a number (after
-// trimming) comes back trimmed and unchanged; a number is written with the pattern of its magnitude.
-std::string FormatByMagnitude(std::string_view value);
-std::string FormatByMagnitude(double value);
 
 // Key filter of numeric input boxes: sets keyCode to 0 to drop the key. Digits, signs, the point,
 // E/e, the colon, the blank, control keys and codes from 127 up pass; everything passes while
 // App().ModifierKeyDown is set.
 void FilterNumericKey(int& keyCode);
-
-// The text after the first separator, trimmed; empty when the separator is absent.
-std::string TextAfter(std::string_view text, std::string_view separator);
-
-// The last component of a path ("/", "\" or ":" separate); a trailing separator stays with it.
-std::string FileNameOfPath(std::string_view path);
-
-// text with the first occurrence of search replaced.
-std::string ReplaceFirst(std::string_view search, std::string_view replacement, std::string_view text);
-
-// The base value of a Monte Carlo marker (the text between the first "|" and the first ":"); a
-// text without a capital "M" comes back unchanged. Throws RuntimeError(5) when the cut would be
-// negative (an "M" without a ":" after the "|").
-std::string MonteCarloBaseValue(std::string_view text);
-
-// A typed or stored path in the form of this system: "\" becomes "/".
-std::string NativePath(std::string_view path);
-
-// True when the trimmed path names an existing file (hidden ones included), or, with wildcards
-// "*" or "?" in its last component, when any file matches. Folders are not files. Never throws.
-bool FileExists(std::string_view path);
-// True when the trimmed path names exactly an existing file: "*" and "?" are plain characters of
-// the name. The test for open, save and overwrite decisions on a chosen name. Never throws.
-bool IsExistingFile(std::string_view path);
-// True when a file name (the last component of path) holds the wildcards "*" or "?".
-bool HasWildcardName(std::string_view path);
-// True when the trimmed path names an existing folder or file, or, with wildcards, when any entry
-// matches. Never throws.
-bool DirectoryExists(std::string_view path);
 
 // The stand-in for the Windows folder, ending in "/".
 std::string WindowsDirectoryPath();

@@ -10,7 +10,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/msgbox.h"
 
 namespace air {

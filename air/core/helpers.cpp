@@ -5,7 +5,7 @@
 
 #include "air/core/airstate.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "base/runtime_error.h"
 #include "platform/msgbox.h"
 

@@ -36,7 +36,7 @@
 #include "air/tests/every_model.h"
 #include "air/ui/tests/ui_test.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::ui {
 namespace {

@@ -22,7 +22,7 @@
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "frame/statusForm.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"

@@ -20,7 +20,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/msgbox.h"
 
 namespace air::ui {

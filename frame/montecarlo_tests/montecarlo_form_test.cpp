@@ -16,7 +16,7 @@
 #include "base/basic.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/datagrid.h"
 #include "platform/printer.h"
 #include "platform/process.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace phrea {
 namespace {

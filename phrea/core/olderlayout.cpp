@@ -2,7 +2,7 @@
 #include "base/basic.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/ranges.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace phrea {
 namespace {

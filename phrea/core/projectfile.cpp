@@ -8,7 +8,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "phrea/core/ranges.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/msgbox.h"
 
 namespace phrea {

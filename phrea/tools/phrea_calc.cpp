@@ -12,7 +12,7 @@
 #include "frame/error_reporter.h"
 #include "frame/preferences.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "phrea/core/drivers/calculation.h"

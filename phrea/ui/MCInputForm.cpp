@@ -24,7 +24,7 @@
 #include "frame/progress.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/ranges.h"

@@ -13,7 +13,7 @@
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "frame/statusForm.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/keypreview.h"

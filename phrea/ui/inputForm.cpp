@@ -23,7 +23,7 @@
 #include "base/basic.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/ui/inputForm_fields.h"
 #include "phrea/ui/inputForm_private.h"
 #include "phrea/ui/keypreview.h"

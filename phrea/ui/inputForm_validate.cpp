@@ -7,7 +7,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/ranges.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/saturated_shared.h"

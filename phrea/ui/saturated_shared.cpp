@@ -18,7 +18,7 @@
 #include <QMenuBar>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/ranges.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "surface/core/modelrun.h"
 #include "surface/core/ranges.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/ranges.h"
 #include "platform/msgbox.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "surface/core/ranges.h"
 
 namespace surface {

@@ -4,7 +4,7 @@
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "surface/core/datafile.h"

@@ -20,7 +20,7 @@
 #include "base/basic.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/datagrid.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"

@@ -15,7 +15,7 @@
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "frame/viewers.h"
 #include "platform/datagrid.h"
 #include "platform/msgbox.h"

@@ -14,7 +14,7 @@
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "frame/statusForm.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/process.h"

@@ -1,7 +1,7 @@
 #include "surface/ui/sediment_report.h"
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/printer.h"
 #include "surface/core/sediment.h"
 #include "surface/ui/modelwindow.h"

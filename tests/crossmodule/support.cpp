@@ -14,7 +14,7 @@
 #include "charvo1/core/plot_reader.h"
 #include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "platform/library.h"

@@ -11,7 +11,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::boxgas {
 

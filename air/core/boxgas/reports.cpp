@@ -4,7 +4,7 @@
 
 #include "air/core/boxgas/landgem.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/printer.h"
 
 namespace air::boxgas {

@@ -5,7 +5,7 @@
 #include "base/basic.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::boxgas {
 

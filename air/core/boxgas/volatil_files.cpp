@@ -3,7 +3,7 @@
 #include "air/core/registry.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::boxgas {
 

@@ -6,7 +6,7 @@
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::gaussian {
 

@@ -3,7 +3,7 @@
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/msgbox.h"
 
 namespace air::gaussian {

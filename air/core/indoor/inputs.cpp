@@ -2,7 +2,7 @@
 #include "air/core/indoor/inputs.h"
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/msgbox.h"
 
 namespace air::indoor {

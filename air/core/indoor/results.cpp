@@ -1,7 +1,7 @@
 #include "air/core/indoor/indoor.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::indoor {
 

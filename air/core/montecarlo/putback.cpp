@@ -10,7 +10,7 @@
 #include "air/core/helpers.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air {
 namespace {

@@ -8,7 +8,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air {
 namespace {

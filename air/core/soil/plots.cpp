@@ -8,7 +8,7 @@
 #include "frame/montecarlo_workingset.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::soil {
 namespace {

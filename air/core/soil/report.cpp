@@ -5,7 +5,7 @@
 #include "air/core/airstate.h"
 #include "air/core/soil/plots.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/printer.h"
 
 namespace air::soil {

@@ -27,7 +27,7 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "frame/viewers.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"

@@ -24,7 +24,7 @@
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/msgbox.h"
 
 namespace air::ui {

@@ -26,7 +26,7 @@
 #include "frame/montecarlo_workingset.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/formbuilder.h"

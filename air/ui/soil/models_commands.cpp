@@ -25,7 +25,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "frame/viewers.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"

@@ -8,7 +8,7 @@
 #include "frame/parallel.h"
 #include "frame/state.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/ranges.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace phrea::drivers {
 

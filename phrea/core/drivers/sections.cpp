@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/section_io.h"
 #include "phrea/core/projectfile.h"

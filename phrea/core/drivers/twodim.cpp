@@ -4,7 +4,7 @@
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/kernels.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace phrea {
 

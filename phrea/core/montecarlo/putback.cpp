@@ -4,7 +4,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/MonteCarloForm.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "platform/arraystore.h"
 

@@ -1,5 +1,5 @@
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "platform/msgbox.h"
 

@@ -6,7 +6,7 @@
 #include "frame/parallel.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/timevarying/timevarying.h"
 #include "platform/library.h"

@@ -1,6 +1,6 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/timevarying/timevarying.h"
 
 namespace phrea::timevarying {

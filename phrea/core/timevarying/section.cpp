@@ -6,7 +6,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/section_io.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/timevarying/timevarying.h"

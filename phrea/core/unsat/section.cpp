@@ -3,7 +3,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/section_io.h"
 #include "phrea/core/drivers/sections.h"

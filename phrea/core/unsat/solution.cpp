@@ -8,7 +8,7 @@
 #include "phrea/core/drivers/onedim.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/unsat/unsat.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace phrea {
 

@@ -3,7 +3,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/unsat/unsat.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
 #include "phrea/ui/tests/inputform_support.h"

@@ -13,7 +13,7 @@
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/tests/inputform_support.h"

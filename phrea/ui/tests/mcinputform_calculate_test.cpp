@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/tests/mcinputform_support.h"

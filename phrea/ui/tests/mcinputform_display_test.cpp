@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/ui/tests/grid_layout_support.h"
 #include "phrea/ui/tests/mcinputform_support.h"
 #include "platform/datagrid.h"

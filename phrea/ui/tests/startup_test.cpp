@@ -3,7 +3,7 @@
 #include <QLocalSocket>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/ui/Main.h"
 #include "platform/help.h"
 #include "platform/process.h"

@@ -23,7 +23,7 @@
 #include "base/basic.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/timevarying/timevarying.h"
 #include "phrea/ui/tedisform.h"

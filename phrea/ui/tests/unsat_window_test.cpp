@@ -20,7 +20,7 @@
 
 #include "base/basic.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/montecarlo/montecarlo.h"

@@ -9,7 +9,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/library.h"
 #include "platform/testing/scripted.h"

@@ -12,7 +12,7 @@
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "frame/threads_for_test.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/library.h"
 #include "platform/msgbox.h"

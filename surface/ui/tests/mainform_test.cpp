@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "surface/core/datafile.h"
 #include "surface/core/farfield.h"
 #include "surface/core/sediment.h"

@@ -16,7 +16,7 @@
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "kernels/lakriv/lakriv.h"
 #include "platform/printer.h"
 #include "surface/core/datafile.h"

@@ -8,7 +8,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/library.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/sediment_plot.h"

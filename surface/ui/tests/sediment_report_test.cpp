@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/printer.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/sediment.h"

@@ -5,7 +5,7 @@
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::boxgas {
 namespace {

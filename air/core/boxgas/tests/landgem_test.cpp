@@ -8,7 +8,7 @@
 #include "air/core/gaussian/files.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "charvo1/core/plot_dump.h"
 
 namespace air::boxgas {

@@ -8,7 +8,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::boxgas {
 namespace {

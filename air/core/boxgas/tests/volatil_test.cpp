@@ -5,7 +5,7 @@
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/gaussian/files.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/testing/scripted.h"
 #include "base/runtime_error.h"
 

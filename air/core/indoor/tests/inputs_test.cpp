@@ -6,7 +6,7 @@
 
 #include "air/core/tests/air_test.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::indoor {
 namespace {

@@ -4,7 +4,7 @@
 #include "air/core/tests/air_test.h"
 #include "charvo1/core/plot_dump.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::indoor {
 namespace {

@@ -14,7 +14,7 @@
 #include "charvo1/core/plot_reader.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 
 namespace air::soil::testing {
 namespace {

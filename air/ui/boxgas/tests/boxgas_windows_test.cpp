@@ -23,7 +23,7 @@
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/datagrid.h"
 
 namespace air::ui::boxgas {

@@ -20,7 +20,7 @@
 #include "air/ui/indoor/SoilTextureForm.h"
 #include "air/ui/tests/ui_test.h"
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/printer.h"

@@ -31,7 +31,7 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/printer.h"
 #include "platform/testing/scripted.h"
 

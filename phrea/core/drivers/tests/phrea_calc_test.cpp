@@ -14,7 +14,7 @@
 #include "column_reference.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "kernels/testsupport/quadrature.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"

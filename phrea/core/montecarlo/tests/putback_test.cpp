@@ -1,6 +1,6 @@
 // Window set-up from a model window and the put-back of the chosen values into it.
 #include "base/basic.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "test_support.h"
 
 namespace phrea::montecarlo::testing {

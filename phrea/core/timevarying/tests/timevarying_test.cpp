@@ -8,7 +8,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "frame/threads_for_test.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/timevarying/timevarying.h"
 #include "platform/library.h"

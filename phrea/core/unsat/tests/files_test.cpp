@@ -12,7 +12,7 @@
 #include "charvo1/core/plot_reader.h"
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
