@@ -17,8 +17,8 @@
 #include <cmath>
 
 #include "charvo/text_dialogs.h"
-#include "charvo1/core/graph_utils.h"
-#include "charvo1/dialogs/dialog_support.h"
+#include "graphs/core/graph_utils.h"
+#include "graphs/dialogs/dialog_support.h"
 #include "base/basic.h"
 #include "platform/msgbox.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "charvo/new_contour.h"
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/plot_data.h"
 
 namespace charvo {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "charvo1/core/graph_utils.h"
+#include "graphs/core/graph_utils.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"

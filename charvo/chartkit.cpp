@@ -32,7 +32,7 @@
 #include <cmath>
 #include <limits>
 
-#include "charvo1/core/graph_utils.h"
+#include "graphs/core/graph_utils.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"

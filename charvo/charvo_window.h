@@ -9,7 +9,7 @@
 
 #include "charvo/chart_attributes.h"
 #include "charvo/chartkit.h"
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_reader.h"
 
 class QAction;
 class QLabel;

@@ -21,9 +21,9 @@
 
 #include "charvo/axis_dialog.h"
 #include "charvo/text_dialogs.h"
-#include "charvo1/core/graph_utils.h"
-#include "charvo1/dialogs/BarOpts.h"
-#include "charvo1/dialogs/dialog_support.h"
+#include "graphs/core/graph_utils.h"
+#include "graphs/dialogs/BarOpts.h"
+#include "graphs/dialogs/dialog_support.h"
 #include "base/basic.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"

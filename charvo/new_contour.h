@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "charvo1/core/arrays.h"
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/arrays.h"
+#include "graphs/core/plot_data.h"
 
 namespace charvo {
 

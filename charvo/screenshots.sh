@@ -6,7 +6,7 @@ set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 tool=$build/charvo/charvo_screenshot
-fixtures=$here/charvo1/core/tests/fixtures
+fixtures=$here/graphs/core/tests/fixtures
 own=$here/charvo/tests/fixtures
 out=$build/screenshots/charvo
 mkdir -p "$out"

@@ -1,7 +1,7 @@
 #include "charvo/series_texts.h"
 
-#include "charvo1/core/graph_utils.h"
-#include "charvo1/draw/statistics.h"
+#include "graphs/core/graph_utils.h"
+#include "graphs/core/statistics.h"
 #include "base/basic.h"
 
 namespace charvo {

@@ -29,10 +29,10 @@
 #include "charvo/chart_template.h"
 #include "charvo/charvo_window.h"
 #include "charvo/series_texts.h"
-#include "charvo1/core/plot_dump.h"
-#include "charvo1/core/plot_reader.h"
-#include "charvo1/core/series.h"
-#include "charvo1/graphoptions/builders.h"
+#include "graphs/core/plot_dump.h"
+#include "graphs/core/plot_reader.h"
+#include "graphs/core/series.h"
+#include "graphs/core/builders.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -44,7 +44,7 @@ using platform::testing::ScriptedDialogs;
 using platform::testing::ScriptedMessages;
 using platform::testing::WhenModal;
 
-std::string Fixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/charvo1/core/tests/fixtures/" + name; }
+std::string Fixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string OwnFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/tests/fixtures/" + name; }
 
 class TempDir {
@@ -649,7 +649,7 @@ TEST(CharvoSeriesTexts, ContourLegendTitleByFileKind) {
     const char* chemical;
     const char* legendTitle;
   };
-  const std::string own = std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/";
+  const std::string own = std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/";
   const std::vector<Case> cases = {
       {Fixture("gw_chain.plt"), true, "Chemical Benzene", "Concentration Contours (Co = 3 mg/l)"},
       {Fixture("gw_chain.plt"), false, "Chemical Benzene", "Temporal Concentration Contours (Co = 3 mg/l)"},
@@ -730,7 +730,7 @@ TEST(CharvoSeriesTexts, LineSeriesLabelsByFileKind) {
     const char* legendTitle;
     const char* xLabel;
   };
-  const std::string own = std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/";
+  const std::string own = std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/";
   const std::vector<Case> cases = {
       {Fixture("gw_chain.plt"), charvo1::kGraphProfile, {" 0", " 50"}, "Concentration (mg/l)",
        "Y Coordinate (ft) and Time Values (days)  (Y, T)", "Distance in X Direction (ft)"},
@@ -794,7 +794,7 @@ TEST_F(CharvoWindowTest, ChainChemicalContourOfGraphOptionsStatesCo) {
     Find<QAbstractButton>(d, "Ok")->click();
     if (d->isVisible()) d->close();
   });
-  window_.Start(std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/gw_3d_chain.plt");
+  window_.Start(std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/gw_3d_chain.plt");
   const CharvoState& s = window_.State();
   EXPECT_EQ("Chemical Toluene", s.ChemicalLabel);
   ASSERT_EQ(charvo1::kGraphContour, s.Base.Graph.GraphType);
@@ -812,7 +812,7 @@ TEST_F(CharvoWindowTest, TooManyContourLevelsAskForFewerTimeValues) {
     Find<QAbstractButton>(d, "Ok")->click();
     if (d->isVisible()) d->close();
   });
-  window_.Start(std::string(ORVANE_SOURCE_DIR) + "/charvo1/graphoptions/tests/fixtures/gw_3d_chain.plt");
+  window_.Start(std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/gw_3d_chain.plt");
   ASSERT_EQ(1u, messages_.Boxes().size());
   EXPECT_EQ("Charvo could only plot concentration contours for a maximum of 10 concentration values.\r\r"
             " Please select at most 10 time values.",

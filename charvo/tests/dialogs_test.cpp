@@ -15,7 +15,7 @@
 #include "charvo/charvo_window.h"
 #include "charvo/graph_dialog.h"
 #include "charvo/statistics_dialog.h"
-#include "charvo1/dialogs/BarOpts.h"
+#include "graphs/dialogs/BarOpts.h"
 #include "platform/msgbox.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -408,7 +408,7 @@ TEST(CharvoWindowDialogs, BarChartItemsOpenTheirDialogsAndRedraw) {
   CharvoWindow window;
   window.resize(1100, 800);
   window.show();
-  window.Start(std::string(ORVANE_SOURCE_DIR) + "/charvo1/core/tests/fixtures/mc_concentrations.plt");
+  window.Start(std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/mc_concentrations.plt");
   ASSERT_EQ(charvo1::kGraphMonteCarlo, window.State().Base.Graph.GraphType);
   SciGraphProperties& p = window.Picture1()->P;
 

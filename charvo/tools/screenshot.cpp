@@ -14,9 +14,9 @@
 #include <iostream>
 
 #include "charvo/charvo_window.h"
-#include "charvo1/core/series.h"
-#include "charvo1/dialogs/mcoptForm.h"
-#include "charvo1/graphoptions/builders.h"
+#include "graphs/core/series.h"
+#include "graphs/dialogs/mcoptForm.h"
+#include "graphs/core/builders.h"
 
 using namespace charvo;
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <string>
 
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/plot_data.h"
 
 namespace charvo1 {
 

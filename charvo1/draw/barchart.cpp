@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "charvo1/core/graph_defaults.h"
-#include "charvo1/core/graph_utils.h"
+#include "graphs/core/graph_defaults.h"
+#include "graphs/core/graph_utils.h"
 #include "charvo1/draw/painters.h"
-#include "charvo1/draw/statistics.h"
+#include "graphs/core/statistics.h"
 #include "base/basic.h"
 #include "platform/msgbox.h"
 

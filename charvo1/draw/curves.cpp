@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "charvo1/core/graph_defaults.h"
+#include "graphs/core/graph_defaults.h"
 #include "charvo1/draw/painters.h"
 
 namespace charvo1 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charvo1/core/device_context.h"
+#include "graphs/core/device_context.h"
 
 namespace charvo1 {
 

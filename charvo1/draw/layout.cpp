@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charvo1/core/graph_utils.h"
+#include "graphs/core/graph_utils.h"
 #include "charvo1/draw/painters.h"
 #include "base/basic.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/plot_data.h"
 #include "charvo1/draw/graph_dc.h"
 
 namespace charvo1 {

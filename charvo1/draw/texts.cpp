@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "charvo1/core/graph_defaults.h"
+#include "graphs/core/graph_defaults.h"
 #include "charvo1/draw/painters.h"
 #include "base/basic.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/plot_data.h"
 
 namespace charvo1 {
 

@@ -1,6 +1,6 @@
 #include "charvo1/templates/template_commands.h"
 
-#include "charvo1/core/graph_utils.h"
+#include "graphs/core/graph_utils.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"

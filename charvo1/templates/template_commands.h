@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/plot_data.h"
 #include "charvo1/templates/graph_template.h"
 
 namespace charvo1 {

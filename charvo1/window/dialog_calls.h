@@ -2,5 +2,5 @@
 // change flag (-1 changed, 0 not).
 #pragma once
 
-#include "charvo1/dialogs/dialogs.h"
-#include "charvo1/graphoptions/graphoptions.h"
+#include "graphs/dialogs/dialogs.h"
+#include "graphs/dialogs/graphoptions.h"

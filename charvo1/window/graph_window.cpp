@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "charvo1/core/graph_defaults.h"
-#include "charvo1/core/graph_utils.h"
-#include "charvo1/core/series.h"
+#include "graphs/core/graph_defaults.h"
+#include "graphs/core/graph_utils.h"
+#include "graphs/core/series.h"
 #include "charvo1/common/graph_fonts.h"
-#include "charvo1/monte/histogram.h"
+#include "graphs/core/histogram.h"
 #include "charvo1/window/dialog_calls.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_reader.h"
 #include "charvo1/draw/painters.h"
 #include "charvo1/templates/template_commands.h"
 #include "charvo1/window/qt_graph_dc.h"

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "charvo1/common/graph_fonts.h"
-#include "charvo1/draw/statistics.h"
+#include "graphs/core/statistics.h"
 #include "charvo1/window/dialog_calls.h"
 #include "charvo1/window/graph_window.h"
 #include "base/basic.h"

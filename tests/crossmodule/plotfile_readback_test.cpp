@@ -7,7 +7,7 @@
 
 #include "base/basic.h"
 #include "base/textfile.h"
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_reader.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/tests/test_support.h"

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "charvo1/core/graph_defaults.h"
-#include "charvo1/core/plot_dump.h"
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/graph_defaults.h"
+#include "graphs/core/plot_dump.h"
+#include "graphs/core/plot_reader.h"
 #include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/text_utilities.h"

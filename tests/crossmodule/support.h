@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "charvo1/core/plot_data.h"
+#include "graphs/core/plot_data.h"
 #include "phrea/core/modeldata.h"
 
 namespace crossmodule {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charvo1/core/graph_utils.h"
+#include "graphs/core/graph_utils.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace e2e {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "charvo1/core/graph_defaults.h"
+#include "graphs/core/graph_defaults.h"
 #include "charvo1/draw/painters.h"
 #include "charvo1/draw/tests/recording_dc.h"
-#include "charvo1/monte/histogram.h"
+#include "graphs/core/histogram.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo1 {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "charvo1/core/graph_defaults.h"
+#include "graphs/core/graph_defaults.h"
 #include "charvo1/templates/template_commands.h"
 #include "base/runtime_error.h"
 #include "platform/testing/scripted.h"

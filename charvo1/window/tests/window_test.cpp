@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "charvo1/core/series.h"
+#include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "charvo1/dialogs/mcoptForm.h"
+#include "graphs/dialogs/mcoptForm.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using platform::testing::ScriptedDialogs;
 using platform::testing::ScriptedMessages;
 
-std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/charvo1/core/tests/fixtures/" + name; }
+std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string WindowFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/window/tests/fixtures/" + name; }
 
 std::string PdfText(const std::string& pdf) {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <iostream>
 
-#include "charvo1/core/series.h"
-#include "charvo1/dialogs/mcoptForm.h"
+#include "graphs/core/series.h"
+#include "graphs/dialogs/mcoptForm.h"
 #include "charvo1/window/graph_window.h"
 
 using namespace charvo1;

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_reader.h"
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
 #include "base/textfile.h"

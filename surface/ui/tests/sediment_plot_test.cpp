@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_reader.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"

@@ -9,7 +9,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
-#include "charvo1/core/plot_dump.h"
+#include "graphs/core/plot_dump.h"
 
 namespace air::boxgas {
 namespace {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "air/core/boxgas/tests/box_fixture.h"
-#include "charvo1/core/plot_dump.h"
+#include "graphs/core/plot_dump.h"
 #include "base/basic.h"
 #include "base/textfile.h"
 

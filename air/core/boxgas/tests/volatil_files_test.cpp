@@ -4,7 +4,7 @@
 #include "air/core/boxgas/body.h"
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "air/core/boxgas/volatil.h"
-#include "charvo1/core/plot_dump.h"
+#include "graphs/core/plot_dump.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"

@@ -2,7 +2,7 @@
 // that depend on the source and intrusion options.
 #include "air/core/indoor/indoor.h"
 #include "air/core/tests/air_test.h"
-#include "charvo1/core/plot_dump.h"
+#include "graphs/core/plot_dump.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 

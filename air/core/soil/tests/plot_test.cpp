@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "air/core/soil/tests/soil_fixture.h"
-#include "charvo1/core/plot_dump.h"
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_dump.h"
+#include "graphs/core/plot_reader.h"
 #include "base/textfile.h"
 
 namespace air::soil::testing {

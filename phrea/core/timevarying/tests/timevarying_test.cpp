@@ -15,8 +15,8 @@
 #include "platform/testing/scripted.h"
 
 #ifdef PHREA_TIMEVARYING_PLOT_READER
-#include "charvo1/core/plot_dump.h"
-#include "charvo1/core/plot_reader.h"
+#include "graphs/core/plot_dump.h"
+#include "graphs/core/plot_reader.h"
 #endif
 
 namespace phrea::timevarying {

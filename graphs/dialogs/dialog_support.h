@@ -1,0 +1,77 @@
+// Helpers shared by the attribute dialogs: numbers in and out of text boxes, graph fonts through
+// the font dialog, colours, placement and the Enter-as-Tab key handling.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <clocale>
+#include <cstdint>
+#include <string>
+
+#include "graphs/core/plot_data.h"
+
+class QDialog;
+class QWidget;
+
+namespace charvo1::dialogs {
+
+// The number at the start of a typed text (blanks skipped, "." as point); 0 when there is none, an
+// infinity for a number beyond the double range.
+double ReadNumber(const QString& text);
+// FormatGraphNumber and the Str form ("leading blank unless negative") with "." as point.
+QString GraphNumber(double value);
+std::string StrText(double value);
+// Plain decimal text of a number ("0.004", "-2.5", "1E-05"): the form the level boxes show.
+std::string PlainNumberText(double value);
+// A font size as shown on a label or button: the number without a leading blank.
+QString SizeText(double size);
+
+QString Q(const std::string& text);
+std::string S(const QString& text);
+
+// Colours of the model (red in the low byte) and of Qt.
+QColor ToQColor(std::uint32_t colour);
+std::uint32_t FromQColor(const QColor& colour);
+
+// What a font dialog edits of a graph font.
+struct FontChoice {
+  QString Name;
+  double Size = 0;
+  bool Italic = false;
+  bool Bold = false;
+};
+// Opens the font dialog loaded with the choice; true and the choice replaced when the user accepts.
+// A face that the system substitutes for the shown name (a template font not installed here) keeps
+// the shown name when the user leaves it.
+bool ChooseGraphFont(FontChoice& choice);
+
+// The dialog centred on the screen, or centred and moved 600 twips up (CenterFormHigh).
+void CentreDialog(QDialog* dialog);
+void CentreDialogHigh(QDialog* dialog);
+
+// Enter (Return or keypad Enter) on the watched widgets is consumed and moves the focus on as Tab
+// does. (Esc cancels through the dialog's own reject.)
+class EnterAsTab : public QObject {
+  Q_OBJECT
+ public:
+  explicit EnterAsTab(QObject* parent) : QObject(parent) {}
+  void Watch(QWidget* widget);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Keys typed into a level box pass through FilterLevelKey: digits, ".", "-" and Backspace pass;
+// any other character key (Enter included) is dropped with a beep. Moving keys stay usable.
+class LevelKeyFilter : public QObject {
+  Q_OBJECT
+ public:
+  explicit LevelKeyFilter(QObject* parent) : QObject(parent) {}
+  void Watch(QWidget* widget);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace charvo1::dialogs

@@ -1,0 +1,137 @@
+// The "Graph Options" dialog Graf_Opt. Controls carry the dialog's control names as object names
+// (arrays as "Graf_Style_Opt(0)"), so tests and tools can drive it; the series builders are
+// graphs/core/builders.h.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "graphs/core/plot_data.h"
+#include "graphs/core/builders.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace charvo1 {
+
+class GrafOpt : public QDialog {
+  Q_OBJECT
+ public:
+  // The contour level dialogs: "Contour Levels" (returns after storing ContourLevelsAccepted) and
+  // "Concentration" (edits the value text).
+  using RangeDialog = std::function<int(QWidget*, Charvo1State&)>;
+  using ValueDialog = std::function<int(QWidget*, Charvo1State&, std::string&)>;
+
+  GrafOpt(Charvo1State& state, QWidget* parent = nullptr);
+
+  // The modal show: Load on the first show, Activate on every show. Returns GraphOptionsChanged
+  // as -1 or 0.
+  int Run();
+
+  void SetLevelDialogs(RangeDialog range, ValueDialog value);
+  // The warning OK shows when more than ten contour levels are picked.
+  void SetTooManyLevelsText(const std::string& text) { tooManyLevelsText_ = text; }
+
+  // Public members used by other parts of the program.
+  void InitializeNewGraph();
+  void ClearGrid();
+
+  // Runs the OK action (also run by double clicks and the automatic OK).
+  void OkClick();
+  void CancelClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override { CancelClick(); }
+
+ private:
+  void Build();
+  void Load();
+  void Activate();
+  void SetUpFor1DData();
+  void SetUpFor2DData();
+  void SetUpFor3DData();
+
+  void SelectStyle(int index);      // sets the option and raises its click
+  void SelectDirection(int index);
+  void SelectPlane(int index);
+  void SelectContourKind(int index);
+  void StyleClick(int index);
+  void ApplySurfaceWaterGraphStyle(int index);
+  void DirectionClick(int index);
+  void PlaneClick(int index);
+  void ContourKindClick(int index, bool value);
+  void ApplyPlaneRule(bool styleSwitch);
+
+  void LayoutPointGrid();
+  void TakeCurveCount();
+  void SuggestCurveCount();
+  void SuggestSurfaceWaterCurveCount();
+  void ListClick(int column, QListWidgetItem* item);
+  bool IsValueInGridColumn(const std::string& value) const;
+  void ScrollGridToRow(int visibleRows, int row, int column);
+  void FixedChoice();
+  void FillList(QListWidget* list, const Array1<double>& values, int count);
+
+  void RebuildLevelList();
+  void LevelButtonClick();
+  void LevelEdit(QListWidget* list);
+
+  GraphChoice Choice() const;
+  void Hint(QWidget* widget, std::function<std::string()> text);
+  void Hint(QWidget* widget, const std::string& text);
+
+  bool Style(int i) const;
+  bool Direction(int i) const;
+  bool SteadyGaussian() const;
+  bool SurfaceWater() const;
+
+  Charvo1State& s_;
+  bool loaded_ = false;
+  int RequestedCurveCount = 0;
+  RangeDialog rangeDialog_;
+  ValueDialog valueDialog_;
+  std::string tooManyLevelsText_ = kTooManyLevelsText;
+
+  std::array<QRadioButton*, 3> Graf_Style_Opt{};
+  std::array<QRadioButton*, 3> NPType{};
+  std::array<QRadioButton*, 2> concentrationTypeOpt{};
+  std::array<QRadioButton*, 3> CP_Plane_Opt{};
+  std::map<int, QLabel*> CP_Label;
+  QGroupBox *Type_Panel = nullptr, *Break_Thru_Frame = nullptr, *CXYZFrame = nullptr, *BT_Num_Panel = nullptr;
+  QLabel* BT_Num_Caption = nullptr;
+  QLineEdit* BT_Num_TextBox = nullptr;
+  QGroupBox *BT_XList_Frame = nullptr, *BT_YList_Frame = nullptr, *BT_ZList_frame = nullptr, *Grid_Panel = nullptr;
+  QListWidget *BT_X_List = nullptr, *BT_Y_List = nullptr, *BT_Z_List = nullptr;
+  platform::FlexGrid* BT_Grid = nullptr;
+  QCheckBox* ScrollCheck = nullptr;
+  QGroupBox *CP_Frame = nullptr, *Frame3D1 = nullptr, *CP_Select_Frame = nullptr, *CP_SV_Frame = nullptr,
+            *CP_CV_Frame = nullptr;
+  QGroupBox *CP_Coor_Panel = nullptr, *CP_Time_Panel = nullptr, *cp_concCoor_Panel = nullptr, *cp_conc_Panel = nullptr;
+  QLabel *CP_Coor_Caption = nullptr, *cp_concCoor_Caption = nullptr;
+  QGroupBox *CP_Coor_Frame = nullptr, *cp_Concentration_Frame = nullptr, *CP_Time_Frame = nullptr;
+  QGroupBox *cp_concCoor_Frame = nullptr, *cp_conc_Frame = nullptr, *cp_concTimeFrame = nullptr;
+  QListWidget *CP_Coor_List = nullptr, *CP_C_List = nullptr, *CP_Time_List = nullptr;
+  QListWidget *cp_concCoor_List = nullptr, *CP_concentration_list = nullptr, *cp_concTime_list = nullptr;
+  QPushButton *cmdConcLevel = nullptr, *cmdConcLevel1 = nullptr, *Ok = nullptr, *Cancel = nullptr;
+  QStatusBar* HelpPanel = nullptr;
+  QLabel* HelpText = nullptr;
+  std::map<QObject*, std::function<std::string()>> hints_;
+};
+
+}  // namespace charvo1
