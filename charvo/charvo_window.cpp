@@ -30,7 +30,6 @@
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/series.h"
 #include "graphs/dialogs/dialogs.h"
-#include "charvo1/draw/painters.h"
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/core/histogram.h"
 #include "frame/OTSForm.h"

@@ -84,11 +84,6 @@ int FootnoteLineBreaks(const std::string& text);
 void DrawTitle(Charvo1State& s, GraphSurface& g);
 void DrawLegend(Charvo1State& s, GraphSurface& g);
 void DrawFootnotes(Charvo1State& s, GraphSurface& g);
-// "\T", "\D" and "\F" (first occurrence each, upper case only) replaced by time, date and path.
-std::string ExpandFootnoteEscapes(const std::string& text, const std::string& time, const std::string& date,
-                                  const std::string& plotFile);
-// The one or two lines a footnote draws.
-std::vector<std::string> FootnoteLines(const std::string& text);
 // Legend grid by curve count.
 struct LegendGrid {
   int Rows = 1;

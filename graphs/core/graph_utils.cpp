@@ -153,4 +153,25 @@ std::string TextAfter(std::string_view text, std::string_view separator) {
   return frame::Trim(frame::Mid(text, p + 1));
 }
 
+std::string ExpandFootnoteEscapes(const std::string& text, const std::string& time, const std::string& date,
+                                  const std::string& plotFile) {
+  std::string out = text;
+  const std::pair<const char*, const std::string*> codes[] = {{"\\T", &time}, {"\\D", &date}, {"\\F", &plotFile}};
+  for (const auto& [code, value] : codes) {
+    const size_t p = out.find(code);
+    if (p != std::string::npos) out = out.substr(0, p) + *value + out.substr(p + 2);
+  }
+  return out;
+}
+
+std::vector<std::string> FootnoteLines(const std::string& text) {
+  const size_t p1 = text.find("\r\n");
+  std::vector<std::string> lines{text.substr(0, p1)};
+  if (p1 != std::string::npos && p1 + 2 < text.size()) {
+    const size_t p2 = text.find("\r\n", p1 + 2);
+    lines.push_back(text.substr(p1 + 2, p2 == std::string::npos ? std::string::npos : p2 - p1 - 2));
+  }
+  return lines;
+}
+
 }  // namespace charvo1

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace charvo1 {
 
@@ -37,5 +38,11 @@ std::string FileNameFromPath(std::string_view path);
 
 // The trimmed text after the first occurrence of separator (case-sensitive); empty when absent.
 std::string TextAfter(std::string_view text, std::string_view separator);
+
+// "\T", "\D" and "\F" (first occurrence each, upper case only) replaced by time, date and path.
+std::string ExpandFootnoteEscapes(const std::string& text, const std::string& time, const std::string& date,
+                                  const std::string& plotFile);
+// The one or two lines a footnote draws.
+std::vector<std::string> FootnoteLines(const std::string& text);
 
 }  // namespace charvo1

@@ -240,14 +240,6 @@ TEST(AxesTest, ClampingRunsAlongTheBorder) {
   EXPECT_EQ(y, 200);
 }
 
-TEST(FootnoteTest, EscapesReplaceTheirFirstUpperCaseOccurrence) {
-  EXPECT_EQ(ExpandFootnoteEscapes("\\T and \\T, \\t, \\D \\F", "12:00:00", "01-02-2024", "a.plt"),
-            "12:00:00 and \\T, \\t, 01-02-2024 a.plt");
-  EXPECT_EQ(FootnoteLines("one\r\ntwo\r\nthree"), (std::vector<std::string>{"one", "two"}));
-  EXPECT_EQ(FootnoteLines("one\r\n"), (std::vector<std::string>{"one"}));
-  EXPECT_EQ(FootnoteLines("one"), (std::vector<std::string>{"one"}));
-}
-
 TEST(LegendTest, GridByCurveCount) {
   const std::pair<int, int> expected[] = {{1, 2}, {1, 2}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 4}, {2, 5}, {2, 5}};
   for (int n = 0; n <= 10; ++n) {

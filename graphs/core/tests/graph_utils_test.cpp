@@ -75,5 +75,13 @@ TEST(PathAndText, FileIsPresent) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(FootnoteTest, EscapesReplaceTheirFirstUpperCaseOccurrence) {
+  EXPECT_EQ(ExpandFootnoteEscapes("\\T and \\T, \\t, \\D \\F", "12:00:00", "01-02-2024", "a.plt"),
+            "12:00:00 and \\T, \\t, 01-02-2024 a.plt");
+  EXPECT_EQ(FootnoteLines("one\r\ntwo\r\nthree"), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(FootnoteLines("one\r\n"), (std::vector<std::string>{"one"}));
+  EXPECT_EQ(FootnoteLines("one"), (std::vector<std::string>{"one"}));
+}
+
 }  // namespace
 }  // namespace charvo1
