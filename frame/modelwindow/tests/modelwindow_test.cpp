@@ -1,4 +1,5 @@
-#include "air/ui/modelwindow.h"
+// The input rows and the computation status of the model-window skeleton.
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -12,12 +13,21 @@
 #include <memory>
 #include <vector>
 
+#include "frame/modelwindow/inputrows.h"
+#include "frame/modelwindow/run.h"
 #include "frame/progress.h"
 #include "frame/state.h"
-#include "ui_test.h"
+#include "platform/testing/scripted.h"
 
-namespace air::ui {
+namespace frame {
 namespace {
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App() = FrameState{}; }
+  void TearDown() override { App() = FrameState{}; }
+  platform::testing::ScriptedMessages messages;
+};
 
 void Key(QWidget* w, int key, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -31,7 +41,7 @@ void Click(QWidget* w) {
 }
 
 // Three rows in a window; the hooks' calls are counted.
-class InputRowsTest : public testing::UiTest {
+class InputRowsTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -101,14 +111,14 @@ TEST_F(InputRowsTest, ComputationStatusKeepsStopUsableAndRestoresTheStatusLine) 
   auto* help = new QLabel(QStringLiteral("Ready"), &window);
   auto* stop = new QPushButton(QStringLiteral("Stop"), rows->Row(0).panel->parentWidget());
   auto* mode = new QPushButton(QStringLiteral("Regular"), &window);
-  frame::PictureBox* picture = frame::CreateProgressPictures(&window);
+  PictureBox* picture = CreateProgressPictures(&window);
   const ComputationStatus::Controls controls{help, stop, picture, mode, {rows->Row(0).panel}, {}};
   ComputationStatus status;
-  frame::App().StopRequested = true;
+  App().StopRequested = true;
   status.Begin(controls);
   EXPECT_TRUE(status.Running());
   EXPECT_EQ(help->text().toStdString(), "Computation Status:");
-  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_FALSE(App().StopRequested);
   EXPECT_FALSE(Box(0)->isEnabled());
   EXPECT_FALSE(mode->isEnabled());
   EXPECT_TRUE(stop->isVisible() && stop->isEnabled());
@@ -123,4 +133,4 @@ TEST_F(InputRowsTest, ComputationStatusKeepsStopUsableAndRestoresTheStatusLine) 
 }
 
 }  // namespace
-}  // namespace air::ui
+}  // namespace frame

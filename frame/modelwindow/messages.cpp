@@ -1,0 +1,65 @@
+#include "frame/modelwindow/messages.h"
+
+#include "base/basic.h"
+#include "platform/msgbox.h"
+
+namespace frame {
+
+namespace {
+const std::string kBreak = std::string(CR) + CR;
+}
+
+std::string ReadOnlyForText(const std::string& subject) {
+  return "Monte Carlo selected values for " + subject + " are read only." + kBreak +
+         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.";
+}
+
+void ShowReadOnlyFor(const std::string& subject) {
+  platform::MsgBox(ReadOnlyForText(subject), platform::vbExclamation, "Read Only");
+}
+
+std::string ReadOnlyInBoxText(const std::string& box) {
+  return "Monte Carlo selected values in the " + box + " are read only." + kBreak +
+         "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select chemical/model "
+         "from Select menu.";
+}
+
+void ShowReadOnlyInBox(const std::string& box) {
+  platform::MsgBox(ReadOnlyInBoxText(box), platform::vbExclamation, "Read Only");
+}
+
+std::string NoMonteCarloOutputText(MonteCarloOutputText form) {
+  const std::string lineBreak = form.crBreaks ? kBreak : std::string(CRLF) + CRLF;
+  return "No Monte Carlo Output Data! " + lineBreak +
+         "  Analytical computations have not been performed using the Monte Carlo simulations. Please select "
+         "Calculate from the menu" +
+         (form.beforeChoosing ? " before choosing this option." : ".");
+}
+
+void ShowNoMonteCarloOutput(MonteCarloOutputText form) {
+  platform::MsgBox(NoMonteCarloOutputText(form), platform::vbCritical, "No Monte Carlo Simulation");
+}
+
+std::string NoOutputDataText() {
+  return "Output data has not been generated." + kBreak +
+         "Please click on the Calculate! menu label to generate output data.";
+}
+
+void ShowNoOutputData() { platform::MsgBox(NoOutputDataText(), platform::vbExclamation, "No output data"); }
+
+bool HasMonteCarloDraws(int iterationCount) {
+  if (iterationCount >= 2) return true;
+  platform::MsgBox("No Monte Carlo values have been generated for the variables using the Monte Carlo simulation." +
+                       kBreak + "Please select Generate from the Monte Carlo menu before choosing Calculate.",
+                   platform::vbExclamation, "No Monte Carlo Simulation");
+  return false;
+}
+
+bool CalculatedSinceChange(int modelState, const std::string& modelName) {
+  if (modelState != 1) return true;
+  platform::MsgBox(modelName + " parameters have been changed." + kBreak + "Please select Calculate first!",
+                   platform::vbInformation, "Error Information");
+  return false;
+}
+
+}  // namespace frame

@@ -1,0 +1,42 @@
+// The messages a model window shows about its inputs and results, one text each. The texts and
+// the variants some windows show are kept as they stand.
+#pragma once
+
+#include <string>
+
+namespace frame {
+
+// "Read Only" of a box holding a Monte Carlo marker: "Monte Carlo selected values for <subject>
+// are read only." and the Generate hint.
+std::string ReadOnlyForText(const std::string& subject);
+void ShowReadOnlyFor(const std::string& subject);
+// The multi-chemical windows' form: "... values in the <box> are read only." with Generate or
+// Select chemical/model as the way out (box: "input box", "emission input box", ...).
+std::string ReadOnlyInBoxText(const std::string& box);
+void ShowReadOnlyInBox(const std::string& box);
+
+// How the "No Monte Carlo Output Data!" text ends and breaks its lines.
+struct MonteCarloOutputText {
+  // " before choosing this option." after "Please select Calculate from the menu" (else ".").
+  bool beforeChoosing = true;
+  // Two CR (else two CR LF) between the heading and the explanation.
+  bool crBreaks = true;
+};
+std::string NoMonteCarloOutputText(MonteCarloOutputText form = {});
+// Monte Carlo > Graph or View without Monte Carlo results ("No Monte Carlo Simulation").
+void ShowNoMonteCarloOutput(MonteCarloOutputText form = {});
+
+// Results > Graph or View before a calculation: "Output data has not been generated." ("No output
+// data").
+std::string NoOutputDataText();
+void ShowNoOutputData();
+
+// Calculate! of a Monte Carlo run: true when the store holds draws (an iteration count of at least
+// 2); else the "No Monte Carlo Simulation" message asks for Generate first and the answer is false.
+bool HasMonteCarloDraws(int iterationCount);
+
+// False, with "<modelName> parameters have been changed. Please select Calculate first!", while
+// the inputs changed after the last calculation (modelState 1).
+bool CalculatedSinceChange(int modelState, const std::string& modelName);
+
+}  // namespace frame

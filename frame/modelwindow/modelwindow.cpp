@@ -1,0 +1,194 @@
+#include "frame/modelwindow/modelwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "base/textfile.h"
+#include "frame/error_reporter.h"
+#include "frame/modelwindow/inputrows.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+
+namespace frame {
+
+ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), options_(std::move(options)) {
+  HelpPanel = MakeStatusPanel(this, options_.helpPanelName, options_.hint);
+  pictureDest = CreateProgressPictures(this);
+  pictureDest->setMinimumSize(200, 18);
+  pictureDest->hide();
+  stopCB = new QPushButton(QString::fromUtf8(options_.stopCaption), this);
+  stopCB->setObjectName("stopCB");
+  if (options_.stopStyled) stopCB->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  stopCB->setAutoDefault(false);
+  stopCB->hide();
+  connect(stopCB, &QPushButton::clicked, this, &ModelWindow::StopClick);
+  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
+  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setAutoDefault(false);
+  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { ModeClicked(); });
+  new WindowKeys(this, {[this] { Calculate(); }, [this] { return Running(); }, [this] { ShowHelp(); }},
+                 options_.keys);
+}
+
+ModelWindow::~ModelWindow() = default;
+
+QAction* ModelWindow::Item(int menu, int index) const {
+  auto it = menus_.find(menu);
+  return it == menus_.end() ? nullptr : FindItem(it->second, index);
+}
+
+void ModelWindow::LockDuringRun(std::vector<QWidget*> inputs, std::vector<QAction*> menus) {
+  lockedInputs_ = std::move(inputs);
+  lockedMenus_ = std::move(menus);
+}
+
+ComputationStatus::Controls ModelWindow::StatusControls() const {
+  ComputationStatus::Controls c;
+  c.help = HelpPanel;
+  c.stop = stopCB;
+  c.picture = pictureDest;
+  c.mode = MonteCarloElastic;
+  c.inputs = lockedInputs_;
+  c.menus = lockedMenus_;
+  c.status = options_.runningText;
+  c.clearPicture = options_.clearPicture;
+  c.clearStopOnEnd = options_.clearStopOnEnd;
+  return c;
+}
+
+QHBoxLayout* ModelWindow::StatusLine(bool withMode) {
+  auto* row = new QHBoxLayout;
+  if (withMode) row->addWidget(MonteCarloElastic);
+  else MonteCarloElastic->hide();
+  row->addWidget(HelpPanel, 1);
+  row->addWidget(pictureDest);
+  row->addWidget(stopCB);
+  return row;
+}
+
+// ---- commands
+
+void ModelWindow::Calculate() {
+  if (Running()) return;
+  std::optional<InputRefusal> refusal;
+  if (!GuardedStep([&] {
+        HoldData();
+        refusal = Validate();
+      })) {
+    CalculationEnded(RunEnd::Refused);
+    return;
+  }
+  if (refusal) {
+    ShowRefusal(*refusal);
+    CalculationEnded(RunEnd::Refused);
+    return;
+  }
+  status_.Begin(StatusControls());
+  bool complete = false;
+  const bool ran = RunCalculation(
+      [&] {
+        Setup();
+        complete = Run(ProgressOrStop(this));
+      },
+      [&] { status_.End(StatusControls()); });
+  const RunEnd end = ran && complete ? RunEnd::Complete : RunEnd::Ended;
+  FinishCalculation(options_.state, end, saveItems_, options_.calculated);
+  if (end == RunEnd::Complete) GuardedStep([&] { ShowResults(); });
+  CalculationEnded(end);
+}
+
+void ModelWindow::StopClick() { AskStopCalculation(); }
+
+void ModelWindow::ShowHelp() {
+  platform::ChangeFolder(App().SuiteFolder);
+  platform::ShowHelp(options_.helpContextId);
+}
+
+bool ModelWindow::Print() {
+  if (!GuardedStep([&] { HoldData(); })) return false;
+  return PrintGuarded([&](platform::Printer& printer) { PrintReport(printer); });
+}
+
+void ModelWindow::ShowPlot(const std::string& viewer) {
+  std::string path;
+  if (!GuardedStep([&] {
+        HoldData();
+        path = PlotPath();
+      })) {
+    SetMousePointer(MousePointer::Default);
+    return;
+  }
+  ShowPlotFile(path, [&](TextFileWriter& file) { WritePlot(file, viewer); }, viewer);
+}
+
+void ModelWindow::ShowModel() { GuardedStep([&] { ShowData(); }); }
+
+void ModelWindow::MarkChanged() {
+  if (MarkInputsChanged(options_.state, saveItems_, options_.loading)) InputsChanged();
+}
+
+void ModelWindow::MarkSaved() { MarkDataSaved(options_.state, saveItems_); }
+
+void ModelWindow::TrackEdits(QLineEdit* box) { OnUserEdit(box, this, [this] { MarkChanged(); }); }
+
+void ModelWindow::TrackEdits(QPlainTextEdit* box) { OnUserEdit(box, this, [this] { MarkChanged(); }); }
+
+// ---- results checks
+
+bool ModelWindow::ResultsReady() {
+  if (HasResults()) return true;
+  ShowNoOutputData();
+  return false;
+}
+
+bool ModelWindow::MonteCarloResultsReady(MonteCarloOutputText form) {
+  if (HasMonteCarloResults()) return true;
+  ShowNoMonteCarloOutput(form);
+  return false;
+}
+
+bool ModelWindow::CalculatedSinceChange(const std::string& modelName) const {
+  return frame::CalculatedSinceChange(*options_.state.modelState, modelName);
+}
+
+// ---- phases without a default
+
+void ModelWindow::WritePlot(TextFileWriter&, const std::string&) {}
+
+void ModelWindow::PrintReport(platform::Printer&) {}
+
+void ModelWindow::ShowRefusal(const InputRefusal& refusal) {
+  platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
+  FocusInput(refusal.focus);
+}
+
+// ---- close
+
+void ModelWindow::Leave() {
+  leaving_ = true;
+  accept();
+}
+
+void ModelWindow::closeEvent(QCloseEvent* event) {
+  if (Running()) {
+    // A calculation ends before its window does.
+    if (options_.closeAsksStop) AskStopCalculation();
+    else App().StopRequested = true;
+    event->ignore();
+    return;
+  }
+  if (leaving_ || CloseAllowed()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+}  // namespace frame

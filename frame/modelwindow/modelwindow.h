@@ -1,0 +1,174 @@
+// The skeleton of a model window. It owns the status line (the hint, the progress pictures, Stop
+// and the Monte Carlo mode button), the menus by index, F1/F2/F7 from any control, the run guard
+// (inputs and menus locked, the close refused while a calculation runs, the Stop question), the
+// tracking of the user's edits into the calculation state, the results checks, the print guard and
+// the plot-file viewing. A window supplies its field table and display rules in its own code and
+// its model's phases through the virtual functions, which Calculate! calls in this order: HoldData,
+// Validate, Setup, Run, ShowResults.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/input_refusal.h"
+#include "frame/modelwindow/calcstate.h"
+#include "frame/modelwindow/keys.h"
+#include "frame/modelwindow/menus.h"
+#include "frame/modelwindow/messages.h"
+#include "frame/modelwindow/run.h"
+
+class QAction;
+class QCloseEvent;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class Printer;
+}
+
+namespace frame {
+
+class PictureBox;
+class TextFileWriter;
+
+class ModelWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // What differs from program to program, each kept as its windows have it.
+  struct Options {
+    CalcState state;                    // the program's calculation state
+    int helpContextId = 0;              // F1 and the Help command
+    QString hint;                       // the status line's text at rest
+    const char* helpPanelName = "HelpPanel";            // "HELPpANEL" in the surface-water windows
+    const char* runningText = "Computation Status:";    // the status line while a calculation runs
+    const char* stopCaption = "Stop";   // "&Stop" in the surface-water windows
+    bool stopStyled = true;             // bold red
+    bool clearPicture = true;           // the progress picture starts blank on every run
+    bool clearStopOnEnd = true;         // the end of a run forgets a Stop request
+    KeyOptions keys;                    // when F7 calculates
+    LoadingCheck loading = LoadingCheck::Skip;
+    CalculatedItems calculated = CalculatedItems::Always;
+    bool closeAsksStop = false;         // a close during a run asks the Stop question (else it stops the run)
+  };
+
+  explicit ModelWindow(Options options, QWidget* parent = nullptr);
+  ~ModelWindow() override;
+
+  // The status line; tests and windows reach the parts by member or by object name.
+  QLabel* HelpPanel = nullptr;
+  QPushButton* stopCB = nullptr;
+  QPushButton* MonteCarloElastic = nullptr;  // "Regular" or "Monte Carlo"; a click runs ModeClicked
+  PictureBox* pictureDest = nullptr;
+
+  // The menu arrays by index: array menu (an id of the window's choosing), item index.
+  MenuArray& Menu(int menu) { return menus_[menu]; }
+  QAction* Item(int menu, int index) const;
+
+  bool Running() const { return status_.Running(); }
+  const Options& WindowOptions() const { return options_; }
+  int HelpContextId() const { return options_.helpContextId; }
+  void SetHelpContextId(int id) { options_.helpContextId = id; }
+
+  // ---- commands the skeleton runs
+  // Calculate! (menu or F7): nothing while a calculation runs; a refused or failed run leaves the
+  // model not calculated.
+  void Calculate();
+  // Stop: the Stop question.
+  void StopClick();
+  // F1 and Help: the help at the window's context, from the suite folder.
+  void ShowHelp();
+  // File > Print: PrintReport under the print guard.
+  bool Print();
+  // Results > Graph (viewer "Charvo") or View ("Numbers"): WritePlot into PlotPath and shown.
+  void ShowPlot(const std::string& viewer);
+  // The window's inputs shown (ShowData), guarded.
+  void ShowModel();
+  // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
+  void MarkChanged();
+  // The data were saved or read: state 0, the save items on.
+  void MarkSaved();
+  // Every edit the user makes in box marks the model changed; a text the program sets does not.
+  void TrackEdits(QLineEdit* box);
+  void TrackEdits(QPlainTextEdit* box);
+
+  // ---- results checks
+  // True when the model has results (HasResults); else "Output data has not been generated.".
+  bool ResultsReady();
+  // True when the results are from a Monte Carlo run (HasMonteCarloResults); else "No Monte Carlo
+  // Output Data!".
+  bool MonteCarloResultsReady(MonteCarloOutputText form = {});
+  // True unless the inputs changed after the last calculation ("... parameters have been changed.").
+  bool CalculatedSinceChange(const std::string& modelName) const;
+
+  // ---- what the window gives the skeleton
+  // The save items that edits turn off and a calculation or a save turns on.
+  void SetSaveItems(std::vector<QAction*> items) { saveItems_ = std::move(items); }
+  // The controls and menus locked while a calculation runs (the Stop button stays out of them).
+  void LockDuringRun(std::vector<QWidget*> inputs, std::vector<QAction*> menus);
+
+ protected:
+  // ---- the model's phases
+  // The window's texts into the model's data (before a calculation, a plot, a report, a save).
+  virtual void HoldData() {}
+  // The first input the model refuses, or nothing when it can be calculated.
+  virtual std::optional<InputRefusal> Validate() { return std::nullopt; }
+  // The model set up from its data (arrays sized, ranges read) before it runs.
+  virtual void Setup() {}
+  // The calculation; progress(total, done) draws the progress and answers true when a stop was
+  // asked. True when every point was computed, false when it stopped.
+  virtual bool Run(const std::function<bool(int total, int done)>& progress) = 0;
+  // The results into the window after a complete run.
+  virtual void ShowResults() {}
+  // The results' plot file for viewer ("Charvo" or "Numbers").
+  virtual void WritePlot(TextFileWriter& file, const std::string& viewer);
+  // The printed report of the model as the window shows it.
+  virtual void PrintReport(platform::Printer& printer);
+  // The model's data into the window.
+  virtual void ShowData() {}
+
+  // ---- display rules around them
+  // A refusal shown: its message, then the focus into input refusal.focus (FocusInput).
+  virtual void ShowRefusal(const InputRefusal& refusal);
+  virtual void FocusInput(int focus) { (void)focus; }
+  // Where the plot file goes (the program's plot file in the temporary folder).
+  virtual std::string PlotPath() const = 0;
+  // Whether the model has results, and Monte Carlo results.
+  virtual bool HasResults() const { return true; }
+  virtual bool HasMonteCarloResults() const { return false; }
+  // After every marked edit (the results menus follow, for example).
+  virtual void InputsChanged() {}
+  // After every calculation, complete or not (the results menus follow).
+  virtual void CalculationEnded(RunEnd end) { (void)end; }
+  // A close that no run stops: true lets the window close (the save question, for example).
+  virtual bool CloseAllowed() { return true; }
+  // The mode button's click (Monte Carlo > Generate, usually).
+  virtual void ModeClicked() {}
+
+  // The status line row: the mode button (withMode), the hint, the pictures and Stop.
+  QHBoxLayout* StatusLine(bool withMode);
+  // Leaves the window without the close question (File > Exit after its own question).
+  void Leave();
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ComputationStatus::Controls StatusControls() const;
+
+  Options options_;
+  std::map<int, MenuArray> menus_;
+  std::vector<QAction*> saveItems_;
+  std::vector<QWidget*> lockedInputs_;
+  std::vector<QAction*> lockedMenus_;
+  ComputationStatus status_;
+  bool leaving_ = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,148 @@
+#include "frame/modelwindow/run.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <optional>
+
+#include "base/textfile.h"
+#include "frame/error_reporter.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "frame/viewers.h"
+#include "platform/printer.h"
+
+namespace frame {
+
+QLabel* MakeStatusPanel(QWidget* parent, const char* name, const QString& text) {
+  auto* panel = new QLabel(text, parent);
+  panel->setObjectName(name);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  return panel;
+}
+
+QPushButton* MakeStopButton(QWidget* parent, const char* name) {
+  auto* stop = new QPushButton(QStringLiteral("Stop"), parent);
+  stop->setObjectName(name);
+  stop->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  stop->hide();
+  return stop;
+}
+
+void ComputationStatus::Begin(const Controls& c) {
+  running_ = true;
+  for (QWidget* w : c.inputs) w->setEnabled(false);
+  if (c.mode) c.mode->setEnabled(false);
+  c.stop->show();
+  c.stop->raise();
+  App().StopRequested = false;
+  savedHelp_ = c.help->text().toStdString();
+  c.help->setText(QString::fromUtf8(c.status));
+  if (c.clearPicture) c.picture->Cls();
+  c.picture->show();
+  for (QAction* item : c.menus) item->setEnabled(false);
+}
+
+void ComputationStatus::End(const Controls& c) {
+  SetMousePointer(MousePointer::Default);
+  for (QWidget* w : c.inputs) w->setEnabled(true);
+  if (c.mode) c.mode->setEnabled(true);
+  c.stop->hide();
+  if (c.clearStopOnEnd) App().StopRequested = false;
+  if (running_) c.help->setText(QString::fromStdString(savedHelp_));
+  c.picture->hide();
+  for (QAction* item : c.menus) item->setEnabled(true);
+  running_ = false;
+}
+
+bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle) {
+  ErrorRecord error;
+  bool failed = false;
+  try {
+    run();
+  } catch (...) {
+    error = CurrentError();
+    failed = true;
+  }
+  settle();
+  if (failed) ReportCalculationError(error);
+  return !failed;
+}
+
+std::function<bool(int, int)> ProgressOrStop(QWidget* window) {
+  return [window](int total, int done) {
+    if (App().StopRequested) {
+      App().StopRequested = false;
+      return true;
+    }
+    DrawProgress(window, total, done);
+    return false;
+  };
+}
+
+bool SettleClose(QCloseEvent* event, bool exiting, bool running) {
+  if (exiting) {
+    event->accept();
+    return true;
+  }
+  if (running) {
+    App().StopRequested = true;
+    event->ignore();
+    return true;
+  }
+  return false;
+}
+
+void ReportRunError(const ErrorRecord& error) {
+  if (error.Number != 0) ReportCalculationError(error);
+}
+
+void ViewPlotFile(const std::string& path, const std::string& viewer) {
+  GuardedStep([&] {
+    if (viewer == "Charvo") ShowGraphFile(path);
+    else OpenInTextEditor(path);
+  });
+}
+
+void ShowPlotFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
+                  const std::string& viewer) {
+  std::optional<TextFileWriter> file;
+  if (GuardedStep([&] { file.emplace(path); })) {
+    if (GuardedStep([&] { write(*file); }) && GuardedStep([&] { file->Commit(); })) ViewPlotFile(path, viewer);
+  }
+  SetMousePointer(MousePointer::Default);
+}
+
+bool PrintGuarded(const std::function<void(platform::Printer&)>& print) {
+  const bool printed = GuardedStep([&] {
+    try {
+      print(platform::CurrentPrinter());
+    } catch (...) {
+      platform::CurrentPrinter().KillDoc();
+      throw;
+    }
+  });
+  SetMousePointer(MousePointer::Default);
+  return printed;
+}
+
+bool ActivationWatch::Event(const QEvent* event, bool running) {
+  if (event->type() == QEvent::WindowDeactivate)
+    skip_ = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+  if (event->type() != QEvent::WindowActivate) return false;
+  const bool due = !skip_ && !running;
+  skip_ = false;
+  return due;
+}
+
+bool ActivationWatch::Shown() {
+  if (shown_) return false;
+  shown_ = true;
+  return true;
+}
+
+}  // namespace frame

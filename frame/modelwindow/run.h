@@ -1,0 +1,94 @@
+// A model window's calculation and its results: the status line while a calculation runs (Stop,
+// the progress pictures), the run with its error report, the progress with the Stop request, the
+// close during a run, the plot-file viewing, the printed report, and the activation of a window.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class Printer;
+}
+
+namespace frame {
+
+class PictureBox;
+class TextFileWriter;
+struct ErrorRecord;
+
+// A sunken panel of the status line.
+QLabel* MakeStatusPanel(QWidget* parent, const char* name, const QString& text);
+// "Stop" in bold red, hidden until a calculation runs.
+QPushButton* MakeStopButton(QWidget* parent, const char* name);
+
+// The window's look while it calculates: the status line says so, the Stop button and the progress
+// pictures show, and the inputs, the mode button and the given menus are off.
+class ComputationStatus {
+ public:
+  struct Controls {
+    QLabel* help = nullptr;
+    QPushButton* stop = nullptr;
+    PictureBox* picture = nullptr;
+    QPushButton* mode = nullptr;   // may be absent
+    std::vector<QWidget*> inputs;  // the Stop button stays out of them
+    std::vector<QAction*> menus;
+    const char* status = "Computation Status:";
+    bool clearPicture = true;    // the progress picture starts blank (else it shows the last run's bar)
+    bool clearStopOnEnd = true;  // End forgets a Stop request as well
+  };
+  void Begin(const Controls& c);
+  // Back to the normal look; the status line gets its text back when Begin had run.
+  void End(const Controls& c);
+  bool Running() const { return running_; }
+
+ private:
+  std::string savedHelp_;
+  bool running_ = false;
+};
+
+// Runs a calculation; settle() (the run status put back) follows in any case, an error is reported
+// after it (a subscript error too: it ends the run with its message). False after an error.
+bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle);
+// The progress of a run in window; true (once) when a stop was asked.
+std::function<bool(int total, int done)> ProgressOrStop(QWidget* window);
+// A close while exiting is accepted, one while running asks the run to stop and is refused. True
+// when the close was settled so.
+bool SettleClose(QCloseEvent* event, bool exiting, bool running);
+// The error that ended a calculation, reported even where the table would resume without a word.
+void ReportRunError(const ErrorRecord& error);
+
+// Writes a plot file at path and shows it: viewer "Charvo" graphs it, else the text editor opens
+// it. A resumed error hands the file on as far as it was written; a failed step shows nothing.
+void ShowPlotFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
+                  const std::string& viewer);
+// Shows a plot file already written at path as ShowPlotFile does.
+void ViewPlotFile(const std::string& path, const std::string& viewer);
+
+// Prints a report on the current printer; a failed report is discarded, so that the next Print
+// makes a document of its own. False after an error (reported).
+bool PrintGuarded(const std::function<void(platform::Printer&)>& print);
+
+// A window's activation: on the first showing, and on every activation but the one that follows a
+// message box of the window, and none while it calculates.
+class ActivationWatch {
+ public:
+  // For QWidget::event: true when the window is to run its activation now.
+  bool Event(const QEvent* event, bool running);
+  // For QWidget::showEvent: true on the first showing.
+  bool Shown();
+
+ private:
+  bool skip_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,395 @@
+// The model-window skeleton: the phases of Calculate! and the calculation state they leave, the
+// run guard, the edit tracking, the results checks, the print guard, the plot files, the keys.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/runtime_error.h"
+#include "base/textfile.h"
+#include "frame/modelwindow/inputrows.h"
+#include "frame/modelwindow/modelwindow.h"
+#include "frame/progress.h"
+#include "frame/state.h"
+#include "platform/printer.h"
+#include "platform/testing/scripted.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+int modelState = 0;
+bool loading = false;
+
+// A window of two boxes whose phases record themselves; what they answer is set by the test.
+class TestWindow : public ModelWindow {
+ public:
+  explicit TestWindow(Options options) : ModelWindow(Configured(std::move(options))) {
+    setObjectName("TestWindow");
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    QMenu* file = AddBarMenu(bar, "&File", Menu(0), 10);
+    AddMenuItems(file, Menu(1), {{30, "&Save"}, {40, "Save &As..."}, {50, "&Print"}}, [](int) {});
+    AddBarCommand(bar, "&Calculate!", [this] { Calculate(); });
+    for (QLineEdit*& box : boxes) {
+      box = new QLineEdit(this);
+      layout->addWidget(box);
+      TrackEdits(box);
+    }
+    layout->addLayout(StatusLine(true));
+    SetSaveItems({Item(1, 30), Item(1, 40)});
+    LockDuringRun({boxes[0], boxes[1]}, {Item(0, 10)});
+  }
+
+  static Options Configured(Options options) {
+    options.state = {&modelState, &loading};
+    options.hint = QStringLiteral("Ready");
+    return options;
+  }
+
+  QLineEdit* boxes[2] = {};
+  std::vector<std::string> calls;
+  std::optional<InputRefusal> refusal;
+  int focused = -1;
+  enum class RunAs { Complete, Stops, Throws, Closes } runAs = RunAs::Complete;
+  bool results = false, monteCarlo = false;
+  bool seenRunning = false, lockedWhileRunning = false, stayedOpen = false;
+  std::string plotPath;
+  bool printThrows = false;
+
+ protected:
+  void HoldData() override { calls.push_back("hold"); }
+  std::optional<InputRefusal> Validate() override {
+    calls.push_back("validate");
+    return refusal;
+  }
+  void Setup() override { calls.push_back("setup"); }
+  bool Run(const std::function<bool(int, int)>& progress) override {
+    calls.push_back("run");
+    seenRunning = Running() && stopCB->isVisible() && HelpPanel->text() == QStringLiteral("Computation Status:");
+    lockedWhileRunning = !boxes[0]->isEnabled() && !Item(0, 10)->isEnabled() && !MonteCarloElastic->isEnabled();
+    switch (runAs) {
+      case RunAs::Complete: return !progress(2, 1) && !progress(2, 2);
+      case RunAs::Stops: App().StopRequested = true; return !progress(2, 1);
+      case RunAs::Throws: throw RuntimeError(ErrInvalidArgument);
+      case RunAs::Closes:
+        close();
+        stayedOpen = isVisible();
+        return !progress(2, 1);
+    }
+    return false;
+  }
+  void ShowResults() override { calls.push_back("results"); }
+  void WritePlot(TextFileWriter& file, const std::string& viewer) override {
+    calls.push_back("plot " + viewer);
+    file.WriteLine("Data File Name: test");
+  }
+  void PrintReport(platform::Printer& printer) override {
+    calls.push_back("print");
+    printer.Print("Report");
+    if (printThrows) throw RuntimeError(ErrInvalidArgument);
+  }
+  void FocusInput(int focus) override { focused = focus; }
+  std::string PlotPath() const override { return plotPath; }
+  bool HasResults() const override { return results; }
+  bool HasMonteCarloResults() const override { return monteCarlo; }
+  void CalculationEnded(RunEnd end) override { calls.push_back(end == RunEnd::Complete ? "complete" : end == RunEnd::Ended ? "ended" : "refused"); }
+};
+
+class SkeletonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App() = FrameState{};
+    modelState = 0;
+    loading = false;
+    root = fs::temp_directory_path() / ("frame_modelwindow_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root);
+    App().TextEditorPath = (root / "editor").string();
+    App().GraphProgramCommand = (root / "charvo").string();
+    std::ofstream(root / "editor") << "x";
+    std::ofstream(root / "charvo") << "x";
+  }
+  void TearDown() override {
+    EXPECT_EQ(messages.PendingAnswers(), 0);
+    SetMousePointer(MousePointer::Default);
+    App() = FrameState{};
+    fs::remove_all(root);
+  }
+  std::unique_ptr<TestWindow> Show(ModelWindow::Options options = {}) {
+    auto w = std::make_unique<TestWindow>(std::move(options));
+    w->plotPath = (root / "test.plt").string();
+    w->show();
+    QApplication::processEvents();
+    return w;
+  }
+  bool SaveItemsOn(const TestWindow& w) const { return w.Item(1, 30)->isEnabled() && w.Item(1, 40)->isEnabled(); }
+
+  fs::path root;
+  platform::testing::ScriptedMessages messages;
+  platform::testing::ScriptedProcesses processes;
+  platform::testing::ScriptedHelp help;
+};
+
+TEST_F(SkeletonTest, StatusLinePartsHaveTheirNames) {
+  auto w = Show();
+  EXPECT_EQ(w->findChild<QLabel*>("HelpPanel"), w->HelpPanel);
+  EXPECT_EQ(w->findChild<QPushButton*>("stopCB"), w->stopCB);
+  EXPECT_EQ(w->findChild<QPushButton*>("MonteCarloElastic"), w->MonteCarloElastic);
+  EXPECT_EQ(w->findChild<PictureBox*>("pictureDest"), w->pictureDest);
+  EXPECT_FALSE(w->stopCB->isVisible());
+  EXPECT_FALSE(w->pictureDest->isVisible());
+  ModelWindow::Options surface;
+  surface.helpPanelName = "HELPpANEL";
+  auto s = Show(surface);
+  EXPECT_EQ(s->findChild<QLabel*>("HELPpANEL"), s->HelpPanel);
+}
+
+// Each way a Calculate! ends: the phases run, the state and save items it leaves.
+TEST_F(SkeletonTest, CalculateRunsThePhasesInOrderAndLeavesTheStateOfItsEnd) {
+  using RunAs = TestWindow::RunAs;
+  struct Case {
+    const char* name;
+    RunAs runAs;
+    bool refused;
+    std::vector<std::string> calls;
+    int state;  // from 1 (changed)
+    bool saveOn;
+  } cases[] = {
+      {"complete", RunAs::Complete, false, {"hold", "validate", "setup", "run", "results", "complete"}, 2, true},
+      {"refused", RunAs::Complete, true, {"hold", "validate", "refused"}, 1, false},
+      {"stopped", RunAs::Stops, false, {"hold", "validate", "setup", "run", "ended"}, 1, false},
+      {"failed", RunAs::Throws, false, {"hold", "validate", "setup", "run", "ended"}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = Show();
+    w->boxes[0]->setFocus();
+    QTest::keyClick(w->boxes[0], Qt::Key_5);  // changed: state 1, save items off
+    ASSERT_EQ(modelState, 1);
+    ASSERT_FALSE(SaveItemsOn(*w));
+    w->runAs = c.runAs;
+    if (c.refused) w->refusal = InputRefusal{1, "Bad input", "Input Data Error", platform::vbCritical};
+    if (c.refused || c.runAs == RunAs::Throws) messages.Answer(platform::vbOK);
+    w->Calculate();
+    EXPECT_EQ(w->calls, c.calls);
+    EXPECT_EQ(modelState, c.state);
+    EXPECT_EQ(SaveItemsOn(*w), c.saveOn);
+    if (c.refused) {
+      EXPECT_EQ(messages.Last().prompt, "Bad input");
+      EXPECT_EQ(messages.Last().title, "Input Data Error");
+      EXPECT_EQ(w->focused, 1);
+    }
+    if (!c.refused) {
+      EXPECT_TRUE(w->seenRunning);
+      EXPECT_TRUE(w->lockedWhileRunning);
+    }
+    // The window is back at rest.
+    EXPECT_FALSE(w->Running());
+    EXPECT_EQ(w->HelpPanel->text(), QStringLiteral("Ready"));
+    EXPECT_FALSE(w->stopCB->isVisible());
+    EXPECT_TRUE(w->boxes[0]->isEnabled() && w->Item(0, 10)->isEnabled() && w->MonteCarloElastic->isEnabled());
+    messages.Clear();
+  }
+}
+
+TEST_F(SkeletonTest, CompleteRunOfAnUnchangedModelTurnsTheSaveItemsOnOnlyWhereTheWindowsDo) {
+  for (CalculatedItems items : {CalculatedItems::Always, CalculatedItems::AfterChange}) {
+    ModelWindow::Options options;
+    options.calculated = items;
+    auto w = Show(options);
+    modelState = 0;
+    SetItemsEnabled({w->Item(1, 30), w->Item(1, 40)}, false);
+    w->Calculate();
+    EXPECT_EQ(modelState, 0);
+    EXPECT_EQ(SaveItemsOn(*w), items == CalculatedItems::Always);
+  }
+}
+
+// A close while a calculation runs is refused: the run stops, or the Stop question is asked.
+TEST_F(SkeletonTest, CloseIsRefusedWhileRunning) {
+  auto w = Show();
+  w->runAs = TestWindow::RunAs::Closes;
+  w->Calculate();
+  EXPECT_TRUE(w->stayedOpen);
+  EXPECT_EQ(w->calls.back(), "ended");  // the close stopped the run
+  EXPECT_TRUE(messages.Boxes().empty());
+
+  ModelWindow::Options asking;
+  asking.closeAsksStop = true;
+  auto a = Show(asking);
+  a->runAs = TestWindow::RunAs::Closes;
+  messages.Answer(platform::vbNo);
+  a->Calculate();
+  EXPECT_TRUE(a->stayedOpen);
+  EXPECT_EQ(messages.Last().title, "Stop Calculation");
+  EXPECT_EQ(a->calls.back(), "complete");  // No: the run goes on
+  a->close();
+  EXPECT_FALSE(a->isVisible());
+}
+
+// Every edit of the user marks the model changed; a focus move, a copy or a text the program sets
+// does not, and neither does anything while a data file loads (unless the window marks then too).
+TEST_F(SkeletonTest, EveryEditAndNothingElseMarksTheModelChanged) {
+  auto w = Show();
+  QLineEdit* box = w->boxes[0];
+  box->setText("123");
+  box->setFocus();
+  QApplication::processEvents();
+  auto unchanged = [&](const char* what) {
+    modelState = 0;
+    return what;
+  };
+  struct Edit {
+    const char* name;
+    std::function<void()> act;
+    bool marks;
+  };
+  const std::vector<Edit> edits = {
+      {"typing", [&] { QTest::keyClick(box, Qt::Key_4); }, true},
+      {"backspace", [&] { QTest::keyClick(box, Qt::Key_Backspace); }, true},
+      {"delete", [&] { box->setCursorPosition(0); QTest::keyClick(box, Qt::Key_Delete); }, true},
+      {"cut", [&] { box->selectAll(); QTest::keySequence(box, QKeySequence::Cut); }, true},
+      {"paste", [&] { QTest::keySequence(box, QKeySequence::Paste); }, true},
+      {"copy", [&] { box->selectAll(); QTest::keySequence(box, QKeySequence::Copy); }, false},
+      {"focus move", [&] { QTest::keyClick(box, Qt::Key_Tab); box->setFocus(); }, false},
+      {"cursor keys", [&] { QTest::keyClick(box, Qt::Key_Left); QTest::keyClick(box, Qt::Key_End); }, false},
+      {"program text", [&] { box->setText("9"); }, false},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(unchanged(e.name));
+    box->setFocus();
+    e.act();
+    EXPECT_EQ(modelState, e.marks ? 1 : 0);
+  }
+  loading = true;
+  modelState = 0;
+  QTest::keyClick(box, Qt::Key_7);
+  EXPECT_EQ(modelState, 0);  // while a file loads
+
+  ModelWindow::Options marksWhileLoading;
+  marksWhileLoading.loading = LoadingCheck::None;
+  auto m = Show(marksWhileLoading);
+  m->boxes[1]->setFocus();
+  QTest::keyClick(m->boxes[1], Qt::Key_7);
+  EXPECT_EQ(modelState, 1);
+}
+
+TEST_F(SkeletonTest, ResultsChecksShowTheirMessages) {
+  auto w = Show();
+  messages.Answer(platform::vbOK).Answer(platform::vbOK).Answer(platform::vbOK);
+  EXPECT_FALSE(w->ResultsReady());
+  EXPECT_EQ(messages.Last().title, "No output data");
+  EXPECT_FALSE(w->MonteCarloResultsReady());
+  EXPECT_EQ(messages.Last().title, "No Monte Carlo Simulation");
+  EXPECT_EQ(messages.Boxes().size(), 2u);
+  w->results = w->monteCarlo = true;
+  EXPECT_TRUE(w->ResultsReady());
+  EXPECT_TRUE(w->MonteCarloResultsReady());
+  modelState = 1;
+  EXPECT_FALSE(w->CalculatedSinceChange("Test Model"));
+  EXPECT_EQ(messages.Last().prompt, "Test Model parameters have been changed.\r\rPlease select Calculate first!");
+  modelState = 2;
+  EXPECT_TRUE(w->CalculatedSinceChange("Test Model"));
+  EXPECT_EQ(messages.Boxes().size(), 3u);
+}
+
+// The texts as the windows have shown them.
+TEST(ModelWindowMessages, TextsAndTheirVariants) {
+  EXPECT_EQ(ReadOnlyForText("Width"),
+            "Monte Carlo selected values for Width are read only.\r\r"
+            "To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  EXPECT_EQ(ReadOnlyInBoxText("input box"),
+            "Monte Carlo selected values in the input box are read only.\r\rTo unselect a monte carlo option either "
+            "use Generate from the Monte Carlo menu or Select chemical/model from Select menu.");
+  const std::string explanation =
+      "  Analytical computations have not been performed using the Monte Carlo simulations. Please select Calculate "
+      "from the menu";
+  EXPECT_EQ(NoMonteCarloOutputText(), "No Monte Carlo Output Data! \r\r" + explanation + " before choosing this option.");
+  EXPECT_EQ(NoMonteCarloOutputText({false, false}), "No Monte Carlo Output Data! \r\n\r\n" + explanation + ".");
+  EXPECT_EQ(NoOutputDataText(),
+            "Output data has not been generated.\r\rPlease click on the Calculate! menu label to generate output data.");
+}
+
+// A failed report is abandoned, so that the next Print starts a document of its own.
+TEST_F(SkeletonTest, PrintGuardAbandonsAFailedReport) {
+  auto w = Show();
+  platform::CurrentPrinter().SetOutputFile((root / "report.pdf").string());
+  w->printThrows = true;
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(w->Print());
+  EXPECT_FALSE(platform::CurrentPrinter().Printing());
+  EXPECT_EQ(w->calls, (std::vector<std::string>{"hold", "print"}));
+  platform::CurrentPrinter().SetOutputFile({});
+}
+
+TEST_F(SkeletonTest, ShowPlotWritesThePlotFileAndHandsItToItsViewer) {
+  auto w = Show();
+  w->ShowPlot("Charvo");
+  w->ShowPlot("Numbers");
+  EXPECT_EQ(w->calls, (std::vector<std::string>{"hold", "plot Charvo", "hold", "plot Numbers"}));
+  ASSERT_EQ(processes.Starts().size(), 2u);
+  EXPECT_NE(processes.Starts()[0].program.find("charvo"), std::string::npos);
+  EXPECT_NE(processes.Starts()[1].program.find("editor"), std::string::npos);
+  std::ifstream file(w->plotPath);
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line.substr(0, 15), "Data File Name:");
+}
+
+// F7 calculates from any control, once, and not while a calculation runs; the options keep the
+// press and release forms of today's windows and their modifiers.
+TEST_F(SkeletonTest, F7CalculatesAsTheOptionsSay) {
+  struct Case {
+    const char* name;
+    KeyOptions keys;
+    Qt::KeyboardModifiers held;
+    int onPress, onRelease;  // calculations after the press, after the release
+  } cases[] = {
+      {"press, plain", {KeyTrigger::Press, false}, Qt::NoModifier, 1, 1},
+      {"press, plain, shift held", {KeyTrigger::Press, false}, Qt::ShiftModifier, 0, 0},
+      {"press, any modifier, ctrl held", {KeyTrigger::Press, true}, Qt::ControlModifier, 1, 1},
+      {"release, any modifier, shift held", {KeyTrigger::Release, true}, Qt::ShiftModifier, 0, 1},
+      {"release, plain", {KeyTrigger::Release, false}, Qt::NoModifier, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelWindow::Options options;
+    options.keys = c.keys;
+    auto w = Show(options);
+    w->boxes[1]->setFocus();
+    QTest::keyPress(w->boxes[1], Qt::Key_F7, c.held);
+    EXPECT_EQ(std::count(w->calls.begin(), w->calls.end(), "run"), c.onPress);
+    QTest::keyRelease(w->boxes[1], Qt::Key_F7, c.held);
+    EXPECT_EQ(std::count(w->calls.begin(), w->calls.end(), "run"), c.onRelease);
+  }
+}
+
+TEST_F(SkeletonTest, F1OpensTheHelpAtTheWindowsContextFromAnyControl) {
+  ModelWindow::Options options;
+  options.helpContextId = 4100;
+  auto w = Show(options);
+  w->boxes[0]->setFocus();
+  QTest::keyClick(w->boxes[0], Qt::Key_F1);
+  ASSERT_EQ(help.Calls().size(), 1u);
+  EXPECT_EQ(help.Calls()[0].contextId, 4100);
+}
+
+}  // namespace
+}  // namespace frame
