@@ -9,6 +9,7 @@
 #include "air/core/airstate.h"
 #include "air/core/chemicals.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 
 namespace air {
@@ -29,13 +30,7 @@ void WriteNumber(frame::TextFileWriter& file, double value) { file.WriteLine(fra
 
 double ReadNumber(frame::TextFileReader& file) { return frame::Val(file.ReadLine()); }
 
-double ReadStrictNumber(frame::TextFileReader& file) {
-  const std::string line = frame::Trim(file.ReadLine());
-  if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  const double value = frame::Val(line);
-  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
-  return value;
-}
+double ReadStrictNumber(frame::TextFileReader& file) { return frame::StrictNumber(file.ReadLine()); }
 
 int CheckedInteger(double value) {
   if (!std::isfinite(value) || value < -32768.5 || value > 32767.5) throw frame::RuntimeError(frame::ErrOverflow);

@@ -66,10 +66,7 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 // Thrown by a failed check after its message and focus step.
 struct Failed {};
 
-struct Range {
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  int count = 0;
-};
+using frame::Range;
 
 const std::string& Entry(const std::vector<std::string>& values, int i) {
   static const std::string empty;
@@ -135,13 +132,13 @@ bool MCInputForm::ValidateInput() {
   };
   auto parse = [&](int i, int16_t& count) {
     Range r;
-    r.count = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant);
-    count = static_cast<int16_t>(r.count);
+    r.points = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant);
+    count = static_cast<int16_t>(r.points);
     return r;
   };
   auto counts = [&](std::initializer_list<const Range*> ranges, int xBox, const std::string& formats) {
     for (const Range* r : ranges)
-      if (r->count < 1)
+      if (r->points < 1)
         fail(xBox, RangeFormatMessage(caption(xBox), shownValue(xBox), "Please use the following two formats: ", formats),
              kInvalidInputFormat);
   };

@@ -28,10 +28,7 @@ struct Failed {};
 std::string F(double value) { return frame::FormatByMagnitude(value); }
 std::string RowNumber(int row) { return frame::Str(row); }
 
-struct Range {
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  int count = 0;
-};
+using frame::Range;
 
 }  // namespace
 
@@ -117,17 +114,17 @@ bool inputForm::ValidateInput() {
   auto parse = [&](int i, int16_t& count) {
     Range r;
     // A range of more points than a grid holds: the overflow message, the box focused.
-    if (!frame::GuardedStep([&] { r.count = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant); }, {},
+    if (!frame::GuardedStep([&] { r.points = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant); }, {},
                             {}, frame::SilentResume::Report)) {
       FocusBox(d, i);
       throw Failed{};
     }
-    count = static_cast<int16_t>(r.count);
+    count = static_cast<int16_t>(r.points);
     return r;
   };
   auto counts = [&](std::initializer_list<const Range*> ranges, int xBox, const std::string& format) {
     for (const Range* r : ranges)
-      if (r->count < 1)
+      if (r->points < 1)
         fail(xBox, RangeFormatMessage(caption(xBox), shown(xBox), "Please use the following two formats: ", format),
              kInvalidFormat);
   };

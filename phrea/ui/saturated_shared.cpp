@@ -231,17 +231,24 @@ std::string UnitName(const std::string& caption) { return frame::ReplaceFirst("&
 
 RangeColumns PrintableRange(const std::string& range) {
   const std::string text = frame::Trim(range);
-  const size_t colon = text.find(':');
-  if (colon == std::string::npos) {
+  const std::vector<std::string> parts = frame::RangeParts(text);
+  if (parts.size() == 1) {
     const std::string value = PrintableValue(text);
     return {value, value, PrintableValue(0.0)};
   }
-  const std::string minimum = PrintableValue(RangeMinimum(text));
-  if (text.find(':', colon + 1) == std::string::npos) {
-    const std::string rest = frame::Trim(text.substr(colon + 1));
+  const std::string minimum = PrintableValue(frame::Val(parts[0]));
+  if (parts.size() == 2) {
+    const std::string rest = frame::Trim(parts[1]);
     return {minimum, rest.empty() ? minimum : PrintableValue(frame::Val(rest)), PrintableValue(0.0)};
   }
-  return {minimum, PrintableValue(RangeMaximum(text)), PrintableValue(RangeInterval(text))};
+  return {minimum, PrintableValue(frame::Val(parts[1])), PrintableValue(frame::Val(parts[2]))};
+}
+
+bool CheckRangeFormat(const std::string& text, const std::string& name) {
+  std::optional<std::string> message = frame::RangeFormatMessage(text, name);
+  if (!message) return true;
+  platform::MsgBox(*message, platform::vbExclamation + platform::vbOKOnly, "Input Error");
+  return false;
 }
 
 bool AskResultsNotUpdated() {

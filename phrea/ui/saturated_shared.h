@@ -106,6 +106,8 @@ struct RangeColumns {
   std::string Interval;
 };
 RangeColumns PrintableRange(const std::string& range);
+// The range's RangeFormatMessage shown in an "Input Error" box (exclamation, OK); false when it was shown.
+bool CheckRangeFormat(const std::string& text, const std::string& name);
 
 // The text of the point box of a range: its constant in the format of its magnitude, in the classic
 // print layout when printLayout is set (the focus-out form); nothing for a blank range, which has

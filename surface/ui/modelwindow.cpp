@@ -61,6 +61,10 @@ void ShowReadOnlyMessage(const std::string& caption) {
                    platform::vbExclamation, "Read Only");
 }
 
+void ShowRangeMessage(const std::string& message) {
+  platform::MsgBox(message, platform::vbExclamation + platform::vbOKOnly, "Input Error");
+}
+
 bool NoCommaInRows(const InputRowAccess& rows, int first, int last, const std::function<void(int)>& focus) {
   for (int k = first; k <= last; ++k) {
     if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;

@@ -85,6 +85,8 @@ class PanelRows : public InputRowAccess {
 
 // "Monte Carlo selected values for <caption> are read only. ..."
 void ShowReadOnlyMessage(const std::string& caption);
+// A range message (RangeMessage, GridMessage) in the "Input Error" box (exclamation, OK).
+void ShowRangeMessage(const std::string& message);
 
 // False, with a message naming the row, when a shown row first..last holds a comma: the data files
 // separate their items by commas, so an input text cannot hold one. focus(k) is called for the row.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "air/core/airstate.h"
+#include "base/numbers.h"
 
 namespace frame {
 class TextFileReader;
@@ -126,7 +127,7 @@ void DimIndoorArrays(int chemicalCount, int termCount, int inputCount, int stati
 std::string SingleText(float value);
 std::string DoubleText(double value);
 // Strict: a text that is not a number raises type mismatch. Lenient: the leading number or 0.
-double StrictNumber(const std::string& text);
+using frame::StrictNumber;
 inline float StrictSingle(const std::string& text) { return static_cast<float>(StrictNumber(text)); }
 double LenientNumber(const std::string& text);
 

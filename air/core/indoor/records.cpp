@@ -33,11 +33,6 @@ std::string DoubleText(double value) {
   return frame::Str(value);
 }
 
-double StrictNumber(const std::string& text) {
-  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  return frame::Val(text);
-}
-
 double LenientNumber(const std::string& text) { return frame::Val(text); }
 
 void SizeMixtureArrays(int count, IndoorRecord& record) {

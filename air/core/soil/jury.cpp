@@ -345,27 +345,6 @@ double& JuryResultGrid::Value(int chemical, int depth, int time, int kind) {
   return row[at];
 }
 
-int StepRange::Count() const {
-  if (Step == 0) return 1;
-  // A decimal step that divides the span ("0:.1:.3") gives a quotient a rounding error below the
-  // whole number; the small allowance keeps its last point. A count beyond the 32-bit range overflows.
-  const double count = std::floor((Final - Initial) / Step + 1e-9) + 1;
-  if (!(count >= std::numeric_limits<int>::min() && count <= std::numeric_limits<int>::max()))
-    throw frame::RuntimeError(frame::ErrOverflow);
-  return static_cast<int>(count);
-}
-
-StepRange ParseStepRange(const std::string& text) {
-  StepRange range;
-  const size_t first = text.find(':');
-  const size_t second = first == std::string::npos ? std::string::npos : text.find(':', first + 1);
-  range.Initial = frame::Val(text.substr(0, first));
-  if (first != std::string::npos)
-    range.Step = frame::Val(text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
-  if (second != std::string::npos) range.Final = frame::Val(text.substr(second + 1));
-  return range;
-}
-
 CalcOutcome ComputeJuryGrid(int n, bool monteCarlo, const StatusHook& status) {
   JuryRecord& r = JuryOf(n);
   const std::string depthText = r.SoilColumnLengthText;
@@ -379,8 +358,8 @@ CalcOutcome ComputeJuryGrid(int n, bool monteCarlo, const StatusHook& status) {
       r.ExposurePeriodText = time;
     }
   } putBack{r, depthText, timeText};
-  const StepRange depths = ParseStepRange(depthText);
-  const StepRange times = ParseStepRange(timeText);
+  const StepRange depths = *frame::ParseStepRange(depthText, frame::RangeNumbers::Lenient);
+  const StepRange times = *frame::ParseStepRange(timeText, frame::RangeNumbers::Lenient);
   const int depthCount = depths.Count();
   const int timeCount = times.Count();
   if (monteCarlo) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "air/core/soil/soil.h"
+#include "base/ranges.h"
 
 namespace air::soil {
 
@@ -66,13 +67,8 @@ JuryResults JurySolutionForDraw(const JuryRecord& source, const SoilEmissionInpu
 // "Monte"); results into the record texts and the term results.
 CalcOutcome ComputeJuryEmission(int n, bool monteCarlo, const StatusHook& status = {});
 
-// "initial:step:final" as three numbers; the point count is floor((final - initial) / step) + 1
-// (a quotient within 1e-9 below a whole number counts as that number), or 1 for a zero step.
-struct StepRange {
-  double Initial = 0, Step = 0, Final = 0;
-  int Count() const;
-};
-StepRange ParseStepRange(const std::string& text);
+// "initial:step:final" as three numbers (base/ranges.h, read leniently here).
+using frame::StepRange;
 
 // Groundwater mode: the solution over the depth range of SoilColumnLengthText and the time range
 // of ExposurePeriodText (regular), or per Monte Carlo term at the first depth and the last time.

@@ -20,13 +20,6 @@ std::string DataFileLine(Model model) {
   return "Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path);
 }
 
-bool IsRange(const std::string& text) {
-  const size_t p1 = text.find(':');
-  if (p1 == std::string::npos) return false;
-  const size_t p2 = text.find(':', p1 + 1);
-  return p2 != std::string::npos && text.find(':', p2 + 1) == std::string::npos;
-}
-
 // The header lines common to both Jury files, from source length to infiltration rate.
 void JuryInputLines(frame::TextFileWriter& file, const JuryRecord& r, const std::string& exposure) {
   file.WriteLine("Source Length: " + frame::RTrim(r.SourceLengthText) + "m");
@@ -114,7 +107,8 @@ void WriteJuryMonteCarloPlot(frame::TextFileWriter& file, int n, const std::stri
   file.WriteLine("Chemical Name: " + frame::Trim(r.ChemicalNameText));
   // A groundwater-mode run evaluates its terms at the last time of the range.
   std::string exposure = frame::RTrim(r.ExposurePeriodText);
-  if (IsRange(exposure)) exposure = frame::Trim(frame::Str(ParseStepRange(exposure).Final));
+  if (frame::IsStepRange(exposure))
+    exposure = frame::Trim(frame::Str(frame::ParseStepRange(exposure, frame::RangeNumbers::Lenient)->Final));
   JuryInputLines(file, r, exposure);
   const char* what = kind == 1 ? " Soil Concentration" : kind == 2 ? " Cumulative Volatilization Flux" : " Emission Rate";
   file.WriteLine("TITLE: " + frame::Trim(caption) + what);

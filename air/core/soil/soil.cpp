@@ -85,11 +85,6 @@ double& TermResults::At(int chemical, int term) {
   return Values[static_cast<size_t>(chemical)][static_cast<size_t>(term)];
 }
 
-double StrictNumber(const std::string& text) {
-  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  return frame::Val(text);
-}
-
 double ReadValueLine(frame::TextFileReader& file) { return StrictNumber(file.ReadLine()); }
 
 double DrawOrValue(const std::string& text, const MonteCarloStore& store, int term, int chemical) {

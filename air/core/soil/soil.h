@@ -9,6 +9,7 @@
 
 #include "air/core/helpers.h"
 #include "air/core/airstate.h"
+#include "base/numbers.h"
 
 namespace frame {
 class TextFileReader;
@@ -60,7 +61,7 @@ struct TermResults {
 void ClearLostMonteCarloResults(int n, const std::function<std::vector<std::string*>(int c)>& texts);
 
 // Whole text a number (blanks aside), else run-time error 13.
-double StrictNumber(const std::string& text);
+using frame::StrictNumber;
 // A line of one number of a body's result values (blanks aside), else run-time error 13.
 double ReadValueLine(frame::TextFileReader& file);
 // A sampled input's value for a term and chemical from the store, or the strict value of the text.

@@ -2,6 +2,7 @@
 
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
+#include "base/ranges.h"
 
 namespace air::soil {
 namespace {
@@ -37,20 +38,6 @@ EmissionValidation SoilWater(const std::function<std::string(int)>& box) {
 
 }  // namespace
 
-bool ParseStepRange(double& initial, double& final, double& step, const std::string& text) {
-  const size_t p1 = text.find(':');
-  if (p1 == std::string::npos) return false;
-  const size_t p2 = text.find(':', p1 + 1);
-  if (p2 == std::string::npos || text.find(':', p2 + 1) != std::string::npos) return false;
-  const double first = StrictNumber(text.substr(0, p1));
-  const double second = StrictNumber(text.substr(p1 + 1, p2 - p1 - 1));
-  const double third = StrictNumber(text.substr(p2 + 1));
-  initial = first;
-  step = second;
-  final = third;
-  return true;
-}
-
 EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool groundwaterMode,
                                           const std::function<std::string(int)>& box) {
   const std::string lines = std::string(frame::CRLF) + frame::CRLF;
@@ -79,24 +66,25 @@ EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool grou
       return Refuse(4, "Lumped Chemical Decay Rate must be larger than zero. " + lines +
                            "The solution of this model divides by the decay rate; please give a positive value.");
     if (!groundwaterMode) return v;
-    double initial = 0, final = 0, step = 0;
     const std::string time = frame::Trim(box(13));
-    if (!ParseStepRange(initial, final, step, time))
+    std::optional<frame::StepRange> range = frame::ParseStepRange(time, frame::RangeNumbers::Strict);
+    if (!range)
       return Refuse(13, "Time  = " + time + " is not a valid input format. " + lines +
                             "Use 'initialTime:stepSize:finalTime'  e.g. 10:5:100 to compute concentrations for a "
                             "range of time values.");
-    if (!(initial > 0))
+    if (!(range->Initial > 0))
       return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
                             "Initial Value of time must be greater than 0.");
-    if (step != 0 && (final - initial) / step < 0)
+    if (range->Step != 0 && (range->Final - range->Initial) / range->Step < 0)
       return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
                             "The range 'initialTime:stepSize:finalTime' gives no time value.");
     const std::string depth = frame::Trim(box(7));
-    if (!ParseStepRange(initial, final, step, depth))
+    range = frame::ParseStepRange(depth, frame::RangeNumbers::Strict);
+    if (!range)
       return Refuse(7, "Depth = " + depth + " is not a valid input format. " + lines +
                            "Use 'initialZ:stepSize:finalZ'  e.g. 10:5:100 to compute concentrations for a range "
                            "of z values.");
-    if (step != 0 && (final - initial) / step < 0)
+    if (range->Step != 0 && (range->Final - range->Initial) / range->Step < 0)
       return Refuse(7, "Depth = " + depth + " is not a valid input range. " + lines +
                            "The range 'initialZ:stepSize:finalZ' gives no depth value.");
     return v;

@@ -1,5 +1,5 @@
 // Checks of the emission models window's input boxes before a calculation or a Monte Carlo
-// generation, and the strict parser of the Jury groundwater-mode range texts.
+// generation; the Jury groundwater-mode range texts are read strictly (base/ranges.h).
 #pragma once
 
 #include <functional>
@@ -21,9 +21,5 @@ inline constexpr const char* kImproperDataTitle = "Improper Data Input";
 // marker and skips the numeric checks. Throws RuntimeError(13) for a range piece that is no number.
 EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool groundwaterMode,
                                           const std::function<std::string(int)>& box);
-
-// "initial:step:final": true with the three numbers (strict conversion: a piece that is not a
-// number throws RuntimeError(13)); false, outputs untouched, unless the text has exactly two colons.
-bool ParseStepRange(double& initial, double& final, double& step, const std::string& text);
 
 }  // namespace air::soil

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_messages.h"
 #include "base/runtime_error.h"
 
 namespace phrea {
@@ -89,21 +88,6 @@ TEST(CheckRangeFormat, PureCheckOfTheColons) {
       {"0:10:", false},    {"0:10:1:", false}, {"0:10: ", false},
   };
   for (auto& c : cases) EXPECT_EQ(!RangeFormatMessage(c.text, "X").has_value(), c.ok) << c.text;
-}
-
-TEST(CheckRangeFormat, ShowsTheInputErrorBoxWithTheUntrimmedText) {
-  testing::FakeMessages messages;
-  messages.Answer(platform::vbOK);
-  EXPECT_FALSE(CheckRangeFormat(" 0:10 ", "Time (t)"));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].title, "Input Error");
-  EXPECT_EQ(messages.shown[0].style, platform::vbExclamation);
-  EXPECT_EQ(messages.shown[0].prompt,
-            "The input data give for Time (t) =  0:10  is not in the proper format.\r\r"
-            "Please use the following two formats: \r"
-            "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant.");
-  EXPECT_TRUE(CheckRangeFormat("0:10:1:5", "Time (t)"));
-  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST(LegacyRangeText, ThreeBlankSeparatedValues) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
@@ -25,11 +26,7 @@ namespace {
 const double kLn2 = std::log(2.0);
 
 // CDbl: a text that is not wholly a number is a type mismatch.
-double StrictNumber(const std::string& text) {
-  const std::string t = frame::Trim(text);
-  if (!frame::IsNumeric(t)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  return frame::Val(t);
-}
+using frame::StrictNumber;
 
 void ReadUnsatRanges(ModelData& m, UnsatParams& p) {
   double constant = 0;

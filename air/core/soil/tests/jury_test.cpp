@@ -161,8 +161,9 @@ TEST(JuryRanges, PointCounts) {
     int count;
   } cases[] = {{"0:10:50", 6}, {"0:15:50", 4}, {"5:0:50", 1},   {"1:.5:2", 3},
                {"0:.1:.3", 4},  {".1:.1:.7", 7}, {"0:.1:.35", 4}};
-  for (const Case& c : cases) EXPECT_EQ(ParseStepRange(c.text).Count(), c.count) << c.text;
-  EXPECT_THROW(ParseStepRange("0:1e-300:1").Count(), frame::RuntimeError);  // beyond the Long range
+  const auto lenient = frame::RangeNumbers::Lenient;
+  for (const Case& c : cases) EXPECT_EQ(frame::ParseStepRange(c.text, lenient)->Count(), c.count) << c.text;
+  EXPECT_THROW(frame::ParseStepRange("0:1e-300:1", lenient)->Count(), frame::RuntimeError);  // beyond the Long range
 }
 
 // Times are Singles: the grid section writes them with seven significant digits.

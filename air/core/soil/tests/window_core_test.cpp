@@ -82,18 +82,19 @@ TEST(EmissionValidation, FirstRefusalByModel) {
 }
 
 TEST(EmissionValidation, StepRangeIsStrictAndOrdersItsOutputs) {
-  double initial = -1, final = -1, step = -1;
-  EXPECT_TRUE(ParseStepRange(initial, final, step, "10:5:100"));
-  EXPECT_EQ(initial, 10);
-  EXPECT_EQ(step, 5);
-  EXPECT_EQ(final, 100);
-  EXPECT_TRUE(ParseStepRange(initial, final, step, "1e-2:1:10"));
-  EXPECT_DOUBLE_EQ(initial, 0.01);
-  EXPECT_FALSE(ParseStepRange(initial, final, step, "3:4"));
-  EXPECT_DOUBLE_EQ(initial, 0.01);
+  const auto strict = frame::RangeNumbers::Strict;
+  std::optional<frame::StepRange> r = frame::ParseStepRange("10:5:100", strict);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Initial, 10);
+  EXPECT_EQ(r->Step, 5);
+  EXPECT_EQ(r->Final, 100);
+  r = frame::ParseStepRange("1e-2:1:10", strict);
+  ASSERT_TRUE(r);
+  EXPECT_DOUBLE_EQ(r->Initial, 0.01);
+  EXPECT_FALSE(frame::ParseStepRange("3:4", strict));
   for (const char* text : {"10::100", ":5:100"}) {
     try {
-      ParseStepRange(initial, final, step, text);
+      frame::ParseStepRange(text, strict);
       ADD_FAILURE() << text;
     } catch (const frame::RuntimeError& e) {
       EXPECT_EQ(e.number(), frame::ErrTypeMismatch) << text;
