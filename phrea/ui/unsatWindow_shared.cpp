@@ -878,9 +878,12 @@ void UnsatWindow::BoxLostFocus(int index) {
   }
   if (index == 3 || index == 4) {
     double minimum, maximum, interval, constant = 0;
-    // A range of more points than a grid holds is reported ("Overflow") and the box keeps the focus.
-    if (!frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
-                            frame::SilentResume::Report)) {
+    // A number beyond the double range, or a range of more points than a grid holds, is refused
+    // naming the box ("Overflow"), and the box keeps the focus.
+    const auto overflow = RangeOverflowMessage(frame::Trim(Std(Text1Panel(index)->title())), text);
+    if (overflow) platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
+    if (overflow || !frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
+                                        frame::SilentResume::Report)) {
       tab_->setCurrentIndex(0);
       QLineEdit* box = Text1(index);
       if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
