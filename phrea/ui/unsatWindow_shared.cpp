@@ -458,7 +458,7 @@ void UnsatWindow::setDisplay() {
   if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
   modelE_->setText(Q(frame::Trim(m.ModelName)));
   SetCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + frame::UCase(m.DataFilePath));
+  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
   headerBoxes_[0]->setPlainText(Q(frame::Trim(m.Title)));
