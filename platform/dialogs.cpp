@@ -9,6 +9,9 @@
 #include <QPrintDialog>
 #include <QStringList>
 
+#include <QLineEdit>
+
+#include "platform/msgbox.h"
 #include "platform/printer.h"
 
 namespace platform {
@@ -54,8 +57,28 @@ void ApplyPattern(QFileDialog& dialog, const QString& path) {
   dialog.selectFile(QString());
 }
 
+// The file dialog whose Save refuses a typed name holding a double quote: Qt would read the quoted
+// part as a list of names and save under it.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption) {}
+
+ protected:
+  void accept() override {
+    if (acceptMode() == AcceptSave) {
+      const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (edit && edit->text().contains(QLatin1Char('"'))) {
+        MsgBox(edit->text().toStdString() + "\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.",
+               vbOKOnly + vbExclamation, windowTitle().toStdString());
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
 FileDialogResult Run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+  FileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);

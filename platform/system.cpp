@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -52,8 +53,19 @@ std::string DefaultTextEditor(const std::string& windowsFolder) {
 }
 
 double FreeDiskBytes(const std::string& path) {
+  if (path.empty()) return 0;
+  // A folder not made yet (a new user's settings folder): the file system that would hold it,
+  // measured at its nearest existing parent.
+  std::string existing = path;
+  struct stat entry {};
+  while (existing.size() > 1 && ::stat(existing.c_str(), &entry) != 0) {
+    while (existing.size() > 1 && existing.back() == '/') existing.pop_back();
+    const size_t slash = existing.rfind('/');
+    if (slash == std::string::npos) return 0;
+    existing.erase(slash == 0 ? 1 : slash);
+  }
   struct statvfs info {};
-  if (path.empty() || statvfs(path.c_str(), &info) != 0) return 0;
+  if (statvfs(existing.c_str(), &info) != 0) return 0;
   return static_cast<double>(info.f_bavail) * static_cast<double>(info.f_frsize);
 }
 

@@ -206,8 +206,8 @@ void ResolveChemicalMismatch(const ChemicalProperties& chemical, double& fileVal
   const std::string message =
       "Value of " + label + " of " + frame::UCase(frame::Trim(chemical.ChemicalName)) + " read from the data file " +
       " is not equal to that stored in the chemical database." + CR + CR + "Data File : " +
-      frame::UCase(frame::Trim(dataFile)) + CR + "Chemical Database : " +
-      frame::UCase(frame::Trim(frame::App().ChemicalDatabasePath)) + CR + CR + label +
+      frame::Trim(dataFile) + CR + "Chemical Database : " +
+      frame::Trim(frame::App().ChemicalDatabasePath) + CR + CR + label +
       " in the data file being read: " + frame::ShortestText(fileValue) + CR + label +
       " in the database: " + frame::ShortestText(databaseValue) + CR + CR +
       "Do you want to use the existing value of " + label + " from the database?";

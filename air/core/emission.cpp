@@ -49,7 +49,7 @@ bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSour
   if (frame::LCase(frame::Trim(Air().ModelFileName[Index(model)])) == frame::LCase(frame::Trim(source.EmissionFile)))
     return true;
   const std::string CR = frame::CR;
-  return platform::MsgBox("Chemical Name: " + chemicalName + CR + CR + frame::UCase(source.EmissionFile) +
+  return platform::MsgBox("Chemical Name: " + chemicalName + CR + CR + source.EmissionFile +
                               "   has not been loaded." + CR + CR + sentence +
                               "In order to unselect emission file must be loaded.",
                           platform::vbOKCancel + platform::vbCritical, "Warning") != platform::vbCancel;

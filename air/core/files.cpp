@@ -167,11 +167,11 @@ std::string ReadEmissionFile(const std::string& path) {
     if (groundwaterFile != s.JuryGroundwaterMode) {
       frame::SetMousePointer(frame::MousePointer::Default);
       if (groundwaterFile)
-        platform::MsgBox(frame::UCase(path) + " is an output of Jury's Model running under Ground Water Model." + CR +
+        platform::MsgBox(path + " is an output of Jury's Model running under Ground Water Model." + CR +
                              CR + "You are using Air/Soil Model.",
                          platform::vbOKOnly + platform::vbExclamation, "Ground Water Model File");
       else
-        platform::MsgBox(frame::UCase(path) + " is an output of Jury's Model running under Air/Soil Model." + CR +
+        platform::MsgBox(path + " is an output of Jury's Model running under Air/Soil Model." + CR +
                              CR + "You are using Ground Water Model.",
                          platform::vbOKOnly + platform::vbExclamation, "Air Model File");
       throw frame::RuntimeError(frame::ErrInputPastEnd);

@@ -226,7 +226,7 @@ void chemicalfrm::LoadSequence() {
           db_.reset();
           ChemicalTG->setRowCount(0);
           frame::SetMousePointer(frame::MousePointer::Default);
-          platform::MsgBox("Cannot find chemical database '" + frame::UCase(path) + "'." + CR + CR +
+          platform::MsgBox("Cannot find chemical database '" + path + "'." + CR + CR +
                                "Please open a database using the file menu.",
                            platform::vbOKOnly + platform::vbExclamation, "Database not found");
           vsElastic1->setEnabled(false);

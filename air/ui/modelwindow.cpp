@@ -24,7 +24,7 @@
 #include "frame/progress.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "frame/utilities.h"
+#include "base/text_utilities.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"

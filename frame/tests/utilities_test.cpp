@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -182,6 +183,21 @@ TEST(SystemQueries, WindowsFolderEndsInSeparatorAndDiskSpaceIsKnown) {
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
   EXPECT_GE(GetFreeDiskSpaceKB(), 0.0);
+}
+
+// A settings folder not made yet: the free space of the file system that would hold it.
+TEST(SystemQueries, FreeSpaceOfAMissingSettingsFolderIsThatOfItsFileSystem) {
+  const std::filesystem::path parent = std::filesystem::temp_directory_path();
+  const std::string missing = (parent / "orvane_no_such_folder" / "config").string();
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_CONFIG_HOME", missing.c_str(), 1);
+  const double kb = GetFreeDiskSpaceKB();
+  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+  const double expected = static_cast<double>(std::filesystem::space(parent).available) / 1024.0;
+  EXPECT_GT(kb, 0.0);
+  EXPECT_NEAR(kb, expected, 0.01 * expected + 1024);
 }
 
 }  // namespace

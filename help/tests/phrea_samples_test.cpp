@@ -3,7 +3,9 @@
 // samples are first built and saved by the program's own save code into that folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/basic.h"
@@ -217,6 +219,94 @@ TEST_F(PhreaSamples, EachOpensCalculatesAndGivesTheResultOfItsWorkedExample) {
     ASSERT_TRUE(quoted.has_value()) << "the help quotes no result for it";
     EXPECT_TRUE(helptest::MatchesQuoted(value, *quoted)) << "computed " << value << ", help says " << *quoted;
     EXPECT_GT(value, 0.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The model of a shipped sample as the program reads it.
+ProgramState Read(const char* sample) {
+  ProgramState s;
+  s.GaussLegendrePath = kGlq;
+  phrea::ReadDataFile(s, helptest::SamplePath(sample));
+  phrea::SetRangeCounts(s);
+  return s;
+}
+
+double Input(const std::string& text) { return frame::Val(text); }
+
+// The stated solutions, written here as the help prints them, at the worked examples' inputs give the
+// numbers the examples show.
+TEST_F(PhreaSamples, TheStatedSolutionsGiveTheWorkedExamples) {
+  const std::string help = helptest::HelpFileText();
+  ASSERT_FALSE(help.empty()) << "no built help file";
+  const std::map<std::string, std::string> topics = helptest::TopicTexts(help);
+
+  // One dimension (topics 3110 and 3116): decay on the dissolved phase, the Ogata-Banks form.
+  EXPECT_NE(topics.at("3110").find("&minus; v &part;C/&part;x &minus; &lambda;C,"), std::string::npos);
+  const std::string stated =
+      "C/C0 = &frac12; exp[(v&minus;u)x/2D] erfc[(Rx&minus;ut)/(2&radic;(DRt))] + &frac12; exp[(v+u)x/2D] "
+      "erfc[(Rx+ut)/(2&radic;(DRt))], u = v&radic;(1+4&lambda;D/v&sup2;)";
+  ASSERT_NE(topics.at("3116").find(stated), std::string::npos) << topics.at("3116");
+  {
+    const ProgramState s = Read("phrea/tce1d.one");
+    const phrea::ModelData& m = s.ModelData;
+    const double v = Input(m.Velocity) / Input(m.Porosity), d = Input(m.DispersionX), r = Input(m.Retardation);
+    const double lambda = std::log(2.0) / Input(m.HalfLife), x = m.XConstant, t = m.TConstant;
+    const double u = v * std::sqrt(1 + 4 * lambda * d / (v * v));
+    const double c = 0.5 * std::exp((v - u) * x / (2 * d)) * std::erfc((r * x - u * t) / (2 * std::sqrt(d * r * t))) +
+                     0.5 * std::exp((v + u) * x / (2 * d)) * std::erfc((r * x + u * t) / (2 * std::sqrt(d * r * t)));
+    const auto quoted = helptest::QuotedResult(help, "phrea/tce1d.one");
+    ASSERT_TRUE(quoted.has_value());
+    EXPECT_TRUE(helptest::MatchesQuoted(c, *quoted)) << "stated form gives " << c << ", help shows " << *quoted;
+  }
+
+  // Unsaturated zone (topic 3300): pore-water velocity Q/(n Sw), R = 1 + rho Kd/(n Sw); the example
+  // quotes R = 1.57 and a front of 0.018 m/day.
+  const std::string& unsat = topics.at("3300");
+  ASSERT_NE(unsat.find("velocity is Q/(n Sw) and the retardation R = 1 + &rho; b K d /(n Sw)"),
+            std::string::npos)
+      << unsat;
+  {
+    const ProgramState s = Read("phrea/lagoon.u1d");
+    const phrea::ModelData& m = s.ModelData;
+    const double wet = Input(m.Porosity) * Input(m.MolecularDiffusion);
+    const double r = 1 + Input(m.MaxDispersivity) * Input(m.MeanTravelTime) / wet;
+    EXPECT_NE(unsat.find("(R = " + frame::Format(r, "0.00") + ", so the front travels " +
+                         frame::Format(Input(m.Velocity) / wet / r, "0.000") + " m/day)"),
+              std::string::npos)
+        << r;
+  }
+}
+
+// Xc moves the point source and nothing else: the strip and patch sources lie in the plane x = 0.
+TEST_F(PhreaSamples, XcMovesThePointSourceOnly) {
+  auto valueAt = [](ProgramState s, const char* xc, double x, const char* source = nullptr) {
+    phrea::ModelData& m = s.ModelData;
+    if (source) {
+      m.SourceKind = source;
+      m.InjectionRate = "1";
+    }
+    m.SourceX = xc;
+    // The point is the X range's constant.
+    m.XRange = m.XRange.substr(0, m.XRange.rfind(':') + 1) + frame::ShortestText(x);
+    m.MonteCarloX = frame::ShortestText(x);
+    double value = 0;
+    EXPECT_TRUE(Calculate(s, value));
+    return value;
+  };
+  for (const char* sample : {"phrea/trench2d.two", "phrea/tankfarm3d.tri"}) {
+    SCOPED_TRACE(sample);
+    const ProgramState s = Read(sample);
+    // The strip or patch: the same value wherever Xc says it is.
+    EXPECT_EQ(valueAt(s, "50", 100), valueAt(s, "0", 100));
+    // The point source: moved with Xc, the whole field moves along x.
+    const double here = valueAt(s, "0", 100, "Continuous / Point");
+    EXPECT_GT(here, 0.0);
+    EXPECT_NE(valueAt(s, "50", 100, "Continuous / Point"), here);
+    EXPECT_NEAR(valueAt(s, "50", 150, "Continuous / Point"), here, 1e-12 * here);
   }
 }
 

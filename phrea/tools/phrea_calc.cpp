@@ -21,6 +21,7 @@
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
+#include "phrea/core/validation.h"
 #include "platform/system.h"
 
 namespace {
@@ -32,18 +33,23 @@ int Usage() {
 
 // The reporter's message for the error being handled, on stderr: its title and text, then where
 // reading of the data file stopped (line 0: the error came after reading).
-void PrintError(const std::string& dataFile, size_t line) {
-  const frame::ErrorRecord error = frame::CurrentError();
-  const frame::ErrorMessage message = frame::ErrorMessageOf(error, dataFile);
-  std::string text = message.Text;
+// A message box's text as lines: each CR one line break; collapsed, a run of breaks is one.
+std::string Lines(const std::string& text, bool collapsed = false) {
   std::string printed;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r') {
       printed += text[i];
-    } else if (printed.empty() || printed.back() != '\n') {
+    } else if (!collapsed || printed.empty() || printed.back() != '\n') {
       printed += '\n';
     }
   }
+  return printed;
+}
+
+void PrintError(const std::string& dataFile, size_t line) {
+  const frame::ErrorRecord error = frame::CurrentError();
+  const frame::ErrorMessage message = frame::ErrorMessageOf(error, dataFile);
+  const std::string printed = Lines(message.Text, true);
   std::fprintf(stderr, "phrea-calc: error %d: %s\n%s\n", static_cast<int>(error.Number), message.Title.c_str(),
                printed.c_str());
   if (line > 0) std::fprintf(stderr, "phrea-calc: reading of %s stopped at line %zu\n", dataFile.c_str(), line);
@@ -59,6 +65,20 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
   // The suite preferences (the calculation's Threads=) when the suite has them.
   frame::App().SuiteFolder = platform::SuiteFolderOf(platform::ProgramFolder());
   if (frame::FileExists(frame::IniFilePath())) frame::ReadIniFile(frame::IniFilePath());
+  // A model of another family is named before its file is read with the saturated-zone reader.
+  std::string modelName;
+  try {
+    modelName = frame::Trim(DataFileModelName(dataFile));
+  } catch (...) {
+    PrintError(dataFile, 0);
+    return 1;
+  }
+  if (!modelName.empty() && ModelDimension(modelName) == 0) {
+    std::fprintf(stderr,
+                 "phrea-calc calculates saved saturated-zone models (.one .two .tri .mc1 .mc2 .mc3); %s holds %s\n",
+                 dataFile.c_str(), modelName.c_str());
+    return 1;
+  }
   size_t line = 0;
   try {
     ReadDataFile(state, dataFile, &line);
@@ -69,6 +89,12 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
   const int dimension = ModelDimension(state.ModelData.ModelName);
   if (dimension == 0) {
     std::fprintf(stderr, "phrea-calc: %s holds no saturated-zone model\n", dataFile.c_str());
+    return 1;
+  }
+  // The model is refused as the window's Calculate! refuses it.
+  const SaturatedCheck check = ValidateSaturatedModel(state, SaturatedInputsOf(state));
+  if (check.Refusal) {
+    std::fprintf(stderr, "phrea-calc: %s\n%s\n", check.Refusal->title.c_str(), Lines(check.Refusal->prompt).c_str());
     return 1;
   }
   SetRangeCounts(state);

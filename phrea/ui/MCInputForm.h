@@ -142,8 +142,6 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   void SetWindowCaptionFromPath();
   void MarkInputsChanged(int dimension);
   void FocusBox(int dimension, int index);
-  bool ValidateChemicalTable();
-  bool ValidateSourceTable();
   bool calculateRoutine();  // false when stopped or failed
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();

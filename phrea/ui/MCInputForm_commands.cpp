@@ -27,6 +27,7 @@
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/ranges.h"
+#include "phrea/core/validation.h"
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/MCInputForm_fields.h"
 #include "phrea/ui/Notes.h"
@@ -63,11 +64,6 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// Thrown by a failed check after its message and focus step.
-struct Failed {};
-
-using frame::Range;
-
 const std::string& Entry(const std::vector<std::string>& values, int i) {
   static const std::string empty;
   return i >= 1 && i <= static_cast<int>(values.size()) ? values[static_cast<size_t>(i - 1)] : empty;
@@ -93,223 +89,42 @@ void MCInputForm::FocusBox(int d, int index) {
 
 bool MCInputForm::ValidateInput() {
   SendTGDataToGWData();
-  ModelData& m = State().ModelData;
+  ProgramState& state = State();
   const int d = DimensionOfModelE();
-  auto text = [this, d](int i) { return Std(Text(d, i)->text()); };
-  auto trimmed = [&](int i) { return frame::Trim(text(i)); };
-  auto caption = [this, d](int i) { return frame::Trim(Std(Panel(d, i)->title())); };
-  auto shownValue = [&](int i) { return frame::FormatByMagnitude(text(i)); };
-  auto shown = [this, d](int i) {
-    QGroupBox* panel = Panel(d, i);
-    return !panel->isHidden() && !Text(d, i)->isHidden();
-  };
-  auto marked = [&](int i) { return frame::Contains(text(i), "Monte"); };
-  auto fail = [&](int i, const std::string& message, const char* title) {
-    platform::MsgBox(message, platform::vbOKOnly + platform::vbExclamation, title);
-    FocusBox(d, i);
-    throw Failed{};
-  };
-  auto missing = [&](std::initializer_list<int> boxes, bool whenShown) {
-    for (int i : boxes)
-      if (trimmed(i).empty() && (!whenShown || shown(i))) fail(i, MissingValueMessage(caption(i)), kNoInputData);
-  };
-  auto retardation = [&](int i) {
-    missing({i}, false);
-    if (marked(i)) return;
-    if (frame::Val(text(i)) < 1) fail(i, RetardationBelowOneMessage(), kImproperInputData);
-    if (!frame::IsNumeric(text(i))) fail(i, NotCorrectMessage(caption(i), text(i)), kInvalidInputFormat);
-  };
-  auto chemicalCount = [&](int i) {
-    missing({i}, false);
-    if (!frame::IsNumeric(text(i)))
-      fail(i, "The input value for " + caption(i) + "is not a integer." + kCR + kCR + kProperInputValue, kNoInputData);
-    if (frame::Val(text(i)) < 1)
-      fail(i, "The input value for " + caption(i) + "is less than one." + kCR + kCR + kProperInputValue, kNoInputData);
-  };
-  auto rangeForm = [&](int i, const std::string& lead, const std::string& formats) {
-    if (!HasRangeColons(text(i)))
-      fail(i, RangeFormatMessage(caption(i), shownValue(i), lead, formats), kInvalidInputFormat);
-  };
-  auto parse = [&](int i, int16_t& count) {
-    Range r;
-    r.points = ParseRange(text(i), r.minimum, r.maximum, r.interval, r.constant);
-    count = static_cast<int16_t>(r.points);
-    return r;
-  };
-  auto counts = [&](std::initializer_list<const Range*> ranges, int xBox, const std::string& formats) {
-    for (const Range* r : ranges)
-      if (r->points < 1)
-        fail(xBox, RangeFormatMessage(caption(xBox), shownValue(xBox), "Please use the following two formats: ", formats),
-             kInvalidInputFormat);
-  };
-  auto timeStart = [&](const Range& t, int box) {
-    if (t.minimum != 0) fail(box, TimeStartMessage(), kInvalidInputFormat);
-  };
-  // The point box shows the constant rounded: the unrounded constant is compared.
-  auto outside = [&](int, const Range& r) { return r.constant > r.maximum || r.constant < r.minimum; };
-  auto point = [&](int box, const Range& r) { Text(d, box)->setText(Q(frame::FormatByMagnitude(r.constant))); };
-  const std::string two = "Please use the two format: ";
-  const std::string fiveBlank = "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
-  const std::string fourBlank = "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant.";
+  if (d == 0) {
+    DefaultPointer();
+    return true;
+  }
   try {
-    if (d == 1) {
-      missing({0, 1, 3, 4, 5}, true);
-      retardation(10);
-      chemicalCount(11);
-      const std::string formats = "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).";
-      rangeForm(3, two, formats);
-      rangeForm(4, two, formats);
-      const Range x = parse(3, m.XCount);
-      const Range t = parse(4, m.TCount);
-      counts({&x, &t}, 3, fourBlank);
-      timeStart(t, 4);
-      point(6, x);
-      point(7, t);
-      if (outside(6, x)) fail(3, "Input constant value given for " + caption(3) + BetweenMessage(x.minimum, x.maximum), kImproperInputData);
-      if (outside(7, t)) fail(4, "Input constant value given for " + caption(4) + BetweenMessage(t.minimum, t.maximum), kImproperInputData);
-      for (int i : {1, 8})
-        if (frame::Val(text(i)) == 0 && shown(i) && !marked(i)) fail(i, ZeroValueMessage(caption(i)), kImproperInputData);
-    } else if (d == 2 || d == 3) {
-      const bool three = d == 3;
-      if (three) missing({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}, true);
-      else missing({0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}, true);
-      const int recharge = three ? 19 : 15;
-      const int thickness = three ? 20 : 16;
-      missing({recharge, thickness}, true);
-      retardation(three ? 22 : 18);
-      Range x, y, z, t;
-      std::vector<std::pair<int, const Range*>> points;
-      if (three) {
-        chemicalCount(23);
-        for (int i : {0, 1, 2, 3}) rangeForm(i, two, fiveBlank);
-        x = parse(0, m.XCount);
-        y = parse(1, m.YCount);
-        z = parse(2, m.ZCount);
-        t = parse(3, m.TCount);
-        // A time range without points is refused too: nothing could be computed from it.
-        counts({&x, &y, &z, &t}, 0, fourBlank);
-        points = {{16, &x}, {17, &y}, {18, &z}, {15, &t}};
+    SaturatedInputs inputs;
+    for (int index : form_->Indexes(ArrayName(d)))
+      if (index != ResultPanel(d)) inputs.Boxes[index] = Std(Text(d, index)->text());
+    const SaturatedCheck check = d == 1   ? ValidateChainOneDimensional(state, inputs)
+                                 : d == 2 ? ValidateChainTwoDimensional(state, inputs)
+                                          : ValidateChainThreeDimensional(state, inputs);
+    for (const auto& [box, constant] : check.Points) Text(d, box)->setText(Q(frame::FormatByMagnitude(constant)));
+    // The chemical table's page comes forward while the tables are checked.
+    if (check.ReachedChainTables) Tab(d)->setCurrentIndex(kMCChemicalPage);
+    if (check.Refusal) {
+      const InputRefusal& refusal = *check.Refusal;
+      DefaultPointer();
+      platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
+      if (refusal.focus == kChemicalTableFocus) {
+        Tab(d)->setCurrentIndex(kMCCoordinatesPage);
+        QApplication::processEvents();
+      } else if (refusal.focus == kSourceTableFocus) {
+        Tab(d)->setCurrentIndex(kMCBoundaryPage);
       } else {
-        rangeForm(0, two, fiveBlank);
-        rangeForm(1, two, fiveBlank);
-        rangeForm(3, "Please use the format: ", "     Minimum:Maximum:Interval (e.g. 0:100:1).");
-        x = parse(0, m.XCount);
-        y = parse(1, m.YCount);
-        t = parse(3, m.TCount);
-        counts({&x, &y, &t}, 0, "  Minimum:Maximum:Interval:Constant, Minimum:Maximum:Interval.");
-        points = {{13, &x}, {12, &y}, {14, &t}};
+        FocusBox(d, refusal.focus);
       }
-      timeStart(t, 3);
-      for (const auto& [box, range] : points) point(box, *range);
-      for (const auto& [box, range] : points)
-        if (outside(box, *range))
-          fail(box, "Input value given for " + caption(box) + BetweenMessage(range->minimum, range->maximum), kImproperInputData);
-      if (!three) chemicalCount(19);
-      if (!marked(recharge) && frame::Val(text(recharge)) < 0)
-        fail(recharge, NegativeValueMessage(caption(recharge)), kImproperInputData);
-      if (!marked(thickness) && frame::Val(text(thickness)) <= 0)
-        fail(thickness, NotPositiveMessage(caption(thickness)), kImproperInputData);
-    }
-    if (!ValidateChemicalTable()) {
-      if (d != 0) Tab(d)->setCurrentIndex(kMCCoordinatesPage);
-      QApplication::processEvents();
       return false;
     }
-    if (!ValidateSourceTable()) {
-      if (d != 0) Tab(d)->setCurrentIndex(kMCBoundaryPage);
-      return false;
-    }
-  } catch (const Failed&) {
-    return false;
   } catch (...) {
     DefaultPointer();
     Report();
     return false;
   }
   DefaultPointer();
-  return true;
-}
-
-namespace {
-int TestedChemicals(const MCInputForm& window, int d) {
-  if (d == 0) return 0;
-  return static_cast<int>(frame::RoundHalfEven(frame::Val(Std(window.Text(d, ChemicalCountBox(d))->text()))));
-}
-bool Stop(const std::string& message, const char* title) {
-  platform::MsgBox(message, platform::vbOKOnly + platform::vbCritical, title);
-  return false;
-}
-}  // namespace
-
-bool MCInputForm::ValidateChemicalTable() {
-  const int d = DimensionOfModelE();
-  if (d == 0) return true;
-  Tab(d)->setCurrentIndex(kMCChemicalPage);
-  const ChemicalArrays& chem = State().ChemicalArrays;
-  // A count beyond the grid's rows finds the missing chemicals empty (and reports them).
-  const int n = TestedChemicals(*this, d);
-  const std::string proper = kCR + kCR + "Please give a proper value for it.";
-  for (int i = 1; i <= n; ++i) {
-    if (frame::Trim(Entry(chem.ChemicalNames, i)).empty())
-      return Stop("Not all values have been given for chemical names." + kCR + kCR + "Please give proper chemical names.",
-                  kNoInputData);
-    const std::string& rate = Entry(chem.ChemicalDecayRates, i);
-    if (!frame::Contains(rate, "Monte")) {
-      if (!frame::IsNumeric(rate)) return Stop("The destruction rates must be numeric values." + proper, kImproperInputData);
-      if (frame::Val(frame::Trim(rate)) <= 0)
-        return Stop("The value of destruction rates must be greater than zero." + kCR + kCR +
-                        "Please give a proper values for destruction rates.",
-                    kImproperInputData);
-    }
-    const std::string& yield = Entry(chem.ChemicalYieldFactors, i);
-    if (!frame::Contains(yield, "Monte")) {
-      if (!frame::IsNumeric(yield)) return Stop("The yield facotrs must be numeric values." + proper, kImproperInputData);
-      if (frame::Val(frame::Trim(yield)) < 0)
-        return Stop("The value of yield facotrs must be greater than zero." + proper, kImproperInputData);
-    }
-  }
-  auto single = [&](int i) {
-    return static_cast<float>(frame::Val(frame::Trim(frame::MonteCarloBaseValue(Entry(chem.ChemicalDecayRates, i)))));
-  };
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-      if (single(i) == single(j))
-        return Stop("The decay rate of chemical " + frame::Str(i) + " is the same as that of chemical " + frame::Str(j) +
-                        "." + kCR + "This will result in incorrect solution. Please give the proper values" + kCR +
-                        "for the decay rates." + kCR + kCR,
-                    kImproperInputData);
-  return true;
-}
-
-bool MCInputForm::ValidateSourceTable() {
-  const int d = DimensionOfModelE();
-  if (d == 0) return true;
-  const ChemicalArrays& chem = State().ChemicalArrays;
-  const int n = TestedChemicals(*this, d);
-  Range t;
-  ParseRange(Std(Text(d, TimeRangeBox(d))->text()), t.minimum, t.maximum, t.interval, t.constant);
-  const std::string proper = kCR + kCR + "Please give a proper value for it.";
-  for (int i = 1; i <= n; ++i) {
-    const std::string& time = Entry(chem.ChemicalSourceTimes, i);
-    if (!frame::Contains(time, "Monte")) {
-      if (!frame::IsNumeric(time)) return Stop("The times must be numeric values." + proper, kImproperInputData);
-      const double value = frame::Val(frame::Trim(time));
-      if (value < 0)
-        return Stop("The values of time must be greater than zero." + kCR + kCR + "Please give a proper values for time.",
-                    kImproperInputData);
-      if (value < t.minimum || value > t.maximum)
-        return Stop("Input value given for the time must be between  " + frame::FormatByMagnitude(t.minimum) + " and " +
-                        frame::FormatByMagnitude(t.maximum) + kCR + kCR + "Please give a proper input value for it.",
-                    kImproperInputData);
-    }
-    const std::string& conc = Entry(chem.ChemicalSourceConcentrations, i);
-    if (!frame::Contains(conc, "Monte")) {
-      if (!frame::IsNumeric(conc)) return Stop("The concentration must be numeric values." + proper, kImproperInputData);
-      if (frame::Val(frame::Trim(conc)) < 0)
-        return Stop("The value of concetration must be greater than zero." + kCR + kCR + "Please give a proper values for it.",
-                    kImproperInputData);
-    }
-  }
   return true;
 }
 

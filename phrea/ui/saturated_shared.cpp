@@ -29,7 +29,6 @@ namespace {
 const std::string kCR = frame::CR;
 }  // namespace
 
-const char* const kProperInputValue = "Please give a proper input value.";
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
 std::string LengthUnitText(int index) {
@@ -175,43 +174,6 @@ void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edi
   QObject::connect(box, &QPlainTextEdit::textChanged, context, [box, edited = std::move(edited)] {
     if (box->document()->isUndoRedoEnabled()) edited();
   });
-}
-
-std::string MissingValueMessage(const std::string& caption) {
-  return "No input value has been given for " + caption + "." + kCR + kCR + kProperInputValue;
-}
-
-std::string RetardationBelowOneMessage() {
-  return "Retardation Coefficient (R) must be larger than or equal to one." + kCR + kCR + kProperInputValue;
-}
-
-std::string NotCorrectMessage(const std::string& caption, const std::string& shown) {
-  return "The input data give for " + caption + " = " + shown + " is not correct." + kCR + kCR + kProperInputValue + kCR;
-}
-
-std::string RangeFormatMessage(const std::string& caption, const std::string& shown, const std::string& lead,
-                               const std::string& formats) {
-  return "The input data give for " + caption + " = " + shown + " is not in the proper format." + kCR + kCR + lead +
-         kCR + formats;
-}
-
-std::string TimeStartMessage() { return "Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR; }
-
-std::string BetweenMessage(double minimum, double maximum) {
-  return " must be between  " + frame::FormatByMagnitude(minimum) + " and " + frame::FormatByMagnitude(maximum) + kCR +
-         kCR + kProperInputValue;
-}
-
-std::string ZeroValueMessage(const std::string& caption) {
-  return "Zero input value has been given for " + caption + "." + kCR + kCR + kProperInputValue;
-}
-
-std::string NegativeValueMessage(const std::string& caption) {
-  return "Input value given for " + caption + " must be equal to or greater than zero." + kCR + kCR + kProperInputValue;
-}
-
-std::string NotPositiveMessage(const std::string& caption) {
-  return "Input value given for " + caption + " must be greater than zero." + kCR + kCR + kProperInputValue;
 }
 
 std::string PrintableValue(const std::string& text) {

@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QString>
 
+#include "phrea/core/validation.h"
+
 class QMenuBar;
 
 class QAction;
@@ -60,11 +62,11 @@ bool IsTypingKey(const QKeyEvent* event);
 void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited);
 void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited);
 
-// Titles and texts of the box validation messages (caption: the panel caption trimmed).
-inline constexpr const char* kNoInputData = "No input data";
-inline constexpr const char* kImproperInputData = "Improper input data";
-inline constexpr const char* kInvalidInputFormat = "Invalid input format";
-extern const char* const kProperInputValue;  // "Please give a proper input value."
+// Titles and texts of the box validation messages: the validation's own.
+using phrea::kImproperInputData;
+using phrea::kInvalidInputFormat;
+using phrea::kNoInputData;
+using phrea::kProperInputValue;
 // The look of a grid's captioned panel: idle an inset bevel and a black caption, focused a raised
 // bevel and a pure blue caption, switched as the grid gets and loses the focus.
 void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
@@ -80,17 +82,15 @@ void SplitResultColumns(platform::FlexGrid* grid);
 QString MonteCarloIndicatorHint(const QString& indicator);
 // The status-line hint of a model window's input area.
 extern const char* const kCalculateHint;  // " Please press Calculate before viewing the Results."
-std::string MissingValueMessage(const std::string& caption);
-std::string RetardationBelowOneMessage();
-std::string NotCorrectMessage(const std::string& caption, const std::string& shown);
-std::string RangeFormatMessage(const std::string& caption, const std::string& shown, const std::string& lead,
-                               const std::string& formats);
-std::string TimeStartMessage();
-// " must be between  min and max" + two breaks + the proper-value line.
-std::string BetweenMessage(double minimum, double maximum);
-std::string ZeroValueMessage(const std::string& caption);
-std::string NegativeValueMessage(const std::string& caption);
-std::string NotPositiveMessage(const std::string& caption);
+using phrea::BetweenMessage;
+using phrea::MissingValueMessage;
+using phrea::NegativeValueMessage;
+using phrea::NotCorrectMessage;
+using phrea::NotPositiveMessage;
+using phrea::RangeFormatMessage;
+using phrea::RetardationBelowOneMessage;
+using phrea::TimeStartMessage;
+using phrea::ZeroValueMessage;
 
 // Printed reports: "Monte Carlo" for a marked value, else the value in the format of its magnitude
 // (a text that is no number comes out as it stands).

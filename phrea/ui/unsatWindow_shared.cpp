@@ -458,7 +458,7 @@ void UnsatWindow::setDisplay() {
   if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
   modelE_->setText(Q(frame::Trim(m.ModelName)));
   SetCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + frame::UCase(m.DataFilePath));
+  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
   headerBoxes_[0]->setPlainText(Q(frame::Trim(m.Title)));
@@ -878,9 +878,12 @@ void UnsatWindow::BoxLostFocus(int index) {
   }
   if (index == 3 || index == 4) {
     double minimum, maximum, interval, constant = 0;
-    // A range of more points than a grid holds is reported ("Overflow") and the box keeps the focus.
-    if (!frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
-                            frame::SilentResume::Report)) {
+    // A number beyond the double range, or a range of more points than a grid holds, is refused
+    // naming the box ("Overflow"), and the box keeps the focus.
+    const auto overflow = RangeOverflowMessage(frame::Trim(Std(Text1Panel(index)->title())), text);
+    if (overflow) platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
+    if (overflow || !frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
+                                        frame::SilentResume::Report)) {
       tab_->setCurrentIndex(0);
       QLineEdit* box = Text1(index);
       if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "platform/dialogs.h"
+#include "platform/msgbox.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/scripted.h"
 
 namespace platform {
 namespace {
@@ -80,6 +82,37 @@ TEST_F(SaveDialog, PatternsFilterAndExactNamesAreChosen) {
     EXPECT_EQ(shownNames, c.shown);
   }
   EXPECT_FALSE(fs::exists(folder / "*.two"));
+}
+
+// A typed name holding a double quote is refused whole, and the dialog stays for another name.
+TEST_F(SaveDialog, ANameWithADoubleQuoteIsRefusedNotCut) {
+  testing::ScriptedMessages messages;
+  FileDialogRequest request;
+  request.title = "Save Data File As";
+  request.filter = "1D Model (*.one)|*.one";
+  request.initialFolder = folder.string();
+  bool stayed = false;
+  testing::WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText("it's \"q\" new");
+    messages.Answer(vbOK);
+    QTest::keyClick(edit, Qt::Key_Return);
+    stayed = dialog->isVisible();
+    edit->setText("new.one");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  const FileDialogResult result = Dialogs().Save(request);
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt,
+            "it's \"q\" new\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.");
+  EXPECT_EQ(messages.Last().title, "Save Data File As");
+  ASSERT_FALSE(result.cancelled);
+  EXPECT_EQ(result.fileName, (folder / "new.one").string());
+  EXPECT_FALSE(fs::exists(folder / "q.one"));
 }
 
 TEST_F(SaveDialog, ATypedPatternBecomesTheFilter) {

@@ -26,6 +26,9 @@ TEST(PhreaCalcMonteCarlo, PlotFileHoldsOneValuePerStoredDraw) {
                            SavedModel{"sampled.two", phrea::testing::TwoDimensionalModel("Infinite", "Gaussian")}}) {
     SCOPED_TRACE(model.file);
     ProgramState& s = model.state;
+    // A time range from zero, as the window accepts.
+    s.ModelData.TimeRange = "0" + s.ModelData.TimeRange.substr(s.ModelData.TimeRange.find(':'));
+    phrea::testing::SetRanges(s);
     SampleVelocity(s, velocities);
     DriverState& ds = phrea::Drivers();
     ds = DriverState{};

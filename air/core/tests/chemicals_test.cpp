@@ -96,7 +96,7 @@ TEST_F(AirChemicalDatabase, FileChemicalsAreReconciledWithTheDatabase) {
   EXPECT_EQ(first.prompt.substr(0, 120),
             "Value of Molecular Weight (g/mol) of BENZENE read from the data file  is not equal to that stored in "
             "the chemical databa");
-  EXPECT_NE(first.prompt.find("Data File : /DATA/RUN.GAS\r"), std::string::npos);
+  EXPECT_NE(first.prompt.find("Data File : /data/run.gas\r"), std::string::npos);
   EXPECT_NE(first.prompt.find("Molecular Weight (g/mol) in the data file being read: 78.11\r"), std::string::npos);
   EXPECT_EQ(messages.Boxes()[1].prompt.substr(0, 20), "Value of KOC (cm3/g)");
   EXPECT_EQ(messages.Boxes()[2].title, "Add Chemical");

@@ -117,7 +117,7 @@ TEST_F(AirFiles, WrongModeJuryFileAndAnotherModelsFile) {
   EXPECT_FALSE(OpenModelDataFile("Jury"));
   ASSERT_EQ(messages.Boxes().size(), 2u);
   EXPECT_EQ(messages.Boxes()[0].title, "Air Model File");
-  EXPECT_EQ(messages.Boxes()[0].prompt, frame::UCase(Path("air.jry")) +
+  EXPECT_EQ(messages.Boxes()[0].prompt, Path("air.jry") +
                                             " is an output of Jury's Model running under Air/Soil Model.\r\rYou "
                                             "are using Ground Water Model.");
   EXPECT_EQ(messages.Boxes()[1].title, "Improper File Name");

@@ -137,7 +137,7 @@ TEST_F(AirRegistry, EmissionTermsAndLoadedFiles) {
   messages.Answer(platform::vbCancel);
   EXPECT_FALSE(CheckEmissionFileLoaded("Benzene", sources[1]));
   EXPECT_EQ(messages.Last().prompt,
-            "Chemical Name: Benzene\r\r/D/J.JRY   has not been loaded.\r\r The Emission Data is an output of a Jury "
+            "Chemical Name: Benzene\r\r/d/j.jry   has not been loaded.\r\r The Emission Data is an output of a Jury "
             "emission model file. In order to unselect emission file must be loaded.");
   EXPECT_EQ(messages.Last().title, "Warning");
 }

@@ -181,7 +181,7 @@ TEST_F(AirChemicalWindow, MissingDatabaseIsAClearMessageAndChangesNothing) {
   chemicalfrm form;
   EXPECT_EQ(messages.Last().title, "Database not found");
   EXPECT_EQ(messages.Last().prompt, "Cannot find chemical database '" +
-                                        frame::UCase(frame::App().ChemicalDatabasePath) +
+                                        frame::App().ChemicalDatabasePath +
                                         "'.\r\rPlease open a database using the file menu.");
   EXPECT_FALSE(form.vsElastic1->isEnabled());
   EXPECT_FALSE(form.userDefinedChemicals->isEnabled());

@@ -56,6 +56,18 @@ const std::vector<Case> kCases = {
      "Invalid input format", 3, 0},
     {"6 time start", k1D, {{4, "5:50:5"}}, {{"5", "1"}},
      "Time Range (t) should start zero.\r\rPlease set Tmin as zero!\r", "Invalid input format", 4, 0},
+    {"overflowing number", k1D, {{3, "0:1e999:1"}}, {},
+     "The input data give for X Coordinates (x) = 0:1e999:1 holds a number beyond the range of numbers the program "
+     "computes with." + kProper, "Overflow", 3, 0},
+    {"more points than a grid", k2DGauss, {{1, "0:100:0.001"}}, {},
+     "The input data give for Y Coordinates (y) = 0:100:0.001 gives more than 32767 points, more than a grid holds." +
+         kProper, "Overflow", 1, 0},
+    {"overflowing constant", k3D, {{3, "0:360:20:1e400"}}, {},
+     "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the range of numbers the program "
+     "computes with." + kProper, "Overflow", 3, 0},
+    {"overflowing value", k2DGauss, {{4, "1e999"}}, {},
+     "The input data give for Ground Water Darcy Velocity (V) = 1e999 holds a number beyond the range of numbers the "
+     "program computes with." + kProper, "Overflow", 4, 2},
     {"7 constant outside", k1D, {{3, "0:100:10:150"}}, {},
      "Input constant value given for X Coordinates (x) must be between  0 and 100" + kProper, "Improper input data", 3, 0},
     {"9 zero porosity", k1D, {{8, ""}}, {},

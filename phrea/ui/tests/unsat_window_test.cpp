@@ -1,5 +1,6 @@
 // The unsaturated-zone windows offscreen: the new-model dialog, the display and units, the
 // validation messages, Calculate! against the solution, Save / Close / Open and the decay chain.
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -477,8 +478,16 @@ namespace {
 // the focus and the program goes on.
 TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
   for (bool multi : {false, true}) {
-    for (int index : {3, 4}) {
-      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + std::to_string(index));
+    for (const auto& [index, typed, message] :
+         {std::tuple{3, "0:1000000:1", "The input data give for Z Coordinates (z) = 0:1000000:1 gives more than 32767 "
+                                       "points, more than a grid holds."},
+          {4, "0:100:0.001", "The input data give for Time Range (t) = 0:100:0.001 gives more than 32767 points, more "
+                             "than a grid holds."},
+          {3, "0:1e999:1", "The input data give for Z Coordinates (z) = 0:1e999:1 holds a number beyond the range of "
+                           "numbers the program computes with."},
+          {4, "0:360:20:1e400", "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the "
+                                "range of numbers the program computes with."}}) {
+      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + typed);
       State() = ProgramState{};
       std::unique_ptr<UnsatWindow> w;
       if (multi)
@@ -491,13 +500,14 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
       QLineEdit* box = w->Text1(index);
       box->setFocus(Qt::OtherFocusReason);
       QApplication::processEvents();
-      box->setText(index == 3 ? "0:1000000:1" : "0:100:0.001");
+      box->setText(typed);
       messages_.Answer(platform::vbOK);
       w->Text1(index == 3 ? 4 : 3)->setFocus(Qt::TabFocusReason);
       QApplication::processEvents();
       QApplication::processEvents();
       ASSERT_EQ(messages_.Boxes().size(), 1u);
       EXPECT_EQ(messages_.Last().title, "Overflow");
+      EXPECT_EQ(messages_.Last().prompt, std::string(message) + "\r\rPlease give a proper input value.");
       EXPECT_TRUE(box->hasFocus());
       messages_.Clear();
       box->setText(index == 3 ? "0:10:2.5:5" : "0:8:2:6");

@@ -220,7 +220,7 @@ TEST(ParallelGrids, PhreaCalcOnOneAndEightThreadsWritesTheSamePlotFile) {
   s.ModelData.XRange = "5:100:5";
   s.ModelData.YRange = "-20:20:4";
   s.ModelData.ZRange = "0:10:2";
-  s.ModelData.TimeRange = "50:100:50";
+  s.ModelData.TimeRange = "0:100:50";
   testing::SetRanges(s);
   const std::string data = (dir / "finite.tri").string();
   StoreDataFile(s, data);

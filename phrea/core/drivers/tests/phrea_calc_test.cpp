@@ -56,7 +56,7 @@ TEST(PhreaCalc, SavedTwoDimensionalModelGivesTheProgramsPlotFile) {
   const auto dir = Folder();
   const std::string data = (dir / "plume.two").string();
   ProgramState s = testing::TwoDimensionalModel("Infinite", "Gaussian");
-  s.ModelData.TimeRange = "10:30:10";
+  s.ModelData.TimeRange = "0:30:10";
   testing::SetSource(s, {{"10", "0"}, {"4", "15"}});
   DriverState& ds = Drivers();
   ds = DriverState{};
@@ -131,7 +131,7 @@ TEST(PhreaCalc, SavedOneDimensionalModelsShowTheTrueValues) {
     ProgramState s = testing::OneDimensionalModel("Semi-Infinite", "Cauchy");
     ModelData& m = s.ModelData;
     m.XRange = "0:10:5";
-    m.TimeRange = "10:20:10";
+    m.TimeRange = "0:20:10";
     m.Velocity = "0.3";
     m.Porosity = "0.3";
     m.DispersionX = "1";
@@ -141,18 +141,18 @@ TEST(PhreaCalc, SavedOneDimensionalModelsShowTheTrueValues) {
     const auto rows = PlotRows(SaveAndCalculate(s, "conservative.one"));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][0], "5");
-    EXPECT_EQ(rows[1][1], "0.87783");
+    EXPECT_EQ(rows[1][2], "0.87783");
     const testing::QuadColumn c{1, 1, testing::Quad(0.69314718055994530942 / 1e20)};
     for (size_t i = 0; i < rows.size(); ++i)
-      for (size_t k = 1; k <= 2; ++k)
-        ExpectShown(rows[i][k], static_cast<double>(testing::ThirdTypeSemiInfinite(c, 5.0 * i, 10.0 * k)));
+      for (size_t k = 2; k <= 3; ++k)
+        ExpectShown(rows[i][k], static_cast<double>(testing::ThirdTypeSemiInfinite(c, 5.0 * i, 10.0 * (k - 1))));
   }
   for (const char* source : {"Cauchy", "Dirichlet"}) {
     SCOPED_TRACE(source);
     ProgramState s = testing::OneDimensionalModel("Finite", source);
     ModelData& m = s.ModelData;
     m.XRange = "0:30:5";
-    m.TimeRange = "2:14:12";
+    m.TimeRange = "0:14:2";
     m.Velocity = "1.2";
     m.Porosity = "1";
     m.DispersionX = "0.3";
@@ -162,18 +162,18 @@ TEST(PhreaCalc, SavedOneDimensionalModelsShowTheTrueValues) {
     const bool third = std::string(source) == "Cauchy";
     const auto rows = PlotRows(SaveAndCalculate(s, std::string("column_") + source + ".one"));
     ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[5][2], third ? "0.001139" : "0.001448");
-    EXPECT_EQ(rows[3][2], third ? "0.41141" : "0.42968");
+    EXPECT_EQ(rows[5][8], third ? "0.001139" : "0.001448");
+    EXPECT_EQ(rows[3][8], third ? "0.41141" : "0.42968");
     const testing::QuadColumn c{testing::Quad(1.2), testing::Quad(0.3), testing::Quad(0.69314718055994530942 / 13.8629436111989)};
     for (size_t i = 0; i < rows.size(); ++i) {
-      for (size_t k = 1; k <= 2; ++k) {
-        const double x = 5.0 * i, t = k == 1 ? 2.0 : 14.0;
+      for (size_t k : {2u, 8u}) {
+        const double x = 5.0 * i, t = 2.0 * (k - 1);
         const double expected = x == 0 && !third ? 1.0 : static_cast<double>(testing::FiniteColumnLine(c, 30, x, t, third));
         SCOPED_TRACE(::testing::Message() << "x " << x << " t " << t);
         ExpectShown(rows[i][k], expected);
       }
     }
-    EXPECT_LT(frame::Val(rows[6][1]), 1e-139);  // at the outlet at t = 2: about 1e-140, not 1
+    EXPECT_LT(frame::Val(rows[6][2]), 1e-139);  // at the outlet at t = 2: about 1e-140, not 1
   }
 }
 
@@ -186,16 +186,16 @@ TEST(PhreaCalc, SavedPointSourceModelShowsTheTrueValuesNearTheWell) {
   ModelData& m = s.ModelData;
   m.XRange = "0:2:1";
   m.YRange = "0.01:0.11:0.1";
-  m.TimeRange = "10:30:20";
+  m.TimeRange = "0:30:10";
   testing::SetRanges(s);
   const auto rows = PlotRows(SaveAndCalculate(s, "well.two"));
   ASSERT_EQ(rows.size(), 6u);
   const double v = 0.3 / 0.3, dx = 5, dy = 1, lambda = 0.69314718055994530942 / 50, rate = 0.5;
   for (const auto& row : rows) {
-    ASSERT_EQ(row.size(), 4u);
+    ASSERT_EQ(row.size(), 6u);
     const double x = frame::Val(row[0]), y = frame::Val(row[1]);
-    for (size_t k = 2; k <= 3; ++k) {
-      const double t = k == 2 ? 10.0 : 30.0;
+    for (size_t k : {3u, 5u}) {
+      const double t = 10.0 * (k - 2);
       const double integral = kernel_testing::integrate(
           [&](double tau) {
             return std::exp(-lambda * tau - (x - v * tau) * (x - v * tau) / (4 * dx * tau) - y * y / (4 * dy * tau)) /
@@ -214,6 +214,8 @@ TEST(PhreaCalc, ChainFileAndBadArguments) {
   const auto dir = Folder();
   const std::string data = (dir / "chain.mc1").string();
   ProgramState s = testing::OneDimensionalModel();
+  s.ModelData.TimeRange = "0:20:5";
+  testing::SetRanges(s);
   s.IsMultiChemical = true;
   s.ChemicalCount = 2;
   s.ChemicalArrays.ChemicalNames = {"PCE", "TCE"};
@@ -250,8 +252,9 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
   const auto dir = Folder();
   const std::string errors = (dir / "errors.txt").string();
 
-  // A range beyond the double range: overflow, nothing plotted.
+  // A range beyond the double range: refused naming its box, nothing plotted.
   ProgramState s = testing::TwoDimensionalModel("Infinite", "Gaussian");
+  s.ModelData.TimeRange = "0:30:10";
   s.ModelData.YRange = "1e999";
   const std::string huge = (dir / "huge.two").string();
   StoreDataFile(s, huge);
@@ -259,10 +262,9 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
   EXPECT_EQ(RunCalc({huge, plot}, errors), 1);
   EXPECT_FALSE(std::filesystem::exists(plot));
   std::string text = frame::ReadFileBytes(errors);
-  EXPECT_NE(text.find("phrea-calc: error 6: Overflow\nThe input data has resulted in an overflow during analytical "
-                      "computations. Please check the data and try again.\n"),
-            std::string::npos)
-      << text;
+  EXPECT_EQ(text,
+            "phrea-calc: Overflow\nThe input data give for Y Coordinates (y) = 1e999 holds a number beyond the range "
+            "of numbers the program computes with.\n\nPlease give a proper input value.\n");
   EXPECT_EQ(text.find("stopped at line"), std::string::npos) << "the file itself was read whole";
 
   // A damaged file: the recognised-formats message and the line where reading stopped.
