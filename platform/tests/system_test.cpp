@@ -84,7 +84,9 @@ TEST(System, FoldersAndFreeSpace) {
   EXPECT_EQ(CurrentFolder(), QDir("/tmp").canonicalPath().toStdString());
 
   EXPECT_GT(FreeDiskBytes("/tmp"), 0);
-  EXPECT_EQ(FreeDiskBytes("/no/such/folder"), 0);
+  // A folder not made yet: the space of the file system at its nearest existing parent.
+  EXPECT_NEAR(FreeDiskBytes("/no/such/folder/"), FreeDiskBytes("/"), 0.01 * FreeDiskBytes("/") + 1e6);
+  EXPECT_EQ(FreeDiskBytes(""), 0);
   EXPECT_EQ(WindowsFolder().back(), '/');
 
   const std::string suite = std::getenv("ORVANE_SUITE") ? std::getenv("ORVANE_SUITE") : "";
