@@ -269,7 +269,7 @@ bool VolatilForm::ValidateVolatilInputs() {
     problem = core::CheckVolatilChemical(Air().SelectedChemicals[static_cast<size_t>(n) - 1], Text(txtParams[3]));
   if (!problem) return true;
   platform::MsgBox(problem->prompt, problem->style, problem->title);
-  txtParams[static_cast<size_t>(problem->field)]->setFocus();
+  txtParams[static_cast<size_t>(problem->focus)]->setFocus();
   return false;
 }
 
