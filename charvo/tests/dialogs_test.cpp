@@ -512,5 +512,38 @@ TEST(EnterKey, OneLineBoxesMoveTheFocusAsTabDoes) {
   ShowBarOptions(nullptr, s, chart, act);
 }
 
+// In a footnote Enter first breaks the line; once the note holds a break it moves on as Tab does,
+// dropping a break left at the end.
+TEST(EnterKey, AFootnoteTakesOneBreakThenMovesOn) {
+  CharvoState s;
+  s.Base.Graph.GraphType = charvo1::kGraphProfile;
+  s.Chart.ManualScaleControlY = 3;  // both range boxes open
+  WhenModal([&](QWidget* d) {
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    for (const char* name : {"CenterNote", "RightNote"}) {
+      auto* note = Get<QPlainTextEdit>(d, name);
+      note->clear();
+      note->setTabChangesFocus(true);  // Tab as a reference only
+      const std::string tab = FocusAfter(note, Qt::Key_Tab);
+      note->setTabChangesFocus(false);
+      note->setFocus(Qt::OtherFocusReason);
+      QTest::keyClicks(note, "one");
+      QTest::keyClick(note, Qt::Key_Return);
+      EXPECT_TRUE(note->hasFocus()) << name;
+      EXPECT_EQ("one\n", note->toPlainText().toStdString()) << name;
+      QTest::keyClick(note, Qt::Key_Return);
+      EXPECT_EQ("one", note->toPlainText().toStdString()) << name;
+      QWidget* now = d->focusWidget();
+      EXPECT_EQ(tab, now->objectName().toStdString() + "/" + now->metaObject()->className()) << name;
+      note->setPlainText("one\ntwo");
+      EXPECT_EQ(tab, FocusAfter(note, Qt::Key_Enter)) << name;
+      EXPECT_EQ("one\ntwo", note->toPlainText().toStdString()) << name;
+    }
+    Button(d, "Cancel")->click();
+  });
+  ShowFootnoteForm(nullptr, s);
+}
+
 }  // namespace
 }  // namespace charvo
