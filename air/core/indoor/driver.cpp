@@ -3,6 +3,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
+#include "base/text_utilities.h"
 #include "frame/state.h"
 
 namespace air::indoor {
@@ -20,9 +21,7 @@ IndoorRecord& Record(int chemical) {
 // A marked text becomes the sample of its variable for the term; sampleChemical picks the column.
 std::string Carried(const std::string& text, int term, int sampleChemical) {
   if (!Marked(text)) return text;
-  const size_t colon = text.find(':');
-  const std::string after = colon == std::string::npos ? std::string() : text.substr(colon + 1);
-  const int variable = static_cast<int>(frame::RoundHalfEven(LenientNumber(after)));
+  const int variable = static_cast<int>(frame::MarkerVariable(text));
   return DoubleText(IndoorStore().Samples(variable, term, sampleChemical));
 }
 
