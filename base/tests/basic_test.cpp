@@ -8,7 +8,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "platform/testing/comma_locale.h"
+#include "base/testing/comma_locale.h"
 
 using namespace frame;
 

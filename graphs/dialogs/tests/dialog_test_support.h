@@ -14,7 +14,7 @@
 
 #include "graphs/core/graph_defaults.h"
 #include "graphs/core/plot_data.h"
-#include "platform/testing/comma_locale.h"
+#include "base/testing/comma_locale.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo1::testing {
