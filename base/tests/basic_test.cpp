@@ -26,7 +26,7 @@ TEST(Basic, ValReadsTheLeadingNumber) {
 }
 
 TEST(Basic, ConversionsIgnoreTheNumericLocale) {
-  platform::testing::CommaLocale comma;
+  frame::testing::CommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << "no decimal-comma locale could be made on this machine";
   EXPECT_DOUBLE_EQ(Val("0.5"), 0.5);
   EXPECT_EQ(Str(0.25), " .25");

@@ -30,6 +30,6 @@ class DialogTest : public ::testing::Test {
   platform::testing::ScriptedDialogs commonDialogs;
 };
 
-using platform::testing::CommaLocale;
+using frame::testing::CommaLocale;
 
 }  // namespace charvo1::testing
