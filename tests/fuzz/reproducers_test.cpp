@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"air", "third-block-names-the-first.frm", frame::ErrInputPastEnd},
                       Case{"air", "three-chemicals.frm", 0},
                       Case{"surface", "iterations-0-with-rows.spd", frame::ErrInputPastEnd},
-                      Case{"surface", "iterations-4.spd", 0}),
+                      Case{"surface", "iterations-4.spd", 0},
+                      Case{"surface", "solution-code-beyond-single.spd", frame::ErrOverflow},
+                      Case{"air", "jury-time-beyond-single.jur", frame::ErrOverflow}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.target) + "_" + info.param.file;
       for (char& ch : name)

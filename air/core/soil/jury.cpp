@@ -499,7 +499,7 @@ void ReadJuryResults(frame::TextFileReader& file) {
   for (int c = 1; c <= Air().ChemicalCount; ++c) {
     ExpectMarker(file, ("[Begin Chemical " + frame::Str(c) + " ]").c_str());
     for (int i = 1; i <= g.TimeCount; ++i) {
-      g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] = static_cast<float>(ReadValueLine(file));
+      g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] = frame::CheckedSingle(ReadValueLine(file));
       for (int j = 1; j <= g.DepthCount; ++j) {
         if (i == 1) g.Depths[static_cast<size_t>(c)][static_cast<size_t>(j)] = ReadValueLine(file);
         const std::vector<double> v = NumbersOfLine(file, 3);
