@@ -206,6 +206,11 @@ void ReadSurfaceWaterHeader(Charvo1State& s, PlotInput& in) {
 }
 
 void CreateArrays(PlotData& p, const PlotInput& in) {
+  // A grid with no cells along one axis but some along another holds no value: the file is damaged.
+  const int counts[] = {p.XTermCount, p.YTermCount, p.ZTermCount, p.TimeTermCount};
+  bool someZero = false, someCells = false;
+  for (int c : counts) (c > 0 ? someCells : someZero) = true;
+  if (someZero && someCells) throw frame::RuntimeError(frame::ErrInputPastEnd);
   CheckFits(in, Array4::CellCount(p.XTermCount, p.YTermCount, p.ZTermCount, p.TimeTermCount));
   p.XCoordinates.Resize(p.XTermCount);
   p.YCoordinates.Resize(p.YTermCount);

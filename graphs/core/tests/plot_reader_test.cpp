@@ -228,6 +228,16 @@ TEST(ReadPlotFile, DamagedFilesOfEveryFamily) {
       {"generated block without values line",
        "Monte Carlo\nType: Generated\nTotal variants: 1\nNumber of Monte Carlo Iterations: 1\nVariant: K\nMinimum: 1\n", 62,
        0},
+      {"3-D grid without times",
+       "Ground Water\nModel: Three Dimensional\nAquifer: A\nContaminant:C\nLength Units: m\nTime Units: d\n"
+       "Concentration Units: c\nNumber of X Terms: 32000\nNumber of Y Terms: 320\nNumber of Z Terms: 32000\n"
+       "Number of Time Terms: 0\n\n\nTime is 1 d\n",
+       62, 0},
+      {"1-D grid without positions", GroundWater1D("Number of X Terms: 0\nNumber of Time Terms: 3\n", "Time:, 1, 2, 3\n"),
+       62, 0},
+      {"gaussian grid without heights",
+       "Gaussian Air Model\nNum of X terms:  5\nNum of Y terms:  5\nNum of Z terms:  0\nNum of Time terms:  2\n", 62,
+       0},
       {"negative X count", GroundWater1D("Number of X Terms: -3\nNumber of Time Terms: 1\n", "Time:, 1\n 0, 1\n"), 62, 0},
       {"negative time count", GroundWater1D("Number of X Terms: 1\nNumber of Time Terms: -1\n", "Time:, 1\n 0, 1\n"), 62, 0},
       {"negative gaussian count",

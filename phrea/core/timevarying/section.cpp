@@ -14,6 +14,7 @@
 namespace phrea::timevarying {
 
 std::string SingleStr(float value) {
+  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
   if (value == 0.0f) return " 0";
   // The shortest decimal text that reads back as the same Single, in the classic layout.
   char buffer[32];
@@ -44,7 +45,8 @@ void WriteValues(frame::TextFileWriter& file, const std::vector<float>& values) 
 void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int32_t count) {
   reader.ExpectFields(count);
   values.assign(static_cast<size_t>(count < 0 ? 0 : count) + 1, 0.0f);
-  for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = static_cast<float>(reader.NumberField());
+  // A value beyond the single range overflows (error 6) instead of becoming infinite.
+  for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = frame::CheckedSingle(reader.NumberField());
 }
 
 int16_t Count16(const std::string& line) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <filesystem>
 
@@ -390,6 +391,17 @@ TEST(TimeVaryingSection, SingleValuesInTheClassicLayout) {
     EXPECT_EQ(SingleStr(value), text) << value;
     EXPECT_EQ(std::strtof(SingleStr(value).c_str(), nullptr), value);
   }
+  EXPECT_EQ(SingleStr(std::numeric_limits<float>::max()), " 3.4028235E+38");
+  // No value that is not finite is ever written: it would not read back.
+  for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+    try {
+      SingleStr(value);
+      ADD_FAILURE() << value;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrOverflow) << value;
+    }
+  }
 }
 
 TEST(TimeVaryingSection, MonteCarloBlockMissingPorosityAndUncalculatedModel) {
@@ -605,6 +617,8 @@ TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
   };
   const std::vector<Damage> damages = {
       {"grid value not a number", " 20  30  40 \r\n", " 20  3x0  40 \r\n", frame::ErrTypeMismatch},
+      {"time beyond the single range", " 20  30  40 \r\n", " 20  30  1E+308 \r\n", frame::ErrOverflow},
+      {"time beyond the single range, D exponent", " 20  30  40 \r\n", " 20  -1D+39  40 \r\n", frame::ErrOverflow},
       {"huge Monte Carlo count", "", "", frame::ErrOverflow},
   };
   for (const Damage& d : damages) {
