@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 
 namespace frame {
@@ -356,11 +357,7 @@ std::string Str(double value) {
 
 std::string PrintForm(double value) { return Str(value) + " "; }
 
-std::string SinglePrintForm(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return PrintForm(std::strtod(buffer, nullptr));
-}
+std::string SinglePrintForm(float value) { return PrintForm(SevenDigitValue(value)); }
 
 std::string IntText(long long value) { return std::to_string(value); }
 

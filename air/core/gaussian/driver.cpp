@@ -9,6 +9,7 @@
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/parallel.h"
 #include "base/runtime_error.h"
 
@@ -34,11 +35,7 @@ double PlumeQuantities(int n) {
 }
 
 // Text of a single-precision value, to the seven digits it holds.
-std::string SingleText(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return frame::ShortestText(Val(buffer));
-}
+std::string SingleText(float value) { return frame::ShortestText(frame::SevenDigitValue(value)); }
 
 }  // namespace
 
