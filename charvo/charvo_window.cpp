@@ -400,7 +400,14 @@ void CharvoWindow::Start(const std::string& commandLine) {
   picture2_->hide();
   // A file to open, not only a name the file test matches (wildcards match but open nothing).
   if (!charvo1::ExistingFilePath(commandLine).empty()) {
-    charvo1::ReadPlotFile(b, *this);
+    if (!charvo1::ReadPlotFile(b, *this)) {
+      // A refused file: its error was shown; no graph and no Graph Options.
+      QApplication::restoreOverrideCursor();
+      setWindowTitle("Orvane Charvo Utility");
+      MenuItem("menuOptions", 8)->setVisible(false);
+      MenuItem("menuOptions", 9)->setVisible(false);
+      return;
+    }
     s_.ChemicalLabel = ChemicalLabelOf(b.Plot);
     s_.UnsaturatedModel = IsUnsaturatedModel(b.Plot);
     if (!frame::Trim(b.Graph.Texts.Title).empty()) {
@@ -423,7 +430,7 @@ void CharvoWindow::Start(const std::string& commandLine) {
     OptionsCommand(10);
   } else {
     QApplication::restoreOverrideCursor();
-    platform::MsgBox("File : " + frame::UCase(frame::Trim(commandLine)) + " not found." + kCR + kCR +
+    platform::MsgBox("File : " + frame::Trim(commandLine) + " not found." + kCR + kCR +
                          "Unable to plot the results.",
                      platform::vbExclamation, "File Not Found");
     setWindowTitle("Orvane Charvo Utility");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QValueAxis>
 #include <QScatterSeries>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include "graphs/core/plot_reader.h"
 #include "graphs/core/series.h"
 #include "graphs/core/builders.h"
+#include "graphs/dialogs/graf_opt.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -381,12 +383,39 @@ class CharvoWindowTest : public ::testing::Test {
   ScriptedDialogs dialogs_;
 };
 
+// A file whose first line names no plot-file family is refused as a damaged file: one box, the
+// file named, and no Graph Options.
+TEST_F(CharvoWindowTest, AFileOfNoFamilyIsRefusedWithoutGraphOptions) {
+  TempDir dir;
+  const std::string path = dir.File("garbage.plt");
+  std::ofstream(path, std::ios::binary) << std::string("\0\1garbage\377\n1,2,3\n", 17);
+  int dialogs = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* d = QApplication::activeModalWidget()) {
+      ++dialogs;
+      d->close();
+    }
+  });
+  closer.start(20);
+  messages_.Answer(platform::vbOK);
+  window_.Start(path);
+  ASSERT_EQ(1u, messages_.Boxes().size());
+  EXPECT_EQ("Improper File Name", messages_.Last().title);
+  EXPECT_EQ(path + " is not in one of the recognized formats. \r\r Please open another file.", messages_.Last().prompt);
+  EXPECT_EQ(0, dialogs);
+  EXPECT_EQ("Orvane Charvo Utility", window_.windowTitle().toStdString());
+  EXPECT_EQ(nullptr, window_.findChild<charvo1::GrafOpt*>());
+}
+
 TEST_F(CharvoWindowTest, MissingPlotFileLeavesAnEmptyWindow) {
   messages_.Answer(platform::vbOK);
-  window_.Start("/no/such dir/plot.plt");
+  window_.Start("/no/Missing Mixed/CaseFile.plt");
   ASSERT_EQ(1u, messages_.Boxes().size());
   EXPECT_EQ("File Not Found", messages_.Last().title);
-  EXPECT_EQ("File : /NO/SUCH DIR/PLOT.PLT not found.\r\rUnable to plot the results.", messages_.Last().prompt);
+  // The path as typed, in its own case.
+  EXPECT_EQ("File : /no/Missing Mixed/CaseFile.plt not found.\r\rUnable to plot the results.",
+            messages_.Last().prompt);
   EXPECT_EQ("Orvane Charvo Utility", window_.windowTitle().toStdString());
   EXPECT_FALSE(window_.Picture1()->isVisible());
   EXPECT_FALSE(window_.Picture2()->isVisible());

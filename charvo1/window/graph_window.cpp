@@ -254,13 +254,13 @@ bool GraphWindow::Load(const std::string& commandLine) {
   // A file to open, not only a name the file test matches (wildcards match but open nothing).
   if (ExistingFilePath(state_.Plot.PlotFileArgument).empty()) {
     frame::SetMousePointer(frame::MousePointer::Default);
-    platform::MsgBox("File : " + frame::UCase(frame::Trim(state_.Plot.PlotFileArgument)) + " not found." +
+    platform::MsgBox("File : " + frame::Trim(state_.Plot.PlotFileArgument) + " not found." +
                          frame::CR + frame::CR + "Unable to plot the results.",
                      platform::vbExclamation, "File Not Found");
     setWindowTitle("Orvane Charvo Utility");
     return false;
   }
-  ReadPlotFile(state_, *this);
+  const bool read = ReadPlotFile(state_, *this);
   setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(state_.Plot.DataFileName)));
   surface_.DrawDC = &screenDC_;
   m.DeviceTwipsPerPixelX = m.DeviceTwipsPerPixelY = ScreenTwipsPerPixel();
@@ -273,7 +273,7 @@ bool GraphWindow::Load(const std::string& commandLine) {
   SyncMenus();
   frame::SetMousePointer(frame::MousePointer::Default);
   started_ = true;
-  return true;
+  return read;
 }
 
 void GraphWindow::ResizeImage() {

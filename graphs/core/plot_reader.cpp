@@ -313,7 +313,7 @@ frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
   return record;
 }
 
-void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
+bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
   {
     PlotData fresh;
@@ -342,7 +342,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     } else if (family == "Monte Carlo") {
       ReadMonteCarlo(state, in, host);
       state.Graph.Pointer = MousePointer::Normal;
-      return;
+      return true;
     } else if (family == "Gaussian Air Model") {
       ShowGridMenus(state.Graph);
       ReadGaussianAirHeader(state, in);
@@ -351,7 +351,9 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
       ReadSurfaceWaterHeader(state, in);
       ReadSurfaceWaterData(p, in);
       state.Graph.Pointer = MousePointer::Normal;
-      return;
+      return true;
+    } else {
+      throw frame::RuntimeError(frame::ErrInputPastEnd);
     }
     CreateArrays(p, in);
     if (p.DataDimension == 1)
@@ -362,6 +364,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
       ReadBlock3(p, in);
     state.Graph.Pointer = MousePointer::Normal;
     AbbreviateLengthUnit(p);
+    return true;
   } catch (const frame::RuntimeError& e) {
     state.Graph.Pointer = MousePointer::Normal;
     host.ReportError(e, Trim(p.PlotFileArgument));
@@ -370,6 +373,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     host.ReportError(frame::RuntimeError(7), Trim(p.PlotFileArgument));
   }
   state.Graph.Pointer = MousePointer::Normal;
+  return false;
 }
 
 }  // namespace charvo1
