@@ -33,6 +33,7 @@
 #include <limits>
 
 #include "graphs/core/graph_utils.h"
+#include "graphs/core/series.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -629,10 +630,7 @@ void SciGraph::Rebuild() {
     }
     if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min) {
       if (!P.ContourLevels.empty()) {
-        for (double level : P.ContourLevels)
-          if (std::isfinite(level)) levels_.push_back(level);
-        std::sort(levels_.begin(), levels_.end());
-        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+        levels_ = charvo1::LevelsInPlane(P.ContourLevels, zr.Min, zr.Max);
       } else {
         for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
       }

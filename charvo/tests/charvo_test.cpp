@@ -287,6 +287,42 @@ TEST(ChartKit, BarsContoursAndSurfaceTakeTheirData) {
   EXPECT_EQ(3, surface.SurfaceColumns());
 }
 
+// The band legend of the kit contour lists only the chosen levels that occur in the plane, each band
+// low to high: levels above the plane's maximum or below its minimum are left out.
+TEST(ChartKit, KitContourLegendKeepsTheLevelsInsideThePlane) {
+  const float x[] = {0, 1, 2, 0, 1, 2, 0, 1, 2}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
+              z[] = {0.0773f, 10, 20, 30, 51.6673f, 30, 20, 10, 5};
+  struct Case {
+    std::vector<double> chosen;
+    std::vector<std::string> legend;
+  };
+  const Case cases[] = {
+      {{8, 24, 40, 56, 72}, {"0.0773 - 8", "8 - 24", "24 - 40", "40 - 51.67"}},
+      {{0.01, 8, 24}, {"0.0773 - 8", "8 - 24", "24 - 51.67"}},
+      {{24, 8, 40}, {"0.0773 - 8", "8 - 24", "24 - 40", "40 - 51.67"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen.size());
+    SciGraph g;
+    g.resize(600, 400);
+    g.P.Subsets = 3;
+    g.P.Points = 3;
+    g.PEvset(kPropXData, x, 9);
+    g.PEvset(kPropYData, y, 9);
+    g.PEvset(kPropZData, z, 9);
+    g.P.PlottingMethod = kPlotContour;
+    g.P.AllowContourColors = true;
+    g.P.ContourStyleLegend = true;
+    g.P.ContourLevels = c.chosen;
+    g.PEactions(kActionRebuild);
+    std::vector<std::string> legend;
+    for (QAbstractSeries* series : g.Chart()->series())
+      if (auto* sc = qobject_cast<QScatterSeries*>(series); sc && !sc->name().isEmpty())
+        legend.push_back(sc->name().toStdString());
+    EXPECT_EQ(c.legend, legend);
+  }
+}
+
 TEST(ChartKit, KitContourColoursLabelsAndLegend) {
   // A 3 x 3 grid that rises to the middle, x from 0.1 to 2.1.
   const float x[] = {0.1f, 1.1f, 2.1f, 0.1f, 1.1f, 2.1f, 0.1f, 1.1f, 2.1f}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
