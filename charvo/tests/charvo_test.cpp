@@ -289,6 +289,84 @@ TEST(ChartKit, BarsContoursAndSurfaceTakeTheirData) {
 
 // The band legend of the kit contour lists only the chosen levels that occur in the plane, each band
 // low to high: levels above the plane's maximum or below its minimum are left out.
+// The floor contour of the surface on an analytic Gaussian field: ten levels evenly between the
+// lowest and highest value, each segment end on a cell edge where the field, taken linearly along
+// that edge, equals the level; the floor two segments of the value range below it.
+TEST(ChartKit, SurfaceFloorContourLiesOnTheCellEdgeCrossings) {
+  const int nx = 9, nz = 7;
+  const auto field = [](double x, double z) { return 10 * std::exp(-(x - 4) * (x - 4) / 4 - (z - 3) * (z - 3) / 2); };
+  std::vector<float> xs, vs, zs;
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i) {
+      xs.push_back(static_cast<float>(i));
+      zs.push_back(static_cast<float>(j));
+      vs.push_back(static_cast<float>(field(i, j)));
+    }
+  SurfaceGraph g;
+  g.P.Points = nx;
+  g.P.Subsets = nz;
+  g.PEvset(kPropXData, xs.data(), nx * nz);
+  g.PEvset(kPropYData, vs.data(), nx * nz);
+  g.PEvset(kPropZData, zs.data(), nx * nz);
+  g.P.ShowContour = 0;
+  g.PEactions(kActionRebuild);
+  EXPECT_TRUE(g.FloorContour().empty());  // only with ShowContour 2
+  g.P.ShowContour = 2;
+  g.PEactions(kActionRebuild);
+  const double low = *std::min_element(vs.begin(), vs.end()), high = *std::max_element(vs.begin(), vs.end());
+  EXPECT_DOUBLE_EQ(low - (high - low) * 2 / 5, g.FloorHeight());
+  ASSERT_EQ(static_cast<std::size_t>(kKitContourLevels), g.FloorContour().size());
+  const auto node = [&](int i, int j) { return static_cast<double>(vs[static_cast<std::size_t>(i + j * nx)]); };
+  for (int k = 0; k < kKitContourLevels; ++k) {
+    const SurfaceGraph::FloorLevel& level = g.FloorContour()[static_cast<std::size_t>(k)];
+    EXPECT_NEAR(low + (high - low) * (k + 1) / 11, level.Level, 1e-9);
+    ASSERT_FALSE(level.Segments.empty()) << k;
+    for (const auto& seg : level.Segments)
+      for (const QPointF& end : seg) {
+        // On a vertical edge (x whole) or a horizontal one (z whole): the field along it, linear
+        // between its two nodes, equals the level.
+        const double x = end.x(), z = end.y();
+        double along;
+        if (std::fabs(x - std::round(x)) < 1e-9) {
+          const int i = static_cast<int>(std::round(x)), j = std::min(static_cast<int>(std::floor(z)), nz - 2);
+          along = node(i, j) + (z - j) * (node(i, j + 1) - node(i, j));
+        } else {
+          ASSERT_NEAR(z, std::round(z), 1e-9) << x << " " << z;
+          const int j = static_cast<int>(std::round(z)), i = std::min(static_cast<int>(std::floor(x)), nx - 2);
+          along = node(i, j) + (x - i) * (node(i + 1, j) - node(i, j));
+        }
+        EXPECT_NEAR(level.Level, along, 1e-4) << k << " at " << x << " " << z;
+      }
+  }
+}
+
+// The surface prints as a picture made at the page's own size in printer pixels, its title text
+// grown with the page's resolution (not a screen-sized picture stretched over the page).
+TEST(ChartKit, SurfacePageImageHasThePageSizeAndItsResolution) {
+  SurfaceGraph g;
+  g.resize(600, 400);
+  g.P.MainTitle = "Plume";
+  g.PEactions(kActionRebuild);
+  const QSize page(7016, 4961);  // A4 landscape at 600 dpi
+  const QImage printed = g.RenderImage(page, 600);
+  const QImage screen = g.RenderImage(page, 0);
+  EXPECT_EQ(page, printed.size());
+  // The lowest row of the title's ink.
+  const auto inkBottom = [](const QImage& image) {
+    const QRgb paper = image.pixel(0, 0);
+    int last = -1;
+    for (int y = 0; y < image.height() / 3; ++y)
+      for (int x = 0; x < image.width(); x += 3)
+        if (image.pixel(x, y) != paper) {
+          last = y;
+          break;
+        }
+    return last;
+  };
+  ASSERT_GT(inkBottom(screen), 0);
+  EXPECT_GT(inkBottom(printed), 4 * inkBottom(screen));
+}
+
 TEST(ChartKit, KitContourLegendKeepsTheLevelsInsideThePlane) {
   const float x[] = {0, 1, 2, 0, 1, 2, 0, 1, 2}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
               z[] = {0.0773f, 10, 20, 30, 51.6673f, 30, 20, 10, 5};
