@@ -1,5 +1,7 @@
 #include "charvo/chartkit.h"
 
+#include "charvo/chart_customize.h"
+
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -581,10 +583,19 @@ void SciGraph::PEactions(int action) {
     case kActionUndoZoom:
       view_->chart()->zoomReset();
       break;
-    case kActionCustomize:
+    case kActionCustomize: {
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints};
+      if (CustomizeChart(this, look, false)) {
+        P.GraphBackColor = look.GraphBackColor;
+        P.DeskColor = look.DeskColor;
+        P.TextColor = look.TextColor;
+        P.GridLineControl = look.Grid;
+        P.MarkDataPoints = look.MarkDataPoints;
+      }
       Rebuild();
       if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
       break;
+    }
     default:
       Rebuild();
       break;
@@ -1034,6 +1045,18 @@ void SurfaceGraph::PEactions(int action) {
     case kActionPrint:
       PrintPicture([this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
       break;
+    case kActionCustomize: {
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false};
+      if (CustomizeChart(this, look, true)) {
+        P.GraphBackColor = look.GraphBackColor;
+        P.DeskColor = look.DeskColor;
+        P.TextColor = look.TextColor;
+        P.GridLineControl = look.Grid;
+      }
+      Rebuild();
+      if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
+      break;
+    }
     default:
       Rebuild();
       break;

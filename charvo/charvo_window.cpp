@@ -622,9 +622,8 @@ void CharvoWindow::AttributesCommand(int index) {
         if (RunBarOptions() == 0) return;
         RebuildHistograms();
       } else {
-        // The kit's own customisation of the shown chart.
-        if (surface) picture2_->PEactions(kActionCustomize);
-        else picture1_->PEactions(kActionCustomize);
+        // The kit's own customisation of the shown chart; what OK chose stays in the records.
+        KeepCustomizedLook(surface);
       }
       RedrawGraph();
       return;
@@ -678,6 +677,26 @@ void CharvoWindow::ReDrawFigureForAxisChange() {
   }
   RebuildHistograms();
   DrawBarChart();
+}
+
+void CharvoWindow::KeepCustomizedLook(bool surface) {
+  ChartAttributes& c = s_.Chart;
+  const auto keep = [&c](std::uint32_t back, std::uint32_t desk, std::uint32_t text, int grid) {
+    c.GraphBackColor = back;
+    c.DeskColor = desk;
+    c.TextColor = text;
+    c.GridLineControl = static_cast<std::int16_t>(grid);
+  };
+  if (surface) {
+    picture2_->PEactions(kActionCustomize);
+    const SurfaceGraphProperties& p = picture2_->P;
+    keep(p.GraphBackColor, p.DeskColor, p.TextColor, p.GridLineControl);
+    return;
+  }
+  picture1_->PEactions(kActionCustomize);
+  const SciGraphProperties& p = picture1_->P;
+  keep(p.GraphBackColor, p.DeskColor, p.TextColor, p.GridLineControl);
+  if (p.MarkDataPoints != (c.MarkDataPoints != 0)) c.MarkDataPoints = p.MarkDataPoints ? kTrue : kFalse;
 }
 
 void CharvoWindow::ChartEvent2D(ChartEvent event) {

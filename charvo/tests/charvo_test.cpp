@@ -602,6 +602,47 @@ TEST_F(CharvoWindowTest, GraphOptionsOkDrawsTheChosenProfiles) {
   EXPECT_EQ(" ", p.SubTitle);
 }
 
+// Attributes > Graph on a line chart opens the customisation dialog: OK changes the chart and keeps
+// the choice for later redraws; Cancel leaves both as they were.
+TEST_F(CharvoWindowTest, CustomizeDialogOkChangesTheChartAndCancelLeavesIt) {
+  WhenModal([](QWidget* d) {
+    TypeCount(d, "1");
+    ClickItem(d, "BT_X_List", " 40");
+    Find<QAbstractButton>(d, "Ok")->click();
+  });
+  window_.Start(Fixture("gw_1d.plt"));
+  ASSERT_EQ(charvo1::kGraphProfile, window_.State().Base.Graph.GraphType);
+  const std::string before = EncodeTemplate(window_.State().Chart);
+
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Customize Graph", d->windowTitle().toStdString());
+    Find<QAbstractButton>(d, "optGrid(3)")->click();
+    Find<QAbstractButton>(d, "GraphBackColor")->click();  // the colour dialog answers (10, 20, 30)
+    Find<QAbstractButton>(d, "Cancel")->click();
+  });
+  dialogs_.ChooseColorAnswer(QColor(10, 20, 30));
+  window_.AttributesCommand(3);
+  EXPECT_EQ(before, EncodeTemplate(window_.State().Chart));
+  EXPECT_EQ(0, window_.Picture1()->P.GridLineControl);
+
+  WhenModal([](QWidget* d) {
+    Find<QAbstractButton>(d, "optGrid(3)")->click();
+    Find<QAbstractButton>(d, "GraphBackColor")->click();
+    Find<QAbstractButton>(d, "MarkDataPoints")->click();
+    Find<QAbstractButton>(d, "OK")->click();
+  });
+  dialogs_.ChooseColorAnswer(QColor(10, 20, 30));
+  window_.AttributesCommand(3);
+  const ChartAttributes& c = window_.State().Chart;
+  EXPECT_EQ(3, c.GridLineControl);
+  EXPECT_EQ(charvo1::Rgb(10, 20, 30), c.GraphBackColor);
+  EXPECT_NE(0, c.MarkDataPoints);
+  window_.RedrawGraph();  // a later redraw keeps them
+  EXPECT_EQ(3, window_.Picture1()->P.GridLineControl);
+  EXPECT_EQ(charvo1::Rgb(10, 20, 30), window_.Picture1()->P.GraphBackColor);
+  EXPECT_TRUE(window_.Picture1()->P.MarkDataPoints);
+}
+
 TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
   WhenModal([](QWidget* d) { d->close(); });  // Graph Options closed without a choice
   window_.Start(Fixture("gw_1d.plt"));
