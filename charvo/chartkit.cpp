@@ -138,7 +138,8 @@ QString TableHtml(const TableAnnotation& t, const std::string& defaultFont) {
     for (int c = 0; c < t.Columns; ++c) {
       const std::size_t k = static_cast<std::size_t>(r * t.Columns + c);
       const QString colour = Colour(t.Colors[k]).name();
-      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]);
+      // Blanks of a text stand as typed (HTML would fold a run of them into one).
+      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]).replace(' ', "&nbsp;");
       h += QString("<td align='center' style='color:%1; font-family:\"%2\"; font-size:%3pt'>%4</td>")
                .arg(colour, font)
                .arg(points)

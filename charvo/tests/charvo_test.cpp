@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QTimer>
 #include <QValueAxis>
 #include <QScatterSeries>
@@ -365,6 +366,31 @@ TEST(ChartKit, SurfacePageImageHasThePageSizeAndItsResolution) {
   };
   ASSERT_GT(inkBottom(screen), 0);
   EXPECT_GT(inkBottom(printed), 4 * inkBottom(screen));
+}
+
+// A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
+TEST(ChartKit, TableCellsKeepTheirBlanks) {
+  SciGraph g;
+  g.resize(600, 400);
+  TableAnnotation t;
+  t.Shown = true;
+  t.Size(1, 1);
+  t.Text(0, 0) = "Number of Monte Carlo Terms:  2";
+  g.P.Tables[0] = t;
+  g.P.Subsets = 1;
+  g.P.Points = 2;
+  g.SetData(0, 0, 0, 1);
+  g.SetData(0, 1, 1, 2);
+  g.PEactions(kActionRebuild);
+  QString shown;
+  for (QLabel* label : g.findChildren<QLabel*>())
+    if (label->text().contains("Monte") || label->text().contains("Terms")) {
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      shown = doc.toPlainText();
+    }
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Terms:\u00a0\u00a02")) || shown.contains("Terms:  2"))
+      << shown.toStdString();
 }
 
 TEST(ChartKit, KitContourLegendKeepsTheLevelsInsideThePlane) {
