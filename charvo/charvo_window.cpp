@@ -382,6 +382,8 @@ void CharvoWindow::BuildToolbar() {
 void CharvoWindow::ReleaseZoomButton() { buttons_["ZoomOut"]->setChecked(false); }
 
 void CharvoWindow::Start(const std::string& commandLine) {
+  // The suite's help file, for the Help menu and the Help button of every error box.
+  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   charvo1::Charvo1State& b = s_.Base;
   MenuItem("menuPlotType", 10)->setChecked(true);

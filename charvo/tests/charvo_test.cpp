@@ -36,6 +36,7 @@
 #include "graphs/core/series.h"
 #include "graphs/core/builders.h"
 #include "graphs/dialogs/graf_opt.h"
+#include "frame/state.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -1254,6 +1255,7 @@ TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
 
 TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface) {
   platform::testing::ScriptedHelp help;
+  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
   window_.Start(Fixture("mc_concentrations.plt"));
   window_.MenuItem("mnuHelp", 10)->trigger();
   window_.activateWindow();
@@ -1262,10 +1264,30 @@ TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface)
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_F1);  // F1 wherever the focus is
   window_.State().Base.Graph.GraphType = kGraphSurface;
   window_.MenuItem("mnuHelp", 10)->trigger();
-  ASSERT_EQ(3u, help.Calls().size());
+  window_.MenuItem("mnuHelp", 20)->trigger();  // Graph Index
+  ASSERT_EQ(4u, help.Calls().size());
   EXPECT_EQ(130, help.Calls()[0].contextId);
   EXPECT_EQ(130, help.Calls()[1].contextId);
   EXPECT_EQ(400, help.Calls()[2].contextId);
+  EXPECT_EQ(-1, help.Calls()[3].contextId);
+  // Each opens the suite's help file.
+  const std::string suiteHelp = std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp";
+  for (const auto& call : help.Calls()) EXPECT_EQ(suiteHelp, call.helpFile);
+}
+
+// A general-row error of the reader (a file that cannot be read) offers the suite's help and names
+// the path after the error's text.
+TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
+  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
+  messages_.Answer(platform::vbOK);
+  window_.Start("/no/such/file.plt");  // start-up names the help file
+  messages_.Clear();
+  messages_.Answer(platform::vbOK);
+  window_.ReportError(frame::RuntimeError(75, "/data/Plume.plt"), "Plume.plt");
+  ASSERT_EQ(1u, messages_.Boxes().size());
+  EXPECT_EQ(std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp", messages_.Last().helpFile);
+  EXPECT_NE(std::string::npos, messages_.Last().prompt.find("Path/File access error: /data/Plume.plt"))
+      << messages_.Last().prompt;
 }
 
 TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {

@@ -24,6 +24,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {
@@ -234,6 +235,8 @@ void GraphWindow::Start(const std::string& commandLine) {
 }
 
 bool GraphWindow::Load(const std::string& commandLine) {
+  // The suite's help file, for the Help menu and the Help button of every error box.
+  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   GraphModel& m = state_.Graph;
   InitColorTable(m);
   frame::SetMousePointer(frame::MousePointer::Hourglass);

@@ -308,9 +308,12 @@ void AbbreviateLengthUnit(PlotData& plot) {
 }
 
 frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
-  return record;
+  // The reporter's own rule for the detail: a path follows the error's text, any other detail is it.
+  try {
+    throw error;
+  } catch (...) {
+    return frame::CurrentError();
+  }
 }
 
 bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
