@@ -91,7 +91,7 @@ bool GuardedStep(Step&& step, const std::string& fileName = {}, const std::strin
     return false;
   }
   if (ReportError(error, fileName, chemicalName) != kResume) return false;
-  return !(silent == SilentResume::Leave && IsSilentResume(error.Number));
+  return silent == SilentResume::Allowed || !IsSilentResume(error.Number);
 }
 
 }  // namespace frame

@@ -257,31 +257,42 @@ TEST(CurrentError, MapsExceptionsOntoErrorNumbers) {
 
 class GuardedSteps : public testing::FrameTest {};
 
-TEST_F(GuardedSteps, ResumeGoesOnWithTheNextStepAndLeaveStops) {
-  std::vector<int> done;
-  auto procedure = [&](int failure, SilentResume silent) {
-    done.clear();
-    if (!GuardedStep([&] { done.push_back(1); }, "f.one")) return;
-    if (!GuardedStep([&] { throw RuntimeError(failure); }, "f.one", "", silent)) return;
-    GuardedStep([&] { done.push_back(3); }, "f.one");
+TEST_F(GuardedSteps, ASilentErrorEndsTheProcedureShownOnlyWhenReported) {
+  struct Row {
+    int failure;
+    SilentResume mode;
+    int answer;
+    std::vector<int> done;
+    std::string box;  // empty: no box
   };
-
-  procedure(ErrSubscript, SilentResume::Allowed);
-  EXPECT_EQ(done, (std::vector<int>{1, 3}));
-  EXPECT_TRUE(messages.Boxes().empty());
-
-  procedure(ErrSubscript, SilentResume::Leave);
-  EXPECT_EQ(done, (std::vector<int>{1}));
-
-  messages.Answer(vbYes);
-  procedure(ErrFileExists, SilentResume::Leave);
-  EXPECT_EQ(done, (std::vector<int>{1, 3})) << "an answered question is no silent resume";
-
-  messages.Answer(vbOK);
-  procedure(ErrTypeMismatch, SilentResume::Allowed);
-  EXPECT_EQ(done, (std::vector<int>{1}));
-  ASSERT_EQ(messages.Boxes().size(), 2u);
-  EXPECT_EQ(messages.Boxes()[1].title, "Type Mismatch Error");
+  const Row rows[] = {
+      {ErrSubscript, SilentResume::Allowed, vbOK, {1, 3}, ""},
+      {ErrSubscript, SilentResume::Leave, vbOK, {1}, ""},
+      {ErrSubscript, SilentResume::Report, vbOK, {1}, "Error"},
+      {ErrFileExists, SilentResume::Leave, vbYes, {1, 3}, "Overwrite File"},  // an answered question goes on
+      {ErrFileExists, SilentResume::Leave, vbNo, {1}, "Overwrite File"},
+      {ErrTypeMismatch, SilentResume::Leave, vbOK, {1}, "Type Mismatch Error"},
+      {ErrTypeMismatch, SilentResume::Report, vbOK, {1}, "Type Mismatch Error"},
+      {ErrTypeMismatch, SilentResume::Allowed, vbOK, {1}, "Type Mismatch Error"},
+  };
+  for (const Row& row : rows) {
+    messages.Clear();
+    if (!row.box.empty()) messages.Answer(row.answer);
+    std::vector<int> done;
+    [&] {
+      if (!GuardedStep(row.mode, [&] { done.push_back(1); }, "f.one")) return;
+      if (!GuardedStep(row.mode, [&] { throw RuntimeError(row.failure); }, "f.one")) return;
+      GuardedStep(row.mode, [&] { done.push_back(3); }, "f.one");
+    }();
+    const std::string label = std::to_string(row.failure) + " mode " + std::to_string(static_cast<int>(row.mode));
+    EXPECT_EQ(done, row.done) << label;
+    if (row.box.empty()) {
+      EXPECT_TRUE(messages.Boxes().empty()) << label;
+    } else {
+      ASSERT_EQ(messages.Boxes().size(), 1u) << label;
+      EXPECT_EQ(messages.Boxes()[0].title, row.box) << label;
+    }
+  }
 }
 
 TEST(IsSilentResume, OnlyTheSubscriptError) {

@@ -243,12 +243,12 @@ std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<con
 void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer) {
   std::string path;
   std::optional<frame::TextFileWriter> file;
-  if (frame::GuardedStep([&] {
+  if (frame::GuardedStep(frame::SilentResume::Leave, [&] {
         path = PlotFilePath(frame::App().TemporaryDataPath);
         file.emplace(path);
       })) {
-    if (frame::GuardedStep([&] { write(*file); }) && frame::GuardedStep([&] { file->Commit(); })) {
-      frame::GuardedStep([&] {
+    if (frame::GuardedStep(frame::SilentResume::Leave, [&] { write(*file); }) && frame::GuardedStep(frame::SilentResume::Leave, [&] { file->Commit(); })) {
+      frame::GuardedStep(frame::SilentResume::Leave, [&] {
         if (viewer == "Charvo") frame::ShowGraphFile(path);
         else frame::OpenInTextEditor(path);
       });
@@ -266,7 +266,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
   auto call = [](const std::function<void()>& hook) {
     if (hook) hook();
   };
-  const bool ok = frame::GuardedStep([&] {
+  const bool ok = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (index != kFileOpen) call(road.prepare);
     switch (index) {
       case kFileOpen: {
@@ -358,7 +358,7 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
   };
   const std::string drawsBefore = draws(), rowsBefore = rowTexts();
   bool generated = false;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (!road.check()) return;
     frame::SetMousePointer(frame::MousePointer::Hourglass);
     road.stripMarkers();
