@@ -8,6 +8,7 @@
 #include "frame_test.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "platform/help.h"
 
 namespace frame {
@@ -243,9 +244,30 @@ TEST(CurrentError, MapsExceptionsOntoErrorNumbers) {
   EXPECT_EQ(record([] { std::vector<int>(2).at(5); }).Number, 9);
   EXPECT_EQ(record([] { throw std::overflow_error("o"); }).Number, 6);
   EXPECT_EQ(record([] { throw std::domain_error("d"); }).Number, 5);
-  const ErrorRecord pathDetail = record([] { throw RuntimeError(76, "/tmp/no such/phrea.plt"); });
-  EXPECT_EQ(pathDetail.Description, "Path not found: /tmp/no such/phrea.plt");
-  EXPECT_EQ(record([] { throw RuntimeError(76, "out/phrea.plt"); }).Description, "Path not found: out/phrea.plt");
+  // A path follows the classic description whatever it looks like; a detail replaces it.
+  const struct {
+    int number;
+    std::string path;
+    std::string description;
+  } paths[] = {
+      {76, "/tmp/no such/phrea.plt", "Path not found: /tmp/no such/phrea.plt"},
+      {76, "out/phrea.plt", "Path not found: out/phrea.plt"},
+      {76, "Run Data/phrea.plt", "Path not found: Run Data/phrea.plt"},
+      {53, "phrea plot", "File not found: phrea plot"},
+      {75, "Mixed Case/Tce1d.one", "Path/File access error: Mixed Case/Tce1d.one"},
+  };
+  for (const auto& row : paths) {
+    const ErrorRecord error = record([&] { throw RuntimeError::AtPath(row.number, row.path); });
+    EXPECT_EQ(error.Number, row.number) << row.path;
+    EXPECT_EQ(error.Description, row.description);
+  }
+  EXPECT_EQ(record([] { throw RuntimeError(76, "/tmp/out/phrea.plt"); }).Description, "/tmp/out/phrea.plt")
+      << "a detail is no path";
+  // What the file layer throws names the path after the description.
+  const std::string missingFolder = ::testing::TempDir() + "Run Data missing/phrea.plt";
+  EXPECT_EQ(record([&] { TextFileWriter(missingFolder).Commit(); }).Description, "Path not found: " + missingFolder);
+  EXPECT_EQ(record([] { TextFileReader("no such folder/x y.one"); }).Description,
+            "File not found: no such folder/x y.one");
   EXPECT_EQ(record([] { throw RuntimeError(9, "Subscript out of range"); }).Description, "Subscript out of range");
   const ErrorRecord size = record([] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); });
   EXPECT_EQ(size.Number, 7) << "a size failure is out of memory";

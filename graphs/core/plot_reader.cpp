@@ -307,11 +307,7 @@ void AbbreviateLengthUnit(PlotData& plot) {
     plot.LengthUnit = "m";
 }
 
-frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
-  return record;
-}
+frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) { return frame::ErrorRecord::Of(error); }
 
 void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
