@@ -556,12 +556,16 @@ bool MonteCarloForm::ValidateInputData() {
                        platform::vbCritical, kTitleImproper);
       return false;
     }
-    // The results' geometric mean needs positive draws, which a normal law about a negative mean
-    // does not give.
-    if (DistributionCode(in.DistributionName) == 1 && mean < 0) {
-      platform::MsgBox(name + ": Negative mean of a normal distribution." + CR + CR +
-                           "The geometric mean of the simulated values needs positive values. Please give a positive "
-                           "mean or select another distribution type. ",
+    // The results' geometric mean needs positive draws. The laws are truncated to [minimum,
+    // maximum]; lognormal and loguniform draws are positive, exponential ones have the sign of the mean.
+    const int law = DistributionCode(in.DistributionName);
+    const bool exponential = law == 4;
+    if (law != 2 && law != 7 && (exponential ? mean < 0 : Val(in.Minimum) < 0)) {
+      platform::MsgBox(name + ": Negative values can be drawn." + CR + CR + "The " + Trim(in.DistributionName) +
+                           " distribution " + (exponential ? "about a negative mean" : "with a negative minimum") +
+                           " draws values below zero, and the geometric mean of the simulated values needs positive "
+                           "values. Please give a positive " + (exponential ? "mean" : "minimum") +
+                           " or select another distribution type. ",
                        platform::vbCritical, kTitleImproper);
       return false;
     }
