@@ -1175,8 +1175,7 @@ void CharvoWindow::DrawSurfacePlot() {
   for (int j = 1; j <= pl.ny; ++j) ys(j) = pl.y[static_cast<std::size_t>(j - 1)];
   for (int j = 1; j <= pl.ny; ++j)
     for (int i = 1; i <= pl.nx; ++i) values(j, i) = pl.z[static_cast<std::size_t>(i - 1 + (j - 1) * pl.nx)];
-  if (!frame::GuardedStep([&] { ResampleToEvenGrid(pl.nx, pl.ny, xs, ys, values, pl.nx, pl.ny, xs2, ys2, values2); }, {}, {},
-                          frame::SilentResume::Leave)) {
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { ResampleToEvenGrid(pl.nx, pl.ny, xs, ys, values, pl.nx, pl.ny, xs2, ys2, values2); })) {
     picture2_->PEactions(kActionRebuild);
     return;
   }

@@ -38,7 +38,7 @@ constexpr double kTwipsPerInch = 1440.0;
 // A handler of the dialog: a failure is reported with fileName and ends the handler.
 template <typename Step>
 void Handle(Step&& step, const std::string& fileName = {}) {
-  if (!GuardedStep(std::forward<Step>(step), fileName, {}, SilentResume::Leave))
+  if (!GuardedStep(SilentResume::Leave, std::forward<Step>(step), fileName))
     SetMousePointer(MousePointer::Default);
 }
 

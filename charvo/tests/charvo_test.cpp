@@ -1283,7 +1283,7 @@ TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
   window_.Start("/no/such/file.plt");  // start-up names the help file
   messages_.Clear();
   messages_.Answer(platform::vbOK);
-  window_.ReportError(frame::RuntimeError(75, "/data/Plume.plt"), "Plume.plt");
+  window_.ReportError(frame::RuntimeError::AtPath(75, "/data/Plume.plt"), "Plume.plt");
   ASSERT_EQ(1u, messages_.Boxes().size());
   EXPECT_EQ(std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp", messages_.Last().helpFile);
   EXPECT_NE(std::string::npos, messages_.Last().prompt.find("Path/File access error: /data/Plume.plt"))

@@ -318,11 +318,11 @@ void GraphWindow::RedrawGraph() {
       screenDC_.LineTo(Nearest(surface_.FrameRight / tppx), Nearest(surface_.FrameBottom / tppy));
       screenDC_.LineTo(Nearest(surface_.FrameRight / tppx), Nearest(surface_.FrameTop / tppy));
       screenDC_.LineTo(Nearest(surface_.FrameLeft / tppx), Nearest(surface_.FrameTop / tppy));
-      frame::GuardedStep([&] { PaintGraph(state_, surface_); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { PaintGraph(state_, surface_); });
       screenDC_.End();
     } else {
       // The printer page: its printable area is the frame; the printing code holds the painter.
-      frame::GuardedStep([&] { PaintGraph(state_, surface_); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { PaintGraph(state_, surface_); });
     }
   }
   monteList_->raise();
@@ -404,7 +404,7 @@ void GraphWindow::PlotTypeCommand(int index) {
   SyncMenus();
   m.Texts.YAxisLabel = PlotTypeAxisLabel(index);
   m.ProbabilityPlot = PlotTypeIsProbability(index);
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     charvo1::BuildHistograms(state_);
     charvo1::SaveRawFrequencies(state_);
     ApplyPlotTypeTransform(state_, index);
@@ -426,7 +426,7 @@ void GraphWindow::AttributesCommand(int index) {
     case 1:
       m.EditedAxisName = "X Axis";
       if (ShowAxisAttributes(this, state_, m.EditedAxisName) != 0) {
-        if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep([&] { RebuildBarChart(state_); });
+        if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep(frame::SilentResume::Report, [&] { RebuildBarChart(state_); });
         refresh();
       }
       break;
@@ -438,12 +438,12 @@ void GraphWindow::AttributesCommand(int index) {
       if (m.GraphType == kGraphMonteCarlo) {
         m.BarOptionsChanged = false;
         if (ShowBarOptions(this, state_) != 0 || m.BarOptionsChanged) {
-          frame::GuardedStep([&] { RebuildBarChart(state_); });
+          frame::GuardedStep(frame::SilentResume::Report, [&] { RebuildBarChart(state_); });
           refresh();
         }
       } else if (ShowLineProperties(this, state_) != 0) {
         if (m.GraphType == kGraphContour)
-          frame::GuardedStep([&] {
+          frame::GuardedStep(frame::SilentResume::Report, [&] {
             if (m.ContourConstantTime) ComputeConstantTimeContours(state_);
             else ComputeConstantConcentrationContours(state_);
           });
@@ -465,14 +465,14 @@ void GraphWindow::FileCommand(int index) {
   GraphModel& m = state_.Graph;
   switch (index) {
     case 10:
-      frame::GuardedStep([&] { templates_.OpenTemplate(m); });
-      if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep([&] { RebuildBarChart(state_); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { templates_.OpenTemplate(m); });
+      if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep(frame::SilentResume::Report, [&] { RebuildBarChart(state_); });
       CreateGraphFonts(state_, surface_);
       RedrawGraph();
       break;
     case 20:
     case 23:
-      frame::GuardedStep([&] { templates_.SaveTemplate(m, index == 23); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { templates_.SaveTemplate(m, index == 23); });
       break;
     case 30:
       Print();

@@ -312,14 +312,7 @@ void AbbreviateLengthUnit(PlotData& plot) {
     plot.LengthUnit = "m";
 }
 
-frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
-  // The reporter's own rule for the detail: a path follows the error's text, any other detail is it.
-  try {
-    throw error;
-  } catch (...) {
-    return frame::CurrentError();
-  }
-}
+frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) { return frame::ErrorRecord::Of(error); }
 
 bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;

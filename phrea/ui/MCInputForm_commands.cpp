@@ -137,14 +137,14 @@ void MCInputForm::Calculate() {
     DefaultPointer();
     return;
   }
-  bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
-  if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
+  bool goOn = frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); });
+  if (goOn) goOn = frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); });
   // A chain that cannot be decoupled has been reported; nothing is computed from stale sources.
   if (goOn && chainChecked_ && frame::Contains(Std(monteCarloElastic_->text()), "Monte"))
     goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true)));
   if (goOn && chainChecked_) {
     if (calculateRoutine()) {
-      frame::GuardedStep([this] { ShowPointResults(); });
+      frame::GuardedStep(frame::SilentResume::Leave, [this] { ShowPointResults(); });
       if (State().DataState == 1) State().DataState = 2;
       menuFile(30)->setEnabled(true);
       menuFile(40)->setEnabled(true);
@@ -337,13 +337,13 @@ void MCInputForm::ShowResults(const std::string& mode) {
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-  const bool written = frame::GuardedStep([&] {
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (d == 1) Write1DPlot(path, state, Drivers(), options);
     else if (d == 2) Write2DPlot(path, state, Drivers(), options);
     else if (d == 3) Write3DPlot(path, state, Drivers(), options);
   });
   if (written && d != 0)
-    frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+    frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -352,14 +352,14 @@ void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std:
   const int d = DimensionOf(modelName);
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  bool goOn = frame::GuardedStep([&] {
+  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     frame::TextFileWriter file(path);
     if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
     else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
     else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
     file.Commit();
   });
-  if (goOn) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -390,7 +390,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();
@@ -677,7 +677,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
     QPlainTextEdit* header = header_[static_cast<size_t>(k)];
     QLabel* label = headerLabels_[static_cast<size_t>(k)];
     if (watched == label && type == QEvent::MouseButtonRelease) {
-      frame::GuardedStep([this, k] { HeaderLabelClick(k); });
+      frame::GuardedStep(frame::SilentResume::Leave, [this, k] { HeaderLabelClick(k); });
       return true;
     }
     if (watched != header) continue;
@@ -722,7 +722,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::FocusOut:
       if (!closing_ && !IgnoredFocusReason(event))
-        frame::GuardedStep([this, d = d, index = index] { BoxLostFocus(d, index); });
+        frame::GuardedStep(frame::SilentResume::Report, [this, d = d, index = index] { BoxLostFocus(d, index); });
       break;
     case QEvent::MouseButtonPress:
       if (marked) ShowReadOnly(d, index);

@@ -78,13 +78,13 @@ void inputForm::Calculate() {
     return;
   }
   mainElastic_->setEnabled(false);
-  bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
-  if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
+  bool goOn = frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); });
+  if (goOn) goOn = frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); });
   if (goOn && UsesMonteCarlo(State()))
     goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension())));
   if (goOn) {
     if (calculateRoutine()) {
-      frame::GuardedStep([this] { ShowPointAndResult(); });
+      frame::GuardedStep(frame::SilentResume::Leave, [this] { ShowPointAndResult(); });
       if (State().DataState == 1) State().DataState = 2;
       menuFile(30)->setEnabled(true);
       menuFile(40)->setEnabled(true);
@@ -265,14 +265,14 @@ void inputForm::ShowResults(const std::string& mode) {
   }
   const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   const int d = DimensionOfModelE();
-  bool goOn = frame::GuardedStep([&] {
+  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     PlotOptions options;
     if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
     if (d == 1) Write1DPlot(path, state, Drivers(), options);
     else if (d == 2) Write2DPlot(path, state, Drivers(), options);
     else if (d == 3) Write3DPlot(path, state, Drivers(), options);
   });
-  if (goOn && d != 0) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (goOn && d != 0) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -280,13 +280,13 @@ void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::s
   const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   frame::TextFileWriter file(path);
   const int d = DimensionOfName(modelName);
-  bool goOn = frame::GuardedStep([&] {
+  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
     else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
     else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
   });
-  if (goOn) goOn = frame::GuardedStep([&] { file.Commit(); });
-  if (goOn) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (goOn) goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] { file.Commit(); });
+  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -300,7 +300,7 @@ void inputForm::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();

@@ -199,8 +199,8 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   State().ModelData.ModelName = "Time Varying";
   SetHelpContext(*this, State().ModelData);
   tabs_->setCurrentIndex(0);
-  frame::GuardedStep([this] { setDisplay(); });
-  frame::GuardedStep([this] { showDataSet(); });
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { setDisplay(); });
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { showDataSet(); });
   FitToScreen(this);
   DefaultPointer();
 }
@@ -674,7 +674,7 @@ void tedisform::Calculate() {
   if (running_) return;  // F7 or the indicator while a run is going: the run finishes first
   tabs_->setCurrentIndex(0);
   bool valid = false;
-  if (!frame::GuardedStep([&] { valid = ValidateInput(); }) || !valid) {
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) {
     RestoreWindow();
     return;
   }
@@ -877,11 +877,11 @@ void tedisform::MenuMonteCarloClick(int index) {
   ProgramState& state = State();
   if (index == 10) {
     bool valid = false;
-    frame::GuardedStep([&] { valid = ValidateInput(); });
+    frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); });
     if (valid) {
       Hourglass();
       frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text())));
-      if (frame::GuardedStep([&] {
+      if (frame::GuardedStep(frame::SilentResume::Report, [&] {
             RestoreBaseValues(state.ModelData.ModelName);
             holdDataSet();
           })) {
@@ -901,7 +901,7 @@ void tedisform::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbOKOnly + platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(state.ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
   }
@@ -914,7 +914,7 @@ void tedisform::MenuMonteCarloClick(int index) {
 void tedisform::MenuFileClick(int index) {
   ProgramState& state = State();
   state.NewModelAccepted = false;
-  auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(step); };
+  auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(frame::SilentResume::Leave, step); };
   switch (index) {
     case 10: {
       bool opened = false;
@@ -965,8 +965,8 @@ void tedisform::closeEvent(QCloseEvent* event) {
   }
   ProgramState& state = State();
   bool goOn = false;
-  frame::GuardedStep([this] { holdDataSet(); });
-  if (!frame::GuardedStep([&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) {
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { holdDataSet(); });
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) {
     event->ignore();
     return;
   }
@@ -1022,7 +1022,7 @@ void tedisform::BoxLostFocus(int index) {
     }
   }
   if (IsRangeBox(index)) {
-    frame::GuardedStep([&] { Text2(PointBoxOf(index))->setText(Q(frame::FormatByMagnitude(RangeConstantOf(text)))); });
+    frame::GuardedStep(frame::SilentResume::Leave, [&] { Text2(PointBoxOf(index))->setText(Q(frame::FormatByMagnitude(RangeConstantOf(text)))); });
   }
 }
 

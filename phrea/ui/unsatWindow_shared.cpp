@@ -882,8 +882,7 @@ void UnsatWindow::BoxLostFocus(int index) {
     // naming the box ("Overflow"), and the box keeps the focus.
     const auto overflow = RangeOverflowMessage(frame::Trim(Std(Text1Panel(index)->title())), text);
     if (overflow) platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
-    if (overflow || !frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
-                                        frame::SilentResume::Report)) {
+    if (overflow || !frame::GuardedStep(frame::SilentResume::Report, [&] { ParseRange(text, minimum, maximum, interval, constant); })) {
       tab_->setCurrentIndex(0);
       QLineEdit* box = Text1(index);
       if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
@@ -1238,8 +1237,7 @@ bool UnsatWindow::ValidateMulti() {
     return false;
   }
   std::optional<UnsatChainProblem> sourceProblem;
-  if (!frame::GuardedStep([&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }, {}, {},
-                          frame::SilentResume::Report))
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }))
     return false;
   if (const auto& problem = sourceProblem) {
     platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
@@ -1262,11 +1260,11 @@ void UnsatWindow::Calculate() {
   }
   mainElastic_->setEnabled(false);
   ProgramState& state = State();
-  frame::GuardedStep([&] { montecarlo::WarnNotNormalized(state); });
+  frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
   tab_->setCurrentIndex(0);
   runIncomplete_ = false;
   stopAnswered_ = false;
-  if (frame::GuardedStep([this] { holdDataSet(); })) {
+  if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
     if (UsesMonteCarlo() &&
         !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated))) {
       mainElastic_->setEnabled(true);
@@ -1279,10 +1277,10 @@ void UnsatWindow::Calculate() {
       const bool monteCarlo = Std(monteCarloElastic_->text()).find("Monte Carlo") != std::string::npos;
       state.ChainStopRequested = false;
       bool chainDone = false;
-      frame::GuardedStep([&] {
+      frame::GuardedStep(frame::SilentResume::Report, [&] {
         chainDone = CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo,
                                         [this] { calculateRoutine([this] { return RunSolution(); }); });
-      }, {}, {}, frame::SilentResume::Report);
+      });
       if (!chainDone) runIncomplete_ = true;
       if (!runIncomplete_) ShowChainPointResults();
     }
@@ -1441,8 +1439,8 @@ void UnsatWindow::ShowResults(const std::string& viewer) {
     const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
     UnsatPlotOptions options;
     options.SelectedChemical = Windows().SelectedChemical;
-    if (frame::GuardedStep([&] { WriteUnsatPlot(path, state, Drivers(), options); }))
-      frame::GuardedStep([&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+    if (frame::GuardedStep(frame::SilentResume::Leave, [&] { WriteUnsatPlot(path, state, Drivers(), options); }))
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   }
   DefaultPointer();
 }
@@ -1451,12 +1449,12 @@ void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
   const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  const bool written = frame::GuardedStep([&] {
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     frame::TextFileWriter file(path);
     if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
     file.Commit();
   });
-  if (written) frame::GuardedStep([&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -1467,7 +1465,7 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();
@@ -1481,8 +1479,8 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   Hourglass();
   frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text())));
   StripMonteCarloMarkers();
-  if (frame::GuardedStep([this] { holdDataSet(); }))
-    if (frame::GuardedStep([this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
+  if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); }))
+    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
   label5_[1]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   SetResultPanel();

@@ -480,7 +480,7 @@ void copyMCtoFarField(const std::string& key, bool toModel) {
     platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoFarField)", platform::vbOKOnly, kMainTitle);
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (toModel) CopyWorkingSetToStore(FarFieldStore(model));
     else CopyStoreToWorkingSet(FarFieldStore(model));
   });

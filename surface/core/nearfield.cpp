@@ -173,7 +173,7 @@ void copyMCtoNearField(const std::string& key, bool direction) {
     platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoNearField)");
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (direction) CopyWorkingSetToStore(NearFieldStore(model));
     else CopyStoreToWorkingSet(NearFieldStore(model));
   });

@@ -187,7 +187,7 @@ std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<con
 
 void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer) {
   std::string path;
-  if (frame::GuardedStep([&] { path = PlotFilePath(frame::App().TemporaryDataPath); }))
+  if (frame::GuardedStep(frame::SilentResume::Leave, [&] { path = PlotFilePath(frame::App().TemporaryDataPath); }))
     frame::ShowPlotFile(path, write, viewer);
   frame::SetMousePointer(frame::MousePointer::Default);
 }
@@ -201,7 +201,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
   auto call = [](const std::function<void()>& hook) {
     if (hook) hook();
   };
-  const bool ok = frame::GuardedStep([&] {
+  const bool ok = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (index != kFileOpen) call(road.prepare);
     switch (index) {
       case kFileOpen: {
@@ -293,7 +293,7 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
   };
   const std::string drawsBefore = draws(), rowsBefore = rowTexts();
   bool generated = false;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (!road.check()) return;
     frame::SetMousePointer(frame::MousePointer::Hourglass);
     road.stripMarkers();

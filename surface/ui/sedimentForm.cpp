@@ -357,11 +357,11 @@ void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
 }
 
 void sedimentForm::MenuRiversClick(int index) {
-  frame::GuardedStep([&] { ChooseModel(index == 20 ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { ChooseModel(index == 20 ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
 }
 
 void sedimentForm::MenuWBClick(int index) {
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (index == 10) {
       HoldShownRows();  // opening the submenu changes nothing
       AfterModelChoice();
@@ -625,7 +625,7 @@ bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* box = riverDataTextBox[i];
   auto hint = [&] { HELPpANEL->setText(QString::fromUtf8(range_[i] ? kRangeHint : kStatus)); };
   bool handled = false;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (type) {
       case QEvent::MouseButtonPress:
         // The panel's click is not the window's.

@@ -152,7 +152,7 @@ void sedimentForm::MenuMCClick(int index) {
     return;
   }
   if (index != 20 && index != 30) return;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     holdDataSet();
     if (OutputCanBeShown(ResultsFitRanges(), index))
       WriteSedimentPlotFile(State().CurrentSedimentModel, index == 20 ? "Charvo" : "Numbers");

@@ -440,17 +440,16 @@ void BoxForm::ShowBoxGraph(int n) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   StoreBoxChemical(n);
   std::string path;
-  if (frame::GuardedStep([&] { path = core::SaveBoxPlotFile(n); }, {}, {}, frame::SilentResume::Leave))
-    frame::GuardedStep([&] { frame::ShowGraphFile(path); });
+  if (frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxPlotFile(n); }))
+    frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
 void BoxForm::ViewBoxResults(int n) {
   std::string path;
-  const bool written = frame::GuardedStep([&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); }, {},
-                                          {}, frame::SilentResume::Leave);
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); });
   frame::SetMousePointer(frame::MousePointer::Default);
-  if (written) frame::GuardedStep([&] { frame::OpenInTextEditor(path); });
+  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
 }
 
 void BoxForm::PrintBoxReport() {
@@ -483,7 +482,7 @@ void BoxForm::MenuMonteClick(int index) {
   if (index == 10) {
     const bool valid = ValidateBoxInputs();
     if (valid) {
-      frame::GuardedStep([&] {
+      frame::GuardedStep(frame::SilentResume::Report, [&] {
         frame::SetMousePointer(frame::MousePointer::Hourglass);
         std::vector<EmissionSource> sources;
         for (int i = 1; i < static_cast<int>(Box().BoxRecords.size()); ++i)
@@ -536,7 +535,7 @@ void BoxForm::MenuMonteClick(int index) {
 
 void BoxForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 1:
         s.CurrentEmissionModel = kBoxKey;

@@ -570,23 +570,21 @@ void LandGemForm::MnuMonteClick(int index) {
     if (index == 20) {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StoreLandGemInputs();
-      if (frame::GuardedStep(
+      if (frame::GuardedStep(frame::SilentResume::Leave,
               [&] {
                 frame::TextFileWriter file(path);
                 core::WriteLandGemPlotFile(file);
                 file.Commit();
-              },
-              {}, {}, frame::SilentResume::Leave))
-        frame::GuardedStep([&] { frame::ShowGraphFile(path); });
+              }))
+        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
     } else {
-      if (frame::GuardedStep(
+      if (frame::GuardedStep(frame::SilentResume::Leave,
               [&] {
                 frame::TextFileWriter file(path);
                 core::WriteLandGemViewFile(file);
                 file.Commit();
-              },
-              {}, {}, frame::SilentResume::Leave))
-        frame::GuardedStep([&] { frame::OpenInTextEditor(path); });
+              }))
+        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
     }
     frame::SetMousePointer(frame::MousePointer::Default);
     return;
@@ -596,7 +594,7 @@ void LandGemForm::MnuMonteClick(int index) {
   if (KnownCase()) AcceptanceRateGridRefresh();
   const bool valid = ValidateLandGemInputs();
   if (valid) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
       StoreLandGemInputs();
@@ -632,7 +630,7 @@ void LandGemForm::PrintLandGemReport() {
 void LandGemForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
   const std::string key = s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0: {
         if (!OpenModelFileOfWindow(key, this)) break;

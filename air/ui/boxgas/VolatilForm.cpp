@@ -397,18 +397,17 @@ void VolatilForm::MenuResultsClick(int index) {
   const bool plot = graph || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
   if (!graph) SetStatus(" Outputing data to text editor may take a few seconds, please wait...");
   else SetStatus(" Transferring data to graph may take a few seconds, please wait...");
-  const bool ok = frame::GuardedStep(
+  const bool ok = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         frame::TextFileWriter file(path);
         written = plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file);
         if (written) file.Commit();
-      },
-      {}, {}, frame::SilentResume::Leave);
+      });
   if (!ok || !written) {
     frame::SetMousePointer(frame::MousePointer::Default);
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (graph)
       frame::ShowGraphFile(path);
     else
@@ -424,7 +423,7 @@ void VolatilForm::MenuMonteClick(int index) {
   const int n = CurrentChemical();
   const bool valid = ValidateVolatilInputs();
   if (valid) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
       StoreVolatilInputs(n);
@@ -492,7 +491,7 @@ void VolatilForm::PrintVolatilReport() {
 
 void VolatilForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0:
         if (!OpenModelFileOfWindow(kKey)) break;

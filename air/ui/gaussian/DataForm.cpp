@@ -524,7 +524,7 @@ void DataForm::StoreGaussianRecord(int n) { g::StoreGaussianRecord(n, ReadForm()
 void DataForm::DisplayCoordinates() {
   const int n = CurrentChemical();
   g::GaussianForm f = ReadForm();
-  frame::GuardedStep([&] { g::DisplayCoordinates(n, f); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { g::DisplayCoordinates(n, f); });
   ShowForm(f);
 }
 
@@ -585,7 +585,7 @@ void DataForm::RefreshMonteCarloMode() {
 
 bool DataForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !status_.Running()) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Leave, [&] {
       g::StoreChemicalNames();
       const int n = CurrentChemical();
       if (n >= 1) DisplayGaussianRecord(n);
@@ -594,7 +594,7 @@ bool DataForm::event(QEvent* e) {
     frame::SetMousePointer(frame::MousePointer::Default);
   } else if (e->type() == QEvent::WindowDeactivate && !status_.Running()) {
     const int n = CurrentChemical();
-    if (n >= 1) frame::GuardedStep([&] { StoreGaussianRecord(n); });
+    if (n >= 1) frame::GuardedStep(frame::SilentResume::Report, [&] { StoreGaussianRecord(n); });
   }
   return QDialog::event(e);
 }

@@ -142,7 +142,7 @@ void DataForm::CalculateClick() {
   if (n < 1 || end != RunEnd::Complete) return;
   Air().CurrentChemicalNumber = n;
   g::GaussianForm f = ReadForm();
-  frame::GuardedStep([&] { g::DisplayCalculatedResults(n, f); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { g::DisplayCalculatedResults(n, f); });
   lblHt->setText(QString::fromStdString(f.HeightLabel));
   lblXf->setText(QString::fromStdString(f.RiseLabel));
   lblU->setText(QString::fromStdString(f.WindLabel));
@@ -159,7 +159,7 @@ void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
   bool written = false;
-  const bool done = frame::GuardedStep(
+  const bool done = frame::GuardedStep(frame::SilentResume::Report,
       [&] {
         if (monteCarlo && graph) StoreGaussianRecord(n);
         if (!monteCarlo)
@@ -168,12 +168,11 @@ void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
         frame::TextFileWriter file(path);
         written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file);
         file.Commit();
-      },
-      {}, {}, frame::SilentResume::Report);
+      });
   if (!monteCarlo) HelpPanel->setText(QString::fromUtf8(kDesignHelp));
   frame::SetMousePointer(frame::MousePointer::Default);
   if (!done || !written) return;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (graph)
       frame::ShowGraphFile(path);
     else
@@ -220,7 +219,7 @@ void DataForm::MenuMonteClick(int index) {
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   const bool valid = ValidateGaussianInputs();
   if (valid) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
       std::vector<EmissionSource> sources;
       for (int c = 1; c <= s.ChemicalCount; ++c) sources.push_back(g::RecordOf(c).Source);
       GetEmissionMonteCarloTerms(n, s.CurrentConcentrationModel, sources, UseSameModelParameters());
@@ -244,7 +243,7 @@ void DataForm::MenuMonteClick(int index) {
 
 void DataForm::MenuFileClick(int index) {
   AirProgramState& s = Air();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0:
         if (!OpenModelFileOfWindow(kGaussianKey)) break;

@@ -527,7 +527,7 @@ void IndoorModelForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (activated_) return;
   activated_ = true;
-  frame::GuardedStep([this] { Activate(); });
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { Activate(); });
 }
 
 void IndoorModelForm::Activate() {
@@ -555,7 +555,7 @@ void IndoorModelForm::MarkIndoorModelChanged() { MarkInputsChanged({mnuFile(20),
 // Options and layout
 
 void IndoorModelForm::ContaminationClick(int index) {
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (OptContamination(2)->isChecked()) {
       FillChemicalGrid();
       SetGridResults();
@@ -573,7 +573,7 @@ void IndoorModelForm::ContaminationClick(int index) {
 }
 
 void IndoorModelForm::IntrusionClick(int index) {
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (index == 1) {
       indoor::IndoorRecord& r = RecordAt(CurrentChemical());
       if (r.WallLayerCount < 1) {
@@ -587,7 +587,7 @@ void IndoorModelForm::IntrusionClick(int index) {
   });
 }
 
-void IndoorModelForm::SolutionClick(int) { frame::GuardedStep([&] { ArrangeSourceLayout(); }); }
+void IndoorModelForm::SolutionClick(int) { frame::GuardedStep(frame::SilentResume::Leave, [&] { ArrangeSourceLayout(); }); }
 
 void IndoorModelForm::CapillaryClick() {
   const bool visible = OptContamination(1)->isChecked() && chkCapillaryZone_->isChecked();

@@ -142,7 +142,7 @@ void IndoorModelForm::CalculateClick() {
 
 void IndoorModelForm::MenuFileClick(int index) {
   AirProgramState& s = Air();
-  auto guarded = [](auto&& body) { return frame::GuardedStep(body); };
+  auto guarded = [](auto&& body) { return frame::GuardedStep(frame::SilentResume::Leave, body); };
   switch (index) {
     case 0: {
       bool opened = false;
@@ -175,7 +175,7 @@ void IndoorModelForm::MenuFileClick(int index) {
 
 void IndoorModelForm::closeEvent(QCloseEvent* event) {
   bool go = false;
-  if (!frame::GuardedStep([&] { go = QuerySaveChanges(kIndoorModelKey); }) || !go) {
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) || !go) {
     event->ignore();
     return;
   }
@@ -221,7 +221,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
   }
   if (index != 10 && index != 20) return;
   // Results commands report a failure (a results file that cannot be written) through the reporter.
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     Pointer(frame::MousePointer::Hourglass);
     int c = CurrentChemical();
     if (c < 1) c = 1;
@@ -267,7 +267,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
   const std::string before = ModeText(monteCarloElastic_);
   if (ValidateIndoorInputs()) {
     Pointer(frame::MousePointer::Hourglass);
-    if (!frame::GuardedStep([&] {
+    if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
           ResetMonteCarloInputs();
           StoreIndoorData(c);
           GenerateMonteCarlo(kIndoorModelKey, c, *this, ShowMonteCarlo);
@@ -292,7 +292,7 @@ void IndoorModelForm::MenuSelectClick() {
     name = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
     a = 1;
   }
-  if (!frame::GuardedStep([&] { StoreIndoorData(a); })) return;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { StoreIndoorData(a); })) return;
   frame::MonteCarlo().MonteCarloChemicalSlot = a;
   s.SelectedChemicalName = name;
   QApplication::processEvents();
@@ -313,7 +313,7 @@ void IndoorModelForm::MenuSelectClick() {
   if (menuSpecial(10)->isChecked()) CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); });
   MarkIndoorModelChanged();
   // The mode follows the markers of the chemical now shown.
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     DisplayIndoorData(b);
     UpdateIndoorMode();
   });
@@ -340,7 +340,7 @@ void IndoorModelForm::ViewPropertiesClick() {
     platform::MsgBox("Please select a soil texture first.", platform::vbInformation, "Information");
     return;
   }
-  if (!frame::GuardedStep([&] { StoreIndoorData(CurrentChemical()); })) return;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { StoreIndoorData(CurrentChemical()); })) return;
   indoor::Indoor().CurrentSoilTexture = S(cmbSoilTexture_->currentText());
   SoilTextureForm dialog(this);
   dialog.exec();

@@ -339,7 +339,7 @@ void models::Activate() {
   helpContextId_ = key == "Farmers" ? 2100 : key == "T_Wang" ? 2200 : key == "Cowherd" ? 2300 : 2400;
   if (key == "Jury" && s.JuryGroundwaterMode) helpContextId_ = 3320;
   SetUseSameSoilData(true);
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (FillPending == 1) {
       FillPending = 0;
       soil::CopyChemicalConstantsToModel(key);
