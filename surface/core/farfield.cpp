@@ -521,6 +521,7 @@ std::int16_t ReadOption(ItemReader& file) { return Count16(file.ReadNumber()); }
 
 void ReadBoxGroup(ItemReader& file, int count, std::vector<double>& first, std::vector<double>* second) {
   if (count <= 0) return;
+  ExpectItemsFit(file, static_cast<long long>(count) * (second ? 2 : 1));
   first.assign(static_cast<size_t>(count) + 1, 0.0);
   if (second) second->assign(static_cast<size_t>(count) + 1, 0.0);
   for (int i = 1; i <= count; ++i) {
