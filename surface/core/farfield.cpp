@@ -633,6 +633,13 @@ void RegisterFarFieldFamily() {
   p.CopyMonteCarlo = copyMCtoFarField;
   p.Reset = ResetFarFieldModel;
   p.FileName = GetFarFieldFileName;
+  p.ForgetResults = [](const std::string& key) {
+    const FarModel model = FarModelOf(key);
+    if (model == FarModel::None) return;
+    FarField(model).ResultKind.clear();
+    FarField(model).Results = {};
+    FarField(model).ResultStale = false;
+  };
   p.Snapshot = [] {
     const FarFieldModels saved = Models();
     const BoxModelArraySet arrays = BoxModelArrays();

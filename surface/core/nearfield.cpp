@@ -291,6 +291,7 @@ void readNearFieldData(ItemReader& file, const std::string& key) {
   data.SolutionCode = static_cast<float>(file.ReadNumber());
   data.ResultKind = file.ReadText();
   if (frame::Trim(data.ResultKind).empty()) data.ResultKind.clear();
+  data.ResultStale = false;
   if (!frame::Contains(data.ResultKind, "Monte")) return;
   if (file.ReadText() != "[Begin Monte Carlo Output]") throw frame::RuntimeError(frame::ErrInputPastEnd);
   const double count = file.ReadNumber();

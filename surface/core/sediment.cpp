@@ -404,6 +404,13 @@ void RegisterSedimentFamily() {
   p.CopyMonteCarlo = copyMCtoSediment;
   p.Reset = ResetSedimentModel;
   p.FileName = GetSedimentFileName;
+  p.ForgetResults = [](const std::string& key) {
+    const SedimentModel model = SedimentModelOf(key);
+    if (model == SedimentModel::None) return;
+    Sediment(model).ResultKind.clear();
+    Sediment(model).Results = {};
+    Sediment(model).ResultStale = false;
+  };
   p.Snapshot = [] {
     const SedimentModels saved = Models();
     const SedimentArraySet arrays = SedimentArrays();

@@ -383,7 +383,6 @@ void NearForm::MenuFileClick(int index) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;
     NearField(model).DataFilePath = path;
-    NearField(model).ResultStale = false;
   };
   road.markSaved = [this] { markUnchanged(); };
   road.afterOpen = [this](bool opened) {

@@ -555,7 +555,9 @@ void farForm::showStoredResult() {
   const FarModel model = Current();
   if (model == FarModel::None) return;
   const FarFieldData& data = FarField(model);
-  ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(frame::Trim(data.ResultKind))));
+  // Results the inputs changed after are shown as not updated.
+  ConcLabel->setText(data.ResultStale ? QStringLiteral("  ")
+                                      : QString::fromStdString(frame::FormatByMagnitude(frame::Trim(data.ResultKind))));
   auto constant = [](const std::string& text) {
     if (!frame::Contains(text, ":")) return frame::Trim(frame::Str(frame::Val(text)));
     double mn, mx, iv, cs;

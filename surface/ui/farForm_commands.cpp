@@ -277,7 +277,6 @@ void farForm::MenuCalculateClick() {
     return;
   if (completed) {
     ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(FarField(model).ResultKind)));
-    FarField(model).ResultStale = false;
     markCalculated();
     setResultsMenu();
     setResultVSElastic(State().CurrentFarFieldModel);
@@ -429,7 +428,6 @@ void farForm::MenuFileClick(int index) {
     const FarModel model = FarModelOf(State().CurrentFarFieldModel);
     if (model == FarModel::None) return;
     FarField(model).DataFilePath = path;
-    FarField(model).ResultStale = false;
   };
   road.markSaved = [this] { markUnchanged(); };
   road.afterOpen = [this](bool opened) {

@@ -566,9 +566,16 @@ void sedimentForm::ShowResultPoint(const std::string& key) {
   if (model == SedimentModel::None) return;
   const SedimentData& data = Sediment(model);
   const std::vector<int> ranges = SedimentLayout(model).rangeRows;
-  for (size_t b = 0; b < ranges.size() && b < 2; ++b)
-    ResultTextBox[b]->setText(QString::fromStdString(RangeConstant(data.Inputs[static_cast<size_t>(ranges[b])])));
+  for (size_t b = 0; b < ranges.size() && b < 2; ++b) {
+    const std::string& range = data.Inputs[static_cast<size_t>(ranges[b])];
+    ResultTextBox[b]->setText(frame::Trim(range).empty() ? QString() : QString::fromStdString(RangeConstant(range)));
+  }
+  // A model without a result, or with results the inputs changed after, shows none.
   const std::string& kind = data.ResultKind;
+  if (frame::Trim(kind).empty() || data.ResultStale) {
+    ConcLabel->setText(QStringLiteral("  "));
+    return;
+  }
   ConcLabel->setText(QString::fromStdString(frame::Contains(kind, "R") || frame::Contains(kind, "Monte")
                                                 ? kind
                                                 : frame::FormatByMagnitude(frame::Val(kind))));

@@ -170,7 +170,6 @@ void sedimentForm::MenuFileClick(int index) {
     const SedimentModel model = SedimentModelOf(State().CurrentSedimentModel);
     if (model == SedimentModel::None) return;
     Sediment(model).DataFilePath = path;
-    Sediment(model).ResultStale = false;
   };
   road.markSaved = [this] { MarkDataSaved(); };
   road.afterOpen = [this](bool opened) {

@@ -99,7 +99,7 @@ TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
     EXPECT_EQ(!form->TG->isHidden(), c.grid) << c.frame;
     EXPECT_EQ(!form->ResultPanel[1]->isHidden(), c.secondResult) << c.frame;
     EXPECT_EQ(form->HelpContextId(), c.help);
-    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("0")) << "no result yet";
+    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  ")) << "no result yet";
     EXPECT_FALSE(form->mnuResults->isEnabled()) << c.frame;  // regular mode, no ranges of several points
   }
   EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" Time:"));
