@@ -79,7 +79,16 @@ double Evaluate(FarModel model, const Records& r) {
   switch (model) {
     case FarModel::Transverse: value = TransverseMixing(r.transverse); break;
     case FarModel::Longitudinal: value = CallLakriv("rLongitudinalAdvection", r.longitudinal); break;
-    case FarModel::Estuary: value = CallLakriv("rEstuary", r.estuary); break;
+    case FarModel::Estuary: {
+      // The solution's domain, for drawn values as for typed ones: an estuary running downstream
+      // with a release at L > 0 from its upstream boundary, and x downstream of the outfall.
+      const EstuaryParams& e = r.estuary;
+      if (!(e.FreshWaterVelocity > 0 && e.FreshWaterFlow > 0 && e.EffluentDischarge > 0 && e.UpstreamDistance > 0 &&
+            e.XCoordinate >= e.UpstreamDistance))
+        throw RuntimeError(frame::ErrInvalidArgument);
+      value = CallLakriv("rEstuary", r.estuary);
+      break;
+    }
     case FarModel::SmallLakes: value = CallLakriv("rSmallLakes", r.lake); break;
     case FarModel::Box: value = BoxModel(r.t0, r.box); break;
     case FarModel::Oceans: value = CallLakriv("rOceans", r.ocean); break;

@@ -437,7 +437,8 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_TRUE(again->isVisible());
   State().CurrentModelState = 2;
-  again->MarkCalculated();
+  again->menuFile(30)->setEnabled(true);  // as a calculation after the change leaves them
+  again->menuFile(40)->setEnabled(true);
   messages.Answer(platform::vbCancel);
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
