@@ -52,6 +52,13 @@ std::string ItemReader::ReadText() {
   return item;
 }
 
+size_t ItemReader::CharactersLeft() const {
+  size_t left = inLine_ && column_ < line_.size() ? line_.size() - column_ + 1 : 0;
+  const std::vector<std::string>& lines = file_.Lines();
+  for (size_t i = file_.Position(); i < lines.size(); ++i) left += lines[i].size() + 1;
+  return left;
+}
+
 double ReadNumberItem(std::string& line, size_t& column) {
   while (column < line.size() && line[column] == ' ') ++column;
   size_t end = column;

@@ -25,6 +25,9 @@ class ItemReader {
   void Seek(const Mark& mark);
   // Whole lines not yet begun: a count read from the file is checked against them.
   size_t LinesLeft() const { return file_.LineCount() - file_.Position(); }
+  // Characters not yet read: the rest of the current line and the lines not yet begun, each line
+  // end counted as one. A count of items is checked against them (an item takes two at least).
+  size_t CharactersLeft() const;
 
  private:
   void Load();

@@ -291,11 +291,13 @@ void readNearFieldData(ItemReader& file, const std::string& key) {
   data.SolutionCode = frame::CheckedSingle(file.ReadNumber());  // beyond the single range: overflow (6)
   data.ResultKind = file.ReadText();
   if (frame::Trim(data.ResultKind).empty()) data.ResultKind.clear();
+  data.ResultStale = false;
   if (!frame::Contains(data.ResultKind, "Monte")) return;
   if (file.ReadText() != "[Begin Monte Carlo Output]") throw frame::RuntimeError(frame::ErrInputPastEnd);
   const double count = file.ReadNumber();
   const std::int32_t n = static_cast<std::int32_t>(frame::RoundHalfEven(count));
   if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  ExpectItemsFit(file, n - 1);
   NearFieldStore(model).Iterations = n;
   data.Results.assign(static_cast<size_t>(n), 0.0);
   for (std::int32_t k = 1; k <= n - 1; ++k) data.Results[static_cast<size_t>(k)] = file.ReadNumber();

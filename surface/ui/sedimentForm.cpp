@@ -45,7 +45,7 @@ QString Shown(const std::string& caption) {
 
 }  // namespace
 
-sedimentForm::sedimentForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4300) {
+sedimentForm::sedimentForm(QWidget* parent) : SurfaceWindow(4300, QString::fromUtf8(kStatus), parent) {
   setObjectName("sedimentForm");
   setWindowTitle(QStringLiteral("Sediment Effects"));
   BuildWindow();
@@ -122,8 +122,7 @@ void sedimentForm::BuildWindow() {
       box->setReadOnly(marked);
       box->setStyleSheet(marked ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     });
-    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
-    connect(box, &QLineEdit::textEdited, this, [this] { MarkInputsChanged(); });
+    TrackEdits(box);
     rows->addWidget(panel, k / 2, k % 2);
   }
   // The grid takes the place of rows 8 to 13, which the river models hide.
@@ -184,7 +183,8 @@ void sedimentForm::BuildWindow() {
   foot->addLayout(resultColumn, 1);
   auto* side = new QVBoxLayout;
   side->addStretch(1);
-  BuildModeButton(sedimentElastic, [this] { MenuMCClick(10); });
+  ShowModeButton(false);
+  MonteCarloElastic->setParent(sedimentElastic);
   MonteCarloElastic->setMinimumWidth(110);
   MonteCarloElastic->setAutoDefault(false);
   side->addWidget(MonteCarloElastic);
@@ -193,14 +193,13 @@ void sedimentForm::BuildWindow() {
   top->addWidget(sedimentElastic, 1);
 
   // Stop is outside the main panel, which a running calculation disables.
-  BuildRunControls(this, QString::fromUtf8(kStatus), sedimentElastic, [this] { StopClick(); });
-  HELPpANEL->setFrameShape(QFrame::Panel);
-  HELPpANEL->setFrameShadow(QFrame::Sunken);
-  stopCB->setAutoDefault(false);
   sedimentModelLB = new QLabel(this);
   sedimentModelLB->setObjectName("sedimentModelLB");
   sedimentModelLB->hide();
-  top->addLayout(RunControlsRow(false));
+  QHBoxLayout* status = StatusLine(false);
+  MonteCarloElastic->show();  // in the result area, not on the status line
+  top->addLayout(status);
+  LockWhileRunning(sedimentElastic, {mnuFile, mnuWB, mnuResults, mnuMC});
   resize(800, 600);
 }
 
@@ -221,18 +220,10 @@ void sedimentForm::BuildMenus(QMenuBar* bar) {
   item(mnuWB, menuWB_, 20, "&Estuaries", &sedimentForm::MenuWBClick);
   item(mnuWB, menuWB_, 30, "&Lakes", &sedimentForm::MenuWBClick);
 
-  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(menuCalculate, &QAction::triggered, this, &sedimentForm::MenuCalculateClick);
-  mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
-               [this](int index) { MenuResultsClick(index); });
-  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  AddMenuItems(mnuMC, menuMC_,
-               {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
-               [this](int index) { MenuMCClick(index); });
-  QAction* help = bar->addAction(QStringLiteral("&Help"));
-  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
-  connect(help, &QAction::triggered, this, &sedimentForm::MenuHelpClick);
+  BuildCalculate(bar);
+  BuildResultsMenus(bar, true, true, [this](int index) { MenuResultsClick(index); },
+                    [this](int index) { MenuMCClick(index); });
+  BuildHelp(bar);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,7 +260,7 @@ void sedimentForm::resetPanelBackColors() {
 }
 
 void sedimentForm::SetHelpContextID(const std::string& model) {
-  helpContextId_ = SedimentLayout(SedimentModelOf(model)).helpContext;
+  SetHelpContextId(SedimentLayout(SedimentModelOf(model)).helpContext);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -486,9 +477,8 @@ void sedimentForm::ClearFormInputs() {
 // ---------------------------------------------------------------------------------------------
 // Save state, mode and result area
 
-void sedimentForm::MarkInputsChanged() { ui::MarkInputsChanged(menuFile(30), menuFile(40)); }
-void sedimentForm::MarkCalculated() { ui::MarkCalculated(menuFile(30), menuFile(40)); }
-void sedimentForm::MarkDataSaved() { ui::MarkDataSaved(menuFile(30), menuFile(40)); }
+void sedimentForm::MarkInputsChanged() { MarkChanged(); }
+void sedimentForm::MarkDataSaved() { MarkSaved(); }
 
 void sedimentForm::ShowMonteCarloMode() {
   // Rows of the model shown: hidden rows may still hold another model's texts.
@@ -566,9 +556,16 @@ void sedimentForm::ShowResultPoint(const std::string& key) {
   if (model == SedimentModel::None) return;
   const SedimentData& data = Sediment(model);
   const std::vector<int> ranges = SedimentLayout(model).rangeRows;
-  for (size_t b = 0; b < ranges.size() && b < 2; ++b)
-    ResultTextBox[b]->setText(QString::fromStdString(RangeConstant(data.Inputs[static_cast<size_t>(ranges[b])])));
+  for (size_t b = 0; b < ranges.size() && b < 2; ++b) {
+    const std::string& range = data.Inputs[static_cast<size_t>(ranges[b])];
+    ResultTextBox[b]->setText(frame::Trim(range).empty() ? QString() : QString::fromStdString(RangeConstant(range)));
+  }
+  // A model without a result, or with results the inputs changed after, shows none.
   const std::string& kind = data.ResultKind;
+  if (frame::Trim(kind).empty() || data.ResultStale) {
+    ConcLabel->setText(QStringLiteral("  "));
+    return;
+  }
   ConcLabel->setText(QString::fromStdString(frame::Contains(kind, "R") || frame::Contains(kind, "Monte")
                                                 ? kind
                                                 : frame::FormatByMagnitude(frame::Val(kind))));
@@ -673,19 +670,10 @@ void sedimentForm::showEvent(QShowEvent* event) {
   SetHelpContextID(State().CurrentSedimentModel);
 }
 
-void sedimentForm::closeEvent(QCloseEvent* event) {
-  if (SettleClose(event, exiting_, runStatus_.Running())) return;
+bool sedimentForm::CloseAllowed() {
   // The close box and Esc follow the save question as Exit does: Cancel keeps the window.
-  event->ignore();
-  MenuFileClick(70);
-}
-
-void sedimentForm::MenuHelpClick() {
-  const std::string previous = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContextID(State().CurrentSedimentModel);
-  platform::ShowHelp(helpContextId_);
-  platform::ChangeFolder(previous);
+  MenuFileClick(kFileExit);
+  return false;
 }
 
 }  // namespace surface::ui

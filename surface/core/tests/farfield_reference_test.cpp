@@ -177,8 +177,8 @@ TEST_F(FarFieldReference, OceanPlumeAgainstTheExactErrorFunction) {
 }
 
 TEST_F(FarFieldReference, RiverReleasesAgainstTheExactErrorFunction) {
-  // Γ = √(1 + 4λDx/U²); type 0 steady, 1 instantaneous, 2/3 continuous with the exact erfc. Types 2
-  // and 3 use the kernel's gamma-based erfc, good to about 1e-6 relative.
+  // Γ = √(1 + 4λDx/U²); type 0 steady, 1 instantaneous, 2/3 continuous with the exact erfc (x·U/Dx
+  // stays small here, so the plain exp·erfc product of the reference neither overflows nor underflows).
   const double co = 2, qo = 0.3, mo = 50, u = 0.5, dx = 20, depth = 2, width = 30;
   for (double lambda : {0.0, 1e-5}) {
     const double g = std::sqrt(1 + 4 * lambda * dx / (u * u));
@@ -198,11 +198,11 @@ TEST_F(FarFieldReference, RiverReleasesAgainstTheExactErrorFunction) {
         EXPECT_NEAR(rLongitudinalAdvection(&p), puff, 1e-9 * puff + 1e-300);
         p.ReleaseType = 2;
         const double infinite = continuous(x, t);
-        EXPECT_NEAR(rLongitudinalAdvection(&p), infinite, 2e-6 * infinite + 1e-12) << x << " " << t;
+        EXPECT_NEAR(rLongitudinalAdvection(&p), infinite, 1e-12 * infinite + 1e-15) << x << " " << t;
         p.ReleaseType = 3;
         p.DepthOrDuration = 1800;
         const double finite = t > 1800 ? infinite - continuous(x, t - 1800) : infinite;
-        EXPECT_NEAR(rLongitudinalAdvection(&p), finite, 2e-6 * std::fabs(infinite) + 1e-12) << x << " " << t;
+        EXPECT_NEAR(rLongitudinalAdvection(&p), finite, 1e-12 * std::fabs(infinite) + 1e-15) << x << " " << t;
         p.DepthOrDuration = depth;
       }
     }

@@ -368,8 +368,8 @@ TEST_F(FarFieldCore, DataFileBlocksRoundTrip) {
       {FarModel::Transverse, "rvr", {"2", "0.5", "0", "0.4", "0.02", "100:200:100", "1.5", "40", "0:4:2", "10"}, 1, false},
       {FarModel::Longitudinal, "rvr", {"2", "0.3", "50", "100:300:100", "1e-5", "0.5", "20", "0:1000:500", "2", "30"}, 0, false},
       {FarModel::Longitudinal, "riv", {"2", "0.3", "50", "100:300:100", "1e-5", "0.5", "20", "0:1000:500", "2", "30"}, 2, true},
-      {FarModel::Estuary, "est", {"2", "0.5", "1e-6", "0.1", "30", "-500:500:250", "20", "1000"}, 0, false},
-      {FarModel::Estuary, "etr", {"2", "0.5", "1e-6", "0.1", "30", "-500:500:250", "20", "1000"}, 0, true},
+      {FarModel::Estuary, "est", {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250", "20", "1000"}, 0, false},
+      {FarModel::Estuary, "etr", {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250", "20", "1000"}, 0, true},
       {FarModel::SmallLakes, "lak", {"5", "100", "0.01", "80", "1e5", "0:30:10"}, 0, false},
       {FarModel::Box, "lak", {"1", "1000", "0.01", "2", "1", "0", "0:10:5"}, 2, false},
       {FarModel::Box, "lke", {"1", "1000", "0.01", "2", "1", "0", "0:10:5"}, 3, true},
@@ -424,7 +424,7 @@ TEST_F(FarFieldCore, DataFileBlocksRoundTrip) {
 
 TEST_F(FarFieldCore, BlockWithoutOutputAndFailedRead) {
   // Never calculated: no output section; the reader stops before the Monte Carlo section.
-  SetInputs(FarModel::Estuary, {"2", "0.5", "0", "0.1", "30", "0:10:5", "20", "1000"});
+  SetInputs(FarModel::Estuary, {"2", "0.5", "0", "0.1", "30", "1000:1010:5", "20", "1000"});
   saveSurfacefile(Path("n.est"), kFarFieldFamily, kEstuary);
   std::string family, model;
   readSurfacefile(Path("n.est"), family, model);

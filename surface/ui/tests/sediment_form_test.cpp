@@ -99,7 +99,7 @@ TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
     EXPECT_EQ(!form->TG->isHidden(), c.grid) << c.frame;
     EXPECT_EQ(!form->ResultPanel[1]->isHidden(), c.secondResult) << c.frame;
     EXPECT_EQ(form->HelpContextId(), c.help);
-    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("0")) << "no result yet";
+    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  ")) << "no result yet";
     EXPECT_FALSE(form->mnuResults->isEnabled()) << c.frame;  // regular mode, no ranges of several points
   }
   EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" Time:"));
@@ -437,7 +437,8 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_TRUE(again->isVisible());
   State().CurrentModelState = 2;
-  again->MarkCalculated();
+  again->menuFile(30)->setEnabled(true);  // as a calculation after the change leaves them
+  again->menuFile(40)->setEnabled(true);
   messages.Answer(platform::vbCancel);
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
