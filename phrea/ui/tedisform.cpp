@@ -1068,7 +1068,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        if (IsTypingKey(key)) MarkTimeVaryingInputsChanged();
+        // The edit itself marks the model changed; a key that edits nothing does not.
         return code == 0;
       }
       return false;

@@ -852,13 +852,15 @@ void UnsatWindow::BoxLostFocus(int index) {
   }
   const int countBox = multi_ ? 14 : 5;
   if (index == countBox) {
-    const double value = frame::Val(text);
-    if (value < 1 || frame::RoundHalfEven(value) > 32767) {
-      platform::MsgBox(CountRangeMessage(value, multi_ ? "The number of chemicals" : "The value of Superposition Index"),
-                       platform::vbExclamation, "Improper input value");
-      if (Text1(index)->isEnabled()) Text1(index)->setFocus();
+    const std::optional<int> n = CheckCountBox(text, Std(Text1Panel(index)->title()),
+                                               multi_ ? "The number of chemicals" : "The value of Superposition Index");
+    if (!n) {
+      QLineEdit* box = Text1(index);
+      QTimer::singleShot(0, box, [box] {
+        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+      });
     } else {
-      const int16_t count = static_cast<int16_t>(frame::RoundHalfEven(value));
+      const int16_t count = static_cast<int16_t>(*n);
       if (multi_) {
         state.ChemicalCount = count;
         Resize(state.ChemicalArrays, count);
@@ -903,7 +905,7 @@ bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
   frame::App().ModifierKeyDown = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   int key = event->text().isEmpty() ? 8 : static_cast<int>(event->text().at(0).unicode());
   frame::FilterNumericKey(key);
-  if (IsTypingKey(event)) MarkInputsChanged();
+  // The edit itself marks the model changed; a key that edits nothing does not.
   return key == 0;
 }
 

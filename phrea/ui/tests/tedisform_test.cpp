@@ -320,12 +320,14 @@ TEST_F(TedisTest, RangeBoxesAreCheckedOnLeavingAndKeysMarkTheModel) {
   EXPECT_EQ(S(w.Text2(13)->text()), "50");
   w.Text2(0)->setText("25");
 
-  // A rejected letter still marks the model; Enter only moves on.
+  // A rejected letter and Enter edit nothing and mark nothing; a typed digit marks the model.
   state.DataState = 0;
   QTest::keyClick(w.Text2(2), Qt::Key_Return);
   EXPECT_EQ(state.DataState, 0);
   QTest::keyClick(w.Text2(2), Qt::Key_Q);
   EXPECT_EQ(S(w.Text2(2)->text()), "0.09");
+  EXPECT_EQ(state.DataState, 0);
+  QTest::keyClick(w.Text2(2), Qt::Key_5);
   EXPECT_EQ(state.DataState, 1);
   EXPECT_FALSE(w.menuFile(20)->isEnabled());
   EXPECT_FALSE(w.menuMain(30)->isEnabled());
