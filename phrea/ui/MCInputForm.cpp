@@ -65,16 +65,6 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 
 }  // namespace
 
-platform::ArrayStore& MCSourceTDBData() {
-  static platform::ArrayStore store(1, 0, 1, 3);
-  return store;
-}
-
-platform::ArrayStore& ChemicalTDBData() {
-  static platform::ArrayStore store(1, 0, 1, 4);
-  return store;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Construction and layout
 

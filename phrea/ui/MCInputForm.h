@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -36,11 +37,6 @@ class Form;
 }  // namespace platform
 
 namespace phrea::ui {
-
-// The stores behind the chain grids, rows 1..ChemicalCount: the source store (1 chemical number,
-// 2 time, 3 inflow concentration) and the chemical store (1 number, 2 name, 3 decay rate, 4 yield).
-platform::ArrayStore& MCSourceTDBData();
-platform::ArrayStore& ChemicalTDBData();
 
 // Pages of the multi-chemical tab sets.
 enum MCInputPage { kMCCoordinatesPage = 0, kMCChemicalPage = 1, kMCBoundaryPage = 2, kMCFieldPage = 3 };

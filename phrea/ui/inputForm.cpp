@@ -59,10 +59,6 @@ constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}
 
 }  // namespace
 
-platform::ArrayStore& SourceTDBData() {
-  static platform::ArrayStore store(1, 0, 1, 2);
-  return store;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction and layout

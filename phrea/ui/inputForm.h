@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -38,9 +39,6 @@ namespace phrea::ui {
 
 class inputForm;
 
-// The one inflow store shared by the single-chemical groundwater windows (rows 1..steps, column 1
-// the time, column 2 the concentration).
-platform::ArrayStore& SourceTDBData();
 
 class inputForm : public frame::ModelWindow,
                   public UnitLabels,

@@ -48,6 +48,21 @@ void SetFilenamePanel(QWidget* window, const std::string& text) {
   }
 }
 
+platform::ArrayStore& SourceTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 2);
+  return store;
+}
+
+platform::ArrayStore& MCSourceTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 3);
+  return store;
+}
+
+platform::ArrayStore& ChemicalTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 4);
+  return store;
+}
+
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
 std::string LengthUnitText(int index) {

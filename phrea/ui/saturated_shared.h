@@ -27,6 +27,7 @@ class QWidget;
 class QGroupBox;
 
 namespace platform {
+class ArrayStore;
 class DataGrid;
 class FlexGrid;
 }
@@ -39,6 +40,13 @@ std::string LengthUnitText(int index);
 std::string TimeUnitText(int index);
 // A menu caption compared as a stored unit: without its first "&", in lower case.
 std::string UnitKey(const std::string& caption);
+
+// The program-wide stores behind the model windows' grids (rows 1..count): the single-chemical
+// inflow store (1 time, 2 concentration), the chain's source store (1 chemical number, 2 time,
+// 3 inflow concentration) and chemical store (1 number, 2 name, 3 decay rate, 4 yield).
+platform::ArrayStore& SourceTDBData();
+platform::ArrayStore& MCSourceTDBData();
+platform::ArrayStore& ChemicalTDBData();
 
 // Caption of the main window's file-name panel.
 void SetFilenamePanel(QWidget* window, const std::string& text);

@@ -107,7 +107,7 @@ bool ShootModelWindow(const ModelShot& shot, const QString& folder) {
   } else if (model == "Unsaturated One Dimensional") {
     phrea::ui::UnsatWindow* w = shot.multi ? static_cast<phrea::ui::UnsatWindow*>(new phrea::ui::MCUnsatForm)
                                            : static_cast<phrea::ui::UnsatWindow*>(new phrea::ui::unsatForm);
-    stop = w->stopCB(), status = w->HelpPanel(), window.reset(w);
+    stop = w->stopCB, status = w->HelpPanel, window.reset(w);
   } else if (shot.multi) {
     auto* w = new phrea::ui::MCInputForm;
     stop = w->stopCB, status = w->HelpPanel, window.reset(w);

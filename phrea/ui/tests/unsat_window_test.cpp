@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -185,7 +186,7 @@ TEST_F(UnsatWindowTest, DisplayStartsInMetersAndHoursAndShowsTheModel) {
   EXPECT_EQ(w->Input1TG()->Column(0).caption, "Time (day)");
   EXPECT_EQ(w->Input1TG()->Column(1).caption, "Contaminant Conc. at Inflow Boundary (mg/l)");
   EXPECT_TRUE(w->Text1Panel(12)->isHidden());
-  EXPECT_EQ(w->MonteCarloElastic()->text(), "Monte Carlo");
+  EXPECT_EQ(w->MonteCarloElastic->text(), "Monte Carlo");
   EXPECT_EQ(Text(w->Text1(1)), "Monte Carlo |3:1");
   EXPECT_EQ(Text(w->Text1(5)), " 1");
   EXPECT_TRUE(w->menuTime(20)->isChecked());
@@ -576,12 +577,12 @@ TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
 TEST_F(UnsatWindowTest, MonteCarloIndicatorExplainsItself) {
   auto w = Open<unsatForm>();
   QEvent enter(QEvent::Enter);
-  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
-  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+  QApplication::sendEvent(w->MonteCarloElastic, &enter);
+  EXPECT_EQ(w->HelpPanel->text().toStdString(),
             " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
-  w->MonteCarloElastic()->setText("Monte Carlo");
-  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
-  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+  w->MonteCarloElastic->setText("Monte Carlo");
+  QApplication::sendEvent(w->MonteCarloElastic, &enter);
+  EXPECT_EQ(w->HelpPanel->text().toStdString(),
             " Atleast one of the variables is using values from the Monte Carlo simulation.");
 }
 
