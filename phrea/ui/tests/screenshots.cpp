@@ -103,7 +103,7 @@ bool ShootModelWindow(const ModelShot& shot, const QString& folder) {
   QLabel* status = nullptr;
   if (model == "Time Varying") {
     auto* w = new phrea::ui::tedisform;
-    stop = w->stopCB(), status = w->HelpPanel(), window.reset(w);
+    stop = w->stopCB, status = w->HelpPanel, window.reset(w);
   } else if (model == "Unsaturated One Dimensional") {
     phrea::ui::UnsatWindow* w = shot.multi ? static_cast<phrea::ui::UnsatWindow*>(new phrea::ui::MCUnsatForm)
                                            : static_cast<phrea::ui::UnsatWindow*>(new phrea::ui::unsatForm);

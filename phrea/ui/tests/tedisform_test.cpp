@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -155,7 +156,7 @@ TEST_F(TedisTest, NewModelDialogPreselectsTheStoredKindsAndStoresTheChoice) {
 TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
   tedisform& point = Open("Point (instantaneous)", "Constant");
   EXPECT_EQ(S(point.windowTitle()), "Ground Water Model with Variable Dispersion Coefficients");
-  EXPECT_EQ(S(point.MonteCarloElastic()->text()), "Regular");
+  EXPECT_EQ(S(point.MonteCarloElastic->text()), "Regular");
   EXPECT_TRUE(point.menuLength(30)->isChecked());
   EXPECT_TRUE(point.menuTime(20)->isChecked());
   EXPECT_FALSE(point.menuLength(20)->isChecked());
@@ -171,8 +172,9 @@ TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
   EXPECT_FALSE(point.Text2Panel(1)->isHidden());
   EXPECT_TRUE(point.Text2(4)->isEnabled());
   EXPECT_EQ(S(point.Text2(0)->text()), "");
+  // No range, no point yet: the point boxes stay empty.
   for (int i : {12, 13, 14}) {
-    EXPECT_EQ(S(point.Text2(i)->text()), "0");
+    EXPECT_EQ(S(point.Text2(i)->text()), "");
     EXPECT_FALSE(point.Text2(i)->isEnabled());
   }
   EXPECT_EQ(S(point.ContaminantSourceL()->text()), "Point (instantaneous)");
@@ -349,7 +351,7 @@ TEST_F(TedisTest, CalculateShowsTheSolversValueAtThePoint) {
   EXPECT_EQ(S(w.LabelResult()->text()), frame::FormatByMagnitude(state.ModelData.ResultKind));
   EXPECT_TRUE(w.menuMain(30)->isEnabled());
   EXPECT_TRUE(w.mainElastic()->isEnabled());
-  EXPECT_TRUE(w.stopCB()->isHidden());
+  EXPECT_TRUE(w.stopCB->isHidden());
   EXPECT_EQ(state.ModelData.XCount, 3);
   EXPECT_EQ(timevarying::UpperBound(timevarying::Results().TimeVaryingResults), 3 * 3 * 3);
 
