@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -617,6 +618,11 @@ TEST_F(TedisTest, FileOfAnotherModelKindIsRefusedAndTheModelKept) {
 TEST_F(TedisTest, StoppedRunIsNotCalculated) {
   tedisform& w = Open("Point (continuous)", "Constant");
   Fill(w, true);
+  // A complete run first: the stopped one must not leave its partial grid behind it.
+  State().DataState = 1;
+  w.Calculate();
+  ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  ASSERT_NE(S(w.LabelResult()->text()), "Result");
   w.Text2(0)->setText("1:60:1");
   w.Text2(1)->setText("0:60:1:2");
   w.show();
@@ -631,6 +637,23 @@ TEST_F(TedisTest, StoppedRunIsNotCalculated) {
   EXPECT_FALSE(w.menuFile(20)->isEnabled());
   EXPECT_FALSE(w.menuMain(30)->isEnabled());
   EXPECT_TRUE(w.mainElastic()->isEnabled());
+  EXPECT_EQ(S(w.LabelResult()->text()), "Result");
+
+  // Opening the File menu leaves the Results menu off; Graph and View refuse.
+  emit w.menuMain(10)->menu()->aboutToShow();
+  EXPECT_FALSE(w.menuMain(30)->isEnabled());
+  platform::testing::ScriptedProcesses processes;
+  for (int item : {10, 20}) {
+    SCOPED_TRACE(item);
+    messages.Clear();
+    messages.Answer(platform::vbYes);  // "Results Not Updated": go on
+    messages.Answer(platform::vbOK);
+    w.MenuResultsClick(item);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Last().title, "Error Information");
+    EXPECT_NE(messages.Last().prompt.find("Output Data are not correct!"), std::string::npos);
+  }
+  EXPECT_TRUE(processes.Starts().empty());
 }
 
 }  // namespace

@@ -517,6 +517,52 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
   }
 }
 
+// A range saved while still being typed reopens as typed, without a message; Exit with unsaved
+// edits and such a range in the box asks the save question and, answered to stay, keeps the window.
+template <typename Window>
+void SaveReopenAndExitWithUnfinishedRanges(UnsatWindowTest& t, platform::testing::ScriptedMessages& messages) {
+  auto w = t.template Open<Window>();
+  t.Fill(*w);
+  w->show();
+  for (const char* range : {"0:100", "0:100000:1", "0:1e400:1"}) {
+    SCOPED_TRACE(range);
+    w->Text1(3)->setFocus(Qt::OtherFocusReason);
+    w->Text1(3)->setText(range);
+    platform::testing::ScriptedDialogs dialogs;
+    const std::string path = t.Temp(w->IsMulti() ? "unfinished.mcu" : "unfinished.u1d");
+    QFile::remove(QString::fromStdString(path));
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(40);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_EQ(w->Text1(3)->text().toStdString(), range);
+    EXPECT_TRUE(w->menuFile(30)->isEnabled());
+    EXPECT_TRUE(w->menuFile(40)->isEnabled());
+
+    for (int state : {1, 2}) {
+      SCOPED_TRACE(state);
+      w->Text1(3)->setFocus(Qt::OtherFocusReason);
+      State().DataState = state;
+      messages.Answer(state == 1 ? platform::vbYes : platform::vbCancel);  // stay
+      w->MenuFileClick(70);
+      ASSERT_EQ(messages.Boxes().size(), 1u) << messages.Last().prompt;
+      EXPECT_EQ(messages.Last().title, state == 1 ? "Data Changed" : "Data Not Saved");
+      EXPECT_TRUE(w->isVisible());
+      messages.Clear();
+    }
+    State().DataState = 0;
+  }
+}
+
+TEST_F(UnsatWindowTest, UnfinishedRangeIsSavedReopensAsTypedAndExitAsks) {
+  SaveReopenAndExitWithUnfinishedRanges<unsatForm>(*this, messages_);
+  SaveReopenAndExitWithUnfinishedRanges<MCUnsatForm>(*this, messages_);
+}
+
 // A run ended by Stop is no calculation: no value shown, Save and Results off, the results
 // outdated; a later complete run counts.
 TEST_F(UnsatWindowTest, StoppedRunIsNotCalculated) {
