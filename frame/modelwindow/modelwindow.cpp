@@ -179,8 +179,13 @@ void ModelWindow::Leave() {
 void ModelWindow::closeEvent(QCloseEvent* event) {
   if (Running()) {
     // A calculation ends before its window does.
-    if (options_.closeAsksStop) AskStopCalculation();
-    else App().StopRequested = true;
+    if (options_.closeLockedDuringRun) {
+      // The close waits for the run's end or Stop, as the menus do.
+    } else if (options_.closeAsksStop) {
+      AskStopCalculation();
+    } else {
+      App().StopRequested = true;
+    }
     event->ignore();
     return;
   }

@@ -39,7 +39,7 @@ void NearForm::FocusInput(int focus) {
 
 bool NearForm::dataIsOk() {
   std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep([&] { refusal = Validate(); })) return false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
   if (refusal) ShowRefusal(*refusal);
   return !refusal;
 }

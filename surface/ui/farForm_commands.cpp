@@ -55,7 +55,7 @@ void farForm::FocusInput(int focus) {
 
 bool farForm::dataisOK() {
   std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep([&] { refusal = Validate(); })) return false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
   if (refusal) ShowRefusal(*refusal);
   return !refusal;
 }

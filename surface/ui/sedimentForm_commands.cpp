@@ -46,7 +46,7 @@ void sedimentForm::FocusInput(int focus) {
 
 bool sedimentForm::dataisOk() {
   std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep([&] { refusal = Validate(); })) return false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
   if (refusal) ShowRefusal(*refusal);
   return !refusal;
 }

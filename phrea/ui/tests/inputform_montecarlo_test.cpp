@@ -129,7 +129,7 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
 
   EXPECT_EQ(Get(1, 0), kVelocityMarker);
   EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), QColor(255, 0, 0));
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   EXPECT_EQ(Get(1, 8), "0.3");  // inputs not drawn keep their values
   // A new choice in the window changed the model: no saving before the next calculation.
@@ -211,7 +211,7 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   EXPECT_EQ(messages_.Boxes().size(), 1u);
   EXPECT_EQ(Get(1, 0), kVelocityMarker);
   EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), QColor(255, 0, 0));
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   const MonteCarloStore& reopened = Store();
   EXPECT_EQ(reopened.InputCount, stored.InputCount);
