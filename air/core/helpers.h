@@ -38,6 +38,14 @@ int MarkerVariable(const std::string& text);
 // Says that "&Use Same Model Parameters" could not copy the parameters to a chemical (no free Monte
 // Carlo variable number) and that it keeps its own.
 void ReportCarryoverRefused();
+// A Monte Carlo Calculate! needs generated terms: with fewer than two iterations (no term) it is
+// refused with a message and false is answered.
+bool MonteCarloTermsGenerated(int iterations);
+// A sampled input outside the range its formula accepts ends the run with this message: "The
+// sampled <input> <value> <unit> of term <term> is <bound>." and "Please generate <what> within
+// this bound." under "Error Information".
+void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
+                               const std::string& bound, const std::string& what);
 // Rewrites field as the Monte Carlo marker of variable n on the field's base value.
 void SetMonteCarloIndex(std::string& field, int n);
 

@@ -153,6 +153,18 @@ int CopyModelEmissionsToBox(int chemical) {
   return n;
 }
 
+void ClearBoxResults(int chemical) {
+  BoxModelData& box = Box();
+  BoxRecordOf(chemical).Concentration.clear();
+  TermArray& terms = box.BoxTermConcentrations;
+  if (chemical >= 0 && chemical <= terms.ChemicalHigh())
+    for (int j = 0; j <= terms.TermHigh(); ++j) terms(j, chemical) = 0;
+}
+
+HeldTermResults BoxHeldTermResults() {
+  return {[](int c) { return frame::Trim(BoxRecordOf(c).Concentration) == "Monte Carlo"; }, ClearBoxResults};
+}
+
 void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsCount) {
   const int n = iterations < 1 ? 1 : iterations;
   BoxModelData& box = Box();

@@ -401,7 +401,8 @@ TEST_F(IndoorWindowTest, StopQuestionSetsOrClearsTheRequest) {
   };
   w.CalculateClick();
   EXPECT_EQ(terms, 2);
-  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");  // a stopped run is no result
+  EXPECT_EQ(Air().CurrentModelState, 1);
   EXPECT_FALSE(frame::App().StopRequested);
 }
 
