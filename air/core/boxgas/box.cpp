@@ -203,7 +203,7 @@ void CopyBoxParameters(int p, int q) {
       r = -1;
       for (int j = 1; j <= statistics && r < 0; ++j)
         if (!used[static_cast<std::size_t>(j)]) r = j;
-      if (r < 0) throw frame::RuntimeError(frame::ErrSubscript);  // no free variable number
+      if (r < 0) throw NoFreeMonteCarloVariable();
       SetMonteCarloIndex(target.EmissionRate, r);
       store.InputRows(r, q) = store.InputRows(a, q);
       store.StatisticsRows(r, q) = store.StatisticsRows(a, q);

@@ -207,7 +207,7 @@ void CopyVolatilParameters(int s, int d) {
       to[f] = -1;
       for (int j = 1; j <= statistics && to[f] < 0; ++j)
         if (!taken[static_cast<size_t>(j)] && j != other) to[f] = j;
-      if (to[f] < 0) throw frame::RuntimeError(frame::ErrSubscript);
+      if (to[f] < 0) throw NoFreeMonteCarloVariable();
     }
     take(to[f]);
   }
