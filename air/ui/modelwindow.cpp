@@ -44,18 +44,16 @@ bool ToggleSameModelParameters(QAction* item) {
   return item->isChecked();
 }
 
-void CopyModelParameters(const std::function<void()>& copy) {
+bool CopyModelParameters(const std::function<void()>& copy) {
   try {
     copy();
-  } catch (const frame::RuntimeError& e) {
-    if (e.number() != frame::ErrSubscript) {
-      ReportRunError(frame::CurrentError());
-      return;
-    }
+    return true;
+  } catch (const NoFreeMonteCarloVariable&) {
     ReportCarryoverRefused();
   } catch (...) {
     ReportRunError(frame::CurrentError());
   }
+  return false;
 }
 
 void ShowWindowHelp(int contextId) {
@@ -67,9 +65,31 @@ void ShowWindowHelp(int contextId) {
 
 frame::CalcState AirCalcState() { return {&Air().CurrentModelState, &Air().LoadingData}; }
 
-void MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
-  frame::MarkInputsChanged(AirCalcState(), saveItems, frame::LoadingCheck::Skip);
+bool MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
+  return frame::MarkInputsChanged(AirCalcState(), saveItems, frame::LoadingCheck::Skip);
 }
+
+bool ChemicalCalculated(bool calculated, const std::string& name) {
+  if (calculated) return true;
+  platform::MsgBox(frame::Trim(name) + " has not been calculated." + frame::CR + frame::CR +
+                       "Please select Calculation first.",
+                   platform::vbCritical, "Error Information");
+  return false;
+}
+
+namespace {
+frame::ModelWindow::Options AirOptions(const QString& hint, int helpContextId) {
+  frame::ModelWindow::Options o;
+  o.state = AirCalcState();
+  o.hint = hint;
+  o.helpContextId = helpContextId;
+  o.runningText = " Computation Status:";
+  return o;
+}
+}  // namespace
+
+AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* parent)
+    : frame::ModelWindow(AirOptions(hint, helpContextId), parent) {}
 
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {
   frame::FinishCalculation(AirCalcState(), end, saveItems, frame::CalculatedItems::Always);

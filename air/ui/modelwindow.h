@@ -12,6 +12,7 @@
 #include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/keys.h"
 #include "frame/modelwindow/menus.h"
+#include "frame/modelwindow/modelwindow.h"
 #include "frame/modelwindow/run.h"
 
 class QAction;
@@ -55,7 +56,25 @@ using frame::WindowKeys;
 frame::CalcState AirCalcState();
 
 // A typed change (not while data loads): the results are out of date and the save items go off.
-void MarkInputsChanged(std::initializer_list<QAction*> saveItems);
+// True when the change was marked (false while data load).
+bool MarkInputsChanged(std::initializer_list<QAction*> saveItems);
+
+// Graph, View and Print of a chemical that is not calculated are refused: "<name> has not been
+// calculated." under "Error Information". True when calculated.
+bool ChemicalCalculated(bool calculated, const std::string& name);
+
+// ---- the air model window
+
+// A model window of the air program: the skeleton with the air calculation state, the status line
+// " Computation Status:" while a run lasts, and the menus by name. A window keeps its field table,
+// its display rules, its menu items and its model's phases.
+class AirModelWindow : public frame::ModelWindow {
+  Q_OBJECT
+ public:
+  // The window's menu arrays.
+  enum MenuId { kBar = 0, kFile, kResults, kMonte, kSelect, kSpecial };
+  AirModelWindow(const QString& hint, int helpContextId, QWidget* parent);
+};
 
 // After Calculate!: only a complete run makes the model calculated (changed to calculated) with
 // the save items on; an ended run leaves the results "not updated" (state 1, save items off); a
@@ -68,10 +87,10 @@ void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems);
 // Returns the new state.
 bool ToggleSameModelParameters(QAction* item);
 
-// The copy of "&Use Same Model Parameters" from one chemical to another: refused (RuntimeError 9,
-// no free Monte Carlo variable number) it says so and nothing is changed; other errors are
-// reported.
-void CopyModelParameters(const std::function<void()>& copy);
+// The copy of "&Use Same Model Parameters" from one chemical to another: refused (no free Monte
+// Carlo variable number) it says so and nothing is changed; any other error is reported as the
+// run-time error it is. True when the parameters were copied.
+bool CopyModelParameters(const std::function<void()>& copy);
 
 // The suite folder becomes the current folder and the help opens at contextId.
 void ShowWindowHelp(int contextId);

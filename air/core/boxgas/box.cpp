@@ -129,6 +129,18 @@ int CopyModelEmissionsToBox(int chemical) {
   return n;
 }
 
+void ClearBoxResults(int chemical) {
+  BoxModelData& box = Box();
+  BoxRecordOf(chemical).Concentration.clear();
+  TermArray& terms = box.BoxTermConcentrations;
+  if (chemical >= 0 && chemical <= terms.ChemicalHigh())
+    for (int j = 0; j <= terms.TermHigh(); ++j) terms(j, chemical) = 0;
+}
+
+HeldTermResults BoxHeldTermResults() {
+  return {[](int c) { return frame::Trim(BoxRecordOf(c).Concentration) == "Monte Carlo"; }, ClearBoxResults};
+}
+
 void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsCount) {
   const int n = iterations < 1 ? 1 : iterations;
   BoxModelData& box = Box();
@@ -167,7 +179,7 @@ void CopyBoxParameters(int p, int q) {
       r = -1;
       for (int j = 1; j <= statistics && r < 0; ++j)
         if (!used[static_cast<std::size_t>(j)]) r = j;
-      if (r < 0) throw frame::RuntimeError(frame::ErrSubscript);  // no free variable number
+      if (r < 0) throw NoFreeMonteCarloVariable();
       SetMonteCarloIndex(target.EmissionRate, r);
       store.InputRows(r, q) = store.InputRows(a, q);
       store.StatisticsRows(r, q) = store.StatisticsRows(a, q);

@@ -318,13 +318,14 @@ void BoxForm::DisplayBoxChemical(int n) {
   } else {
     emissionOptionPanel->setText(QStringLiteral(" User Defined"));
     const bool shown = !Has(r.EmissionRate, "Monte") || Has(r.EmissionRate, "|");
-    SetText(Emission_TextBox, shown ? frame::FormatByMagnitude(r.EmissionRate) : std::string());
+    SetText(Emission_TextBox, shown ? r.EmissionRate : std::string());
     File_Name->setText(QStringLiteral("Not Defined"));
   }
   mainPanel->setTitle(QString::fromStdString(frame::Trim(r.ChemicalName)));
-  SetText(Data_TextBox[0], frame::FormatByMagnitude(r.WindSpeed));
-  SetText(Data_TextBox[1], frame::FormatByMagnitude(r.BoxWidth));
-  SetText(Data_TextBox[2], frame::FormatByMagnitude(r.MixingHeight));
+  // Typed inputs come back as they were typed.
+  SetText(Data_TextBox[0], r.WindSpeed);
+  SetText(Data_TextBox[1], r.BoxWidth);
+  SetText(Data_TextBox[2], r.MixingHeight);
   results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(r.Concentration)));
   s.LoadingData = false;
 }
@@ -336,7 +337,7 @@ void BoxForm::StoreBoxChemical(int n) {
   r.WindSpeed = frame::Trim(Text(Data_TextBox[0]));
   r.BoxWidth = frame::Trim(Text(Data_TextBox[1]));
   r.MixingHeight = frame::Trim(Text(Data_TextBox[2]));
-  r.Concentration = results_Label->text().toStdString();
+  // The concentration is the engine's; the label only shows it.
 }
 
 void BoxForm::RefreshBoxChemicalNames() {
@@ -377,7 +378,14 @@ bool BoxForm::ValidateBoxInputs() {
 
 void BoxForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(3), mnuFile(4)}, enabled); }
 
-void BoxForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(3), mnuFile(4)}); }
+// An edit leaves the chemical shown without its result until it is calculated again.
+void BoxForm::MarkInputsChanged() {
+  if (!ui::MarkInputsChanged({mnuFile(3), mnuFile(4)})) return;
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  core::ClearBoxResults(n);
+  results_Label->clear();
+}
 
 void BoxForm::RefreshBoxMenus() {
   const AirProgramState& s = Air();
@@ -589,12 +597,14 @@ void BoxForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m != n) {
-    if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyBoxParameters(n, m); });
-    MarkInputsChanged();
+    // Parameters carried over are an edit of chemical m: its result goes.
+    if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyBoxParameters(n, m); }))
+      core::ClearBoxResults(m);
+    ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
     UpdateBoxMode();
   }
   DisplayBoxChemical(m);
-  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) MarkInputsChanged();
+  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
 }
 
 void BoxForm::MenuSpecialClick(int index) {

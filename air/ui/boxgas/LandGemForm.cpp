@@ -483,7 +483,10 @@ void LandGemForm::RefreshResultsMenu() {
   if (MonteCarloElastic->text().contains(QStringLiteral("Monte"))) mnuMain(7)->setEnabled(true);
 }
 
-void LandGemForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+// An edit leaves the landfill without its result until it is calculated again.
+void LandGemForm::MarkInputsChanged() {
+  if (ui::MarkInputsChanged({mnuFile(20), mnuFile(30)})) core::LandGem().LandGemData.EmissionText.clear();
+}
 
 void LandGemForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 

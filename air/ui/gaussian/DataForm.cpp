@@ -534,7 +534,11 @@ bool DataForm::GaussianInputsUseMonteCarlo() const { return g::GaussianInputsUse
 
 void DataForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
-void DataForm::MarkGaussianInputsChanged() { MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+// An edit leaves the chemical shown without results until it is calculated again.
+void DataForm::MarkGaussianInputsChanged() {
+  if (!MarkInputsChanged({mnuFile(20), mnuFile(30)})) return;
+  if (const int n = CurrentChemical(); n >= 1) g::ClearGaussianResults(n);
+}
 
 void DataForm::ArrangeSourceTypePanels() {
   const int source = Selected(SourceOpt);

@@ -197,13 +197,7 @@ void DataForm::MenuResultsClick(int index) {
   ShowResultsFile(n, index == 10, false);
 }
 
-bool DataForm::ResultsExist(int n) {
-  if (g::HasCompleteResults(n)) return true;
-  platform::MsgBox(frame::Trim(S(mainPanel->title())) + " has not been calculated." + frame::CR + frame::CR +
-                       "Please select Calculation first.",
-                   platform::vbCritical, "Error Information");
-  return false;
-}
+bool DataForm::ResultsExist(int n) { return ChemicalCalculated(g::HasCompleteResults(n), S(mainPanel->title())); }
 
 // ---- Monte Carlo
 
@@ -310,10 +304,12 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  if (m != n && UseSameModelParameters()) CopyModelParameters([&] { g::CopyGaussianParameters(n, m); });
+  // Parameters carried over are an edit of chemical m: its results go.
+  if (m != n && UseSameModelParameters() && CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }))
+    g::ClearGaussianResults(m);
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
-  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkGaussianInputsChanged();
+  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkInputsChanged({mnuFile(20), mnuFile(30)});
 }
 
 void DataForm::MenuSpecialClick(int index) {

@@ -549,7 +549,13 @@ void IndoorModelForm::Activate() {
   menuSpecial(10)->setEnabled(count > 1);
 }
 
-void IndoorModelForm::MarkIndoorModelChanged() { MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)}); }
+// An edit leaves the chemical shown without results until it is calculated again.
+void IndoorModelForm::MarkIndoorModelChanged() {
+  if (!MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)})) return;
+  const int n = CurrentChemical();
+  if (n < 1 || !frame::GuardedStep(frame::SilentResume::Report, [&] { indoor::ClearIndoorResults(n); })) return;
+  lblResult_->clear();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Options and layout

@@ -1,5 +1,6 @@
 // The indoor window's commands: validation and calculation with the computing status, File,
 // Results, Monte Carlo, Select, Special and Help, and the printed report.
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -220,6 +221,16 @@ void IndoorModelForm::MenuResultsClick(int index) {
     return;
   }
   if (index != 10 && index != 20) return;
+  {
+    const int c = std::max(CurrentChemical(), 1);
+    bool calculated = false;
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
+      const indoor::IndoorRecord& r = indoor::IndoorRecords().at(static_cast<size_t>(c));
+      calculated = !frame::Trim(r.BuildingConcentration).empty();
+      for (const std::string& text : r.MixtureBuildingConcentrations) calculated = calculated || !frame::Trim(text).empty();
+    });
+    if (!ChemicalCalculated(calculated, MainCaption())) return;
+  }
   // Results commands report a failure (a results file that cannot be written) through the reporter.
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     Pointer(frame::MousePointer::Hourglass);
@@ -310,8 +321,10 @@ void IndoorModelForm::MenuSelectClick() {
   SetMainCaption(static_cast<size_t>(b) <= s.SelectedChemicals.size() ? s.SelectedChemicals[static_cast<size_t>(b) - 1].ChemicalName
                                                                        : s.SelectedChemicalName);
   if (b == a) return;
-  if (menuSpecial(10)->isChecked()) CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); });
-  MarkIndoorModelChanged();
+  // Parameters carried over are an edit of chemical b: its results go.
+  if (menuSpecial(10)->isChecked() && CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); }))
+    indoor::ClearIndoorResults(b);
+  MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)});
   // The mode follows the markers of the chemical now shown.
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     DisplayIndoorData(b);

@@ -5,6 +5,7 @@
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "platform/testing/scripted.h"
 
 namespace air::boxgas {
 namespace {
@@ -89,24 +90,27 @@ TEST_F(BoxTest, MonteCarloRunTakesSampledModelEmissions) {
   EXPECT_EQ(r.EmissionRate, "Monte Carlo");
 }
 
-TEST_F(BoxTest, StopKeepsLaterTermsAndOneIterationComputesNothing) {
+TEST_F(BoxTest, StopOrNoGeneratedTermsLeaveTheChemicalNotCalculated) {
   Chemicals(1, 5);
-  Box().BoxTermConcentrations(4, 1) = 77;
-  BoxRecordOf(1).Concentration = " 1";
+  BoxRecordOf(1).Concentration = "Monte Carlo";
   EXPECT_FALSE(RunBoxChemical(1, true, [](int, int current) {
     if (current == 2) frame::App().StopRequested = true;
   }));
-  EXPECT_GT(Box().BoxTermConcentrations(2, 1), 0);
-  EXPECT_EQ(Box().BoxTermConcentrations(3, 1), 0);  // same bounds: kept (it was 0)
-  EXPECT_EQ(Box().BoxTermConcentrations(4, 1), 77);
   EXPECT_FALSE(frame::App().StopRequested);
-  EXPECT_EQ(BoxRecordOf(1).Concentration, " 1");  // a stopped run is no result
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "");  // a stopped run is no result, nor is the one before
+  EXPECT_EQ(Box().BoxTermConcentrations(2, 1), 0);
 
+  // One iteration: no term to calculate; the run is refused with a message and computes nothing.
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
   Chemicals(1, 1);
+  BoxRecordOf(1).Concentration = "Monte Carlo";
   int calls = 0;
-  RunBoxChemical(1, true, [&](int, int) { ++calls; });
+  EXPECT_FALSE(RunBoxChemical(1, true, [&](int, int) { ++calls; }));
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "");
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
 }
 
 TEST_F(BoxTest, FailingTermRestoresTheInputs) {
@@ -123,7 +127,7 @@ TEST_F(BoxTest, FailingTermRestoresTheInputs) {
   }
   EXPECT_EQ(r.BoxWidth, before.BoxWidth);
   EXPECT_EQ(r.EmissionRate, before.EmissionRate);
-  EXPECT_EQ(r.Concentration, " 5");
+  EXPECT_EQ(r.Concentration, "");  // a failed run leaves the chemical not calculated
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 #include "air/core/boxgas/box.h"
 #include "air/core/boxgas/install.h"
@@ -449,6 +450,143 @@ TEST_F(VolatilWindow, RunEndedByAnIndexErrorIsReportedAndLeavesTheModelUncalcula
   EXPECT_FALSE(form.mnuFile(20)->isEnabled());
   EXPECT_NE(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
   EXPECT_NE(r.VolatilizationRate, "Monte Carlo");
+}
+
+class VolatilTwoChemicals : public VolatilWindow {
+ protected:
+  void SetUp() override {
+    VolatilWindow::SetUp();
+    Chemicals({"Toluene", "Benzene"}, "Volatilization");
+    for (int n = 1; n <= 2; ++n) {
+      core::VolatilRecord& r = core::VolatilRecordOf(n);
+      r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.AirTemperature = "298", r.WindSpeed = "300";
+    }
+  }
+  // The store after Generate with the given iterations; chemical c's wind 50 (t + 1) c cm/s.
+  static void Generate(int iterations) {
+    MonteCarloStore& store = core::VolatilMonteCarloStore();
+    store.Counts = {1, 1};
+    store.Iterations = iterations;
+    store.InputRows.ReDim(1, 2);
+    store.StatisticsRows.ReDim(1, 2);
+    store.Samples.ReDim(1, iterations - 1, 2);
+    for (int c = 1; c <= 2; ++c) {
+      store.InputRows(1, c) = {"Wind Speed in Embient Air (Vw)", "300", "100", "800", "1", "4", "Uniform", true};
+      store.StatisticsRows(1, c).VariableName = "Wind Speed in Embient Air (Vw)";
+      store.StatisticsRows(1, c).HasResults = true;
+      store.StatisticsRows(1, c).Choice = "Variants";
+      for (int t = 1; t < iterations; ++t) store.Samples(1, t, c) = c == 1 ? 100.0 * t : 150.0 * t;
+    }
+  }
+  void Select(VolatilForm& form, const char* name) {
+    form.selectChemical = [name](const std::string&) { return std::string(name); };
+    form.MenuSelectClick(10);
+  }
+  // File > Save As, the window closed, the model forgotten, a new window and File > Open.
+  std::unique_ptr<VolatilForm> SaveCloseAndReopen(std::unique_ptr<VolatilForm> form) {
+    const std::string path = (root / "pond.vol").string();
+    dialogs.ChooseFile(path);
+    form->MnuFileClick(30);
+    EXPECT_TRUE(fs::exists(path));
+    form.reset();
+    core::Volatil() = core::VolatilModelData{};
+    core::VolatilMonteCarloStore() = MonteCarloStore{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    auto reopened = std::make_unique<VolatilForm>();
+    dialogs.ChooseFile(path);
+    reopened->MnuFileClick(0);
+    return reopened;
+  }
+};
+
+// Toluene calculated over 3 terms; Generate gives 5 and Benzene is calculated: Toluene's terms are
+// gone, which one message says; Toluene reads not calculated in the window, the record, the file
+// and after Open, passes no emission on, and Graph refuses it.
+TEST_F(VolatilTwoChemicals, AnotherTermCountClearsTheFirstChemicalThroughSaveAndOpen) {
+  for (int n = 1; n <= 2; ++n) core::VolatilRecordOf(n).WindSpeed = Marker("300", 1);
+  Generate(4);
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  ASSERT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "Monte Carlo");
+  EXPECT_NEAR(core::Volatil().VolatilTermResults(1, 1), 7.398e-5, 1e-8);
+
+  Generate(6);
+  Select(*form, "Benzene");
+  messages.Answer(platform::vbOK);
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt,
+            "The Monte Carlo results of\r  Toluene\rwere made with another number of terms and have been "
+            "cleared.\r\rPlease calculate them again.");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "Monte Carlo");
+
+  form = SaveCloseAndReopen(std::move(form));
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "Monte Carlo");
+  EXPECT_EQ(core::VolatilRecordOf(1).WindSpeed, Marker("300", 1));
+  EXPECT_EQ(form->mainPanel->title().toStdString(), "Toluene");
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  messages.Answer(platform::vbOK);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
+// Toluene calculated, its temperature edited, Benzene selected and calculated: Toluene is not
+// calculated (no rate in the window, the record or the file) and Graph refuses it.
+TEST_F(VolatilTwoChemicals, EditOfACalculatedChemicalThenAnotherCalculateLeavesItNotCalculated) {
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  ASSERT_FALSE(core::VolatilRecordOf(1).VolatilizationRate.empty());
+  ASSERT_FALSE(form->lblResult[0]->text().isEmpty());
+  form->txtParams[2]->clear();
+  Type(form->txtParams[2], "299");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  EXPECT_EQ(form->HelpPanel->text().toStdString(), " You can change chemical from menu Select.");
+  Select(*form, "Benzene");
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  Select(*form, "Toluene");
+  EXPECT_EQ(core::VolatilRecordOf(1).AirTemperature, "299");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  Air().CurrentModelState = 2;
+  messages.Answer(platform::vbOK);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
+
+  form = SaveCloseAndReopen(std::move(form));
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  EXPECT_FALSE(core::VolatilRecordOf(2).VolatilizationRate.empty());
+}
+
+// A run ended by a sampled wind speed beyond the film coefficients' bound: the status line shows
+// the window's hint again and no old rate stands beside the marked input.
+TEST_F(VolatilTwoChemicals, EndedRunLeavesTheHintAndNoOldRate) {
+  VolatilForm form;
+  form.Activate();
+  Air().CurrentModelState = 1;
+  form.CalculateClick();
+  ASSERT_EQ(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+  MonteCarloStore& store = core::VolatilMonteCarloStore();
+  Generate(4);
+  store.Samples(1, 1, 1) = 300, store.Samples(1, 2, 1) = 5000, store.Samples(1, 3, 1) = 400;
+  core::VolatilRecordOf(1).WindSpeed = Marker("300", 1);
+  form.DisplayVolatilData(1);
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_NE(messages.Last().prompt.find("Wind Speed 5000 cm/s of term 2 is above 3578.17752273009 cm/s"),
+            std::string::npos);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  EXPECT_EQ(form.HelpPanel->text().toStdString(), " You can change chemical from menu Select.");
+  EXPECT_EQ(form.lblResult[0]->text().toStdString(), "");
 }
 
 TEST_F(VolatilWindow, CalculateSelectAndResults) {
