@@ -102,6 +102,23 @@ class UiTest : public ::testing::Test {
     program = suite / "phrea";
     Save("ORVANE_SUITE", suite.string());
   }
+  // The built suite as the build lays it out, its files linked into this test's folder, without the
+  // preferences anyone may have saved in the built one.
+  void UseCopyOfBuiltSuite() {
+    const fs::path built = fs::absolute(ORVANE_SUITE_DIR);
+    ASSERT_TRUE(fs::is_directory(built / "phrea"));
+    suite = root / "built suite";
+    fs::create_directories(suite);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
+      const fs::path copy = suite / fs::relative(entry.path(), built);
+      if (entry.is_directory())
+        fs::create_directories(copy);
+      else if (entry.path() != built / "orvane.ini")
+        fs::create_symlink(entry.path(), copy);
+    }
+    program = suite / "phrea";
+    Save("ORVANE_SUITE", suite.string());
+  }
 
   // A section for every kind: "Coor Data", one line with a field, "[End Output Data]", "".
   static void RegisterSections() {
