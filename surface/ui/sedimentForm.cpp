@@ -251,7 +251,8 @@ void sedimentForm::PaintRow(int k, bool focused) {
                                  : QStringLiteral("color: black; font-weight: bold");
   RiverDataCaption[i]->setStyleSheet(colour);
   riverDataLabel[i]->setStyleSheet(colour);
-  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(colour);
+  // The boxes keep the one weight their text colour sheet gives them, focused or not.
+  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(focused ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
 }
 
 void sedimentForm::resetPanelBackColors() {
