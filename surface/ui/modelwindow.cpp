@@ -122,7 +122,7 @@ bool OutputCanBeShown(bool fits, int index) {
                      platform::vbCritical, "Error Information");
     return false;
   }
-  if (index == 20 && State().PlotGraphType == 0) {
+  if (index == kMonteCarloGraph && State().PlotGraphType == 0) {
     platform::MsgBox(std::string("No Graphics Output Data! ") + frame::CR + frame::CR +
                          "  In this application the concentration is calculated at a point.",
                      platform::vbCritical, "No Display");

@@ -128,7 +128,8 @@ using frame::RunCalculation;
 
 // ---- results
 
-// Graph (20) and View (30) of results: fits (results of the current ranges) and a graph type.
+// Graph (kMonteCarloGraph) and View (kMonteCarloView) of results: fits (results of the current
+// ranges) and a graph type.
 bool OutputCanBeShown(bool fits, int index);
 // The visible rows 0..count-1 with their units, as plot files and reports take them.
 std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<const QLabel*>& units);
@@ -148,6 +149,10 @@ enum FileItem : int {
   kFilePrinterSetup = 60,
   kFileExit = 70,
 };
+
+// The Results and Monte Carlo menus' item indexes.
+enum ResultsItem : int { kResultsGraph = 10, kResultsView = 20 };
+enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloGraph = 20, kMonteCarloView = 30 };
 
 // The window's side of the File commands (FileItem). Unset hooks do nothing.
 struct FileCommandRoad {
