@@ -87,8 +87,6 @@ class PanelRows : public InputRowAccess {
 
 // "Monte Carlo selected values for <caption> are read only. ..."
 void ShowReadOnlyMessage(const std::string& caption);
-// A range message (RangeMessage, GridMessage) in the "Input Error" box (exclamation, OK).
-void ShowRangeMessage(const std::string& message);
 
 // False, with a message naming the row, when a shown row first..last holds a comma: the data files
 // separate their items by commas, so an input text cannot hold one. focus(k) is called for the row.
@@ -133,9 +131,6 @@ using frame::RunCalculation;
 bool OutputCanBeShown(bool fits, int index);
 // The visible rows 0..count-1 with their units, as plot files and reports take them.
 std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<const QLabel*>& units);
-// Writes the plot file in the temporary folder and shows it: viewer "Charvo" graphs it, else the
-// text editor opens it. A resumed error hands the file on as far as it was written.
-void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer);
 
 // ---- File menu
 
