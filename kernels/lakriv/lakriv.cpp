@@ -11,6 +11,8 @@ namespace {
 constexpr double kPi = 3.141592654;
 constexpr double kFourPi = 12.566370616;
 constexpr double kExactPi = 3.14159265358979323846;
+// The band series stops here: where π²·Dy·x/(U·W²) is below about 1e-10 (right at the outfall) the
+// sum is then good to about 1e-5 of the band's concentration rather than to double precision.
 constexpr int kMaxBandTerms = 200000;
 constexpr double kG = 9.81;
 

@@ -137,8 +137,8 @@ void NearForm::BuildWindow() {
 void NearForm::BuildMenus(QMenuBar* bar) {
   BuildFileMenu(bar, "Printer &Setup", [this](int index) { MenuFileClick(index); });
   mnuDM = bar->addMenu(QStringLiteral("&Discharge Models"));
-  for (auto [index, text] : {std::pair{10, "&Surface Point Discharges"}, {20, "Su&bmerged Point Discharges"},
-                             {30, "Submerged &Multiport Diffusers"}}) {
+  for (auto [index, text] : {std::pair{kSurfaceDischarges, "&Surface Point Discharges"}, {kSubmergedDischarges, "Su&bmerged Point Discharges"},
+                             {kMultiportDiffusers, "Submerged &Multiport Diffusers"}}) {
     QAction* action = mnuDM->addAction(text);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, index = index] { MenuDMClick(index); });
@@ -279,7 +279,9 @@ std::string NearForm::solutionDescription() const {
 
 void NearForm::selectModelMenu(const std::string& model) {
   const NearModel m = NearModelOf(model);
-  MenuDMClick(m == NearModel::Submerged ? 20 : m == NearModel::Multiport ? 30 : 10);
+  MenuDMClick(m == NearModel::Submerged   ? kSubmergedDischarges
+              : m == NearModel::Multiport ? kMultiportDiffusers
+                                          : kSurfaceDischarges);
 }
 
 void NearForm::showInputRows(int count, int last) {
@@ -298,7 +300,7 @@ void NearForm::layoutModel(NearModel model) {
   NearFieldData& data = NearField(model);
   if (model != NearModel::Surface && !KnownCode(model, data.SolutionCode)) {
     data.SolutionCode = SolutionCodes(model).front();
-    MenuDMClick(model == NearModel::Submerged ? 20 : 30);
+    MenuDMClick(model == NearModel::Submerged ? kSubmergedDischarges : kMultiportDiffusers);
     return;
   }
   const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
@@ -324,9 +326,9 @@ void NearForm::OptionClick(NearModel model, int option) {
 
 void NearForm::MenuDMClick(int index) {
   for (auto& [i, action] : Menu(kDischargeMenu)) action->setChecked(i == index);
-  if (index == 10) layoutModel(NearModel::Surface);
-  else if (index == 20) layoutModel(NearModel::Submerged);
-  else if (index == 30) layoutModel(NearModel::Multiport);
+  if (index == kSurfaceDischarges) layoutModel(NearModel::Surface);
+  else if (index == kSubmergedDischarges) layoutModel(NearModel::Submerged);
+  else if (index == kMultiportDiffusers) layoutModel(NearModel::Multiport);
   markChanged();
   displayData();
   showMonteCarloMode();

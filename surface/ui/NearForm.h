@@ -46,6 +46,8 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   QLabel* RESULTLABEL = nullptr;
   QLabel* concentrationLabel = nullptr;
 
+  // The Discharge Models menu by index.
+  enum DischargeItem : int { kSurfaceDischarges = 10, kSubmergedDischarges = 20, kMultiportDiffusers = 30 };
   QAction* menuDM(int index) const { return Item(kDischargeMenu, index); }
   QMenu* mnuDM = nullptr;
 
@@ -94,7 +96,7 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   bool HasMonteCarloResults() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMCClick(10); }
+  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
 
  private:
   enum : int { kDischargeMenu = kOwnMenu };

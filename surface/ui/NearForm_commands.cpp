@@ -141,8 +141,8 @@ bool NearForm::HasMonteCarloResults() const { return RESULTLABEL->text() == QStr
 
 void NearForm::MenuResultsClick(int index) {
   if (!ResultsShowable("Near-Field Mixing Model")) return;
-  if (index == 10) MenuMCClick(20);
-  else if (index == 20) MenuMCClick(30);
+  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
+  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
 }
 
 void NearForm::restoreBaseValues() {
@@ -176,7 +176,7 @@ void NearForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
 }
 
 void NearForm::MenuMCClick(int index) {
-  if (index == 10) {
+  if (index == kMonteCarloGenerate) {
     MonteCarloRoad road = GenerateRoad(this, 6);
     road.check = [this] { return dataIsOk(); };
     road.stripMarkers = [this] { restoreBaseValues(); };
@@ -191,10 +191,10 @@ void NearForm::MenuMCClick(int index) {
     GenerateMonteCarlo(road);
     return;
   }
-  if (index != 20 && index != 30) return;
+  if (index != kMonteCarloGraph && index != kMonteCarloView) return;
   if (!MonteCarloResultsReady()) return;
   holdDataset();
-  ShowPlot(index == 20 ? "Charvo" : "Numbers");
+  ShowPlot(index == kMonteCarloGraph ? "Charvo" : "Numbers");
 }
 
 std::string NearForm::PlotTitle() const {

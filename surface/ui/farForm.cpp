@@ -222,22 +222,22 @@ void farForm::BuildMenus(QMenuBar* bar) {
   BuildFileMenu(bar, "P&rinter Setup", [this](int index) { MenuFileClick(index); });
   mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
   QMenu* rivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
-  menuWB_[10] = rivers->menuAction();
+  menuWB_[kRivers] = rivers->menuAction();
   auto modelItem = [&](QMenu* menu, std::map<int, QAction*>& array, int index, const char* text, FarModel model) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, model] { MenuWaterBodyClick(model); });
     array[index] = action;
   };
-  modelItem(rivers, menuRivers_, 10, "&Transverse Mixing", FarModel::Transverse);
-  modelItem(rivers, menuRivers_, 20, "&Longitudinal Advection and Dispersion", FarModel::Longitudinal);
-  modelItem(mnuWB, menuWB_, 20, "&Estuaries", FarModel::Estuary);
+  modelItem(rivers, menuRivers_, kTransverseMixing, "&Transverse Mixing", FarModel::Transverse);
+  modelItem(rivers, menuRivers_, kLongitudinalAdvection, "&Longitudinal Advection and Dispersion", FarModel::Longitudinal);
+  modelItem(mnuWB, menuWB_, kEstuaries, "&Estuaries", FarModel::Estuary);
   QMenu* lakes = mnuWB->addMenu(QStringLiteral("Small &Lakes and Reservoirs"));
-  menuWB_[30] = lakes->menuAction();
-  modelItem(lakes, menuLakes_, 10, "Small Impoundment", FarModel::SmallLakes);
-  modelItem(lakes, menuLakes_, 20, "Box Model", FarModel::Box);
-  modelItem(mnuWB, menuWB_, 40, "&Ocean and Great Lakes", FarModel::Oceans);
-  menuRivers_[10]->setChecked(true);
+  menuWB_[kLakes] = lakes->menuAction();
+  modelItem(lakes, menuLakes_, kSmallImpoundment, "Small Impoundment", FarModel::SmallLakes);
+  modelItem(lakes, menuLakes_, kBoxModel, "Box Model", FarModel::Box);
+  modelItem(mnuWB, menuWB_, kOceans, "&Ocean and Great Lakes", FarModel::Oceans);
+  menuRivers_[kTransverseMixing]->setChecked(true);
 
   BuildCalculate(bar);
   BuildResultsMenus(bar, true, false, [this](int index) { MenuResultsClick(index); },
@@ -400,12 +400,12 @@ void farForm::MenuWaterBodyClick(FarModel model) {
   for (auto* menu : {&menuWB_, &menuRivers_, &menuLakes_})
     for (auto& [index, action] : *menu)
       if (action->isCheckable()) action->setChecked(false);
-  QAction* item = model == FarModel::Transverse     ? menuRivers_[10]
-                  : model == FarModel::Longitudinal ? menuRivers_[20]
-                  : model == FarModel::Estuary      ? menuWB_[20]
-                  : model == FarModel::SmallLakes   ? menuLakes_[10]
-                  : model == FarModel::Box          ? menuLakes_[20]
-                                                    : menuWB_[40];
+  QAction* item = model == FarModel::Transverse     ? menuRivers_[kTransverseMixing]
+                  : model == FarModel::Longitudinal ? menuRivers_[kLongitudinalAdvection]
+                  : model == FarModel::Estuary      ? menuWB_[kEstuaries]
+                  : model == FarModel::SmallLakes   ? menuLakes_[kSmallImpoundment]
+                  : model == FarModel::Box          ? menuLakes_[kBoxModel]
+                                                    : menuWB_[kOceans];
   item->setChecked(true);
   // Options of the model in force come from its stored data before the layout.
   const FarFieldData& data = FarField(model);

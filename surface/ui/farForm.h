@@ -65,6 +65,10 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   platform::ArrayStore OutflowTDBData;
   platform::ArrayStore ExternalTDBData;
 
+  // The Water Body menu, its Rivers and its Small Lakes submenus by index.
+  enum WaterBodyItem : int { kRivers = 10, kEstuaries = 20, kLakes = 30, kOceans = 40 };
+  enum RiversItem : int { kTransverseMixing = 10, kLongitudinalAdvection = 20 };
+  enum LakesItem : int { kSmallImpoundment = 10, kBoxModel = 20 };
   QAction* menuWB(int index) const { return frame::FindItem(menuWB_, index); }
   QAction* menuRivers(int index) const { return frame::FindItem(menuRivers_, index); }
   QAction* menuLakes(int index) const { return frame::FindItem(menuLakes_, index); }
@@ -126,11 +130,12 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void InputsChanged() override { setResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMCClick(10); }
+  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
 
  private:
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
+  void PrintBoxModelLists(platform::Printer& printer);
   void SetRow(int k, const std::string& caption, const std::string& unit, bool visible, bool range = false);
   void FillGrid(platform::DataGrid* grid, int rows);
   FarModel Current() const;

@@ -131,8 +131,8 @@ bool farForm::HasResults() const {
 
 void farForm::MenuResultsClick(int index) {
   if (!ResultsShowable("Far-Field Mixing Model")) return;
-  if (index == 10) MenuMCClick(20);
-  else if (index == 20) MenuMCClick(30);
+  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
+  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
 }
 
 std::string farForm::OptionCaption() const {
@@ -218,7 +218,7 @@ void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
 }
 
 void farForm::MenuMCClick(int index) {
-  if (index == 10) {
+  if (index == kMonteCarloGenerate) {
     // The count rows 14 to 16 take no statistics.
     MonteCarloRoad road = GenerateRoad(this, 13);
     road.check = [this] { return dataisOK(); };
@@ -238,11 +238,11 @@ void farForm::MenuMCClick(int index) {
     GenerateMonteCarlo(road);
     return;
   }
-  if (index != 20 && index != 30) return;
+  if (index != kMonteCarloGraph && index != kMonteCarloView) return;
   holdDataSet();
   if (!OutputCanBeShown(outputDataIsOK(), index)) return;
   if (!plotDivisorIsOK()) return;
-  ShowPlot(index == 20 ? "Charvo" : "Numbers");
+  ShowPlot(index == kMonteCarloGraph ? "Charvo" : "Numbers");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,6 +288,78 @@ void farForm::MenuFileClick(int index) {
   RunFileCommand(index, road);
 }
 
+// The box model's tributary and source lists and its result, in the printed report.
+void farForm::PrintBoxModelLists(platform::Printer& printer) {
+  readBoxGrids();
+  const BoxModelArraySet& a = BoxModelArrays();
+  auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
+  auto value = [](const std::vector<double>& v, int i) {
+    return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
+  };
+  const std::string flow = std::string("Flow Rate (m") + kCubed + "/day)";
+  printer.Print();
+  printer.SetFontBold(true);
+  printer.Tab(7);
+  printer.Print("Inflow from tributaries");
+  printer.SetFontBold(false);
+  printer.Tab(7);
+  printer.Print("Tributary", false);
+  printer.Tab(20);
+  printer.Print(flow, false);
+  printer.Tab(40);
+  printer.Print("Concentration (mg/l)");
+  for (int i = 1; i <= count(14); ++i) {
+    printer.Tab(11);
+    printer.Print(frame::PrintForm(i), false);
+    printer.Tab(28);
+    printer.Print(value(a.InflowRates, i), false);
+    printer.Tab(50);
+    printer.Print(value(a.InflowConcentrations, i));
+  }
+  printer.Print();
+  printer.SetFontBold(true);
+  printer.Tab(7);
+  printer.Print("Outflow from tributaries");
+  printer.SetFontBold(false);
+  printer.Tab(7);
+  printer.Print("Tributary", false);
+  printer.Tab(20);
+  printer.Print(flow);
+  for (int i = 1; i <= count(15); ++i) {
+    printer.Tab(11);
+    printer.Print(frame::PrintForm(i), false);
+    printer.Tab(28);
+    printer.Print(value(a.OutflowRates, i));
+  }
+  printer.Print();
+  printer.SetFontBold(true);
+  printer.Tab(7);
+  printer.Print("External Loading/Loss");
+  printer.SetFontBold(false);
+  printer.Tab(7);
+  printer.Print("Source", false);
+  printer.Tab(20);
+  printer.Print("Mass (g/day)");
+  for (int i = 1; i <= count(16); ++i) {
+    printer.Tab(11);
+    printer.Print(frame::PrintForm(i), false);
+    printer.Tab(24);
+    printer.Print(value(a.ExternalLoads, i));
+  }
+  printer.Print();
+  printer.Print();
+  printer.Tab(7);
+  printer.Print("Time : ", false);
+  printer.SetFontBold(true);
+  printer.Print(ResultTextBox[0]->text().toStdString() + " " + UnitLabel[0]->text().toStdString());
+  printer.SetFontBold(false);
+  printer.Tab(7);
+  printer.Print("Concentration : ", false);
+  printer.SetFontBold(true);
+  printer.Print(ConcLabel->text().toStdString() + " " + UnitLabel[2]->text().toStdString());
+  printer.SetFontBold(false);
+}
+
 void farForm::PrintReport(platform::Printer& printer) {
   const FarModel model = Current();
   std::string title;
@@ -323,74 +395,7 @@ void farForm::PrintReport(platform::Printer& printer) {
     printer.Print(ConcLabel->text().toStdString());
     printer.SetFontBold(false);
   } else {
-    readBoxGrids();
-    const BoxModelArraySet& a = BoxModelArrays();
-    auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
-    auto value = [](const std::vector<double>& v, int i) {
-      return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
-    };
-    const std::string flow = std::string("Flow Rate (m") + kCubed + "/day)";
-    printer.Print();
-    printer.SetFontBold(true);
-    printer.Tab(7);
-    printer.Print("Inflow from tributaries");
-    printer.SetFontBold(false);
-    printer.Tab(7);
-    printer.Print("Tributary", false);
-    printer.Tab(20);
-    printer.Print(flow, false);
-    printer.Tab(40);
-    printer.Print("Concentration (mg/l)");
-    for (int i = 1; i <= count(14); ++i) {
-      printer.Tab(11);
-      printer.Print(frame::PrintForm(i), false);
-      printer.Tab(28);
-      printer.Print(value(a.InflowRates, i), false);
-      printer.Tab(50);
-      printer.Print(value(a.InflowConcentrations, i));
-    }
-    printer.Print();
-    printer.SetFontBold(true);
-    printer.Tab(7);
-    printer.Print("Outflow from tributaries");
-    printer.SetFontBold(false);
-    printer.Tab(7);
-    printer.Print("Tributary", false);
-    printer.Tab(20);
-    printer.Print(flow);
-    for (int i = 1; i <= count(15); ++i) {
-      printer.Tab(11);
-      printer.Print(frame::PrintForm(i), false);
-      printer.Tab(28);
-      printer.Print(value(a.OutflowRates, i));
-    }
-    printer.Print();
-    printer.SetFontBold(true);
-    printer.Tab(7);
-    printer.Print("External Loading/Loss");
-    printer.SetFontBold(false);
-    printer.Tab(7);
-    printer.Print("Source", false);
-    printer.Tab(20);
-    printer.Print("Mass (g/day)");
-    for (int i = 1; i <= count(16); ++i) {
-      printer.Tab(11);
-      printer.Print(frame::PrintForm(i), false);
-      printer.Tab(24);
-      printer.Print(value(a.ExternalLoads, i));
-    }
-    printer.Print();
-    printer.Print();
-    printer.Tab(7);
-    printer.Print("Time : ", false);
-    printer.SetFontBold(true);
-    printer.Print(ResultTextBox[0]->text().toStdString() + " " + UnitLabel[0]->text().toStdString());
-    printer.SetFontBold(false);
-    printer.Tab(7);
-    printer.Print("Concentration : ", false);
-    printer.SetFontBold(true);
-    printer.Print(ConcLabel->text().toStdString() + " " + UnitLabel[2]->text().toStdString());
-    printer.SetFontBold(false);
+    PrintBoxModelLists(printer);
   }
   printer.EndDoc();
 }

@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "surface/core/input_checks.h"
 #include "surface/core/ranges.h"
 #include "surface/core/surfacestate.h"
 
@@ -61,21 +62,12 @@ QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& 
 
 void ShowReadOnlyMessage(const std::string& caption) { frame::ShowReadOnlyFor(caption); }
 
-void ShowRangeMessage(const std::string& message) {
-  platform::MsgBox(message, platform::vbExclamation + platform::vbOKOnly, "Input Error");
-}
-
 bool NoCommaInRows(const InputRowAccess& rows, int first, int last, const std::function<void(int)>& focus) {
-  for (int k = first; k <= last; ++k) {
-    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
-    if (focus) focus(k);
-    platform::MsgBox("The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
-                         frame::CR + frame::CR +
-                         "Please give the value without commas (decimals are written with a point).",
-                     platform::vbExclamation, "Input Data Error");
-    return false;
-  }
-  return true;
+  const std::optional<frame::InputRefusal> refusal = CommaRefusal(rows, first, last);
+  if (!refusal) return true;
+  if (focus) focus(refusal->focus);
+  platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+  return false;
 }
 
 bool InputRowClick(QObject* watched, QLineEdit* box, const std::string& caption) {
@@ -122,7 +114,7 @@ bool OutputCanBeShown(bool fits, int index) {
                      platform::vbCritical, "Error Information");
     return false;
   }
-  if (index == 20 && State().PlotGraphType == 0) {
+  if (index == kMonteCarloGraph && State().PlotGraphType == 0) {
     platform::MsgBox(std::string("No Graphics Output Data! ") + frame::CR + frame::CR +
                          "  In this application the concentration is calculated at a point.",
                      platform::vbCritical, "No Display");
@@ -138,13 +130,6 @@ std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<con
     if (rows.Visible(row)) shown.push_back({rows.Caption(row), rows.Text(row), units[k]->text().toStdString()});
   }
   return shown;
-}
-
-void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer) {
-  std::string path;
-  if (frame::GuardedStep(frame::SilentResume::Leave, [&] { path = PlotFilePath(frame::App().TemporaryDataPath); }))
-    frame::ShowPlotFile(path, write, viewer);
-  frame::SetMousePointer(frame::MousePointer::Default);
 }
 
 // ---------------------------------------------------------------------------------------------

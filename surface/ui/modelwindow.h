@@ -87,8 +87,6 @@ class PanelRows : public InputRowAccess {
 
 // "Monte Carlo selected values for <caption> are read only. ..."
 void ShowReadOnlyMessage(const std::string& caption);
-// A range message (RangeMessage, GridMessage) in the "Input Error" box (exclamation, OK).
-void ShowRangeMessage(const std::string& message);
 
 // False, with a message naming the row, when a shown row first..last holds a comma: the data files
 // separate their items by commas, so an input text cannot hold one. focus(k) is called for the row.
@@ -128,13 +126,11 @@ using frame::RunCalculation;
 
 // ---- results
 
-// Graph (20) and View (30) of results: fits (results of the current ranges) and a graph type.
+// Graph (kMonteCarloGraph) and View (kMonteCarloView) of results: fits (results of the current
+// ranges) and a graph type.
 bool OutputCanBeShown(bool fits, int index);
 // The visible rows 0..count-1 with their units, as plot files and reports take them.
 std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<const QLabel*>& units);
-// Writes the plot file in the temporary folder and shows it: viewer "Charvo" graphs it, else the
-// text editor opens it. A resumed error hands the file on as far as it was written.
-void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer);
 
 // ---- File menu
 
@@ -148,6 +144,10 @@ enum FileItem : int {
   kFilePrinterSetup = 60,
   kFileExit = 70,
 };
+
+// The Results and Monte Carlo menus' item indexes.
+enum ResultsItem : int { kResultsGraph = 10, kResultsView = 20 };
+enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloGraph = 20, kMonteCarloView = 30 };
 
 // The window's side of the File commands (FileItem). Unset hooks do nothing.
 struct FileCommandRoad {

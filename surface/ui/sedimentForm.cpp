@@ -207,18 +207,18 @@ void sedimentForm::BuildMenus(QMenuBar* bar) {
   BuildFileMenu(bar, "P&rinter Setup", [this](int index) { MenuFileClick(index); });
   mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
   mnuRivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
-  menuWB_[10] = mnuRivers->menuAction();
-  connect(mnuRivers, &QMenu::aboutToShow, this, [this] { MenuWBClick(10); });
+  menuWB_[kRivers] = mnuRivers->menuAction();
+  connect(mnuRivers, &QMenu::aboutToShow, this, [this] { MenuWBClick(kRivers); });
   auto item = [&](QMenu* menu, std::map<int, QAction*>& array, int index, const char* text, auto click) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, index, click] { (this->*click)(index); });
     array[index] = action;
   };
-  item(mnuRivers, menuRivers_, 10, "&Fletcher-Dotson Model", &sedimentForm::MenuRiversClick);
-  item(mnuRivers, menuRivers_, 20, "&Onishi Mixing-Tank Model", &sedimentForm::MenuRiversClick);
-  item(mnuWB, menuWB_, 20, "&Estuaries", &sedimentForm::MenuWBClick);
-  item(mnuWB, menuWB_, 30, "&Lakes", &sedimentForm::MenuWBClick);
+  item(mnuRivers, menuRivers_, kFletcherDotson, "&Fletcher-Dotson Model", &sedimentForm::MenuRiversClick);
+  item(mnuRivers, menuRivers_, kOnishi, "&Onishi Mixing-Tank Model", &sedimentForm::MenuRiversClick);
+  item(mnuWB, menuWB_, kEstuaries, "&Estuaries", &sedimentForm::MenuWBClick);
+  item(mnuWB, menuWB_, kLakes, "&Lakes", &sedimentForm::MenuWBClick);
 
   BuildCalculate(bar);
   BuildResultsMenus(bar, true, true, [this](int index) { MenuResultsClick(index); },
@@ -251,7 +251,8 @@ void sedimentForm::PaintRow(int k, bool focused) {
                                  : QStringLiteral("color: black; font-weight: bold");
   RiverDataCaption[i]->setStyleSheet(colour);
   riverDataLabel[i]->setStyleSheet(colour);
-  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(colour);
+  // The boxes keep the one weight their text colour sheet gives them, focused or not.
+  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(focused ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
 }
 
 void sedimentForm::resetPanelBackColors() {
@@ -322,7 +323,7 @@ void sedimentForm::ShowGrid(SedimentModel model) {
 }
 
 void sedimentForm::UncheckModels() {
-  for (QAction* action : {menuRivers_[10], menuRivers_[20], menuWB_[20], menuWB_[30]}) action->setChecked(false);
+  for (QAction* action : {menuRivers_[kFletcherDotson], menuRivers_[kOnishi], menuWB_[kEstuaries], menuWB_[kLakes]}) action->setChecked(false);
 }
 
 void sedimentForm::AfterModelChoice() {
@@ -336,10 +337,10 @@ void sedimentForm::AfterModelChoice() {
 void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
   HoldShownRows();
   UncheckModels();
-  QAction* item = model == SedimentModel::Fletcher ? menuRivers_[10]
-                  : model == SedimentModel::Onishi ? menuRivers_[20]
-                  : model == SedimentModel::Estuaries ? menuWB_[20]
-                                                      : menuWB_[30];
+  QAction* item = model == SedimentModel::Fletcher ? menuRivers_[kFletcherDotson]
+                  : model == SedimentModel::Onishi ? menuRivers_[kOnishi]
+                  : model == SedimentModel::Estuaries ? menuWB_[kEstuaries]
+                                                      : menuWB_[kLakes];
   item->setChecked(true);
   marked_ = model;
   layoutModel(model);
@@ -348,28 +349,28 @@ void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
 }
 
 void sedimentForm::MenuRiversClick(int index) {
-  frame::GuardedStep(frame::SilentResume::Leave, [&] { ChooseModel(index == 20 ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { ChooseModel(index == kOnishi ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
 }
 
 void sedimentForm::MenuWBClick(int index) {
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (index == 10) {
+    if (index == kRivers) {
       HoldShownRows();  // opening the submenu changes nothing
       AfterModelChoice();
       return;
     }
     // A repeated choice of the marked water body is no change.
-    const SedimentModel model = index == 20 ? SedimentModel::Estuaries : SedimentModel::Lakes;
+    const SedimentModel model = index == kEstuaries ? SedimentModel::Estuaries : SedimentModel::Lakes;
     ChooseModel(model, marked_ != model);
   });
 }
 
 void sedimentForm::SelectModelMenu() {
   switch (Current()) {
-    case SedimentModel::Onishi: MenuRiversClick(20); break;
-    case SedimentModel::Estuaries: MenuWBClick(20); break;
-    case SedimentModel::Lakes: MenuWBClick(30); break;
-    default: MenuRiversClick(10); break;
+    case SedimentModel::Onishi: MenuRiversClick(kOnishi); break;
+    case SedimentModel::Estuaries: MenuWBClick(kEstuaries); break;
+    case SedimentModel::Lakes: MenuWBClick(kLakes); break;
+    default: MenuRiversClick(kFletcherDotson); break;
   }
 }
 

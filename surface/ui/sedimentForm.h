@@ -59,6 +59,9 @@ class sedimentForm : public SurfaceWindow, public InputRowAccess {
   QLabel* PointLabel = nullptr;
   QLabel* sedimentModelLB = nullptr;
 
+  // The Water Body menu and its Rivers submenu by index.
+  enum WaterBodyItem : int { kRivers = 10, kEstuaries = 20, kLakes = 30 };
+  enum RiversItem : int { kFletcherDotson = 10, kOnishi = 20 };
   QAction* menuWB(int index) const { return frame::FindItem(menuWB_, index); }
   QAction* menuRivers(int index) const { return frame::FindItem(menuRivers_, index); }
   QMenu* mnuWB = nullptr;
@@ -117,7 +120,7 @@ class sedimentForm : public SurfaceWindow, public InputRowAccess {
   bool HasResults() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMCClick(10); }
+  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
 
  private:
   void BuildWindow();

@@ -95,7 +95,7 @@ bool sedimentForm::HasResults() const {
 
 void sedimentForm::MenuResultsClick(int index) {
   if (!ResultsShowable("Sediment Model")) return;
-  MenuMCClick(index == 10 ? 20 : 30);
+  MenuMCClick(index == kResultsGraph ? kMonteCarloGraph : kMonteCarloView);
 }
 
 bool sedimentForm::ResultsFitRanges() {
@@ -128,7 +128,7 @@ void sedimentForm::StripMonteCarloMarkers() {
 }
 
 void sedimentForm::MenuMCClick(int index) {
-  if (index == 10) {
+  if (index == kMonteCarloGenerate) {
     MonteCarloRoad road = GenerateRoad(this, kRows - 1);
     road.check = [this] { return dataisOk(); };
     road.stripMarkers = [this] { StripMonteCarloMarkers(); };
@@ -142,10 +142,10 @@ void sedimentForm::MenuMCClick(int index) {
     GenerateMonteCarlo(road);
     return;
   }
-  if (index != 20 && index != 30) return;
+  if (index != kMonteCarloGraph && index != kMonteCarloView) return;
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     holdDataSet();
-    if (OutputCanBeShown(ResultsFitRanges(), index)) ShowPlot(index == 20 ? "Charvo" : "Numbers");
+    if (OutputCanBeShown(ResultsFitRanges(), index)) ShowPlot(index == kMonteCarloGraph ? "Charvo" : "Numbers");
   });
 }
 

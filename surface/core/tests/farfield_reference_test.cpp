@@ -131,6 +131,7 @@ TEST_F(FarFieldReference, SignificantTransverseSourceAgainstImages) {
     double w, y2, x, y;
   } cases[] = {
       {40, 10, 300, 0},   {40, 10, 300, 5},    {40, 10, 300, 9.9}, {40, 10, 300, 30},  // close to the source
+      {40, 10, 300, 10},  {40, 10, 300, 20},   {40, 10, 300, 40},                       // beyond the band, to W
       {40, 10, 5, 2},     {40, 10, 0.5, 9},                                          // very close
       {40, 38, 300, 20},  {40, 40, 300, 7},                                          // wide sources
       {40, 10, 1e6, 25},  {100, 2, 5e4, 80},                                         // towards full mixing
@@ -206,6 +207,18 @@ TEST_F(FarFieldReference, RiverReleasesAgainstTheExactErrorFunction) {
         p.DepthOrDuration = depth;
       }
     }
+  }
+}
+
+TEST_F(FarFieldReference, EstuaryCarriesDownstreamWhatEscapesTheHead) {
+  // The head holds C = 0, so part of the release disperses out upstream: without decay the flux
+  // carried downstream is QR·C = (1 - exp(-Vf·L/DT))·Co·Qo, the same at every x beyond the outfall.
+  const double co = 5, qo = 2, vf = 0.02, dt = 200, qr = 100, l = 500;
+  const double carried = -std::expm1(-vf * l / dt) * co * qo;
+  EXPECT_NEAR(carried, 0.48770575499286, 1e-13);
+  for (double x : {500.0, 800.0, 5000.0}) {
+    EstuaryParams p{co, qo, 0, vf, dt, x, qr, l};
+    EXPECT_NEAR(qr * rEstuary(&p), carried, 1e-13 * carried) << x;
   }
 }
 

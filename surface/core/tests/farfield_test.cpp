@@ -278,6 +278,27 @@ TEST_F(FarFieldCore, RegularRunsPutEachPointInItsPlace) {
   EXPECT_DOUBLE_EQ(FarField(FarModel::Box).Results(1), 2.0);
 }
 
+// The estuary's domain holds for drawn values too: a drawn L above the x of the result (here the
+// draws 13 and 14 against x = 12.5) ends the run with an error and keeps the previous results.
+TEST_F(FarFieldCore, EstuaryDrawsOutsideTheDomainAreErrors) {
+  const frame::ThreadsForTest serial("1");
+  FillWorkingSet(1, 4);
+  copyMCtoFarField(kEstuary, true);
+  SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", "0.1", "30", "12.5", "20", MonteCarloMarker("12", 1)});
+  FarField(FarModel::Estuary).ResultKind = "kept";
+  try {
+    CalculateFarField(FarModel::Estuary, true);
+    ADD_FAILURE() << "a drawn L above x was computed";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+  }
+  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
+  EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists);
+  // Draws inside the domain compute.
+  SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", "0.1", "30", "15", "20", MonteCarloMarker("12", 1)});
+  EXPECT_TRUE(CalculateFarField(FarModel::Estuary, true));
+}
+
 TEST_F(FarFieldCore, MonteCarloRunPerDrawAndStop) {
   // Progress and stop after every point: the serial run.
   const frame::ThreadsForTest serial("1");

@@ -204,6 +204,24 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
 
 // Onishi through the window: the grid into the arrays, one value per time, the result at the
 // constant; then Results checks and the Estuaries graph type of a one-point x range.
+// Every input box keeps one weight, whether it has had the focus or not; a model without a result
+// shows none.
+TEST_F(SedimentFormTest, BoxesKeepOneWeightAndNoResultShowsNone) {
+  auto form = Window(SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"});
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));
+  for (int k : {0, 2, 3}) {
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(form->riverDataTextBox[static_cast<size_t>(k)], &in);
+    Leave(form->riverDataTextBox[static_cast<size_t>(k)]);
+  }
+  auto bold = [&](int k) {
+    QLineEdit* box = form->riverDataTextBox[static_cast<size_t>(k)];
+    box->ensurePolished();
+    return box->font().bold();
+  };
+  for (int k : {0, 2, 3}) EXPECT_EQ(bold(k), bold(1)) << k;
+}
+
 TEST_F(SedimentFormTest, CalculateWritesResults) {
   Sediment(SedimentModel::Onishi).Inputs[on::n] = "3";
   auto form = Window(SedimentModel::Onishi, kOnishiRows);
