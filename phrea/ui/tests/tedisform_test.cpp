@@ -609,7 +609,8 @@ TEST_F(TedisTest, FileOfAnotherModelKindIsRefusedAndTheModelKept) {
   w.MenuFileClick(10);
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Improper File Name");
-  EXPECT_NE(messages.Last().prompt.find("Unsaturated One Dimensional"), std::string::npos);
+  EXPECT_NE(messages.Last().prompt.find(" holds an Unsaturated One Dimensional model."), std::string::npos)
+      << messages.Last().prompt;
   EXPECT_EQ(State().ModelData.ModelName, "Time Varying");
   EXPECT_EQ(S(w.Text2(0)->text()), "10:50:20");
   EXPECT_EQ(w.windowTitle(), caption);
