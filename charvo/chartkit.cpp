@@ -743,6 +743,8 @@ void SciGraph::Rebuild() {
           lower->append(x - width / 2, 0);
           lower->append(x + width / 2, 0);
           auto* bar = new QAreaSeries(upper, lower);
+          upper->setParent(bar);  // the area series does not own its edges
+          lower->setParent(bar);
           QBrush brush(colour, Hatch(hatch));
           bar->setBrush(brush);
           bar->setPen(QPen(Colour(P.BarBorderColor), 1));
@@ -801,6 +803,8 @@ void SciGraph::Rebuild() {
               lower->append(q.x(), 0);
             }
             auto* area = new QAreaSeries(upper, lower);
+            upper->setParent(area);
+            lower->setParent(area);
             QColor fill = colour;
             fill.setAlpha(140);
             area->setBrush(fill);
