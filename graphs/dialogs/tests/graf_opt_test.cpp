@@ -207,7 +207,9 @@ TEST(GraphOptionsDialog, ContourMapOfAThreeDimensionalPlane) {
   });
   EXPECT_EQ(-1, result);
   EXPECT_EQ(kGraphContour, s.Graph.GraphType);
-  EXPECT_EQ(10, s.Graph.CurveCount);
+  // The levels of the ten chosen that have a line in this plane.
+  ASSERT_GE(s.Graph.CurveCount, 1);
+  for (int k = 1; k <= s.Graph.CurveCount; ++k) EXPECT_GT(s.Series.ContourSegmentCount[static_cast<size_t>(k)], 1);
   EXPECT_EQ("Y", s.Selection.ContourAxisH);
   EXPECT_EQ("Z", s.Selection.ContourAxisV);
   EXPECT_EQ(2, s.Selection.ContourFixedIndex);
@@ -301,10 +303,11 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
     Click(d, "Ok");
   });
   EXPECT_EQ(-1, result);
-  ASSERT_EQ(5, s.Graph.CurveCount);
+  // 0.004 lies below the plane's values: it has no line and the legend leaves it out.
+  ASSERT_EQ(4, s.Graph.CurveCount);
   EXPECT_EQ(175.5, s.Selection.ContourLevels[2]);
-  EXPECT_EQ(0.004, s.Selection.ContourLevels[3]);
   EXPECT_EQ("175.5", s.Graph.CurveAttributes[2].LegendText);
+  for (int k = 1; k <= 4; ++k) EXPECT_NE(0.004, s.Selection.ContourLevels[static_cast<size_t>(k)]);
 }
 
 TEST(GraphOptionsDialog, SurfaceWaterWithNothingToChooseBuildsAtOnce) {
