@@ -12,11 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAbstractAxis;
 class QChart;
+class QColor;
 class QChartView;
 class QLabel;
 class QPainter;
@@ -213,6 +216,15 @@ class SciGraph : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Parts;
+  QChart* NewChart();
+  void AddKitContour(Parts& parts);
+  void AddSubsets(Parts& parts);
+  void AddBarSubset(Parts& parts, int s, const QColor& colour);
+  void AddAnnotations(Parts& parts) const;
+  std::pair<QAbstractAxis*, QAbstractAxis*> AddAxes(QChart* chart, Parts& parts);
+  void AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax, QAbstractAxis* ay);
+  void FillTablesAndFootnotes();
   void Rebuild();
   QChartView* view_ = nullptr;
   QLabel* beside_ = nullptr;
