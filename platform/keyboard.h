@@ -3,6 +3,9 @@
 
 #include <functional>
 
+class QLabel;
+class QStatusBar;
+
 namespace platform {
 
 struct LockKeys {
@@ -16,5 +19,14 @@ LockKeys KeyboardLockState();
 
 // Replaces the source of KeyboardLockState (tests); an empty function restores the display's.
 void SetKeyboardLockSource(std::function<LockKeys()> source);
+
+// The "CAPS" and "NUM" panels of a status bar (object names capsPanel and numPanel): each greyed
+// until its key is locked. AddLockKeyPanels keeps them up to date every 250 ms.
+struct LockKeyPanels {
+  QLabel* caps = nullptr;
+  QLabel* num = nullptr;
+  void Update() const;
+};
+LockKeyPanels AddLockKeyPanels(QStatusBar* bar);
 
 }  // namespace platform

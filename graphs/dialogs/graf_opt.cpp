@@ -24,6 +24,7 @@
 #include "graphs/dialogs/graphoptions.h"
 #include "base/basic.h"
 #include "platform/flexgrid.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 
 
@@ -272,8 +273,7 @@ QStatusBar* GrafOpt::BuildStatusBar() {
   HelpPanel = Named(new QStatusBar(this), "HelpPanel");
   HelpText = Named(new QLabel("Status: ready", HelpPanel), "HelpPanel(1)");
   HelpPanel->addWidget(HelpText, 1);
-  HelpPanel->addPermanentWidget(new QLabel("CAPS", HelpPanel));
-  HelpPanel->addPermanentWidget(new QLabel("NUM", HelpPanel));
+  platform::AddLockKeyPanels(HelpPanel);
   return HelpPanel;
 }
 

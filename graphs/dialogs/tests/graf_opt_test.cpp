@@ -20,6 +20,7 @@
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/dialogs/graphoptions.h"
 #include "platform/flexgrid.h"
+#include "platform/keyboard.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -379,6 +380,27 @@ TEST(GraphOptionsDialog, PointGridShowsSixRowsAndFollowsTheRowBeingFilled) {
     EXPECT_LT(grid->columnWidth(0), grid->columnWidth(1));
     Click(d, "Cancel");
   });
+}
+
+// The CAPS and NUM panels of the status bar are greyed until their key is locked, and follow it.
+TEST(GraphOptionsDialog, LockKeyPanelsFollowTheKeys) {
+  platform::LockKeys locks{true, false};
+  platform::SetKeyboardLockSource([&] { return locks; });
+  Charvo1State s;
+  Load(s, "gw_1d.plt");
+  GrafOpt dialog(s);
+  QLabel* caps = Find<QLabel>(&dialog, "capsPanel");
+  QLabel* num = Find<QLabel>(&dialog, "numPanel");
+  ASSERT_TRUE(caps && num);
+  EXPECT_EQ("CAPS", caps->text().toStdString());
+  EXPECT_EQ("NUM", num->text().toStdString());
+  EXPECT_TRUE(caps->isEnabled());
+  EXPECT_FALSE(num->isEnabled());
+  locks = {false, true};
+  QTest::qWait(400);
+  EXPECT_FALSE(caps->isEnabled());
+  EXPECT_TRUE(num->isEnabled());
+  platform::SetKeyboardLockSource({});
 }
 
 }  // namespace
