@@ -122,6 +122,9 @@ struct SciGraphProperties {
   int XAxisScaleControl = 1, YAxisScaleControl = 1;  // 1 linear, 2 log
   int ManualScaleControlX = 0, ManualScaleControlY = 0;  // 0 auto, 1 min, 2 max, 3 both
   double ManualMinX = 0, ManualMaxX = 0, ManualMinY = 0, ManualMaxY = 0;
+  // A step set by hand (Manual?AxisTicknLine, step Manual?AxisLine) puts its ticks and grid lines
+  // at the axis start plus whole steps, on every chart (a bar chart's class edges, a line chart's
+  // start); an automatic step puts them at its own multiples. The step the kit chose is written back.
   bool ManualXAxisTicknLine = false, ManualYAxisTicknLine = false;
   double ManualXAxisLine = 0, ManualXAxisTick = 0, ManualYAxisLine = 0, ManualYAxisTick = 0;
   int ShowTickMarkX = 0, ShowTickMarkY = 0;
