@@ -12,11 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAbstractAxis;
 class QChart;
+class QColor;
 class QChartView;
 class QLabel;
 class QPainter;
@@ -119,6 +122,9 @@ struct SciGraphProperties {
   int XAxisScaleControl = 1, YAxisScaleControl = 1;  // 1 linear, 2 log
   int ManualScaleControlX = 0, ManualScaleControlY = 0;  // 0 auto, 1 min, 2 max, 3 both
   double ManualMinX = 0, ManualMaxX = 0, ManualMinY = 0, ManualMaxY = 0;
+  // A step set by hand (Manual?AxisTicknLine, step Manual?AxisLine) puts its ticks and grid lines
+  // at the axis start plus whole steps, on every chart (a bar chart's class edges, a line chart's
+  // start); an automatic step puts them at its own multiples. The step the kit chose is written back.
   bool ManualXAxisTicknLine = false, ManualYAxisTicknLine = false;
   double ManualXAxisLine = 0, ManualXAxisTick = 0, ManualYAxisLine = 0, ManualYAxisTick = 0;
   int ShowTickMarkX = 0, ShowTickMarkY = 0;
@@ -213,6 +219,15 @@ class SciGraph : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Parts;
+  QChart* NewChart();
+  void AddKitContour(Parts& parts);
+  void AddSubsets(Parts& parts);
+  void AddBarSubset(Parts& parts, int s, const QColor& colour);
+  void AddAnnotations(Parts& parts) const;
+  std::pair<QAbstractAxis*, QAbstractAxis*> AddAxes(QChart* chart, Parts& parts);
+  void AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax, QAbstractAxis* ay);
+  void FillTablesAndFootnotes();
   void Rebuild();
   QChartView* view_ = nullptr;
   QLabel* beside_ = nullptr;

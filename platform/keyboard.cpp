@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QObject>
 #include <utility>
 
@@ -66,6 +69,28 @@ LockKeys KeyboardLockState() {
 }
 
 void SetKeyboardLockSource(std::function<LockKeys()> source) { Source() = std::move(source); }
+
+void LockKeyPanels::Update() const {
+  const LockKeys locks = KeyboardLockState();
+  caps->setEnabled(locks.capsLock);
+  num->setEnabled(locks.numLock);
+}
+
+LockKeyPanels AddLockKeyPanels(QStatusBar* bar) {
+  LockKeyPanels panels;
+  panels.caps = new QLabel("CAPS", bar);
+  panels.caps->setObjectName("capsPanel");
+  panels.num = new QLabel("NUM", bar);
+  panels.num->setObjectName("numPanel");
+  bar->addPermanentWidget(panels.caps);
+  bar->addPermanentWidget(panels.num);
+  auto* poll = new QTimer(bar);
+  poll->setInterval(250);
+  QObject::connect(poll, &QTimer::timeout, bar, [panels] { panels.Update(); });
+  poll->start();
+  panels.Update();
+  return panels;
+}
 
 }  // namespace platform
 

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+class QLabel;
+class QStatusBar;
+
 namespace platform {
 
 struct LockKeys {
@@ -24,5 +27,14 @@ struct LockKeysFound {
   bool numLock = false;
 };
 bool X11LockIndicators(void* display, LockKeys& keys, LockKeysFound& found);
+
+// The "CAPS" and "NUM" panels of a status bar (object names capsPanel and numPanel): each greyed
+// until its key is locked. AddLockKeyPanels keeps them up to date every 250 ms.
+struct LockKeyPanels {
+  QLabel* caps = nullptr;
+  QLabel* num = nullptr;
+  void Update() const;
+};
+LockKeyPanels AddLockKeyPanels(QStatusBar* bar);
 
 }  // namespace platform

@@ -394,6 +394,34 @@ TEST(ChartKit, TableCellsKeepTheirBlanks) {
       << shown.toStdString();
 }
 
+// A step set by hand counts from the axis start on a line chart too (3, 8, 13, ... on 3..23 by 5);
+// an automatic step stands at its own multiples.
+TEST(ChartKit, ManualLineChartStepCountsFromTheAxisStart) {
+  const auto labels = [](bool manual) {
+    SciGraph g;
+    g.resize(600, 400);
+    g.CustomGridNumbers = [](double v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    g.P.Subsets = 1;
+    g.P.Points = 3;
+    for (int p = 0; p < 3; ++p) g.SetData(0, p, 3 + p * 10.0, p);
+    g.P.PlottingMethod = kPlotLine;
+    g.P.CustomGridNumbersX = true;
+    g.P.ManualScaleControlX = 3;
+    g.P.ManualMinX = 3;
+    g.P.ManualMaxX = 23;
+    g.P.ManualXAxisTicknLine = manual;
+    g.P.ManualXAxisLine = manual ? 5 : 0;
+    g.PEactions(kActionRebuild);
+    QStringList shown;
+    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal))
+      if (auto* c = qobject_cast<QCategoryAxis*>(axis))
+        for (const QString& l : c->categoriesLabels()) shown << l.trimmed();
+    return shown.join(' ').toStdString();
+  };
+  EXPECT_EQ("3 8 13 18 23", labels(true));
+  EXPECT_EQ("5 10 15 20", labels(false));
+}
+
 TEST(ChartKit, KitContourLegendKeepsTheLevelsInsideThePlane) {
   const float x[] = {0, 1, 2, 0, 1, 2, 0, 1, 2}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
               z[] = {0.0773f, 10, 20, 30, 51.6673f, 30, 20, 10, 5};

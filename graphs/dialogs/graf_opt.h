@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,6 +72,15 @@ class GrafOpt : public QDialog {
 
  private:
   void Build();
+  QGroupBox* BuildTypePanel(QWidget* Main_Panel);
+  QGroupBox* BuildPointFrame(QWidget* Main_Panel);
+  QGroupBox* BuildContourFrame(QWidget* Main_Panel);
+  QGroupBox* BuildLevelSelection();
+  QGroupBox* BuildTimeSelection();
+  QHBoxLayout* BuildButtons(QWidget* Main_Panel);
+  QStatusBar* BuildStatusBar();
+  void ConnectContourLists();
+  void AddHints(QWidget* Main_Panel);
   void Load();
   void Activate();
   void SetUpFor1DData();

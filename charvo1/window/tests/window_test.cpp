@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
+#include "graphs/dialogs/BarOpts.h"
 #include "graphs/dialogs/mcoptForm.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
@@ -213,8 +215,15 @@ TEST_F(GraphWindowTest, StatisticsListFollowsTheVariantShownThroughToggleAndFont
   window_.OptionsCommand(15);
   ASSERT_EQ(g.CurveCount, 3);
   const std::vector<std::string> variant3{"", "60", "10", "30", "400", "20"};
-  g.BarOptions.ShowStatistics = true;  // Bar Properties: Show Statistics, OK
-  window_.RedrawGraph();
+  // Bar Properties: Show Statistics, OK.
+  platform::testing::WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<BarOpts*>(w);
+    ASSERT_NE(nullptr, d);
+    d->showStatisticsCB->click();
+    d->Ok->click();
+  });
+  window_.AttributesCommand(3);
+  ASSERT_TRUE(g.BarOptions.ShowStatistics);
   EXPECT_TRUE(window_.MonteList()->isVisible());
   EXPECT_EQ(ListValues(), variant3);
   ExpectValuesInOneColumn();
