@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 
 namespace frame {
@@ -209,6 +211,15 @@ std::string FormatNumeric(double value, const NumericPattern& p) {
 
 }  // namespace
 
+float CheckedSingle(double value) {
+  // Halfway between the largest Single and 2^128: values below it round to the largest Single.
+  constexpr double kBeyond = 0x1.ffffffp127;
+  if (!(std::fabs(value) < kBeyond)) throw RuntimeError(ErrOverflow);
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (std::fabs(value) > kLargest) return static_cast<float>(std::copysign(kLargest, value));
+  return static_cast<float>(value);
+}
+
 double Val(std::string_view text) {
   std::string s;
   s.reserve(text.size());
@@ -230,7 +241,10 @@ double Val(std::string_view text) {
         dv = c - 'A' + 10;
       else
         break;
-      v = v * (hex ? 16 : 8) + dv;
+      // A literal beyond the 64-bit range overflows (error 6) instead of wrapping.
+      const long long base = hex ? 16 : 8;
+      if (v > (std::numeric_limits<long long>::max() - dv) / base) throw RuntimeError(ErrOverflow);
+      v = v * base + dv;
       if (++digits > 16) break;
     }
     // Classic integer widths: up to 16 bits as Integer, up to 32 bits as Long.
@@ -343,11 +357,7 @@ std::string Str(double value) {
 
 std::string PrintForm(double value) { return Str(value) + " "; }
 
-std::string SinglePrintForm(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return PrintForm(std::strtod(buffer, nullptr));
-}
+std::string SinglePrintForm(float value) { return PrintForm(SevenDigitValue(value)); }
 
 std::string IntText(long long value) { return std::to_string(value); }
 

@@ -26,6 +26,10 @@ std::string ShortestText(double value);
 // Str(0.25) = " .25", Str(-3) = "-3".
 std::string Str(double value);
 
+// The Single nearest a double (CSng): a value beyond the single range, or one that is not finite,
+// raises overflow (error 6); one that rounds to the largest Single gives it.
+float CheckedSingle(double value);
+
 // Print form: the Str form followed by one blank.
 std::string PrintForm(double value);
 // The print form of a Single: its value rounded to seven significant digits first.

@@ -1,4 +1,6 @@
-// Numbers read from texts in the forms the stored files and input boxes use.
+// Numbers read from texts and single-precision values written as texts, in the forms the stored
+// files and reports use. The seven-digit forms and SingleStr print some values differently (1E+07:
+// " 10000000" and " 1E+07"), so they stay apart by name.
 #pragma once
 
 #include <string>
@@ -8,5 +10,14 @@ namespace frame {
 // CDbl: the number of a text that is wholly a number (blanks around it allowed); any other text
 // throws RuntimeError(13), one beyond the range of a Double RuntimeError(6).
 double StrictNumber(const std::string& text);
+
+// The double a single-precision value reads back as from its seven-digit text ("%.7g").
+double SevenDigitValue(float value);
+// Str of SevenDigitValue: " .1" for 0.1f (the classic print layout, blank before a positive value).
+std::string SingleText(float value);
+// Str of a Single: the shortest text that reads back as the same Single, " 0" for zero, exponent
+// form ("1E+07", "-2.5E-08" as Str writes it) from 1E+07 up. RuntimeError(6) for a value that is
+// not finite.
+std::string SingleStr(float value);
 
 }  // namespace frame

@@ -116,6 +116,28 @@ std::string MonteCarloBaseValue(std::string_view text) {
   return Mid(text, bar + 1, length);
 }
 
+std::string MonteCarloMarker(int blanksBefore, int blanksAfter, std::string_view mean, int variable) {
+  return std::string(static_cast<size_t>(blanksBefore), ' ') + "Monte Carlo" +
+         std::string(static_cast<size_t>(blanksAfter), ' ') + "|" + Trim(mean) + ":" + Str(variable);
+}
+
+long long MarkerVariable(std::string_view text) {
+  const size_t colon = text.find(':');
+  return RoundHalfEven(colon == std::string_view::npos ? 0.0 : Val(text.substr(colon + 1)));
+}
+
+std::string DataFileLine(std::string_view dataFilePath) {
+  const std::string path = Trim(dataFilePath);
+  return "Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path);
+}
+
+std::string PlotFilePath(std::string_view folder, std::string_view fileName, FolderEnd end) {
+  const std::string trimmed = Trim(folder);
+  const std::string_view tested = end == FolderEnd::AsGiven ? folder : std::string_view(trimmed);
+  const bool separator = !tested.empty() && (tested.back() == '/' || tested.back() == '\\');
+  return trimmed + (separator ? "" : "/") + std::string(fileName);
+}
+
 std::string NativePath(std::string_view path) {
   std::string native(path);
   for (char& c : native) {

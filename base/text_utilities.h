@@ -24,6 +24,21 @@ std::string ReplaceFirst(std::string_view search, std::string_view replacement, 
 // text without a capital "M" comes back unchanged. Throws RuntimeError(5) when the cut would be
 // negative (an "M" without a ":" after the "|").
 std::string MonteCarloBaseValue(std::string_view text);
+// The marker of variable: blanksBefore blanks, "Monte Carlo", blanksAfter blanks, "|", the trimmed
+// mean, ":" and the variable in the Str layout (a blank before a number not below 0).
+std::string MonteCarloMarker(int blanksBefore, int blanksAfter, std::string_view mean, int variable);
+// The variable number of a marker: the number after its first ":" rounded half to even, 0 without
+// a ":". Range checks are the caller's.
+long long MarkerVariable(std::string_view text);
+
+// The second line of every plot file: "Data File Name: " and the trimmed path of the model's data
+// file, or "Input Data Not Saved" while the model has none.
+std::string DataFileLine(std::string_view dataFilePath);
+// fileName in folder (trimmed; "/" added unless it ends in "/" or "\"), so "" gives "/" + fileName.
+// FolderEnd::AsGiven looks for the separator at the end of the untrimmed folder (the groundwater
+// program's rule, where "x/ " gives "x//" + fileName).
+enum class FolderEnd { Trimmed, AsGiven };
+std::string PlotFilePath(std::string_view folder, std::string_view fileName, FolderEnd end = FolderEnd::Trimmed);
 
 // A typed or stored path in the form of this system: "\" becomes "/".
 std::string NativePath(std::string_view path);

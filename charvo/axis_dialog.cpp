@@ -1,14 +1,12 @@
 #include "charvo/axis_dialog.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,22 +63,6 @@ namespace {
 
 constexpr std::pair<const char*, int> kMinorTicks[3] = {{"None", 2}, {"Inside", 0}, {"OutSide", 1}};
 
-class EnterFilter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(watched, &tab);
-        return true;
-      }
-    }
-    return false;
-  }
-};
-
 // The fields of the edited axis: which record fields and chart properties the controls stand for.
 struct AxisFields {
   std::int16_t* scale;
@@ -122,8 +104,6 @@ QString Number(double v) { return QString::fromStdString(charvo1::FormatGraphNum
 double Number(const QLineEdit* box) { return charvo1::dialogs::ReadNumber(box->text()); }
 
 }  // namespace
-
-void EnterMovesFocus(QWidget* box) { box->installEventFilter(new EnterFilter(box)); }
 
 int ShowAxisForm(QWidget* parent, CharvoState& s, const std::string& axisName, SciGraphProperties& picture1,
                  SurfaceGraphProperties& picture2) {
@@ -210,7 +190,8 @@ int ShowAxisForm(QWidget* parent, CharvoState& s, const std::string& axisName, S
   font.Sample()->setObjectName("lblExample");
   panelLayout->addWidget(labelFrame);
   QPushButton* ok = OkCancelRow(d, layout, "OK", false);
-  for (QLineEdit* box : {label, start, end}) EnterMovesFocus(box);
+  auto* enter = new charvo1::dialogs::EnterAsTab(&d);
+  for (QLineEdit* box : {label, start, end}) enter->Watch(box);
 
   auto setRangeBoxes = [&](int option) {
     start->setEnabled(option != 0 && option != 2);

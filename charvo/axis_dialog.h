@@ -30,9 +30,6 @@ QButtonGroup* OptionGroup(QWidget* parent, QLayout* layout, const char* name, co
 // A list "name" of a table's captions with their codes as item data.
 QComboBox* CodeList(QWidget* parent, const char* name, const std::pair<const char*, int>* table, int count);
 
-// Enter in the box moves the focus on as the Tab key does.
-void EnterMovesFocus(QWidget* box);
-
 // The option of a group whose code is value is checked; a value no option holds checks none.
 void SelectByCode(QButtonGroup* group, const std::pair<const char*, int>* table, int count, int value);
 // The code of the checked option, or keep when none is checked.

@@ -1,5 +1,7 @@
 #include "charvo/chartkit.h"
 
+#include "charvo/chart_customize.h"
+
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -33,6 +35,7 @@
 #include <limits>
 
 #include "graphs/core/graph_utils.h"
+#include "graphs/core/series.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -135,7 +138,8 @@ QString TableHtml(const TableAnnotation& t, const std::string& defaultFont) {
     for (int c = 0; c < t.Columns; ++c) {
       const std::size_t k = static_cast<std::size_t>(r * t.Columns + c);
       const QString colour = Colour(t.Colors[k]).name();
-      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]);
+      // Blanks of a text stand as typed (HTML would fold a run of them into one).
+      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]).replace(' ', "&nbsp;");
       h += QString("<td align='center' style='color:%1; font-family:\"%2\"; font-size:%3pt'>%4</td>")
                .arg(colour, font)
                .arg(points)
@@ -222,18 +226,26 @@ void ContourSegments(const std::vector<float>& gx, const std::vector<float>& gy,
 }
 
 // Axis numbers of the 3-D view through the program's format.
+// Values below `from` (the gap down to a floor contour) get no number.
 class GraphNumberFormatter : public QValue3DAxisFormatter {
  public:
-  explicit GraphNumberFormatter(std::function<std::string(double)> format) : format_(std::move(format)) {}
+  explicit GraphNumberFormatter(std::function<std::string(double)> format,
+                                double from = -std::numeric_limits<double>::infinity(), double zero = 0)
+      : format_(std::move(format)), from_(from), zero_(zero) {}
 
  protected:
-  QValue3DAxisFormatter* createNewInstance() const override { return new GraphNumberFormatter(format_); }
+  QValue3DAxisFormatter* createNewInstance() const override { return new GraphNumberFormatter(format_, from_, zero_); }
   QString stringForValue(qreal value, const QString& fmt) const override {
+    if (value < from_) return QString();
+    // A tick the axis places at 0 by float steps from a floor below reads 0.
+    if (std::fabs(value) < zero_) value = 0;
     return format_ ? QString::fromStdString(format_(value)) : QValue3DAxisFormatter::stringForValue(value, fmt);
   }
 
  private:
   std::function<std::string(double)> format_;
+  double from_;
+  double zero_;  // values nearer 0 than this read 0
 };
 
 // The print dialog, then the page: draw(painter, source) paints what is printed in the source
@@ -248,6 +260,18 @@ void PrintWithDialog(const QSize& source, const std::function<void(QPainter&)>& 
   painter.setViewport(page.x(), page.y(), size.width(), size.height());
   painter.setWindow(QRect(QPoint(0, 0), source));
   draw(painter);
+}
+
+// The print dialog, then the page: render(page size in printer pixels, printer dpi) makes the
+// picture at the page's full resolution, drawn unscaled (the 3-D view renders through OpenGL, so it
+// prints as a picture). Cancel prints nothing.
+void PrintPicture(const std::function<QImage(const QSize&, int)>& render) {
+  if (!platform::Dialogs().PrinterSetup()) return;
+  QPrinter& printer = platform::CurrentPrinter().Device();
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  const QRect page = painter.viewport();
+  painter.drawImage(page.topLeft(), render(page.size(), printer.resolution()));
 }
 
 // A widget that paints what draw paints into its whole area.
@@ -268,11 +292,6 @@ class GraphCanvas : public QWidget {
  private:
   std::function<void(QPainter&, const QRect&)> draw_;
 };
-
-// The 3-D view renders through OpenGL: its picture is printed.
-void PrintImage(const QImage& image) {
-  PrintWithDialog(image.size(), [&image](QPainter& painter) { painter.drawImage(0, 0, image); });
-}
 
 // How one subset is drawn.
 enum class Style { Line, Points, PointsLine, Spline, PointsSpline, BestFitLine, BestFitCurve, Area, Bar, Ribbon, Stick };
@@ -565,10 +584,19 @@ void SciGraph::PEactions(int action) {
     case kActionUndoZoom:
       view_->chart()->zoomReset();
       break;
-    case kActionCustomize:
+    case kActionCustomize: {
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints};
+      if (CustomizeChart(this, look, false)) {
+        P.GraphBackColor = look.GraphBackColor;
+        P.DeskColor = look.DeskColor;
+        P.TextColor = look.TextColor;
+        P.GridLineControl = look.Grid;
+        P.MarkDataPoints = look.MarkDataPoints;
+      }
       Rebuild();
       if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
       break;
+    }
     default:
       Rebuild();
       break;
@@ -629,10 +657,7 @@ void SciGraph::Rebuild() {
     }
     if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min) {
       if (!P.ContourLevels.empty()) {
-        for (double level : P.ContourLevels)
-          if (std::isfinite(level)) levels_.push_back(level);
-        std::sort(levels_.begin(), levels_.end());
-        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+        levels_ = charvo1::LevelsInPlane(P.ContourLevels, zr.Min, zr.Max);
       } else {
         for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
       }
@@ -1019,8 +1044,20 @@ void SurfaceGraph::PEactions(int action) {
       ExportWithDialog([this](const std::string& path) { return ExportImage(path); });
       break;
     case kActionPrint:
-      PrintImage(RenderImage());
+      PrintPicture([this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
       break;
+    case kActionCustomize: {
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false};
+      if (CustomizeChart(this, look, true)) {
+        P.GraphBackColor = look.GraphBackColor;
+        P.DeskColor = look.DeskColor;
+        P.TextColor = look.TextColor;
+        P.GridLineControl = look.Grid;
+      }
+      Rebuild();
+      if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
+      break;
+    }
     default:
       Rebuild();
       break;
@@ -1040,6 +1077,7 @@ void SurfaceGraph::Rebuild() {
   titles_->setText(title);
   bottom_->setText(BottomHtml(P.MultiBottomTitles, KitFont(P.SubTitleFont, P.FontSizeMBCntl, P.SubTitleBold, P.SubTitleItalic, 15)));
   setStyleSheet(QString("background:%1").arg(Colour(P.DeskColor).name()));
+  BuildFloorContour();
   if (!RenderingAvailable()) return;
   if (!graph_) {
     graph_ = new Q3DSurface;
@@ -1070,8 +1108,10 @@ void SurfaceGraph::Rebuild() {
   gradient.setColorAt(0.5, QColor(60, 200, 90));
   gradient.setColorAt(1.0, QColor(220, 40, 30));
   series->setBaseGradient(gradient);
-  series->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
+  // Over the data's own range, also when the value axis reaches down to a floor contour.
+  series->setColorStyle(floor_.empty() ? Q3DTheme::ColorStyleRangeGradient : Q3DTheme::ColorStyleObjectGradient);
   graph_->addSeries(series);
+  AddFloorSeries();
   auto range = [](QValue3DAxis* axis, int control, double mn, double mx) {
     axis->setAutoAdjustRange(control == 0 && !(mx > mn));
     if (mx > mn) axis->setRange(static_cast<float>(mn), static_cast<float>(mx));
@@ -1086,6 +1126,14 @@ void SurfaceGraph::Rebuild() {
     axis->setTitleVisible(true);
     axis->setFormatter(new GraphNumberFormatter(CustomGridNumbers));
   }
+  if (!floor_.empty()) {
+    // The value axis reaches down to the floor; it numbers only the values' range.
+    graph_->axisY()->setAutoAdjustRange(false);
+    graph_->axisY()->setRange(static_cast<float>(floorHeight_), static_cast<float>(valueTop_));
+    graph_->axisY()->setSegmentCount(kValueSegments + kFloorSegments);
+    const double span = valueTop_ - valueBottom_;
+    graph_->axisY()->setFormatter(new GraphNumberFormatter(CustomGridNumbers, valueBottom_ - 1e-6 * span, 1e-6 * span));
+  }
   if (P.ManualXAxisTicknLine && P.ManualXAxisLine > 0 && P.ManualMaxX > P.ManualMinX)
     graph_->axisX()->setSegmentCount(std::max(1, static_cast<int>((P.ManualMaxX - P.ManualMinX) / P.ManualXAxisLine)));
   graph_->activeTheme()->setGridEnabled(P.GridLineControl != 3);
@@ -1096,13 +1144,88 @@ void SurfaceGraph::Rebuild() {
   graph_->scene()->activeCamera()->setCameraPosition(static_cast<float>(P.DegreeOfRotation), 25.0f, 85.0f);
 }
 
-QImage SurfaceGraph::RenderImage(const QSize& size) const {
+void SurfaceGraph::BuildFloorContour() {
+  floor_.clear();
+  floorHeight_ = valueBottom_ = valueTop_ = 0;
+  if (rows_ < 2 || columns_ < 2) return;
+  const std::size_t n = static_cast<std::size_t>(rows_ * columns_);
+  const auto [lo, hi] = std::minmax_element(P.YData.begin(), P.YData.begin() + static_cast<std::ptrdiff_t>(n));
+  const double low = *lo, high = *hi;
+  // The value range shown (the set one, else the data's); the floor lies kFloorSegments of its
+  // kValueSegments axis segments below it, so that the contour is seen under the surface and the
+  // numbered ticks stay where they are without it.
+  valueBottom_ = P.ManualMaxY > P.ManualMinY ? P.ManualMinY : low;
+  valueTop_ = P.ManualMaxY > P.ManualMinY ? P.ManualMaxY : high;
+  floorHeight_ = valueBottom_ - (valueTop_ - valueBottom_) * kFloorSegments / kValueSegments;
+  if (P.ShowContour != 2 || !std::isfinite(low) || !std::isfinite(high) || !(high > low)) return;
+  // The grid in the floor's plane: x the first axis, z the second, the values on the vertical axis.
+  const std::vector<float> gx(P.XData.begin(), P.XData.begin() + static_cast<std::ptrdiff_t>(n));
+  const std::vector<float> gz(P.ZData.begin(), P.ZData.begin() + static_cast<std::ptrdiff_t>(n));
+  const std::vector<float> gv(P.YData.begin(), P.YData.begin() + static_cast<std::ptrdiff_t>(n));
+  for (int k = 1; k <= kKitContourLevels; ++k) {
+    FloorLevel level;
+    level.Level = low + (high - low) * k / (kKitContourLevels + 1);
+    ContourSegments(gx, gz, gv, columns_, rows_, level.Level, level.Segments);
+    floor_.push_back(std::move(level));
+  }
+}
+
+void SurfaceGraph::AddFloorSeries() {
+  if (floor_.empty()) return;
+  // The floor is a flat sheet at the bottom of the value axis across the data's x-z extent,
+  // textured with the contour lines in their level's colour.
+  const std::size_t n = static_cast<std::size_t>(rows_ * columns_);
+  const auto [x0, x1] = std::minmax_element(P.XData.begin(), P.XData.begin() + static_cast<std::ptrdiff_t>(n));
+  const auto [z0, z1] = std::minmax_element(P.ZData.begin(), P.ZData.begin() + static_cast<std::ptrdiff_t>(n));
+  const double xMin = *x0, xMax = *x1, zMin = *z0, zMax = *z1;
+  if (!(xMax > xMin) || !(zMax > zMin)) return;
+  const int size = 320;
+  QImage texture(size, size, QImage::Format_ARGB32);
+  texture.fill(Colour(P.GraphBackColor));
+  QPainter painter(&texture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const auto place = [&](const QPointF& at) {
+    return QPointF((at.x() - xMin) / (xMax - xMin) * size, (at.y() - zMin) / (zMax - zMin) * size);
+  };
+  const int levels = static_cast<int>(floor_.size());
+  for (int k = 0; k < levels; ++k) {
+    painter.setPen(QPen(BandColour(k, levels), 3));
+    for (const auto& seg : floor_[static_cast<std::size_t>(k)].Segments) painter.drawLine(place(seg[0]), place(seg[1]));
+  }
+  painter.end();
+  const float y = static_cast<float>(floorHeight_);
+  auto* rows = new QSurfaceDataArray;
+  for (double z : {zMin, zMax}) {
+    auto* row = new QSurfaceDataRow(2);
+    (*row)[0].setPosition(QVector3D(static_cast<float>(xMin), y, static_cast<float>(z)));
+    (*row)[1].setPosition(QVector3D(static_cast<float>(xMax), y, static_cast<float>(z)));
+    rows->append(row);
+  }
+  auto* proxy = new QSurfaceDataProxy;
+  proxy->resetArray(rows);
+  auto* sheet = new QSurface3DSeries(proxy);
+  sheet->setObjectName("FloorContour");
+  sheet->setDrawMode(QSurface3DSeries::DrawSurface);
+  sheet->setFlatShadingEnabled(true);
+  sheet->setTexture(texture);
+  graph_->addSeries(sheet);
+}
+
+QImage SurfaceGraph::RenderImage(const QSize& size, int dpi) const {
   const QSize total = size.isValid() ? size : this->size();
   QImage image(total, QImage::Format_ARGB32);
+  if (dpi > 0) {
+    // Text in points keeps its size on a page of this resolution.
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+  }
   image.fill(Colour(P.DeskColor));
   QPainter painter(&image);
-  const int top = titles_->sizeHint().height() + 8;
-  const int bottom = bottom_->text().isEmpty() ? 0 : bottom_->sizeHint().height() + 4;
+  // The title and bottom bands grow with the page's resolution.
+  const double f = dpi > 0 ? dpi / static_cast<double>(std::max(1, logicalDpiY())) : 1.0;
+  const int top = static_cast<int>(std::lround((titles_->sizeHint().height() + 8) * f));
+  const int bottom =
+      bottom_->text().isEmpty() ? 0 : static_cast<int>(std::lround((bottom_->sizeHint().height() + 4) * f));
   painter.setFont(titles_->font());
   painter.setPen(Colour(P.TextColor));
   painter.drawText(QRect(0, 4, total.width(), top), Qt::AlignCenter, titles_->text());
@@ -1112,7 +1235,8 @@ QImage SurfaceGraph::RenderImage(const QSize& size) const {
   }
   if (bottom > 0) {
     painter.translate(0, total.height() - bottom);
-    const_cast<QLabel*>(bottom_)->resize(total.width(), bottom);
+    painter.scale(f, f);
+    const_cast<QLabel*>(bottom_)->resize(static_cast<int>(total.width() / f), static_cast<int>(bottom / f));
     bottom_->render(&painter);
   }
   return image;

@@ -66,6 +66,9 @@ inline constexpr int kCompRibbon = 8;
 
 // Number of contour levels the kit draws through the PEvset grid.
 inline constexpr int kKitContourLevels = 10;
+// The value axis of the surface: its segments, and those added below for a floor contour.
+inline constexpr int kValueSegments = 5;
+inline constexpr int kFloorSegments = 2;
 
 // One table annotation (legend, legend title, statistics box).
 struct TableAnnotation {
@@ -261,14 +264,31 @@ class SurfaceGraph : public QWidget {
   // False where no OpenGL context can be made (the offscreen test platform): the data are kept,
   // nothing is rendered.
   static bool RenderingAvailable();
-  QImage RenderImage(const QSize& size = {}) const;
+  // The picture of the chart with its titles, at size (default: the control's) and, for a printer
+  // page, its dpi (0: the screen's).
+  QImage RenderImage(const QSize& size = {}, int dpi = 0) const;
   bool ExportImage(const std::string& path) const;
+
+  // The contour on the floor of the chart (ShowContour 2): for each of kKitContourLevels levels
+  // spaced evenly between the lowest and highest value, its segments in the plane of the first
+  // (x) and second (z) axes. They are drawn at FloorHeight(), the bottom of the value axis, which
+  // then reaches kFloorSegments segments below the values' range.
+  struct FloorLevel {
+    double Level = 0;
+    std::vector<std::array<QPointF, 2>> Segments;
+  };
+  const std::vector<FloorLevel>& FloorContour() const { return floor_; }
+  double FloorHeight() const { return floorHeight_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Rebuild();
+  void BuildFloorContour();
+  void AddFloorSeries();
+  std::vector<FloorLevel> floor_;
+  double floorHeight_ = 0, valueBottom_ = 0, valueTop_ = 0;
   Q3DSurface* graph_ = nullptr;
   QWidget* container_ = nullptr;
   QLabel* titles_ = nullptr;

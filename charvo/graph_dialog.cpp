@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,7 +132,7 @@ int ShowBarOptions(QWidget* parent, CharvoState& s, SciGraph& chart, const BarOp
   combo->setObjectName("Combo");
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  EnterMovesFocus(combo->lineEdit());
+  (new charvo1::dialogs::EnterAsTab(&d))->Watch(combo->lineEdit());
   generalForm->addRow("Number of Bars", combo);
   auto check = [&](const char* caption, const char* name, QLayout* into) {
     auto* box = new QCheckBox(caption, &d);

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,37 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "graphs/dialogs/dialog_support.h"
 #include "base/basic.h"
 #include "platform/dialogs.h"
 
 namespace charvo {
-
-namespace {
-
-// Enter moves the focus on: at once in a one-line box; in a note once it holds a line break,
-// dropping the break typed last.
-class EnterMovesFocus : public QObject {
- public:
-  explicit EnterMovesFocus(QDialog* dialog) : QObject(dialog) {}
-  void Watch(QWidget* box) { box->installEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (auto* note = qobject_cast<QPlainTextEdit*>(watched)) {
-      QString text = note->toPlainText();
-      if (!text.contains('\n')) return false;
-      if (text.endsWith('\n')) {
-        text.chop(1);
-        note->setPlainText(text);
-      }
-    }
-    static_cast<QWidget*>(watched)->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-    return true;
-  }
-};
-
-}  // namespace
 
 QComboBox* TableBorderList(QWidget* parent, int border) {
   auto* list = new QComboBox(parent);
@@ -124,7 +97,7 @@ int ShowTitleForm(QWidget* parent, CharvoState& s) {
   FontFrame font(&d, form, "TitleFont", "TitleFontSize", "AaBbCcDdEeFfXxYyZz", c.MainTitleFont,
                  FontScaleToPoints(c.FontSizeTitleCntl), c.MainTitleBold != 0, c.MainTitleItalic != 0,
                  "Title Font:", "Title Font Size:");
-  (new EnterMovesFocus(&d))->Watch(text);
+  (new charvo1::dialogs::EnterAsTab(&d))->Watch(text);
   layout->addWidget(fontFrame);
   OkCancelRow(d, layout, "Ok");
   if (d.exec() != QDialog::Accepted) return 0;
@@ -176,7 +149,7 @@ int ShowFootnoteForm(QWidget* parent, CharvoState& s) {
   miscRow->addWidget(instruct);
   layout->addLayout(miscRow);
   QObject::connect(misc, &QListWidget::itemClicked, instruct, [instruct] { instruct->show(); });
-  auto* enter = new EnterMovesFocus(&d);
+  auto* enter = new charvo1::dialogs::EnterAsTab(&d);
   enter->Watch(centre);
   enter->Watch(right);
   auto* fontFrame = new QGroupBox("Footnote Font Attributes", &d);

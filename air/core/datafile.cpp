@@ -70,15 +70,27 @@ void WriteLandfillModelChemicals(frame::TextFileWriter& file) {
   file.WriteLine(kEndChemicals);
 }
 
-int ReadModelChemicals(frame::TextFileReader& file) {
+namespace {
+std::string NameKey(const std::string& name) { return frame::UCase(frame::Trim(name)); }
+}  // namespace
+
+int ReadModelChemicals(frame::TextFileReader& file, std::vector<std::string>* listNames) {
+  if (listNames) listNames->clear();
   const int n = ReadInteger(file);
   ExpectMarker(file, kBeginChemicals);
   std::vector<std::string> names;
   for (int i = 0; i < n; ++i) names.push_back(file.ReadLine());
   ExpectMarker(file, kEndChemicals);
   if (!names.empty() && IsLandfillChemical(names.front())) return 1;
+  // Each chemical is listed once: a list that names one twice is no selection the program makes.
+  std::vector<std::string> keys;
+  for (const std::string& name : names) keys.push_back(NameKey(name));
+  std::sort(keys.begin(), keys.end());
+  if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) throw frame::RuntimeError(frame::ErrInputPastEnd);
   const AirProgramState& s = Air();
-  return CheckChemicalSet(s.ChemicalCount, s.SelectedChemicals, n, names) ? n : 0;
+  if (!CheckChemicalSet(s.ChemicalCount, s.SelectedChemicals, n, names)) return 0;
+  if (listNames) *listNames = std::move(names);
+  return n;
 }
 
 void WriteChemicalBlocks(frame::TextFileWriter& file) {
@@ -92,12 +104,17 @@ void WriteChemicalBlocks(frame::TextFileWriter& file) {
   }
 }
 
-void ReadChemicalBlocks(frame::TextFileReader& file) {
+void ReadChemicalBlocks(frame::TextFileReader& file, const std::vector<std::string>* listNames) {
   AirProgramState& s = Air();
+  const bool checked = listNames && !listNames->empty();
+  if (checked && listNames->size() != static_cast<size_t>(s.ChemicalCount)) throw frame::RuntimeError(frame::ErrInputPastEnd);
   for (int n = 1; n <= s.ChemicalCount; ++n) {
     ChemicalProperties& c = s.SelectedChemicals.at(n - 1);
     ExpectMarker(file, kBeginChemical);
     c.ChemicalName = file.ReadLine();
+    // The blocks are the chemicals of the list, in its order.
+    if (checked && NameKey(c.ChemicalName) != NameKey((*listNames)[static_cast<size_t>(n - 1)]))
+      throw frame::RuntimeError(frame::ErrInputPastEnd);
     for (int p = 0; p < 10; ++p) c.Property(p) = ReadNumber(file);
     const std::string next = file.ReadLine();
     if (next == kEndChemical) continue;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/textfile.h"
 
@@ -45,14 +46,17 @@ void WriteModelChemicals(frame::TextFileWriter& file);
 // The fixed section of the landfill gas model: the pseudo-chemical alone.
 void WriteLandfillModelChemicals(frame::TextFileWriter& file);
 // Reads the section: 1 for a landfill file, else the count when CheckChemicalSet accepts the names
-// (0 when it refuses). Changes neither the selection nor the count.
-int ReadModelChemicals(frame::TextFileReader& file);
+// (0 when it refuses). Changes neither the selection nor the count. A list that names a chemical
+// twice is refused (62). listNames (when given) receives the names of an accepted list, none for
+// a landfill file.
+int ReadModelChemicals(frame::TextFileReader& file, std::vector<std::string>* listNames = nullptr);
 
 // One ChemicalBlock per chemical 1..ChemicalCount (always the fifteen-property layout).
 void WriteChemicalBlocks(frame::TextFileWriter& file);
 // Reads ChemicalCount blocks into the existing entries; the older ten-property block leaves the
-// last five properties as they were.
-void ReadChemicalBlocks(frame::TextFileReader& file);
+// last five properties as they were. With listNames (not empty), the blocks must name the chemicals
+// of that list one to one, in its order (trimmed, any case), else RuntimeError(62).
+void ReadChemicalBlocks(frame::TextFileReader& file, const std::vector<std::string>* listNames = nullptr);
 
 void WriteEmissionSourceSection(frame::TextFileWriter& file, const EmissionSource& source);
 void ReadEmissionSourceSection(frame::TextFileReader& file, EmissionSource& source);

@@ -129,11 +129,12 @@ std::string ReadConcentrationFile(const std::string& path) {
   const AirModelName* m = FindModelByKey(title);
   if (!m || m->kind != ModelKind::Concentration) throw frame::RuntimeError(frame::ErrInputPastEnd);
   AirProgramState& s = Air();
-  const int n = ReadModelChemicals(file);
+  std::vector<std::string> listNames;
+  const int n = ReadModelChemicals(file, &listNames);
   if (n == 0) throw frame::RuntimeError(kErrFileRefused);
   s.ChemicalCount = n;
   if (DimensionModelArrays(title, n)) {
-    ReadChemicalBlocks(file);
+    ReadChemicalBlocks(file, &listNames);
     if (m->model != Model::Indoor && IsLandfillChemical(s.SelectedChemicals.front().ChemicalName)) {
       s.ChemicalKind = 2;
       s.LandfillChemicalName = s.SelectedChemicals.front().ChemicalName;
@@ -180,7 +181,8 @@ std::string ReadEmissionFile(const std::string& path) {
   } else {
     throw frame::RuntimeError(frame::ErrInputPastEnd);
   }
-  const int n = ReadModelChemicals(file);
+  std::vector<std::string> listNames;
+  const int n = ReadModelChemicals(file, &listNames);
   if (n == 0) throw frame::RuntimeError(kErrFileRefused);
   s.ChemicalCount = n;
   const std::string key = ModelInfo(model).key;
@@ -189,7 +191,7 @@ std::string ReadEmissionFile(const std::string& path) {
   store.Iterations = 0;
   if (DimensionModelArrays(key, n)) {
     BodyRead(model, file);
-    ReadChemicalBlocks(file);
+    ReadChemicalBlocks(file, &listNames);
     if (model != Model::LandGem) CheckChemicalsAgainstDatabase(s.SelectedChemicals, path);
     if (title == kJuryGroundwaterTitle)
       if (const ModelBody& body = BodyOf(model); body.ReadResults) body.ReadResults(file);

@@ -23,10 +23,7 @@ std::optional<int> GetCurrentChemicalNumber(const std::string& name) {
 }
 
 std::string PlotFilePath(const std::string& folder) {
-  const std::string trimmed = frame::Trim(folder);
-  const char* file = Air().JuryGroundwaterMode ? "phrea.plt" : "air.plt";
-  if (!trimmed.empty() && (trimmed.back() == '/' || trimmed.back() == '\\')) return trimmed + file;
-  return trimmed + "/" + file;
+  return frame::PlotFilePath(folder, Air().JuryGroundwaterMode ? "phrea.plt" : "air.plt");
 }
 
 std::string PathFileName(const std::string& path) {
@@ -75,9 +72,7 @@ double EffectiveDiffusionCoefficient(double airFilledPorosity) {
 }
 
 int MarkerVariable(const std::string& text) {
-  const size_t colon = text.find(':');
-  const double value = colon == std::string::npos ? 0.0 : frame::Val(std::string_view(text).substr(colon + 1));
-  const long long v = frame::RoundHalfEven(value);
+  const long long v = frame::MarkerVariable(text);
   if (v < -32768 || v > 32767) throw frame::RuntimeError(frame::ErrOverflow);
   return static_cast<int>(v);
 }
@@ -106,8 +101,7 @@ void ReportSampledValueRefused(const std::string& input, double value, const std
 }
 
 void SetMonteCarloIndex(std::string& field, int n) {
-  field = "Monte Carlo" + std::string(12, ' ') + "|" + frame::Trim(frame::MonteCarloBaseValue(field)) + ":" +
-          frame::Str(n);
+  field = frame::MonteCarloMarker(0, 12, frame::MonteCarloBaseValue(field), n);
 }
 
 }  // namespace air

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "platform/testing/comma_locale.h"
+#include "base/testing/comma_locale.h"
 
 using namespace frame;
 
@@ -26,7 +27,7 @@ TEST(Basic, ValReadsTheLeadingNumber) {
 }
 
 TEST(Basic, ConversionsIgnoreTheNumericLocale) {
-  platform::testing::CommaLocale comma;
+  frame::testing::CommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << "no decimal-comma locale could be made on this machine";
   EXPECT_DOUBLE_EQ(Val("0.5"), 0.5);
   EXPECT_EQ(Str(0.25), " .25");
@@ -36,7 +37,9 @@ TEST(Basic, ConversionsIgnoreTheNumericLocale) {
 }
 
 TEST(Basic, ValOverflowsAndUnderflows) {
-  for (const char* text : {"1E400", "-1.5E400", "1e999", " 2D309", "1.8e308"}) {
+  // A hexadecimal literal past the 64-bit range overflows as a decimal one does.
+  for (const char* text : {"1E400", "-1.5E400", "1e999", " 2D309", "1.8e308", "&H9999999999999999",
+                           "&H8000000000000000", "&HFFFFFFFFFFFFFFFFF"}) {
     try {
       Val(text);
       ADD_FAILURE() << text << " gave a value";
@@ -47,6 +50,27 @@ TEST(Basic, ValOverflowsAndUnderflows) {
   EXPECT_EQ(Val("1E-400"), 0);
   EXPECT_EQ(Val("-1E-999"), 0);
   EXPECT_DOUBLE_EQ(Val("1.7e308"), 1.7e308);
+  EXPECT_DOUBLE_EQ(Val("&H7FFFFFFFFFFFFFFF"), 9223372036854775807.0);
+  EXPECT_DOUBLE_EQ(Val("&H1FFFFFFFF"), 8589934591.0);
+  EXPECT_DOUBLE_EQ(Val("&O77777777777777777"), 2251799813685247.0);
+}
+
+TEST(Basic, CheckedSingleKeepsTheSingleRange) {
+  const float largest = std::numeric_limits<float>::max();
+  EXPECT_EQ(CheckedSingle(0.1), 0.1f);
+  EXPECT_EQ(CheckedSingle(-2.5e38), -2.5e38f);
+  EXPECT_EQ(CheckedSingle(3.4028235e38), largest);  // the largest Single as its shortest text
+  EXPECT_EQ(CheckedSingle(-3.4028235e38), -largest);
+  EXPECT_EQ(CheckedSingle(1e-50), 0.0f);
+  for (double beyond : {3.4028236e38, -3.5e38, 1e300, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()}) {
+    try {
+      CheckedSingle(beyond);
+      ADD_FAILURE() << beyond;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(frame::ErrOverflow, e.number()) << beyond;
+    }
+  }
 }
 
 TEST(Basic, IsNumeric) {

@@ -34,3 +34,29 @@ TEST(StrictNumber, WholeNumbersOnly) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+// The seven-digit forms (the old SinglePrintForm, the indoor and the Gaussian SingleText all read
+// "%.7g" back) and the shortest round trip print these apart or alike.
+TEST(SingleText, SevenDigitsAndShortestRoundTrip) {
+  struct Case {
+    float value;
+    const char* sevenDigits;  // SingleText
+    const char* shortest;     // SingleStr
+  } cases[] = {
+      {0.1f, " .1", " .1"},          {1e7f, " 10000000", " 1E+07"}, {-2.5e8f, "-250000000", "-2.5E+08"},
+      {1.0000001f, " 1", " 1.0000001"}, {16777216.0f, " 16777220", " 1.6777216E+07"},
+      {1e-5f, " 1E-05", " 1E-05"}, {0.0f, " 0", " 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SingleText(c.value), c.sevenDigits) << c.value;
+    EXPECT_EQ(SingleStr(c.value), c.shortest) << c.value;
+  }
+  EXPECT_DOUBLE_EQ(SevenDigitValue(0.1f), 0.1);
+  EXPECT_DOUBLE_EQ(SevenDigitValue(16777216.0f), 16777220.0);
+}
+
+}  // namespace
+}  // namespace frame

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "charvo/axis_dialog.h"
 #include "charvo/chart_template.h"
 #include "charvo/charvo_window.h"
 #include "charvo/graph_dialog.h"
 #include "charvo/statistics_dialog.h"
+#include "charvo/text_dialogs.h"
 #include "graphs/dialogs/BarOpts.h"
 #include "platform/msgbox.h"
 #include "platform/testing/modal.h"
@@ -450,6 +454,95 @@ TEST(CharvoWindowDialogs, BarChartItemsOpenTheirDialogsAndRedraw) {
   EXPECT_DOUBLE_EQ(0.5, a.XMajorInterval);  // one of the 12 bars
   EXPECT_DOUBLE_EQ(6, p.ManualMaxX);
   EXPECT_EQ(12, p.Points);
+}
+
+// ---------------------------------------------------------------- Enter key
+
+// The name of the widget holding the focus after key is pressed in box.
+std::string FocusAfter(QWidget* box, Qt::Key key) {
+  box->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(box, key);
+  QWidget* now = box->window()->focusWidget();
+  return now ? now->objectName().toStdString() + "/" + now->metaObject()->className() : std::string("none");
+}
+
+// In every one-line box of the chart dialogs Enter moves the focus on exactly as Tab does and never
+// confirms the dialog.
+TEST(EnterKey, OneLineBoxesMoveTheFocusAsTabDoes) {
+  const auto check = [](QWidget* d, const QString& name) {
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto* box = Get<QLineEdit>(d, name);
+    const std::string tab = FocusAfter(box, Qt::Key_Tab);
+    EXPECT_NE(tab, box->objectName().toStdString() + "/QLineEdit") << name.toStdString();
+    EXPECT_EQ(tab, FocusAfter(box, Qt::Key_Return)) << name.toStdString();
+    EXPECT_EQ(tab, FocusAfter(box, Qt::Key_Enter)) << name.toStdString();
+    EXPECT_TRUE(d->isVisible()) << name.toStdString();
+  };
+  CharvoState s;
+  SciGraphProperties p1;
+  SurfaceGraphProperties p2;
+  s.Base.Graph.GraphType = charvo1::kGraphProfile;
+  s.Chart.ManualScaleControlY = 3;  // both range boxes open
+  WhenModal([&](QWidget* d) {
+    for (const char* name : {"LabelText", "AxisStart", "AxisEnd"}) check(d, name);
+    Button(d, "Cancel")->click();
+  });
+  ShowAxisForm(nullptr, s, "Y Axis", p1, p2);
+  WhenModal([&](QWidget* d) {
+    check(d, "TitleText");
+    Button(d, "Cancel")->click();
+  });
+  ShowTitleForm(nullptr, s);
+
+  s.Base.Graph.GraphType = charvo1::kGraphMonteCarlo;
+  s.Base.Graph.BarOptions.BarCount = 10;
+  s.Base.Graph.Axis.XEnd = 6;
+  SciGraph chart;
+  BarOptionsActions act;
+  act.ReSetCharvoPictureAttributes = act.DrawBarChart = act.RecalculateMonteCarloData = [] {};
+  act.ShowMonteCarloStatistics = act.ShowStatisticsPercentages = act.SetInitialBarChartAttributes = [] {};
+  WhenModal([&](QWidget* d) {
+    QLineEdit* edit = Get<QComboBox>(d, "Combo")->lineEdit();
+    const std::string tab = FocusAfter(edit, Qt::Key_Tab);
+    EXPECT_EQ(tab, FocusAfter(edit, Qt::Key_Return));
+    EXPECT_TRUE(d->isVisible());
+    Button(d, "Cancel")->click();
+  });
+  ShowBarOptions(nullptr, s, chart, act);
+}
+
+// In a footnote Enter first breaks the line; once the note holds a break it moves on as Tab does,
+// dropping a break left at the end.
+TEST(EnterKey, AFootnoteTakesOneBreakThenMovesOn) {
+  CharvoState s;
+  s.Base.Graph.GraphType = charvo1::kGraphProfile;
+  s.Chart.ManualScaleControlY = 3;  // both range boxes open
+  WhenModal([&](QWidget* d) {
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    for (const char* name : {"CenterNote", "RightNote"}) {
+      auto* note = Get<QPlainTextEdit>(d, name);
+      note->clear();
+      note->setTabChangesFocus(true);  // Tab as a reference only
+      const std::string tab = FocusAfter(note, Qt::Key_Tab);
+      note->setTabChangesFocus(false);
+      note->setFocus(Qt::OtherFocusReason);
+      QTest::keyClicks(note, "one");
+      QTest::keyClick(note, Qt::Key_Return);
+      EXPECT_TRUE(note->hasFocus()) << name;
+      EXPECT_EQ("one\n", note->toPlainText().toStdString()) << name;
+      QTest::keyClick(note, Qt::Key_Return);
+      EXPECT_EQ("one", note->toPlainText().toStdString()) << name;
+      QWidget* now = d->focusWidget();
+      EXPECT_EQ(tab, now->objectName().toStdString() + "/" + now->metaObject()->className()) << name;
+      note->setPlainText("one\ntwo");
+      EXPECT_EQ(tab, FocusAfter(note, Qt::Key_Enter)) << name;
+      EXPECT_EQ("one\ntwo", note->toPlainText().toStdString()) << name;
+    }
+    Button(d, "Cancel")->click();
+  });
+  ShowFootnoteForm(nullptr, s);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {
@@ -234,6 +235,8 @@ void GraphWindow::Start(const std::string& commandLine) {
 }
 
 bool GraphWindow::Load(const std::string& commandLine) {
+  // The suite's help file, for the Help menu and the Help button of every error box.
+  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   GraphModel& m = state_.Graph;
   InitColorTable(m);
   frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -254,13 +257,13 @@ bool GraphWindow::Load(const std::string& commandLine) {
   // A file to open, not only a name the file test matches (wildcards match but open nothing).
   if (ExistingFilePath(state_.Plot.PlotFileArgument).empty()) {
     frame::SetMousePointer(frame::MousePointer::Default);
-    platform::MsgBox("File : " + frame::UCase(frame::Trim(state_.Plot.PlotFileArgument)) + " not found." +
+    platform::MsgBox("File : " + frame::Trim(state_.Plot.PlotFileArgument) + " not found." +
                          frame::CR + frame::CR + "Unable to plot the results.",
                      platform::vbExclamation, "File Not Found");
     setWindowTitle("Orvane Charvo Utility");
     return false;
   }
-  ReadPlotFile(state_, *this);
+  const bool read = ReadPlotFile(state_, *this);
   setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(state_.Plot.DataFileName)));
   surface_.DrawDC = &screenDC_;
   m.DeviceTwipsPerPixelX = m.DeviceTwipsPerPixelY = ScreenTwipsPerPixel();
@@ -273,7 +276,7 @@ bool GraphWindow::Load(const std::string& commandLine) {
   SyncMenus();
   frame::SetMousePointer(frame::MousePointer::Default);
   started_ = true;
-  return true;
+  return read;
 }
 
 void GraphWindow::ResizeImage() {

@@ -206,6 +206,11 @@ void ReadSurfaceWaterHeader(Charvo1State& s, PlotInput& in) {
 }
 
 void CreateArrays(PlotData& p, const PlotInput& in) {
+  // A grid with no cells along one axis but some along another holds no value: the file is damaged.
+  const int counts[] = {p.XTermCount, p.YTermCount, p.ZTermCount, p.TimeTermCount};
+  bool someZero = false, someCells = false;
+  for (int c : counts) (c > 0 ? someCells : someZero) = true;
+  if (someZero && someCells) throw frame::RuntimeError(frame::ErrInputPastEnd);
   CheckFits(in, Array4::CellCount(p.XTermCount, p.YTermCount, p.ZTermCount, p.TimeTermCount));
   p.XCoordinates.Resize(p.XTermCount);
   p.YCoordinates.Resize(p.YTermCount);
@@ -308,12 +313,15 @@ void AbbreviateLengthUnit(PlotData& plot) {
 }
 
 frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
-  return record;
+  // The reporter's own rule for the detail: a path follows the error's text, any other detail is it.
+  try {
+    throw error;
+  } catch (...) {
+    return frame::CurrentError();
+  }
 }
 
-void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
+bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
   {
     PlotData fresh;
@@ -342,7 +350,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     } else if (family == "Monte Carlo") {
       ReadMonteCarlo(state, in, host);
       state.Graph.Pointer = MousePointer::Normal;
-      return;
+      return true;
     } else if (family == "Gaussian Air Model") {
       ShowGridMenus(state.Graph);
       ReadGaussianAirHeader(state, in);
@@ -351,7 +359,9 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
       ReadSurfaceWaterHeader(state, in);
       ReadSurfaceWaterData(p, in);
       state.Graph.Pointer = MousePointer::Normal;
-      return;
+      return true;
+    } else {
+      throw frame::RuntimeError(frame::ErrInputPastEnd);
     }
     CreateArrays(p, in);
     if (p.DataDimension == 1)
@@ -362,6 +372,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
       ReadBlock3(p, in);
     state.Graph.Pointer = MousePointer::Normal;
     AbbreviateLengthUnit(p);
+    return true;
   } catch (const frame::RuntimeError& e) {
     state.Graph.Pointer = MousePointer::Normal;
     host.ReportError(e, Trim(p.PlotFileArgument));
@@ -370,6 +381,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     host.ReportError(frame::RuntimeError(7), Trim(p.PlotFileArgument));
   }
   state.Graph.Pointer = MousePointer::Normal;
+  return false;
 }
 
 }  // namespace charvo1

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -111,8 +110,9 @@ FootnoteForm::FootnoteForm(Charvo1State& state, QWidget* parent) : QDialog(paren
   connect(Ok, &QPushButton::clicked, this, &FootnoteForm::OkClick);
   connect(Cancel, &QPushButton::clicked, this, &FootnoteForm::CancelClick);
   connect(MiscItems, qOverload<int>(&QComboBox::activated), this, [this](int) { InstructPanel->setVisible(true); });
-  CenterNote->installEventFilter(this);
-  RightNote->installEventFilter(this);
+  auto* enter = new EnterAsTab(this);
+  enter->Watch(CenterNote);
+  enter->Watch(RightNote);
   connect(CenterNote, &QPlainTextEdit::textChanged, this, [this] { LimitLength(CenterNote, centerGood_); });
   connect(RightNote, &QPlainTextEdit::textChanged, this, [this] { LimitLength(RightNote, rightGood_); });
 
@@ -157,23 +157,6 @@ void FootnoteForm::LimitLength(QPlainTextEdit* box, QString& lastGood) {
   QTextCursor cursor = box->textCursor();
   cursor.setPosition(std::min(position, static_cast<int>(lastGood.size())));
   box->setTextCursor(cursor);
-}
-
-bool FootnoteForm::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QPlainTextEdit*>(watched);
-  if (box && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && box->toPlainText().contains('\n')) {
-      QString text = box->toPlainText();
-      if (text.endsWith('\n')) {
-        text.chop(1);
-        box->setPlainText(text);
-      }
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void FootnoteForm::showEvent(QShowEvent* event) {

@@ -41,7 +41,6 @@ class FootnoteForm : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void reject() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LimitLength(QPlainTextEdit* box, QString& lastGood);

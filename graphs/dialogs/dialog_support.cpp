@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -93,23 +94,36 @@ void CentreDialogHigh(QDialog* dialog) {
 
 void EnterAsTab::Watch(QWidget* widget) { widget->installEventFilter(this); }
 
+namespace {
+
+// The control Tab moves to from w: the next in the focus chain of w's window that takes the focus by
+// Tab, leaving out w's own parts (the view and scroll bars of a note).
+QWidget* NextAsTab(QWidget* w) {
+  QWidget* window = w->window();
+  for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+    if (w->isAncestorOf(n) || n->window() != window || n->focusProxy()) continue;
+    if (n->isEnabled() && n->isVisibleTo(window) && (n->focusPolicy() & Qt::TabFocus)) return n;
+  }
+  return w;
+}
+
+}  // namespace
+
 bool EnterAsTab::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if (auto* w = qobject_cast<QWidget*>(watched)) {
-        if (QWidget* next = w->nextInFocusChain()) {
-          // Skip what cannot take the focus, as Tab does.
-          QWidget* n = next;
-          while (n != w && !(n->isEnabled() && n->isVisible() && (n->focusPolicy() & Qt::TabFocus)))
-            n = n->nextInFocusChain();
-          n->setFocus(Qt::TabFocusReason);
-        }
-      }
-      return true;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return QObject::eventFilter(watched, event);
+  if (auto* note = qobject_cast<QPlainTextEdit*>(w)) {
+    QString text = note->toPlainText();
+    if (!text.contains('\n')) return false;
+    if (text.endsWith('\n')) {
+      text.chop(1);
+      note->setPlainText(text);
     }
   }
-  return QObject::eventFilter(watched, event);
+  NextAsTab(w)->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 void LevelKeyFilter::Watch(QWidget* widget) { widget->installEventFilter(this); }

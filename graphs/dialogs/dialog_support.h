@@ -51,7 +51,8 @@ void CentreDialog(QDialog* dialog);
 void CentreDialogHigh(QDialog* dialog);
 
 // Enter (Return or keypad Enter) on the watched widgets is consumed and moves the focus on as Tab
-// does. (Esc cancels through the dialog's own reject.)
+// does. In a note (a plain-text box) Enter breaks the line as usual until the note holds a break;
+// then it drops a break left at the end and moves on. (Esc cancels through the dialog's own reject.)
 class EnterAsTab : public QObject {
   Q_OBJECT
  public:

@@ -304,7 +304,47 @@ void GrafOpt::Hint(QWidget* widget, const std::string& text) {
   Hint(widget, std::function<std::string()>([text] { return text; }));
 }
 
+void GrafOpt::OfferSurfaceStyle() {
+  if (surfaceStyle_) return;
+  QRadioButton* contour = Graf_Style_Opt[2];
+  surfaceStyle_ = Named(new QRadioButton("&Surface Plot", Type_Panel), "Graf_Style_Opt(3)");
+  surfaceStyle_->setAutoExclusive(false);
+  auto* row = static_cast<QBoxLayout*>(Type_Panel->layout());
+  row->insertWidget(row->indexOf(contour) + 1, surfaceStyle_);
+  surfaceStyle_->setEnabled(contour->isEnabled());
+  contour->installEventFilter(this);  // offered exactly when Contour Plot is (see eventFilter)
+  connect(surfaceStyle_, &QRadioButton::clicked, this, [this] { SurfaceStyleClick(); });
+  for (int i = 0; i <= 2; ++i)
+    connect(Graf_Style_Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] { OtherStyleClick(i); });
+}
+
+bool GrafOpt::SurfaceStyleChosen() const { return surfaceStyle_ && surfaceStyle_->isChecked(); }
+
+bool GrafOpt::ConstantTimeChosen() const { return concentrationTypeOpt[0]->isChecked(); }
+
+void GrafOpt::SurfaceStyleClick() {
+  // The surface is the contour selection at one time.
+  if (!Graf_Style_Opt[2]->isChecked()) Graf_Style_Opt[2]->click();
+  surfaceStyle_->setChecked(true);
+  if (SurfaceWater()) return;
+  if (concentrationTypeOpt[1]->isChecked()) concentrationTypeOpt[0]->click();
+  concentrationTypeOpt[1]->setEnabled(false);
+  cp_Concentration_Frame->setEnabled(false);
+}
+
+void GrafOpt::OtherStyleClick(int index) {
+  surfaceStyle_->setChecked(false);
+  if (index != 2 || SurfaceWater()) return;
+  const bool steadyState = Contains(s_.Plot.ModelFamily, "Gaussian") && !Contains(s_.Graph.Texts.LeftFootnote, "Puff");
+  concentrationTypeOpt[1]->setEnabled(!steadyState);
+  cp_Concentration_Frame->setEnabled(true);
+}
+
 bool GrafOpt::eventFilter(QObject* watched, QEvent* event) {
+  if (surfaceStyle_ && watched == Graf_Style_Opt[2] && event->type() == QEvent::EnabledChange) {
+    surfaceStyle_->setEnabled(Graf_Style_Opt[2]->isEnabled());
+    if (!Graf_Style_Opt[2]->isEnabled()) surfaceStyle_->setChecked(false);
+  }
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
     auto h = hints_.find(watched);
     if (h != hints_.end()) HelpText->setText(Q(h->second()));

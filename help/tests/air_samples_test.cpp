@@ -100,7 +100,7 @@ TEST_F(AirSamples, GaussianStackOpensCalculatesAndGivesTheResultOfItsWorkedExamp
     g::StoreChemicalNames();
     const g::GaussianForm form = StackForm();
     const g::ValidationResult valid = g::ValidateGaussianInputs(form);
-    ASSERT_TRUE(valid.Passed) << valid.Failure.Message;
+    ASSERT_TRUE(valid.Passed) << valid.Failure.prompt;
     g::StoreGaussianRecord(1, form);
     g::ComputeGaussian(1);
     const std::filesystem::path path = std::filesystem::path(out) / sample;

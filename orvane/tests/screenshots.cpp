@@ -1,5 +1,5 @@
-// Takes screenshots of the launcher and the support program's windows on a real X display
-// (run under Xvfb by screenshots.sh): screenshots <output folder>.
+// Takes screenshots of the launcher's windows on a real X display (run under Xvfb by
+// scripts/screenshots-launcher.sh): orvane_screenshots <output folder>.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,9 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
-#include <fstream>
 
 #include "frame/DirectoryForm.h"
 #include "frame/aboutform.h"
@@ -17,8 +15,6 @@
 #include "frame/statusForm.h"
 #include "orvane/shellfrm.h"
 #include "platform/dialogs.h"
-#include "support/frmBrowser.h"
-#include "support/frmMain.h"
 
 namespace {
 
@@ -87,17 +83,5 @@ int main(int argc, char** argv) {
     request.fileName = "*.two";
     platform::Dialogs().Save(request);
   }
-  launcher.hide();
-
-  support::frmMain main;
-  Maximise(main);
-  ok &= Shoot(out.filePath("support.png"));
-
-  const QString page = scratch.filePath("welcome.html");
-  std::ofstream(page.toStdString()) << "<html><head><title>Orvane Support Page</title></head><body>"
-                                       "<h2>Orvane technical support</h2><p>A local page in the support "
-                                       "program's browser window.</p></body></html>";
-  Maximise(*main.OpenBrowser(QUrl::fromLocalFile(page).toString()));
-  ok &= Shoot(out.filePath("support-browser.png"));
   return ok ? 0 : 1;
 }

@@ -52,15 +52,31 @@ void Skip(frame::TextFileReader& file, int lines) {
   for (int i = 0; i < lines; ++i) file.ReadLine();
 }
 
-// A labelled value continued on the following lines up to the end marker, joined by blanks.
+bool IsEndMarker(const std::string& line, const std::string& endMarker) { return frame::Trim(line) == endMarker; }
+
+// A labelled value continued on the following lines up to the line that is the end marker, joined
+// by blanks.
 std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMarker) {
-  std::string line = file.ReadLine();
-  std::string value = frame::TextAfter(line, ":");
-  while (!frame::Contains(line, endMarker)) {
-    line = file.ReadLine();
-    if (!frame::Contains(line, endMarker)) value += " " + line;
-  }
+  std::string value = frame::TextAfter(file.ReadLine(), ":");
+  for (std::string line = file.ReadLine(); !IsEndMarker(line, endMarker); line = file.ReadLine()) value += " " + line;
   return value;
+}
+
+// The text of a continued value as written: a line of the text that would read as the end marker
+// is joined to the line before it by a blank, as the reader joins lines.
+std::string ContinuedText(const std::string& text, const std::string& endMarker) {
+  std::string out = WithCrlf(text);
+  for (size_t lineEnd = out.find('\n'); lineEnd != std::string::npos; lineEnd = out.find('\n', lineEnd + 1)) {
+    const size_t next = lineEnd + 1;
+    const size_t nextEnd = out.find('\n', next);
+    std::string line = out.substr(next, nextEnd == std::string::npos ? std::string::npos : nextEnd - next);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!IsEndMarker(line, endMarker)) continue;
+    const size_t breakStart = lineEnd > 0 && out[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+    out.replace(breakStart, lineEnd + 1 - breakStart, " ");
+    lineEnd = breakStart;
+  }
+  return out;
 }
 
 // A fresh model beside the program-wide flags, folders and saved Monte Carlo sets of state.
@@ -143,11 +159,11 @@ void WriteDataFile(ProgramState& state, const std::string& path) {
   file.WriteLine("Author: " + AuthorLine(m.Author));
   file.WriteLine();
   file.WriteLine("[Begin Title]");
-  file.WriteLine("Title: " + WithCrlf(m.Title));
+  file.WriteLine("Title: " + ContinuedText(m.Title, "[End Title]"));
   file.WriteLine("[End Title]");
   file.WriteLine();
   file.WriteLine("[Begin Comments]");
-  file.WriteLine("Comments: " + WithCrlf(m.Comments));
+  file.WriteLine("Comments: " + ContinuedText(m.Comments, "[End Comments]"));
   file.WriteLine("[End Comments]");
   file.WriteLine();
   file.WriteLine("Model: " + m.ModelName);

@@ -52,10 +52,9 @@ void SetHelpContext(HelpContextTarget& window, const ModelData& model) {
 
 std::string PlotFilePath(const std::string& folder, const std::string& dataFolder) {
   // No temporary folder: the data folder, as start-up chooses; never the file system's root.
-  std::string f = frame::Trim(folder).empty() ? frame::Trim(dataFolder) : folder;
+  const std::string f = frame::Trim(folder).empty() ? frame::Trim(dataFolder) : folder;
   if (frame::Trim(f).empty()) throw RuntimeError(frame::ErrPathNotFound);
-  if (f.empty() || (f.back() != '\\' && f.back() != '/')) f = frame::Trim(f) + "/";
-  return frame::Trim(f) + "phrea.plt";
+  return frame::PlotFilePath(f, "phrea.plt", frame::FolderEnd::AsGiven);
 }
 
 }  // namespace phrea

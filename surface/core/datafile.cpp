@@ -90,8 +90,9 @@ void ReadMonteCarloSection(ItemReader& file) {
   const long long results = frame::RoundHalfEven(file.ReadNumber());
   const long long iterations = frame::RoundHalfEven(file.ReadNumber());
   // Result rows beyond the input rows, negative counts or more terms than the format counts cannot be held.
+  // Result rows hold at least one draw: fewer iterations would read their samples as rows.
   if (inputs < 0 || results < 0 || results > inputs || inputs > 32767 || iterations < 0 ||
-      iterations - 1 > frame::kMaxMonteCarloTerms + 1)
+      iterations - 1 > frame::kMaxMonteCarloTerms + 1 || (results > 0 && iterations < 1))
     throw RuntimeError(frame::ErrInputPastEnd);
   // One line per input row, a line and iterations - 1 sample lines per result row, then the end
   // lines: counts the rest of the file cannot hold are refused before anything is sized by them.
@@ -127,8 +128,8 @@ void ReadMonteCarloSection(ItemReader& file) {
     r.Choice = file.ReadText();
     for (int t = 1; t <= iterations - 1; ++t) set.MonteCarloSamples(i, t, 1) = file.ReadNumber();
   }
-  while (file.ReadLine() != kEndChemical) {
-  }
+  // Nothing but the end marker follows the rows.
+  Expect(file, kEndChemical);
   Expect(file, "[End MonteCarlo Data]");
 }
 

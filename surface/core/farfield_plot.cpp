@@ -188,8 +188,7 @@ void WriteFarFieldPlot(frame::TextFileWriter& file, FarModel model, const FarFie
     file.WriteLine(caption + " " + value + " " + frame::Trim(row.unit));
   }
   file.WriteLine("Concentration Unit: " + (model == FarModel::Box ? std::string("g/m") + kCubed : frame::Trim(view.concentrationUnit)));
-  const std::string path = frame::Trim(data.DataFilePath);
-  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  file.WriteLine(frame::DataFileLine(data.DataFilePath));
   if (lake)
     file.WriteLine("Computational Concentration at " + view.resultPoint + " day : " +
                    frame::FormatByMagnitude(data.ResultKind) + " " + kg);

@@ -7,11 +7,6 @@
 
 namespace surface {
 
-// Written with a blank before the variable number, as the stored files hold it; read with or without.
-std::string MonteCarloMarker(const std::string& mean, int variable) {
-  return "Monte Carlo            |" + frame::Trim(mean) + ": " + frame::IntText(variable);
-}
-
 bool AnyMonteCarloInput(const InputRowAccess& rows, int last) {
   for (int k = 0; k <= last; ++k)
     if (rows.Visible(k) && frame::Contains(rows.Text(k), "Monte")) return true;
@@ -20,10 +15,7 @@ bool AnyMonteCarloInput(const InputRowAccess& rows, int last) {
 
 double GetMCValue(const std::string& text, const frame::MonteCarloSampleArray& samples, int k) {
   if (frame::Contains(text, "Monte")) {
-    const size_t colon = text.find(':');
-    const std::string after = colon == std::string::npos ? std::string() : text.substr(colon + 1);
-    const int variable = static_cast<int>(frame::RoundHalfEven(frame::Val(after)));
-    return samples(variable, k, 1);
+    return samples(static_cast<int>(frame::MarkerVariable(text)), k, 1);
   }
   return frame::Val(text);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "surface/core/surfacestate.h"
+#include "base/text_utilities.h"
 
 namespace surface {
 
@@ -20,8 +21,11 @@ class InputRowAccess {
   virtual bool Visible(int k) const = 0;
 };
 
-// "Monte Carlo            |" + trimmed mean + ": " + number.
-std::string MonteCarloMarker(const std::string& mean, int variable);
+// "Monte Carlo            |" + trimmed mean + ": " + number (variable numbers start at 1): the
+// fixed blanks the stored files hold. Read with or without the blank before the number.
+inline std::string MonteCarloMarker(const std::string& mean, int variable) {
+  return frame::MonteCarloMarker(0, 12, mean, variable);
+}
 
 // True when a visible row among 0..last holds "Monte" (exact case).
 bool AnyMonteCarloInput(const InputRowAccess& rows, int last);

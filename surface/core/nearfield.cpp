@@ -288,7 +288,7 @@ void readNearFieldData(ItemReader& file, const std::string& key) {
     data.Inputs[static_cast<size_t>(order[0])] = first;
   }
   for (next = 1; next < order.size(); ++next) data.Inputs[static_cast<size_t>(order[next])] = file.ReadText();
-  data.SolutionCode = static_cast<float>(file.ReadNumber());
+  data.SolutionCode = frame::CheckedSingle(file.ReadNumber());  // beyond the single range: overflow (6)
   data.ResultKind = file.ReadText();
   if (frame::Trim(data.ResultKind).empty()) data.ResultKind.clear();
   if (!frame::Contains(data.ResultKind, "Monte")) return;

@@ -22,8 +22,7 @@ void WriteNearFieldMonteCarloPlot(frame::TextFileWriter& file, const std::string
     file.WriteLine(frame::Trim(row.caption) + ": " + frame::FormatByMagnitude(frame::MonteCarloBaseValue(row.text)) +
                    " " + frame::Trim(row.unit));
   file.WriteLine(std::string("Concentration Unit: kg/m") + kCubed);
-  const std::string path = frame::Trim(dataFilePath);
-  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  file.WriteLine(frame::DataFileLine(dataFilePath));
   file.WriteLine();
   for (int k = 1; k <= terms; ++k)
     file.WriteLine(frame::FormatByMagnitude(results[static_cast<size_t>(k)]));

@@ -1,13 +1,11 @@
 #include "surface/core/ranges.h"
 
-#include "base/basic.h"
+#include "base/text_utilities.h"
 
 namespace surface {
 
 std::string PlotFilePath(const std::string& folder) {
-  std::string path = frame::Trim(folder);
-  if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += "/";
-  return path + "surface.plt";
+  return frame::PlotFilePath(folder, "surface.plt");
 }
 
 }  // namespace surface

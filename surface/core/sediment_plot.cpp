@@ -147,8 +147,7 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
     file.WriteLine(JoinPlotCaption(row.caption) + ": " + frame::FormatByMagnitude(base) + " " + frame::Trim(row.unit));
   }
   file.WriteLine("Concentration Unit: " + frame::Trim(resultUnit));
-  const std::string path = frame::Trim(d.DataFilePath);
-  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  file.WriteLine(frame::DataFileLine(d.DataFilePath));
   file.WriteLine();
 
   if (monte) {

@@ -14,6 +14,9 @@
 #include <optional>
 
 #include "frame/MonteCarloForm.h"
+#include "frame/modelwindow/calcstate.h"
+#include "frame/modelwindow/menus.h"
+#include "frame/modelwindow/messages.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
@@ -55,11 +58,7 @@ QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& 
   return panel;
 }
 
-void ShowReadOnlyMessage(const std::string& caption) {
-  platform::MsgBox("Monte Carlo selected values for " + caption + " are read only." + frame::CR + frame::CR +
-                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                   platform::vbExclamation, "Read Only");
-}
+void ShowReadOnlyMessage(const std::string& caption) { frame::ShowReadOnlyFor(caption); }
 
 void ShowRangeMessage(const std::string& message) {
   platform::MsgBox(message, platform::vbExclamation + platform::vbOKOnly, "Input Error");
@@ -104,36 +103,23 @@ InputKey ReadInputKey(QKeyEvent* key) {
 
 void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_list<MenuItem> list,
                   const std::function<void(int)>& click) {
-  for (const MenuItem& item : list) {
-    const bool separator = std::string(item.text) == "-";
-    QAction* action = separator ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
-    if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
-    action->setVisible(item.visible);
-    const int index = item.index;
-    QObject::connect(action, &QAction::triggered, menu, [click, index] { click(index); });
-    items[index] = action;
-  }
+  std::vector<frame::MenuItem> table;
+  for (const MenuItem& item : list)
+    table.push_back({item.index, item.text, QKeySequence(QString::fromUtf8(item.shortcut)), item.visible});
+  frame::AddMenuItems(menu, items, table, click);
 }
+
+frame::CalcState SurfaceCalcState() { return {&State().CurrentModelState, &State().LoadingData}; }
 
 bool MarkInputsChanged(QAction* save, QAction* saveAs) {
-  if (State().LoadingData) return false;
-  State().CurrentModelState = 1;
-  save->setEnabled(false);
-  saveAs->setEnabled(false);
-  return true;
+  return frame::MarkInputsChanged(SurfaceCalcState(), {save, saveAs}, frame::LoadingCheck::Skip);
 }
 
-void MarkDataSaved(QAction* save, QAction* saveAs) {
-  State().CurrentModelState = 0;
-  save->setEnabled(true);
-  saveAs->setEnabled(true);
-}
+void MarkDataSaved(QAction* save, QAction* saveAs) { frame::MarkDataSaved(SurfaceCalcState(), {save, saveAs}); }
 
 void MarkCalculated(QAction* save, QAction* saveAs) {
-  if (State().CurrentModelState != 1) return;
-  State().CurrentModelState = 2;
-  save->setEnabled(true);
-  saveAs->setEnabled(true);
+  frame::FinishCalculation(SurfaceCalcState(), frame::RunEnd::Complete, {save, saveAs},
+                           frame::CalculatedItems::AfterChange);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -166,53 +152,12 @@ void RunStatus::End() {
   stop_->hide();
 }
 
-bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle) {
-  frame::ErrorRecord error;
-  bool failed = false;
-  try {
-    run();
-  } catch (...) {
-    error = frame::CurrentError();
-    failed = true;
-  }
-  settle();
-  if (failed) frame::ReportCalculationError(error);
-  return !failed;
-}
-
-std::function<bool(int, int)> ProgressOrStop(QWidget* window) {
-  return [window](int total, int done) {
-    if (frame::App().StopRequested) {
-      frame::App().StopRequested = false;
-      return true;
-    }
-    frame::DrawProgress(window, total, done);
-    return false;
-  };
-}
-
-bool SettleClose(QCloseEvent* event, bool exiting, bool running) {
-  if (exiting) {
-    event->accept();
-    return true;
-  }
-  if (running) {
-    frame::App().StopRequested = true;
-    event->ignore();
-    return true;
-  }
-  return false;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
 bool CalculatedSinceChange(const std::string& modelName) {
-  if (State().CurrentModelState != 1) return true;
-  platform::MsgBox(modelName + " parameters have been changed." + frame::CR + frame::CR +
-                       "Please select Calculate first!",
-                   platform::vbInformation, "Error Information");
-  return false;
+  return frame::CalculatedSinceChange(State().CurrentModelState, modelName);
 }
 
 bool OutputCanBeShown(bool fits, int index) {
@@ -242,18 +187,8 @@ std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<con
 
 void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer) {
   std::string path;
-  std::optional<frame::TextFileWriter> file;
-  if (frame::GuardedStep([&] {
-        path = PlotFilePath(frame::App().TemporaryDataPath);
-        file.emplace(path);
-      })) {
-    if (frame::GuardedStep([&] { write(*file); }) && frame::GuardedStep([&] { file->Commit(); })) {
-      frame::GuardedStep([&] {
-        if (viewer == "Charvo") frame::ShowGraphFile(path);
-        else frame::OpenInTextEditor(path);
-      });
-    }
-  }
+  if (frame::GuardedStep([&] { path = PlotFilePath(frame::App().TemporaryDataPath); }))
+    frame::ShowPlotFile(path, write, viewer);
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/textfile.h"
+#include "frame/modelwindow/run.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/nearfield_plot.h"
 #include "surface/ui/family.h"
@@ -145,14 +146,10 @@ class RunStatus {
   bool running_ = false;
 };
 
-// Runs a calculation; settle() (the run status put back) follows in any case, an error is reported
-// after it (a subscript error too: it ends the run with its message). False after an error.
-bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle);
-// The progress of a run in window; true (once) when a stop was asked.
-std::function<bool(int total, int done)> ProgressOrStop(QWidget* window);
-// A close while exiting is accepted, one while running asks the run to stop and is refused. True
-// when the close was settled so.
-bool SettleClose(QCloseEvent* event, bool exiting, bool running);
+// The skeleton's run, progress and close during a run.
+using frame::ProgressOrStop;
+using frame::RunCalculation;
+using frame::SettleClose;
 
 // ---- results
 

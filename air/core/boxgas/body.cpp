@@ -87,16 +87,20 @@ void WriteBoxSection(frame::TextFileWriter& file) {
 void ReadBoxSection(frame::TextFileReader& file) {
   BoxModelData& box = Box();
   MonteCarloStore& store = BoxMonteCarloStore();
-  box.UseSameParameters = Truth(file);
-  store.Counts[0] = CheckedInteger(Number(file));
-  store.Counts[1] = CheckedInteger(Number(file));
-  store.Iterations = CheckedLong(Number(file));
+  const bool sameParameters = Truth(file);
+  const int inputs = CheckedInteger(Number(file));
+  const int statistics = CheckedInteger(Number(file));
+  const std::int32_t iterations = CheckedLong(Number(file));
   const int chemicals = Air().ChemicalCount;
-  if (store.Counts[0] < 0 || store.Counts[1] < 0 || store.Iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
-  // Every chemical holds a line per term, and every sample is a line of the Monte Carlo section.
-  const double terms = store.Iterations > 1 ? store.Iterations - 1.0 : 0.0;
+  if (inputs < 0 || statistics < 0 || iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  // Every chemical holds a line per term, and every sample is a line of the Monte Carlo section:
+  // the counts are checked before they are kept or anything is sized by them.
+  const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
   CheckLinesLeft(file, terms * chemicals);
-  CheckLinesLeft(file, terms * store.Counts[1] * chemicals);
+  CheckLinesLeft(file, terms * statistics * chemicals);
+  box.UseSameParameters = sameParameters;
+  store.Counts = {inputs, statistics};
+  store.Iterations = iterations;
   if (box.BoxRecords.size() < static_cast<std::size_t>(chemicals) + 1) box.BoxRecords.resize(chemicals + 1);
   DimBoxArrays(chemicals, store.Iterations, store.Counts[0], store.Counts[1]);
   const int n = store.Iterations;
@@ -114,6 +118,8 @@ void ReadBoxSection(frame::TextFileReader& file) {
   ReadBoxEmissionList(file);
   file.ReadLine();
   ReadAirMonteCarloSection(file);
+  // The section keeps the body's iteration count: another count has none of its term lines here.
+  if (frame::MonteCarlo().MonteCarloIterations != n) throw frame::RuntimeError(frame::ErrInputPastEnd);
   TransferMonteCarloBox(false);
   file.ReadLine();
 }

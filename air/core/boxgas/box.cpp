@@ -51,30 +51,6 @@ int OwnEmissionVariable(const BoxRecord& r) {
 
 }  // namespace
 
-void TermArray::ReDim(int termHigh, int chemicalHigh) {
-  const int terms = termHigh < 0 ? 0 : termHigh + 1;
-  const int chemicals = chemicalHigh < 0 ? 0 : chemicalHigh + 1;
-  std::vector<double> values(static_cast<std::size_t>(terms) * static_cast<std::size_t>(chemicals), 0.0);
-  if (terms == terms_)
-    for (int j = 0; j < terms; ++j)
-      for (int n = 0; n < std::min(chemicals, chemicals_); ++n)
-        values[static_cast<std::size_t>(j) * chemicals + n] = values_[static_cast<std::size_t>(j) * chemicals_ + n];
-  terms_ = terms;
-  chemicals_ = chemicals;
-  values_ = std::move(values);
-}
-
-double& TermArray::operator()(int term, int chemical) {
-  CheckIndex(term, terms_ - 1);
-  CheckIndex(chemical, chemicals_ - 1);
-  return values_[static_cast<std::size_t>(term) * static_cast<std::size_t>(chemicals_) + static_cast<std::size_t>(chemical)];
-}
-
-double TermArray::ValueOrZero(int term, int chemical) const {
-  if (term < 0 || term >= terms_ || chemical < 0 || chemical >= chemicals_) return 0;
-  return (*this)(term, chemical);
-}
-
 BoxModelData& Box() {
   static BoxModelData data;
   return data;

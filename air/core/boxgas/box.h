@@ -12,6 +12,7 @@
 #include "air/core/airstate.h"
 #include "air/core/datafile.h"
 #include "air/core/termcount.h"
+#include "base/arrays.h"
 
 namespace air::boxgas {
 
@@ -25,22 +26,10 @@ struct BoxRecord {
   std::string Concentration; // mg/m3, or "Monte Carlo"
 };
 
-// (term 0..TermHigh(), chemical 0..ChemicalHigh()) doubles; an index outside throws RuntimeError(9).
-class TermArray {
- public:
-  // New bounds; the values survive (where both bounds hold them) only when the term bound is unchanged.
-  void ReDim(int termHigh, int chemicalHigh);
-  int TermHigh() const { return terms_ - 1; }
-  int ChemicalHigh() const { return chemicals_ - 1; }
-  double& operator()(int term, int chemical);
-  double operator()(int term, int chemical) const { return const_cast<TermArray&>(*this)(term, chemical); }
-  // The value, or 0 for a term or chemical outside the bounds (a term not computed since N changed).
-  double ValueOrZero(int term, int chemical) const;
-
- private:
-  int terms_ = 0;
-  int chemicals_ = 0;
-  std::vector<double> values_;
+// (term, chemical) doubles of the box, landfill and volatilization models (base/arrays.h): ReDim
+// keeps the values when the term bound is unchanged.
+struct TermArray : frame::TermArray {
+  TermArray() : frame::TermArray(OnReDim::KeepIfSameTerms) {}
 };
 
 struct BoxModelData {

@@ -180,8 +180,7 @@ void WriteLandGemPlotFile(frame::TextFileWriter& file) {
   }
   file.WriteLine("TITLE: " + frame::Trim(g.LandGemChemicalName) + " Emissions");
   file.WriteLine("Emission Unit: kg/yr");
-  const std::string saved = frame::Trim(Air().ModelFileName[Index(Model::LandGem)]);
-  file.WriteLine("Data File Name: " + (saved.empty() ? std::string("Input Data Not Saved") : saved));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::LandGem)]));
   file.WriteLine();
   for (int i = 1; i <= terms; ++i) file.WriteLine(frame::FormatByMagnitude(g.LandGemTermResults(i, 1)));
 }

@@ -45,8 +45,7 @@ void WriteBoxPlotFile(frame::TextFileWriter& file, int n) {
     const std::string model = SoilModelName(Air().CurrentEmissionModel);
     if (!model.empty()) file.WriteLine(model);
   }
-  const std::string saved = frame::Trim(Air().ModelFileName[Index(Model::Box)]);
-  file.WriteLine("Data File Name: " + (saved.empty() ? std::string("Input Data Not Saved") : saved));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Box)]));
   file.WriteLine();
   for (int i = 1; i <= terms; ++i) file.WriteLine(frame::FormatByMagnitude(Box().BoxTermConcentrations(i, n)));
 }

@@ -17,13 +17,13 @@ std::string Lines(const std::string& first, const std::string& second) {
   return first + frame::CR + frame::CR + second;
 }
 
-InputProblem Problem(int field, std::string prompt, const char* title, int style) {
-  return InputProblem{field, std::move(prompt), title, style};
+frame::InputRefusal Problem(int field, std::string prompt, const char* title, int style) {
+  return frame::InputRefusal{field, std::move(prompt), title, style};
 }
 
 }  // namespace
 
-std::optional<InputProblem> ValidateBoxTexts(const std::string& emission, const std::array<std::string, 3>& parameters,
+std::optional<frame::InputRefusal> ValidateBoxTexts(const std::string& emission, const std::array<std::string, 3>& parameters,
                                              const std::array<std::string, 3>& captions) {
   const int style = platform::vbCritical;
   const char* title = "Input Data Error";
@@ -57,7 +57,7 @@ std::optional<InputProblem> ValidateBoxTexts(const std::string& emission, const 
   return std::nullopt;
 }
 
-std::optional<InputProblem> ValidateLandGemTexts(bool knownRate, const std::array<std::string, 12>& boxes,
+std::optional<frame::InputRefusal> ValidateLandGemTexts(bool knownRate, const std::array<std::string, 12>& boxes,
                                                  const std::function<std::string(int row)>& acceptance) {
   const char* title = "Improper Data Input";
   const int style = platform::vbCritical;
@@ -93,7 +93,7 @@ std::optional<InputProblem> ValidateLandGemTexts(bool knownRate, const std::arra
                  title, style);
 }
 
-std::optional<InputProblem> CheckLandfillYears(const std::string& yearOpened, const std::string& currentYear, int* rows) {
+std::optional<frame::InputRefusal> CheckLandfillYears(const std::string& yearOpened, const std::string& currentYear, int* rows) {
   if (rows) *rows = 0;
   const std::string opened = frame::Trim(yearOpened), current = frame::Trim(currentYear);
   if (opened.empty() || current.empty()) return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<InputProblem> CheckLandfillYears(const std::string& yearOpened, co
 
 double VolatilWindSpeedBound() { return 100.0 * std::exp(std::log(1.0 / 0.0359) / 0.93); }
 
-std::optional<InputProblem> ValidateVolatilTexts(const std::array<std::string, 4>& boxes) {
+std::optional<frame::InputRefusal> ValidateVolatilTexts(const std::array<std::string, 4>& boxes) {
   const char* title = "Input Data Error";
   const int style = platform::vbExclamation;
   const std::string typeAll = "Please type in all input data before choosing this option.";
@@ -135,7 +135,7 @@ std::optional<InputProblem> ValidateVolatilTexts(const std::array<std::string, 4
   return std::nullopt;
 }
 
-std::optional<InputProblem> CheckVolatilChemical(const ChemicalProperties& chemical, const std::string& windText) {
+std::optional<frame::InputRefusal> CheckVolatilChemical(const ChemicalProperties& chemical, const std::string& windText) {
   const bool still = !Sampled(windText) && frame::Val(frame::Trim(windText)) == 0;
   const std::pair<const char*, double> divisors[] = {{"Molecular Weight", chemical.MolecularWeight},
                                                      {"Air Diffusion Coefficient", still ? 1.0 : chemical.AirDiffusion},
@@ -148,7 +148,7 @@ std::optional<InputProblem> CheckVolatilChemical(const ChemicalProperties& chemi
   return std::nullopt;
 }
 
-std::optional<InputProblem> CheckVolatilInputValue(const std::string& text) {
+std::optional<frame::InputRefusal> CheckVolatilInputValue(const std::string& text) {
   if (frame::Contains(frame::LCase(text), "monte")) return std::nullopt;
   const std::string trimmed = frame::Trim(text);
   auto problem = [](const char* prompt) {

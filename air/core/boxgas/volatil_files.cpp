@@ -28,8 +28,7 @@ void WriteHead(const VolatilRecord& r, frame::TextFileWriter& file) {
 
 void WriteTail(frame::TextFileWriter& file) {
   file.WriteLine("Volatilization Unit: g/cm\u00b2s");
-  const std::string saved = frame::Trim(Air().ModelFileName[Index(Model::Volatilization)]);
-  file.WriteLine("Data File Name: " + (saved.empty() ? std::string("Input Data Not Saved") : saved));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Volatilization)]));
   file.WriteLine();
 }
 

@@ -74,7 +74,8 @@ class FieldReader {
   }
   int Integer() { return CheckedInteger(Number()); }
   std::int32_t Long() { return CheckedLong(Number()); }
-  float Single() { return static_cast<float>(Number()); }
+  // A value beyond the single range overflows (error 6) instead of becoming infinite.
+  float Single() { return frame::CheckedSingle(Number()); }
   bool Flag() {
     const std::string f = Next();
     if (f == "True") return true;
@@ -309,16 +310,20 @@ void ReadGaussianSection(frame::TextFileReader& file) {
   if (g.GaussianRecords.size() < static_cast<std::size_t>(chemicals) + 1) g.GaussianRecords.resize(chemicals + 1);
   {
     FieldReader in(file);
-    g.UseSameParameters = in.Flag();
-    store.Counts[0] = in.Integer();
-    store.Counts[1] = in.Integer();
-    store.Iterations = in.Long();
+    const bool sameParameters = in.Flag();
+    const int inputs = in.Integer();
+    const int statistics = in.Integer();
+    const std::int32_t iterations = in.Long();
     for (int a = 0; a < 4; ++a) in.Integer();  // grid maxima: each chemical brings its own counts
-    // Every term is at least one line of the file, every sample one line of its Monte Carlo section.
-    if (store.Counts[0] < 0 || store.Counts[1] < 0 || store.Iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
-    const double terms = store.Iterations > 1 ? store.Iterations - 1.0 : 0.0;
+    // Every term is at least one line of the file, every sample one line of its Monte Carlo section:
+    // the counts are checked before they are kept.
+    if (inputs < 0 || statistics < 0 || iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+    const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
     CheckLinesLeft(file, terms);
-    CheckLinesLeft(file, terms * store.Counts[1] * chemicals);
+    CheckLinesLeft(file, terms * statistics * chemicals);
+    g.UseSameParameters = sameParameters;
+    store.Counts = {inputs, statistics};
+    store.Iterations = iterations;
     DimensionGaussianArrays(chemicals, store.Iterations, store.Counts[0], store.Counts[1]);
   }
   const int iterations = store.Iterations;
@@ -352,6 +357,8 @@ void ReadGaussianSection(frame::TextFileReader& file) {
   FieldReader in(file);
   in.Expect(kUserBegin);
   boxgas::ReadAirMonteCarloSection(file);
+  // The section keeps the body's iteration count: another count has none of its term lines here.
+  if (frame::MonteCarlo().MonteCarloIterations != iterations) throw frame::RuntimeError(frame::ErrInputPastEnd);
   SaveMonteCarloStore(kModelKey);
   in.Expect(kUserEnd);
 }

@@ -263,7 +263,7 @@ ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
   ValidationResult result;
   const std::string CR = frame::CR;
   auto fail = [&](const std::string& message, const char* title, int icon, int tab, const char* array, int index) {
-    result.Failure = {message, title, icon, tab, array, index};
+    result.Failure = {{index, message, title, icon}, tab, array};
     return result;
   };
   const int stop = platform::vbCritical;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "base/input_refusal.h"
+
 namespace platform {
 class Printer;
 }
@@ -89,14 +91,11 @@ void DisplayCalculatedResults(int n, GaussianForm& form);
 // back (the emission too, unless chemical n's emission model supplied sampled emissions).
 void ResetMonteCarloInputs(GaussianForm& form, int n);
 
-// The first bad input: its message box and the control to focus.
-struct ValidationFailure {
-  std::string Message;
-  std::string Title;
-  int Icon = 0;              // platform::vbCritical or vbExclamation
+// The first bad input: its message box (style platform::vbCritical or vbExclamation) and the
+// control to focus, box focus of the array FocusArray on the page Tab.
+struct ValidationFailure : frame::InputRefusal {
   int Tab = 0;               // GaussianTab page in front
   std::string FocusArray;    // "Emission_TextBox", "Text1", "Xcoor", ..., "txtAvgTime"
-  int FocusIndex = 0;
 };
 struct ValidationResult {
   bool Passed = false;

@@ -10,6 +10,7 @@
 
 #include "air/core/helpers.h"
 #include "air/core/datafile.h"
+#include "base/arrays.h"
 #include "air/core/registry.h"
 
 namespace air::gaussian {
@@ -98,21 +99,8 @@ class GaussianResultArray {
   std::vector<Grid> grids_;
 };
 
-// (term, chemical) arrays: GaussianTermResults and GaussianTermEmissions.
-class GaussianTermArray {
- public:
-  void ReDim(int terms, int chemicals);
-  bool Empty() const { return values_.empty(); }
-  int TermHigh() const { return terms_ - 1; }
-  int ChemicalHigh() const { return chemicals_ - 1; }
-  double& At(int term, int n);
-  double At(int term, int n) const { return const_cast<GaussianTermArray*>(this)->At(term, n); }
-
- private:
-  int terms_ = 0;
-  int chemicals_ = 0;
-  std::vector<double> values_;
-};
+// (term, chemical) arrays: GaussianTermResults and GaussianTermEmissions; ReDim clears.
+using GaussianTermArray = frame::TermArray;
 
 struct GaussianModelData {
   std::vector<GaussianRecord> GaussianRecords;  // 0 .. ChemicalCount

@@ -66,18 +66,6 @@ double& GaussianResultArray::At(int i, int j, int k, int t, int n) {
   return g.values[offset];
 }
 
-void GaussianTermArray::ReDim(int terms, int chemicals) {
-  terms_ = terms < 0 ? 0 : terms + 1;
-  chemicals_ = chemicals < 0 ? 0 : chemicals + 1;
-  values_.assign(static_cast<std::size_t>(terms_) * static_cast<std::size_t>(chemicals_), 0.0);
-}
-
-double& GaussianTermArray::At(int term, int n) {
-  CheckIndex(term, terms_ - 1);
-  CheckIndex(n, chemicals_ - 1);
-  return values_[static_cast<std::size_t>(term) * static_cast<std::size_t>(chemicals_) + static_cast<std::size_t>(n)];
-}
-
 GaussianModelData& Gaussian() {
   static GaussianModelData data;
   return data;

@@ -52,8 +52,7 @@ void WriteCommonBlock(const GaussianRecord& r, frame::TextFileWriter& file) {
 }
 
 void WriteDataFileLine(frame::TextFileWriter& file) {
-  const std::string name = frame::Trim(Air().ModelFileName[Index(Model::Gaussian)]);
-  file.WriteLine("Data File Name: " + (name.empty() ? std::string("Input Data Not Saved") : name));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Gaussian)]));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
+#include "base/text_utilities.h"
 #include "frame/state.h"
 
 namespace air::indoor {
@@ -21,9 +22,7 @@ IndoorRecord& Record(int chemical) {
 // A marked text becomes the sample of its variable for the term; sampleChemical picks the column.
 std::string Carried(const std::string& text, int term, int sampleChemical) {
   if (!Marked(text)) return text;
-  const size_t colon = text.find(':');
-  const std::string after = colon == std::string::npos ? std::string() : text.substr(colon + 1);
-  const int variable = static_cast<int>(frame::RoundHalfEven(LenientNumber(after)));
+  const int variable = static_cast<int>(frame::MarkerVariable(text));
   return DoubleText(IndoorStore().Samples(variable, term, sampleChemical));
 }
 
@@ -232,13 +231,7 @@ bool ComputeIndoor(int chemical) {
     const int iterations = IndoorStore().Iterations;
     n = iterations - 1;
     if (!MonteCarloTermsGenerated(iterations)) return false;
-    TermArray& results = Indoor().IndoorTermResults;
-    const int high = iterations - 1 < 0 ? 0 : iterations - 1;
-    ClearResultsOfAnotherTermCount(chemical, results.TermHigh(), high, IndoorHeldTermResults());
-    if (results.TermHigh() == high)
-      results.ReDimPreserve(high, Air().ChemicalCount);
-    else
-      results.ReDim(high, Air().ChemicalCount);
+    SizeTermResults(Indoor().IndoorTermResults, chemical, iterations - 1, Air().ChemicalCount, IndoorHeldTermResults());
   }
   // A concentration that is not a number is an overflow, never a result.
   auto finite = [](double c) {

@@ -10,6 +10,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/termcount.h"
+#include "base/arrays.h"
 #include "base/numbers.h"
 
 namespace frame {
@@ -92,20 +93,8 @@ struct IndoorRecord {
 
 void SizeMixtureArrays(int count, IndoorRecord& record);
 
-// Double array (term 0..TermHigh, chemical 0..ChemicalHigh).
-class TermArray {
- public:
-  void ReDim(int termHigh, int chemicalHigh);       // all zero
-  void ReDimPreserve(int termHigh, int chemicalHigh);  // keeps contents (same term bound)
-  int TermHigh() const { return terms_ - 1; }
-  int ChemicalHigh() const { return chemicals_ - 1; }
-  double& operator()(int term, int chemical);
-  double operator()(int term, int chemical) const { return const_cast<TermArray&>(*this)(term, chemical); }
-
- private:
-  int terms_ = 0, chemicals_ = 0;
-  std::vector<double> values_;
-};
+// Double array (term 0..TermHigh, chemical 0..ChemicalHigh): ReDim clears, ReDimPreserve keeps.
+using TermArray = frame::TermArray;
 
 struct IndoorModelData {
   std::vector<IndoorRecord> Records = std::vector<IndoorRecord>(1);  // 0..ChemicalCount

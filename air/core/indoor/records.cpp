@@ -23,9 +23,7 @@ void CheckRepresentable(double value) {
 
 std::string SingleText(float value) {
   CheckRepresentable(value);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return frame::Str(std::strtod(buffer, nullptr));
+  return frame::SingleText(value);
 }
 
 std::string DoubleText(double value) {
@@ -42,26 +40,6 @@ void SizeMixtureArrays(int count, IndoorRecord& record) {
                       &record.WaterPartitionFactors, &record.ResidualMoleFractions, &record.EquivalentMoleFractions,
                       &record.SpareMixtureArray})
     array->resize(size);
-}
-
-void TermArray::ReDim(int termHigh, int chemicalHigh) {
-  terms_ = termHigh < 0 ? 0 : termHigh + 1;
-  chemicals_ = chemicalHigh < 0 ? 0 : chemicalHigh + 1;
-  values_.assign(static_cast<size_t>(terms_) * static_cast<size_t>(chemicals_), 0.0);
-}
-
-void TermArray::ReDimPreserve(int termHigh, int chemicalHigh) {
-  TermArray resized;
-  resized.ReDim(termHigh, chemicalHigh);
-  for (int t = 0; t < terms_ && t < resized.terms_; ++t)
-    for (int c = 0; c < chemicals_ && c < resized.chemicals_; ++c) resized(t, c) = (*this)(t, c);
-  *this = std::move(resized);
-}
-
-double& TermArray::operator()(int term, int chemical) {
-  if (term < 0 || term >= terms_ || chemical < 0 || chemical >= chemicals_)
-    throw frame::RuntimeError(frame::ErrSubscript);
-  return values_[static_cast<size_t>(term) * static_cast<size_t>(chemicals_) + static_cast<size_t>(chemical)];
 }
 
 namespace {

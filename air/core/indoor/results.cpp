@@ -129,8 +129,7 @@ void WriteIndoorInputReport(int chemical, frame::TextFileWriter& file, int membe
     file.WriteLine("Source-Building Separation at Time = 0: " + Fmt(r.InitialSourceSeparation) + " cm");
   }
   file.WriteLine(std::string("Concentration Unit: g/cm") + kCubed);
-  const std::string name = frame::Trim(Air().ModelFileName[Index(Model::Indoor)]);
-  file.WriteLine("Data File Name: " + (name.empty() ? std::string("Input Data Not Saved") : name));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Indoor)]));
   file.WriteLine();
 }
 

@@ -9,6 +9,7 @@
 #include "air/core/airstate.h"
 #include "air/core/montecarlo_section.h"
 #include "frame/montecarlo_workingset.h"
+#include "base/text_utilities.h"
 
 namespace air {
 
@@ -76,7 +77,7 @@ void InstallAirMonteCarloSupport();
 
 // The marker of variable r: blanksBefore blanks, "Monte Carlo", blanksAfter blanks, "|", the
 // trimmed mean, ":" and r in the Str layout.
-std::string MonteCarloMarker(int blanksBefore, int blanksAfter, const std::string& mean, int variable);
+using frame::MonteCarloMarker;
 
 // What the Monte Carlo window shows while it stays loaded between set-ups; ShowMonteCarloWindow
 // unloads it again.

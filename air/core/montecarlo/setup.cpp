@@ -257,11 +257,6 @@ std::string ChemicalHeader(const AirModelName* model, int chemical) {
 
 }  // namespace
 
-std::string MonteCarloMarker(int blanksBefore, int blanksAfter, const std::string& mean, int variable) {
-  return std::string(static_cast<size_t>(blanksBefore), ' ') + "Monte Carlo" +
-         std::string(static_cast<size_t>(blanksAfter), ' ') + "|" + frame::Trim(mean) + ":" + frame::Str(variable);
-}
-
 const MonteCarloWindowLists& LoadedMonteCarloWindow() { return Lists(); }
 void UnloadMonteCarloWindow() { Lists() = MonteCarloWindowLists{}; }
 

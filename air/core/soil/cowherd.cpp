@@ -161,8 +161,7 @@ void WriteCowherdMonteCarloPlot(frame::TextFileWriter& file, int r, const std::s
                    frame::Trim(unitLabels[i]));
   file.WriteLine("TITLE: " + frame::Trim(caption) + " Emissions");
   file.WriteLine("Emission Unit: kg/yr");
-  const std::string path = frame::Trim(Air().ModelFileName[Index(Model::Cowherd)]);
-  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Cowherd)]));
   file.WriteLine();
   for (int t = 1; t <= k - 1; ++t) file.WriteLine(frame::FormatByMagnitude(Cowherd().Results.At(r, t)));
 }

@@ -238,8 +238,7 @@ void WriteFarmersMonteCarloPlot(frame::TextFileWriter& file, int r, const std::s
   file.WriteLine("Water Content: " + frame::RTrim(rec.WaterContentText) + cubic);
   file.WriteLine("TITLE: " + frame::Trim(caption) + " Emissions");
   file.WriteLine("Emission Unit: kg/yr");
-  const std::string path = frame::Trim(Air().ModelFileName[Index(Model::Farmers)]);
-  file.WriteLine("Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path));
+  file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Farmers)]));
   file.WriteLine();
   for (int t = 1; t <= k - 1; ++t) file.WriteLine(frame::FormatByMagnitude(Farmers().Results.At(r, t)));
 }

@@ -16,8 +16,7 @@ namespace {
 const std::string kCubic = " cm\u00B3/cm\u00B3";
 
 std::string DataFileLine(Model model) {
-  const std::string path = frame::Trim(Air().ModelFileName[Index(model)]);
-  return "Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path);
+  return frame::DataFileLine(Air().ModelFileName[Index(model)]);
 }
 
 // The header lines common to both Jury files, from source length to infiltration rate.

@@ -3,6 +3,7 @@
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
 #include "base/ranges.h"
+#include "platform/msgbox.h"
 
 namespace air::soil {
 namespace {
@@ -16,18 +17,22 @@ constexpr const char* kWaterBelowPorosity =
     "The Value of Water Content must be less than the Value of Porosity.  Please make the necessary "
     "corrections before continuing.";
 
-EmissionValidation Refuse(int box, std::string message) { return {false, box, std::move(message)}; }
+using Refusal = std::optional<frame::InputRefusal>;
+
+Refusal Refuse(int box, std::string message) {
+  return frame::InputRefusal{box, std::move(message), kImproperDataTitle, platform::vbCritical | platform::vbOKOnly};
+}
 
 bool Marked(const std::string& text) { return text.find('M') != std::string::npos; }
 
-EmissionValidation FirstEmpty(int last, const std::function<std::string(int)>& box) {
+Refusal FirstEmpty(int last, const std::function<std::string(int)>& box) {
   for (int i = 0; i <= last; ++i)
     if (frame::Trim(box(i)).empty()) return Refuse(i, kEmpty);
   return {};
 }
 
 // Porosity (box 5) and water content (box 6) of the Farmers and Thibodeaux-Hwang boxes.
-EmissionValidation SoilWater(const std::function<std::string(int)>& box) {
+Refusal SoilWater(const std::function<std::string(int)>& box) {
   const std::string porosity = box(5), water = box(6);
   if (!Marked(porosity) && frame::Val(porosity) >= 1) return Refuse(5, kPorosity);
   if (!Marked(water) && frame::Val(water) >= 1) return Refuse(6, kWater);
@@ -38,29 +43,29 @@ EmissionValidation SoilWater(const std::function<std::string(int)>& box) {
 
 }  // namespace
 
-EmissionValidation ValidateEmissionInputs(const std::string& modelKey, bool groundwaterMode,
-                                          const std::function<std::string(int)>& box) {
+std::optional<frame::InputRefusal> ValidateEmissionInputs(const std::string& modelKey, bool groundwaterMode,
+                                                          const std::function<std::string(int)>& box) {
   const std::string lines = std::string(frame::CRLF) + frame::CRLF;
   if (modelKey == "Farmers" || modelKey == "T_Wang") {
     const bool farmers = modelKey == "Farmers";
-    EmissionValidation v = FirstEmpty(farmers ? 9 : 11, box);
-    if (v.Ok) v = SoilWater(box);
-    if (v.Ok && !farmers && frame::Val(box(2)) <= frame::Val(box(1)))
+    Refusal v = FirstEmpty(farmers ? 9 : 11, box);
+    if (!v) v = SoilWater(box);
+    if (!v && !farmers && frame::Val(box(2)) <= frame::Val(box(1)))
       v = Refuse(1,
                  "Depth to the bottom of Contaminant (d2) must be greater than the Clean Soil Thickness (d1). " +
                      lines + "Please make the necessary corrections before continuing.");
     return v;
   }
   if (modelKey == "Cowherd") {
-    EmissionValidation v = FirstEmpty(6, box);
+    Refusal v = FirstEmpty(6, box);
     const std::string fastest = box(2), threshold = box(3);
-    if (v.Ok && !Marked(fastest) && !Marked(threshold) && frame::Val(fastest) <= frame::Val(threshold))
+    if (!v && !Marked(fastest) && !Marked(threshold) && frame::Val(fastest) <= frame::Val(threshold))
       v = Refuse(2, "Fastest Mile Wind Speed (u+) must be greater than Erosion Threshold Wind Speed (ut).");
     return v;
   }
   if (modelKey == "Jury") {
-    EmissionValidation v = FirstEmpty(15, box);
-    if (!v.Ok) return v;
+    Refusal v = FirstEmpty(15, box);
+    if (v) return v;
     // The solution divides by the decay rate: a chemical that does not decay has no value here.
     if (!Marked(box(4)) && !(frame::Val(box(4)) > 0))
       return Refuse(4, "Lumped Chemical Decay Rate must be larger than zero. " + lines +

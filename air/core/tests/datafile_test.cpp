@@ -128,6 +128,49 @@ TEST_F(AirDataFile, MarkersOutOfPlaceAndEarlyEndsAreFormatErrors) {
   }
 }
 
+// The chemical list and the blocks name the same chemicals one to one, or the file is refused
+// before any block replaces a chemical.
+TEST_F(AirDataFile, ChemicalListAndBlocksMustAgree) {
+  auto block = [](const std::string& name) {
+    std::string text = "[Begin Chemical]\n" + name + "\n";
+    for (int p = 0; p < 15; ++p) text += std::to_string(p + 1) + "\n";
+    return text + "[End Chemical]\n";
+  };
+  auto list = [](const std::vector<std::string>& names) {
+    std::string text = std::to_string(names.size()) + "\n[Begin Model Chemicals]\n";
+    for (const std::string& n : names) text += n + "\n";
+    return text + "[End Model Chemicals]\n";
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {"same names", list({"Chem1", "Chem2", "Chem3"}) + block("Chem1") + block("Chem2") + block("Chem3"), true},
+      {"case and blanks aside", list({"Chem1", " chem2"}) + block("CHEM1 ") + block("Chem2"), true},
+      {"third block names the first", list({"Chem1", "Chem2", "Chem3"}) + block("Chem1") + block("Chem2") + block("Chem1"),
+       false},
+      {"blocks in another order", list({"Chem1", "Chem2"}) + block("Chem2") + block("Chem1"), false},
+      {"a name listed twice", list({"Chem1", "CHEM1 "}) + block("Chem1") + block("Chem1"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::Select({});
+    frame::TextFileReader r = frame::TextFileReader::FromText(c.text);
+    try {
+      std::vector<std::string> names;
+      const int n = ReadModelChemicals(r, &names);
+      Air().ChemicalCount = n;
+      Air().SelectedChemicals.resize(static_cast<size_t>(n));
+      ReadChemicalBlocks(r, &names);
+      EXPECT_TRUE(c.accepted);
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_FALSE(c.accepted);
+      EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+    }
+  }
+}
+
 TEST_F(AirDataFile, ModelChemicalsAreCheckedAgainstTheSelection) {
   testing::Select({Chemical("Benzene"), Chemical("Toluene")});
   frame::TextFileReader same = frame::TextFileReader::FromText(

@@ -372,7 +372,7 @@ bool BoxForm::ValidateBoxInputs() {
       core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
                              {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});
   if (!problem) return true;
-  ShowProblemOf(problem->field, problem->prompt, problem->title, problem->style);
+  ShowProblemOf(problem->focus, problem->prompt, problem->title, problem->style);
   return false;
 }
 

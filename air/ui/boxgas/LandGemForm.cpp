@@ -437,7 +437,7 @@ void LandGemForm::CheckLandfillYears() {
   const auto problem = core::CheckLandfillYears(Text(Text3[10]), Text(Text3[11]), &n);
   if (problem) {
     platform::MsgBox(problem->prompt, problem->style, problem->title);
-    Text3[static_cast<size_t>(problem->field)]->setFocus();
+    Text3[static_cast<size_t>(problem->focus)]->setFocus();
     return;
   }
   if (n == 0) return;
@@ -459,10 +459,10 @@ bool LandGemForm::ValidateLandGemInputs() {
   frame::SetMousePointer(frame::MousePointer::Default);
   platform::MsgBox(problem->prompt, problem->style, problem->title);
   AcceptanceRateGridRefresh();
-  if (problem->field == core::kAcceptanceGridField)
+  if (problem->focus == core::kAcceptanceGridField)
     AccptRateGrid->setFocus();
   else
-    Text3[static_cast<size_t>(problem->field)]->setFocus();
+    Text3[static_cast<size_t>(problem->focus)]->setFocus();
   return false;
 }
 

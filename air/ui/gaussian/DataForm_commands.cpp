@@ -73,8 +73,8 @@ bool DataForm::ValidateGaussianInputs() {
   if (r.Passed) return true;
   const g::ValidationFailure& f = r.Failure;
   GaussianTab->setCurrentIndex(f.Tab);
-  platform::MsgBox(f.Message, platform::vbOKOnly + f.Icon, f.Title);
-  const std::size_t k = static_cast<std::size_t>(f.FocusIndex);
+  platform::MsgBox(f.prompt, platform::vbOKOnly + f.style, f.title);
+  const std::size_t k = static_cast<std::size_t>(f.focus);
   QWidget* target = nullptr;
   const std::string& a = f.FocusArray;
   if (a == "Emission_TextBox") target = Emission_TextBox[0];

@@ -165,13 +165,13 @@ void models::StoreEmissionInputs(int row) {
 bool models::ValidateEmissionInputs() {
   if (RefuseNonFiniteInputs(this)) return false;
   const std::string family = Family();
-  const soil::EmissionValidation v =
+  const std::optional<frame::InputRefusal> refusal =
       soil::ValidateEmissionInputs(Air().CurrentEmissionModel, Air().JuryGroundwaterMode,
                                    [this, &family](int i) { return S(form.Text(family, i)->text()); });
-  if (v.Ok) return true;
+  if (!refusal) return true;
   NormalPointer();
-  platform::MsgBox(v.Message, platform::vbCritical | platform::vbOKOnly, soil::kImproperDataTitle);
-  form.Text(family, v.Box)->setFocus();
+  platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+  form.Text(family, refusal->focus)->setFocus();
   return false;
 }
 

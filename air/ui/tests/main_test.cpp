@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,7 +22,31 @@ using testing::NameOf;
 using testing::UiTest;
 using testing::VisibleItems;
 
-class AirMainWindow : public UiTest {};
+// A plain window in place of each model's own window (whose libraries this program's tests do not
+// link), named and titled as the model's window is.
+class AirMainWindow : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    const std::pair<Model, const char*> titles[] = {
+        {Model::Farmers, "Emissions Data Entry"},   {Model::T_Wang, "Emissions Data Entry"},
+        {Model::Cowherd, "Emissions Data Entry"},   {Model::Jury, "Emissions Data Entry"},
+        {Model::LandGem, "Landfill Gas Emission Model"}, {Model::Volatilization, "Volatilization from Water"},
+        {Model::Box, "Box Model"},                  {Model::Gaussian, "Gaussian Air Model"},
+        {Model::Indoor, "Indoor Air Model"}};
+    for (auto [model, title] : titles)
+      RegisterModelWindow(model, [model = model, title = title](QWidget* parent) {
+        auto window = std::make_unique<QDialog>(parent);
+        window->setObjectName(ModelInfo(model).window);
+        window->setWindowTitle(title);
+        return window;
+      });
+  }
+  void TearDown() override {
+    for (Model m : kAllModels) RegisterModelWindow(m, {});
+    UiTest::TearDown();
+  }
+};
 
 QMenu* FileMenu(const AirMain& main) { return main.mnuMain(0)->menu(); }
 

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "surface_kind1_system", "surface_kind3", "mc_generated_1", "mc_generated_3",
                       "mc_concentrations", "mc_emissions", "mc_cumulative_flux", "fault_truncated",
                       "fault_count_40000", "fault_unknown_family", "fault_header_60", "fault_mc_one_value",
-                      "fault_mc_no_value", "surface_kind8", "gw_point_source"),
+                      "fault_mc_no_value", "surface_kind8", "gw_point_source", "fault_zero_count"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -61,10 +61,20 @@ TEST(ReadPlotFile, FamilyLineIsTrimmedAndCaseSensitive) {
   Read padded("   Ground Water   \nModel: One Dimensional\n");
   EXPECT_EQ(1, padded.state.Plot.DataDimension);
   EXPECT_EQ(40u, padded.state.Plot.ModelFamily.size());
+  // A family in the wrong case is no family: the file is refused as not a plot file.
   Read lower("ground water\nModel: One Dimensional\n");
   EXPECT_EQ(0, lower.state.Plot.DataDimension);
-  EXPECT_TRUE(lower.host.Events.empty());
-  EXPECT_EQ("ground water" + std::string(28, ' '), lower.state.Graph.Texts.Title);
+  ASSERT_EQ(1u, lower.host.Events.size());
+  EXPECT_EQ(0u, lower.host.Events[0].rfind("ReportError 62: box \"Improper File Name\"", 0)) << lower.host.Events[0];
+}
+
+// Bytes that are no plot file at all are refused the same way, and nothing is read from them.
+TEST(ReadPlotFile, AFileOfNoFamilyIsRefused) {
+  Read garbage(std::string("\0\1garbage\377\n1,2,3\n", 17));
+  ASSERT_EQ(1u, garbage.host.Events.size());
+  EXPECT_EQ(0u, garbage.host.Events[0].rfind("ReportError 62: box \"Improper File Name\"", 0)) << garbage.host.Events[0];
+  EXPECT_EQ(0, garbage.state.Plot.DataDimension);
+  EXPECT_EQ(0, garbage.state.Plot.XTermCount);
 }
 
 TEST(ReadPlotFile, CountsRoundHalfToEven) {
@@ -227,6 +237,16 @@ TEST(ReadPlotFile, DamagedFilesOfEveryFamily) {
        62, 5},
       {"generated block without values line",
        "Monte Carlo\nType: Generated\nTotal variants: 1\nNumber of Monte Carlo Iterations: 1\nVariant: K\nMinimum: 1\n", 62,
+       0},
+      {"3-D grid without times",
+       "Ground Water\nModel: Three Dimensional\nAquifer: A\nContaminant:C\nLength Units: m\nTime Units: d\n"
+       "Concentration Units: c\nNumber of X Terms: 32000\nNumber of Y Terms: 320\nNumber of Z Terms: 32000\n"
+       "Number of Time Terms: 0\n\n\nTime is 1 d\n",
+       62, 0},
+      {"1-D grid without positions", GroundWater1D("Number of X Terms: 0\nNumber of Time Terms: 3\n", "Time:, 1, 2, 3\n"),
+       62, 0},
+      {"gaussian grid without heights",
+       "Gaussian Air Model\nNum of X terms:  5\nNum of Y terms:  5\nNum of Z terms:  0\nNum of Time terms:  2\n", 62,
        0},
       {"negative X count", GroundWater1D("Number of X Terms: -3\nNumber of Time Terms: 1\n", "Time:, 1\n 0, 1\n"), 62, 0},
       {"negative time count", GroundWater1D("Number of X Terms: 1\nNumber of Time Terms: -1\n", "Time:, 1\n 0, 1\n"), 62, 0},

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "graphs/dialogs/AxisForm.h"
 #include "graphs/dialogs/dialogs.h"
@@ -273,6 +274,28 @@ TEST_F(AxisTest, ShowAxisAttributesEditsTheNamedAxisAndCancelStoresNothing) {
   });
   EXPECT_EQ(ShowAxisAttributes(nullptr, state, "Y Axis"), -1);
   EXPECT_EQ(state.Graph.Axis.YEnd, 2);
+}
+
+// The focus after key in w, the dialog active.
+QWidget* FocusAfter(QWidget* w, Qt::Key key) {
+  w->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(w, key);
+  return w->window()->focusWidget();
+}
+
+// Enter in the boxes and the two check boxes is swallowed and moves on exactly as Tab does.
+TEST_F(AxisTest, EnterMovesTheFocusAsTabDoes) {
+  Open("X Axis");
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (QWidget* w : std::initializer_list<QWidget*>{form->AxisStart, form->AxisEnd, form->LabelText, form->MajorText,
+                                                    form->MinorText, form->ShowMajor, form->ShowMinor}) {
+    QWidget* tab = FocusAfter(w, Qt::Key_Tab);
+    EXPECT_NE(tab, w) << w->objectName().toStdString();
+    EXPECT_EQ(tab, FocusAfter(w, Qt::Key_Return)) << w->objectName().toStdString();
+    EXPECT_EQ(tab, FocusAfter(w, Qt::Key_Enter)) << w->objectName().toStdString();
+    EXPECT_TRUE(form->isVisible());
+  }
 }
 
 }  // namespace

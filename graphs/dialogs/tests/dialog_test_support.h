@@ -14,7 +14,7 @@
 
 #include "graphs/core/graph_defaults.h"
 #include "graphs/core/plot_data.h"
-#include "platform/testing/comma_locale.h"
+#include "base/testing/comma_locale.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo1::testing {
@@ -30,6 +30,6 @@ class DialogTest : public ::testing::Test {
   platform::testing::ScriptedDialogs commonDialogs;
 };
 
-using platform::testing::CommaLocale;
+using frame::testing::CommaLocale;
 
 }  // namespace charvo1::testing

@@ -122,6 +122,24 @@ TEST_F(TextFormsTest, FootnotesAreStoredTrimmedWithCrLf) {
   EXPECT_EQ(state.Graph.Texts.RightFootnote, "\\F");
 }
 
+TEST_F(TextFormsTest, EnterInTheTitleBoxMovesOnAsTabDoes) {
+  TitleForm title(state);
+  title.show();
+  title.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&title));
+  QLineEdit* box = title.TextBox;
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Tab);
+  QWidget* tab = title.focusWidget();
+  ASSERT_NE(tab, box);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    box->setFocus();
+    QTest::keyClick(box, key);
+    EXPECT_EQ(title.focusWidget(), tab);
+    EXPECT_TRUE(title.isVisible());
+  }
+}
+
 TEST_F(TextFormsTest, AFootnoteTakesOneLineBreakAndNinetySixCharacters) {
   FootnoteForm form(state);
   form.show();
@@ -134,6 +152,12 @@ TEST_F(TextFormsTest, AFootnoteTakesOneLineBreakAndNinetySixCharacters) {
   QTest::keyClick(box, Qt::Key_Return);  // the second Enter moves on
   EXPECT_EQ(box->toPlainText(), "first\nsecond");
   EXPECT_FALSE(box->hasFocus());
+  QWidget* afterEnter = form.focusWidget();
+  box->setTabChangesFocus(true);  // Tab as the reference
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Tab);
+  box->setTabChangesFocus(false);
+  EXPECT_EQ(form.focusWidget(), afterEnter);
 
   box->setFocus();
   box->clear();

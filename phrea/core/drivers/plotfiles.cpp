@@ -25,8 +25,7 @@ std::string FirstConcentration(const ProgramState& state) {
 }
 
 std::string DataFileLine(const ModelData& m) {
-  const std::string path = frame::Trim(m.DataFilePath);
-  return path.empty() ? "Data File Name: Input Data Not Saved" : "Data File Name: " + path;
+  return frame::DataFileLine(m.DataFilePath);
 }
 
 std::string ModelLine(const ProgramState& state, const PlotOptions& o) {

@@ -157,7 +157,12 @@ void WriteXYTTable(TextFileWriter& f, const DriverState& ds, int chemicals, cons
     for (int j = 1; j <= nx; ++j)
       for (int k = 1; k <= ny; ++k) {
         std::string row = Str(ds.GridX(j)) + ", " + Str(ds.GridY(k)) + ", ";
-        for (int i = 1; i <= nt; ++i) row += Str(at(c, j, k, i));
+        // Values follow each other without a separator: a negative one gets a blank before its sign.
+        for (int i = 1; i <= nt; ++i) {
+          const std::string value = Str(at(c, j, k, i));
+          if (!value.empty() && value[0] == '-') row += ' ';
+          row += value;
+        }
         Line(f, row);
       }
   EndOutput(f);

@@ -9,6 +9,7 @@
 
 #include "frame/montecarlo_workingset.h"
 #include "base/textfile.h"
+#include "base/text_utilities.h"
 #include "phrea/core/modeldata.h"
 
 namespace platform {
@@ -92,7 +93,7 @@ void AddChemicalMonteCarloItems(const ProgramState& state, const std::string& mo
 void WarnNotNormalized(const ProgramState& state);
 
 // The Monte Carlo marker of variable (mean: its base value) with the blank runs of a target.
-std::string MonteCarloMarker(int blanksBefore, int blanksAfter, const std::string& mean, int variable);
+using frame::MonteCarloMarker;
 
 // After the Monte Carlo window has closed: the working set into the store, then the chosen values
 // or markers into boxes and grid cells, the indicator and the flags.

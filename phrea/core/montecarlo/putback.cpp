@@ -172,11 +172,6 @@ void ApplyChemicalRateStatistics(ProgramState& state, MonteCarloModelWindow& win
 
 }  // namespace
 
-std::string MonteCarloMarker(int blanksBefore, int blanksAfter, const std::string& mean, int variable) {
-  return std::string(static_cast<size_t>(blanksBefore), ' ') + "Monte Carlo" +
-         std::string(static_cast<size_t>(blanksAfter), ' ') + "|" + frame::Trim(mean) + ":" + frame::Str(variable);
-}
-
 void ApplyMonteCarloStatistics(ProgramState& state, MonteCarloModelWindow& window, const std::string& modelName) {
   if (state.IsMultiChemical) return ApplyMonteCarloStatisticsMulti(state, window, modelName);
   SaveMonteCarloStore(state, modelName);

@@ -141,6 +141,54 @@ TEST_F(ProjectFile, MultiLineTitleAndCommentsReadBackJoined) {
   EXPECT_EQ(r.ModelData.ModelName, "One Dimensional");
 }
 
+// A title or comment that holds its end marker reads back whole: inside a line, or as a line of
+// its own (written joined to the line before, as the reader joins lines), and the model after it
+// stays.
+TEST_F(ProjectFile, EndMarkersInsideTitleAndCommentsReadBackWhole) {
+  const struct {
+    const char* title;
+    const char* comments;
+    const char* titleRead;
+    const char* commentsRead;
+  } cases[] = {
+      {"North plume", "see [End Comments] below", "North plume", "see [End Comments] below"},
+      {"[End Title]", "[End Comments]", "[End Title]", "[End Comments]"},
+      {"a\n[End Title]\nb", "x\r\n  [End Comments] \r\ny\n[End Comments]", "a [End Title] b",
+       "x   [End Comments] y [End Comments]"},
+      {"[End Title] [End Comments]", "First\r\n[End Title]", "[End Title] [End Comments]", "First [End Title]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    ProgramState s = Model("One Dimensional", false);
+    s.ModelData.Title = c.title;
+    s.ModelData.Comments = c.comments;
+    WriteDataFile(s, Path("m.one"));
+    const std::string first = Bytes(Path("m.one"));
+    ProgramState r;
+    ReadDataFile(r, Path("m.one"));
+    EXPECT_EQ(r.ModelData.Title, c.titleRead);
+    EXPECT_EQ(r.ModelData.Comments, c.commentsRead);
+    EXPECT_EQ(r.ModelData.ModelName, "One Dimensional");
+    EXPECT_EQ(r.ModelData.XRange, "0:100:10");
+    // What was read is written as it reads again.
+    WriteDataFile(r, Path("again.one"));
+    ProgramState again;
+    ReadDataFile(again, Path("again.one"));
+    EXPECT_EQ(again.ModelData.Comments, r.ModelData.Comments);
+    EXPECT_EQ(again.ModelData.Title, r.ModelData.Title);
+  }
+  // A line that only holds the marker among blanks ends the value, as the writer's own line does.
+  ProgramState s = Model("One Dimensional", false);
+  WriteDataFile(s, Path("blank.one"));
+  std::string bytes = Bytes(Path("blank.one"));
+  bytes.replace(bytes.find("\r\n[End Comments]\r\n"), 18, "\r\nmore\r\n  [End Comments] \r\n");
+  PutBytes(Path("blank.one"), bytes);
+  ProgramState r;
+  ReadDataFile(r, Path("blank.one"));
+  EXPECT_EQ(r.ModelData.Comments, "Second survey more");
+  EXPECT_EQ(r.ModelData.ModelName, "One Dimensional");
+}
+
 TEST_F(ProjectFile, KindFollowsTheExtensionOfTheFileName) {
   ProgramState s = Model("Two Dimensional", true);
   fs::create_directories(dir_ / "run.v2");

@@ -28,8 +28,7 @@ namespace {
 std::string UnitText(const std::string& menuCaption) { return frame::ReplaceFirst("&", "", menuCaption); }
 
 std::string DataFileLine(const ModelData& m) {
-  const std::string path = frame::Trim(m.DataFilePath);
-  return "Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path);
+  return frame::DataFileLine(m.DataFilePath);
 }
 
 std::string Count(long long n) { return frame::PrintForm(static_cast<double>(n)); }

@@ -13,26 +13,6 @@
 
 namespace phrea::timevarying {
 
-std::string SingleStr(float value) {
-  if (value == 0.0f) return " 0";
-  // The shortest decimal text that reads back as the same Single, in the classic layout.
-  char buffer[32];
-  int digits = 1;
-  for (; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
-  const double shortest = std::strtod(buffer, nullptr);
-  if (std::fabs(shortest) < 1e7) return frame::Str(shortest);
-  // A Single holds seven digits: from 1E+07 up it is written in exponent form.
-  std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, std::fabs(shortest));
-  std::string text = buffer;
-  const size_t e = text.find('E');
-  std::string mantissa = text.substr(0, e), exponent = text.substr(e + 2);
-  while (exponent.size() > 2 && exponent[0] == '0') exponent.erase(0, 1);
-  return (value < 0 ? "-" : " ") + mantissa + "E" + text[e + 1] + exponent;
-}
-
 namespace {
 
 void WriteValues(frame::TextFileWriter& file, const std::vector<float>& values) {
@@ -44,7 +24,8 @@ void WriteValues(frame::TextFileWriter& file, const std::vector<float>& values) 
 void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int32_t count) {
   reader.ExpectFields(count);
   values.assign(static_cast<size_t>(count < 0 ? 0 : count) + 1, 0.0f);
-  for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = static_cast<float>(reader.NumberField());
+  // A value beyond the single range overflows (error 6) instead of becoming infinite.
+  for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = frame::CheckedSingle(reader.NumberField());
 }
 
 int16_t Count16(const std::string& line) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/textfile.h"
 #include "kernels/pulsol/pulsol.h"
 #include "phrea/core/modeldata.h"
@@ -106,7 +107,7 @@ void WriteTimeVaryingMonteCarloPlot(frame::TextFileWriter& file, const ProgramSt
                                     const TimeVaryingArrays& arrays, const PlotCaptions& captions);
 
 // Classic print layout of a single-precision value: a blank or "-", then its shortest text.
-std::string SingleStr(float value);
+using frame::SingleStr;
 
 }  // namespace phrea::timevarying
 

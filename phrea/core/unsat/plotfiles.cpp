@@ -20,8 +20,7 @@ std::string FirstConcentration(const ProgramState& state) {
 }
 
 std::string DataFileLine(const ModelData& m) {
-  const std::string path = frame::Trim(m.DataFilePath);
-  return "Data File Name: " + (path.empty() ? std::string("Input Data Not Saved") : path);
+  return frame::DataFileLine(m.DataFilePath);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/text_utilities.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
 #include "phrea/core/drivers/chain.h"
@@ -65,7 +66,7 @@ bool RunUnsatSolution(ProgramState& state, DriverState& ds, UnsatState& us, cons
   }
   if (!o.chain && state.SourceIsStochastic && !state.SuperpositionTable.empty()) {
     const std::string& marker = state.SuperpositionTable.front().Concentration;
-    const int variable = static_cast<int>(frame::RoundHalfEven(frame::Val(frame::Mid(marker, frame::InStr(marker, ":") + 1))));
+    const int variable = static_cast<int>(frame::MarkerVariable(marker));
     for (int32_t d = 1; d <= n - 1; ++d)
       us.MonteCarloResults[static_cast<size_t>(d)] *= MonteCarloSample(state, kind, variable, d);
   }

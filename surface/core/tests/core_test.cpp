@@ -339,6 +339,30 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
     EXPECT_EQ(data.Results, (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(NearFieldStore(NearModel::Submerged).Iterations, 3);
   }
+  // Result rows whose iteration count holds no draw would read the draws as rows; anything but the
+  // end marker after the rows is damage too.
+  const size_t countsAt = good.find("[Begin Monte Carlo Data]\r\n") + std::string("[Begin Monte Carlo Data]\r\n").size();
+  const size_t iterationsAt = good.find("\r\n", good.find("\r\n", countsAt) + 2) + 2;
+  const size_t iterationsEnd = good.find("\r\n", iterationsAt);
+  ASSERT_EQ(good.substr(iterationsAt, iterationsEnd - iterationsAt), " 3 ");
+  for (const char* iterations : {" 0 ", "nan", "0.4", "-0"}) {
+    std::string bytes = good;
+    bytes.replace(iterationsAt, iterationsEnd - iterationsAt, iterations);
+    broken.push_back(bytes);
+  }
+  broken.push_back(frame::ReplaceFirst("[End Chemical  1 ]", " 9 \r\n[End Chemical  1 ]", good));
+  for (size_t b = broken.size() - 5; b < broken.size(); ++b) {
+    frame::WriteFileAtomically(Path("bad.bpd"), broken[b]);
+    std::string family = "F", model = "M";
+    try {
+      readSurfacefile(Path("bad.bpd"), family, model);
+      ADD_FAILURE() << "read succeeded: case " << b;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), 62) << b;
+    }
+    EXPECT_EQ(data.Inputs[0], "11") << b;
+    EXPECT_EQ(NearFieldStore(NearModel::Submerged).Iterations, 3) << b;
+  }
   // An older block without the concentration entry keeps the concentration.
   std::string older = frame::ReplaceFirst("Concentration,7,", "", good);
   frame::WriteFileAtomically(Path("old.bpd"), older);

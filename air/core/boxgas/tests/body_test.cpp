@@ -236,12 +236,17 @@ TEST_F(BoxBodyTest, DamagedNumbersAndCountsAreRefused) {
       } catch (const frame::RuntimeError& e) {
         code = e.number() == c.error ? 0 : 2;
       }
+      // A refused count is never kept: a later sizing of the model by its store would use it.
+      const MonteCarloStore& kept = BoxMonteCarloStore();
+      const MonteCarloStore& before = stores[Index(Model::Box)];
+      if (code == 0 && (kept.Iterations != before.Iterations || kept.Counts != before.Counts)) code = 4;
       restore();
       Air().Stores = stores;
       if (code == 0 && Write() != Join(good)) code = 3;
       return code;
     });
-    EXPECT_EQ(run.exitCode, 0) << c.what << " (1: read, 2: other error, 3: model changed, 99: out of memory)";
+    EXPECT_EQ(run.exitCode, 0) << c.what
+                               << " (1: read, 2: other error, 3: model changed, 4: count kept, 99: out of memory)";
     EXPECT_LT(run.grownKiB, 100 * 1024) << c.what;
   }
 }

@@ -44,7 +44,7 @@ TEST(BoxValidation, FirstBadInputIsReported) {
       continue;
     }
     ASSERT_TRUE(problem) << c.emission;
-    EXPECT_EQ(problem->field, c.field);
+    EXPECT_EQ(problem->focus, c.field);
     EXPECT_EQ(problem->prompt, c.prompt);
     EXPECT_EQ(problem->title, "Input Data Error");
     EXPECT_EQ(problem->style, platform::vbCritical);
@@ -71,16 +71,16 @@ TEST(LandGemValidation, KnownRateChecksBoxesYearsAndEveryGridRow) {
   EXPECT_FALSE(ValidateLandGemTexts(true, Known("1990", "1992"), rows({"1", "Monte Carlo | 2: 4", "3"})));
   auto capacity = Known("1990", "1992");
   capacity[9] = "";  // not used by the equation, still required
-  EXPECT_EQ(ValidateLandGemTexts(true, capacity, rows({"1", "2", "3"}))->field, 9);
+  EXPECT_EQ(ValidateLandGemTexts(true, capacity, rows({"1", "2", "3"}))->focus, 9);
   auto letters = Known("1990", "1992");
   letters[7] = "x";
   EXPECT_EQ(ValidateLandGemTexts(true, letters, rows({"1", "2", "3"}))->prompt, notNumeric);
   const auto backwards = ValidateLandGemTexts(true, Known("1990", "1989"), rows({"1"}));
-  EXPECT_EQ(backwards->field, 10);
+  EXPECT_EQ(backwards->focus, 10);
   EXPECT_EQ(backwards->prompt, "Input current year is less than year opened. Please type in a valid input data.");
   // A row the grid does not hold counts as empty.
   const auto missing = ValidateLandGemTexts(true, Known("1990", "1992"), rows({"1", "2"}));
-  EXPECT_EQ(missing->field, kAcceptanceGridField);
+  EXPECT_EQ(missing->focus, kAcceptanceGridField);
   EXPECT_EQ(missing->prompt, empty);
   EXPECT_EQ(ValidateLandGemTexts(true, Known("1990", "1992"), rows({"1", "z", "3"}))->prompt, notNumeric);
   EXPECT_EQ(missing->title, "Improper Data Input");
@@ -90,7 +90,7 @@ TEST(LandGemValidation, AverageRateComparesAgeWithTimeSinceClosure) {
   std::array<std::string, 12> b{"170", ".05", "4000", "1e6", "10", "5"};
   const auto age = ValidateLandGemTexts(false, b, {});
   ASSERT_TRUE(age);
-  EXPECT_EQ(age->field, 5);
+  EXPECT_EQ(age->focus, 5);
   EXPECT_EQ(age->prompt, "Age of Landfill (t) is less than Time Since Closure (c)  10 years!" + CR2 +
                              "Please type in a valid age of landfill (t) or time since closure (c).");
   b[5] = "10";
@@ -118,7 +118,7 @@ TEST(LandGemValidation, YearCheckGivesRowsOrTheFirstProblem) {
   for (const Case& c : cases) {
     const auto problem = CheckLandfillYears(c.opened, c.current, &rows);
     ASSERT_TRUE(problem) << c.current;
-    EXPECT_EQ(problem->field, c.field);
+    EXPECT_EQ(problem->focus, c.field);
     EXPECT_EQ(problem->prompt, std::string(c.first) + "\rPlease input a proper data.");
     EXPECT_EQ(problem->title, "Improper Input Data");
     EXPECT_EQ(problem->style, platform::vbInformation);
@@ -129,7 +129,7 @@ TEST(LandGemValidation, YearsBeyondSixteenBitsOfRowsAreRefused) {
   int rows = -1;
   const auto problem = CheckLandfillYears("1990", "1E12", &rows);
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->field, 11);
+  EXPECT_EQ(problem->focus, 11);
   EXPECT_EQ(problem->prompt, "Input Current Year is too far from Year Opened!\rPlease input a proper data.");
   EXPECT_EQ(rows, 0);
 }
@@ -180,7 +180,7 @@ TEST(VolatilValidation, ZeroNegativeAndWindSpeedBound) {
       continue;
     }
     ASSERT_TRUE(problem) << c.boxes[3];
-    EXPECT_EQ(problem->field, c.field);
+    EXPECT_EQ(problem->focus, c.field);
     EXPECT_EQ(problem->prompt.substr(0, c.first.size()), c.first);
     EXPECT_EQ(problem->style, platform::vbExclamation);
   }

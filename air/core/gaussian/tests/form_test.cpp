@@ -85,13 +85,13 @@ TEST(GaussianValidation, FirstBadInputIsReportedWithItsMessageAndFocus) {
     c.change(f);
     const ValidationResult r = ValidateGaussianInputs(f);
     if (!c.message) {
-      EXPECT_TRUE(r.Passed) << c.name << ": " << r.Failure.Message;
+      EXPECT_TRUE(r.Passed) << c.name << ": " << r.Failure.prompt;
       continue;
     }
     ASSERT_FALSE(r.Passed) << c.name;
-    EXPECT_EQ(r.Failure.Message.rfind(c.message, 0), 0u) << c.name << ": " << r.Failure.Message;
+    EXPECT_EQ(r.Failure.prompt.rfind(c.message, 0), 0u) << c.name << ": " << r.Failure.prompt;
     EXPECT_EQ(r.Failure.FocusArray, c.focus) << c.name;
-    EXPECT_EQ(r.Failure.FocusIndex, c.index) << c.name;
+    EXPECT_EQ(r.Failure.focus, c.index) << c.name;
   }
 }
 
@@ -99,21 +99,21 @@ TEST(GaussianValidation, TitlesIconsAndTabsByGroup) {
   GaussianForm f = ValidPoint();
   f.Emission = "x";
   ValidationResult r = ValidateGaussianInputs(f);
-  EXPECT_EQ(r.Failure.Title, "Input Data Error");
-  EXPECT_EQ(r.Failure.Icon, platform::vbCritical);
+  EXPECT_EQ(r.Failure.title, "Input Data Error");
+  EXPECT_EQ(r.Failure.style, platform::vbCritical);
   EXPECT_EQ(r.Failure.Tab, 0);
   f = ValidPoint();
   f.X[0] = "5";
   r = ValidateGaussianInputs(f);
-  EXPECT_EQ(r.Failure.Title, "Data Input Error");
-  EXPECT_EQ(r.Failure.Icon, platform::vbExclamation);
-  EXPECT_EQ(r.Failure.Message, "Minimum value of X coordinates must be larger than 10 and less than 50,000 meter.\n\r"
+  EXPECT_EQ(r.Failure.title, "Data Input Error");
+  EXPECT_EQ(r.Failure.style, platform::vbExclamation);
+  EXPECT_EQ(r.Failure.prompt, "Minimum value of X coordinates must be larger than 10 and less than 50,000 meter.\n\r"
                                "Please input proper X coordinates!");
   f = ValidPoint();
   f.Stack[0] = "";
   r = ValidateGaussianInputs(f);
   EXPECT_EQ(r.Failure.Tab, 1);
-  EXPECT_EQ(r.Failure.Message, "Please input a numeric value for Exhaust Stack Exit Velocity.");
+  EXPECT_EQ(r.Failure.prompt, "Please input a numeric value for Exhaust Stack Exit Velocity.");
 }
 
 class GaussianTransferTest : public GaussianTest {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "air/core/soil/tests/soil_fixture.h"
+#include "air/core/tests/memory_limit.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "platform/testing/scripted.h"
@@ -195,6 +196,53 @@ TEST_F(JuryEmission, GridSectionWritesTimesAsSingles) {
     EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
   }
   EXPECT_EQ(Jury().Grid.Times[2][2], 0.7f);
+}
+
+// Grid counts the rest of the file cannot hold are refused (62) before any array is sized by
+// them, within 100 MB, and the grid in memory stays.
+TEST_F(JuryEmission, GridCountsBeyondTheFileAreRefusedBeforeSizing) {
+  JuryResultGrid& g = Jury().Grid;
+  g.TimeCount = 1;
+  g.DepthCount = 1;
+  g.Depths.assign(3, {0, 0.5});
+  g.Times.assign(3, {0, 2.0f});
+  g.Values.assign(3, std::vector<double>(2 * 2 * 4, 0.0));
+  g.Value(2, 1, 1, 1) = 0.125;
+  frame::TextFileWriter out("unused");
+  WriteJuryResults(out);
+  const std::string good = out.Text();
+  ASSERT_EQ(good.substr(0, 10), " 1 \r\n 1 \r\n");
+  const std::string body = good.substr(10);
+  const struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"40000 times and depths", " 40000 \r\n 40000 \r\n" + body},
+      {"the largest depth count", " 1 \r\n 2147483647 \r\n" + body},
+      {"99999999 times, no depth", " 99999999 \r\n 0 \r\n" + body},
+      {"one time too many", " 2 \r\n 1 \r\n" + body},
+  };
+  for (const Case& c : cases) {
+    const air::testing::LimitedRun run = air::testing::RunUnderMemoryLimit([&] {
+      auto in = frame::TextFileReader::FromText(c.text);
+      try {
+        ReadJuryResults(in);
+        return 1;
+      } catch (const frame::RuntimeError& e) {
+        if (e.number() != frame::ErrInputPastEnd) return 2;
+      }
+      frame::TextFileWriter again("unused");
+      WriteJuryResults(again);
+      return again.Text() == good ? 0 : 3;
+    });
+    EXPECT_EQ(run.exitCode, 0) << c.what << " (1: read, 2: other error, 3: grid changed, 99: out of memory)";
+    EXPECT_LT(run.grownKiB, 100 * 1024) << c.what;
+  }
+  // The good text still reads back whole.
+  Jury().Grid = JuryResultGrid{};
+  auto in = frame::TextFileReader::FromText(good);
+  ReadJuryResults(in);
+  EXPECT_EQ(Jury().Grid.Value(2, 1, 1, 1), 0.125);
 }
 
 TEST_F(JuryEmission, GroundwaterGridEvaluatesEveryPointAndPutsTheRangesBack) {

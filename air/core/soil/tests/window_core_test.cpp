@@ -10,6 +10,7 @@
 #include "air/core/soil/plots.h"
 #include "air/core/soil/tests/soil_fixture.h"
 #include "air/core/soil/validation.h"
+#include "platform/msgbox.h"
 #include "graphs/core/plot_dump.h"
 #include "graphs/core/plot_reader.h"
 #include "base/runtime_error.h"
@@ -35,7 +36,7 @@ std::string ValidBox(const std::string& model, int i) {
   return i == 5 ? ".4" : i == 6 ? ".1" : i == 2 ? "3" : "1";
 }
 
-TEST(EmissionValidation, FirstRefusalByModel) {
+TEST(EmissionRefusal, FirstRefusalByModel) {
   const std::string marker = "Monte Carlo            |.4:2";
   const std::vector<ValidationCase> cases = {
       {"Farmers", false, {}, -1, ""},
@@ -73,11 +74,14 @@ TEST(EmissionValidation, FirstRefusalByModel) {
       auto it = c.changes.find(i);
       return it != c.changes.end() ? it->second : ValidBox(c.model, i);
     };
-    const EmissionValidation v = ValidateEmissionInputs(c.model, c.groundwater, box);
+    const std::optional<frame::InputRefusal> v = ValidateEmissionInputs(c.model, c.groundwater, box);
     SCOPED_TRACE(std::string(c.model) + " box " + std::to_string(c.box));
-    EXPECT_EQ(v.Ok, c.box < 0);
-    EXPECT_EQ(v.Box, c.box);
-    EXPECT_EQ(v.Message.substr(0, c.messageStart.size()), c.messageStart);
+    ASSERT_EQ(v.has_value(), c.box >= 0);
+    if (!v) continue;
+    EXPECT_EQ(v->focus, c.box);
+    EXPECT_EQ(v->prompt.substr(0, c.messageStart.size()), c.messageStart);
+    EXPECT_EQ(v->title, kImproperDataTitle);
+    EXPECT_EQ(v->style, platform::vbCritical);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "air/ui/tests/ui_test.h"
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
+#include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 #include "platform/datagrid.h"
@@ -82,7 +83,16 @@ TEST_F(BoxGasWindows, InstallRegistersTheThreeWindows) {
   EXPECT_NE(dynamic_cast<BoxForm*>(CreateModelWindow(Model::Box, nullptr).get()), nullptr);
   EXPECT_NE(dynamic_cast<LandGemForm*>(CreateModelWindow(Model::LandGem, nullptr).get()), nullptr);
   EXPECT_NE(dynamic_cast<VolatilForm*>(CreateModelWindow(Model::Volatilization, nullptr).get()), nullptr);
-  for (Model m : {Model::Box, Model::LandGem, Model::Volatilization}) RegisterModelWindow(m, {});
+  for (Model m : {Model::Box, Model::LandGem, Model::Volatilization}) {
+    RegisterModelWindow(m, {});
+    // A model without a window is a run-time error, never a stand-in window.
+    try {
+      CreateModelWindow(m, nullptr);
+      ADD_FAILURE() << "a window without a registration";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+    }
+  }
 }
 
 TEST_F(BoxGasWindows, BoxCalculateValidatesThenComputesTheShownChemical) {

@@ -89,6 +89,18 @@ TEST(Sections, TwoAndThreeDimensionalOutputExamples) {
                      "Standard Deviation: 5\r\nInjection Rate: 0.5\r\nRetardation Coefficient (R): 1\r\n"),
             std::string::npos);
 
+  // A negative result gets a blank before its sign, so that the row reads back value by value.
+  ds.Results2D(1, 1, 2) = -1E-20;
+  ds.Results2D(1, 2, 1) = -0.25;
+  const std::string negative = Written(Write2DSection, s, ds);
+  EXPECT_NE(negative.find(",  10,  20\r\n 100,  0,  .5 -1E-20\r\n 100,  5,  -.25 .5\r\n"), std::string::npos);
+  ProgramState back;
+  back.ModelData.SourceKind = s.ModelData.SourceKind;
+  DriverState read;
+  ReadBack(Read2DSection, negative, back, read);
+  EXPECT_EQ(read.Results2D, ds.Results2D);
+  EXPECT_EQ(Written(Write2DSection, back, read), negative);
+
   ProgramState t = testing::ThreeDimensionalModel("Infinite", "Finite / Patch");
   t.ModelData.ResultKind = "Regular";
   t.ModelData.XCount = 1;

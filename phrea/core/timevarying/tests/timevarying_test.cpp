@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <filesystem>
 
@@ -211,12 +212,16 @@ struct Reference {
           sum += (i == 0 ? 0.5 : 1.0) * Point(t, x, y, a - Alpha(s), t - s);
         }
         return step * f * sum;
-      default:
-        for (int i = 0; i < 100; ++i) {
-          const double s = (i + 0.5) * step;
-          sum += (i == 0 ? 0.5 : 1.0) * Line(x, a - Alpha(s), t - s);
+      default: {
+        // The release-time integral over the age Δ = u², by Simpson's rule in u.
+        const int n = 4000;
+        const double h = std::sqrt(t) / n;
+        for (int i = 1; i <= n; ++i) {
+          const double u = i * h, age = u * u;
+          sum += (i == n ? 1 : i % 2 ? 4 : 2) * Line(x, a - Alpha(t - age), age) * 2 * u;
         }
-        return step * f * sum;
+        return f * sum * h / 3;
+      }
     }
   }
 };
@@ -389,6 +394,17 @@ TEST(TimeVaryingSection, SingleValuesInTheClassicLayout) {
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(SingleStr(value), text) << value;
     EXPECT_EQ(std::strtof(SingleStr(value).c_str(), nullptr), value);
+  }
+  EXPECT_EQ(SingleStr(std::numeric_limits<float>::max()), " 3.4028235E+38");
+  // No value that is not finite is ever written: it would not read back.
+  for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+    try {
+      SingleStr(value);
+      ADD_FAILURE() << value;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrOverflow) << value;
+    }
   }
 }
 
@@ -605,6 +621,8 @@ TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
   };
   const std::vector<Damage> damages = {
       {"grid value not a number", " 20  30  40 \r\n", " 20  3x0  40 \r\n", frame::ErrTypeMismatch},
+      {"time beyond the single range", " 20  30  40 \r\n", " 20  30  1E+308 \r\n", frame::ErrOverflow},
+      {"time beyond the single range, D exponent", " 20  30  40 \r\n", " 20  -1D+39  40 \r\n", frame::ErrOverflow},
       {"huge Monte Carlo count", "", "", frame::ErrOverflow},
   };
   for (const Damage& d : damages) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace platform::testing {
+namespace frame::testing {
 
 // Switches LC_NUMERIC to a locale with "," as decimal point for the test's lifetime; Active() is
 // false when no such locale can be made on this machine. The locale is compiled into the build
@@ -37,4 +37,4 @@ class CommaLocale {
   bool active_ = false;
 };
 
-}  // namespace platform::testing
+}  // namespace frame::testing

@@ -1,0 +1,96 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/msgbox.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace orvane::fuzz {
+
+Outcome RunGroundwater(const std::string& bytes);
+Outcome RunAir(const std::string& bytes);
+Outcome RunSurface(const std::string& bytes);
+Outcome RunPlot(const std::string& bytes);
+Outcome RunTemplates(const std::string& bytes);
+Outcome RunPreferences(const std::string& bytes);
+
+const std::vector<Target>& Targets() {
+  static const std::vector<Target> targets = {
+      {"groundwater", RunGroundwater}, {"air", RunAir},             {"surface", RunSurface},
+      {"plot", RunPlot},               {"templates", RunTemplates}, {"preferences", RunPreferences},
+  };
+  return targets;
+}
+
+const Target* FindTarget(const std::string& name) {
+  for (const Target& t : Targets())
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+namespace {
+
+std::filesystem::path& Scratch() {
+  static std::filesystem::path dir;
+  if (dir.empty()) {
+    dir = std::filesystem::temp_directory_path() / ("orvane_fuzz_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    static const struct Cleanup {
+      ~Cleanup() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Scratch(), ignored);
+      }
+    } cleanup;
+  }
+  return dir;
+}
+
+// Answers every box at once: OK, Yes to questions, no typed text.
+class QuietMessages : public platform::MessageService {
+ public:
+  int Show(const std::string&, int style, const std::string&) override {
+    switch (style & 7) {
+      case platform::vbYesNo:
+      case platform::vbYesNoCancel: return platform::vbYes;
+      case platform::vbOKCancel: return platform::vbOK;
+      case platform::vbRetryCancel: return platform::vbCancel;
+      case platform::vbAbortRetryIgnore: return platform::vbAbort;
+      default: return platform::vbOK;
+    }
+  }
+  std::string Input(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+}  // namespace
+
+std::string ScratchPath(const std::string& fileName) {
+  // A child of a forking driver has a scratch folder of its own.
+  static pid_t owner = 0;
+  if (owner != ::getpid()) {
+    owner = ::getpid();
+    Scratch().clear();
+  }
+  return (Scratch() / fileName).string();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void InstallQuietMessages() {
+  static QuietMessages messages;
+  platform::SetMessageService(&messages);
+}
+
+}  // namespace orvane::fuzz

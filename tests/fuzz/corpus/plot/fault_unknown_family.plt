@@ -1,0 +1,3 @@
+Groundwater Results
+Model: One Dimensional
+Number of X Terms:  2

@@ -1,0 +1,38 @@
+// The fuzz targets: one per reader family. A target reads one file's bytes; what the reader
+// accepts is saved, read back and saved again, and the two saves must be the same bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvane::fuzz {
+
+struct Outcome {
+  bool accepted = false;  // the reader took the file
+  int error = 0;          // the error number of a refusal
+  std::string fault;      // not empty: the file broke a rule (round trip, escaped exception, ...)
+};
+
+struct Target {
+  const char* name;
+  Outcome (*run)(const std::string& bytes);
+};
+
+// Every target, and the one of a name (nullptr when there is none).
+const std::vector<Target>& Targets();
+const Target* FindTarget(const std::string& name);
+
+// The targets' shared pieces: a private scratch folder, files, quiet message boxes.
+std::string ScratchPath(const std::string& fileName);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+void InstallQuietMessages();
+
+// Runs read (which returns what it read, or throws) and turns the errors of a refusal into the
+// outcome; anything other than frame::RuntimeError escaping is a fault.
+template <typename Read>
+Outcome Guarded(Read&& read);
+
+}  // namespace orvane::fuzz
+
+#include "tests/fuzz/fuzz_target_impl.h"

@@ -1,0 +1,104 @@
+// Groundwater data files (.one .two .tri .u1d .var and the decay chains): ReadDataFile, then
+// WriteDataFile of what it read, read back and written again.
+#include "frame/montecarlo_workingset.h"
+#include "frame/state.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/sections.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/projectfile.h"
+#include "phrea/core/timevarying/timevarying.h"
+#include "phrea/core/unsat/unsat.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace orvane::fuzz {
+namespace {
+
+struct Fresh {
+  phrea::ProgramState state;
+  phrea::DriverState drivers;
+  frame::MonteCarloWorkingSet monteCarlo;
+};
+
+// The program's start-up: every section registered, as the groundwater program has them.
+const Fresh& Start() {
+  static const Fresh fresh = [] {
+    InstallQuietMessages();
+    phrea::RegisterDriverSections();
+    phrea::RegisterUnsaturatedSections();
+    phrea::RegisterTimeVaryingSections();
+    phrea::montecarlo::InstallMonteCarloSupport(phrea::State());
+    return Fresh{phrea::State(), phrea::Drivers(), frame::MonteCarlo()};
+  }();
+  return fresh;
+}
+
+// The extension the file would carry: the reader chooses the decay-chain kinds by it.
+std::string ExtensionFor(const std::string& bytes) {
+  const bool chain = bytes.find("Chemical Number:") != std::string::npos;
+  if (bytes.find("Model: Unsaturated One Dimensional") != std::string::npos) return chain ? ".mcu" : ".u1d";
+  if (bytes.find("Model: Time Varying") != std::string::npos) return ".var";
+  if (bytes.find("Model: Two Dimensional") != std::string::npos) return chain ? ".mc2" : ".two";
+  if (bytes.find("Model: Three Dimensional") != std::string::npos) return chain ? ".mc3" : ".tri";
+  return chain ? ".mc1" : ".one";
+}
+
+// A saved file without its title and comments block.
+std::string WithoutTexts(const std::string& bytes) {
+  const size_t begin = bytes.find("\r\n[Begin Title]\r\n"), end = bytes.find("\r\n[End Comments]\r\n");
+  if (begin == std::string::npos || end == std::string::npos || end < begin) return bytes;
+  return bytes.substr(0, begin) + bytes.substr(end);
+}
+
+void Reset(const Fresh& fresh) {
+  phrea::State() = fresh.state;
+  phrea::Drivers() = fresh.drivers;
+  frame::MonteCarlo() = fresh.monteCarlo;
+}
+
+}  // namespace
+
+Outcome RunGroundwater(const std::string& bytes) {
+  const Fresh& fresh = Start();
+  Reset(fresh);
+  const std::string ext = ExtensionFor(bytes);
+  const std::string input = ScratchPath("input" + ext), first = ScratchPath("save1" + ext),
+                    second = ScratchPath("save2" + ext);
+  WriteBytes(input, bytes);
+  Outcome out = Guarded([&] { phrea::ReadDataFile(phrea::State(), input); });
+  if (!out.accepted) return out;
+  // A model the program refuses to save is told so before anything is written: nothing to check.
+  if (!phrea::DataFileSaveRefusal(phrea::State()).empty()) return out;
+  const Outcome saved = Guarded([&] { phrea::WriteDataFile(phrea::State(), first); });
+  if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
+  if (!saved.accepted) return {true, 0, "saving what was read failed with error " + std::to_string(saved.error)};
+  Reset(fresh);
+  const Outcome again = Guarded([&] { phrea::ReadDataFile(phrea::State(), first); });
+  if (!again.accepted)
+    return {true, 0, "the saved file is refused with error " + std::to_string(again.error) + again.fault};
+  const Outcome resaved = Guarded([&] { phrea::WriteDataFile(phrea::State(), second); });
+  if (!resaved.accepted) return {true, 0, "saving the reread model failed " + std::to_string(resaved.error)};
+  // The title and the comments lose their line breaks and outer blanks at the first reading of
+  // what was saved (the reader joins their lines): the rest is the same at once, all of it from
+  // the second save on.
+  const std::string firstBytes = ReadBytes(first), secondBytes = ReadBytes(second);
+  if (WithoutTexts(firstBytes) != WithoutTexts(secondBytes)) return {true, 0, "the reread model saves differently"};
+  // A blank at either end, where a line break stood, goes at the next reading: a few saves settle.
+  std::string previous = secondBytes;
+  for (int save = 3; previous != firstBytes && save <= 5; ++save) {
+    Reset(fresh);
+    const std::string next = ScratchPath("save" + std::to_string(save) + ext);
+    const Outcome round = Guarded([&] {
+      phrea::ReadDataFile(phrea::State(), ScratchPath("save" + std::to_string(save - 1) + ext));
+      phrea::WriteDataFile(phrea::State(), next);
+    });
+    if (!round.accepted) return {true, 0, "a later save is refused with error " + std::to_string(round.error)};
+    const std::string bytes = ReadBytes(next);
+    if (WithoutTexts(bytes) != WithoutTexts(firstBytes)) return {true, 0, "a later save changes the model"};
+    if (bytes == previous) return out;
+    if (save == 5) return {true, 0, "the title or comments change at every save"};
+    previous = bytes;
+  }
+  return out;
+}
+
+}  // namespace orvane::fuzz

@@ -1,0 +1,102 @@
+// orvane_fuzz_seeds DIR: writes seed files of the kinds the samples and fixtures lack, through the
+// programs' own save code: DIR/air (a Jury groundwater-mode file with its results, Farmers and
+// Cowherd files), DIR/templates (line and bar templates of both graphing programs) and
+// DIR/preferences (the default orvane.ini).
+#include <cstdio>
+#include <filesystem>
+
+#include "air/core/airstate.h"
+#include "air/core/files.h"
+#include "air/core/registry.h"
+#include "air/core/soil/jury.h"
+#include "air/core/soil/soil.h"
+#include "charvo/chart_template.h"
+#include "charvo1/templates/graph_template.h"
+#include "frame/preferences.h"
+#include "frame/state.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void AirSeeds(const fs::path& dir) {
+  using namespace air;
+  soil::InstallSoilModelBodies();
+  frame::App().ChemicalDatabasePath = (dir / "no-database.mdb").string();
+  Air() = AirProgramState{};
+  ChemicalProperties benzene, toluene;
+  benzene.ChemicalName = "Benzene";
+  benzene.HenryCoefficient = 0.2;
+  benzene.Koc = 100;
+  toluene = benzene;
+  toluene.ChemicalName = "Toluene";
+  Air().SelectedChemicals = {benzene, toluene};
+  Air().ChemicalCount = 2;
+  DimensionModelArrays("Farmers", 2);
+  DimensionModelArrays("Cowherd", 2);
+  DimensionModelArrays("Jury", 2);
+  for (int n = 1; n <= 2; ++n) {
+    const std::string name = n == 1 ? "Benzene" : "Toluene";
+    soil::FarmersOf(n) = soil::FarmersRecord{name, "1000", "1E-07", ".5", "1", "1.5", "100", ".1", ".4", ".1", "", "", "293"};
+    soil::CowherdOf(n) = soil::CowherdRecord{name, "100", "10", "10", "5", "0", "50", "1000000", ""};
+    soil::JuryRecord& r = soil::JuryOf(n);
+    r.ChemicalNameText = name;
+    r.InfiltrationRateText = "0";
+    r.BulkDensityText = "1.35";
+    r.WaterContentText = ".2";
+    r.PorosityText = ".4";
+    r.SoilColumnLengthText = "20:30:50";
+    r.ExposurePeriodText = "1:1:2";
+  }
+  WriteEmissionFile((dir / "farmers.frm").string(), "Farmers");
+  WriteEmissionFile((dir / "cowherd.cow").string(), "Cowherd");
+  WriteEmissionFile((dir / "jury.jry").string(), "Jury");
+  // The groundwater mode keeps a depth x time grid per chemical after the chemical blocks.
+  Air().JuryGroundwaterMode = true;
+  soil::JuryResultGrid& g = soil::Jury().Grid;
+  g.TimeCount = 2;
+  g.DepthCount = 2;
+  g.Depths.assign(3, {0, 20, 50});
+  g.Times.assign(3, {0, 1, 2});
+  g.Values.assign(3, std::vector<double>(3 * 3 * 4, 0.0));
+  for (int c = 1; c <= 2; ++c)
+    for (int j = 1; j <= 2; ++j)
+      for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 3; ++k) g.Value(c, j, i, k) = 0.001 * c + 0.01 * j + 0.1 * i + k;
+  WriteEmissionFile((dir / "jury-groundwater.jur").string(), "Jury");
+}
+
+void TemplateSeeds(const fs::path& dir) {
+  charvo1::GraphTemplate line;
+  line.Title = "Concentration";
+  line.Kind = charvo1::kLineChartKind;
+  for (auto& f : line.Fonts) f = {"Arial", 10, 0, 400, "Arial", 10};
+  line.PenWidth = 1;
+  charvo1::WriteTemplateFile((dir / "graph.lin").string(), line);
+  charvo1::GraphTemplate bar = line;
+  bar.Kind = charvo1::kBarChartKind;
+  bar.BarCount = 10;
+  bar.Flags[7] = -1;
+  charvo1::WriteTemplateFile((dir / "graph.bar").string(), bar);
+  charvo::WriteTemplateFile((dir / "chart.lin").string(), charvo::ChartAttributes{});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: orvane_fuzz_seeds DIR\n");
+    return 2;
+  }
+  orvane::fuzz::InstallQuietMessages();
+  const fs::path dir = argv[1];
+  for (const char* sub : {"air", "templates", "preferences"}) fs::create_directories(dir / sub);
+  AirSeeds(dir / "air");
+  TemplateSeeds(dir / "templates");
+  frame::App().SuiteFolder = (dir / "suite").string();
+  frame::SetDefaultPaths();
+  frame::App().ThreadsSetting = "2";
+  frame::WriteIniFile((dir / "preferences" / "orvane.ini").string());
+  return 0;
+}

@@ -1,0 +1,70 @@
+// Surface-water data files ("Version 2.5": near field, far field, sediment): read, saved, read
+// back and saved again.
+#include <functional>
+#include <vector>
+
+#include "frame/montecarlo_workingset.h"
+#include "surface/core/datafile.h"
+#include "surface/core/farfield.h"
+#include "surface/core/sediment.h"
+#include "surface/core/surfacestate.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace orvane::fuzz {
+namespace {
+
+struct Fresh {
+  surface::SurfaceState state;
+  frame::MonteCarloWorkingSet monteCarlo;
+  std::vector<std::function<void()>> families;  // each family's data as at start
+};
+
+const Fresh& Start() {
+  static const Fresh fresh = [] {
+    InstallQuietMessages();
+    surface::RegisterFarFieldFamily();
+    surface::RegisterSedimentFamily();
+    Fresh f{surface::State(), frame::MonteCarlo(), {}};
+    for (const char* family : {surface::kNearFieldFamily, surface::kFarFieldFamily, surface::kSedimentFamily})
+      if (const surface::FamilyProcedures* p = surface::FamilyOf(family); p && p->Snapshot)
+        f.families.push_back(p->Snapshot());
+    return f;
+  }();
+  return fresh;
+}
+
+void Reset(const Fresh& fresh) {
+  surface::State() = fresh.state;
+  frame::MonteCarlo() = fresh.monteCarlo;
+  for (const auto& restore : fresh.families) restore();
+}
+
+}  // namespace
+
+Outcome RunSurface(const std::string& bytes) {
+  const Fresh& fresh = Start();
+  Reset(fresh);
+  const std::string input = ScratchPath("input.sur"), first = ScratchPath("first.sur"),
+                    second = ScratchPath("second.sur");
+  WriteBytes(input, bytes);
+  std::string family, model;
+  Outcome out = Guarded([&] { surface::readSurfacefile(input, family, model); });
+  if (!out.accepted) return out;
+  // A family the program does not know is told to the user and nothing of it is read.
+  if (!surface::FamilyOf(family)) return out;
+  const Outcome saved = Guarded([&] { surface::saveSurfacefile(first, family, model); });
+  if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
+  if (!saved.accepted) return out;
+  Reset(fresh);
+  std::string family2, model2;
+  const Outcome again = Guarded([&] { surface::readSurfacefile(first, family2, model2); });
+  if (!again.accepted)
+    return {true, 0, "the saved file is refused with error " + std::to_string(again.error) + again.fault};
+  if (family2 != family || model2 != model) return {true, 0, "the saved file names another model"};
+  const Outcome resaved = Guarded([&] { surface::saveSurfacefile(second, family2, model2); });
+  if (!resaved.accepted) return {true, 0, "saving the reread model failed " + std::to_string(resaved.error)};
+  if (ReadBytes(first) != ReadBytes(second)) return {true, 0, "the reread model saves differently"};
+  return out;
+}
+
+}  // namespace orvane::fuzz
