@@ -240,10 +240,14 @@ bool ComputeIndoor(int chemical) {
   };
   IndoorRecord working;
   AttenuationInputs inputs;
+  std::vector<int> unconverged;  // terms whose mixture residual phase did not converge
   const int count = Air().ChemicalCount;
   for (int term = 1; term <= n; ++term) {
     BuildIndoorWorkingRecord(chemical, term, working);
-    if (monteCarlo && !SampledCracksHold(Record(chemical), working, term)) return false;
+    if (monteCarlo && !SampledCracksHold(Record(chemical), working, term)) {
+      ReportMixtureNotConverged(unconverged, monteCarlo);
+      return false;
+    }
     if (sourceType != 2) {
       ComputeSingleSourceTerms(chemical, working, inputs);
       const double c = finite(ComputeIndoorConcentration(inputs));
@@ -253,7 +257,7 @@ bool ComputeIndoor(int chemical) {
         Record(chemical).BuildingConcentration = DoubleText(c);
       }
     } else {
-      ComputeMixtureSourceConcentrations(working);
+      if (!ComputeMixtureSourceConcentrations(working)) unconverged.push_back(term);
       ComputeBuildingVentilation(working);
       ComputeSoilGasFlowRate(working);
       for (int k = 1; k <= count; ++k) {
@@ -272,11 +276,13 @@ bool ComputeIndoor(int chemical) {
     if (Indoor().Progress) Indoor().Progress(n, term);
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      ReportMixtureNotConverged(unconverged, monteCarlo);
       return false;
     }
   }
   if (monteCarlo) Record(chemical).BuildingConcentration = "Monte Carlo";
   uncalculated.complete = true;
+  ReportMixtureNotConverged(unconverged, monteCarlo);
   return true;
 }
 
