@@ -6,9 +6,18 @@
 
 namespace air {
 
-std::vector<int> ClearResultsOfAnotherTermCount(int n, int heldTermHigh, int termHigh, const HeldTermResults& model) {
-  if (heldTermHigh == termHigh) return {};
-  return ClearOtherTermResults(n, model);
+std::vector<int> SizeTermResults(frame::TermArray& results, int n, int termHigh, int chemicals,
+                                 const HeldTermResults& model) {
+  if (termHigh < 0) termHigh = 0;
+  if (results.TermHigh() == termHigh) {
+    results.ReDimPreserve(termHigh, chemicals);
+    return {};
+  }
+  const std::vector<int> cleared = ClearOtherTermResults(n, model);
+  // Emptied first, so that the new bounds hold zeros whatever the array's own rule for new bounds.
+  results.ReDimPreserve(-1, -1);
+  results.ReDimPreserve(termHigh, chemicals);
+  return cleared;
 }
 
 std::vector<int> ClearOtherTermResults(int n, const HeldTermResults& model) {

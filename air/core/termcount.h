@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/arrays.h"
+
 namespace air {
 
 // A model's per-chemical Monte Carlo results, as the term-count rule sees them.
@@ -16,10 +18,12 @@ struct HeldTermResults {
   std::function<void(int c)> clear;
 };
 
-// Chemical n's Monte Carlo run needs termHigh terms where the model's term results hold
-// heldTermHigh (-1 when none are held). When the two differ, every other chemical holding Monte
-// Carlo results loses them (model.clear) and one message names them. Returns the chemicals cleared.
-std::vector<int> ClearResultsOfAnotherTermCount(int n, int heldTermHigh, int termHigh, const HeldTermResults& model);
+// The model's term results sized for chemical n's Monte Carlo run of terms 0..termHigh over
+// chemicals 0..chemicals. With the term count unchanged every value stays; with another one every
+// other chemical holding Monte Carlo results loses them (model.clear), one message names them, and
+// the values start from zero. Returns the chemicals cleared.
+std::vector<int> SizeTermResults(frame::TermArray& results, int n, int termHigh, int chemicals,
+                                 const HeldTermResults& model);
 
 // The same without the comparison: every chemical but n holding Monte Carlo results loses them,
 // named in one message (for a model that found the change itself).

@@ -31,6 +31,10 @@
 
 namespace air::ui {
 
+RunEnd RunEndOf(bool complete, int errorNumber) {
+  return complete && errorNumber == 0 ? RunEnd::Complete : RunEnd::Ended;
+}
+
 // ---- menus
 
 bool ToggleSameModelParameters(QAction* item) {

@@ -81,6 +81,10 @@ class AirModelWindow : public frame::ModelWindow {
 // refused one changes nothing.
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems);
 
+// How a calculation the window runs itself ended: complete only when every point was computed
+// and no error ended it.
+RunEnd RunEndOf(bool complete, int errorNumber);
+
 // ---- menus
 
 // Special > Use Same Model Parameters: the check mark toggles, and switching it on explains it first.

@@ -57,8 +57,7 @@ bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, 
       const MonteCarloStore& store = BoxMonteCarloStore();
       const int n = store.Iterations;
       if (!MonteCarloTermsGenerated(n)) return false;
-      ClearResultsOfAnotherTermCount(t, box.BoxTermConcentrations.TermHigh(), n - 1, BoxHeldTermResults());
-      box.BoxTermConcentrations.ReDim(n - 1, Air().ChemicalCount);
+      SizeTermResults(box.BoxTermConcentrations, t, n - 1, Air().ChemicalCount, BoxHeldTermResults());
       frame::FrameState& app = frame::App();
       const bool modelEmission = UsesSampledModelEmission(r);
       for (int j = 1; j <= n - 1; ++j) {

@@ -133,8 +133,7 @@ bool ComputeVolatilization(int chemical, const std::function<void(int total, int
   if (monteCarlo) {
     passes = n - 1;
     if (!MonteCarloTermsGenerated(n)) return false;
-    ClearResultsOfAnotherTermCount(chemical, Volatil().VolatilTermResults.TermHigh(), n - 1, VolatilHeldTermResults());
-    Volatil().VolatilTermResults.ReDim(n - 1, Air().ChemicalCount);
+    SizeTermResults(Volatil().VolatilTermResults, chemical, n - 1, Air().ChemicalCount, VolatilHeldTermResults());
   }
   std::string* fields[] = {&r.GasConcentration, &r.LiquidConcentration, &r.AirTemperature, &r.WindSpeed};
   const std::string saved[] = {r.GasConcentration, r.LiquidConcentration, r.AirTemperature, r.WindSpeed};

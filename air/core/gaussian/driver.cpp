@@ -53,21 +53,12 @@ void SetComplete(int n, bool complete) {
   done[static_cast<std::size_t>(n)] = complete ? 1 : 0;
 }
 
-// Sizes the term results to the store's terms for every chemical, keeping what fits; terms of
-// another count are lost for every other calculated Monte Carlo chemical, which is cleared.
+// The term results sized to the store's terms (the one rule for another term count).
 void SizeTermResults(int n, int iterations, int chemicals) {
-  GaussianTermArray& a = Gaussian().GaussianTermResults;
-  if (!a.Empty() && a.TermHigh() == iterations - 1 && a.ChemicalHigh() == chemicals) return;
   HeldTermResults model;
   model.held = [](int c) { return AnySampledGaussianInput(c) && HasCompleteResults(c); };
   model.clear = [](int c) { SetComplete(c, false); };
-  ClearResultsOfAnotherTermCount(n, a.Empty() ? -1 : a.TermHigh(), iterations - 1, model);
-  GaussianTermArray resized;
-  resized.ReDim(iterations - 1, chemicals);
-  if (!a.Empty() && a.TermHigh() == iterations - 1)
-    for (int t = 0; t <= a.TermHigh(); ++t)
-      for (int c = 0; c <= a.ChemicalHigh() && c <= chemicals; ++c) resized.At(t, c) = a.At(t, c);
-  a = std::move(resized);
+  air::SizeTermResults(Gaussian().GaussianTermResults, n, iterations - 1, chemicals, model);
 }
 
 }  // namespace

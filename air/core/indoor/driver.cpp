@@ -231,13 +231,7 @@ bool ComputeIndoor(int chemical) {
     const int iterations = IndoorStore().Iterations;
     n = iterations - 1;
     if (!MonteCarloTermsGenerated(iterations)) return false;
-    TermArray& results = Indoor().IndoorTermResults;
-    const int high = iterations - 1 < 0 ? 0 : iterations - 1;
-    ClearResultsOfAnotherTermCount(chemical, results.TermHigh(), high, IndoorHeldTermResults());
-    if (results.TermHigh() == high)
-      results.ReDimPreserve(high, Air().ChemicalCount);
-    else
-      results.ReDim(high, Air().ChemicalCount);
+    SizeTermResults(Indoor().IndoorTermResults, chemical, iterations - 1, Air().ChemicalCount, IndoorHeldTermResults());
   }
   // A concentration that is not a number is an overflow, never a result.
   auto finite = [](double c) {
@@ -246,10 +240,14 @@ bool ComputeIndoor(int chemical) {
   };
   IndoorRecord working;
   AttenuationInputs inputs;
+  std::vector<int> unconverged;  // terms whose mixture residual phase did not converge
   const int count = Air().ChemicalCount;
   for (int term = 1; term <= n; ++term) {
     BuildIndoorWorkingRecord(chemical, term, working);
-    if (monteCarlo && !SampledCracksHold(Record(chemical), working, term)) return false;
+    if (monteCarlo && !SampledCracksHold(Record(chemical), working, term)) {
+      ReportMixtureNotConverged(unconverged, monteCarlo);
+      return false;
+    }
     if (sourceType != 2) {
       ComputeSingleSourceTerms(chemical, working, inputs);
       const double c = finite(ComputeIndoorConcentration(inputs));
@@ -259,7 +257,7 @@ bool ComputeIndoor(int chemical) {
         Record(chemical).BuildingConcentration = DoubleText(c);
       }
     } else {
-      ComputeMixtureSourceConcentrations(working);
+      if (!ComputeMixtureSourceConcentrations(working)) unconverged.push_back(term);
       ComputeBuildingVentilation(working);
       ComputeSoilGasFlowRate(working);
       for (int k = 1; k <= count; ++k) {
@@ -278,11 +276,13 @@ bool ComputeIndoor(int chemical) {
     if (Indoor().Progress) Indoor().Progress(n, term);
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      ReportMixtureNotConverged(unconverged, monteCarlo);
       return false;
     }
   }
   if (monteCarlo) Record(chemical).BuildingConcentration = "Monte Carlo";
   uncalculated.complete = true;
+  ReportMixtureNotConverged(unconverged, monteCarlo);
   return true;
 }
 

@@ -148,7 +148,12 @@ double FiniteSourceConcentration(const AttenuationInputs& a);
 double ComputeIndoorConcentration(const AttenuationInputs& a);
 
 // Residual-phase mixture (record 1 holds it).
-void ComputeMixtureSourceConcentrations(IndoorRecord& w);
+// False when the residual phase did not converge (the last pass's values stand); the driver
+// reports that once after the run (ReportMixtureNotConverged).
+bool ComputeMixtureSourceConcentrations(IndoorRecord& w);
+// One message naming the mixture and the terms whose residual phase did not converge (none: no
+// message; a regular run names no term).
+void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo);
 void PrepareMixtureMemberAttenuation(int member, IndoorRecord& w, AttenuationInputs& a);
 
 // Driver.

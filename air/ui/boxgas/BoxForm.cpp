@@ -432,7 +432,7 @@ RunEnd BoxForm::CalculateBox() {
   }
   status_.End(StatusControls());
   ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
+  return RunEndOf(complete, error.Number);
 }
 
 void BoxForm::StopClick() { frame::AskStopCalculation(); }

@@ -532,7 +532,7 @@ RunEnd LandGemForm::RunLandGemCalculation() {
   results_Label->setText(QString::fromStdString(frame::Contains(emission, "M") ? emission : frame::FormatByMagnitude(emission)));
   status_.End(StatusControls());
   ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
+  return RunEndOf(complete, error.Number);
 }
 
 void LandGemForm::CalculateClick() {

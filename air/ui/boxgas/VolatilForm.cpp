@@ -282,8 +282,7 @@ std::optional<frame::InputRefusal> VolatilForm::Validate() {
   const int n = CurrentChemical();
   if (!problem && n >= 1 && static_cast<size_t>(n) <= Air().SelectedChemicals.size())
     problem = core::CheckVolatilChemical(Air().SelectedChemicals[static_cast<size_t>(n) - 1], Text(txtParams[3]));
-  if (!problem) return std::nullopt;
-  return *problem;
+  return problem;
 }
 
 void VolatilForm::ShowRefusal(const frame::InputRefusal& refusal) {

@@ -348,6 +348,7 @@ void DataForm::BuildWindow() {
   emissionOptionPanel->setMinimumWidth(110);
   HelpPanel = MakeStatusPanel(this, "HelpPanel", QString::fromUtf8(kDesignHelp));
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  HelpPanel->setWordWrap(true);  // the whole hint shows at the window's default size
   pictureDest = frame::CreateProgressPictures(this);
   pictureDest->setMinimumSize(200, 18);
   pictureDest->hide();

@@ -131,7 +131,7 @@ RunEnd DataForm::CalculateGaussianModel() {
   }
   HideComputationStatus();
   ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
+  return RunEndOf(complete, error.Number);
 }
 
 void DataForm::CalculateClick() {

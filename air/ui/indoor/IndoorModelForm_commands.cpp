@@ -88,7 +88,7 @@ RunEnd IndoorModelForm::CalculateIndoorModel() {
   // The computing status goes off before the error is reported.
   EndComputingStatus();
   ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
+  return RunEndOf(complete, error.Number);
 }
 
 ComputationStatus::Controls IndoorModelForm::StatusControls() const {

@@ -202,7 +202,7 @@ void models::CalculateEmissions() {
   }
   status_.End(StatusControls());
   ReportRunError(error);
-  if (error.Number != 0 && end == RunEnd::Complete) end = RunEnd::Ended;
+  if (end == RunEnd::Complete) end = RunEndOf(true, error.Number);
   EnableResultsMenu();
   FinishCalculation(end, {mnuFile(20), mnuFile(30)});
 }

@@ -113,6 +113,32 @@ TEST_F(BoxTest, StopOrNoGeneratedTermsLeaveTheChemicalNotCalculated) {
   EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
 }
 
+// Chem1 calculated over 2 terms, Chem2 then over 4: Chem1's concentrations are gone, which one
+// message says, and its record and file hold no result.
+TEST_F(BoxTest, RunWithAnotherTermCountClearsTheOtherChemicalWithOneMessage) {
+  Chemicals(2, 3, 1, 1);
+  for (int c = 1; c <= 2; ++c) BoxRecordOf(c).WindSpeed = Marker("2", 1);
+  for (int j = 1; j <= 2; ++j) BoxMonteCarloStore().Samples(1, j, 1) = j;
+  ASSERT_TRUE(RunBoxChemical(1, true));
+  ASSERT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+  BoxMonteCarloStore().Iterations = 5;
+  BoxMonteCarloStore().Samples.ReDim(1, 4, 2);
+  for (int j = 1; j <= 4; ++j) BoxMonteCarloStore().Samples(1, j, 2) = j;
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  ASSERT_TRUE(RunBoxChemical(2, true));
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt,
+            "The Monte Carlo results of\r  Chem1\rwere made with another number of terms and have been "
+            "cleared.\r\rPlease calculate them again.");
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "");
+  EXPECT_EQ(BoxRecordOf(2).Concentration, "Monte Carlo");
+  EXPECT_NEAR(Box().BoxTermConcentrations(4, 2), Expected(1000, 4, 100, 10), 1e-15);
+  EXPECT_EQ(Box().BoxTermConcentrations(1, 1), 0);
+  ASSERT_TRUE(RunBoxChemical(2, true));  // the same count again: nothing cleared, nothing said
+  EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
 TEST_F(BoxTest, FailingTermRestoresTheInputs) {
   Chemicals(1, 3, 1, 1);
   BoxRecord& r = BoxRecordOf(1);

@@ -569,6 +569,30 @@ TEST_F(IndoorTest, SampledCrackGeometryOutsideTheFlowFormulaEndsTheRunNamingInpu
   EXPECT_GT(Indoor().IndoorTermResults(2, 1), 0);
 }
 
+// A residual phase that does not converge is told once after the run, with the terms it concerns.
+TEST_F(IndoorTest, MixtureNotConvergedIsOneMessageNamingItsTerms) {
+  ChemicalProperties toluene = Benzene();
+  toluene.ChemicalName = "Toluene";
+  air::testing::Select({Benzene(), toluene});
+  struct Case {
+    std::vector<int> terms;
+    bool monteCarlo;
+    const char* where;  // nullptr: no message
+  } cases[] = {{{}, true, nullptr}, {{3}, true, " passes in term 3;"}, {{2, 4, 5}, true, " passes in terms 2, 4, 5;"},
+               {{1}, false, " passes;"}};
+  for (const Case& c : cases) {
+    platform::testing::ScriptedMessages messages;
+    if (c.where) messages.Answer(platform::vbOK);
+    ReportMixtureNotConverged(c.terms, c.monteCarlo);
+    ASSERT_EQ(messages.Boxes().size(), c.where ? 1u : 0u);
+    if (!c.where) continue;
+    EXPECT_EQ(messages.Last().title, "Chemical Mixture");
+    EXPECT_EQ(messages.Last().prompt, std::string("The residual phase of the chemical mixture (Benzene, Toluene) did not "
+                                                  "converge in 10000") + c.where +
+                                          "\rits mole fractions and concentrations are those of the last pass.");
+  }
+}
+
 TEST_F(IndoorTest, MixtureVaporPressureAndSingleMemberResidualPhase) {
   ChemicalProperties c = Benzene();
   c.VaporPressure = 0.1;

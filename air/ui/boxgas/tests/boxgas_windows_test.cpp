@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 
 #include "air/core/boxgas/box.h"
@@ -23,6 +24,7 @@
 #include "air/ui/tests/ui_test.h"
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
+#include "base/runtime_error.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
@@ -425,6 +427,39 @@ TEST_F(LandGemWindow, FileDataShowsMarkersLocksYearsAndGeneratesOnTheCase) {
   form.MnuMonteClick(10);
   EXPECT_EQ(storedCell, "6000");
   EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
+}
+
+// The carry-over of the model windows: no free Monte Carlo number is explained and nothing is
+// copied; any other error during the copy is reported as the run-time error it is.
+TEST_F(BoxGasWindows, CarryOverRefusalIsToldApartFromOtherErrors) {
+  struct Case {
+    const char* name;
+    std::function<void()> copy;
+    bool copied;
+    const char* title;
+    const char* prompt;
+  } cases[] = {
+      {"copied", [] {}, true, nullptr, nullptr},
+      {"no free number", [] { throw NoFreeMonteCarloVariable(); }, false, "Carryover Data",
+       "The model parameters cannot be copied to this chemical: every Monte Carlo variable number is taken.\r\r"
+       "The chemical keeps its own parameters."},
+      {"marker beyond the store", [] { throw frame::RuntimeError(frame::ErrSubscript); }, false, nullptr,
+       "Subscript out of range"},
+  };
+  for (const Case& c : cases) {
+    messages.Clear();
+    if (c.prompt) messages.Answer(platform::vbOK);
+    EXPECT_EQ(CopyModelParameters(c.copy), c.copied) << c.name;
+    ASSERT_EQ(messages.Boxes().size(), c.prompt ? 1u : 0u) << c.name;
+    if (!c.prompt) continue;
+    if (c.title) {
+      EXPECT_EQ(messages.Last().title, c.title);
+      EXPECT_EQ(messages.Last().prompt, c.prompt);
+    } else {
+      EXPECT_NE(messages.Last().prompt.find(c.prompt), std::string::npos) << messages.Last().prompt;
+      EXPECT_EQ(messages.Last().prompt.find("every Monte Carlo variable number"), std::string::npos);
+    }
+  }
 }
 
 class VolatilWindow : public BoxGasWindows {};

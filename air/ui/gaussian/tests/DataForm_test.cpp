@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
@@ -65,6 +66,17 @@ class DataFormTest : public UiTest {
   }
   QString Text(QLineEdit* box) { return box->text(); }
 };
+
+// At the window's default size the status line shows its whole hint (wrapped where it must).
+TEST_F(DataFormTest, StatusLineShowsItsWholeHintAtTheDefaultSize) {
+  DataForm w;
+  w.show();
+  QApplication::processEvents();
+  const QLabel* help = w.HelpPanel;
+  const QRect needed = help->fontMetrics().boundingRect(help->contentsRect(), Qt::TextWordWrap, help->text());
+  EXPECT_LE(needed.height(), help->contentsRect().height()) << help->text().toStdString();
+  EXPECT_LE(needed.width(), help->contentsRect().width());
+}
 
 TEST_F(DataFormTest, PanelsFollowTheSourceType) {
   DataForm w;
