@@ -1,5 +1,7 @@
 #include "support/webbrowser.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QWebEngineHistory>
@@ -9,6 +11,11 @@
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace support {
+
+void AllowWebEngineAsRoot() {
+  if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
 namespace {
 
 QString MessagePage(const QString& title, const QString& text) {

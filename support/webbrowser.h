@@ -11,6 +11,10 @@ class QWebEngineProfile;
 
 namespace support {
 
+// The web engine's sandbox does not run for the superuser: turns it off for a process run as root
+// (unless the environment already says), before the application object is made.
+void AllowWebEngineAsRoot();
+
 class WebBrowser : public QWebEngineView {
   Q_OBJECT
  public:

@@ -1,6 +1,5 @@
 // The support program's main window placement and its browser windows, driven offscreen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +28,7 @@ namespace fs = std::filesystem;
 // The web engine's sandbox does not run for the superuser; set before the test program's
 // application starts.
 const bool kSandboxSet = [] {
-  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  AllowWebEngineAsRoot();
   return true;
 }();
 
