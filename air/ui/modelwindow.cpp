@@ -82,18 +82,26 @@ bool ChemicalCalculated(bool calculated, const std::string& name) {
 }
 
 namespace {
-frame::ModelWindow::Options AirOptions(const QString& hint, int helpContextId) {
+frame::ModelWindow::Options AirOptions(const QString& hint, int helpContextId, const char* runningText,
+                                       bool closeLockedDuringRun) {
   frame::ModelWindow::Options o;
   o.state = AirCalcState();
   o.hint = hint;
   o.helpContextId = helpContextId;
-  o.runningText = " Computation Status:";
+  o.runningText = runningText;
+  o.closeLockedDuringRun = closeLockedDuringRun;
   return o;
 }
 }  // namespace
 
-AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* parent)
-    : frame::ModelWindow(AirOptions(hint, helpContextId), parent) {}
+AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* parent, const char* runningText,
+                               bool closeLockedDuringRun)
+    : frame::ModelWindow(AirOptions(hint, helpContextId, runningText, closeLockedDuringRun), parent) {}
+
+void AirModelWindow::ShowRefusal(const frame::InputRefusal& refusal) {
+  if (!refusal.prompt.empty()) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
+  FocusInput(refusal.focus);
+}
 
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {
   frame::FinishCalculation(AirCalcState(), end, saveItems, frame::CalculatedItems::Always);

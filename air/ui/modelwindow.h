@@ -66,14 +66,23 @@ bool ChemicalCalculated(bool calculated, const std::string& name);
 // ---- the air model window
 
 // A model window of the air program: the skeleton with the air calculation state, the status line
-// " Computation Status:" while a run lasts, and the menus by name. A window keeps its field table,
+// while a run lasts (" Computation Status:" unless the window has its own), and the menus by name. A window keeps its field table,
 // its display rules, its menu items and its model's phases.
 class AirModelWindow : public frame::ModelWindow {
   Q_OBJECT
  public:
   // The window's menu arrays.
   enum MenuId { kBar = 0, kFile, kResults, kMonte, kSelect, kSpecial };
-  AirModelWindow(const QString& hint, int helpContextId, QWidget* parent);
+  // closeLockedDuringRun: a close during a run is refused and the run goes on (else it stops it).
+  AirModelWindow(const QString& hint, int helpContextId, QWidget* parent,
+                 const char* runningText = kAirRunningText, bool closeLockedDuringRun = false);
+  static constexpr const char* kAirRunningText = " Computation Status:";
+  // The status line of the box, landfill, Gaussian and soil windows while they calculate.
+  static constexpr const char* kPlainRunningText = "Computation Status:";
+
+ protected:
+  // A refusal without a prompt (the non-finite check, which showed its own message) only focuses.
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
 };
 
 // After Calculate!: only a complete run makes the model calculated (changed to calculated) with

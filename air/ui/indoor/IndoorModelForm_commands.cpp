@@ -61,52 +61,53 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
   }
 }
 
-bool IndoorModelForm::ValidateIndoorInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
+bool IndoorModelForm::ValidateIndoorInputs() { return !Validate(); }
+
+// The checks show their own messages and focus: a refusal has no prompt.
+std::optional<frame::InputRefusal> IndoorModelForm::Validate() {
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
   ApplyValidationFocus(v);
-  return v.ok;
+  if (v.ok) return std::nullopt;
+  return frame::InputRefusal{-1, {}, {}, 0};
 }
 
-RunEnd IndoorModelForm::CalculateIndoorModel() {
-  const int n = CurrentChemical();
-  if (!ValidateIndoorInputs()) {
-    EndComputingStatus();
-    return RunEnd::Refused;
+// The grids' edits are committed before a calculation.
+void IndoorModelForm::HoldData() { CommitGrids(); }
+
+void IndoorModelForm::Setup() { StoreIndoorData(CurrentChemical()); }
+
+// The model draws its progress through the hook the window set when it loaded (Indoor().Progress)
+// and stops at the Stop request itself.
+bool IndoorModelForm::Run(const std::function<bool(int total, int done)>&) {
+  Pointer(frame::MousePointer::Hourglass);
+  struct Restore {
+    ~Restore() { Pointer(frame::MousePointer::Default); }
+  } restore;
+  return indoor::ComputeIndoor(CurrentChemical());
+}
+
+void IndoorModelForm::ShowResults() {
+  menuResults(10)->setEnabled(MonteCarloMode());
+  if (OptContamination(2)->isChecked()) {
+    indoorTab_->setCurrentIndex(3);
+    ShowComputedResultsInGrids();
+  } else {
+    const int c = CurrentChemical();
+    frame::MonteCarlo().MonteCarloChemicalSlot = c;
+    if (c >= 0 && c < static_cast<int>(indoor::IndoorRecords().size()))
+      lblResult_->setText(Q(frame::FormatByMagnitude(frame::Trim(indoor::IndoorRecords()[static_cast<size_t>(c)].BuildingConcentration))));
   }
-  BeginComputingStatus();
-  frame::ErrorRecord error;
-  bool complete = false;
-  try {
-    StoreIndoorData(n);
-    Pointer(frame::MousePointer::Hourglass);
-    complete = indoor::ComputeIndoor(n);
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  Pointer(frame::MousePointer::Default);
-  // The computing status goes off before the error is reported.
-  EndComputingStatus();
-  ReportRunError(error);
-  return RunEndOf(complete, error.Number);
+  HelpPanel->setText(" Status: ready to look at results");
 }
 
-ComputationStatus::Controls IndoorModelForm::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int i : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(i));
-  return {helpPanel_, stopCB_, pictureDest_, monteCarloElastic_, {}, menus, " Computation Status:"};
-}
-
-void IndoorModelForm::BeginComputingStatus() { status_.Begin(StatusControls()); }
-
-void IndoorModelForm::EndComputingStatus() {
-  status_.End(StatusControls());
+void IndoorModelForm::CalculationEnded(RunEnd) {
   const bool several = Air().ChemicalCount > 1;
   menuSelect(10)->setEnabled(several);
   menuSpecial(10)->setEnabled(several);
 }
 
-void IndoorModelForm::StopClick() { frame::AskStopCalculation(); }
+std::string IndoorModelForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
 
 void IndoorModelForm::CommitGrids() {
   CommitLayerCount(2, true);
@@ -118,25 +119,7 @@ void IndoorModelForm::CommitGrids() {
   if (OptContamination(2)->isChecked()) grdChemicals_->Update();
 }
 
-void IndoorModelForm::CalculateClick() {
-  CommitGrids();
-  const RunEnd end = CalculateIndoorModel();
-  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
-  if (end == RunEnd::Complete) {
-    menuResults(10)->setEnabled(MonteCarloMode());
-    if (OptContamination(2)->isChecked()) {
-      indoorTab_->setCurrentIndex(3);
-      ShowComputedResultsInGrids();
-    } else {
-      const int c = CurrentChemical();
-      frame::MonteCarlo().MonteCarloChemicalSlot = c;
-      if (c >= 0 && c < static_cast<int>(indoor::IndoorRecords().size()))
-        lblResult_->setText(Q(frame::FormatByMagnitude(frame::Trim(indoor::IndoorRecords()[static_cast<size_t>(c)].BuildingConcentration))));
-    }
-    helpPanel_->setText(" Status: ready to look at results");
-  }
-  stopCB_->hide();
-}
+void IndoorModelForm::CalculateClick() { Calculate(); }
 
 // ---------------------------------------------------------------------------------------------
 // File
@@ -174,13 +157,9 @@ void IndoorModelForm::MenuFileClick(int index) {
   Pointer(frame::MousePointer::Default);
 }
 
-void IndoorModelForm::closeEvent(QCloseEvent* event) {
+bool IndoorModelForm::CloseAllowed() {
   bool go = false;
-  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) || !go) {
-    event->ignore();
-    return;
-  }
-  event->accept();
+  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) && go;
 }
 
 void IndoorModelForm::reject() { close(); }
@@ -244,7 +223,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
         Pointer(frame::MousePointer::Default);
         return;
       }
-      helpPanel_->setText(" Transferring data to graph may take a few seconds, please wait...");
+      HelpPanel->setText(" Transferring data to graph may take a few seconds, please wait...");
       if (!indoor::WriteIndoorPlotFile(c, file, g)) {
         Pointer(frame::MousePointer::Default);
         return;
@@ -253,7 +232,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
       Pointer(frame::MousePointer::Default);
       frame::ShowGraphFile(path);
     } else {
-      helpPanel_->setText(" Outputing data to text editor may take a few seconds, please wait...");
+      HelpPanel->setText(" Outputing data to text editor may take a few seconds, please wait...");
       const bool written = MonteCarloMode() ? indoor::WriteIndoorMonteCarloView(c, file)
                                             : indoor::WriteIndoorRegularView(c, file);
       if (!written) {
@@ -263,7 +242,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
       file.Commit();
       frame::OpenInTextEditor(path);
     }
-    helpPanel_->setText(" Status: ");
+    HelpPanel->setText(" Status: ");
   });
   Pointer(frame::MousePointer::Default);
 }
@@ -275,7 +254,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
   if (index != 10) return;
   CommitGrids();
   const int c = CurrentChemical();
-  const std::string before = ModeText(monteCarloElastic_);
+  const std::string before = ModeText(MonteCarloElastic);
   if (ValidateIndoorInputs()) {
     Pointer(frame::MousePointer::Hourglass);
     if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
@@ -290,7 +269,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     Pointer(frame::MousePointer::Default);
   }
   UpdateIndoorMode();
-  FinishGenerate(before, monteCarloElastic_, [this] { MarkIndoorModelChanged(); });
+  FinishGenerate(before, MonteCarloElastic, [this] { MarkIndoorModelChanged(); });
 }
 
 void IndoorModelForm::MenuSelectClick() {

@@ -1,4 +1,5 @@
 // The box model, landfill gas and volatilization windows driven offscreen.
+#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -133,6 +134,44 @@ TEST_F(BoxGasWindows, BoxCalculateValidatesThenComputesTheShownChemical) {
   EXPECT_EQ(Air().CurrentModelState, 2);
   EXPECT_TRUE(form.mnuFile(3)->isEnabled());
   EXPECT_EQ(core::BoxRecordOf(2).Concentration, "");
+}
+
+// The record keeps the concentration the engine computed, to full precision, whatever the label
+// shows: through a refused Calculate!, a Save As, a Select of the same chemical and a reopen.
+TEST_F(BoxGasWindows, BoxRecordKeepsTheComputedConcentrationThroughRefusalSaveAndOpen) {
+  Chemicals({"Toluene"}, "Box Model");
+  BoxRecord(1, "1000", "2", "100", "10");
+  BoxForm form;
+  form.Activate();
+  form.CalculateClick();
+  ASSERT_TRUE(frame::IsNumeric(core::BoxRecordOf(1).Concentration));
+  // The engine's value, to more digits than the label's four.
+  const std::string computed = core::BoxRecordOf(1).Concentration;
+  const double expected = frame::Val(computed);
+  ASSERT_GT(std::fabs(expected - frame::Val(form.results_Label->text().toStdString())), 1e-9);
+  EXPECT_NE(form.results_Label->text().toStdString(), core::BoxRecordOf(1).Concentration);
+
+  const std::string path = (root / "site.box").string();
+  dialogs.ChooseFile(path);
+  form.MnuFileClick(4);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, computed);
+  form.selectAvailChem = [](BoxForm&) {};
+  form.MenuSelectClick(10);
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, computed);
+
+  // A refused Calculate! leaves the record as the last complete run left it.
+  form.Data_TextBox[0]->setText("abc");
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt.rfind("Mean Annual Wind Speed input is not a numeric value!", 0), 0u);
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, computed);
+
+  core::Box() = core::BoxModelData{};
+  BoxForm reopened;
+  dialogs.ChooseFile(path);
+  reopened.MnuFileClick(1);
+  EXPECT_DOUBLE_EQ(frame::Val(core::BoxRecordOf(1).Concentration), expected);
 }
 
 TEST_F(BoxGasWindows, BoxMarkedInputsAreReadOnlyAndModeFollowsThem) {

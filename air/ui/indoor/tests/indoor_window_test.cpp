@@ -84,7 +84,7 @@ class IndoorWindowTest : public testing::UiTest {
     for (int c = 1; c <= 8; ++c) w.SoilLayerData.Set(1, c, layer[c - 1]);
     w.grdSoilLayers()->Refresh();
   }
-  std::string Status() const { return window->HelpPanel()->text().toStdString(); }
+  std::string Status() const { return window->HelpPanel->text().toStdString(); }
   std::unique_ptr<IndoorModelForm> window;
 };
 
@@ -100,7 +100,7 @@ TEST_F(IndoorWindowTest, NewModelLayoutAndSourceModes) {
   EXPECT_EQ(w.txtParams(2)->text().toStdString(), "1");
   EXPECT_FALSE(w.mnuFile(20)->isEnabled());
   EXPECT_TRUE(w.menuSpecial(10)->isChecked());
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_EQ(w.lblParamUnit(1)->text().toStdString(), "\u00b0K");
   EXPECT_EQ(w.IndoorTab()->tabText(2).toStdString(), "Crack and &Building");
   EXPECT_FALSE(w.ChkCapillaryZone()->isEnabled());
@@ -209,7 +209,7 @@ TEST_F(IndoorWindowTest, MarkersAreReadOnlyAndSetTheMode) {
   w.txtParams(15)->setText("Monte Carlo          |1000:2");
   EXPECT_TRUE(w.txtParams(15)->isReadOnly());
   w.UpdateIndoorMode();
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_TRUE(w.menuResults(10)->isEnabled());
 
   // A texture change and a porosity edit in the marked row are refused.
@@ -231,7 +231,7 @@ TEST_F(IndoorWindowTest, MarkersAreReadOnlyAndSetTheMode) {
   QTest::mouseClick(w.OptContamination(3), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(w.SoilLayerData.Get(1, 3), ".375");
   EXPECT_EQ(w.txtParams(15)->text().toStdString(), "1000");
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_FALSE(w.menuResults(10)->isEnabled());
   EXPECT_EQ(Air().CurrentModelState, 1);
 }
@@ -261,7 +261,7 @@ TEST_F(IndoorWindowTest, CalculateValidatesComputesAndMovesTheState) {
   EXPECT_EQ(messages.Last().prompt.rfind("Missing input data! ", 0), 0u);
   EXPECT_EQ(w.IndoorTab()->currentIndex(), 2);
   EXPECT_EQ(Air().CurrentModelState, 1);
-  EXPECT_FALSE(w.StopCB()->isVisible());
+  EXPECT_FALSE(w.stopCB->isVisible());
 
   w.txtParams(12)->setText("10");
   w.CalculateClick();
@@ -307,7 +307,7 @@ TEST_F(IndoorWindowTest, MixtureResultsAndTheirGraph) {
   store.Samples(1, 1, 1) = 150;
   store.Samples(1, 2, 1) = 250;
   w.UpdateIndoorMode();
-  ASSERT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  ASSERT_EQ(w.MonteCarloElastic->text().toStdString(), "Monte Carlo");
   w.CalculateClick();
   EXPECT_EQ(w.IndoorTab()->currentIndex(), 3);
   EXPECT_EQ(w.grdResults()->TextMatrix(2, 2), "Monte Carlo");
@@ -569,7 +569,7 @@ TEST_F(IndoorWindowTest, SelectChemicalShowsTheModeOfTheNewChemical) {
   toluene.SourceType = 1;
   toluene.SystemTemperature = "Monte Carlo          |290:2";
   w.menuSpecial(10)->setChecked(false);
-  ASSERT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  ASSERT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   platform::testing::WhenModal([](QWidget* d) {
     auto* dialog = static_cast<SelectChemicalForm*>(d);
     dialog->chemicalList()->setCurrentRow(1);
@@ -579,7 +579,7 @@ TEST_F(IndoorWindowTest, SelectChemicalShowsTheModeOfTheNewChemical) {
   EXPECT_EQ(w.MainCaption(), "Toluene");
   EXPECT_TRUE(w.OptContamination(1)->isChecked());
   EXPECT_EQ(w.txtParams(1)->text().toStdString(), toluene.SystemTemperature);
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Monte Carlo");
 }
 
 TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
@@ -593,10 +593,10 @@ TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
     EXPECT_EQ(indoor::IndoorRecords()[1].BuildingHeight, "244");  // stored with the base value
     EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
   };
-  w.MonteCarloElastic()->click();
+  w.MonteCarloElastic->click();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(w.txtParams(17)->text().toStdString(), "244");
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_EQ(Air().CurrentModelState, 0);
 
   // A refused validation opens nothing.
