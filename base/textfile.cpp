@@ -63,6 +63,12 @@ TextFileReader TextFileReader::FromText(const std::string& text) {
   return r;
 }
 
+TextFileReader TextFileReader::FromLines(std::vector<std::string> lines) {
+  TextFileReader r;
+  r.lines_ = std::move(lines);
+  return r;
+}
+
 void TextFileReader::Split(const std::string& text) {
   lines_.clear();
   size_t start = 0;

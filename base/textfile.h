@@ -14,6 +14,8 @@ class TextFileReader {
   explicit TextFileReader(const std::string& path);
   // Reads from a text already in memory (UTF-8), for tests and parsers.
   static TextFileReader FromText(const std::string& text);
+  // Reads lines already split (a file read whole elsewhere).
+  static TextFileReader FromLines(std::vector<std::string> lines);
 
   bool AtEnd() const { return next_ >= lines_.size(); }
   // The next line without its line end; throws RuntimeError(62) at the end.

@@ -111,6 +111,17 @@ class MonteCarloSampleArray {
   std::vector<double> values_;
 };
 
+// A model's saved copy of the working set (chemical slots as the program uses them). The counts
+// count in 16 bits on file: each reader checks them there before it sizes anything by them.
+struct MonteCarloStore {
+  std::array<std::int32_t, 2> Counts{};  // (0) input rows, (1) result rows
+  std::int32_t Iterations = 0;           // number of draws + 1
+  MonteCarloRowTable<MonteCarloInput> InputRows;            // rows 0..Counts[0]
+  MonteCarloRowTable<MonteCarloStatistics> StatisticsRows;  // rows 0..Counts[0] or Counts[1]
+  MonteCarloSampleArray Samples;  // variables 0..Counts[1], terms 0..Iterations-1
+  bool HasInputRows = false;      // the row tables were sized at least once
+};
+
 // The program-wide working set. Row i of the window is row (i, slot) of both row tables; row 0 and
 // term 0 stay empty. The counts are kept equal by the window.
 struct MonteCarloWorkingSet {

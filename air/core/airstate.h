@@ -73,14 +73,8 @@ inline constexpr const char* kLandfillChemical = "Nonmethane Organic Compound";
 // A name that contains the pseudo-chemical's name (exact case).
 bool IsLandfillChemical(const std::string& name);
 
-// Each model's saved copy of the Monte Carlo working set.
-struct MonteCarloStore {
-  std::array<std::int32_t, 2> Counts{};  // input rows, statistics rows
-  std::int32_t Iterations = 0;
-  frame::MonteCarloRowTable<frame::MonteCarloInput> InputRows;
-  frame::MonteCarloRowTable<frame::MonteCarloStatistics> StatisticsRows;
-  frame::MonteCarloSampleArray Samples;
-};
+// Each model's saved copy of the Monte Carlo working set (a slot per chemical).
+using MonteCarloStore = frame::MonteCarloStore;
 
 struct AirProgramState {
   // Chemicals: entry n-1 is chemical number n, n = 1 .. ChemicalCount.

@@ -5,6 +5,7 @@
 #include "air/core/airstate.h"
 #include "air/core/datafile.h"
 #include "base/basic.h"
+#include "base/items.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
@@ -19,32 +20,18 @@ constexpr std::int32_t kLargest = 32767;  // counts, chemicals and draws count i
 
 std::string ChemicalMarker(const char* word, int n) { return std::string("[") + word + " Chemical " + frame::Str(n) + " ]"; }
 
-// Texts stand unquoted on their lines; one that holds a comma (or starts with a quote) is quoted,
-// doubling its quotes, so that it reads back whole.
+// Texts stand unquoted on their lines; one that holds a comma (or starts with a quote after its
+// blanks) is quoted, doubling its quotes, so that it reads back whole. The reader drops leading
+// blanks, and what follows the closing quote.
+constexpr frame::Quoting kTextQuoting{true, true, false};
+
 void WriteText(frame::TextFileWriter& file, const std::string& text) {
-  const std::string lead = frame::LTrim(text);
-  if (text.find(',') == std::string::npos && (lead.empty() || lead[0] != '"')) return file.WriteLine(text);
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  file.WriteLine(quoted + "\"");
+  file.WriteLine(frame::FieldText(text, kTextQuoting));
 }
 
-// Leading blanks dropped; the text ends at the first comma, or is the quoted text.
 std::string ReadText(frame::TextFileReader& file) {
-  const std::string line = frame::LTrim(file.ReadLine());
-  if (line.empty() || line[0] != '"') return line.substr(0, line.find(','));
-  std::string text;
-  for (size_t i = 1; i < line.size(); ++i) {
-    if (line[i] != '"') {
-      text += line[i];
-    } else if (i + 1 < line.size() && line[i + 1] == '"') {
-      text += '"';
-      ++i;
-    } else {
-      break;
-    }
-  }
-  return text;
+  size_t i = 0;
+  return frame::NextField(file.ReadLine(), i, kTextQuoting);
 }
 
 // A number line; anything else ends the section as a damaged file.

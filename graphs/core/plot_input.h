@@ -1,44 +1,43 @@
 // Sequential reading of a plot file in the classic manner: whole lines, or items separated by
-// commas and line ends. Every read is bounded by the file: reading past its end throws
-// RuntimeError(62).
+// commas and line ends (the suite's item reader with the plot-file rules). Every read is bounded by
+// the file: reading past its end throws RuntimeError(62).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "base/items.h"
+#include "base/textfile.h"
+
 namespace charvo1 {
 
 class PlotInput {
  public:
-  explicit PlotInput(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit PlotInput(std::vector<std::string> lines);
+  PlotInput(const PlotInput&) = delete;
+  PlotInput& operator=(const PlotInput&) = delete;
 
-  struct Mark {
-    size_t line = 0;
-    size_t column = 0;
-  };
-  Mark Position() const { return {line_, column_}; }
-  void Seek(Mark mark) { line_ = mark.line; column_ = mark.column; }
-  bool AtEnd() const { return line_ >= lines_.size(); }
+  using Mark = frame::ItemReader::Mark;
+  Mark Position() const { return items_.Position(); }
+  void Seek(const Mark& mark) { items_.Seek(mark); }
+  bool AtEnd() const { return items_.AtEnd(); }
 
-  // The rest of the current line, without its line end.
-  std::string ReadLine();
+  // The rest of the current line, without its line end (empty after a comma that ends its line).
+  std::string ReadLine() { return items_.ReadLine(); }
   // A text item: leading blanks and line ends skipped; ends at a comma or a line end; trailing
   // blanks removed.
-  std::string ReadTextItem();
-  // A number item: leading blanks and line ends skipped; ends at a comma, a blank or a line end.
-  // An empty item is 0; an item that is not a number throws RuntimeError(13), one beyond the
+  std::string ReadTextItem() { return items_.ReadText(); }
+  // A number item: leading blanks and line ends skipped; ends at a comma, a blank, a tab or a line
+  // end. An empty item is 0; an item that is not a number throws RuntimeError(13), one beyond the
   // range of a Double RuntimeError(6).
-  double ReadNumber();
+  double ReadNumber() { return items_.ReadNumber(); }
   // Characters left from the current position, line ends counted as one.
-  size_t RemainingCharacters() const;
+  size_t RemainingCharacters() const { return items_.RemainingCharacters(); }
 
  private:
-  void SkipToItem();
-  void EndItem();
-  std::vector<std::string> lines_;
-  size_t line_ = 0;
-  size_t column_ = 0;
+  frame::TextFileReader file_;
+  frame::ItemReader items_;
 };
 
 }  // namespace charvo1

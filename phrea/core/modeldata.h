@@ -129,17 +129,9 @@ enum ModelChangedFlag : int {
   kModelChangedFlagCount
 };
 
-// A model kind's saved Monte Carlo set: its counts and the rows and draws the Monte Carlo support
-// moves to and from the working set. Part of the program state, so that a copy of the state holds
-// the whole set.
-struct MonteCarloStore {
-  int16_t InputCount = 0;
-  int16_t StatisticsCount = 0;
-  int32_t IterationCount = 0;   // number of draws + 1
-  frame::MonteCarloRowTable<frame::MonteCarloStatistics> StatisticsRows{};  // rows 0..StatisticsCount, slots 0..1
-  frame::MonteCarloRowTable<frame::MonteCarloInput> InputRows{};            // rows 0..InputCount, slots 0..1
-  frame::MonteCarloSampleArray Samples{};  // variables 0..StatisticsCount, terms 0..IterationCount-1, slots 0..1
-};
+// A model kind's saved Monte Carlo set (slots 0..1). Part of the program state, so that a copy of
+// the state holds the whole set.
+using MonteCarloStore = frame::MonteCarloStore;
 
 // The program-wide state of phrea. One instance per program (State()); the routines below take it
 // explicitly so that they can be tested on their own instance.

@@ -120,7 +120,7 @@ bool inputForm::Run(const std::function<bool(int, int)>&) {
   ResultsOutdated(d) = !completed;
   if (!completed) return false;
   const bool monteCarlo = state.ModelData.ResultKind == "Monte Carlo";
-  ScaleBySourceSample(monteCarlo ? state.MonteCarloStoreOf(KindOfDimension(d)).IterationCount : 2);
+  ScaleBySourceSample(monteCarlo ? state.MonteCarloStoreOf(KindOfDimension(d)).Iterations : 2);
   return true;
 }
 
@@ -209,7 +209,7 @@ bool inputForm::ResultsMatchRanges() {
   try {
     const ModelData& m = state.ModelData;
     const std::vector<double>& draws = MonteCarloResultsOf(d);
-    const int32_t iterations = state.MonteCarloStores[static_cast<size_t>(KindOfDimension(d))].IterationCount;
+    const int32_t iterations = state.MonteCarloStores[static_cast<size_t>(KindOfDimension(d))].Iterations;
     if (frame::Contains(m.ResultKind, "Monte Carlo") && static_cast<int32_t>(draws.size()) - 1 == iterations - 1)
       return true;
     std::vector<int> counts;

@@ -783,7 +783,7 @@ bool UnsatWindow::ResultsMatchInputs() {
   try {
     if (frame::Contains(state.ModelData.ResultKind, "Monte Carlo") &&
         static_cast<int32_t>(Unsat().MonteCarloResults.size()) - 1 ==
-            state.MonteCarloStores[static_cast<int>(ModelKind::Unsaturated)].IterationCount - 1)
+            state.MonteCarloStores[static_cast<int>(ModelKind::Unsaturated)].Iterations - 1)
       return true;
     double a, b, c, d;
     const int nz = ParseRange(Std(Text1(3)->text()), a, b, c, d);

@@ -111,28 +111,33 @@ void ReadMonteCarloSection(ItemReader& file) {
   set.MonteCarloStatisticsRows.ReDim(static_cast<int>(inputs), 1);
   set.MonteCarloSamples.ReDim(static_cast<int>(results), static_cast<int>(iterations) - 1, 1);
   Expect(file, kBeginChemical);
+  // Each row stands on a line of its own.
   for (int i = 1; i <= inputs; ++i) {
     frame::MonteCarloInput& r = set.MonteCarloInputRows(i, 1);
-    r.VariableName = file.ReadText();
-    r.Mean = file.ReadText();
-    r.Minimum = file.ReadText();
-    r.Maximum = file.ReadText();
-    r.Variance = file.ReadText();
-    r.NumberOfTerms = file.ReadText();
-    r.DistributionName = file.ReadText();
-    r.Selected = file.ReadNumber() != 0;
+    RecordLine row(file);
+    r.VariableName = row.ReadText();
+    r.Mean = row.ReadText();
+    r.Minimum = row.ReadText();
+    r.Maximum = row.ReadText();
+    r.Variance = row.ReadText();
+    r.NumberOfTerms = row.ReadText();
+    r.DistributionName = row.ReadText();
+    r.Selected = row.ReadNumber() != 0;
+    row.End();
   }
   for (int i = 1; i <= results; ++i) {
     frame::MonteCarloStatistics& r = set.MonteCarloStatisticsRows(i, 1);
-    r.VariableName = file.ReadText();
-    r.Median = file.ReadText();
-    r.Minimum = file.ReadText();
-    r.Maximum = file.ReadText();
-    r.ArithmeticMean = file.ReadText();
-    r.GeometricMean = file.ReadText();
-    r.StandardDeviation = file.ReadText();
-    r.HasResults = file.ReadNumber() != 0;
-    r.Choice = file.ReadText();
+    RecordLine row(file);
+    r.VariableName = row.ReadText();
+    r.Median = row.ReadText();
+    r.Minimum = row.ReadText();
+    r.Maximum = row.ReadText();
+    r.ArithmeticMean = row.ReadText();
+    r.GeometricMean = row.ReadText();
+    r.StandardDeviation = row.ReadText();
+    r.HasResults = row.ReadNumber() != 0;
+    r.Choice = row.ReadText();
+    row.End();
     for (int t = 1; t <= iterations - 1; ++t) set.MonteCarloSamples(i, t, 1) = file.ReadNumber();
   }
   // Nothing but the end marker follows the rows.

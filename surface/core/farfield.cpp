@@ -528,14 +528,21 @@ void ReadTexts(ItemReader& file, FarFieldData& d, std::initializer_list<int> fie
 
 std::int16_t ReadOption(ItemReader& file) { return Count16(file.ReadNumber()); }
 
+// Rows of one value, or of two on one line.
 void ReadBoxGroup(ItemReader& file, int count, std::vector<double>& first, std::vector<double>* second) {
   if (count <= 0) return;
   ExpectItemsFit(file, static_cast<long long>(count) * (second ? 2 : 1));
   first.assign(static_cast<size_t>(count) + 1, 0.0);
   if (second) second->assign(static_cast<size_t>(count) + 1, 0.0);
   for (int i = 1; i <= count; ++i) {
-    first[static_cast<size_t>(i)] = file.ReadNumber();
-    if (second) (*second)[static_cast<size_t>(i)] = file.ReadNumber();
+    if (!second) {
+      first[static_cast<size_t>(i)] = file.ReadNumber();
+      continue;
+    }
+    RecordLine row(file);
+    first[static_cast<size_t>(i)] = row.ReadNumber();
+    (*second)[static_cast<size_t>(i)] = row.ReadNumber();
+    row.End();
   }
 }
 
@@ -594,32 +601,40 @@ void readFarFieldData(ItemReader& file, const std::string& key) {
   const FarModel model = FarModelOf(key);
   if (model == FarModel::None) return;
   FarFieldData& d = FarField(model);
+  // The record's line, then (but for Oceans, whose record ends with it) the result kind's.
+  RecordLine record(file);
   switch (model) {
     case FarModel::Transverse:
-      ReadTexts(file, d, {tm::Co, tm::Qo, tm::Decay, tm::V, tm::Dy, tm::XRange, tm::H});
-      d.Option = ReadOption(file);
-      ReadTexts(file, d, {tm::W, tm::y2, tm::YRange});
+      ReadTexts(record, d, {tm::Co, tm::Qo, tm::Decay, tm::V, tm::Dy, tm::XRange, tm::H});
+      d.Option = ReadOption(record);
+      ReadTexts(record, d, {tm::W, tm::y2, tm::YRange});
+      record.End();
       d.ResultKind = file.ReadText();
       break;
     case FarModel::Longitudinal:
-      d.Option = ReadOption(file);
-      ReadTexts(file, d, {la::Co, la::Qo, la::Mo, la::TimeRange, la::Decay, la::V, la::Dx, la::XRange, la::DepthOrDuration, la::W});
+      d.Option = ReadOption(record);
+      ReadTexts(record, d, {la::Co, la::Qo, la::Mo, la::TimeRange, la::Decay, la::V, la::Dx, la::XRange, la::DepthOrDuration, la::W});
+      record.End();
       d.ResultKind = file.ReadText();
       break;
     case FarModel::Estuary:
-      ReadTexts(file, d, {es::Co, es::Qo, es::Decay, es::Vf, es::DT, es::XRange, es::QR, es::L});
+      ReadTexts(record, d, {es::Co, es::Qo, es::Decay, es::Vf, es::DT, es::XRange, es::QR, es::L});
+      record.End();
       d.ResultKind = file.ReadText();
       break;
     case FarModel::SmallLakes:
-      ReadTexts(file, d, {sl::Co, sl::qo, sl::Decay, sl::q, sl::Volume, sl::TimeRange});
+      ReadTexts(record, d, {sl::Co, sl::qo, sl::Decay, sl::q, sl::Volume, sl::TimeRange});
+      record.End();
       d.ResultKind = file.ReadText();
       break;
     case FarModel::Oceans:
-      ReadTexts(file, d, {oc::Co, oc::Dy, oc::Decay, oc::V, oc::h, oc::b, oc::XRange, oc::YRange});
-      d.ResultKind = file.ReadText();
+      ReadTexts(record, d, {oc::Co, oc::Dy, oc::Decay, oc::V, oc::h, oc::b, oc::XRange, oc::YRange});
+      d.ResultKind = record.ReadText();
+      record.End();
       break;
     case FarModel::Box: {
-      ReadTexts(file, d, {bx::Co, bx::Volume, bx::LossRate, bx::InflowCount, bx::OutflowCount, bx::ExternalSourceCount});
+      ReadTexts(record, d, {bx::Co, bx::Volume, bx::LossRate, bx::InflowCount, bx::OutflowCount, bx::ExternalSourceCount});
+      record.End();
       d.Option = ReadOption(file);
       d.Inputs[bx::TimeRange] = file.ReadText();
       d.ResultKind = file.ReadText();

@@ -1,42 +1,32 @@
-// Reading and writing the comma-separated items of the surface data files: items end at a comma
-// or a line end; a number item also ends at a blank; a text item loses its leading blanks.
+// Reading the comma-separated items of the surface data files: the suite's item reader with its
+// default rules (items end at a comma or a line end; a number item also ends at a blank and reads
+// as Val does; a text item loses its leading blanks; quotes are plain text).
 #pragma once
 
 #include <string>
 
+#include "base/items.h"
 #include "base/textfile.h"
 
 namespace surface {
 
-class ItemReader {
- public:
-  explicit ItemReader(frame::TextFileReader& file) : file_(file) {}
-  // The rest of the current line (or the next whole line).
-  std::string ReadLine();
-  std::string ReadText();
-  double ReadNumber();
-  // Position before the next item, and back to it.
-  struct Mark {
-    size_t line;
-    size_t column;
-    bool inLine;
-  };
-  Mark Position() const { return {file_.Position(), column_, inLine_}; }
-  void Seek(const Mark& mark);
-  // Whole lines not yet begun: a count read from the file is checked against them.
-  size_t LinesLeft() const { return file_.LineCount() - file_.Position(); }
-  // Characters not yet read: the rest of the current line and the lines not yet begun, each line
-  // end counted as one. A count of items is checked against them (an item takes two at least).
-  size_t CharactersLeft() const;
+using ItemReader = frame::ItemReader;
 
- private:
-  void Load();
-  void EndItem();
-  frame::TextFileReader& file_;
-  std::string line_;
-  size_t column_ = 0;
-  bool inLine_ = false;
+namespace detail {
+struct OneLine {
+  frame::TextFileReader line;
 };
+}  // namespace detail
 
+// The items of one line of a data file (a model's record, a row of a box or sediment table, a Monte
+// Carlo row), read from that line alone: the rest of the current line, else the next line. An item
+// after a comma that ends the line is empty; reading past the line throws RuntimeError(62).
+class RecordLine : private detail::OneLine, public ItemReader {
+ public:
+  explicit RecordLine(ItemReader& file);
+  // Refuses (RuntimeError(62)) a line that holds more than the items read: the record was cut
+  // short, or its line holds the next one's items.
+  void End();
+};
 
 }  // namespace surface

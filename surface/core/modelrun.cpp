@@ -30,7 +30,7 @@ int ReadBound(ItemReader& file) {
 }  // namespace
 
 void ExpectItemsFit(const ItemReader& file, long long count) {
-  if (count < 0 || static_cast<unsigned long long>(count) > file.CharactersLeft() / 2)
+  if (count < 0 || static_cast<unsigned long long>(count) > file.RemainingCharacters() / 2)
     throw RuntimeError(frame::ErrInputPastEnd);
 }
 

@@ -80,6 +80,7 @@ void MatchWorkingSet(const std::vector<std::string>& variables) {
 
 void CopyWorkingSetToStore(MonteCarloStore& store) {
   frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  // The surface store keeps its counts in 16 bits.
   store.Counts = {static_cast<std::int16_t>(set.MonteCarloCounts[0]), static_cast<std::int16_t>(set.MonteCarloCounts[1])};
   store.Iterations = set.MonteCarloIterations;
   store.InputRows.ReDim(store.Counts[0], 1);

@@ -279,16 +279,18 @@ void readNearFieldData(ItemReader& file, const std::string& key) {
   std::vector<int> order;
   for (int f = 0; f < static_cast<int>(data.Inputs.size()); ++f)
     if (f != co) order.push_back(f);
-  std::string first = file.ReadText();
+  RecordLine record(file);
+  std::string first = record.ReadText();
   size_t next = 0;
   if (frame::Contains(first, "Concentration")) {
-    data.Inputs[static_cast<size_t>(co)] = file.ReadText();
-    data.Inputs[static_cast<size_t>(order[0])] = file.ReadText();
+    data.Inputs[static_cast<size_t>(co)] = record.ReadText();
+    data.Inputs[static_cast<size_t>(order[0])] = record.ReadText();
   } else {
     data.Inputs[static_cast<size_t>(order[0])] = first;
   }
-  for (next = 1; next < order.size(); ++next) data.Inputs[static_cast<size_t>(order[next])] = file.ReadText();
-  data.SolutionCode = frame::CheckedSingle(file.ReadNumber());  // beyond the single range: overflow (6)
+  for (next = 1; next < order.size(); ++next) data.Inputs[static_cast<size_t>(order[next])] = record.ReadText();
+  data.SolutionCode = frame::CheckedSingle(record.ReadNumber());  // beyond the single range: overflow (6)
+  record.End();
   data.ResultKind = file.ReadText();
   if (frame::Trim(data.ResultKind).empty()) data.ResultKind.clear();
   data.ResultStale = false;

@@ -379,7 +379,9 @@ void readSedimentData(ItemReader& file, const std::string& key) {
   const SedimentModel model = SedimentModelOf(key);
   if (model == SedimentModel::None) return;
   SedimentData& d = Sediment(model);
-  for (std::string& text : d.Inputs) text = file.ReadText();
+  RecordLine record(file);
+  for (std::string& text : d.Inputs) text = record.ReadText();
+  record.End();
   if (model == SedimentModel::Fletcher || model == SedimentModel::Onishi) {
     const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(CountRow(model))]));
     std::vector<double>& first = FirstArray(model);
@@ -388,8 +390,10 @@ void readSedimentData(ItemReader& file, const std::string& key) {
     first.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, 0.0);
     second.assign(first.size(), 0.0);
     for (int i = 1; i <= n; ++i) {
-      first[static_cast<size_t>(i)] = file.ReadNumber();
-      second[static_cast<size_t>(i)] = file.ReadNumber();
+      RecordLine row(file);
+      first[static_cast<size_t>(i)] = row.ReadNumber();
+      second[static_cast<size_t>(i)] = row.ReadNumber();
+      row.End();
     }
   }
   d.ResultKind = file.ReadText();

@@ -24,14 +24,7 @@ inline constexpr const char* kMultiport = "Submerged Multiport Diffusers";
 inline constexpr const char* kMainTitle = "Surface Water Contaminant Transport Model";
 
 // The saved Monte Carlo set of one model: its own copy of the working set (chemical slot 1 used).
-struct MonteCarloStore {
-  frame::MonteCarloRowTable<frame::MonteCarloInput> InputRows;
-  frame::MonteCarloRowTable<frame::MonteCarloStatistics> StatisticsRows;
-  frame::MonteCarloSampleArray Samples;
-  std::array<std::int16_t, 2> Counts{};  // (0) input rows, (1) result rows
-  std::int32_t Iterations = 0;
-  bool HasInputRows = false;  // the arrays were created at least once
-};
+using MonteCarloStore = frame::MonteCarloStore;
 
 // Unit captions built from plain text and the Windows ANSI superscripts.
 enum UnitText { cm2s, cm3s, m2s, m3s, m3day, m3, m3yr, kgm3, kgm2 };

@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"surface", "iterations-0-with-rows.spd", frame::ErrInputPastEnd},
                       Case{"surface", "iterations-4.spd", 0},
                       Case{"surface", "solution-code-beyond-single.spd", frame::ErrOverflow},
+                      Case{"surface", "nearfield-rows-out-of-order.spd", frame::ErrInputPastEnd},
+                      Case{"surface", "nearfield-rows-out-of-order-limits.spd", frame::ErrInputPastEnd},
+                      Case{"surface", "farfield-record-after-result-kind.rvr", frame::ErrInputPastEnd},
+                      Case{"surface", "nearfield-result-row-without-choice.spd", 0},
+                      Case{"surface", "farfield-empty-last-input.rvr", 0},
                       Case{"air", "jury-time-beyond-single.jur", frame::ErrOverflow}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.target) + "_" + info.param.file;

@@ -264,33 +264,15 @@ const JuryField kBodyFields[] = {
     &JuryRecord::AirDiffusionText,       &JuryRecord::WaterDiffusionText,     &JuryRecord::BoundaryLayerText,
     &JuryRecord::SoilColumnLengthText,   &JuryRecord::SourceLengthText,       &JuryRecord::SourceWidthText};
 
-// Comma-terminated items read across lines. What follows a chemical's last item on its line (the
-// Monte Carlo section, the frame's chemical blocks) is put back as a line of its own.
-class ItemCursor {
- public:
-  explicit ItemCursor(frame::TextFileReader& file) : file_(file) {}
-  std::string Next() {
-    if (!open_) {
-      if (file_.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
-      line_ = file_.ReadLine();
-      pos_ = 0;
-    }
-    std::string item = NextField(line_, pos_);
-    if (pos_ < line_.size()) ++pos_;  // the comma
-    open_ = pos_ < line_.size();
-    return item;
-  }
-  void PutBackRest() {
-    if (open_) file_.PutBackLine(line_.substr(pos_));
-    open_ = false;
-  }
-
- private:
-  frame::TextFileReader& file_;
-  std::string line_;
-  size_t pos_ = 0;
-  bool open_ = false;  // line_ has text left
-};
+// Comma-terminated items read across lines, quoted as the body lines are; blanks before an item are
+// part of it. What follows a chemical's last item on its line (the Monte Carlo section, the frame's
+// chemical blocks) is put back as a line of its own.
+frame::ItemRules BodyItems() {
+  frame::ItemRules rules;
+  rules.quoting = kBodyQuoting;
+  rules.textDropsLeadingBlanks = false;
+  return rules;
+}
 
 }  // namespace
 
@@ -314,10 +296,10 @@ void ReadJurySection(frame::TextFileReader& file) {
   JuryData& d = Jury();
   if (file.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
   d.UseSameSoilData = TextToBoolean(file.ReadLine());
-  ItemCursor items(file);
+  frame::ItemReader items(file, BodyItems());
   for (int n = 1; n <= Air().ChemicalCount; ++n) {
     JuryRecord& r = JuryOf(n);
-    for (JuryField f : kBodyFields) r.*f = frame::LTrim(items.Next());
+    for (JuryField f : kBodyFields) r.*f = frame::LTrim(items.ReadText());
     if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
     items.PutBackRest();
     detail::ReadMonteCarloResultsHead(file, Model::Jury, n);

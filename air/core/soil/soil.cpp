@@ -86,61 +86,6 @@ double DrawOrValue(const std::string& text, const MonteCarloStore& store, int te
   return store.Samples(MarkerVariable(text), term, chemical);
 }
 
-std::string NextField(const std::string& line, size_t& i) {
-  std::string field;
-  if (i < line.size() && line[i] == '"') {
-    ++i;
-    while (i < line.size()) {
-      if (line[i] == '"') {
-        if (i + 1 < line.size() && line[i + 1] == '"') {
-          field += '"';
-          i += 2;
-          continue;
-        }
-        ++i;
-        break;
-      }
-      field += line[i++];
-    }
-    while (i < line.size() && line[i] != ',') field += line[i++];
-  } else {
-    const size_t comma = line.find(',', i);
-    field = line.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
-    i = comma == std::string::npos ? line.size() : comma;
-  }
-  return field;
-}
-
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t i = 0;
-  for (;;) {
-    fields.push_back(NextField(line, i));
-    if (i >= line.size()) break;
-    ++i;  // the comma
-  }
-  return fields;
-}
-
-std::string JoinFields(const std::vector<std::string>& fields) {
-  std::string line;
-  for (size_t k = 0; k < fields.size(); ++k) {
-    if (k) line += ',';
-    const std::string& f = fields[k];
-    if (f.find(',') == std::string::npos && (f.empty() || f[0] != '"')) {
-      line += f;
-      continue;
-    }
-    line += '"';
-    for (char c : f) {
-      if (c == '"') line += '"';
-      line += c;
-    }
-    line += '"';
-  }
-  return line;
-}
-
 bool TextToBoolean(const std::string& text) {
   const std::string t = frame::Trim(text);
   std::string lower;

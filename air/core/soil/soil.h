@@ -9,6 +9,7 @@
 
 #include "air/core/helpers.h"
 #include "air/core/airstate.h"
+#include "base/items.h"
 #include "base/numbers.h"
 
 namespace frame {
@@ -165,11 +166,11 @@ void ReadThibodeauxSection(frame::TextFileReader& file);
 void InstallSoilModelBodies();
 
 // Body lines: fields joined by commas; a field that holds a comma or starts with a quote is quoted
-// ("" for a quote inside), so such texts read back intact.
-std::vector<std::string> SplitFields(const std::string& line);
-// The field of line that starts at i; i is left at the comma that ends it, or at the line's end.
-std::string NextField(const std::string& line, size_t& i);
-std::string JoinFields(const std::vector<std::string>& fields);
+// ("" for a quote inside), so such texts read back intact. A quote opens a field only as its first
+// character; what follows the closing quote up to the comma belongs to the field.
+inline constexpr frame::Quoting kBodyQuoting{true, false, true};
+inline std::vector<std::string> SplitFields(const std::string& line) { return frame::SplitFields(line, kBodyQuoting); }
+inline std::string JoinFields(const std::vector<std::string>& fields) { return frame::JoinFields(fields, kBodyQuoting); }
 // "True"/"False" or a number (non-zero True); else run-time error 13.
 bool TextToBoolean(const std::string& text);
 

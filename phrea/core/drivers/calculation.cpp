@@ -254,7 +254,7 @@ void CopyChemicalResults(ProgramState& state, DriverState& ds, int chemical, boo
   if (dimension == 0) return;
   if (monteCarlo) {
     const int32_t iterations = drivers::StoredIterations(state, KindOfDimension(dimension, true));
-    state.MonteCarloStoreOf(KindOfDimension(dimension, false)).IterationCount = iterations;
+    state.MonteCarloStoreOf(KindOfDimension(dimension, false)).Iterations = iterations;
     std::vector<double>& draws = MonteCarloResultsOf(ds, dimension);
     const DoubleArray2& chain = ChainMonteCarloOf(ds, dimension);
     draws.assign(static_cast<size_t>(std::max(iterations, 1)), 0.0);

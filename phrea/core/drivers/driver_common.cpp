@@ -133,7 +133,7 @@ double RowTime(const ProgramState& state, int row) { return frame::Val(Row(state
 int32_t StoredIterations(const ProgramState& state, ModelKind kind) {
   const int index = static_cast<int>(kind);
   if (index < 0 || index >= kModelKindCount) return 0;
-  return state.MonteCarloStores[static_cast<size_t>(index)].IterationCount;
+  return state.MonteCarloStores[static_cast<size_t>(index)].Iterations;
 }
 
 }  // namespace phrea::drivers

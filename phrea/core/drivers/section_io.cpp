@@ -9,20 +9,19 @@
 
 namespace phrea::drivers {
 
-void SectionReader::Fill() {
-  if (partial_) return;
-  line_ = file_.ReadLine();
-  pos_ = 0;
-  partial_ = true;
+namespace {
+
+frame::ItemRules SectionRules() {
+  frame::ItemRules rules;
+  rules.numbers = frame::ItemRules::Numbers::Strict;
+  return rules;
 }
 
-std::string SectionReader::ReadLine() {
-  if (partial_) {
-    partial_ = false;
-    return line_.substr(pos_);
-  }
-  return file_.ReadLine();
-}
+}  // namespace
+
+SectionReader::SectionReader(frame::TextFileReader& file) : items_(file, SectionRules()) {}
+
+std::string SectionReader::ReadLine() { return items_.ReadLine(); }
 
 void SectionReader::Skip(int lines) {
   for (int i = 0; i < lines; ++i) ReadLine();
@@ -56,11 +55,8 @@ int SectionReader::GridCount(const std::string& text) {
 
 void SectionReader::ExpectFields(long long count) const {
   if (count <= 0) return;
-  long long room = partial_ ? static_cast<long long>(line_.size() - pos_) + 1 : 0;
-  const std::vector<std::string>& lines = file_.Lines();
-  for (size_t i = file_.Position(); i < lines.size() && room < 2 * count; ++i)
-    room += static_cast<long long>(lines[i].size()) + 1;
-  if (room < 2 * count - 1) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const size_t room = items_.RemainingCharacters(static_cast<size_t>(2 * count));
+  if (static_cast<long long>(room) < 2 * count - 1) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
 
 int16_t SectionReader::WholeNumber(const std::string& line) {
@@ -71,36 +67,8 @@ int16_t SectionReader::WholeNumber(const std::string& line) {
   return static_cast<int16_t>(value);
 }
 
-double SectionReader::NumberField() {
-  for (;;) {
-    Fill();
-    while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
-    if (pos_ < line_.size()) break;
-    partial_ = false;  // a blank rest of line: the number stands on a later line
-  }
-  const size_t start = pos_;
-  while (pos_ < line_.size() && line_[pos_] != ',' && line_[pos_] != ' ') ++pos_;
-  const double value = CheckedNumber(line_.substr(start, pos_ - start));
-  while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
-  if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
-  if (pos_ >= line_.size()) partial_ = false;
-  return value;
-}
+double SectionReader::NumberField() { return items_.ReadNumber(); }
 
-std::string SectionReader::TextField() {
-  Fill();
-  while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
-  const size_t comma = line_.find(',', pos_);
-  std::string text;
-  if (comma == std::string::npos) {
-    text = line_.substr(pos_);
-    partial_ = false;
-  } else {
-    text = line_.substr(pos_, comma - pos_);
-    pos_ = comma + 1;
-    if (pos_ >= line_.size()) partial_ = false;
-  }
-  return text;
-}
+std::string SectionReader::TextField() { return items_.ReadText(); }
 
 }  // namespace phrea::drivers

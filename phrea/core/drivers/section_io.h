@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "base/items.h"
 #include "base/textfile.h"
 
 namespace phrea::drivers {
 
+// The suite's item reader with strict numbers, and the section's line words.
 class SectionReader {
  public:
-  explicit SectionReader(frame::TextFileReader& file) : file_(file) {}
+  explicit SectionReader(frame::TextFileReader& file);
 
   // The rest of a partly read line, else the next line.
   std::string ReadLine();
@@ -34,11 +36,7 @@ class SectionReader {
   std::string TextField();    // the text up to the next comma or line end, leading blanks dropped
 
  private:
-  void Fill();
-  frame::TextFileReader& file_;
-  std::string line_;
-  size_t pos_ = 0;
-  bool partial_ = false;
+  frame::ItemReader items_;
 };
 
 }  // namespace phrea::drivers

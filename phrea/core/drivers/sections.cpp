@@ -350,7 +350,7 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
   if (m.ResultKind == "Monte Carlo") {
     const auto n = static_cast<int32_t>(r.Number());
     r.ExpectFields(static_cast<long long>(n) - 1);
-    state.MonteCarloStoreOf(SingleKind(model)).IterationCount = n;
+    state.MonteCarloStoreOf(SingleKind(model)).Iterations = n;
     std::vector<double>& draws = SingleMonteCarlo(ds, model);
     draws.assign(static_cast<size_t>(std::max(n, 1)), 0.0);
     for (int32_t d = 1; d <= n - 1; ++d) draws[static_cast<size_t>(d)] = r.NumberField();
@@ -506,7 +506,7 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
   if (m.ResultKind == "Monte Carlo") {
     const auto draws = static_cast<int32_t>(r.Number());
     r.ExpectFields(static_cast<long long>(n) * (static_cast<long long>(draws) - 1));
-    state.MonteCarloStoreOf(ChainKind(model)).IterationCount = draws;
+    state.MonteCarloStoreOf(ChainKind(model)).Iterations = draws;
     DoubleArray2& results = ChainMonteCarlo(ds, model);
     results.Redim(n, std::max(draws - 1, 0));
     // Each chemical's values stand on one line (empty with a single draw): read line by line.

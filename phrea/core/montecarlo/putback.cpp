@@ -68,7 +68,7 @@ std::optional<std::string> ChosenValue(const MonteCarloStore& store, int r, Blan
 // Writes the chosen values into the boxes of range; true when a marker was written.
 bool BoxStep(const ProgramState& state, ModelKind kind, const BoxRange& range, MonteCarloModelWindow& window) {
   const MonteCarloStore& store = StoreArrays(state, kind);
-  const int count = store.StatisticsCount;
+  const int count = store.Counts[1];
   bool wroteMarker = false;
   for (int i = 0; i <= range.last; ++i) {
     if (range.leftOut.count(i)) continue;
@@ -104,7 +104,7 @@ void ApplyConcentrationStatistic(ProgramState& state, MonteCarloModelWindow& win
   state.SourceIsStochastic = false;
   if (kind == ModelKind::None) return;
   const MonteCarloStore& store = StoreArrays(state, kind);
-  const int count = store.StatisticsCount;
+  const int count = store.Counts[1];
   for (int r = 1; r <= count; ++r) {
     const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);
     if (!s.HasResults || !frame::Contains(s.VariableName, "Contaminant Conc")) continue;
@@ -130,7 +130,7 @@ void ApplyChemicalConcentrationStatistic(ProgramState& state, MonteCarloModelWin
   if (kind == ModelKind::None) return;
   const Blanks blanks = kind == ModelKind::Multi1D || kind == ModelKind::MultiUnsaturated ? Blanks{15, 50} : Blanks{10, 50};
   const MonteCarloStore& store = StoreArrays(state, kind);
-  const int count = store.StatisticsCount;
+  const int count = store.Counts[1];
   bool anyMarker = false;
   for (int r = 1; r <= count; ++r) {
     const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);
@@ -152,7 +152,7 @@ void ApplyChemicalRateStatistics(ProgramState& state, MonteCarloModelWindow& win
   if (kind == ModelKind::None) return;
   const Blanks blanks = kind == ModelKind::Multi1D ? Blanks{40, 30} : Blanks{60, 50};
   const MonteCarloStore& store = StoreArrays(state, kind);
-  const int count = store.StatisticsCount;
+  const int count = store.Counts[1];
   bool anyMarker = false;
   for (int r = 1; r <= count; ++r) {
     const frame::MonteCarloStatistics& s = store.StatisticsRows(r, kSlot);

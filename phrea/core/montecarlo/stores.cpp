@@ -72,14 +72,14 @@ void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) 
   try {
     std::int32_t inputs = 0, statistics = 0, iterations = 0;
     if (toWorkingSet) {
-      ws.MonteCarloCounts = {store.InputCount, store.StatisticsCount};
-      ws.MonteCarloIterations = store.IterationCount;
-      inputs = store.InputCount;
-      statistics = store.StatisticsCount;
+      ws.MonteCarloCounts = {store.Counts[0], store.Counts[1]};
+      ws.MonteCarloIterations = store.Iterations;
+      inputs = store.Counts[0];
+      statistics = store.Counts[1];
     } else {
-      store.InputCount = StoreCount(ws.MonteCarloCounts[0]);
-      store.StatisticsCount = StoreCount(ws.MonteCarloCounts[1]);
-      store.IterationCount = ws.MonteCarloIterations;
+      store.Counts[0] = StoreCount(ws.MonteCarloCounts[0]);
+      store.Counts[1] = StoreCount(ws.MonteCarloCounts[1]);
+      store.Iterations = ws.MonteCarloIterations;
       inputs = ws.MonteCarloCounts[0];
       statistics = ws.MonteCarloCounts[1];
     }
@@ -92,7 +92,7 @@ void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) 
     inputRows.ReDim(inputs, kSlots);
     statisticsRows.ReDim(statistics, kSlots);
     if (toWorkingSet && ws.MonteCarloIterations == 0) ws.MonteCarloIterations = 1;
-    iterations = toWorkingSet ? ws.MonteCarloIterations : store.IterationCount;
+    iterations = toWorkingSet ? ws.MonteCarloIterations : store.Iterations;
     samples.ReDim(statistics, iterations - 1, kSlots);
     for (std::int32_t j = 1; j <= inputs; ++j) {
       CopyMonteCarloInput(sourceInputs(j, kSlot), inputRows(j, kSlot));
@@ -134,7 +134,7 @@ void LoadMonteCarloStore(ProgramState& state, const std::string& modelName) {
 
 double StoredSample(const ProgramState& state, ModelKind kind, int variable, int draw) {
   const MonteCarloStore& store = StoreArrays(state, kind);
-  if (variable < 1 || variable > store.StatisticsCount || draw < 1 || draw > store.IterationCount - 1)
+  if (variable < 1 || variable > store.Counts[1] || draw < 1 || draw > store.Iterations - 1)
     throw frame::RuntimeError(frame::ErrSubscript);
   return store.Samples(variable, draw, kSlot);
 }

@@ -35,8 +35,10 @@ ProgramState FilledState(const std::string& modelName) {
   s.ChemicalArrays.ChemicalNames = {"A", "B"};
   s.ChemicalArrays.ChemicalSuperpositionIndex = {1, 1};
   s.ModelChangedFlags.fill(true);
-  s.MonteCarloStoreOf(ModelKind::TwoDimensional) = {3, 3, 101};
-  s.MonteCarloStoreOf(ModelKind::Multi2D) = {4, 4, 51};
+  s.MonteCarloStoreOf(ModelKind::TwoDimensional).Counts = {3, 3};
+  s.MonteCarloStoreOf(ModelKind::TwoDimensional).Iterations = 101;
+  s.MonteCarloStoreOf(ModelKind::Multi2D).Counts = {4, 4};
+  s.MonteCarloStoreOf(ModelKind::Multi2D).Iterations = 51;
   return s;
 }
 
@@ -71,8 +73,8 @@ TEST(ResetModel, CompleteKeepsOnlyTheFamilyName) {
   EXPECT_TRUE(ResetModel(s, "Complete"));
   EXPECT_EQ(s.ModelData.ModelName, "");
   EXPECT_FALSE(s.IsMultiChemical);
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::Multi2D).IterationCount, 0);
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::TwoDimensional).IterationCount, 101);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::Multi2D).Iterations, 0);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::TwoDimensional).Iterations, 101);
 }
 
 TEST(ResetModel, PartialKeepsTheModelAndOtherModesOnlyTheChangedFlag) {
@@ -83,7 +85,7 @@ TEST(ResetModel, PartialKeepsTheModelAndOtherModesOnlyTheChangedFlag) {
   EXPECT_EQ(s.ModelData.SourceKind, "Gaussian");
   EXPECT_EQ(s.ModelData.Velocity, "");
   EXPECT_TRUE(s.SuperpositionTable.empty());
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::TwoDimensional).InputCount, 0);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::TwoDimensional).Counts[0], 0);
 
   ProgramState t = FilledState("Two Dimensional");
   EXPECT_FALSE(ResetModel(t, "partial"));
@@ -97,10 +99,10 @@ TEST(ClearMonteCarloCounts, ChoosesTheSetByNameAndChemistry) {
   s.IsMultiChemical = true;
   ClearMonteCarloCounts(s, "Unsaturated Two Dimensional");
   EXPECT_FALSE(s.IsMultiChemical);
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::Multi2D).InputCount, 4);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::Multi2D).Counts[0], 4);
   ClearMonteCarloCounts(s, "Two Dimensional");
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::TwoDimensional).InputCount, 0);
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::Multi2D).InputCount, 4);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::TwoDimensional).Counts[0], 0);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::Multi2D).Counts[0], 4);
 }
 
 TEST(SetModelChanged, FlagByNameAndChemistry) {

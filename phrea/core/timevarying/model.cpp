@@ -67,7 +67,7 @@ TimeVaryingArrays& Results() {
 }
 
 int32_t TimeVaryingIterations(const ProgramState& state) {
-  return state.MonteCarloStores[static_cast<int>(ModelKind::TimeVarying)].IterationCount;
+  return state.MonteCarloStores[static_cast<int>(ModelKind::TimeVarying)].Iterations;
 }
 
 int16_t SourceKindCode(const std::string& s) {

@@ -165,7 +165,7 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
     if (!std::isfinite(n) || n > 32768.0) throw frame::RuntimeError(frame::ErrOverflow);
     // N counts the draws plus one: N <= 1 is a block without values.
     const int32_t iterations = n < 1.0 ? 0 : static_cast<int32_t>(frame::RoundHalfEven(n));
-    state.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = iterations;
+    state.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = iterations;
     ReadValues(reader, a.TimeVaryingMonteCarloResults, iterations - 1);
   }
   reader.ReadLine();  // "[End Output Data]" (or what follows the last value on its line)

@@ -152,7 +152,7 @@ void LoadUnsatChemicalResults(ProgramState& state, DriverState& ds, UnsatState& 
   ModelData& m = state.ModelData;
   if (monteCarlo) {
     const int32_t n = drivers::StoredIterations(state, ModelKind::MultiUnsaturated);
-    state.MonteCarloStoreOf(ModelKind::Unsaturated).IterationCount = n;
+    state.MonteCarloStoreOf(ModelKind::Unsaturated).Iterations = n;
     us.MonteCarloResults.assign(static_cast<size_t>(std::max(n, 1)), 0.0);
     for (int32_t d = 1; d <= n - 1; ++d) us.MonteCarloResults[static_cast<size_t>(d)] = ds.ChainMonteCarloResultsUnsat.At(k, d);
   } else {

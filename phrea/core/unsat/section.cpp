@@ -127,7 +127,7 @@ void ReadUnsatSection(frame::TextFileReader& file, ProgramState& state, DriverSt
     const long long n = r.Number();
     if (n < 0) throw frame::RuntimeError(frame::ErrOverflow);
     r.ExpectFields(n - 1);
-    state.MonteCarloStoreOf(ModelKind::Unsaturated).IterationCount = static_cast<int32_t>(n);
+    state.MonteCarloStoreOf(ModelKind::Unsaturated).Iterations = static_cast<int32_t>(n);
     us.MonteCarloResults.assign(static_cast<size_t>(std::max<long long>(n, 1)), 0.0);
     for (long long d = 1; d <= n - 1; ++d) us.MonteCarloResults[static_cast<size_t>(d)] = r.NumberField();
   }

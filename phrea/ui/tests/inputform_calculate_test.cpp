@@ -259,7 +259,7 @@ TEST_F(CalculateTest, MonteCarloRunDrawsAtThePointAndScalesBySampledSource) {
     EXPECT_EQ(kind, ModelKind::OneDimensional);
     return variable == 1 ? porosity.at(static_cast<size_t>(draw)) : source.at(static_cast<size_t>(draw));
   });
-  State().MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount = 4;
+  State().MonteCarloStoreOf(ModelKind::OneDimensional).Iterations = 4;
   W().SetBoxText(1, 8, Marker("0.3", 1));
   EXPECT_EQ(W().Text(1, 8)->palette().color(QPalette::Text), QColor(255, 0, 0));
   SetRow(1, "0", std::string(30, ' ') + "Monte Carlo" + std::string(30, ' ') + "|1:2");

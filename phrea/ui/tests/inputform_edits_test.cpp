@@ -182,7 +182,7 @@ TEST_F(EditsTest, CalculateRefusesTextsThatAreNoNumbersAndMonteCarloWithoutDraws
 
   Set(1, 0, "0.3");
   W().SetBoxText(1, 8, Marker("0.3", 1));
-  State().MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount = 0;
+  State().MonteCarloStoreOf(ModelKind::OneDimensional).Iterations = 0;
   State().DataState = 1;
   messages_.Answer(platform::vbOK);
   W().Calculate();

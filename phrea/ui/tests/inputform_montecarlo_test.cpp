@@ -143,9 +143,9 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   EXPECT_EQ(messages_.Last().title, "Read Only");
 
   const MonteCarloStore stored = Store();
-  ASSERT_EQ(stored.IterationCount, 101);
-  ASSERT_EQ(stored.StatisticsCount, 7);
-  EXPECT_EQ(stored.InputCount, 7);
+  ASSERT_EQ(stored.Iterations, 101);
+  ASSERT_EQ(stored.Counts[1], 7);
+  EXPECT_EQ(stored.Counts[0], 7);
   EXPECT_EQ(stored.InputRows(1, 1).DistributionName, "Normal");
   EXPECT_TRUE(stored.StatisticsRows(1, 1).HasResults);
   std::vector<double> velocities(101);
@@ -204,7 +204,7 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   EXPECT_EQ(State().DataState, 0);
   W().MenuFileClick(45);
   EXPECT_EQ(Get(1, 0), "");
-  EXPECT_EQ(Store().StatisticsCount, 0);
+  EXPECT_EQ(Store().Counts[1], 0);
   frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
 
   dialogs.ChooseFile(path);
@@ -215,10 +215,10 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   const MonteCarloStore& reopened = Store();
-  EXPECT_EQ(reopened.InputCount, stored.InputCount);
-  EXPECT_EQ(reopened.StatisticsCount, stored.StatisticsCount);
-  EXPECT_EQ(reopened.IterationCount, stored.IterationCount);
-  for (int r = 1; r <= stored.StatisticsCount; ++r) {
+  EXPECT_EQ(reopened.Counts[0], stored.Counts[0]);
+  EXPECT_EQ(reopened.Counts[1], stored.Counts[1]);
+  EXPECT_EQ(reopened.Iterations, stored.Iterations);
+  for (int r = 1; r <= stored.Counts[1]; ++r) {
     EXPECT_EQ(reopened.InputRows(r, 1), stored.InputRows(r, 1)) << r;
     EXPECT_EQ(reopened.StatisticsRows(r, 1), stored.StatisticsRows(r, 1)) << r;
   }
@@ -244,7 +244,7 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   ASSERT_TRUE(reshown);
   EXPECT_EQ(messages_.Boxes().size(), 1u);
   EXPECT_EQ(Get(1, 0), kVelocityMarker);
-  EXPECT_EQ(Store().IterationCount, 101);
+  EXPECT_EQ(Store().Iterations, 101);
   for (int k = 1; k <= 100; ++k) EXPECT_EQ(Store().Samples(1, k, 1), reopened.Samples(1, k, 1)) << k;
 
   // The reopened model calculates the same draws.

@@ -81,7 +81,7 @@ TEST_F(MCInputFormTest, SubscriptErrorInsideAChainRunIsShownAndTheRunAbandoned) 
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim();
   ChemicalTDBData().Set(2, 3, Marker(40, 30, "0.005", 5));  // variable 5 of a one-variable store
-  State().MonteCarloStoreOf(ModelKind::Multi1D).IterationCount = 3;
+  State().MonteCarloStoreOf(ModelKind::Multi1D).Iterations = 3;
   SetMonteCarloSampleLookup([](const ProgramState&, ModelKind, int variable, int) -> double {
     if (variable != 1) throw frame::RuntimeError(frame::ErrSubscript);
     return 0.005;

@@ -105,7 +105,7 @@ TEST_F(MCMonteCarloTest, GenerateCalculateAndGraphOneChemical) {
   EXPECT_EQ(messages_.Last().title, "Read Only");
   messages_.Clear();
   const MonteCarloStore& stored = State().MonteCarloStoreOf(ModelKind::Multi1D);
-  ASSERT_EQ(stored.IterationCount, 101);
+  ASSERT_EQ(stored.Iterations, 101);
 
   W().Calculate();
   EXPECT_TRUE(messages_.Boxes().empty());

@@ -370,7 +370,7 @@ TEST_F(TedisTest, MonteCarloMarkersAreReadOnlyAndCalculateRunsPerDraw) {
   tedisform& w = Open("Point (instantaneous)", "Constant");
   Fill(w, true);
   MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::TimeVarying);
-  store.IterationCount = 6;
+  store.Iterations = 6;
   store.Samples.ReDim(1, 5, 1);
   for (int d = 1; d <= 5; ++d) store.Samples(1, d, 1) = 100.0 * d;
   w.SetBoxText(2, 11, "Monte Carlo" + std::string(500, ' ') + "|1000:1");

@@ -388,8 +388,8 @@ TEST_F(UnsatWindowTest, MarkedInputRunsOncePerDrawAtThePoint) {
   auto w = Open<unsatForm>();
   Fill(*w);
   MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::Unsaturated);
-  store.InputCount = store.StatisticsCount = 1;
-  store.IterationCount = 4;
+  store.Counts[0] = store.Counts[1] = 1;
+  store.Iterations = 4;
   store.InputRows.ReDim(1, 1);
   store.StatisticsRows.ReDim(1, 1);
   store.Samples.ReDim(1, 3, 1);

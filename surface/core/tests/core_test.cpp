@@ -372,6 +372,60 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
   EXPECT_EQ(data.Inputs[bp::D], "1");
 }
 
+// A model's record and each Monte Carlo row are read from their own line: an empty last item (a
+// result row without a choice) reads back, while a line split, joined with the next or holding more
+// items is refused with the model kept.
+TEST_F(SurfaceCore, RecordsAndRowsReadFromOneLineEach) {
+  NearFieldData& data = NearField(NearModel::Submerged);
+  data.Inputs = {"1", "2", "3", "4", "5", "6", "7"};
+  data.SolutionCode = 3.16f;
+  data.ResultKind = "Monte Carlo";
+  data.Results = {0, 9, 8};
+  FillWorkingSet(1, 2);
+  frame::MonteCarlo().MonteCarloStatisticsRows(1, 1).Choice.clear();
+  copyMCtoNearField(kSubmergedPoint, true);
+  saveSurfacefile(Path("good.bpd"), kNearFieldFamily, kSubmergedPoint);
+  const std::string good = frame::ReadFileBytes(Path("good.bpd"));
+  std::string family, model;
+  readSurfacefile(Path("good.bpd"), family, model);
+  EXPECT_EQ(NearFieldStore(NearModel::Submerged).StatisticsRows(1, 1).Choice, "");
+  EXPECT_EQ(NearFieldStore(NearModel::Submerged).Samples(1, 2, 1), 12.125);
+  saveSurfacefile(Path("again.bpd"), kNearFieldFamily, kSubmergedPoint);
+  EXPECT_EQ(frame::ReadFileBytes(Path("again.bpd")), good);
+
+  auto lineAt = [&](const std::string& start) {
+    const size_t at = good.find(start);
+    EXPECT_NE(at, std::string::npos) << start;
+    return good.substr(at, good.find("\r\n", at) - at);
+  };
+  const std::string record = lineAt("Concentration,"), input = lineAt("Var 1,2.5,"), result = lineAt("Var 1,2.4,");
+  ASSERT_EQ(result, "Var 1,2.4,1.1,3.9,2.5,2.3,.8,-1 ,");
+  const std::string swapped = frame::ReplaceFirst(
+      "\x01", result, frame::ReplaceFirst(result, input, frame::ReplaceFirst(input, "\x01", good)));
+  const std::string broken[] = {
+      frame::ReplaceFirst("Concentration,7,1,2,", "Concentration,7,1,2,\r\n", good),  // record split
+      frame::ReplaceFirst(record, record + ",9", good),                               // an item more
+      frame::ReplaceFirst("Var 1,2.5,", "Var 1,\r\n2.5,", good),                      // input row split
+      frame::ReplaceFirst(input, input + ",x", good),
+      frame::ReplaceFirst(result + "\r\n", result, good),                              // joined with a draw
+      swapped,
+  };
+  data.Inputs = {"11", "12", "13", "14", "15", "16", "17"};
+  for (size_t b = 0; b < std::size(broken); ++b) {
+    frame::WriteFileAtomically(Path("bad.bpd"), broken[b]);
+    std::string f = "F", m = "M";
+    try {
+      readSurfacefile(Path("bad.bpd"), f, m);
+      ADD_FAILURE() << "read succeeded: case " << b;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), 62) << b;
+    }
+    EXPECT_EQ(f, "F") << b;
+    EXPECT_EQ(data.Inputs[0], "11") << b;
+    EXPECT_EQ(NearFieldStore(NearModel::Submerged).StatisticsRows(1, 1).VariableName, "Var 1") << b;
+  }
+}
+
 
 // A registered family's block is written and read between the frame and the Monte Carlo section.
 TEST_F(SurfaceCore, RegisteredFamilyBlocksAreDispatched) {

@@ -150,7 +150,7 @@ TEST(ChainEngine, OneChemicalAndMapBackClamping) {
 TEST(ChainEngine, MonteCarloScalesEveryDrawAndMapsBack) {
   ProgramState s = testing::OneDimensionalModel();
   SetChain(s, {"0.1", "0.05"}, {"1", "1"}, {"10", "Monte Carlo |0:4"});
-  s.MonteCarloStoreOf(ModelKind::Multi1D).IterationCount = 3;
+  s.MonteCarloStoreOf(ModelKind::Multi1D).Iterations = 3;
   SetMonteCarloSampleLookup([](const ProgramState&, ModelKind kind, int variable, int draw) {
     EXPECT_EQ(kind, ModelKind::Multi1D);
     EXPECT_EQ(variable, 4);

@@ -126,8 +126,8 @@ ProgramState MonteCarloModel(int dimension, int draws) {
   s.ModelData.Velocity = "Monte Carlo |0.3:1";
   s.ModelData.DispersionX = "Monte Carlo |5:2";
   MonteCarloStore& store = s.MonteCarloStoreOf(kind);
-  store.StatisticsCount = 2;
-  store.IterationCount = draws + 1;
+  store.Counts[1] = 2;
+  store.Iterations = draws + 1;
   store.Samples.ReDim(2, draws, 1);
   for (int d = 1; d <= draws; ++d) {
     store.Samples(1, d, 1) = 0.1 + 0.4 * std::fmod(d * 0.618033988749895, 1.0);
@@ -166,7 +166,7 @@ TEST(ParallelGrids, TheFirstFailingDrawInDrawOrderIsReported) {
   // Porosity 0 from draw 150 on (division by zero), and a subscript error from draw 250 on.
   s.ModelData.Porosity = "Monte Carlo |0.3:3";
   MonteCarloStore& store = s.MonteCarloStoreOf(ModelKind::TwoDimensional);
-  store.StatisticsCount = 3;
+  store.Counts[1] = 3;
   store.Samples.ReDim(3, 400, 1);
   for (int d = 1; d <= 400; ++d) {
     store.Samples(1, d, 1) = 0.3;

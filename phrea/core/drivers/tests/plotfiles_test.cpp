@@ -103,7 +103,7 @@ TEST(PlotFiles, MonteCarloFileWritesBaseValuesAndTheRetardationMarker) {
   s.ModelData.Retardation = "Monte Carlo |1.25:3";
   s.ModelData.DataFilePath = "/data/run.one";
   testing::SetSource(s, {{"10", "0"}});
-  s.MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount = 4;
+  s.MonteCarloStoreOf(ModelKind::OneDimensional).Iterations = 4;
   DriverState ds;
   ds.MonteCarloResults1D = {0, 0.5, 0.001234, 2.5e-7};
   frame::TextFileWriter file("/nonexistent/unused");
@@ -118,7 +118,7 @@ TEST(PlotFiles, MonteCarloHeadOfAChainAndTooManyDraws) {
   s.ChemicalArrays.ChemicalDecayRates = {"0.02"};
   s.ChemicalArrays.ChemicalYieldFactors = {"1"};
   s.ChemicalArrays.ChemicalSourceConcentrations = {"Monte Carlo |7:2"};
-  s.MonteCarloStoreOf(ModelKind::TwoDimensional).IterationCount = 2;
+  s.MonteCarloStoreOf(ModelKind::TwoDimensional).Iterations = 2;
   DriverState ds;
   ds.MonteCarloResults2D = {0, 0.5};
   frame::TextFileWriter file("/nonexistent/unused");
@@ -131,7 +131,7 @@ TEST(PlotFiles, MonteCarloHeadOfAChainAndTooManyDraws) {
   EXPECT_NE(text.find("Width of Contaminant Source: 20\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 7), "\r\n0.5\r\n");
 
-  s.MonteCarloStoreOf(ModelKind::TwoDimensional).IterationCount = 40000;
+  s.MonteCarloStoreOf(ModelKind::TwoDimensional).Iterations = 40000;
   frame::TextFileWriter big("/nonexistent/unused");
   EXPECT_THROW(Write2DMonteCarloPlot(big, s, ds), frame::RuntimeError);
   EXPECT_NE(big.Text().find("Data File Name: "), std::string::npos);

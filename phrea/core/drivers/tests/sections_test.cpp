@@ -143,7 +143,7 @@ TEST(Sections, OlderLayoutsAndStochasticSource) {
   EXPECT_EQ(s.ModelData.Retardation, "1");
   EXPECT_TRUE(s.SourceIsStochastic);
   EXPECT_EQ(s.SuperpositionTable[0].Concentration, std::string(30, ' ') + "Monte Carlo |1:3");
-  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount, 1);
+  EXPECT_EQ(s.MonteCarloStoreOf(ModelKind::OneDimensional).Iterations, 1);
 
   const std::string twoDim =
       "Coor Data\r\nX: 1\r\nY: 2\r\nTime: 3\r\nXc: 4\r\nYc: 5\r\nMonte Carlo simulation at x: 6\r\n"
@@ -221,7 +221,7 @@ TEST_P(SectionRoundTrip, MonteCarloResultsWriteReadWriteIdentically) {
     s.ModelData.ResultKind = "Monte Carlo";
     DriverState ds;
     const ModelKind kind = KindOf(s.ModelData.ModelName, k.chain);
-    s.MonteCarloStoreOf(kind).IterationCount = iterations;
+    s.MonteCarloStoreOf(kind).Iterations = iterations;
     std::vector<double>& single = k.dimension == 1 ? ds.MonteCarloResults1D
                                   : k.dimension == 2 ? ds.MonteCarloResults2D
                                                      : ds.MonteCarloResults3D;
@@ -236,7 +236,7 @@ TEST_P(SectionRoundTrip, MonteCarloResultsWriteReadWriteIdentically) {
     ProgramState back;
     DriverState read;
     ReadBack(k.read, first, back, read);
-    EXPECT_EQ(back.MonteCarloStoreOf(kind).IterationCount, iterations);
+    EXPECT_EQ(back.MonteCarloStoreOf(kind).Iterations, iterations);
     EXPECT_EQ(Written(k.write, back, read), first) << iterations;
   }
 }
@@ -287,7 +287,7 @@ TEST_P(SectionRoundTrip, DamagedCountsAndFieldsAreRefusedBeforeAnythingIsAllocat
   // Monte Carlo: a draw count the file cannot hold, or one that overflows.
   ProgramState mc = ModelOf(k);
   mc.ModelData.ResultKind = "Monte Carlo";
-  mc.MonteCarloStoreOf(KindOf(mc.ModelData.ModelName, k.chain)).IterationCount = 2;
+  mc.MonteCarloStoreOf(KindOf(mc.ModelData.ModelName, k.chain)).Iterations = 2;
   DriverState draws;
   (k.dimension == 1 ? draws.MonteCarloResults1D : k.dimension == 2 ? draws.MonteCarloResults2D : draws.MonteCarloResults3D) = {0, 0.5};
   DoubleArray2& chain = k.dimension == 1   ? draws.ChainMonteCarloResults1D
@@ -315,7 +315,7 @@ TEST(Sections, ChainMonteCarloLayoutAndUnsaturatedProperties) {
   ProgramState s = ModelOf(Kind{"mc1", Write1DChainSection, Read1DChainSection, 1, true});
   s.ChemicalCount = 2;
   s.ModelData.ResultKind = "Monte Carlo";
-  s.MonteCarloStoreOf(ModelKind::Multi1D).IterationCount = 3;
+  s.MonteCarloStoreOf(ModelKind::Multi1D).Iterations = 3;
   DriverState ds;
   ds.ChainMonteCarloResults1D.Redim(2, 2);
   ds.ChainMonteCarloResults1D(1, 1) = 0.5;

@@ -130,7 +130,7 @@ TEST_F(PutBackTest, ChoicesReachBoxesSourceCellAndIndicator) {
   EXPECT_EQ(window.source.Get(1, 2), std::string(30, ' ') + "Monte Carlo" + std::string(30, ' ') + "|.35: 3");
   EXPECT_TRUE(state.SourceIsStochastic);
   EXPECT_EQ(window.indicator, "Monte Carlo");
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).StatisticsCount, 12);  // saved first
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).Counts[1], 12);  // saved first
 
   // "Nothing" puts the mean back and unmarks.
   for (int r = 1; r <= 12; ++r) ws.MonteCarloStatisticsRows(r, 1).Choice = "Nothing";
@@ -172,7 +172,7 @@ TEST_F(PutBackTest, ChainVariablesAreFoundByTheWholeName) {
   EXPECT_EQ(window.source.Get(1, 3), std::string(15, ' ') + "Monte Carlo" + std::string(50, ' ') + "|.35: 3");
   EXPECT_TRUE(state.ChainSourceIsStochastic);
   EXPECT_EQ(window.indicator, "Monte Carlo");
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::Multi1D).StatisticsCount, 3);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::Multi1D).Counts[1], 3);
 }
 
 TEST_F(PutBackTest, TimeVaryingLineSourceSetupAndPointBoxes) {

@@ -119,7 +119,7 @@ TEST_F(SectionTest, StoreGoesThroughTheSectionIntoAnotherProgramState) {
   frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
   Read(text, frame::MonteCarlo());
   TransferMonteCarlo1D(other, false);  // and the reader after it
-  EXPECT_EQ(other.MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount, 3);
+  EXPECT_EQ(other.MonteCarloStoreOf(ModelKind::OneDimensional).Iterations, 3);
   EXPECT_EQ(StoredSample(other, ModelKind::OneDimensional, 1, 2), 12);
 }
 
@@ -172,9 +172,9 @@ class DataFileTest : public MonteCarloSupportTest {
 
 void ExpectSameStore(const MonteCarloStore& actual, const MonteCarloStore& expected, const std::string& where) {
   SCOPED_TRACE(where);
-  EXPECT_EQ(actual.InputCount, expected.InputCount);
-  EXPECT_EQ(actual.StatisticsCount, expected.StatisticsCount);
-  EXPECT_EQ(actual.IterationCount, expected.IterationCount);
+  EXPECT_EQ(actual.Counts[0], expected.Counts[0]);
+  EXPECT_EQ(actual.Counts[1], expected.Counts[1]);
+  EXPECT_EQ(actual.Iterations, expected.Iterations);
   ASSERT_EQ(actual.InputRows.RowHigh(), expected.InputRows.RowHigh());
   ASSERT_EQ(actual.InputRows.SlotHigh(), expected.InputRows.SlotHigh());
   ASSERT_EQ(actual.StatisticsRows.RowHigh(), expected.StatisticsRows.RowHigh());

@@ -18,12 +18,25 @@ TEST_F(StoresTest, LoadingAnEmptyStoreClearsTheWorkingSet) {
   EXPECT_EQ(ws.MonteCarloSamples.TermHigh(), 0);
 }
 
+TEST_F(StoresTest, CountsBeyondSixteenBitsAreRefusedAndTheStoreKept) {
+  GeneratedSet({"a"}, 2, "Nothing");
+  SaveMonteCarloStore(state, "One Dimensional");
+  for (int row : {0, 1}) {
+    frame::MonteCarlo().MonteCarloCounts = {1, 1};
+    frame::MonteCarlo().MonteCarloCounts[static_cast<size_t>(row)] = 32768;
+    messages.Answer(platform::vbOK);
+    SaveMonteCarloStore(state, "One Dimensional");
+    EXPECT_NE(messages.Last().prompt.find("overflow"), std::string::npos) << messages.Last().prompt;
+    EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).Counts, (std::array<std::int32_t, 2>{1, 1}));
+  }
+}
+
 TEST_F(StoresTest, SaveKeepsDrawsOneToNMinusOneAndLoadGivesThemBack) {
   GeneratedSet({"Ground Water Darcy Velocity (V)", "Aquifer Porosity (n)"}, 4, "Variants");  // N = 5
   const frame::MonteCarloWorkingSet generated = frame::MonteCarlo();
   SaveMonteCarloStore(state, "One Dimensional");
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).IterationCount, 5);
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).StatisticsCount, 2);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).Iterations, 5);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::OneDimensional).Counts[1], 2);
   EXPECT_EQ(StoreArrays(state, ModelKind::OneDimensional).Samples.TermHigh(), 4);  // the last draw is not kept
   EXPECT_EQ(StoredSample(state, ModelKind::OneDimensional, 2, 4), 24);
   EXPECT_THROW(StoredSample(state, ModelKind::OneDimensional, 2, 5), frame::RuntimeError);
@@ -41,21 +54,21 @@ TEST_F(StoresTest, SaveKeepsDrawsOneToNMinusOneAndLoadGivesThemBack) {
   }
   EXPECT_EQ(ws.MonteCarloInputRows(0, 1), frame::MonteCarloInput{});
   // Other kinds are untouched.
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::Multi1D).StatisticsCount, 0);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::Multi1D).Counts[1], 0);
 }
 
 TEST_F(StoresTest, DispatchByExactModelNameAndMultiFlag) {
   GeneratedSet({"x"}, 2, "Nothing");
   for (const char* name : {"Unsaturated Two Dimensional", "Unsaturated", "one dimensional", ""}) {
     SaveMonteCarloStore(state, name);
-    for (const MonteCarloStore& store : state.MonteCarloStores) EXPECT_EQ(store.StatisticsCount, 0) << name;
+    for (const MonteCarloStore& store : state.MonteCarloStores) EXPECT_EQ(store.Counts[1], 0) << name;
   }
   state.IsMultiChemical = true;
   SaveMonteCarloStore(state, "Time Varying");
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::TimeVarying).StatisticsCount, 1);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::TimeVarying).Counts[1], 1);
   SaveMonteCarloStore(state, "Unsaturated One Dimensional");
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::MultiUnsaturated).StatisticsCount, 1);
-  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::Unsaturated).StatisticsCount, 0);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::MultiUnsaturated).Counts[1], 1);
+  EXPECT_EQ(state.MonteCarloStoreOf(ModelKind::Unsaturated).Counts[1], 0);
 }
 
 TEST_F(StoresTest, SmallerSetReplacesTheStoreWhole) {
@@ -83,8 +96,8 @@ TEST_F(StoresTest, DrawsBeyondTheSixteenBitCounterStopAfterTheFirstRowWithOverfl
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Overflow");
   const MonteCarloStore& store = StoreArrays(state, ModelKind::TwoDimensional);
-  EXPECT_EQ(store.StatisticsCount, 2);
-  EXPECT_EQ(store.IterationCount, draws + 1);
+  EXPECT_EQ(store.Counts[1], 2);
+  EXPECT_EQ(store.Iterations, draws + 1);
   EXPECT_EQ(store.InputRows(2, 1).VariableName, "b");
   EXPECT_EQ(store.StatisticsRows(1, 1).VariableName, "a");
   EXPECT_EQ(store.Samples(1, draws, 1), 10 + draws);

@@ -67,8 +67,8 @@ TimeVaryingParams Params(ProgramState& s, bool monteCarlo = false, int16_t draw 
 
 void SetSamples(ProgramState& s, int variables, int iterations) {
   MonteCarloStore& store = s.MonteCarloStoreOf(ModelKind::TimeVarying);
-  store.IterationCount = iterations;
-  store.StatisticsCount = static_cast<int16_t>(variables);
+  store.Iterations = iterations;
+  store.Counts[1] = static_cast<int16_t>(variables);
   store.Samples.ReDim(variables, iterations - 1, 1);
   for (int v = 1; v <= variables; ++v)
     for (int d = 0; d < iterations; ++d) store.Samples(v, d, 1) = 100.0 * v + d;
@@ -595,12 +595,12 @@ TEST(TimeVaryingSection, MonteCarloBlockWithoutDrawsReadsAsNoValues) {
   s.ModelData.ResultKind = "Monte Carlo";
   for (const char* count : {"0", "1"}) {
     SCOPED_TRACE(count);
-    s.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = static_cast<int32_t>(frame::Val(count));
+    s.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = static_cast<int32_t>(frame::Val(count));
     TimeVaryingArrays none;
     const std::string text = Section(s, none);
     EXPECT_NE(text.find(std::string("Number of Monte Carlo Iterations:  ") + count + "\r\n"), std::string::npos);
     ProgramState back;
-    back.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = 77;
+    back.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = 77;
     TimeVaryingArrays arrays;
     arrays.TimeVaryingMonteCarloResults.assign(5, 1.0f);
     RoundTrip(text, back, arrays);
@@ -631,7 +631,7 @@ TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
     if (d.from.empty()) {
       ProgramState mc = PointModel();
       mc.ModelData.ResultKind = "Monte Carlo";
-      mc.MonteCarloStoreOf(ModelKind::TimeVarying).IterationCount = 3;
+      mc.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = 3;
       TimeVaryingArrays draws;
       draws.TimeVaryingMonteCarloResults = {0.0f, 1.0f, 2.0f};
       damaged = Section(mc, draws);

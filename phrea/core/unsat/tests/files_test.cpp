@@ -47,9 +47,9 @@ std::string Folder() {
 // Samples 0.3, 0.4, ... of variable 1..count at slot 1 in the store of kind (N = draws + 1).
 void Sample(ProgramState& s, ModelKind kind, int variables, int draws) {
   phrea::MonteCarloStore& store = s.MonteCarloStoreOf(kind);
-  store.InputCount = static_cast<int16_t>(variables);
-  store.StatisticsCount = static_cast<int16_t>(variables);
-  store.IterationCount = draws + 1;
+  store.Counts[0] = static_cast<int16_t>(variables);
+  store.Counts[1] = static_cast<int16_t>(variables);
+  store.Iterations = draws + 1;
   store.InputRows.ReDim(variables, 1);
   store.StatisticsRows.ReDim(variables, 1);
   store.Samples.ReDim(variables, draws, 1);
@@ -126,7 +126,7 @@ TEST(UnsatFiles, MonteCarloResultsAndAStochasticSourceRoundTrip) {
   phrea::ReadDataFile(read, Folder() + "/montecarlo.u1d");
   EXPECT_TRUE(read.SourceIsStochastic);
   EXPECT_EQ(read.SuperpositionTable[0].Concentration, std::string(30, ' ') + "Monte Carlo | 10:2");
-  EXPECT_EQ(read.MonteCarloStoreOf(ModelKind::Unsaturated).IterationCount, 5);
+  EXPECT_EQ(read.MonteCarloStoreOf(ModelKind::Unsaturated).Iterations, 5);
   ASSERT_EQ(phrea::Unsat().MonteCarloResults.size(), 5u);
 
   // No calculation yet: an empty output block that reads back.

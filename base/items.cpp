@@ -1,0 +1,160 @@
+#include "base/items.h"
+
+#include <cmath>
+
+#include "base/basic.h"
+#include "base/runtime_error.h"
+
+namespace frame {
+
+void ItemReader::Load() {
+  if (inLine_) return;
+  line_ = file_.ReadLine();
+  column_ = 0;
+  inLine_ = true;
+}
+
+// Lines empty or blank from the current position on are passed over.
+void ItemReader::SkipBlankLines() {
+  for (;;) {
+    Load();
+    size_t c = column_;
+    while (c < line_.size() && line_[c] == ' ') ++c;
+    if (c < line_.size()) return;
+    inLine_ = false;
+  }
+}
+
+// After an item: blanks are passed over, then a comma or the line end is consumed.
+void ItemReader::EndItem() {
+  while (column_ < line_.size() && line_[column_] == ' ') ++column_;
+  if (column_ < line_.size() && line_[column_] == ',') {
+    ++column_;
+    if (column_ >= line_.size() && rules_.trailingCommaEndsLine) inLine_ = false;
+    return;
+  }
+  if (column_ >= line_.size()) inLine_ = false;
+}
+
+void ItemReader::Seek(const Mark& mark) {
+  file_.Seek(mark.inLine ? mark.line - 1 : mark.line);
+  inLine_ = false;
+  if (mark.inLine) {
+    Load();
+    column_ = mark.column;
+  }
+}
+
+std::string ItemReader::ReadLine() {
+  Load();
+  std::string rest = column_ < line_.size() ? line_.substr(column_) : std::string();
+  inLine_ = false;
+  return rest;
+}
+
+std::string ItemReader::ReadText() {
+  if (rules_.textSkipsBlankLines) SkipBlankLines();
+  else Load();
+  if (rules_.textDropsLeadingBlanks)
+    while (column_ < line_.size() && line_[column_] == ' ') ++column_;
+  std::string item = NextField(line_, column_, rules_.quoting);
+  if (rules_.textDropsTrailingBlanks) item = RTrim(item);
+  EndItem();
+  return item;
+}
+
+double ItemReader::ReadNumber() {
+  SkipBlankLines();
+  while (column_ < line_.size() && line_[column_] == ' ') ++column_;
+  const size_t start = column_;
+  while (column_ < line_.size() && line_[column_] != ',' && line_[column_] != ' ' &&
+         !(rules_.tabEndsNumber && line_[column_] == '\t'))
+    ++column_;
+  const std::string item = line_.substr(start, column_ - start);
+  EndItem();
+  if (rules_.numbers == ItemRules::Numbers::Lenient) return Val(item);
+  if (item.empty() && rules_.numbers == ItemRules::Numbers::StrictEmptyZero) return 0;
+  if (!IsNumeric(item)) throw RuntimeError(ErrTypeMismatch);
+  const double value = Val(item);
+  if (!std::isfinite(value)) throw RuntimeError(ErrOverflow);
+  return value;
+}
+
+size_t ItemReader::RemainingCharacters(size_t enough) const {
+  size_t n = inLine_ && column_ <= line_.size() ? line_.size() - column_ + 1 : 0;
+  const std::vector<std::string>& lines = file_.Lines();
+  for (size_t i = file_.Position(); i < lines.size() && n < enough; ++i) n += lines[i].size() + 1;
+  return n;
+}
+
+void ItemReader::PutBackRest() {
+  if (!inLine_) return;
+  file_.PutBackLine(column_ < line_.size() ? line_.substr(column_) : std::string());
+  inLine_ = false;
+}
+
+std::string NextField(const std::string& line, size_t& i, const Quoting& quoting) {
+  if (quoting.on && quoting.blanksBeforeQuote)
+    while (i < line.size() && line[i] == ' ') ++i;
+  if (!quoting.on || i >= line.size() || line[i] != '"') {
+    const size_t comma = line.find(',', i);
+    std::string field = line.substr(i, comma == std::string::npos ? std::string::npos : comma - i);
+    i = comma == std::string::npos ? line.size() : comma;
+    return field;
+  }
+  std::string field;
+  ++i;
+  while (i < line.size()) {
+    if (line[i] == '"') {
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        field += '"';
+        i += 2;
+        continue;
+      }
+      ++i;
+      break;
+    }
+    field += line[i++];
+  }
+  while (i < line.size() && line[i] != ',') {
+    if (quoting.keepAfterQuote) field += line[i];
+    ++i;
+  }
+  return field;
+}
+
+std::string FieldText(const std::string& text, const Quoting& quoting) {
+  if (!quoting.on) return text;
+  size_t lead = 0;
+  if (quoting.blanksBeforeQuote)
+    while (lead < text.size() && text[lead] == ' ') ++lead;
+  if (text.find(',') == std::string::npos && (lead >= text.size() || text[lead] != '"')) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::vector<std::string> SplitFields(const std::string& line, const Quoting& quoting) {
+  std::vector<std::string> fields;
+  size_t i = 0;
+  for (;;) {
+    fields.push_back(NextField(line, i, quoting));
+    if (i >= line.size()) break;
+    ++i;  // the comma
+  }
+  return fields;
+}
+
+std::string JoinFields(const std::vector<std::string>& fields, const Quoting& quoting) {
+  std::string line;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (k) line += ',';
+    line += FieldText(fields[k], quoting);
+  }
+  return line;
+}
+
+}  // namespace frame
