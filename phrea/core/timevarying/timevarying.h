@@ -12,6 +12,7 @@
 #include "base/textfile.h"
 #include "kernels/pulsol/pulsol.h"
 #include "phrea/core/modeldata.h"
+#include "phrea/core/validation.h"
 
 namespace phrea::timevarying {
 
@@ -108,6 +109,13 @@ void WriteTimeVaryingMonteCarloPlot(frame::TextFileWriter& file, const ProgramSt
 
 // Classic print layout of a single-precision value: a blank or "-", then its shortest text.
 using frame::SingleStr;
+
+// ---- Calculate! input checks ----------------------------------------------------------------------
+
+// The checks of Calculate! and Generate over the window's boxes by index (Shown: the box's panel is
+// enabled; range boxes 0 and 1 also visible). Sets XCount, YCount and TCount of the model from the
+// ranges read; the point boxes 12, 13 and 14 get the texts of the constants.
+WindowCheck ValidateTimeVarying(ProgramState& state, const WindowBoxes& boxes);
 
 }  // namespace phrea::timevarying
 

@@ -258,6 +258,22 @@ TEST_F(TedisTest, ValidationReportsTheFirstFaultOnItsPage) {
       {6, "0.5", "Improper input data", "Retardation Coefficient (R) must be greater than or equal to 1.", 2},
       {16, "1.2", "Improper input data", "Aquifer Porosity (n) must be greater than 0 and less than or equal to 1.", 2},
       {9, "-1", "Improper input data", "First-Order Decay Coefficient (mu) must be greater than or equal to 0.", 2},
+      // A text that is not wholly a number is refused naming its box, ranges included.
+      {2, "0.09x", "Invalid input format", "The input data give for Steady-state Darcy Velocity in X-Direction (u) = 0.09x is not correct.", 2},
+      {4, "0,006", "Invalid input format", "The input data give for Steady-state Darcy Velocity in Y-Direction (v) = 0,006 is not correct.", 2},
+      {5, "0.05x", "Invalid input format", "The input data give for Molecular Diffusion (Dm) = 0.05x is not correct.", 2},
+      {6, "1.5x", "Invalid input format", "The input data give for Retardation Coefficient (R) = 1.5x is not correct.", 2},
+      {7, "2x", "Invalid input format", "The input data give for Dispersion Ratio Coefficient (a) = 2x is not correct.", 2},
+      {8, "1.2x", "Invalid input format", "The input data give for Maximum Diffusion Coefficient (Do) = 1.2x is not correct.", 2},
+      {9, "0.001x", "Invalid input format", "The input data give for First-Order Decay Coefficient (mu) = 0.001x is not correct.", 2},
+      {10, "abc", "Invalid input format", "The input data give for Mean Travel Time (k) = abc is not correct.", 2},
+      {11, "1000x", "Invalid input format", "The input data give for Mass Injected at x=0, y=0 and at time t=0 (M) = 1000x is not correct.", 1},
+      {16, "0.3x", "Invalid input format", "The input data give for Aquifer Porosity (n) = 0.3x is not correct.", 2},
+      {0, "10:5O:20", "Invalid input format", "The input data give for X Coordinates (x) = 10:5O:20 is not correct.", 0},
+      {1, "0:4:2:2o", "Invalid input format", "The input data give for Y Coordinates (y) = 0:4:2:2o is not correct.", 0},
+      {3, "20:abc:10", "Invalid input format", "The input data give for Time Range (t) = 20:abc:10 is not correct.", 0},
+      {11, "1e999", "Overflow", "The input data give for Mass Injected at x=0, y=0 and at time t=0 (M) = 1e999 holds a number beyond", 1},
+      {0, "1:100000:1", "Overflow", "The input data give for X Coordinates (x) = 1:100000:1 gives more than 32767 points", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("box ") + std::to_string(c.box) + " " + c.text);
