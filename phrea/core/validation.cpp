@@ -466,6 +466,23 @@ std::optional<InputRefusal> NonNumericRange(const WindowBoxes& boxes, int index)
   return std::nullopt;
 }
 
+std::optional<InputRefusal> RangeNumberOverflow(const WindowBoxes& boxes, std::initializer_list<int> indexes) {
+  for (int i : indexes) {
+    auto it = boxes.find(i);
+    if (it == boxes.end()) continue;
+    const std::string text = frame::Trim(it->second.Text);
+    for (const std::string& part : frame::RangeParts(text)) {
+      try {
+        frame::Val(part);
+      } catch (const frame::RuntimeError& e) {
+        if (e.number() != frame::ErrOverflow) throw;
+        return InputRefusal{i, NumberOverflowMessage(it->second.Caption, text), kOverflowTitle, kExclamation};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::string SaturatedCaption(const ModelData& m, bool multiChemical, int d, int index) {
   static const std::map<int, const char*> one = {
       {0, "Ground Water Darcy Velocity (V)"}, {1, "Longitudinal Dispersion Coefficient (D)"},

@@ -71,6 +71,10 @@ std::optional<InputRefusal> NonNumericBox(const WindowBoxes& boxes, std::initial
 // or more points than a grid holds. Nothing for a range that reads (or a box without a range).
 std::optional<InputRefusal> NonNumericRange(const WindowBoxes& boxes, int index);
 
+// The first of the range boxes whose text holds a number beyond the double range, which no report
+// can print ("Overflow", naming the box); nothing when every part reads.
+std::optional<InputRefusal> RangeNumberOverflow(const WindowBoxes& boxes, std::initializer_list<int> indexes);
+
 // The inputs of a saturated-zone window: the text of each box by index (the window's numbering)
 // and the column captions of the inflow table.
 struct SaturatedInputs {

@@ -634,11 +634,19 @@ bool tedisform::Run(const std::function<bool(int, int)>&) {
   const bool monteCarlo = MonteCarloElastic->text() == "Monte Carlo";
   // The model reads (and clears) the Stop request itself; the progress notes that one came.
   bool stopped = frame::App().StopRequested;
-  timevarying::RunTimeVaryingModel(state, monteCarlo, [this, &stopped](int32_t total, int32_t current) {
-    stopped = stopped || frame::App().StopRequested;
-    frame::DrawProgress(this, total, current);
-    stopped = stopped || frame::App().StopRequested;
-  });
+  try {
+    timevarying::RunTimeVaryingModel(state, monteCarlo, [this, &stopped](int32_t total, int32_t current) {
+      stopped = stopped || frame::App().StopRequested;
+      frame::DrawProgress(this, total, current);
+      stopped = stopped || frame::App().StopRequested;
+    });
+  } catch (const timevarying::NonFiniteValue& e) {
+    // The message of the error, with the point whose value is not finite.
+    DefaultPointer();
+    const frame::ErrorMessage message = frame::ErrorMessageOf(frame::ErrorRecord::FromNumber(e.number()));
+    platform::MsgBox(message.Text + kCR + kCR + e.what(), message.Style, message.Title);
+    return false;
+  }
   DefaultPointer();
   return !stopped && !frame::App().StopRequested;
 }
@@ -874,9 +882,17 @@ void tedisform::MenuFileClick(int index) {
       if (written) state.DataState = 0;
       break;
     }
-    case 40:
+    case 40: {
+      // A range holding a number no report can print is refused naming its box.
+      WindowBoxes boxes;
+      for (int i : {0, 1, 3}) boxes[i] = {Std(Text2(i)->text()), Caption(i)};
+      if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 3})) {
+        Fail(refusal->focus, refusal->prompt, refusal->title);
+        break;
+      }
       if (guarded([this] { holdDataSet(); })) PrintTimeVaryingReport(state.ModelData, *this);
       break;
+    }
     case 50:
       guarded([] { platform::Dialogs().PrinterSetup(); });
       break;

@@ -1358,6 +1358,12 @@ void UnsatWindow::MenuFileClick(int index) {
 }
 
 void UnsatWindow::PrintReport() {
+  // A range holding a number no report can print is refused naming its box.
+  if (const auto refusal = RangeNumberOverflow(Inputs().Boxes, {3, 4})) {
+    DefaultPointer();
+    frame::ModelWindow::ShowRefusal(*refusal);
+    return;
+  }
   // The table as the grid shows it now, not as the last validation copied it.
   SendTGDataToGWData();
   holdDataSet();

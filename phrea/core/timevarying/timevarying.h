@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "kernels/pulsol/pulsol.h"
 #include "phrea/core/modeldata.h"
@@ -55,6 +56,13 @@ void copyToDLLStructure(ProgramState& state, TimeVaryingParams& params, bool mon
 
 // Progress of a run: total and current steps.
 using Progress = std::function<void(int32_t total, int32_t current)>;
+
+// The error of a value of the solution that is not finite (5 for NaN, 6 for an infinity); what()
+// names the model and the point (y for a point source only).
+class NonFiniteValue : public frame::RuntimeError {
+ public:
+  NonFiniteValue(int number, float x, float y, float t, bool pointSource);
+};
 
 // The calculation: sizes and fills Results() (regular grid or one value per draw) and sets
 // ValueAtPoint and ResultKind of the model. A stop request (frame::App().StopRequested) ends it at

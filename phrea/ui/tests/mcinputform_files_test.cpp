@@ -121,7 +121,7 @@ TEST_F(MCInputFormTest, PrintedReportListsTheChainAndTheInputs) {
 
 TEST_F(MCInputFormTest, PrintedReportShowsDrawnCellsAndUnfinishedRanges) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
-  FillOneDim("40", "0:50");
+  FillOneDim("40", "0:50:10");
   W().SendTGDataToGWData();
   ChemicalTDBData().Set(2, 3, "Monte Carlo" + std::string(40, ' ') + "|0.005:1" + std::string(30, ' '));
   const QString pdf = QString::fromStdString(Temp("unfinished.pdf"));
@@ -130,7 +130,9 @@ TEST_F(MCInputFormTest, PrintedReportShowsDrawnCellsAndUnfinishedRanges) {
   platform::CurrentPrinter().SetOutputFile("");
   EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
   const QString text = PdfText(pdf);
-  for (const char* expected : {"DCE Monte Carlo 0.8", "X Axis 40 40 0", "Time Range 0 50 0"})
+  // The point lines show the point of ranges typed but not left, as the point boxes would.
+  for (const char* expected : {"DCE Monte Carlo 0.8", "X Axis 40 40 0", "Time Range 0 50 10",
+                               "Monte Carlo simulation at x: 40", "Monte Carlo simulation at t: 50"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains("|0.005")) << text.toStdString();
 }

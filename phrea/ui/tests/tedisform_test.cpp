@@ -673,5 +673,28 @@ TEST_F(TedisTest, StoppedRunIsNotCalculated) {
   EXPECT_TRUE(processes.Starts().empty());
 }
 
+// A value of the solution that is not finite is reported with the point it came from, and the
+// model stays uncalculated.
+TEST_F(TedisTest, NonFiniteValueIsAnErrorNamingThePoint) {
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  Fill(w, true);
+  w.Text2(11)->setText("3E+38");
+  w.Text2(5)->setText("1E-30");
+  w.Text2(8)->setText("1E-30");
+  State().DataState = 1;
+  messages.Answer(platform::vbOK);
+  w.Calculate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  const std::string& prompt = messages.Last().prompt;
+  EXPECT_EQ(messages.Last().title, "Illegal Function Call");
+  EXPECT_NE(prompt.find("during analytical computations"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\rThe Time Varying model gives no finite value at x = 10, y = 0, t = 20."), std::string::npos)
+      << prompt;
+  EXPECT_EQ(S(w.LabelResult()->text()), "Result");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(State().ModelData.ResultKind.empty());
+  EXPECT_FALSE(w.menuMain(30)->isEnabled());
+}
+
 }  // namespace
 }  // namespace phrea::ui
