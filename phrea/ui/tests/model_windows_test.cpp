@@ -1,5 +1,7 @@
-// The five kinds of groundwater model window offscreen, as an analyst meets them: Print refuses a
-// range holding a number no report can show, naming the box.
+// The five kinds of groundwater model window offscreen, as an analyst meets them: a range saved
+// while still being typed reopens showing it, Exit with unsaved edits asks the save question, a
+// damaged file opened after an edit leaves the window's model as it was, and Print refuses a range
+// holding a number no report can show, naming the box.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -129,6 +131,89 @@ class ModelWindows : public ::testing::Test {
   platform::testing::ScriptedDialogs dialogs_;
   QTemporaryDir temp_;
 };
+
+TEST_F(ModelWindows, UnfinishedRangeIsSavedReopensAsTypedAndExitAsks) {
+  for (const Kind& kind : Kinds()) {
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    QLineEdit* box = kind.rangeBox(*w);
+    for (const char* range : {"0:100", "0:100000:1", "0:1e400:1"}) {
+      SCOPED_TRACE(std::string(kind.name) + " " + range);
+      box->setFocus(Qt::OtherFocusReason);
+      box->setText(range);
+      const std::string path = Temp(kind.file);
+      QFile::remove(QString::fromStdString(path));
+      dialogs_.ChooseFile(path);
+      kind.file_(*w, kind.saveAsItem);
+      EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+      EXPECT_EQ(State().DataState, 0);
+
+      box->setText("0:10:1");
+      dialogs_.ChooseFile(path);
+      kind.file_(*w, kind.openItem);
+      EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+      EXPECT_EQ(box->text().toStdString(), range);
+      EXPECT_TRUE(kind.saveItemsOn(*w));
+
+      for (int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        box->setFocus(Qt::OtherFocusReason);
+        State().DataState = state;
+        messages_.Answer(state == 1 ? platform::vbYes : platform::vbCancel);  // stay
+        kind.file_(*w, kind.exitItem);
+        ASSERT_EQ(messages_.Boxes().size(), 1u) << messages_.Last().prompt;
+        EXPECT_EQ(messages_.Last().title, state == 1 ? "Data Changed" : "Data Not Saved");
+        EXPECT_TRUE(w->isVisible());
+        messages_.Clear();
+      }
+      State().DataState = 0;
+    }
+    w->hide();
+  }
+}
+
+// A damaged file of the window's kind is refused with its error; the edit made before stays in the
+// window and the model keeps its file and its state.
+TEST_F(ModelWindows, DamagedFileOpenedAfterAnEditLeavesTheModelAsItWas) {
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.name);
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    QLineEdit* box = kind.rangeBox(*w);
+    box->setText("0:100:10");
+    const std::string path = Temp(kind.file);
+    dialogs_.ChooseFile(path);
+    kind.file_(*w, kind.saveAsItem);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const ModelData saved = State().ModelData;
+
+    box->setText("0:90:10");
+    State().DataState = 1;
+    const std::string extension = std::string(kind.file).substr(std::string(kind.file).find('.'));
+    const std::string damaged = Temp("damaged" + extension);
+    {
+      std::string text = frame::ReadFileBytes(path);
+      text = text.substr(0, text.size() / 2);  // cut short inside the model
+      frame::WriteFileAtomically(damaged, text);
+    }
+    messages_.Answer(platform::vbNo);  // the unsaved edit: no Calculate first, go on
+    messages_.Answer(platform::vbOK);   // the file's error
+    dialogs_.ChooseFile(damaged);
+    kind.file_(*w, kind.openItem);
+    ASSERT_EQ(messages_.Boxes().size(), 2u) << messages_.Last().prompt;
+    EXPECT_EQ(messages_.Last().title, "Improper File Name");
+    EXPECT_EQ(box->text().toStdString(), "0:90:10");
+    EXPECT_EQ(State().ModelData.DataFilePath, saved.DataFilePath);
+    EXPECT_EQ(State().ModelData.XRange, saved.XRange);
+    EXPECT_EQ(State().DataState, 1);
+    messages_.Clear();
+    State().DataState = 0;
+    w->hide();
+  }
+}
 
 // A range holding a number no report can print is refused at Print, naming the box, which keeps
 // the focus; nothing is printed.

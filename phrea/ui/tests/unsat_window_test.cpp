@@ -629,6 +629,40 @@ TEST_F(UnsatWindowTest, StoppedRunIsNotCalculated) {
 }
 
 // F7 from the count box takes the typed count: the chemicals past those held have no names.
+// A run stopped after a complete one leaves no grid to graph: Graph and View refuse, never showing
+// the stopped run's partial grid nor the earlier one as the new inputs' results.
+TEST_F(UnsatWindowTest, GraphAndViewRefuseAfterAStopThatFollowsACompleteRun) {
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  w->show();
+  State().DataState = 1;
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  ASSERT_NE(w->LabelResult()->text().toStdString(), "Result");
+  w->Text1(3)->setText("0:10:0.01:5");
+  w->Text1(4)->setText("0:8:0.1:6");
+  State().DataState = 1;
+  messages_.Answer(platform::vbYes);  // the stop question
+  QTimer::singleShot(0, w.get(), [&] { w->StopClick(); });
+  w->Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Stop Calculation");
+  EXPECT_EQ(w->LabelResult()->text().toStdString(), "Result");
+  platform::testing::ScriptedProcesses processes;
+  for (int item : {10, 20}) {
+    SCOPED_TRACE(item);
+    messages_.Clear();
+    messages_.Answer(platform::vbYes);  // "Results Not Updated": go on
+    messages_.Answer(platform::vbOK);
+    w->MenuResultsClick(item);
+    ASSERT_EQ(messages_.Boxes().size(), 2u) << messages_.Last().prompt;
+    EXPECT_EQ(messages_.Last().title, "Error Information");
+    EXPECT_NE(messages_.Last().prompt.find("Output Data are not correct!"), std::string::npos);
+  }
+  EXPECT_TRUE(processes.Starts().empty());
+  messages_.Clear();
+}
+
 TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
   auto w = Open<MCUnsatForm>();
   Fill(*w);
