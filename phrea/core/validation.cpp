@@ -435,6 +435,54 @@ std::optional<std::string> RangeOverflowMessage(const std::string& caption, cons
   return std::nullopt;
 }
 
+std::optional<InputRefusal> NonNumericBox(const WindowBoxes& boxes, std::initializer_list<int> indexes) {
+  for (int i : indexes) {
+    auto it = boxes.find(i);
+    if (it == boxes.end() || !it->second.Shown) continue;
+    const std::string text = frame::Trim(it->second.Text);
+    if (text.empty() || text == "Not Used" || frame::Contains(text, "Monte")) continue;
+    if (!frame::IsNumeric(text))
+      return InputRefusal{i, NotCorrectMessage(it->second.Caption, frame::FormatByMagnitude(text)), kInvalidInputFormat,
+                          kExclamation};
+    try {
+      frame::Val(text);
+    } catch (const frame::RuntimeError& e) {
+      if (e.number() != frame::ErrOverflow) throw;
+      return InputRefusal{i, NumberOverflowMessage(it->second.Caption, text), kOverflowTitle, kExclamation};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<InputRefusal> NonNumericRange(const WindowBoxes& boxes, int index) {
+  auto it = boxes.find(index);
+  if (it == boxes.end()) return std::nullopt;
+  const std::string text = frame::Trim(it->second.Text);
+  const std::string& caption = it->second.Caption;
+  for (const std::string& part : frame::RangeParts(text))
+    if (!frame::Trim(part).empty() && !frame::IsNumeric(frame::Trim(part)))
+      return InputRefusal{index, NotCorrectMessage(caption, text), kInvalidInputFormat, kExclamation};
+  if (auto overflow = RangeOverflowMessage(caption, text)) return InputRefusal{index, *overflow, kOverflowTitle, kExclamation};
+  return std::nullopt;
+}
+
+std::optional<InputRefusal> RangeNumberOverflow(const WindowBoxes& boxes, std::initializer_list<int> indexes) {
+  for (int i : indexes) {
+    auto it = boxes.find(i);
+    if (it == boxes.end()) continue;
+    const std::string text = frame::Trim(it->second.Text);
+    for (const std::string& part : frame::RangeParts(text)) {
+      try {
+        frame::Val(part);
+      } catch (const frame::RuntimeError& e) {
+        if (e.number() != frame::ErrOverflow) throw;
+        return InputRefusal{i, NumberOverflowMessage(it->second.Caption, text), kOverflowTitle, kExclamation};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::string SaturatedCaption(const ModelData& m, bool multiChemical, int d, int index) {
   static const std::map<int, const char*> one = {
       {0, "Ground Water Darcy Velocity (V)"}, {1, "Longitudinal Dispersion Coefficient (D)"},

@@ -3,6 +3,7 @@
 // window shows and the box (or table) that the window focuses.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,36 @@ inline constexpr int kInflowTableFocus = -1;    // the inflow (source time) tabl
 inline constexpr int kChemicalTableFocus = -2;  // a chain's chemical table
 inline constexpr int kSourceTableFocus = -3;    // a chain's source table
 using frame::InputRefusal;
+
+// The boxes of a window whose layout the window decides (unsaturated and time-varying windows): the
+// text of each box by index, its panel caption trimmed, and whether the checks look at it (shown,
+// or enabled, as the window's rule is).
+struct WindowBox {
+  std::string Text;
+  std::string Caption;
+  bool Shown = true;
+};
+using WindowBoxes = std::map<int, WindowBox>;
+
+// The outcome of such a window's checks: the refusal, if any, the texts its point boxes take, as
+// far as the ranges were read, and whether the checks came to the inflow table.
+struct WindowCheck {
+  std::optional<InputRefusal> Refusal;
+  std::vector<std::pair<int, std::string>> Points;
+  bool ReachedTable = false;
+};
+
+// The first of the boxes (those the checks look at, marked and "Not Used" ones aside) whose text
+// is not wholly a number ("Invalid input format") or holds a number beyond the double range
+// ("Overflow"), focused on its box; nothing when all are numbers.
+std::optional<InputRefusal> NonNumericBox(const WindowBoxes& boxes, std::initializer_list<int> indexes);
+// The same for a range box: a part that is not wholly a number, a number beyond the double range
+// or more points than a grid holds. Nothing for a range that reads (or a box without a range).
+std::optional<InputRefusal> NonNumericRange(const WindowBoxes& boxes, int index);
+
+// The first of the range boxes whose text holds a number beyond the double range, which no report
+// can print ("Overflow", naming the box); nothing when every part reads.
+std::optional<InputRefusal> RangeNumberOverflow(const WindowBoxes& boxes, std::initializer_list<int> indexes);
 
 // The inputs of a saturated-zone window: the text of each box by index (the window's numbering)
 // and the column captions of the inflow table.

@@ -503,6 +503,17 @@ void MCInputForm::MenuFileClick(int index) {
     }
     case 50:
       guarded([&] {
+        // A range holding a number no report can print is refused naming its box.
+        const int d = DimensionOfModelE();
+        if (d > 0) {
+          WindowBoxes boxes;
+          for (int i : d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3})
+            boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
+          if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
+            ShowRefusal(*refusal);
+            return;
+          }
+        }
         SendTGDataToGWData();
         holdDataSet();
         PrintMultiChemicalReport(*this);

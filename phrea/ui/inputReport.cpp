@@ -120,10 +120,14 @@ void PrintSaturatedCoordinates(ReportWriter& w, const ModelData& m, int d) {
   if (d == 3) w.RangeRow(" Z Axis", m.ZRange);
   w.RangeRow(" Time Range", m.TimeRange);
   w.Blank();
-  w.Line(" Monte Carlo simulation at x: " + m.MonteCarloX);
-  if (d >= 2) w.Line(" Monte Carlo simulation at y: " + m.MonteCarloY);
-  if (d == 3) w.Line(" Monte Carlo simulation at z: " + m.MonteCarloZ);
-  w.Line(" Monte Carlo simulation at t: " + m.MonteCarloT);
+  // A range typed but not yet left has no point box text: the point its text gives.
+  auto point = [](const std::string& shown, const std::string& range) {
+    return frame::Trim(shown).empty() ? PointBoxText(range, true) : shown;
+  };
+  w.Line(" Monte Carlo simulation at x: " + point(m.MonteCarloX, m.XRange));
+  if (d >= 2) w.Line(" Monte Carlo simulation at y: " + point(m.MonteCarloY, m.YRange));
+  if (d == 3) w.Line(" Monte Carlo simulation at z: " + point(m.MonteCarloZ, m.ZRange));
+  w.Line(" Monte Carlo simulation at t: " + point(m.MonteCarloT, m.TimeRange));
   w.Blank();
   w.Bold("Boundary Conditions:", true);
   w.Line("  Superposition Index: " + frame::IntText(m.SuperpositionCount));

@@ -527,69 +527,17 @@ void tedisform::Fail(int index, const std::string& prompt, const std::string& ti
 }
 
 bool tedisform::ValidateInput() {
-  ProgramState& state = State();
-  ModelData& m = state.ModelData;
-  auto text = [this](int index) { return Std(Text2(index)->text()); };
-  const std::string proper = kCR + kCR + "Please give a proper input value.";
-  for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16}) {
-    if (Text2Panel(index)->isEnabled() && frame::Trim(text(index)).empty()) {
-      Fail(index, "No input value has been given for " + Caption(index) + "." + proper, "No input data");
-      return false;
-    }
+  WindowBoxes boxes;
+  for (int index : form_->Indexes("Text2")) {
+    if (index == 15) continue;
+    bool shown = Text2Panel(index)->isEnabled();
+    if (index == 0 || index == 1) shown = shown && !Text2(index)->isHidden() && Text2Panel(index)->isVisibleTo(this);
+    boxes[index] = {Std(Text2(index)->text()), Caption(index), shown};
   }
-  auto formatMessage = [&](int index, const char* second) {
-    return "The input data give for " + Caption(index) + " = " + frame::FormatByMagnitude(text(index)) +
-           " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR + second;
-  };
-  for (int index : {0, 1}) {
-    if (!Text2(index)->isHidden() && Text2Panel(index)->isVisibleTo(this) && !HasRangeColons(text(index))) {
-      Fail(index, formatMessage(index, "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1)."),
-           "Invalid input format");
-      return false;
-    }
-  }
-  if (text(3) != "Not Used" && !HasRangeColons(text(3))) {
-    Fail(3, formatMessage(3, "     Minimum:Maximum:Interval, Minimum:Maximum:Interval (e.g. 0:100:1)."),
-         "Invalid input format");
-    return false;
-  }
-  double xMin = 0, xMax = 0, interval = 0, xConstant = 0, yConstant = 0, tMin = 0, tMax = 0, tConstant = 0, unused = 0;
-  m.YCount = 1;
-  m.XCount = ParseRange(text(0), xMin, xMax, interval, xConstant);
-  if (text(1) != "Not Used" && !frame::Contains(text(1), "Inf"))
-    m.YCount = ParseRange(text(1), unused, unused, interval, yConstant);
-  m.TCount = ParseRange(text(3), tMin, tMax, interval, tConstant);
-  Text2(13)->setText(Q(frame::FormatByMagnitude(xConstant)));
-  Text2(12)->setText(text(1) == "Not Used" ? QString("Not Used") : Q(frame::FormatByMagnitude(yConstant)));
-  Text2(14)->setText(Q(frame::FormatByMagnitude(tConstant)));
-  for (auto [index, minimum, maximum] : {std::tuple<int, double, double>{0, xMin, xMax}, {3, tMin, tMax}}) {
-    if (minimum <= 0) {
-      Fail(index, "The minimum value of " + Caption(index) + " must be greater than zero." + proper, "Improper input data");
-      return false;
-    }
-    if (maximum < minimum) {
-      Fail(index, "The maximum value of " + Caption(index) + " must be greater than its minimum value." + proper,
-           "Improper input data");
-      return false;
-    }
-  }
-  for (int index : {2, 4, 5, 6, 7, 8, 9, 10, 16}) {
-    if (frame::Contains(text(index), "Monte")) continue;
-    const double value = frame::Val(text(index));
-    if (index == 6 && value < 1) {
-      Fail(index, Caption(index) + " must be greater than or equal to 1." + proper, "Improper input data");
-      return false;
-    }
-    if (index == 16 && (value <= 0 || value > 1)) {
-      Fail(index, Caption(index) + " must be greater than 0 and less than or equal to 1." + proper, "Improper input data");
-      return false;
-    }
-    if (index != 6 && index != 16 && value < 0) {
-      Fail(index, Caption(index) + " must be greater than or equal to 0." + proper, "Improper input data");
-      return false;
-    }
-  }
-  return true;
+  const WindowCheck check = timevarying::ValidateTimeVarying(State(), boxes);
+  for (const auto& [index, text] : check.Points) Text2(index)->setText(Q(text));
+  if (check.Refusal) Fail(check.Refusal->focus, check.Refusal->prompt, check.Refusal->title);
+  return !check.Refusal;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -686,11 +634,19 @@ bool tedisform::Run(const std::function<bool(int, int)>&) {
   const bool monteCarlo = MonteCarloElastic->text() == "Monte Carlo";
   // The model reads (and clears) the Stop request itself; the progress notes that one came.
   bool stopped = frame::App().StopRequested;
-  timevarying::RunTimeVaryingModel(state, monteCarlo, [this, &stopped](int32_t total, int32_t current) {
-    stopped = stopped || frame::App().StopRequested;
-    frame::DrawProgress(this, total, current);
-    stopped = stopped || frame::App().StopRequested;
-  });
+  try {
+    timevarying::RunTimeVaryingModel(state, monteCarlo, [this, &stopped](int32_t total, int32_t current) {
+      stopped = stopped || frame::App().StopRequested;
+      frame::DrawProgress(this, total, current);
+      stopped = stopped || frame::App().StopRequested;
+    });
+  } catch (const timevarying::NonFiniteValue& e) {
+    // The message of the error, with the point whose value is not finite.
+    DefaultPointer();
+    const frame::ErrorMessage message = frame::ErrorMessageOf(frame::ErrorRecord::FromNumber(e.number()));
+    platform::MsgBox(message.Text + kCR + kCR + e.what(), message.Style, message.Title);
+    return false;
+  }
   DefaultPointer();
   return !stopped && !frame::App().StopRequested;
 }
@@ -926,9 +882,17 @@ void tedisform::MenuFileClick(int index) {
       if (written) state.DataState = 0;
       break;
     }
-    case 40:
+    case 40: {
+      // A range holding a number no report can print is refused naming its box.
+      WindowBoxes boxes;
+      for (int i : {0, 1, 3}) boxes[i] = {Std(Text2(i)->text()), Caption(i)};
+      if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 3})) {
+        Fail(refusal->focus, refusal->prompt, refusal->title);
+        break;
+      }
       if (guarded([this] { holdDataSet(); })) PrintTimeVaryingReport(state.ModelData, *this);
       break;
+    }
     case 50:
       guarded([] { platform::Dialogs().PrinterSetup(); });
       break;

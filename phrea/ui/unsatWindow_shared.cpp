@@ -984,15 +984,6 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Validation
 
-bool UnsatWindow::Fail(const std::string& message, const std::string& title, int page, QWidget* focus) {
-  DefaultPointer();
-  platform::MsgBox(message, platform::vbExclamation + platform::vbOKOnly, title);
-  tab_->setCurrentIndex(page);
-  if (focus && focus->isEnabled()) focus->setFocus();
-  if (focus == sourceGrid_) gridEdit_ = true;
-  return false;
-}
-
 int UnsatWindow::PageOfBox(int index) const {
   switch (index) {
     case 3:
@@ -1011,10 +1002,31 @@ int UnsatWindow::PageOfBox(int index) const {
   }
 }
 
+UnsatInputs UnsatWindow::Inputs() const {
+  UnsatInputs inputs;
+  for (int i : form_->Indexes("Text1")) {
+    if (i == 13) continue;
+    inputs.Boxes[i] = {Std(Text1(i)->text()), frame::Trim(Std(Text1Panel(i)->title())),
+                       !Text1(i)->isHidden() && !Text1Panel(i)->isHidden()};
+  }
+  inputs.ModelName = Std(modelE_->text());
+  inputs.TimeHeading = sourceGrid_->Column(0).caption;
+  inputs.ConcentrationHeading = sourceGrid_->Column(1).caption;
+  return inputs;
+}
+
 bool UnsatWindow::ValidateInput() {
   // A run-time error ends the validation through the error reporter.
   try {
-    return multi_ ? ValidateMulti() : ValidateSingle();
+    SendTGDataToGWData();
+    ProgramState& state = State();
+    const WindowCheck check = multi_ ? ValidateUnsaturatedChain(state, Inputs()) : ValidateUnsaturated(state, Inputs());
+    for (const auto& [box, text] : check.Points) Text1(box)->setText(Q(text));
+    // The chain's tables are checked with its chemical page in front.
+    if (multi_ && (check.ReachedTable || (check.Refusal && check.Refusal->focus < 0))) tab_->setCurrentIndex(ChemicalPage());
+    DefaultPointer();
+    if (check.Refusal) frame::ModelWindow::ShowRefusal(*check.Refusal);
+    return !check.Refusal;
   } catch (...) {
     DefaultPointer();
     frame::ReportError(frame::CurrentError());
@@ -1022,222 +1034,18 @@ bool UnsatWindow::ValidateInput() {
   }
 }
 
-namespace {
-std::string Lead(const std::string& lead, const std::string& caption) {
-  return lead + caption + "." + kCR + kCR + "Please give a proper input value.";
-}
-
-// A text converted as a whole: anything but a number is a type mismatch.
-double WholeNumber(const std::string& text) {
-  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  return frame::Val(text);
-}
-
-std::string RangeFormatFailure(const std::string& caption, const std::string& text) {
-  return "The input data give for " + caption + " = " + frame::FormatByMagnitude(text) + " is not in the proper format." +
-         kCR + kCR + "Please use the two format: " + kCR +
-         "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).";
-}
-}  // namespace
-
-bool UnsatWindow::ValidateSingle() {
-  SendTGDataToGWData();
-  ModelData& m = State().ModelData;
-  if (frame::Trim(Std(modelE_->text())) != kModel) {
-    DefaultPointer();
-    return true;
-  }
-  auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
-  auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
-  auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
-  auto box = [&](const std::string& message, const std::string& title, int i) {
-    return Fail(message, title, PageOfBox(i), Text1(i));
-  };
-  // Check 1: empty boxes; check 2: range formats.
-  for (int i : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12})
-    if (text(i).empty() && shown(i)) return box(Lead("No input value has been given for ", caption(i)), kNoInputData, i);
-  for (int i : {3, 4})
-    if (!HasRangeColons(text(i))) return box(RangeFormatFailure(caption(i), text(i)), kInvalidInputFormat, i);
-  double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
-  m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
-  m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
-  if (tMin != 0)
-    return box("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 4);
-  Text1(6)->setText(Q(frame::Str(zConst)));
-  Text1(7)->setText(Q(frame::Str(tConst)));
-  if (!RangeChecks(zMin, zMax, zInt, tMin, tMax, tInt)) return false;
-
-  // The source table, row by row.
-  gridEdit_ = false;
-  const std::string col0 = frame::Trim(sourceGrid_->Column(0).caption);
-  const std::string col1 = frame::Trim(sourceGrid_->Column(1).caption);
-  const auto& table = State().SuperpositionTable;
-  const long long rows = frame::RoundHalfEven(frame::Val(text(5)));
-  if (rows > 32767) {
-    // More rows than a table holds: the overflow message, the count box focused.
-    DefaultPointer();
-    frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrOverflow));
-    tab_->setCurrentIndex(PageOfBox(5));
-    if (Text1(5)->isEnabled()) Text1(5)->setFocus();
-    return false;
-  }
-  auto grid = [&](const std::string& message, const std::string& title) {
-    return Fail(message, title, BoundaryPage(), sourceGrid_);
-  };
-  for (long long r = 1; r <= rows; ++r) {
-    const SuperpositionStep row = static_cast<size_t>(r) <= table.size() ? table[static_cast<size_t>(r - 1)] : SuperpositionStep{};
-    const std::string rowText = frame::Str(static_cast<double>(r));
-    const std::string time = frame::Trim(row.Time), conc = frame::Trim(row.Concentration);
-    if (time.empty())
-      return grid("Not all values have been given for " + col0 + "." + kCR + kCR + "Please give a proper value in row number " + rowText + ".", kNoInputData);
-    const std::string first = table.empty() ? std::string() : frame::Trim(table[0].Time);
-    if (frame::Val(first) > frame::Val(time))
-      return grid("All time values must be greater than " + first + ", which is the  initial time value." + kCR + kCR +
-                      "Please give a proper value in row number " + rowText + ".",
-                  kImproperInputData);
-    if (frame::Val(time) < tMin || frame::Val(time) > tMax)
-      return grid("Input value given for " + col0 + " must be between  " + frame::FormatByMagnitude(tMin) + " and " +
-                      frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value in row number " + rowText + ".",
-                  kImproperInputData);
-    const bool concMarked = frame::Contains(conc, "Monte");
-    // The first concentration is compared as a number: a text that is none cannot be.
-    if (r == 1 && !concMarked && WholeNumber(conc) <= 0)
-      return grid("The value of initial concentration must be greater than zero." + kCR + kCR + "Please give a proper value in first row.",
-                  kImproperInputData);
-    if (conc.empty())
-      return grid("Not all values have been given for " + col1 + "." + kCR + kCR + "Please give a proper value in row number " + rowText + ".", kNoInputData);
-    if (!concMarked && !frame::IsNumeric(conc))
-      return grid(col1 + " given is not a numeric value." + kCR + kCR + "Please give a proper value in row number " + rowText + ".", kNoInputData);
-  }
-  if (!table.empty() && frame::Val(table[0].Time) != tMin)
-    return grid("The first row indicates the initial conditions. The time choosen in there must be the same as "
-                "first element in the Time Range (" + frame::Str(tMin) + ")." + kCR + kCR + "Please give a proper value.",
-                kImproperInputData);
-  gridEdit_ = true;
-  return PropertyChecks(zMin, zMax, tMin, tMax);
-}
-
-// Checks 4 to 6: the directions of the two ranges.
-bool UnsatWindow::RangeChecks(double zMin, double zMax, double zInt, double tMin, double tMax, double tInt) {
-  auto box = [&](const std::string& message, int i) { return Fail(message, kInvalidInputFormat, PageOfBox(i), Text1(i)); };
-  if ((zInt < 0 && zMax > zMin) || (zInt > 0 && zMax < zMin))
-    return box("The input data given for z coordinates are invalid." + kCR + kCR + "Please check the input data." + kCR, 3);
-  if (tMax < tMin) return box("Maximum time is less than minimum time value." + kCR + kCR + "Please check the input data." + kCR, 4);
-  if (tInt < 0) return box("Time interval is less than zero. Please check the input data." + kCR + kCR, 4);
-  return true;
-}
-
-// Checks 9 to 19: the Monte Carlo point, the properties and the root expression.
-bool UnsatWindow::PropertyChecks(double zMin, double zMax, double tMin, double tMax) {
-  auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
-  auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
-  auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
-  auto marked = [&](int i) { return frame::Contains(text(i), "Monte"); };
-  auto value = [&](int i) { return frame::Val(text(i)); };
-  auto plain = [&](int i) { return shown(i) && !marked(i); };
-  auto box = [&](const std::string& message, int i) { return Fail(message, kImproperInputData, PageOfBox(i), Text1(i)); };
-  const double zLow = std::min(zMin, zMax), zHigh = std::max(zMin, zMax);
-  if (value(6) < zLow || value(6) > zHigh)
-    return box("Input value given for " + caption(3) + " must be between  " + frame::FormatByMagnitude(zMin) + " and " +
-                   frame::FormatByMagnitude(zMax) + kCR + kCR + "Please give a proper input value.",
-               3);
-  if (value(7) > tMax || value(7) < tMin)
-    return box("Input value given for " + caption(4) + " must be between  " + frame::FormatByMagnitude(tMin) + " and " +
-                   frame::FormatByMagnitude(tMax) + kCR + kCR + "Please give a proper input value.",
-               4);
-  // The chain window has no half-life box of its own.
-  std::vector<int> properties = {0, 1, 2, 8, 9, 10, 11, 12};
-  if (multi_) properties.erase(properties.begin() + 2);
-  for (int i : properties)
-    if (value(i) < 0 && plain(i)) return box(Lead("Less than zero input value has been given for ", caption(i)), i);
-  if (value(1) <= 0 && plain(1)) return box(Lead("Zero input value has been given for ", caption(1)), 1);
-  if (!multi_ && value(2) <= 0 && plain(2)) return box(Lead("Zero input value has been given for ", caption(2)), 2);
-  if (value(10) == 0 && plain(10)) return box(Lead("Zero input value has been given for ", caption(10)), 10);
-  if (value(10) > 1 && plain(10)) return box(Lead("Larger than one input value has been given for ", caption(10)), 10);
-  if (value(11) == 0 && plain(11)) return box(Lead("Zero or less than zero input value has been given for ", caption(11)), 11);
-  if (value(11) > 1 && plain(11)) return box(Lead("Larger  than one input value has been given for ", caption(11)), 11);
-  if (!marked(11) && !marked(10) && WholeNumber(text(11)) > value(10))
-    return box(caption(11) + " is larger than " + caption(10) + "." + kCR + kCR + "Please give a proper input value.", 11);
-  if (State().ModelData.SourceKind == "Dirichlet") return true;
-  bool all = true;
-  for (int i : properties) all = all && plain(i);
-  if (!all) return true;
-  bool refused = false;
-  if (!multi_) {
-    refused = CheckRootExpression(value(0), value(1), value(2), value(8), value(9), value(10), value(11), value(12));
-  } else {
-    const ProgramState& state = State();
-    const ChemicalArrays& c = state.ChemicalArrays;
-    for (int k = 1; k <= state.ChemicalCount; ++k)
-      if (frame::Contains(At(c.ChemicalDecayRates, k), "Monte")) return true;
-    for (int k = 1; k <= state.ChemicalCount && !refused; ++k)
-      refused = CheckChemicalRootExpression(value(0), value(1), WholeNumber(frame::Trim(At(c.ChemicalDecayRates, k))),
-                                            value(8), value(9), value(10), value(11), value(12));
-  }
-  if (!refused) return true;
-  tab_->setCurrentIndex(PageOfBox(0));
-  Text1(0)->setFocus();
-  return false;
-}
-
-bool UnsatWindow::ValidateMulti() {
-  SendTGDataToGWData();
-  ModelData& m = State().ModelData;
-  if (frame::Trim(Std(modelE_->text())) == kModel) {
-    auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
-    auto caption = [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); };
-    auto shown = [this](int i) { return !Text1(i)->isHidden() && !Text1Panel(i)->isHidden(); };
-    auto box = [&](const std::string& message, const std::string& title, int i) {
-      return Fail(message, title, PageOfBox(i), Text1(i));
-    };
-    for (int i : {0, 1, 3, 4, 5, 8, 9, 10, 11, 12})
-      if (text(i).empty() && shown(i)) return box(Lead("No input value has been given for ", caption(i)), kNoInputData, i);
-    // The number of chemicals; these three leave the pointer as it is.
-    const std::string count = text(14);
-    const std::string countFailure =
-        count.empty() ? "No input value has been given for " + caption(14) + "."
-        : !frame::IsNumeric(count) ? "The input value for " + caption(14) + "is not a integer."
-        : frame::Val(count) < 1 ? "The input value for " + caption(14) + "is less than one."
-                                : std::string();
-    if (!countFailure.empty()) {
-      platform::MsgBox(countFailure + kCR + kCR + "Please give a proper input value.",
-                       platform::vbExclamation + platform::vbOKOnly, kNoInputData);
-      tab_->setCurrentIndex(ChemicalPage());
-      Text1(14)->setFocus();
-      return false;
-    }
-    for (int i : {3, 4})
-      if (!HasRangeColons(text(i))) return box(RangeFormatFailure(caption(i), text(i)), kInvalidInputFormat, i);
-    double zMin, zMax, zInt, zConst, tMin, tMax, tInt, tConst;
-    m.XCount = ParseRange(text(3), zMin, zMax, zInt, zConst);
-    m.TCount = ParseRange(text(4), tMin, tMax, tInt, tConst);
-    Text1(6)->setText(Q(frame::Str(zConst)));
-    Text1(7)->setText(Q(frame::Str(tConst)));
-    if (tMin != 0)
-      return box("Time Range (t) should start zero." + kCR + kCR + "Please set Tmin as zero!" + kCR, kInvalidInputFormat, 4);
-    if (!RangeChecks(zMin, zMax, zInt, tMin, tMax, tInt)) return false;
-    if (!PropertyChecks(zMin, zMax, tMin, tMax)) return false;
-  }
-
-  // The chain's grids (critical icon, pointer left as it is).
-  const long long n = frame::RoundHalfEven(frame::Val(frame::Trim(Std(Text1(14)->text()))));
-  const ChemicalArrays& chain = State().ChemicalArrays;
-  tab_->setCurrentIndex(ChemicalPage());
-  if (const auto problem = CheckUnsatChemicalGrid(chain, n)) {
-    platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
+void UnsatWindow::FocusInput(int focus) {
+  if (focus == kChemicalTableFocus) {
     tab_->setCurrentIndex(CoordinatesPage());
-    return false;
-  }
-  std::optional<UnsatChainProblem> sourceProblem;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }))
-    return false;
-  if (const auto& problem = sourceProblem) {
-    platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
+  } else if (focus == kSourceTableFocus) {
     tab_->setCurrentIndex(BoundaryPage());
-    return false;
+  } else if (focus == kInflowTableFocus) {
+    tab_->setCurrentIndex(BoundaryPage());
+    if (sourceGrid_->isEnabled()) sourceGrid_->setFocus();
+  } else {
+    tab_->setCurrentIndex(PageOfBox(focus));
+    if (Text1(focus)->isEnabled()) Text1(focus)->setFocus();
   }
-  DefaultPointer();
-  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1550,6 +1358,12 @@ void UnsatWindow::MenuFileClick(int index) {
 }
 
 void UnsatWindow::PrintReport() {
+  // A range holding a number no report can print is refused naming its box.
+  if (const auto refusal = RangeNumberOverflow(Inputs().Boxes, {3, 4})) {
+    DefaultPointer();
+    frame::ModelWindow::ShowRefusal(*refusal);
+    return;
+  }
   // The table as the grid shows it now, not as the last validation copied it.
   SendTGDataToGWData();
   holdDataSet();

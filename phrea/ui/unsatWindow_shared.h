@@ -16,6 +16,7 @@
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
+#include "phrea/core/unsat/unsat.h"
 #include "platform/arraystore.h"
 
 class QAction;
@@ -136,6 +137,7 @@ class UnsatWindow : public frame::ModelWindow,
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void ShowRefusal(const frame::InputRefusal& refusal) override;
+  void FocusInput(int focus) override;
   std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }
@@ -153,12 +155,8 @@ class UnsatWindow : public frame::ModelWindow,
   void UpdateResultsMenu();
   bool RunSolution();
   bool UsesMonteCarlo();     // the run of Calculate! uses the Monte Carlo draws
-  bool ValidateSingle();
-  bool ValidateMulti();
-  bool RangeChecks(double zMin, double zMax, double zInt, double tMin, double tMax, double tInt);
-  bool PropertyChecks(double zMin, double zMax, double tMin, double tMax);
+  UnsatInputs Inputs() const;  // the boxes and the source table's headings for the checks
   int PageOfBox(int index) const;
-  bool Fail(const std::string& message, const std::string& title, int page, QWidget* focus);
   void PrepareChain();
   void InitialResultGrid();
   void ClearTGData();
@@ -191,7 +189,6 @@ class UnsatWindow : public frame::ModelWindow,
   std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::string focusValue_;
   bool runIncomplete_ = false;  // a run of the current Calculate! was stopped or failed
-  bool gridEdit_ = true;
 };
 
 }  // namespace phrea::ui

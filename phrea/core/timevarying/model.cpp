@@ -61,6 +61,11 @@ float AsSingle(double value) { return static_cast<float>(value); }
 
 }  // namespace
 
+NonFiniteValue::NonFiniteValue(int number, float x, float y, float t, bool pointSource)
+    : frame::RuntimeError(number, "The Time Varying model gives no finite value at x = " + frame::FormatByMagnitude(x) +
+                                      (pointSource ? ", y = " + frame::FormatByMagnitude(y) : std::string()) +
+                                      ", t = " + frame::FormatByMagnitude(t) + ".") {}
+
 TimeVaryingArrays& Results() {
   static TimeVaryingArrays arrays;
   return arrays;
@@ -182,9 +187,9 @@ float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alph
     case 6: value = f.LineInitial(&p, t, x, alpha, factor); break;
     default: break;
   }
-  if (std::isnan(value)) throw frame::RuntimeError(frame::ErrInvalidArgument);
-  if (std::isinf(value)) throw frame::RuntimeError(frame::ErrOverflow);
-  return value;
+  if (std::isfinite(value)) return value;
+  throw NonFiniteValue(std::isnan(value) ? frame::ErrInvalidArgument : frame::ErrOverflow, x, y, t,
+                       p.SourceType >= 1 && p.SourceType <= 3);
 }
 
 bool StopSeen() {

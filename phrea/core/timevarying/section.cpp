@@ -28,8 +28,15 @@ void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int3
   for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = frame::CheckedSingle(reader.NumberField());
 }
 
+// A count after the line's ":": error 13 when it is not wholly a number.
+double CountField(const std::string& line) {
+  const std::string text = frame::Trim(frame::TextAfter(line, ":"));
+  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+  return frame::Val(text);
+}
+
 int16_t Count16(const std::string& line) {
-  const double value = frame::Val(frame::TextAfter(line, ":"));
+  const double value = CountField(line);
   if (!(value >= -32768.0 && value <= 32767.0)) throw frame::RuntimeError(frame::ErrOverflow);
   return static_cast<int16_t>(frame::RoundHalfEven(value));
 }
@@ -161,7 +168,7 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
       ReadValues(reader, a.TimeVaryingResults, values);
     }
   } else {
-    const double n = frame::Val(frame::TextAfter(reader.ReadLine(), ":"));
+    const double n = CountField(reader.ReadLine());
     if (!std::isfinite(n) || n > 32768.0) throw frame::RuntimeError(frame::ErrOverflow);
     // N counts the draws plus one: N <= 1 is a block without values.
     const int32_t iterations = n < 1.0 ? 0 : static_cast<int32_t>(frame::RoundHalfEven(n));

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "kernels/pulsol/pulsol.h"
 #include "phrea/core/modeldata.h"
+#include "phrea/core/validation.h"
 
 namespace phrea::timevarying {
 
@@ -54,6 +56,13 @@ void copyToDLLStructure(ProgramState& state, TimeVaryingParams& params, bool mon
 
 // Progress of a run: total and current steps.
 using Progress = std::function<void(int32_t total, int32_t current)>;
+
+// The error of a value of the solution that is not finite (5 for NaN, 6 for an infinity); what()
+// names the model and the point (y for a point source only).
+class NonFiniteValue : public frame::RuntimeError {
+ public:
+  NonFiniteValue(int number, float x, float y, float t, bool pointSource);
+};
 
 // The calculation: sizes and fills Results() (regular grid or one value per draw) and sets
 // ValueAtPoint and ResultKind of the model. A stop request (frame::App().StopRequested) ends it at
@@ -108,6 +117,13 @@ void WriteTimeVaryingMonteCarloPlot(frame::TextFileWriter& file, const ProgramSt
 
 // Classic print layout of a single-precision value: a blank or "-", then its shortest text.
 using frame::SingleStr;
+
+// ---- Calculate! input checks ----------------------------------------------------------------------
+
+// The checks of Calculate! and Generate over the window's boxes by index (Shown: the box's panel is
+// enabled; range boxes 0 and 1 also visible). Sets XCount, YCount and TCount of the model from the
+// ranges read; the point boxes 12, 13 and 14 get the texts of the constants.
+WindowCheck ValidateTimeVarying(ProgramState& state, const WindowBoxes& boxes);
 
 }  // namespace phrea::timevarying
 

@@ -186,22 +186,24 @@ double SolveUnsat1D(ProgramState& state, DriverState& ds, UnsatParams& p, bool m
   return last;
 }
 
-namespace {
-bool RootMessage(double expression) {
-  if (expression >= 0.0) return false;
-  frame::SetMousePointer(frame::MousePointer::Default);
+std::string RootExpressionMessage() {
   const std::string cr = "\r";
-  platform::MsgBox("During computation of analytical solution the value of expression: " + cr + cr + "[ Vv " +
-                       "\xC2\xB2" +
-                       " + 4 * Dv * ( First Order Degration Rate - Source Decay Rate * R ) ]   is less than zero." +
-                       cr + cr + " The input values must be modified in order to compute the solution.",
-                   platform::vbExclamation + platform::vbOKOnly, "Improper input data");
-  return true;
+  return "During computation of analytical solution the value of expression: " + cr + cr + "[ Vv " + "\xC2\xB2" +
+         " + 4 * Dv * ( First Order Degration Rate - Source Decay Rate * R ) ]   is less than zero." + cr + cr +
+         " The input values must be modified in order to compute the solution.";
 }
 
 double RootExpression(double q, double D, double rate, double rho, double kd, double n, double sw, double gamma) {
   const double nsw = n * sw;
   return (rate - (Divide(rho * kd, nsw) + 1.0) * gamma) * (4.0 * D) + Divide(q, nsw) * Divide(q, nsw);
+}
+
+namespace {
+bool RootMessage(double expression) {
+  if (expression >= 0.0) return false;
+  frame::SetMousePointer(frame::MousePointer::Default);
+  platform::MsgBox(RootExpressionMessage(), platform::vbExclamation + platform::vbOKOnly, "Improper input data");
+  return true;
 }
 }  // namespace
 

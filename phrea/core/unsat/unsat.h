@@ -12,6 +12,7 @@
 #include "base/textfile.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
+#include "phrea/core/validation.h"
 
 namespace phrea {
 
@@ -121,6 +122,30 @@ std::optional<UnsatChainProblem> CheckUnsatChemicalGrid(const ChemicalArrays& ch
 // time range) and inflow concentration (numeric, not negative); marked cells are exempt.
 std::optional<UnsatChainProblem> CheckUnsatSourceTable(const ChemicalArrays& chain, long long count,
                                                        const std::string& timeRange);
+
+// ---- Calculate! input checks ----------------------------------------------------------------------
+
+// The message of a decaying inflow whose root expression u² is negative ("Improper input data").
+std::string RootExpressionMessage();
+// u² of the decaying-inflow solution for a decay rate (ln 2 / T½ of a single chemical).
+double RootExpression(double percolationRate, double dispersion, double decayRate, double bulkDensity,
+                      double distributionCoefficient, double porosity, double saturation, double sourceDecayRate);
+
+// The inputs of an unsaturated-zone window: its boxes by index (0..12, the chain's count 14), the
+// model its window shows and the column captions of the single-chemical source table.
+struct UnsatInputs {
+  WindowBoxes Boxes;
+  std::string ModelName;
+  std::string TimeHeading;
+  std::string ConcentrationHeading;
+};
+
+// The checks of Calculate! and Generate, single chemical (source table: kInflowTableFocus) and
+// chain (kChemicalTableFocus, kSourceTableFocus), run over the tables already in state. The
+// counts of the ranges read are set in state.ModelData; the point boxes 6 and 7 get the constants.
+// Run-time errors of the arithmetic pass through.
+WindowCheck ValidateUnsaturated(ProgramState& state, const UnsatInputs& inputs);
+WindowCheck ValidateUnsaturatedChain(ProgramState& state, const UnsatInputs& inputs);
 
 // ---- Data file and plot files -------------------------------------------------------------------
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
 
 #include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/statusForm.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/Main.h"
@@ -201,6 +203,55 @@ TEST_F(MainWindow, OpenShowsTheWindowThatTheFilesModelCallsFor) {
     EXPECT_EQ(seen.state.ModelData.DataFilePath, path);
     EXPECT_EQ(main.Tag(), kNewModelSelected);
     EXPECT_EQ(main.filenamePanel->title().toStdString(), "Filename: " + path);
+  }
+}
+
+// A model saved with a range still being typed opens in its window through the main window: the
+// range as typed in its box, no message, Save on.
+TEST_F(MainWindow, OpenShowsAnUnfinishedRangeAsTypedInEveryKindOfWindow) {
+  struct Case {
+    const char* modelName;
+    bool multi;
+    const char* file;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"One Dimensional", false, "a.one", "inputForm"},
+      {"Three Dimensional", false, "a.tri", "inputForm"},
+      {"One Dimensional", true, "a.mc1", "MCInputForm"},
+      {"Two Dimensional", true, "a.mc2", "MCInputForm"},
+      {"Unsaturated One Dimensional", false, "a.u1d", "unsatForm"},
+      {"Unsaturated One Dimensional", true, "a.mcu", "MCUnsatForm"},
+      {"Time Varying", false, "a.var", "tedisform"},
+  };
+  for (const Case& c : cases) {
+    for (const char* range : {"0:100", "0:100000:1", "0:1e400:1"}) {
+      SCOPED_TRACE(std::string(c.file) + " " + range);
+      State() = ProgramState{};
+      const std::string path = WriteModel(c.modelName, c.multi, program / "sampldat" / c.file);
+      {
+        std::string text = frame::ReadFileBytes(path);
+        const size_t at = text.find("X: 0:10:1");
+        ASSERT_NE(at, std::string::npos);
+        frame::WriteFileAtomically(path, text.replace(at, 9, std::string("X: ") + range));
+      }
+      Main main("Constant", program.string());
+      dialogs.ChooseFile(path);
+      Opened seen;
+      bool shown = false;
+      WhenModal([&](QWidget* window) {
+        seen.window = NameOf(window);
+        seen.save = ActionsEnabled(window, "&Save");
+        for (const QLineEdit* box : window->findChildren<QLineEdit*>()) shown = shown || box->text() == range;
+        window->close();
+      });
+      main.MenuFileClick(20);
+      EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+      EXPECT_EQ(seen.window, c.window);
+      EXPECT_EQ(seen.save, std::vector<bool>{true});
+      EXPECT_TRUE(shown);
+      messages.Clear();
+    }
   }
 }
 

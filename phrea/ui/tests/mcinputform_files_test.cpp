@@ -121,7 +121,7 @@ TEST_F(MCInputFormTest, PrintedReportListsTheChainAndTheInputs) {
 
 TEST_F(MCInputFormTest, PrintedReportShowsDrawnCellsAndUnfinishedRanges) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
-  FillOneDim("40", "0:50");
+  FillOneDim("40", "0:50:10");
   W().SendTGDataToGWData();
   ChemicalTDBData().Set(2, 3, "Monte Carlo" + std::string(40, ' ') + "|0.005:1" + std::string(30, ' '));
   const QString pdf = QString::fromStdString(Temp("unfinished.pdf"));
@@ -130,9 +130,61 @@ TEST_F(MCInputFormTest, PrintedReportShowsDrawnCellsAndUnfinishedRanges) {
   platform::CurrentPrinter().SetOutputFile("");
   EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
   const QString text = PdfText(pdf);
-  for (const char* expected : {"DCE Monte Carlo 0.8", "X Axis 40 40 0", "Time Range 0 50 0"})
+  // The point lines show the point of ranges typed but not left, as the point boxes would.
+  for (const char* expected : {"DCE Monte Carlo 0.8", "X Axis 40 40 0", "Time Range 0 50 10",
+                               "Monte Carlo simulation at x: 40", "Monte Carlo simulation at t: 50"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains("|0.005")) << text.toStdString();
+}
+
+// A range saved while still being typed (unfinished, too many points, a number beyond the double
+// range) reopens as typed: no message, Save and Save As on, the file's chain in place of the one
+// shown before. Exit with unsaved edits and such a range asks the save question.
+TEST_F(MCInputFormTest, UnfinishedRangeIsSavedReopensAsTypedAndExitAsks) {
+  for (int d : {1, 2, 3}) {
+    State() = ProgramState{};
+    Open(d == 1 ? "One Dimensional" : d == 2 ? "Two Dimensional" : "Three Dimensional", "Infinite",
+         d == 1 ? "Dirichlet" : d == 2 ? "Gaussian" : "Continuous / Point");
+    d == 1 ? FillOneDim() : d == 2 ? FillTwoDim() : FillThreeDim();
+    W().show();
+    const int xBox = d == 1 ? 3 : 0;
+    for (const char* range : {"0:100", "0:100000:1", "0:1e400:1"}) {
+      SCOPED_TRACE(std::to_string(d) + " " + range);
+      W().Text(d, xBox)->setFocus(Qt::OtherFocusReason);
+      Set(d, xBox, range);
+      platform::testing::ScriptedDialogs dialogs;
+      const std::string path = Temp("unfinished.mc" + std::to_string(d));
+      QFile::remove(QString::fromStdString(path));
+      dialogs.ChooseFile(path);
+      W().MenuFileClick(40);
+      EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+      EXPECT_EQ(State().DataState, 0);
+
+      ChemicalTDBData().Set(1, 2, "edited");
+      dialogs.ChooseFile(path);
+      W().MenuFileClick(20);
+      EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+      EXPECT_EQ(Get(d, xBox), range);
+      EXPECT_TRUE(W().menuFile(30)->isEnabled());
+      EXPECT_TRUE(W().menuFile(40)->isEnabled());
+      EXPECT_EQ(ChemicalTDBData().Get(1, 2), "TCE");
+
+      for (int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        W().Text(d, xBox)->setFocus(Qt::OtherFocusReason);
+        State().DataState = state;
+        messages_.Answer(state == 1 ? platform::vbYes : platform::vbCancel);  // stay
+        W().MenuFileClick(70);
+        ASSERT_EQ(messages_.Boxes().size(), 1u) << messages_.Last().prompt;
+        EXPECT_EQ(messages_.Last().title, state == 1 ? "Data Changed" : "Data Not Saved");
+        EXPECT_TRUE(W().isVisible());
+        messages_.Clear();
+      }
+      State().DataState = 0;
+    }
+    W().hide();
+  }
 }
 
 }  // namespace

@@ -149,6 +149,14 @@ TEST_F(PhreaCalcWindow, RefusalsGiveTheWindowsMessageStatusOneAndNoPlotFile) {
        "Invalid input format"},
       {"range.mc1", [] { return Chain("tce1d.one"); }, [](ModelData& m) { m.TimeRange = "0:5O:10"; },
        "Invalid input format"},
+      // Ranges saved while still being typed: refused naming the box, by the window and by phrea-calc.
+      {"unfinished.one", [] { return Sample("tce1d.one"); }, [](ModelData& m) { m.XRange = "0:100"; },
+       "Invalid input format"},
+      {"unfinished.mc1", [] { return Chain("tce1d.one"); }, [](ModelData& m) { m.XRange = "0:100"; },
+       "Invalid input format"},
+      {"long.one", [] { return Sample("tce1d.one"); }, [](ModelData& m) { m.XRange = "0:100000:1"; }, "Overflow"},
+      {"long.mc3", [] { return Chain("tankfarm3d.tri"); }, [](ModelData& m) { m.XRange = "0:100000:1"; }, "Overflow"},
+      {"beyond.mc2", [] { return Chain("trench2d.two"); }, [](ModelData& m) { m.XRange = "0:1e400:1"; }, "Overflow"},
       {"huge.two", [] { return Sample("trench2d.two"); }, [](ModelData& m) { m.YRange = "1e999"; }, "Overflow",
        "The input data give for Y Coordinates (y) = 1e999 holds a number beyond the range of numbers the program "
        "computes with.\r\rPlease give a proper input value."},

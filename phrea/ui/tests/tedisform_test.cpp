@@ -258,6 +258,22 @@ TEST_F(TedisTest, ValidationReportsTheFirstFaultOnItsPage) {
       {6, "0.5", "Improper input data", "Retardation Coefficient (R) must be greater than or equal to 1.", 2},
       {16, "1.2", "Improper input data", "Aquifer Porosity (n) must be greater than 0 and less than or equal to 1.", 2},
       {9, "-1", "Improper input data", "First-Order Decay Coefficient (mu) must be greater than or equal to 0.", 2},
+      // A text that is not wholly a number is refused naming its box, ranges included.
+      {2, "0.09x", "Invalid input format", "The input data give for Steady-state Darcy Velocity in X-Direction (u) = 0.09x is not correct.", 2},
+      {4, "0,006", "Invalid input format", "The input data give for Steady-state Darcy Velocity in Y-Direction (v) = 0,006 is not correct.", 2},
+      {5, "0.05x", "Invalid input format", "The input data give for Molecular Diffusion (Dm) = 0.05x is not correct.", 2},
+      {6, "1.5x", "Invalid input format", "The input data give for Retardation Coefficient (R) = 1.5x is not correct.", 2},
+      {7, "2x", "Invalid input format", "The input data give for Dispersion Ratio Coefficient (a) = 2x is not correct.", 2},
+      {8, "1.2x", "Invalid input format", "The input data give for Maximum Diffusion Coefficient (Do) = 1.2x is not correct.", 2},
+      {9, "0.001x", "Invalid input format", "The input data give for First-Order Decay Coefficient (mu) = 0.001x is not correct.", 2},
+      {10, "abc", "Invalid input format", "The input data give for Mean Travel Time (k) = abc is not correct.", 2},
+      {11, "1000x", "Invalid input format", "The input data give for Mass Injected at x=0, y=0 and at time t=0 (M) = 1000x is not correct.", 1},
+      {16, "0.3x", "Invalid input format", "The input data give for Aquifer Porosity (n) = 0.3x is not correct.", 2},
+      {0, "10:5O:20", "Invalid input format", "The input data give for X Coordinates (x) = 10:5O:20 is not correct.", 0},
+      {1, "0:4:2:2o", "Invalid input format", "The input data give for Y Coordinates (y) = 0:4:2:2o is not correct.", 0},
+      {3, "20:abc:10", "Invalid input format", "The input data give for Time Range (t) = 20:abc:10 is not correct.", 0},
+      {11, "1e999", "Overflow", "The input data give for Mass Injected at x=0, y=0 and at time t=0 (M) = 1e999 holds a number beyond", 1},
+      {0, "1:100000:1", "Overflow", "The input data give for X Coordinates (x) = 1:100000:1 gives more than 32767 points", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("box ") + std::to_string(c.box) + " " + c.text);
@@ -655,6 +671,29 @@ TEST_F(TedisTest, StoppedRunIsNotCalculated) {
     EXPECT_NE(messages.Last().prompt.find("Output Data are not correct!"), std::string::npos);
   }
   EXPECT_TRUE(processes.Starts().empty());
+}
+
+// A value of the solution that is not finite is reported with the point it came from, and the
+// model stays uncalculated.
+TEST_F(TedisTest, NonFiniteValueIsAnErrorNamingThePoint) {
+  tedisform& w = Open("Point (instantaneous)", "Constant");
+  Fill(w, true);
+  w.Text2(11)->setText("3E+38");
+  w.Text2(5)->setText("1E-30");
+  w.Text2(8)->setText("1E-30");
+  State().DataState = 1;
+  messages.Answer(platform::vbOK);
+  w.Calculate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  const std::string& prompt = messages.Last().prompt;
+  EXPECT_EQ(messages.Last().title, "Illegal Function Call");
+  EXPECT_NE(prompt.find("during analytical computations"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("\r\rThe Time Varying model gives no finite value at x = 10, y = 0, t = 20."), std::string::npos)
+      << prompt;
+  EXPECT_EQ(S(w.LabelResult()->text()), "Result");
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(State().ModelData.ResultKind.empty());
+  EXPECT_FALSE(w.menuMain(30)->isEnabled());
 }
 
 }  // namespace

@@ -42,6 +42,11 @@
 namespace phrea::ui {
 namespace {
 
+// The refusal of a text that is not a number.
+std::string NotCorrect(const std::string& caption, const std::string& text) {
+  return "The input data give for " + caption + " = " + text + " is not correct.\r\rPlease give a proper input value.\r";
+}
+
 class UnsatWindowTest : public ::testing::Test {
  public:
   void SetUp() override {
@@ -227,10 +232,34 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
        "Larger than one input value has been given for Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
       {11, "0.45", "Improper input data",
        "Saturation (Sw) is larger than Aquifer Porosity (n)." + cr + cr + "Please give a proper input value.", 2},
-      // The first concentration is compared as a number: an empty one is a type mismatch.
-      {-1, "", "Type Mismatch Error",
-       "The input data has resulted in a type mis-match error during analytical computations. Possible reasons could "
-       "be improper input e.g. an alphabet or blank instead of a number etc. Please check the data and try again.",
+      // The first concentration is judged empty, then numeric, before its sign.
+      {-1, "", "No input data",
+       "Not all values have been given for Contaminant Conc. at Inflow Boundary (mg/l)." + cr + cr +
+           "Please give a proper value in row number  1.",
+       1},
+      {-1, "10x", "No input data",
+       "Contaminant Conc. at Inflow Boundary (mg/l) given is not a numeric value." + cr + cr +
+           "Please give a proper value in row number  1.",
+       1},
+      // A text that is not wholly a number is refused naming its box, ranges included.
+      {0, "0.5x", "Invalid input format", NotCorrect("Steady-State Percolation Rate (Q)", "0.5x"), 2},
+      {1, "3x", "Invalid input format", NotCorrect("Dispersion Coefficient (Dv)", "3x"), 2},
+      {2, "20x", "Invalid input format", NotCorrect("Contaminant Halflife", "20x"), 2},
+      {8, "1.6x", "Invalid input format", NotCorrect("Bulk Density of Unsaturated Zone", "1.6x"), 2},
+      {9, "0.25x", "Invalid input format", NotCorrect("Contaminant Distribution Coefficient (Kd)", "0.25x"), 2},
+      {10, "0,4", "Invalid input format", NotCorrect("Aquifer Porosity (n)", "0,4"), 2},
+      {11, "0.35x", "Invalid input format", NotCorrect("Saturation (Sw)", "0.35x"), 2},
+      {5, "abc", "Invalid input format", NotCorrect("Superposition Index", "abc"), 1},
+      {3, "0:abc:2.5", "Invalid input format", NotCorrect("Z Coordinates (z)", "0:abc:2.5"), 0},
+      {3, "0:10:2.5:5o", "Invalid input format", NotCorrect("Z Coordinates (z)", "0:10:2.5:5o"), 0},
+      {4, "0:8O:2", "Invalid input format", NotCorrect("Time Range (t)", "0:8O:2"), 0},
+      {0, "1e999", "Overflow",
+       "The input data give for Steady-State Percolation Rate (Q) = 1e999 holds a number beyond the range of numbers "
+       "the program computes with." + cr + cr + "Please give a proper input value.",
+       2},
+      {3, "0:100000:1", "Overflow",
+       "The input data give for Z Coordinates (z) = 0:100000:1 gives more than 32767 points, more than a grid holds." +
+           cr + cr + "Please give a proper input value.",
        0},
       {8, "-1", "Improper input data",
        "Less than zero input value has been given for Bulk Density of Unsaturated Zone." + cr + cr +
@@ -300,6 +329,14 @@ TEST_F(UnsatWindowTest, ChainValidationChecksTheCountThenTheBoxesThenTheGrids) {
       {"source time past the range", [](UnsatWindow&) { SourceTDBData().Set(2, 2, "9"); }, "Improper input data",
        "Input value given for the time must be between  0 and 8" + cr + cr + "Please give a proper input value for it.",
        platform::vbCritical, 2, -1},
+      {"value not a number", [](UnsatWindow& w) { w.Text1(0)->setText("0.5x"); }, "Invalid input format",
+       NotCorrect("Steady-State Percolation Rate (Q)", "0.5x"), platform::vbExclamation, 3, 0},
+      {"range not a number", [](UnsatWindow& w) { w.Text1(4)->setText("0:8O:2"); }, "Invalid input format",
+       NotCorrect("Time Range (t)", "0:8O:2"), platform::vbExclamation, 0, 4},
+      // A decay rate that is no number is named by the grid check, not met by the root test.
+      {"decay rate not a number", [](UnsatWindow&) { ChemicalTDBData().Set(2, 3, "0.005x"); }, "Improper input data",
+       "The destruction rates must be numeric values." + cr + cr + "Please give a proper value for it.",
+       platform::vbCritical, 0, -1},
       // 2.5 rounds to 2 chemicals: the missing third is never looked at.
       {"count rounds half to even", [](UnsatWindow& w) { w.Text1(14)->setText("2.5"); }, "", "", 0, 1, -1},
   };
@@ -592,6 +629,40 @@ TEST_F(UnsatWindowTest, StoppedRunIsNotCalculated) {
 }
 
 // F7 from the count box takes the typed count: the chemicals past those held have no names.
+// A run stopped after a complete one leaves no grid to graph: Graph and View refuse, never showing
+// the stopped run's partial grid nor the earlier one as the new inputs' results.
+TEST_F(UnsatWindowTest, GraphAndViewRefuseAfterAStopThatFollowsACompleteRun) {
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  w->show();
+  State().DataState = 1;
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  ASSERT_NE(w->LabelResult()->text().toStdString(), "Result");
+  w->Text1(3)->setText("0:10:0.01:5");
+  w->Text1(4)->setText("0:8:0.1:6");
+  State().DataState = 1;
+  messages_.Answer(platform::vbYes);  // the stop question
+  QTimer::singleShot(0, w.get(), [&] { w->StopClick(); });
+  w->Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Stop Calculation");
+  EXPECT_EQ(w->LabelResult()->text().toStdString(), "Result");
+  platform::testing::ScriptedProcesses processes;
+  for (int item : {10, 20}) {
+    SCOPED_TRACE(item);
+    messages_.Clear();
+    messages_.Answer(platform::vbYes);  // "Results Not Updated": go on
+    messages_.Answer(platform::vbOK);
+    w->MenuResultsClick(item);
+    ASSERT_EQ(messages_.Boxes().size(), 2u) << messages_.Last().prompt;
+    EXPECT_EQ(messages_.Last().title, "Error Information");
+    EXPECT_NE(messages_.Last().prompt.find("Output Data are not correct!"), std::string::npos);
+  }
+  EXPECT_TRUE(processes.Starts().empty());
+  messages_.Clear();
+}
+
 TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
   auto w = Open<MCUnsatForm>();
   Fill(*w);

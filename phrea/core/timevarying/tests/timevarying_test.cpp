@@ -4,6 +4,7 @@
 #include <limits>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -613,36 +614,54 @@ TEST(TimeVaryingSection, MonteCarloBlockWithoutDrawsReadsAsNoValues) {
 TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
   ProgramState s = PointModel();
   RunTimeVaryingModel(s, false);
-  const std::string text = Section(s, Results());
+  const std::string regular = Section(s, Results());
+  ProgramState mc = PointModel();
+  mc.ModelData.ResultKind = "Monte Carlo";
+  mc.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = 3;
+  TimeVaryingArrays draws;
+  draws.TimeVaryingMonteCarloResults = {0.0f, 1.0f, 2.0f};
+  const std::string monteCarlo = Section(mc, draws);
+  // The text with the value of the line that starts with head replaced, or something appended to it.
+  auto field = [](std::string text, const std::string& head, const std::string& value, bool append) {
+    const size_t at = text.find(head);
+    EXPECT_NE(at, std::string::npos) << head;
+    const size_t colon = text.find(':', at) + 1, end = text.find("\r\n", at);
+    if (append) return text.insert(end, value);
+    return text.replace(colon, end - colon, value);
+  };
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    return [&regular, from, to] {
+      std::string text = regular;
+      EXPECT_NE(text.find(from), std::string::npos);
+      return text.replace(text.find(from), from.size(), to);
+    };
+  };
   struct Damage {
     const char* name;
-    std::string from, to;
+    std::function<std::string()> damaged;
     int error;
   };
   const std::vector<Damage> damages = {
-      {"grid value not a number", " 20  30  40 \r\n", " 20  3x0  40 \r\n", frame::ErrTypeMismatch},
-      {"time beyond the single range", " 20  30  40 \r\n", " 20  30  1E+308 \r\n", frame::ErrOverflow},
-      {"time beyond the single range, D exponent", " 20  30  40 \r\n", " 20  -1D+39  40 \r\n", frame::ErrOverflow},
-      {"huge Monte Carlo count", "", "", frame::ErrOverflow},
+      {"grid value not a number", replaced(" 20  30  40 \r\n", " 20  3x0  40 \r\n"), frame::ErrTypeMismatch},
+      {"time beyond the single range", replaced(" 20  30  40 \r\n", " 20  30  1E+308 \r\n"), frame::ErrOverflow},
+      {"time beyond the single range, D exponent", replaced(" 20  30  40 \r\n", " 20  -1D+39  40 \r\n"),
+       frame::ErrOverflow},
+      {"grid count not wholly a number", [&] { return field(regular, "Number of x terms", "x", true); },
+       frame::ErrTypeMismatch},
+      {"grid count of letters", [&] { return field(regular, "Number of t terms", " abc", false); },
+       frame::ErrTypeMismatch},
+      {"huge Monte Carlo count", [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  1e400", false); },
+       frame::ErrOverflow},
+      {"Monte Carlo count of letters",
+       [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  abc", false); }, frame::ErrTypeMismatch},
+      {"Monte Carlo count not wholly a number",
+       [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  2x", false); }, frame::ErrTypeMismatch},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.name);
-    std::string damaged = text;
-    if (d.from.empty()) {
-      ProgramState mc = PointModel();
-      mc.ModelData.ResultKind = "Monte Carlo";
-      mc.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = 3;
-      TimeVaryingArrays draws;
-      draws.TimeVaryingMonteCarloResults = {0.0f, 1.0f, 2.0f};
-      damaged = Section(mc, draws);
-      damaged.replace(damaged.find("Iterations:  3"), 14, "Iterations:  1e400");
-    } else {
-      ASSERT_NE(damaged.find(d.from), std::string::npos);
-      damaged.replace(damaged.find(d.from), d.from.size(), d.to);
-    }
     ProgramState back;
     TimeVaryingArrays arrays;
-    frame::TextFileReader r = frame::TextFileReader::FromText(damaged + "next\r\n");
+    frame::TextFileReader r = frame::TextFileReader::FromText(d.damaged() + "next\r\n");
     try {
       ReadTimeVaryingSection(r, back, arrays);
       ADD_FAILURE() << "read";
@@ -658,18 +677,37 @@ TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
 namespace phrea::timevarying {
 namespace {
 
-// A value the single-precision solution cannot hold is an error of the inputs, never a 0 or an
-// infinity in the results; alpha or t not above 0 stays a plain 0.
+// A value the single-precision solution cannot hold is an error of the inputs naming the point,
+// never a 0 or an infinity in the results; alpha or t not above 0 stays a plain 0.
 TEST(TimeVaryingDriver, NonFiniteValuesAreAnErrorAndTimeZeroIsZero) {
-  ProgramState s = PointModel();
-  s.ModelData.SourceMagnitude = "1E+38";
-  s.ModelData.Retardation = "1E-30";
-  try {
-    RunTimeVaryingModel(s, false);
-    for (float v : Results().TimeVaryingResults) EXPECT_TRUE(std::isfinite(v));
-    ADD_FAILURE() << "no error";
-  } catch (const frame::RuntimeError& e) {
-    EXPECT_TRUE(e.number() == frame::ErrOverflow || e.number() == frame::ErrInvalidArgument) << e.number();
+  struct Case {
+    const char* name;
+    std::function<void(ModelData&)> change;
+    int error;  // 0: no error, the values below
+    float first;  // the value at the first point
+  };
+  const std::vector<Case> cases = {
+      {"mass beyond what the solution holds", [](ModelData& m) { m.SourceMagnitude = "1E+38"; m.Retardation = "1E-30"; },
+       frame::ErrInvalidArgument, 0},
+      {"decay growing beyond the single range", [](ModelData& m) { m.DecayCoefficient = "-1E+30"; }, frame::ErrOverflow, 0},
+      {"growth times a vanishing mass", [](ModelData& m) { m.DecayCoefficient = "-1E+30"; m.SourceMagnitude = "0"; },
+       frame::ErrInvalidArgument, 0},
+      {"alpha zero", [](ModelData& m) { m.MaxDispersivity = "0"; m.MolecularDiffusion = "0"; }, 0, 0.0f},
+      {"time zero", [](ModelData& m) { m.TimeRange = "0:20:10"; }, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramState s = PointModel();
+    c.change(s.ModelData);
+    try {
+      RunTimeVaryingModel(s, false);
+      EXPECT_EQ(c.error, 0) << "no error";
+      for (float v : Results().TimeVaryingResults) EXPECT_TRUE(std::isfinite(v));
+      EXPECT_EQ(Results().TimeVaryingResults.at(1), c.first);
+    } catch (const NonFiniteValue& e) {
+      EXPECT_EQ(e.number(), c.error);
+      EXPECT_EQ(std::string(e.what()), "The Time Varying model gives no finite value at x = 10, y = 0, t = 20.");
+    }
   }
 }
 
