@@ -11,9 +11,6 @@ namespace {
 constexpr double kPi = 3.141592654;
 constexpr double kFourPi = 12.566370616;
 constexpr double kExactPi = 3.14159265358979323846;
-// The band series stops here: where π²·Dy·x/(U·W²) is below about 1e-10 (right at the outfall) the
-// sum is then good to about 1e-5 of the band's concentration rather than to double precision.
-constexpr int kMaxBandTerms = 200000;
 constexpr double kG = 9.81;
 
 // Densimetric Froude number with length scale l, in the order sqrt(rho0/drho/g/l)·U0.
@@ -135,22 +132,48 @@ double rTransverseMixing(const TransverseMixingParams* p) noexcept {
            std::exp(-y * y * u / (4.0 * dy * x) - x * lambda / u);
   }
   // The source spread evenly across the band 0 <= y <= y2 from the near bank, both banks
-  // reflecting: the cosine series of the band, damped by the dimensionless n²·π²·Dy·x/(U·W²). Ten
-  // terms at least, then on until the rest of the series cannot change the sum (close to the
-  // source ten terms leave the profile oscillating, negative inside the band).
+  // reflecting. Two exact forms of the same profile, with φ = π²·Dy·x/(U·W²):
+  //  - the cosine series of the band, whose n-th term is damped by exp(-n²·φ), and
+  //  - the band and its mirror images in both banks, [2kW - y2, 2kW + y2] for every k, each spread
+  //    by erf with the width s = √(4·Dy·x/U); the k-th image is down by about exp(-k²·π²/φ).
+  // For φ >= 1 the series is done within a few terms, for φ < 1 the images are (three or four
+  // pairs at φ = 1, one as φ -> 0), so each form is summed only where it converges fast and no
+  // cap on the number of terms is ever reached.
   const double w = p->RiverWidth;
   const double y2 = p->YCoordinate2;
   const double phi = kExactPi * kExactPi * dy * x / (u * w * w);
+  const double decay = std::exp(-lambda * x / u);
+  if (phi < 1.0) {
+    // Concentration inside the band at the outfall, Co·Qo/(U·H·y2), times the share of the
+    // band's images that has spread to y. The profile is even and 2W-periodic in y.
+    double fold = std::fmod(std::fabs(y), 2.0 * w);
+    if (fold > w) fold = 2.0 * w - fold;
+    const double s = std::sqrt(4.0 * dy * x / u);
+    auto image = [&](double k) {
+      const double centre = 2.0 * k * w - fold;
+      return erfDifference((centre + y2) / s, (centre - y2) / s);
+    };
+    double sum = image(0.0);
+    // With y in [0, W] the images on either side shrink as k grows: stop at the first pair that
+    // no longer changes the sum (the rest are smaller still by a factor exp(-π²/φ) and more).
+    for (double k = 1.0;; k += 1.0) {
+      const double pair = image(k) + image(-k);
+      sum += pair;
+      if (!(pair > 1e-17 * std::fabs(sum))) break;
+    }
+    return decay * (qo * co / (u * depth * y2)) * 0.5 * sum;
+  }
+  // The series: ten terms at least, then on until the rest of it cannot change the sum.
   const double amplitude = w / (kExactPi * y2);
   double sum = 0.0;
-  for (int n = 1; n <= kMaxBandTerms; ++n) {
+  for (int n = 1;; ++n) {
     const double damping = std::exp(-double(n) * n * phi);
     sum += amplitude / n * std::sin(n * kExactPi * y2 / w) * std::cos(n * kExactPi * y / w) * damping;
     // Terms beyond n are below amplitude/n·exp(-m²·phi) each; their sum below that /(2·n·phi).
     const double rest = amplitude / n * damping / (2.0 * n * phi);
     if (n >= 10 && !(2.0 * rest > 1e-17 * std::fabs(1.0 + 2.0 * sum))) break;
   }
-  return std::exp(-lambda * x / u) * (qo * co / (u * depth * w)) * (1.0 + 2.0 * sum);
+  return decay * (qo * co / (u * depth * w)) * (1.0 + 2.0 * sum);
 }
 
 double rEstuary(const EstuaryParams* p) noexcept {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,27 +37,58 @@ namespace surface::ui {
 // ---------------------------------------------------------------------------------------------
 // Input rows
 
+namespace {
+
+// The box and unit label of row k at the end of its panel's row: the box coloured by its marker,
+// both watched by filter.
+void AddBoxAndUnit(QWidget* panel, QHBoxLayout* row, int k, QObject* filter, const QString& marker,
+                   QLineEdit*& box, QLabel*& unit, int boxStretch) {
+  box = new QLineEdit(panel);
+  box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
+  unit = new QLabel(panel);
+  unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
+  row->addWidget(box, boxStretch);
+  row->addWidget(unit);
+  box->installEventFilter(filter);
+  unit->installEventFilter(filter);
+  panel->installEventFilter(filter);
+  panel->setMouseTracking(true);  // hints on the hint line follow the mouse
+  QLineEdit* edit = box;
+  QObject::connect(box, &QLineEdit::textChanged, box, [edit, marker](const QString& text) {
+    edit->setStyleSheet(text.contains(marker) ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+  });
+}
+
+}  // namespace
+
 QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& marker, QLineEdit*& box,
                         QLabel*& unit) {
   auto* panel = new QGroupBox(parent);
   panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
   auto* row = new QHBoxLayout(panel);
-  box = new QLineEdit(panel);
-  box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
-  unit = new QLabel(panel);
-  unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
+  AddBoxAndUnit(panel, row, k, filter, marker, box, unit, 1);
   unit->setMinimumWidth(60);
-  row->addWidget(box, 1);
-  row->addWidget(unit);
-  box->installEventFilter(filter);
-  unit->installEventFilter(filter);
-  panel->installEventFilter(filter);
-  box->setMouseTracking(true);  // hints on the hint line follow the mouse
-  panel->setMouseTracking(true);
-  QLineEdit* edit = box;
-  QObject::connect(box, &QLineEdit::textChanged, box, [edit, marker](const QString& text) {
-    edit->setStyleSheet(text.contains(marker) ? QStringLiteral("color: red") : QStringLiteral("color: black"));
-  });
+  box->setMouseTracking(true);
+  return panel;
+}
+
+QFrame* MakeLabelledInputRow(QWidget* parent, int k, QObject* filter, const QString& marker, QLabel*& caption,
+                             QLineEdit*& box, QLabel*& unit) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(4, 2, 4, 2);
+  caption = new QLabel(panel);
+  caption->setObjectName(QStringLiteral("RiverDataCaption_%1").arg(k));
+  caption->setMouseTracking(true);
+  caption->installEventFilter(filter);
+  row->addWidget(caption, 1);
+  AddBoxAndUnit(panel, row, k, filter, marker, box, unit, 0);
+  box->setFixedWidth(110);
+  unit->setFixedWidth(44);
+  unit->setMouseTracking(true);
   return panel;
 }
 

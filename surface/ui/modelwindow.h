@@ -4,6 +4,7 @@
 // skeleton as the three surface windows configure it (SurfaceWindow).
 #pragma once
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/textfile.h"
@@ -51,16 +53,43 @@ namespace surface::ui {
 QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& marker, QLineEdit*& box,
                         QLabel*& unit);
 
-// The rows 0..N-1 of captioned panels (near-field and far-field windows).
-template <int N>
+// Input row k with its caption as a label left of the box, for captions of two lines: a raised
+// panel with the caption "RiverDataCaption_<k>", a box of fixed width and the unit label, all four
+// watched by filter. The box is coloured as above.
+QFrame* MakeLabelledInputRow(QWidget* parent, int k, QObject* filter, const QString& marker, QLabel*& caption,
+                             QLineEdit*& box, QLabel*& unit);
+
+// The rows 0..N-1 of captioned panels: group boxes titled with the caption (near-field and
+// far-field windows), or with Panel = QFrame raised panels that show it in a label (sediment).
+template <int N, typename Panel = QGroupBox>
 class PanelRows : public InputRowAccess {
  public:
   static constexpr int kRows = N;
-  std::array<QGroupBox*, N> RiverDataPanel{};
+  static constexpr bool kCaptionLabels = std::is_same_v<Panel, QFrame>;
+  std::array<Panel*, N> RiverDataPanel{};
+  std::array<QLabel*, N> RiverDataCaption{};  // the caption labels of QFrame panels
   std::array<QLineEdit*, N> riverDataTextBox{};
   std::array<QLabel*, N> riverDataLabel{};
 
-  std::string Caption(int k) const override { return RiverDataPanel[At(k)]->title().toStdString(); }
+  // The caption as set: a label shows a carriage return in it as a line break.
+  std::string Caption(int k) const override {
+    if constexpr (kCaptionLabels) {
+      QString text = RiverDataCaption[At(k)]->text();
+      text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+      return text.toStdString();
+    } else {
+      return RiverDataPanel[At(k)]->title().toStdString();
+    }
+  }
+  void SetCaption(int k, const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    if constexpr (kCaptionLabels) {
+      text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      RiverDataCaption[At(k)]->setText(text);
+    } else {
+      RiverDataPanel[At(k)]->setTitle(text);
+    }
+  }
   std::string Text(int k) const override { return riverDataTextBox[At(k)]->text().toStdString(); }
   void SetText(int k, const std::string& text) override {
     riverDataTextBox[At(k)]->setText(QString::fromStdString(text));
@@ -71,14 +100,20 @@ class PanelRows : public InputRowAccess {
 
  protected:
   ~PanelRows() override = default;
-  QGroupBox* MakeRow(QWidget* parent, int k, QObject* filter, const QString& marker) {
+  Panel* MakeRow(QWidget* parent, int k, QObject* filter, const QString& marker) {
     const size_t i = At(k);
-    return RiverDataPanel[i] = MakeInputRow(parent, k, filter, marker, riverDataTextBox[i], riverDataLabel[i]);
+    if constexpr (kCaptionLabels)
+      return RiverDataPanel[i] = MakeLabelledInputRow(parent, k, filter, marker, RiverDataCaption[i],
+                                                      riverDataTextBox[i], riverDataLabel[i]);
+    else
+      return RiverDataPanel[i] = MakeInputRow(parent, k, filter, marker, riverDataTextBox[i], riverDataLabel[i]);
   }
-  // The row of a panel, box or unit label; -1 for anything else.
+  // The row of a panel, caption, box or unit label; -1 for anything else.
   int RowOf(const QObject* object) const {
+    if (object == nullptr) return -1;
     for (size_t k = 0; k < static_cast<size_t>(N); ++k)
-      if (object == RiverDataPanel[k] || object == riverDataTextBox[k] || object == riverDataLabel[k])
+      if (object == RiverDataPanel[k] || object == RiverDataCaption[k] || object == riverDataTextBox[k] ||
+          object == riverDataLabel[k])
         return static_cast<int>(k);
     return -1;
   }

@@ -37,12 +37,6 @@ const char* const kRangeHint =
     "value.";
 const char* const kStatus = " Sediment Model";
 
-QString Shown(const std::string& caption) {
-  QString text = QString::fromStdString(caption);
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
 }  // namespace
 
 sedimentForm::sedimentForm(QWidget* parent) : SurfaceWindow(4300, QString::fromUtf8(kStatus), parent) {
@@ -89,39 +83,11 @@ void sedimentForm::BuildWindow() {
   auto* rows = new QGridLayout(riverFrame);
   rows->setVerticalSpacing(3);
   for (int k = 0; k < kRows; ++k) {
-    const size_t i = static_cast<size_t>(k);
-    auto* panel = new QFrame(riverFrame);
-    panel->setObjectName(QStringLiteral("RiverDataPanel_%1").arg(k));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setMouseTracking(true);
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 2, 4, 2);
-    auto* caption = new QLabel(panel);
-    caption->setObjectName(QStringLiteral("RiverDataCaption_%1").arg(k));
-    caption->setMouseTracking(true);
-    auto* box = new QLineEdit(panel);
-    box->setObjectName(QStringLiteral("riverDataTextBox_%1").arg(k));
-    box->setFixedWidth(110);
-    auto* unit = new QLabel(panel);
-    unit->setObjectName(QStringLiteral("riverDataLabel_%1").arg(k));
-    unit->setFixedWidth(44);
-    unit->setMouseTracking(true);
-    row->addWidget(caption, 1);
-    row->addWidget(box);
-    row->addWidget(unit);
-    RiverDataPanel[i] = panel;
-    RiverDataCaption[i] = caption;
-    riverDataTextBox[i] = box;
-    riverDataLabel[i] = unit;
-    for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(caption), static_cast<QWidget*>(box),
-                       static_cast<QWidget*>(unit)})
-      w->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
-      const bool marked = text.contains(QStringLiteral("Monte Carlo"));
-      box->setReadOnly(marked);
-      box->setStyleSheet(marked ? QStringLiteral("color: red") : QStringLiteral("color: black"));
-    });
+    QFrame* panel = MakeRow(riverFrame, k, this, QStringLiteral("Monte Carlo"));
+    QLineEdit* box = riverDataTextBox[static_cast<size_t>(k)];
+    // A marked box is read only.
+    connect(box, &QLineEdit::textChanged, this,
+            [box](const QString& text) { box->setReadOnly(text.contains(QStringLiteral("Monte Carlo"))); });
     TrackEdits(box);
     rows->addWidget(panel, k / 2, k % 2);
   }
@@ -229,12 +195,6 @@ void sedimentForm::BuildMenus(QMenuBar* bar) {
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-std::string sedimentForm::Caption(int k) const { return captions_[static_cast<size_t>(k)]; }
-std::string sedimentForm::Text(int k) const { return riverDataTextBox[static_cast<size_t>(k)]->text().toStdString(); }
-void sedimentForm::SetText(int k, const std::string& text) {
-  riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(text));
-}
-bool sedimentForm::Visible(int k) const { return !RiverDataPanel[static_cast<size_t>(k)]->isHidden(); }
 bool sedimentForm::IsReadOnly(int k) const { return frame::Contains(Text(k), "Monte Carlo"); }
 
 SedimentModel sedimentForm::Current() const { return SedimentModelOf(State().CurrentSedimentModel); }
@@ -279,8 +239,7 @@ void sedimentForm::layoutModel(SedimentModel model) {
     const bool shown = k < static_cast<int>(layout.rows.size());
     if (shown) {
       const SedimentRowLayout& row = layout.rows[i];
-      captions_[i] = row.caption;
-      RiverDataCaption[i]->setText(Shown(row.caption));
+      SetCaption(k, row.caption);
       riverDataLabel[i]->setText(QString::fromStdString(row.unit));
       range_[i] = row.range;
       PaintRow(k, false);
@@ -582,7 +541,6 @@ void sedimentForm::ShowRangeConstant(int k) {
 // Events
 
 void sedimentForm::RowLostFocus(int k) {
-  const size_t i = static_cast<size_t>(k);
   if (!IsReadOnly(k)) {
     PaintRow(k, false);
     const std::string& key = State().CurrentSedimentModel;
@@ -591,7 +549,7 @@ void sedimentForm::RowLostFocus(int k) {
       ConcLabel->setText(QStringLiteral("  "));
     }
   }
-  if (frame::Contains(captions_[i], "Number of T")) ResizeGridToCount(k);
+  if (frame::Contains(Caption(k), "Number of T")) ResizeGridToCount(k);
   ShowRangeConstant(k);
   UpdateResultsMenu();
 }
@@ -611,13 +569,7 @@ bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove) HELPpANEL->setText(QString::fromUtf8(kStatus));
     return QDialog::eventFilter(watched, event);
   }
-  int k = -1;
-  for (int i = 0; i < kRows && k < 0; ++i) {
-    const size_t s = static_cast<size_t>(i);
-    if (watched == riverDataTextBox[s] || watched == RiverDataPanel[s] || watched == riverDataLabel[s] ||
-        watched == RiverDataCaption[s])
-      k = i;
-  }
+  const int k = RowOf(watched);
   if (k < 0) return QDialog::eventFilter(watched, event);
   const size_t i = static_cast<size_t>(k);
   QLineEdit* box = riverDataTextBox[i];
@@ -630,7 +582,12 @@ bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
         handled = InputRowClick(watched, box, Caption(k));
         break;
       case QEvent::MouseMove:
-        if (watched != box) hint();
+        // Used up, or the frame around the rows, which the labels and panels pass it on to, would
+        // put its own hint over the row's.
+        if (watched != box) {
+          hint();
+          handled = true;
+        }
         break;
       case QEvent::FocusIn:
         if (watched != box) break;

@@ -33,7 +33,7 @@ class DataGrid;
 
 namespace surface::ui {
 
-class sedimentForm : public SurfaceWindow, public InputRowAccess {
+class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   Q_OBJECT
  public:
   // The window's load on CurrentSedimentModel.
@@ -42,11 +42,6 @@ class sedimentForm : public SurfaceWindow, public InputRowAccess {
   // Escape closes like the close box.
   void reject() override;
 
-  static constexpr int kRows = 14;
-  std::array<QFrame*, kRows> RiverDataPanel{};
-  std::array<QLabel*, kRows> RiverDataCaption{};
-  std::array<QLineEdit*, kRows> riverDataTextBox{};
-  std::array<QLabel*, kRows> riverDataLabel{};
   QWidget* sedimentElastic = nullptr;
   QGroupBox* riverFrame = nullptr;
   platform::DataGrid* TG = nullptr;
@@ -66,12 +61,6 @@ class sedimentForm : public SurfaceWindow, public InputRowAccess {
   QAction* menuRivers(int index) const { return frame::FindItem(menuRivers_, index); }
   QMenu* mnuWB = nullptr;
   QMenu* mnuRivers = nullptr;
-
-  // InputRowAccess: the caption keeps its carriage return.
-  std::string Caption(int k) const override;
-  std::string Text(int k) const override;
-  void SetText(int k, const std::string& text) override;
-  bool Visible(int k) const override;
 
   // Window procedures.
   void SetHelpContextID(const std::string& model);
@@ -139,7 +128,6 @@ class sedimentForm : public SurfaceWindow, public InputRowAccess {
   frame::MenuArray menuWB_, menuRivers_;
   bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms
   bool exiting_ = false;        // Exit answered its save question
-  std::array<std::string, kRows> captions_{};
   std::array<bool, kRows> range_{};
   std::map<std::string, std::string> focusText_;  // per model key
   SedimentModel marked_ = SedimentModel::None;  // the model whose menu entry carries the check mark

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -342,6 +343,111 @@ TEST(LakrivFarField, TransverseMixingSignificantSourceTendsToFullMixing) {
   p.XCoordinate = 500;  // near the source the series matters
   EXPECT_GT(std::fabs(rTransverseMixing(&p) / (std::exp(-1e-6 * 500 / 0.4) * 0.5 * 10 / q) - 1),
             1e-3);
+}
+
+// The band 0 <= y <= y2 by the method of images, summed here in long double: the band and its
+// mirror images [2kW - y2, 2kW + y2], each spread by erf over s = √(4·Dy·x/U), enough of them to
+// reach 12·s beyond the river on either side.
+long double bandByImages(const TransverseMixingParams& p) {
+  const long double w = p.RiverWidth, y2 = p.YCoordinate2, y = p.YCoordinate;
+  const long double s = std::sqrt(4.0L * p.TransverseDiffusion * p.XCoordinate / p.AmbientVelocity);
+  // erf(b) - erf(a) for a < b, through erfc on the side of zero each argument lies.
+  auto spread = [](long double a, long double b) {
+    if (a >= 0) return std::erfc(a) - std::erfc(b);
+    if (b <= 0) return std::erfc(-b) - std::erfc(-a);
+    return 2.0L - std::erfc(-a) - std::erfc(b);
+  };
+  const int images = 3 + static_cast<int>(std::ceil(6.0L * s / w));
+  long double share = 0;
+  for (int k = -images; k <= images; ++k)
+    share += spread((2.0L * k * w - y2 - y) / s, (2.0L * k * w + y2 - y) / s) / 2;
+  return std::exp(-static_cast<long double>(p.Decay) * p.XCoordinate / p.AmbientVelocity) *
+         p.InitialConcentration * p.EffluentDischarge / (p.AmbientVelocity * p.RiverDepth * y2) * share;
+}
+
+TransverseMixingParams bandRecord(double w, double y2, double x, double y, double lambda = 0) {
+  TransverseMixingParams p{};
+  p.InitialConcentration = 1;
+  p.EffluentDischarge = 1;
+  p.Decay = lambda;
+  p.AmbientVelocity = 1;
+  p.TransverseDiffusion = 0.1;
+  p.XCoordinate = x;
+  p.RiverDepth = 1;
+  p.SignificantSource = 1;
+  p.RiverWidth = w;
+  p.YCoordinate = y;
+  p.YCoordinate2 = y2;
+  return p;
+}
+
+// π²·Dy·x/(U·W²) of the records above.
+double bandPhi(double w, double x) { return M_PI * M_PI * 0.1 * x / (w * w); }
+
+TEST(LakrivFarField, BandSourceAgainstImagesFromTheOutfallToFullMixing) {
+  // Right at the outfall of a wide river the profile is the band itself: Co·Qo/(U·H·y2) inside,
+  // half that on its edge, nothing beyond.
+  for (double x : {1e-6, 1e-4}) {
+    EXPECT_NEAR(rTransverseMixing(ptr(bandRecord(800, 1, x, 0))), 1.0, 1e-12) << x;
+    EXPECT_NEAR(rTransverseMixing(ptr(bandRecord(800, 1, x, 1))), 0.5, 1e-12) << x;
+    EXPECT_NEAR(rTransverseMixing(ptr(bandRecord(800, 1, x, 2))), 0.0, 1e-12) << x;
+  }
+  // x from a micrometre to far past full mixing (π²·Dy·x/(U·W²) from 1.5e-12 to 150 at W 800),
+  // on either side of φ = 1, narrow, half-width and full-width bands, y at both banks, in the band,
+  // on its edge, just beyond it and mid-river.
+  const double atPhiOne = 800.0 * 800.0 / (M_PI * M_PI * 0.1);
+  const double xs[] = {1e-6, 1e-4, 0.01, 1, 100, 1e4, 1e5, 0.999 * atPhiOne, 1.001 * atPhiOne, 2e6, 1e8};
+  struct Band {
+    double w, y2;
+  } bands[] = {{800, 1}, {800, 400}, {800, 800}, {40, 10}, {40, 39.5}};
+  int compared = 0;
+  for (const Band& b : bands) {
+    for (double x : xs) {
+      for (double y : {0.0, b.y2 / 2, b.y2, b.y2 + 1, b.w / 2, b.w - 1, b.w}) {
+        if (y > b.w) continue;
+        for (double lambda : {0.0, 1e-7}) {
+          const TransverseMixingParams p = bandRecord(b.w, b.y2, x, y, lambda);
+          const double value = rTransverseMixing(&p);
+          const double expected = static_cast<double>(bandByImages(p));
+          const double tolerance = std::fabs(expected) < 1e-10 ? 1e-12 : 1e-9 * std::fabs(expected);
+          EXPECT_NEAR(value, expected, tolerance)
+              << "W " << b.w << " y2 " << b.y2 << " x " << x << " y " << y << " phi " << bandPhi(b.w, x);
+          EXPECT_GE(value, 0.0) << "W " << b.w << " y2 " << b.y2 << " x " << x << " y " << y;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 500);
+
+  // The two forms of the profile meet at φ = 1 without a step.
+  for (double y : {0.0, 0.5, 1.0, 3.0, 400.0, 800.0}) {
+    const double below = rTransverseMixing(ptr(bandRecord(800, 1, atPhiOne * (1 - 1e-13), y)));
+    const double above = rTransverseMixing(ptr(bandRecord(800, 1, atPhiOne * (1 + 1e-13), y)));
+    EXPECT_NEAR(below, above, 1e-12 * above) << y;
+  }
+
+  // The whole load crosses every section: the profile integrated over the width carries Co·Qo,
+  // decayed by exp(-λ·x/U).
+  for (const Band& b : bands) {
+    for (double x : {1.0, 100.0, 1e4, atPhiOne, 1e7}) {
+      const double flux = simpson(
+          [&](double y) { return rTransverseMixing(ptr(bandRecord(b.w, b.y2, x, y, 1e-7))); }, 0, b.w);
+      EXPECT_NEAR(flux, std::exp(-1e-7 * x), 2e-8) << "W " << b.w << " y2 " << b.y2 << " x " << x;
+    }
+  }
+}
+
+TEST(LakrivFarField, BandSourceNearTheOutfallIsQuick) {
+  // Close to the outfall of a wide river (φ about 1.5e-10) a point takes a few erfc calls.
+  const double exact[] = {1.0, 0.5, 0.0};  // in the band, on its edge, beyond it
+  constexpr int kPoints = 3000;
+  double sum = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPoints; ++i) sum += rTransverseMixing(ptr(bandRecord(800, 1, 1e-4, i % 3)));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_NEAR(sum, kPoints / 3 * (exact[0] + exact[1] + exact[2]), 1e-9);
+  EXPECT_LT(seconds / kPoints, 1e-4);  // a tenth of a millisecond per point even in a sanitized build
 }
 
 // ---- sediment -----------------------------------------------------------------------------------

@@ -38,6 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef SURFACE_UNDER_ASAN
 // The address space this process uses now (VmSize), in bytes.
 rlim_t AddressSpaceInUse() {
   std::ifstream status("/proc/self/status");
@@ -52,6 +53,7 @@ rlim_t AddressSpaceInUse() {
   }
   return 0;
 }
+#endif
 
 // Exit codes of the child.
 enum Outcome { kRefused = 0, kRead = 1, kOtherError = 2, kModelChanged = 3 };

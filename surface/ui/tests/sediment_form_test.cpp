@@ -222,6 +222,47 @@ TEST_F(SedimentFormTest, BoxesKeepOneWeightAndNoResultShowsNone) {
   for (int k : {0, 2, 3}) EXPECT_EQ(bold(k), bold(1)) << k;
 }
 
+// A row's caption label belongs to the row: it shows a two-line caption, which the row gives back
+// as typed, its hover shows the row's hint, and a click hands the focus to the box or, for a
+// marked box, says the value is read only.
+TEST_F(SedimentFormTest, CaptionLabelsAnswerForTheirRows) {
+  auto form = Window(SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"});
+  QLabel* release = form->findChild<QLabel*>(QStringLiteral("RiverDataCaption_0"));
+  ASSERT_EQ(release, form->RiverDataCaption[0]);
+  EXPECT_EQ(release->text(), QStringLiteral(" Instantaneous Release of\n  Radionuclide (M1)"));
+  EXPECT_EQ(form->Caption(0), " Instantaneous Release of\r  Radionuclide (M1)");
+
+  auto hover = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+  };
+  hover(form->RiverDataCaption[sk::TimeRange]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Min:Max:StepSize:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. "
+                                                    "Displayed Concentration value is at Constant or Max value."));
+  hover(form->RiverDataCaption[0]);
+  EXPECT_EQ(form->HELPpANEL->text(), QStringLiteral(" Sediment Model"));
+
+  auto click = [](QWidget* w) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+  };
+  ASSERT_NO_FATAL_FAILURE(FocusBox(form.get(), form->riverDataTextBox[0]));
+  click(form->RiverDataCaption[2]);
+  EXPECT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
+  EXPECT_TRUE(messages.Boxes().empty());
+
+  form->riverDataTextBox[1]->setText(QString::fromStdString(MonteCarloMarker("1e6", 1)));
+  EXPECT_TRUE(form->riverDataTextBox[1]->isReadOnly());
+  messages.Answer(platform::vbOK);
+  click(form->RiverDataCaption[1]);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt, "Monte Carlo selected values for " + form->Caption(1) +
+                                        " are read only.\r\rTo unselect a monte carlo option please use Generate "
+                                        "from the Monte Carlo menu.");
+  EXPECT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
+}
+
 TEST_F(SedimentFormTest, CalculateWritesResults) {
   Sediment(SedimentModel::Onishi).Inputs[on::n] = "3";
   auto form = Window(SedimentModel::Onishi, kOnishiRows);
