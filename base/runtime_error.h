@@ -32,15 +32,25 @@ enum ErrorNumber : int {
   ErrCancel = 32755,
 };
 
+// A detail is a text shown in place of the error's classic description; a path names the file or
+// folder concerned and is shown after it.
 class RuntimeError : public std::runtime_error {
  public:
   explicit RuntimeError(int number, const std::string& detail = {})
       : std::runtime_error(detail.empty() ? "run-time error " + std::to_string(number) : detail),
         number_(number) {}
+  // An error about the file or folder at path; what() is the path.
+  static RuntimeError AtPath(int number, const std::string& path) {
+    RuntimeError error(number, path);
+    error.path_ = path;
+    return error;
+  }
   int number() const { return number_; }
+  const std::string& path() const { return path_; }  // empty when no path was given
 
  private:
   int number_;
+  std::string path_;
 };
 
 }  // namespace frame

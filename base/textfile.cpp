@@ -41,17 +41,17 @@ std::string FolderOf(const std::string& path) {
 
 std::string ReadFileBytes(const std::string& path) {
   struct stat st;
-  if (path.empty() || ::stat(path.c_str(), &st) != 0) throw RuntimeError(ErrFileNotFound, path);
-  if (S_ISDIR(st.st_mode)) throw RuntimeError(ErrPathFileAccess, path);
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) throw RuntimeError::AtPath(ErrFileNotFound, path);
+  if (S_ISDIR(st.st_mode)) throw RuntimeError::AtPath(ErrPathFileAccess, path);
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw RuntimeError(ErrPathFileAccess, path);
+  if (!f) throw RuntimeError::AtPath(ErrPathFileAccess, path);
   std::string bytes;
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) throw RuntimeError(ErrDeviceIO, path);
+  if (failed) throw RuntimeError::AtPath(ErrDeviceIO, path);
   return bytes;
 }
 
@@ -114,12 +114,12 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   if (path.empty()) throw RuntimeError(ErrBadFileName);
   std::string folder = FolderOf(path);
   struct stat st;
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw RuntimeError(ErrPathNotFound, path);
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw RuntimeError(ErrPathFileAccess, path);
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw RuntimeError::AtPath(ErrPathNotFound, path);
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw RuntimeError::AtPath(ErrPathFileAccess, path);
 
   std::string tmpl = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) throw RuntimeError(ErrorForErrno(errno), path);
+  if (fd < 0) throw RuntimeError::AtPath(ErrorForErrno(errno), path);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -128,14 +128,14 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
       int err = errno;
       ::close(fd);
       ::unlink(tmpl.c_str());
-      throw RuntimeError(ErrorForErrno(err), path);
+      throw RuntimeError::AtPath(ErrorForErrno(err), path);
     }
     done += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
-    throw RuntimeError(ErrorForErrno(err), path);
+    throw RuntimeError::AtPath(ErrorForErrno(err), path);
   }
   // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
   mode_t mode;
@@ -150,7 +150,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   if (::rename(tmpl.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
-    throw RuntimeError(ErrorForErrno(err), path);
+    throw RuntimeError::AtPath(ErrorForErrno(err), path);
   }
 }
 

@@ -252,7 +252,7 @@ std::string ChooseTemplateFile(const CharvoState& s, const std::string& title, c
   if (chosen.cancelled) return kNothingToDo;  // the cancel error leaves without a word
   const std::string name = chosen.fileName;
   auto fail = [&name](int number) {
-    return frame::GuardedStep([number] { throw frame::RuntimeError(number); }, name);
+    return frame::GuardedStep(frame::SilentResume::Leave, [number] { throw frame::RuntimeError(number); }, name);
   };
   if (open && !charvo1::FileIsPresent(name)) {
     fail(frame::ErrFileNotFound);
@@ -266,7 +266,7 @@ std::string ChooseTemplateFile(const CharvoState& s, const std::string& title, c
 bool OpenTemplate(CharvoState& s) {
   const std::string name = ChooseTemplateFile(s, "Open Graph Template", s.CurrentTemplatePath);
   if (name == kNothingToDo) return false;
-  if (!frame::GuardedStep([&] { ReadTemplateFile(name, s.Chart); }, name, {}, frame::SilentResume::Leave))
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { ReadTemplateFile(name, s.Chart); }, name))
     return false;
   LoadBarOptionsFromAttributes(s);
   s.CurrentTemplatePath = name;
@@ -278,7 +278,7 @@ bool SaveTemplate(CharvoState& s, const std::string& mode) {
   if (mode == "Save As" || !charvo1::FileIsPresent(name)) name = ChooseTemplateFile(s, "Save Graph Template", name);
   if (name == kNothingToDo) return false;
   StoreBarOptionsInAttributes(s);
-  if (!frame::GuardedStep([&] { WriteTemplateFile(name, s.Chart); }, name, {}, frame::SilentResume::Leave))
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { WriteTemplateFile(name, s.Chart); }, name))
     return false;
   s.CurrentTemplatePath = name;
   return true;

@@ -1,5 +1,7 @@
 #include "charvo/chartkit.h"
 
+#include "charvo/chart_customize.h"
+
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -33,6 +35,7 @@
 #include <limits>
 
 #include "graphs/core/graph_utils.h"
+#include "graphs/core/series.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -135,7 +138,8 @@ QString TableHtml(const TableAnnotation& t, const std::string& defaultFont) {
     for (int c = 0; c < t.Columns; ++c) {
       const std::size_t k = static_cast<std::size_t>(r * t.Columns + c);
       const QString colour = Colour(t.Colors[k]).name();
-      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]);
+      // Blanks of a text stand as typed (HTML would fold a run of them into one).
+      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]).replace(' ', "&nbsp;");
       h += QString("<td align='center' style='color:%1; font-family:\"%2\"; font-size:%3pt'>%4</td>")
                .arg(colour, font)
                .arg(points)
@@ -222,18 +226,26 @@ void ContourSegments(const std::vector<float>& gx, const std::vector<float>& gy,
 }
 
 // Axis numbers of the 3-D view through the program's format.
+// Values below `from` (the gap down to a floor contour) get no number.
 class GraphNumberFormatter : public QValue3DAxisFormatter {
  public:
-  explicit GraphNumberFormatter(std::function<std::string(double)> format) : format_(std::move(format)) {}
+  explicit GraphNumberFormatter(std::function<std::string(double)> format,
+                                double from = -std::numeric_limits<double>::infinity(), double zero = 0)
+      : format_(std::move(format)), from_(from), zero_(zero) {}
 
  protected:
-  QValue3DAxisFormatter* createNewInstance() const override { return new GraphNumberFormatter(format_); }
+  QValue3DAxisFormatter* createNewInstance() const override { return new GraphNumberFormatter(format_, from_, zero_); }
   QString stringForValue(qreal value, const QString& fmt) const override {
+    if (value < from_) return QString();
+    // A tick the axis places at 0 by float steps from a floor below reads 0.
+    if (std::fabs(value) < zero_) value = 0;
     return format_ ? QString::fromStdString(format_(value)) : QValue3DAxisFormatter::stringForValue(value, fmt);
   }
 
  private:
   std::function<std::string(double)> format_;
+  double from_;
+  double zero_;  // values nearer 0 than this read 0
 };
 
 // The print dialog, then the page: draw(painter, source) paints what is printed in the source
@@ -248,6 +260,18 @@ void PrintWithDialog(const QSize& source, const std::function<void(QPainter&)>& 
   painter.setViewport(page.x(), page.y(), size.width(), size.height());
   painter.setWindow(QRect(QPoint(0, 0), source));
   draw(painter);
+}
+
+// The print dialog, then the page: render(page size in printer pixels, printer dpi) makes the
+// picture at the page's full resolution, drawn unscaled (the 3-D view renders through OpenGL, so it
+// prints as a picture). Cancel prints nothing.
+void PrintPicture(const std::function<QImage(const QSize&, int)>& render) {
+  if (!platform::Dialogs().PrinterSetup()) return;
+  QPrinter& printer = platform::CurrentPrinter().Device();
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  const QRect page = painter.viewport();
+  painter.drawImage(page.topLeft(), render(page.size(), printer.resolution()));
 }
 
 // A widget that paints what draw paints into its whole area.
@@ -268,11 +292,6 @@ class GraphCanvas : public QWidget {
  private:
   std::function<void(QPainter&, const QRect&)> draw_;
 };
-
-// The 3-D view renders through OpenGL: its picture is printed.
-void PrintImage(const QImage& image) {
-  PrintWithDialog(image.size(), [&image](QPainter& painter) { painter.drawImage(0, 0, image); });
-}
 
 // How one subset is drawn.
 enum class Style { Line, Points, PointsLine, Spline, PointsSpline, BestFitLine, BestFitCurve, Area, Bar, Ribbon, Stick };
@@ -565,10 +584,19 @@ void SciGraph::PEactions(int action) {
     case kActionUndoZoom:
       view_->chart()->zoomReset();
       break;
-    case kActionCustomize:
+    case kActionCustomize: {
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints};
+      if (CustomizeChart(this, look, false)) {
+        P.GraphBackColor = look.GraphBackColor;
+        P.DeskColor = look.DeskColor;
+        P.TextColor = look.TextColor;
+        P.GridLineControl = look.Grid;
+        P.MarkDataPoints = look.MarkDataPoints;
+      }
       Rebuild();
       if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
       break;
+    }
     default:
       Rebuild();
       break;
@@ -591,8 +619,38 @@ QImage SciGraph::RenderImage(const QSize& size) const {
 
 bool SciGraph::ExportImage(const std::string& path) const { return RenderImage().save(QString::fromStdString(path)); }
 
+// The parts of a chart while it is built: its series (those in the chart's own legend apart) and
+// the ranges of their data.
+struct SciGraph::Parts {
+  Range xr, yr;
+  std::vector<QAbstractSeries*> series;
+  std::vector<QAbstractSeries*> legend;
+  bool kitContour = false;
+};
+
 void SciGraph::Rebuild() {
   QChart* old = view_->chart();
+  QChart* chart = NewChart();
+  Parts parts;
+  parts.kitContour = P.PlottingMethod == kPlotContour && !P.GridZ.empty() && P.GridX.size() == P.GridZ.size() &&
+                 P.GridY.size() == P.GridZ.size();
+  levels_.clear();
+  if (parts.kitContour) AddKitContour(parts);
+  else AddSubsets(parts);
+  AddAnnotations(parts);
+  const auto [ax, ay] = AddAxes(chart, parts);
+  AttachSeries(chart, parts, ax, ay);
+  view_->setChart(chart);
+  delete old;
+  view_->setRubberBand(P.AllowZooming == 3 ? QChartView::RectangleRubberBand
+                       : P.AllowZooming == 1 ? QChartView::HorizontalRubberBand
+                       : P.AllowZooming == 2 ? QChartView::VerticalRubberBand
+                                              : QChartView::NoRubberBand);
+  FillTablesAndFootnotes();
+}
+
+// The chart with its title and colours, before any series.
+QChart* SciGraph::NewChart() {
   auto* chart = new QChart;
   chart->setBackgroundBrush(Colour(P.GraphBackColor));
   chart->setPlotAreaBackgroundVisible(false);
@@ -606,216 +664,225 @@ void SciGraph::Rebuild() {
   chart->setTitleBrush(Colour(P.TextColor));
   setStyleSheet(QString("background:%1").arg(Colour(P.DeskColor).name()));
 
-  // Data ranges and series.
-  Range xr, yr;
-  const bool kitContour = P.PlottingMethod == kPlotContour && !P.GridZ.empty() &&
-                          P.GridX.size() == P.GridZ.size() && P.GridY.size() == P.GridZ.size();
-  std::vector<QAbstractSeries*> series;
-  auto colourOf = [&](int s) { return s < static_cast<int>(P.SubsetColors.size()) ? Colour(P.SubsetColors[s]) : QColor(Qt::black); };
-  auto isNull = [&](double x, double y) { return P.NullDataGaps && (x == P.NullDataValueX || y == P.NullDataValueY); };
+  return chart;
+}
 
-  levels_.clear();
-  std::vector<QAbstractSeries*> legendSeries;  // the series listed in the chart's own legend
+// The kit's contour of the grid: level lines, their labels and the band legend.
+void SciGraph::AddKitContour(Parts& parts) {
   const int gridX = P.Points, gridY = P.Subsets;
   auto number = [&](double v) {
     return CustomGridNumbers ? QString::fromStdString(CustomGridNumbers(v)) : QString::number(v, 'g', 4);
   };
-  if (kitContour) {
-    Range zr;
-    for (std::size_t i = 0; i < P.GridZ.size(); ++i) {
-      xr.Add(P.GridX[i]);
-      yr.Add(P.GridY[i]);
-      zr.Add(P.GridZ[i]);
-    }
-    if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min) {
-      if (!P.ContourLevels.empty()) {
-        for (double level : P.ContourLevels)
-          if (std::isfinite(level)) levels_.push_back(level);
-        std::sort(levels_.begin(), levels_.end());
-        levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
-      } else {
-        for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
-      }
-    }
-    const int levels = static_cast<int>(levels_.size());
-    std::vector<QPointF> placed;  // label positions so far
-    for (int k = 0; k < levels; ++k) {
-      const double level = levels_[static_cast<std::size_t>(k)];
-      std::vector<std::array<QPointF, 2>> segments;
-      ContourSegments(P.GridX, P.GridY, P.GridZ, gridX, gridY, level, segments);
-      if (!P.AllowContourLines) continue;
-      // Over colour bands the lines are dark; alone they take their level's colour.
-      const QColor c = P.AllowContourColors ? QColor(50, 50, 50) : BandColour(k, levels);
-      for (const auto& seg : segments) {
-        auto* line = new QLineSeries;
-        line->append(seg[0]);
-        line->append(seg[1]);
-        line->setPen(QPen(c, P.AllowContourColors ? 1.0 : 1.5));
-        series.push_back(line);
-      }
-      if (P.GraphDataLabels && P.ContourLineLabelDensity > 0 && !segments.empty()) {
-        // Up to the density's number of labels spread along the level, none on top of another.
-        auto* labels = new QScatterSeries;
-        const std::size_t n = std::min(segments.size(), static_cast<std::size_t>(P.ContourLineLabelDensity));
-        for (std::size_t i = 0; i < n; ++i) {
-          const auto& seg = segments[(2 * i + 1) * segments.size() / (2 * n)];
-          const QPointF at = (seg[0] + seg[1]) / 2;
-          const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const QPointF& q) {
-            return std::fabs(q.x() - at.x()) < 0.06 * (xr.Max - xr.Min) && std::fabs(q.y() - at.y()) < 0.04 * (yr.Max - yr.Min);
-          });
-          if (crowded) continue;
-          placed.push_back(at);
-          labels->append(at);
-        }
-        labels->setMarkerSize(1);
-        labels->setColor(Qt::transparent);
-        labels->setBorderColor(Qt::transparent);
-        labels->setPointLabelsFormat(number(level));
-        labels->setPointLabelsVisible(true);
-        labels->setPointLabelsColor(Colour(P.TextColor));
-        labels->setPointLabelsClipping(true);
-        series.push_back(labels);
-      }
-    }
-    if (P.ContourStyleLegend && levels > 0) {
-      // One entry per colour band (range of values), or per level line without bands.
-      const int entries = P.AllowContourColors ? levels + 1 : levels;
-      for (int b = 0; b < entries; ++b) {
-        auto* entry = new QScatterSeries;
-        QString name;
-        if (P.AllowContourColors) {
-          const double lo = b == 0 ? zr.Min : levels_[static_cast<std::size_t>(b - 1)];
-          const double hi = b == levels ? zr.Max : levels_[static_cast<std::size_t>(b)];
-          name = number(lo) + " - " + number(hi);
-        } else {
-          name = number(levels_[static_cast<std::size_t>(b)]);
-        }
-        const QColor c = BandColour(b, entries);
-        entry->setName(name);
-        entry->setColor(c);
-        entry->setBorderColor(c);
-        entry->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        legendSeries.push_back(entry);
-        series.push_back(entry);
-      }
-    }
-  } else {
-    for (int s = 0; s < P.Subsets; ++s) {
-      const bool second = P.ComparisonSubsets > 0 && s >= P.Subsets - P.ComparisonSubsets;
-      const Style style = second ? ComparisonStyle(P.PlottingMethodII) : MethodStyle(P.PlottingMethod);
-      const QColor colour = colourOf(s);
-      if (style == Style::Bar) {
-        const int hatch = s < static_cast<int>(P.SubsetHatch.size()) ? P.SubsetHatch[s] : -1;
-        double width = P.BarWidth;
-        if (!(width > 0) && P.Points > 1) width = std::fabs(P.X(s, 1) - P.X(s, 0));
-        for (int p = 0; p < P.Points; ++p) {
-          const double x = P.X(s, p), y = P.Y(s, p);
-          if (isNull(x, y)) continue;
-          auto* upper = new QLineSeries;
-          auto* lower = new QLineSeries;
-          upper->append(x - width / 2, y);
-          upper->append(x + width / 2, y);
-          lower->append(x - width / 2, 0);
-          lower->append(x + width / 2, 0);
-          auto* bar = new QAreaSeries(upper, lower);
-          QBrush brush(colour, Hatch(hatch));
-          bar->setBrush(brush);
-          bar->setPen(QPen(Colour(P.BarBorderColor), 1));
-          series.push_back(bar);
-          xr.Add(x - width / 2);
-          xr.Add(x + width / 2);
-          yr.Add(y);
-          yr.Add(0);
-        }
-        continue;
-      }
-      int lineType = s < static_cast<int>(P.SubsetLineTypes.size()) ? P.SubsetLineTypes[s] : 0;
-      QPen pen(colour, lineType >= 4 ? 2.5 : 1.5);
-      if (lineType == 1 || lineType == 6) pen.setStyle(Qt::DashLine);
-      if (lineType == 2 || lineType == 7) pen.setStyle(Qt::DotLine);
-      const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? QString::fromStdString(P.SubsetLabels[s]) : QString();
-      // Runs of points between null points.
-      std::vector<std::vector<QPointF>> pieces(1);
-      std::vector<QPointF> all;
-      for (int p = 0; p < P.Points; ++p) {
-        const double x = P.X(s, p), y = P.Y(s, p);
-        if (isNull(x, y)) {
-          if (!pieces.back().empty()) pieces.emplace_back();
-          continue;
-        }
-        pieces.back().emplace_back(x, y);
-        all.emplace_back(x, y);
-        xr.Add(x);
-        yr.Add(y);
-      }
-      if (pieces.back().empty()) pieces.pop_back();
-      auto add = [&](QXYSeries* xy, const std::vector<QPointF>& pts, const QPen& linePen) {
-        for (const QPointF& q : pts) xy->append(q);
-        xy->setPen(linePen);
-        xy->setName(label);
-        series.push_back(xy);
-      };
-      for (const std::vector<QPointF>& piece : pieces) {
-        switch (style) {
-          case Style::Line:
-          case Style::PointsLine: add(new QLineSeries, piece, pen); break;
-          case Style::Spline:
-          case Style::PointsSpline: add(new QSplineSeries, piece, pen); break;
-          case Style::Ribbon: {
-            QPen band(colour.lighter(140), 7);
-            band.setCapStyle(Qt::FlatCap);
-            add(new QLineSeries, piece, band);
-            add(new QLineSeries, piece, QPen(colour.darker(150), 1));
-            break;
-          }
-          case Style::Area: {
-            auto* upper = new QLineSeries;
-            auto* lower = new QLineSeries;
-            for (const QPointF& q : piece) {
-              upper->append(q);
-              lower->append(q.x(), 0);
-            }
-            auto* area = new QAreaSeries(upper, lower);
-            QColor fill = colour;
-            fill.setAlpha(140);
-            area->setBrush(fill);
-            area->setPen(pen);
-            area->setName(label);
-            series.push_back(area);
-            yr.Add(0);
-            break;
-          }
-          default: break;
-        }
-      }
-      if (style == Style::Stick) {
-        for (const QPointF& q : all) add(new QLineSeries, {QPointF(q.x(), 0), q}, pen);
-        if (!all.empty()) yr.Add(0);
-      }
-      if (style == Style::BestFitLine || style == Style::BestFitCurve) {
-        const std::vector<QPointF> fit = BestFit(all, style == Style::BestFitLine ? 1 : 2);
-        if (!fit.empty()) add(new QLineSeries, fit, pen);
-      }
-      // Markers; dense points-plus-line polylines (contours) stay plain lines.
-      const bool markers = style == Style::Points || style == Style::PointsSpline || style == Style::BestFitLine ||
-                           style == Style::BestFitCurve || (style == Style::PointsLine && all.size() <= 100);
-      if (markers && !all.empty()) {
-        auto* points = new QScatterSeries;
-        for (const QPointF& q : all) points->append(q);
-        const int type = s < static_cast<int>(P.SubsetPointTypes.size()) ? P.SubsetPointTypes[s] : 0;
-        points->setMarkerShape(type == 4 || type == 5 ? QScatterSeries::MarkerShapeRectangle
-                               : type == 8 || type == 9 ? QScatterSeries::MarkerShapeTriangle
-                               : type == 6 || type == 7 ? QScatterSeries::MarkerShapeRotatedRectangle
-                                                        : QScatterSeries::MarkerShapeCircle);
-        points->setMarkerSize(7);
-        const bool solid = type == 3 || type == 5 || type == 7 || type == 9;
-        points->setColor(solid ? colour : QColor(Qt::transparent));
-        points->setBorderColor(colour);
-        if (style == Style::Points) points->setName(label);
-        series.push_back(points);
-      }
+  Range zr;
+  for (std::size_t i = 0; i < P.GridZ.size(); ++i) {
+    parts.xr.Add(P.GridX[i]);
+    parts.yr.Add(P.GridY[i]);
+    zr.Add(P.GridZ[i]);
+  }
+  if (gridX >= 2 && gridY >= 2 && static_cast<int>(P.GridZ.size()) >= gridX * gridY && zr.Max > zr.Min) {
+    if (!P.ContourLevels.empty()) {
+      levels_ = charvo1::LevelsInPlane(P.ContourLevels, zr.Min, zr.Max);
+    } else {
+      for (int k = 1; k <= kKitContourLevels; ++k) levels_.push_back(zr.Min + (zr.Max - zr.Min) * k / (kKitContourLevels + 1));
     }
   }
+  const int levels = static_cast<int>(levels_.size());
+  std::vector<QPointF> placed;  // label positions so far
+  for (int k = 0; k < levels; ++k) {
+    const double level = levels_[static_cast<std::size_t>(k)];
+    std::vector<std::array<QPointF, 2>> segments;
+    ContourSegments(P.GridX, P.GridY, P.GridZ, gridX, gridY, level, segments);
+    if (!P.AllowContourLines) continue;
+    // Over colour bands the lines are dark; alone they take their level's colour.
+    const QColor c = P.AllowContourColors ? QColor(50, 50, 50) : BandColour(k, levels);
+    for (const auto& seg : segments) {
+      auto* line = new QLineSeries;
+      line->append(seg[0]);
+      line->append(seg[1]);
+      line->setPen(QPen(c, P.AllowContourColors ? 1.0 : 1.5));
+      parts.series.push_back(line);
+    }
+    if (P.GraphDataLabels && P.ContourLineLabelDensity > 0 && !segments.empty()) {
+      // Up to the density's number of labels spread along the level, none on top of another.
+      auto* labels = new QScatterSeries;
+      const std::size_t n = std::min(segments.size(), static_cast<std::size_t>(P.ContourLineLabelDensity));
+      for (std::size_t i = 0; i < n; ++i) {
+        const auto& seg = segments[(2 * i + 1) * segments.size() / (2 * n)];
+        const QPointF at = (seg[0] + seg[1]) / 2;
+        const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const QPointF& q) {
+          return std::fabs(q.x() - at.x()) < 0.06 * (parts.xr.Max - parts.xr.Min) && std::fabs(q.y() - at.y()) < 0.04 * (parts.yr.Max - parts.yr.Min);
+        });
+        if (crowded) continue;
+        placed.push_back(at);
+        labels->append(at);
+      }
+      labels->setMarkerSize(1);
+      labels->setColor(Qt::transparent);
+      labels->setBorderColor(Qt::transparent);
+      labels->setPointLabelsFormat(number(level));
+      labels->setPointLabelsVisible(true);
+      labels->setPointLabelsColor(Colour(P.TextColor));
+      labels->setPointLabelsClipping(true);
+      parts.series.push_back(labels);
+    }
+  }
+  if (P.ContourStyleLegend && levels > 0) {
+    // One entry per colour band (range of values), or per level line without bands.
+    const int entries = P.AllowContourColors ? levels + 1 : levels;
+    for (int b = 0; b < entries; ++b) {
+      auto* entry = new QScatterSeries;
+      QString name;
+      if (P.AllowContourColors) {
+        const double lo = b == 0 ? zr.Min : levels_[static_cast<std::size_t>(b - 1)];
+        const double hi = b == levels ? zr.Max : levels_[static_cast<std::size_t>(b)];
+        name = number(lo) + " - " + number(hi);
+      } else {
+        name = number(levels_[static_cast<std::size_t>(b)]);
+      }
+      const QColor c = BandColour(b, entries);
+      entry->setName(name);
+      entry->setColor(c);
+      entry->setBorderColor(c);
+      entry->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+      parts.legend.push_back(entry);
+      parts.series.push_back(entry);
+    }
+  }
+}
+
+// The subsets in their plotting styles (bars, lines, splines, ribbons, areas, fits, points).
+// Subset s as bars of BarWidth (else the first point spacing) from 0 to each value.
+void SciGraph::AddBarSubset(Parts& parts, int s, const QColor& colour) {
+  auto isNull = [&](double x, double y) { return P.NullDataGaps && (x == P.NullDataValueX || y == P.NullDataValueY); };
+  const int hatch = s < static_cast<int>(P.SubsetHatch.size()) ? P.SubsetHatch[s] : -1;
+  double width = P.BarWidth;
+  if (!(width > 0) && P.Points > 1) width = std::fabs(P.X(s, 1) - P.X(s, 0));
+  for (int p = 0; p < P.Points; ++p) {
+    const double x = P.X(s, p), y = P.Y(s, p);
+    if (isNull(x, y)) continue;
+    auto* upper = new QLineSeries;
+    auto* lower = new QLineSeries;
+    upper->append(x - width / 2, y);
+    upper->append(x + width / 2, y);
+    lower->append(x - width / 2, 0);
+    lower->append(x + width / 2, 0);
+    auto* bar = new QAreaSeries(upper, lower);
+    upper->setParent(bar);  // the area series does not own its edges
+    lower->setParent(bar);
+    QBrush brush(colour, Hatch(hatch));
+    bar->setBrush(brush);
+    bar->setPen(QPen(Colour(P.BarBorderColor), 1));
+    parts.series.push_back(bar);
+    parts.xr.Add(x - width / 2);
+    parts.xr.Add(x + width / 2);
+    parts.yr.Add(y);
+    parts.yr.Add(0);
+  }
+}
+
+void SciGraph::AddSubsets(Parts& parts) {
+  auto colourOf = [&](int s) { return s < static_cast<int>(P.SubsetColors.size()) ? Colour(P.SubsetColors[s]) : QColor(Qt::black); };
+  auto isNull = [&](double x, double y) { return P.NullDataGaps && (x == P.NullDataValueX || y == P.NullDataValueY); };
+  for (int s = 0; s < P.Subsets; ++s) {
+    const bool second = P.ComparisonSubsets > 0 && s >= P.Subsets - P.ComparisonSubsets;
+    const Style style = second ? ComparisonStyle(P.PlottingMethodII) : MethodStyle(P.PlottingMethod);
+    const QColor colour = colourOf(s);
+    if (style == Style::Bar) {
+      AddBarSubset(parts, s, colour);
+      continue;
+    }
+    int lineType = s < static_cast<int>(P.SubsetLineTypes.size()) ? P.SubsetLineTypes[s] : 0;
+    QPen pen(colour, lineType >= 4 ? 2.5 : 1.5);
+    if (lineType == 1 || lineType == 6) pen.setStyle(Qt::DashLine);
+    if (lineType == 2 || lineType == 7) pen.setStyle(Qt::DotLine);
+    const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? QString::fromStdString(P.SubsetLabels[s]) : QString();
+    // Runs of points between null points.
+    std::vector<std::vector<QPointF>> pieces(1);
+    std::vector<QPointF> all;
+    for (int p = 0; p < P.Points; ++p) {
+      const double x = P.X(s, p), y = P.Y(s, p);
+      if (isNull(x, y)) {
+        if (!pieces.back().empty()) pieces.emplace_back();
+        continue;
+      }
+      pieces.back().emplace_back(x, y);
+      all.emplace_back(x, y);
+      parts.xr.Add(x);
+      parts.yr.Add(y);
+    }
+    if (pieces.back().empty()) pieces.pop_back();
+    auto add = [&](QXYSeries* xy, const std::vector<QPointF>& pts, const QPen& linePen) {
+      for (const QPointF& q : pts) xy->append(q);
+      xy->setPen(linePen);
+      xy->setName(label);
+      parts.series.push_back(xy);
+    };
+    for (const std::vector<QPointF>& piece : pieces) {
+      switch (style) {
+        case Style::Line:
+        case Style::PointsLine: add(new QLineSeries, piece, pen); break;
+        case Style::Spline:
+        case Style::PointsSpline: add(new QSplineSeries, piece, pen); break;
+        case Style::Ribbon: {
+          QPen band(colour.lighter(140), 7);
+          band.setCapStyle(Qt::FlatCap);
+          add(new QLineSeries, piece, band);
+          add(new QLineSeries, piece, QPen(colour.darker(150), 1));
+          break;
+        }
+        case Style::Area: {
+          auto* upper = new QLineSeries;
+          auto* lower = new QLineSeries;
+          for (const QPointF& q : piece) {
+            upper->append(q);
+            lower->append(q.x(), 0);
+          }
+          auto* area = new QAreaSeries(upper, lower);
+          upper->setParent(area);
+          lower->setParent(area);
+          QColor fill = colour;
+          fill.setAlpha(140);
+          area->setBrush(fill);
+          area->setPen(pen);
+          area->setName(label);
+          parts.series.push_back(area);
+          parts.yr.Add(0);
+          break;
+        }
+        default: break;
+      }
+    }
+    if (style == Style::Stick) {
+      for (const QPointF& q : all) add(new QLineSeries, {QPointF(q.x(), 0), q}, pen);
+      if (!all.empty()) parts.yr.Add(0);
+    }
+    if (style == Style::BestFitLine || style == Style::BestFitCurve) {
+      const std::vector<QPointF> fit = BestFit(all, style == Style::BestFitLine ? 1 : 2);
+      if (!fit.empty()) add(new QLineSeries, fit, pen);
+    }
+    // Markers; dense points-plus-line polylines (contours) stay plain lines.
+    const bool markers = style == Style::Points || style == Style::PointsSpline || style == Style::BestFitLine ||
+                         style == Style::BestFitCurve || (style == Style::PointsLine && all.size() <= 100);
+    if (markers && !all.empty()) {
+      auto* points = new QScatterSeries;
+      for (const QPointF& q : all) points->append(q);
+      const int type = s < static_cast<int>(P.SubsetPointTypes.size()) ? P.SubsetPointTypes[s] : 0;
+      points->setMarkerShape(type == 4 || type == 5 ? QScatterSeries::MarkerShapeRectangle
+                             : type == 8 || type == 9 ? QScatterSeries::MarkerShapeTriangle
+                             : type == 6 || type == 7 ? QScatterSeries::MarkerShapeRotatedRectangle
+                                                      : QScatterSeries::MarkerShapeCircle);
+      points->setMarkerSize(7);
+      const bool solid = type == 3 || type == 5 || type == 7 || type == 9;
+      points->setColor(solid ? colour : QColor(Qt::transparent));
+      points->setBorderColor(colour);
+      if (style == Style::Points) points->setName(label);
+      parts.series.push_back(points);
+    }
+  }
+}
+
+// The text annotations, each a point label.
+void SciGraph::AddAnnotations(Parts& parts) const {
   for (const GraphAnnotation& a : P.Annotations) {
     auto* label = new QScatterSeries;
     label->append(a.X, a.Y);
@@ -826,19 +893,23 @@ void SciGraph::Rebuild() {
     label->setPointLabelsVisible(true);
     label->setPointLabelsColor(Colour(a.Color));
     label->setPointLabelsClipping(false);
-    series.push_back(label);
+    parts.series.push_back(label);
   }
 
-  ApplyManual(xr, P.ManualScaleControlX, P.ManualMinX, P.ManualMaxX, P.AutoMinMaxPadding != 0);
-  ApplyManual(yr, P.ManualScaleControlY, P.ManualMinY, P.ManualMaxY, P.AutoMinMaxPadding != 0);
+}
+
+// The two axes over the data ranges (or the set ones), with their grid lines, numbers and titles.
+std::pair<QAbstractAxis*, QAbstractAxis*> SciGraph::AddAxes(QChart* chart, Parts& parts) {
+  ApplyManual(parts.xr, P.ManualScaleControlX, P.ManualMinX, P.ManualMaxX, P.AutoMinMaxPadding != 0);
+  ApplyManual(parts.yr, P.ManualScaleControlY, P.ManualMinY, P.ManualMaxY, P.AutoMinMaxPadding != 0);
   const QFont labelFont = KitFont(P.LabelFont, P.FontSizeALCntl, P.LabelBold, P.LabelItalic);
   const int xMinor = P.ManualXAxisTicknLine && P.ManualXAxisTick > 0 && P.ManualXAxisLine > 0
                          ? static_cast<int>(std::lround(P.ManualXAxisLine / P.ManualXAxisTick)) - 1 : 4;
   const int yMinor = P.ManualYAxisTicknLine && P.ManualYAxisTick > 0 && P.ManualYAxisLine > 0
                          ? static_cast<int>(std::lround(P.ManualYAxisLine / P.ManualYAxisTick)) - 1 : 4;
-  QAbstractAxis* ax = MakeAxis(P.XAxisScaleControl, xr, P.CustomGridNumbersX, P.ManualXAxisLine,
+  QAbstractAxis* ax = MakeAxis(P.XAxisScaleControl, parts.xr, P.CustomGridNumbersX, P.ManualXAxisLine,
                                P.ManualXAxisTicknLine, xMinor, CustomGridNumbers);
-  QAbstractAxis* ay = MakeAxis(P.YAxisScaleControl, yr, P.CustomGridNumbersY, P.ManualYAxisLine,
+  QAbstractAxis* ay = MakeAxis(P.YAxisScaleControl, parts.yr, P.CustomGridNumbersY, P.ManualYAxisLine,
                                P.ManualYAxisTicknLine, yMinor, CustomGridNumbers);
   if (!P.ManualXAxisTicknLine) P.ManualXAxisTick = P.ManualXAxisLine / 5;
   if (!P.ManualYAxisTicknLine) P.ManualYAxisTick = P.ManualYAxisLine / 5;
@@ -859,22 +930,28 @@ void SciGraph::Rebuild() {
   ay->setTitleText(QString::fromStdString(P.YAxisLabel));
   chart->addAxis(ax, Qt::AlignBottom);
   chart->addAxis(ay, Qt::AlignLeft);
-  for (QAbstractSeries* s : series) {
+  return {ax, ay};
+}
+
+// The series on the axes; the contour's band legend alone in the legend, its bands painted under it.
+void SciGraph::AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax, QAbstractAxis* ay) {
+  const int gridX = P.Points, gridY = P.Subsets;
+  for (QAbstractSeries* s : parts.series) {
     chart->addSeries(s);
     s->attachAxis(ax);
     s->attachAxis(ay);
   }
-  const bool contourLegend = kitContour && !legendSeries.empty();
+  const bool contourLegend = parts.kitContour && !parts.legend.empty();
   chart->legend()->setVisible(P.ShowLegend || contourLegend);
   if (contourLegend) {
     chart->legend()->setAlignment(LegendAlignment(P.LegendLocation));
-    for (QAbstractSeries* s : series)
-      if (std::find(legendSeries.begin(), legendSeries.end(), s) == legendSeries.end())
+    for (QAbstractSeries* s : parts.series)
+      if (std::find(parts.legend.begin(), parts.legend.end(), s) == parts.legend.end())
         for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
   }
   auto* vx = qobject_cast<QValueAxis*>(ax);
   auto* vy = qobject_cast<QValueAxis*>(ay);
-  if (kitContour && P.AllowContourColors && !levels_.empty() && vx && vy) {
+  if (parts.kitContour && P.AllowContourColors && !levels_.empty() && vx && vy) {
     auto paint = [chart, vx, vy, gx = P.GridX, gy = P.GridY, gz = P.GridZ, gridX, gridY, levels = levels_] {
       PaintContourBands(chart, vx, vy, gx, gy, gz, gridX, gridY, levels);
     };
@@ -882,14 +959,10 @@ void SciGraph::Rebuild() {
     QObject::connect(vx, &QValueAxis::rangeChanged, chart, paint);
     QObject::connect(vy, &QValueAxis::rangeChanged, chart, paint);
   }
-  view_->setChart(chart);
-  delete old;
-  view_->setRubberBand(P.AllowZooming == 3 ? QChartView::RectangleRubberBand
-                       : P.AllowZooming == 1 ? QChartView::HorizontalRubberBand
-                       : P.AllowZooming == 2 ? QChartView::VerticalRubberBand
-                                              : QChartView::NoRubberBand);
+}
 
-  // Tables: bottom-centre ones (location 4) under the chart, the others beside it.
+// The tables under and beside the chart and the bottom titles.
+void SciGraph::FillTablesAndFootnotes() {
   QString below, beside;
   for (const TableAnnotation& t : P.Tables) {
     const QString h = TableHtml(t, P.LabelFont);
@@ -1019,8 +1092,20 @@ void SurfaceGraph::PEactions(int action) {
       ExportWithDialog([this](const std::string& path) { return ExportImage(path); });
       break;
     case kActionPrint:
-      PrintImage(RenderImage());
+      PrintPicture([this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
       break;
+    case kActionCustomize: {
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false};
+      if (CustomizeChart(this, look, true)) {
+        P.GraphBackColor = look.GraphBackColor;
+        P.DeskColor = look.DeskColor;
+        P.TextColor = look.TextColor;
+        P.GridLineControl = look.Grid;
+      }
+      Rebuild();
+      if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
+      break;
+    }
     default:
       Rebuild();
       break;
@@ -1040,6 +1125,7 @@ void SurfaceGraph::Rebuild() {
   titles_->setText(title);
   bottom_->setText(BottomHtml(P.MultiBottomTitles, KitFont(P.SubTitleFont, P.FontSizeMBCntl, P.SubTitleBold, P.SubTitleItalic, 15)));
   setStyleSheet(QString("background:%1").arg(Colour(P.DeskColor).name()));
+  BuildFloorContour();
   if (!RenderingAvailable()) return;
   if (!graph_) {
     graph_ = new Q3DSurface;
@@ -1070,8 +1156,10 @@ void SurfaceGraph::Rebuild() {
   gradient.setColorAt(0.5, QColor(60, 200, 90));
   gradient.setColorAt(1.0, QColor(220, 40, 30));
   series->setBaseGradient(gradient);
-  series->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
+  // Over the data's own range, also when the value axis reaches down to a floor contour.
+  series->setColorStyle(floor_.empty() ? Q3DTheme::ColorStyleRangeGradient : Q3DTheme::ColorStyleObjectGradient);
   graph_->addSeries(series);
+  AddFloorSeries();
   auto range = [](QValue3DAxis* axis, int control, double mn, double mx) {
     axis->setAutoAdjustRange(control == 0 && !(mx > mn));
     if (mx > mn) axis->setRange(static_cast<float>(mn), static_cast<float>(mx));
@@ -1086,6 +1174,14 @@ void SurfaceGraph::Rebuild() {
     axis->setTitleVisible(true);
     axis->setFormatter(new GraphNumberFormatter(CustomGridNumbers));
   }
+  if (!floor_.empty()) {
+    // The value axis reaches down to the floor; it numbers only the values' range.
+    graph_->axisY()->setAutoAdjustRange(false);
+    graph_->axisY()->setRange(static_cast<float>(floorHeight_), static_cast<float>(valueTop_));
+    graph_->axisY()->setSegmentCount(kValueSegments + kFloorSegments);
+    const double span = valueTop_ - valueBottom_;
+    graph_->axisY()->setFormatter(new GraphNumberFormatter(CustomGridNumbers, valueBottom_ - 1e-6 * span, 1e-6 * span));
+  }
   if (P.ManualXAxisTicknLine && P.ManualXAxisLine > 0 && P.ManualMaxX > P.ManualMinX)
     graph_->axisX()->setSegmentCount(std::max(1, static_cast<int>((P.ManualMaxX - P.ManualMinX) / P.ManualXAxisLine)));
   graph_->activeTheme()->setGridEnabled(P.GridLineControl != 3);
@@ -1096,13 +1192,88 @@ void SurfaceGraph::Rebuild() {
   graph_->scene()->activeCamera()->setCameraPosition(static_cast<float>(P.DegreeOfRotation), 25.0f, 85.0f);
 }
 
-QImage SurfaceGraph::RenderImage(const QSize& size) const {
+void SurfaceGraph::BuildFloorContour() {
+  floor_.clear();
+  floorHeight_ = valueBottom_ = valueTop_ = 0;
+  if (rows_ < 2 || columns_ < 2) return;
+  const std::size_t n = static_cast<std::size_t>(rows_ * columns_);
+  const auto [lo, hi] = std::minmax_element(P.YData.begin(), P.YData.begin() + static_cast<std::ptrdiff_t>(n));
+  const double low = *lo, high = *hi;
+  // The value range shown (the set one, else the data's); the floor lies kFloorSegments of its
+  // kValueSegments axis segments below it, so that the contour is seen under the surface and the
+  // numbered ticks stay where they are without it.
+  valueBottom_ = P.ManualMaxY > P.ManualMinY ? P.ManualMinY : low;
+  valueTop_ = P.ManualMaxY > P.ManualMinY ? P.ManualMaxY : high;
+  floorHeight_ = valueBottom_ - (valueTop_ - valueBottom_) * kFloorSegments / kValueSegments;
+  if (P.ShowContour != 2 || !std::isfinite(low) || !std::isfinite(high) || !(high > low)) return;
+  // The grid in the floor's plane: x the first axis, z the second, the values on the vertical axis.
+  const std::vector<float> gx(P.XData.begin(), P.XData.begin() + static_cast<std::ptrdiff_t>(n));
+  const std::vector<float> gz(P.ZData.begin(), P.ZData.begin() + static_cast<std::ptrdiff_t>(n));
+  const std::vector<float> gv(P.YData.begin(), P.YData.begin() + static_cast<std::ptrdiff_t>(n));
+  for (int k = 1; k <= kKitContourLevels; ++k) {
+    FloorLevel level;
+    level.Level = low + (high - low) * k / (kKitContourLevels + 1);
+    ContourSegments(gx, gz, gv, columns_, rows_, level.Level, level.Segments);
+    floor_.push_back(std::move(level));
+  }
+}
+
+void SurfaceGraph::AddFloorSeries() {
+  if (floor_.empty()) return;
+  // The floor is a flat sheet at the bottom of the value axis across the data's x-z extent,
+  // textured with the contour lines in their level's colour.
+  const std::size_t n = static_cast<std::size_t>(rows_ * columns_);
+  const auto [x0, x1] = std::minmax_element(P.XData.begin(), P.XData.begin() + static_cast<std::ptrdiff_t>(n));
+  const auto [z0, z1] = std::minmax_element(P.ZData.begin(), P.ZData.begin() + static_cast<std::ptrdiff_t>(n));
+  const double xMin = *x0, xMax = *x1, zMin = *z0, zMax = *z1;
+  if (!(xMax > xMin) || !(zMax > zMin)) return;
+  const int size = 320;
+  QImage texture(size, size, QImage::Format_ARGB32);
+  texture.fill(Colour(P.GraphBackColor));
+  QPainter painter(&texture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const auto place = [&](const QPointF& at) {
+    return QPointF((at.x() - xMin) / (xMax - xMin) * size, (at.y() - zMin) / (zMax - zMin) * size);
+  };
+  const int levels = static_cast<int>(floor_.size());
+  for (int k = 0; k < levels; ++k) {
+    painter.setPen(QPen(BandColour(k, levels), 3));
+    for (const auto& seg : floor_[static_cast<std::size_t>(k)].Segments) painter.drawLine(place(seg[0]), place(seg[1]));
+  }
+  painter.end();
+  const float y = static_cast<float>(floorHeight_);
+  auto* rows = new QSurfaceDataArray;
+  for (double z : {zMin, zMax}) {
+    auto* row = new QSurfaceDataRow(2);
+    (*row)[0].setPosition(QVector3D(static_cast<float>(xMin), y, static_cast<float>(z)));
+    (*row)[1].setPosition(QVector3D(static_cast<float>(xMax), y, static_cast<float>(z)));
+    rows->append(row);
+  }
+  auto* proxy = new QSurfaceDataProxy;
+  proxy->resetArray(rows);
+  auto* sheet = new QSurface3DSeries(proxy);
+  sheet->setObjectName("FloorContour");
+  sheet->setDrawMode(QSurface3DSeries::DrawSurface);
+  sheet->setFlatShadingEnabled(true);
+  sheet->setTexture(texture);
+  graph_->addSeries(sheet);
+}
+
+QImage SurfaceGraph::RenderImage(const QSize& size, int dpi) const {
   const QSize total = size.isValid() ? size : this->size();
   QImage image(total, QImage::Format_ARGB32);
+  if (dpi > 0) {
+    // Text in points keeps its size on a page of this resolution.
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+  }
   image.fill(Colour(P.DeskColor));
   QPainter painter(&image);
-  const int top = titles_->sizeHint().height() + 8;
-  const int bottom = bottom_->text().isEmpty() ? 0 : bottom_->sizeHint().height() + 4;
+  // The title and bottom bands grow with the page's resolution.
+  const double f = dpi > 0 ? dpi / static_cast<double>(std::max(1, logicalDpiY())) : 1.0;
+  const int top = static_cast<int>(std::lround((titles_->sizeHint().height() + 8) * f));
+  const int bottom =
+      bottom_->text().isEmpty() ? 0 : static_cast<int>(std::lround((bottom_->sizeHint().height() + 4) * f));
   painter.setFont(titles_->font());
   painter.setPen(Colour(P.TextColor));
   painter.drawText(QRect(0, 4, total.width(), top), Qt::AlignCenter, titles_->text());
@@ -1112,7 +1283,8 @@ QImage SurfaceGraph::RenderImage(const QSize& size) const {
   }
   if (bottom > 0) {
     painter.translate(0, total.height() - bottom);
-    const_cast<QLabel*>(bottom_)->resize(total.width(), bottom);
+    painter.scale(f, f);
+    const_cast<QLabel*>(bottom_)->resize(static_cast<int>(total.width() / f), static_cast<int>(bottom / f));
     bottom_->render(&painter);
   }
   return image;

@@ -12,11 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAbstractAxis;
 class QChart;
+class QColor;
 class QChartView;
 class QLabel;
 class QPainter;
@@ -66,6 +69,9 @@ inline constexpr int kCompRibbon = 8;
 
 // Number of contour levels the kit draws through the PEvset grid.
 inline constexpr int kKitContourLevels = 10;
+// The value axis of the surface: its segments, and those added below for a floor contour.
+inline constexpr int kValueSegments = 5;
+inline constexpr int kFloorSegments = 2;
 
 // One table annotation (legend, legend title, statistics box).
 struct TableAnnotation {
@@ -116,6 +122,9 @@ struct SciGraphProperties {
   int XAxisScaleControl = 1, YAxisScaleControl = 1;  // 1 linear, 2 log
   int ManualScaleControlX = 0, ManualScaleControlY = 0;  // 0 auto, 1 min, 2 max, 3 both
   double ManualMinX = 0, ManualMaxX = 0, ManualMinY = 0, ManualMaxY = 0;
+  // A step set by hand (Manual?AxisTicknLine, step Manual?AxisLine) puts its ticks and grid lines
+  // at the axis start plus whole steps, on every chart (a bar chart's class edges, a line chart's
+  // start); an automatic step puts them at its own multiples. The step the kit chose is written back.
   bool ManualXAxisTicknLine = false, ManualYAxisTicknLine = false;
   double ManualXAxisLine = 0, ManualXAxisTick = 0, ManualYAxisLine = 0, ManualYAxisTick = 0;
   int ShowTickMarkX = 0, ShowTickMarkY = 0;
@@ -210,6 +219,15 @@ class SciGraph : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Parts;
+  QChart* NewChart();
+  void AddKitContour(Parts& parts);
+  void AddSubsets(Parts& parts);
+  void AddBarSubset(Parts& parts, int s, const QColor& colour);
+  void AddAnnotations(Parts& parts) const;
+  std::pair<QAbstractAxis*, QAbstractAxis*> AddAxes(QChart* chart, Parts& parts);
+  void AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax, QAbstractAxis* ay);
+  void FillTablesAndFootnotes();
   void Rebuild();
   QChartView* view_ = nullptr;
   QLabel* beside_ = nullptr;
@@ -261,14 +279,31 @@ class SurfaceGraph : public QWidget {
   // False where no OpenGL context can be made (the offscreen test platform): the data are kept,
   // nothing is rendered.
   static bool RenderingAvailable();
-  QImage RenderImage(const QSize& size = {}) const;
+  // The picture of the chart with its titles, at size (default: the control's) and, for a printer
+  // page, its dpi (0: the screen's).
+  QImage RenderImage(const QSize& size = {}, int dpi = 0) const;
   bool ExportImage(const std::string& path) const;
+
+  // The contour on the floor of the chart (ShowContour 2): for each of kKitContourLevels levels
+  // spaced evenly between the lowest and highest value, its segments in the plane of the first
+  // (x) and second (z) axes. They are drawn at FloorHeight(), the bottom of the value axis, which
+  // then reaches kFloorSegments segments below the values' range.
+  struct FloorLevel {
+    double Level = 0;
+    std::vector<std::array<QPointF, 2>> Segments;
+  };
+  const std::vector<FloorLevel>& FloorContour() const { return floor_; }
+  double FloorHeight() const { return floorHeight_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Rebuild();
+  void BuildFloorContour();
+  void AddFloorSeries();
+  std::vector<FloorLevel> floor_;
+  double floorHeight_ = 0, valueBottom_ = 0, valueTop_ = 0;
   Q3DSurface* graph_ = nullptr;
   QWidget* container_ = nullptr;
   QLabel* titles_ = nullptr;

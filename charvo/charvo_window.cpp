@@ -1,7 +1,6 @@
 #include "charvo/charvo_window.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QDate>
 #include <QDateTime>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QStatusBar>
@@ -50,67 +48,6 @@ constexpr const char* kCaption = "Orvane Charvo Utility ";
 constexpr const char* kCR = "\r";
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-// Keeps the surface style of "Graph Options" offered exactly when the contour style is.
-class SurfaceStyleOption : public QObject {
- public:
-  SurfaceStyleOption(QRadioButton* contour, QRadioButton* surface) : QObject(surface), contour_(contour), surface_(surface) {
-    contour->installEventFilter(this);
-    surface->setEnabled(contour->isEnabled());
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == contour_ && event->type() == QEvent::EnabledChange) {
-      surface_->setEnabled(contour_->isEnabled());
-      if (!contour_->isEnabled()) surface_->setChecked(false);
-    }
-    return false;
-  }
-
- private:
-  QRadioButton* contour_;
-  QRadioButton* surface_;
-};
-
-void AddSurfaceStyle(QDialog* dialog, const charvo1::Charvo1State& s) {
-  auto* contour = dialog->findChild<QRadioButton*>("Graf_Style_Opt(2)");
-  auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
-  auto* constantConc = dialog->findChild<QRadioButton*>("concentrationTypeOpt(1)");
-  auto* levels = dialog->findChild<QWidget*>("cp_Concentration_Frame");
-  if (!contour) return;
-  auto* surface = new QRadioButton("&Surface Plot", contour->parentWidget());
-  surface->setObjectName("Graf_Style_Opt(3)");
-  surface->setAutoExclusive(false);
-  if (auto* row = qobject_cast<QBoxLayout*>(contour->parentWidget()->layout())) {
-    row->insertWidget(row->indexOf(contour) + 1, surface);
-  } else if (contour->parentWidget()->layout()) {
-    contour->parentWidget()->layout()->addWidget(surface);
-  }
-  new SurfaceStyleOption(contour, surface);
-  // Surface-water files keep their contour choices whatever the style.
-  const auto surfaceWater = [&s] { return Has(s.Plot.ModelFamily, "Surface Water"); };
-  // The surface is the contour selection at one time: the contour style's choices with
-  // "Constant Concentration" and the level list withdrawn.
-  QObject::connect(surface, &QRadioButton::clicked, dialog, [=](bool) {
-    if (!contour->isChecked()) contour->click();
-    surface->setChecked(true);
-    if (surfaceWater()) return;
-    if (constantConc) {
-      if (constantConc->isChecked() && constantTime) constantTime->click();
-      constantConc->setEnabled(false);
-    }
-    if (levels) levels->setEnabled(false);
-  });
-  for (int i = 0; i <= 2; ++i)
-    if (auto* other = dialog->findChild<QRadioButton*>(QString("Graf_Style_Opt(%1)").arg(i)))
-      QObject::connect(other, &QRadioButton::clicked, dialog, [=, &s](bool) {
-        surface->setChecked(false);
-        if (other != contour || surfaceWater()) return;
-        const bool steadyState =
-            Has(s.Plot.ModelFamily, "Gaussian") && !Has(s.Graph.Texts.LeftFootnote, "Puff");
-        if (constantConc) constantConc->setEnabled(!steadyState);
-        if (levels) levels->setEnabled(true);
-      });
-}
 
 // Printer orientations: 1 portrait, 2 landscape.
 QPageLayout::Orientation PageOrientation(int orientation) {
@@ -382,6 +319,8 @@ void CharvoWindow::BuildToolbar() {
 void CharvoWindow::ReleaseZoomButton() { buttons_["ZoomOut"]->setChecked(false); }
 
 void CharvoWindow::Start(const std::string& commandLine) {
+  // The suite's help file, for the Help menu and the Help button of every error box.
+  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   charvo1::Charvo1State& b = s_.Base;
   MenuItem("menuPlotType", 10)->setChecked(true);
@@ -400,7 +339,14 @@ void CharvoWindow::Start(const std::string& commandLine) {
   picture2_->hide();
   // A file to open, not only a name the file test matches (wildcards match but open nothing).
   if (!charvo1::ExistingFilePath(commandLine).empty()) {
-    charvo1::ReadPlotFile(b, *this);
+    if (!charvo1::ReadPlotFile(b, *this)) {
+      // A refused file: its error was shown; no graph and no Graph Options.
+      QApplication::restoreOverrideCursor();
+      setWindowTitle("Orvane Charvo Utility");
+      MenuItem("menuOptions", 8)->setVisible(false);
+      MenuItem("menuOptions", 9)->setVisible(false);
+      return;
+    }
     s_.ChemicalLabel = ChemicalLabelOf(b.Plot);
     s_.UnsaturatedModel = IsUnsaturatedModel(b.Plot);
     if (!frame::Trim(b.Graph.Texts.Title).empty()) {
@@ -423,7 +369,7 @@ void CharvoWindow::Start(const std::string& commandLine) {
     OptionsCommand(10);
   } else {
     QApplication::restoreOverrideCursor();
-    platform::MsgBox("File : " + frame::UCase(frame::Trim(commandLine)) + " not found." + kCR + kCR +
+    platform::MsgBox("File : " + frame::Trim(commandLine) + " not found." + kCR + kCR +
                          "Unable to plot the results.",
                      platform::vbExclamation, "File Not Found");
     setWindowTitle("Orvane Charvo Utility");
@@ -437,18 +383,16 @@ int CharvoWindow::RunGraphOptions() {
   if (!dialog) {
     dialog = new charvo1::GrafOpt(s_.Base, this);
     dialog->SetTooManyLevelsText(kTooManyLevelsText);
-    AddSurfaceStyle(dialog, s_.Base);
+    dialog->OfferSurfaceStyle();
   }
   const int result = dialog->Run();
   if (result == -1) {
     charvo1::GraphModel& g = s_.Base.Graph;
-    auto* surface = dialog->findChild<QRadioButton*>("Graf_Style_Opt(3)");
-    s_.SurfaceChosen = surface && surface->isChecked() && g.GraphType == charvo1::kGraphContour;
+    s_.SurfaceChosen = dialog->SurfaceStyleChosen() && g.GraphType == charvo1::kGraphContour;
     if (s_.SurfaceChosen) g.GraphType = kGraphSurface;
     SetLineSeriesTexts(s_);
     if (g.SelectedGraphStyle == charvo1::kGraphContour) {
-      auto* constantTime = dialog->findChild<QRadioButton*>("concentrationTypeOpt(0)");
-      const bool byLevels = constantTime ? constantTime->isChecked() : g.ContourConstantTime;
+      const bool byLevels = dialog->ConstantTimeChosen();
       s_.ContourMode = byLevels ? kContourConstantTime : kContourConstantConcentration;
       SetChemicalContourLegendTitle(s_);
       // Surface-water contours keep the vertical label of the surface as it was.
@@ -615,9 +559,8 @@ void CharvoWindow::AttributesCommand(int index) {
         if (RunBarOptions() == 0) return;
         RebuildHistograms();
       } else {
-        // The kit's own customisation of the shown chart.
-        if (surface) picture2_->PEactions(kActionCustomize);
-        else picture1_->PEactions(kActionCustomize);
+        // The kit's own customisation of the shown chart; what OK chose stays in the records.
+        KeepCustomizedLook(surface);
       }
       RedrawGraph();
       return;
@@ -671,6 +614,26 @@ void CharvoWindow::ReDrawFigureForAxisChange() {
   }
   RebuildHistograms();
   DrawBarChart();
+}
+
+void CharvoWindow::KeepCustomizedLook(bool surface) {
+  ChartAttributes& c = s_.Chart;
+  const auto keep = [&c](std::uint32_t back, std::uint32_t desk, std::uint32_t text, int grid) {
+    c.GraphBackColor = back;
+    c.DeskColor = desk;
+    c.TextColor = text;
+    c.GridLineControl = static_cast<std::int16_t>(grid);
+  };
+  if (surface) {
+    picture2_->PEactions(kActionCustomize);
+    const SurfaceGraphProperties& p = picture2_->P;
+    keep(p.GraphBackColor, p.DeskColor, p.TextColor, p.GridLineControl);
+    return;
+  }
+  picture1_->PEactions(kActionCustomize);
+  const SciGraphProperties& p = picture1_->P;
+  keep(p.GraphBackColor, p.DeskColor, p.TextColor, p.GridLineControl);
+  if (p.MarkDataPoints != (c.MarkDataPoints != 0)) c.MarkDataPoints = p.MarkDataPoints ? kTrue : kFalse;
 }
 
 void CharvoWindow::ChartEvent2D(ChartEvent event) {
@@ -1212,8 +1175,7 @@ void CharvoWindow::DrawSurfacePlot() {
   for (int j = 1; j <= pl.ny; ++j) ys(j) = pl.y[static_cast<std::size_t>(j - 1)];
   for (int j = 1; j <= pl.ny; ++j)
     for (int i = 1; i <= pl.nx; ++i) values(j, i) = pl.z[static_cast<std::size_t>(i - 1 + (j - 1) * pl.nx)];
-  if (!frame::GuardedStep([&] { ResampleToEvenGrid(pl.nx, pl.ny, xs, ys, values, pl.nx, pl.ny, xs2, ys2, values2); }, {}, {},
-                          frame::SilentResume::Leave)) {
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { ResampleToEvenGrid(pl.nx, pl.ny, xs, ys, values, pl.nx, pl.ny, xs2, ys2, values2); })) {
     picture2_->PEactions(kActionRebuild);
     return;
   }

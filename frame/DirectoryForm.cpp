@@ -34,7 +34,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // The chooser's event handlers: a failure is reported and ends the handler.
 template <typename Step>
 void Handle(Step&& step, const std::string& fileName = {}) {
-  if (!GuardedStep(std::forward<Step>(step), fileName, {}, SilentResume::Leave))
+  if (!GuardedStep(SilentResume::Leave, std::forward<Step>(step), fileName))
     SetMousePointer(MousePointer::Default);
 }
 

@@ -258,7 +258,7 @@ bool MonteCarloForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MonteCarloForm::Activate() {
-  GuardedStep([this] {
+  GuardedStep(SilentResume::Leave, [this] {
     MonteCarloWorkingSet& ws = MonteCarlo();
     if (!ws.MonteCarloDataLoaded) {
       const int count = variantLB1_->count();
@@ -556,12 +556,16 @@ bool MonteCarloForm::ValidateInputData() {
                        platform::vbCritical, kTitleImproper);
       return false;
     }
-    // The results' geometric mean needs positive draws, which a normal law about a negative mean
-    // does not give.
-    if (DistributionCode(in.DistributionName) == 1 && mean < 0) {
-      platform::MsgBox(name + ": Negative mean of a normal distribution." + CR + CR +
-                           "The geometric mean of the simulated values needs positive values. Please give a positive "
-                           "mean or select another distribution type. ",
+    // The results' geometric mean needs positive draws. The laws are truncated to [minimum,
+    // maximum]; lognormal and loguniform draws are positive, exponential ones have the sign of the mean.
+    const int law = DistributionCode(in.DistributionName);
+    const bool exponential = law == 4;
+    if (law != 2 && law != 7 && (exponential ? mean < 0 : Val(in.Minimum) < 0)) {
+      platform::MsgBox(name + ": Negative values can be drawn." + CR + CR + "The " + Trim(in.DistributionName) +
+                           " distribution " + (exponential ? "about a negative mean" : "with a negative minimum") +
+                           " draws values below zero, and the geometric mean of the simulated values needs positive "
+                           "values. Please give a positive " + (exponential ? "mean" : "minimum") +
+                           " or select another distribution type. ",
                        platform::vbCritical, kTitleImproper);
       return false;
     }
@@ -655,18 +659,18 @@ void MonteCarloForm::GenerateSimulation() {
   SetMousePointer(MousePointer::Hourglass);
   std::int32_t n = 0;
   std::vector<float> sampleBuffer;
-  const bool sized = GuardedStep([&] {
+  const bool sized = GuardedStep(SilentResume::Report, [&] {
     n = static_cast<std::int32_t>(RoundHalfEven(Val(GetNumberOfTerms()))) + 1;
     sampleBuffer.assign(static_cast<size_t>(n) + 1, 0.0f);
     ws.MonteCarloIterations = n;
     ws.MonteCarloSamples.ReDim(ws.MonteCarloCounts[1], n, ws.LastChemicalSlot);
-  }, {}, {}, SilentResume::Report);
+  });
   if (!sized) return SetMousePointer(MousePointer::Default);
 
   for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
     const MonteCarloInput& in = ws.MonteCarloInputRows(i, slot);
     if (in.Selected) {
-      const bool goOn = GuardedStep([&] {
+      const bool goOn = GuardedStep(SilentResume::Report, [&] {
         MonteCarloSampleSpec spec{};
         spec.Distribution = DistributionCode(in.DistributionName);
         spec.Count = n;
@@ -699,7 +703,7 @@ void MonteCarloForm::GenerateSimulation() {
         out.StandardDeviation = StatisticText(deviation);
         out.HasResults = true;
         for (int k = 1; k <= n; ++k) ws.MonteCarloSamples(i, k, slot) = sampleBuffer[static_cast<size_t>(k)];
-      }, {}, {}, SilentResume::Report);  // a failed row ends the generation with its message
+      });  // a failed row ends the generation with its message
       if (!goOn) return SetMousePointer(MousePointer::Default);
     }
   }
@@ -719,7 +723,7 @@ void MonteCarloForm::Generate() {
 }
 
 void MonteCarloForm::PrintResults() {
-  GuardedStep([this] {
+  GuardedStep(SilentResume::Leave, [this] {
     platform::Printer& p = platform::CurrentPrinter();
     const MonteCarloWorkingSet& ws = MonteCarlo();
     const int slot = ws.MonteCarloChemicalSlot;
@@ -778,14 +782,14 @@ void MonteCarloForm::ViewOutput(const std::string& mode) {
     return;
   }
   std::string path;
-  const bool written = GuardedStep([&] {
+  const bool written = GuardedStep(SilentResume::Leave, [&] {
     path = MonteCarloProgramInterface().PlotFilePath(App().TemporaryDataPath);
     TextFileWriter file(path);
     WriteMonteCarloFile(file, ws);
     file.Commit();
-  }, {}, {}, SilentResume::Leave);
+  });
   if (written) {
-    GuardedStep([&] {
+    GuardedStep(SilentResume::Leave, [&] {
       if (mode == "Charvo")
         ShowGraphFile(path);
       else

@@ -46,13 +46,6 @@ Disposition Silent(bool closeFiles = false) {
 
 const std::string kCr = CR;
 
-// A detail that is a path (absolute, or a relative one without blanks).
-bool LooksLikePath(const std::string& text) {
-  if (text.empty()) return false;
-  if (text[0] == '/' || text[0] == '~') return true;
-  return text.find('/') != std::string::npos && text.find(' ') == std::string::npos;
-}
-
 // The rows every table shares. Returns false for a number they do not list.
 bool SharedRow(std::int32_t number, const std::string& file, const std::string& chem, Disposition& d) {
   switch (number) {
@@ -183,16 +176,22 @@ ErrorRecord ErrorRecord::FromNumber(std::int32_t number) {
   return record;
 }
 
+ErrorRecord ErrorRecord::Of(const RuntimeError& error) {
+  ErrorRecord record = FromNumber(error.number());
+  if (!error.path().empty()) {
+    record.Description += ": " + error.path();
+    return record;
+  }
+  const std::string detail = error.what();
+  if (detail != "run-time error " + std::to_string(error.number())) record.Description = detail;
+  return record;
+}
+
 ErrorRecord CurrentError() {
   try {
     throw;
   } catch (const RuntimeError& e) {
-    ErrorRecord record = ErrorRecord::FromNumber(e.number());
-    const std::string detail = e.what();
-    if (detail == "run-time error " + std::to_string(e.number()) || detail == record.Description) return record;
-    // A path names what failed after the error's own text; any other detail is the description.
-    record.Description = LooksLikePath(detail) ? record.Description + ": " + detail : detail;
-    return record;
+    return ErrorRecord::Of(e);
   } catch (const std::bad_alloc&) {
     return ErrorRecord::FromNumber(7);
   } catch (const std::length_error&) {

@@ -7,6 +7,8 @@
 
 namespace frame {
 
+class RuntimeError;
+
 inline constexpr std::int16_t kResume = 0;
 inline constexpr std::int16_t kLeave = -1;
 
@@ -20,11 +22,13 @@ struct ErrorRecord {
 
   // A record for an error number: the classic description, the program as source.
   static ErrorRecord FromNumber(std::int32_t number);
+  // The record of a thrown error: its path follows the classic description, any other detail is the
+  // description.
+  static ErrorRecord Of(const RuntimeError& error);
 };
 
 // Inside a catch block: the record of the exception being handled, with the suite's help file.
-// RuntimeError keeps its number; a detail that is a path follows the classic description, any other
-// detail is the description. std::bad_alloc and std::length_error are 7, std::out_of_range 9,
+// RuntimeError as ErrorRecord::Of gives it. std::bad_alloc and std::length_error are 7, std::out_of_range 9,
 // std::overflow_error and std::range_error 6, std::domain_error and std::invalid_argument 5,
 // std::ios_base::failure 57; anything else is 51 with the classic description (never the
 // library's text).
@@ -68,17 +72,19 @@ ErrorMessage ErrorMessageOf(const ErrorRecord& error, const std::string& fileNam
 std::int16_t ReportCalculationError(const ErrorRecord& error, const std::string& fileName = {},
                                     const std::string& chemicalName = {});
 
-// Allowed: an error the table resumes silently goes on with the next step. Leave: it ends the
-// procedure without a word (file commands). Report: it is shown and ends the procedure (the steps
-// of a calculation).
+// How a step treats an error the table resumes without a word (subscript out of range). Leave: it
+// ends the procedure without a word (file commands, display). Report: it is shown and ends the
+// procedure (validation and the steps of a calculation). Allowed: the procedure goes on with its
+// next step (a step whose failure is an expected outcome). Every other error is reported and
+// answered as the table says.
 enum class SilentResume { Allowed, Leave, Report };
 
 // One guarded step of a procedure: runs step; a failure is reported with fileName and chemicalName.
 // Returns true when the procedure goes on with its next step (no error, or the answer resume) and
 // false when it is to leave.
 template <typename Step>
-bool GuardedStep(Step&& step, const std::string& fileName = {}, const std::string& chemicalName = {},
-                 SilentResume silent = SilentResume::Allowed) {
+bool GuardedStep(SilentResume silent, Step&& step, const std::string& fileName = {},
+                 const std::string& chemicalName = {}) {
   ErrorRecord error;
   try {
     step();
@@ -91,7 +97,7 @@ bool GuardedStep(Step&& step, const std::string& fileName = {}, const std::strin
     return false;
   }
   if (ReportError(error, fileName, chemicalName) != kResume) return false;
-  return !(silent == SilentResume::Leave && IsSilentResume(error.Number));
+  return silent == SilentResume::Allowed || !IsSilentResume(error.Number);
 }
 
 }  // namespace frame

@@ -61,8 +61,7 @@ void SetDefaultPaths() {
 
 void ReadIniFile(const std::string& path) {
   std::vector<std::string> lines;
-  const bool read = GuardedStep([&] { lines = TextFileReader(NativePath(path)).Lines(); }, path, {},
-                                SilentResume::Leave);
+  const bool read = GuardedStep(SilentResume::Leave, [&] { lines = TextFileReader(NativePath(path)).Lines(); }, path);
   if (read) {
     for (const std::string& line : lines) {
       const std::string key = UCase(Trim(std::string_view(line).substr(0, line.find('='))));
@@ -73,7 +72,7 @@ void ReadIniFile(const std::string& path) {
 }
 
 void LoadConfiguration(const std::string& path) {
-  GuardedStep([&] {
+  GuardedStep(SilentResume::Leave, [&] {
     if (FileExists(path)) {
       ReadIniFile(path);
     } else {
@@ -86,7 +85,7 @@ void LoadConfiguration(const std::string& path) {
 bool WriteIniFile(const std::string& path) {
   const FrameState& s = App();
   SetMousePointer(MousePointer::Hourglass);
-  const bool written = GuardedStep([&] {
+  const bool written = GuardedStep(SilentResume::Leave, [&] {
     TextFileWriter file(NativePath(path));
     file.WriteLine("[General]");
     file.WriteLine("TextEditor=" + s.TextEditorPath);
@@ -104,7 +103,7 @@ bool WriteIniFile(const std::string& path) {
     file.WriteLine("[Graphics]");
     file.WriteLine("Graph=" + s.GraphProgramPath);
     file.Commit();
-  }, path, {}, SilentResume::Leave);
+  }, path);
   if (!written) return false;
   SetMousePointer(MousePointer::Default);
   return true;

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "frame/DirectoryForm.h"
@@ -38,7 +37,7 @@ constexpr double kTwipsPerInch = 1440.0;
 // A handler of the dialog: a failure is reported with fileName and ends the handler.
 template <typename Step>
 void Handle(Step&& step, const std::string& fileName = {}) {
-  if (!GuardedStep(std::forward<Step>(step), fileName, {}, SilentResume::Leave))
+  if (!GuardedStep(SilentResume::Leave, std::forward<Step>(step), fileName))
     SetMousePointer(MousePointer::Default);
 }
 
@@ -193,17 +192,9 @@ void statusForm::BuildStatusBar() {
   hintPanel_ = new QLabel("Orvane Preferences...", StatusBar1);
   StatusBar1->addWidget(hintPanel_, 1);
   // The lock-key panels: their text is shown in full while the key is locked, greyed when not.
-  capsPanel = new QLabel("CAPS", StatusBar1);
-  capsPanel->setObjectName("capsPanel");
-  numPanel = new QLabel("NUM", StatusBar1);
-  numPanel->setObjectName("numPanel");
-  StatusBar1->addPermanentWidget(capsPanel);
-  StatusBar1->addPermanentWidget(numPanel);
-  auto* poll = new QTimer(this);
-  poll->setInterval(250);
-  connect(poll, &QTimer::timeout, this, &statusForm::UpdateLockPanels);
-  poll->start();
-  UpdateLockPanels();
+  const platform::LockKeyPanels panels = platform::AddLockKeyPanels(StatusBar1);
+  capsPanel = panels.caps;
+  numPanel = panels.num;
 
 }
 
@@ -273,11 +264,7 @@ void statusForm::SetFocusOrder() {
 
 }
 
-void statusForm::UpdateLockPanels() {
-  const platform::LockKeys locks = platform::KeyboardLockState();
-  capsPanel->setEnabled(locks.capsLock);
-  numPanel->setEnabled(locks.numLock);
-}
+void statusForm::UpdateLockPanels() { platform::LockKeyPanels{capsPanel, numPanel}.Update(); }
 
 void statusForm::SetHint(QWidget* control, const char* hint) {
   hints_[control] = QString::fromUtf8(hint);

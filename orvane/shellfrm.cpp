@@ -40,7 +40,7 @@ constexpr int kHelpContext = 500;
 // A command of the window: a failure is reported and ends the command.
 template <typename Step>
 void Handle(Step&& step, const std::string& fileName = {}) {
-  if (!frame::GuardedStep(std::forward<Step>(step), fileName, {}, frame::SilentResume::Leave))
+  if (!frame::GuardedStep(frame::SilentResume::Leave, std::forward<Step>(step), fileName))
     frame::SetMousePointer(frame::MousePointer::Default);
 }
 

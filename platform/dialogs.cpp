@@ -44,16 +44,25 @@ void ApplyPattern(QFileDialog& dialog, const QString& path) {
   const QFileInfo info(path);
   if (path.contains(QLatin1Char('/')) && QDir(info.path()).exists()) dialog.setDirectory(info.path());
   // A pattern of one of the dialog's filters selects that filter; any other pattern is the filter.
+  // Globs joined by ";" ("*.one;*.two") are one pattern of several globs.
   const QString pattern = info.fileName();
+  const QStringList wanted = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  auto lower = [](QStringList list) {
+    for (QString& glob : list) glob = glob.trimmed().toLower();
+    list.sort();
+    return list;
+  };
   for (const QString& filter : dialog.nameFilters()) {
-    const QString globs = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
-    if (globs.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(pattern, Qt::CaseInsensitive)) {
+    const QStringList globs =
+        filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool match = wanted.size() == 1 ? globs.contains(pattern, Qt::CaseInsensitive) : lower(globs) == lower(wanted);
+    if (match) {
       dialog.selectNameFilter(filter);
       dialog.selectFile(QString());
       return;
     }
   }
-  dialog.setNameFilter(pattern);
+  dialog.setNameFilter(wanted.size() > 1 ? wanted.join(QLatin1Char(' ')) : pattern);
   dialog.selectFile(QString());
 }
 

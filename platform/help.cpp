@@ -1,5 +1,6 @@
 #include "platform/help.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
@@ -40,9 +41,32 @@ class HelpWindow : public QWidget {
     raise();
     activateWindow();
   }
+  // A window of owner, which the window system keeps above it and its modality leaves usable.
+  void KeepAbove(QWidget* owner) {
+    if (owner_ == owner) return;
+    if (owner_) Release();
+    owner_ = owner;
+    setParent(owner, Qt::Window);
+    owner->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == owner_ && event->type() == QEvent::Hide) Release();
+    return QWidget::eventFilter(watched, event);
+  }
 
  private:
+  void Release() {
+    owner_->removeEventFilter(this);
+    owner_ = nullptr;
+    const bool shown = isVisible();
+    setParent(nullptr, Qt::Window);
+    if (shown) show();
+  }
+
   QTextBrowser* browser_;
+  QPointer<QWidget> owner_;
 };
 
 class QtHelpService : public HelpService {
@@ -51,6 +75,12 @@ class QtHelpService : public HelpService {
     return Open(helpFile, contextId > 0 ? HelpAnchor(contextId) : std::string());
   }
   bool ShowIndex(const std::string& helpFile) override { return Open(helpFile, "index"); }
+  bool ShowAbove(QWidget* owner, const std::string& helpFile, int contextId) override {
+    if (!owner) return Show(helpFile, contextId);
+    if (!window_) window_ = new HelpWindow;
+    window_->KeepAbove(owner);
+    return Show(helpFile, contextId);
+  }
 
  private:
   bool Open(const std::string& helpFile, const std::string& anchor) {

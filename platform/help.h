@@ -3,6 +3,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace platform {
 
 class HelpService {
@@ -13,6 +15,12 @@ class HelpService {
   virtual bool Show(const std::string& helpFile, int contextId) = 0;
   // Opens helpFile at its index of topics (the anchor "index"; the top when there is none).
   virtual bool ShowIndex(const std::string& helpFile) { return Show(helpFile, 0); }
+  // Shows the topic above owner, a modal box, and usable while the box is up; once the box is
+  // hidden the topic stays open as a window of its own.
+  virtual bool ShowAbove(QWidget* owner, const std::string& helpFile, int contextId) {
+    (void)owner;
+    return Show(helpFile, contextId);
+  }
 };
 
 HelpService& Help();

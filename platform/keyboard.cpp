@@ -1,11 +1,12 @@
 #include "platform/keyboard.h"
 
-#include <dlfcn.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QObject>
 #include <utility>
 
@@ -43,21 +44,17 @@ PressTracker* Tracker() {
   return tracker;
 }
 
-// The X server's indicator bits (bit 0 Caps Lock, bit 1 Num Lock), read through libX11 when the
-// program runs on X11. False when they cannot be read.
-bool X11Indicators(unsigned int& bits) {
-#if QT_CONFIG(xcb)
+// The lock keys of the X display the program runs on; a key the keymap does not name comes from the
+// presses seen. False when the program does not run on X11 or neither is named.
+bool DisplayLockKeys(LockKeys& keys) {
+#if QT_CONFIG(xcb) && defined(ORVANE_HAVE_X11)
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->display()) return false;
-  using GetIndicatorState = int (*)(void*, unsigned int, unsigned int*);
-  static GetIndicatorState get = [] {
-    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-    return library ? reinterpret_cast<GetIndicatorState>(dlsym(library, "XkbGetIndicatorState")) : nullptr;
-  }();
-  constexpr unsigned int kUseCoreKeyboard = 0x0100;
-  return get && get(x11->display(), kUseCoreKeyboard, &bits) == 0;
+  LockKeysFound found;
+  keys = Tracker()->state;
+  return X11LockIndicators(x11->display(), keys, found);
 #else
-  (void)bits;
+  (void)keys;
   return false;
 #endif
 }
@@ -66,11 +63,56 @@ bool X11Indicators(unsigned int& bits) {
 
 LockKeys KeyboardLockState() {
   if (Source()) return Source()();
-  unsigned int bits = 0;
-  if (X11Indicators(bits)) return {(bits & 1u) != 0, (bits & 2u) != 0};
+  LockKeys keys;
+  if (DisplayLockKeys(keys)) return keys;
   return Tracker()->state;
 }
 
 void SetKeyboardLockSource(std::function<LockKeys()> source) { Source() = std::move(source); }
 
+void LockKeyPanels::Update() const {
+  const LockKeys locks = KeyboardLockState();
+  caps->setEnabled(locks.capsLock);
+  num->setEnabled(locks.numLock);
+}
+
+LockKeyPanels AddLockKeyPanels(QStatusBar* bar) {
+  LockKeyPanels panels;
+  panels.caps = new QLabel("CAPS", bar);
+  panels.caps->setObjectName("capsPanel");
+  panels.num = new QLabel("NUM", bar);
+  panels.num->setObjectName("numPanel");
+  bar->addPermanentWidget(panels.caps);
+  bar->addPermanentWidget(panels.num);
+  auto* poll = new QTimer(bar);
+  poll->setInterval(250);
+  QObject::connect(poll, &QTimer::timeout, bar, [panels] { panels.Update(); });
+  poll->start();
+  panels.Update();
+  return panels;
+}
+
 }  // namespace platform
+
+// The X headers come last: their macros (KeyPress, None, Bool) would change the Qt code above.
+#ifdef ORVANE_HAVE_X11
+#include <X11/XKBlib.h>
+
+bool platform::X11LockIndicators(void* display, LockKeys& keys, LockKeysFound& found) {
+  auto* x = static_cast<Display*>(display);
+  if (!x) return false;
+  auto indicator = [x](const char* name, bool& on) {
+    const Atom atom = XInternAtom(x, name, True);
+    if (atom == None) return false;
+    Bool state = False;
+    if (!XkbGetNamedIndicator(x, atom, nullptr, &state, nullptr, nullptr)) return false;
+    on = state != False;
+    return true;
+  };
+  found.capsLock = indicator("Caps Lock", keys.capsLock);
+  found.numLock = indicator("Num Lock", keys.numLock);
+  return found.capsLock || found.numLock;
+}
+#else
+bool platform::X11LockIndicators(void*, LockKeys&, LockKeysFound&) { return false; }
+#endif

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <vector>
 
 #include "platform/help.h"
@@ -75,9 +76,9 @@ class QtMessageService : public MessageService {
     if (!box.escapeButton() && buttons.size() == 1) box.setEscapeButton(buttons[0].button);
     QAbstractButton* help = helpFile.empty() ? nullptr : box.addButton(QMessageBox::Help);
     box.exec();
-    // Help opens the topic and leaves the box up for its answer.
+    // Help shows the topic above the box, once the box is up again for its answer.
     while (help && box.clickedButton() == help) {
-      Help().Show(helpFile, helpContext);
+      QTimer::singleShot(0, &box, [&] { Help().ShowAbove(&box, helpFile, helpContext); });
       box.exec();
     }
     QAbstractButton* clicked = box.clickedButton();

@@ -4,8 +4,10 @@
 #include "frame/application.h"
 #include "frame/state.h"
 #include "support/frmMain.h"
+#include "support/webbrowser.h"
 
 int main(int argc, char** argv) {
+  support::AllowWebEngineAsRoot();
   frame::Application app(argc, argv);
   QApplication::setApplicationName("Support");
   frame::App().ProgramName = "Support";

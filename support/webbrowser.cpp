@@ -1,128 +1,124 @@
 #include "support/webbrowser.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace support {
+
+void AllowWebEngineAsRoot() {
+  if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
 namespace {
 
-QByteArray MessagePage(const QString& title, const QString& text) {
+QString MessagePage(const QString& title, const QString& text) {
   return QStringLiteral("<html><head><title>%1</title></head><body><h3>%1</h3><p>%2</p></body></html>")
-      .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
-      .toUtf8();
+      .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
 }
+
+// Only regular local files are read: a device or a pipe named by a page or an address would never end.
+class LocalFilesOnly : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    const QUrl url = info.requestUrl();
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) info.block(true);
+  }
+};
 
 }  // namespace
 
-WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent), network_(new QNetworkAccessManager(this)) {
-  setOpenLinks(false);
-  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-    Navigate(url.isRelative() ? source().resolved(url).toString() : url.toString());
-  });
+// Pages of an own profile that keeps nothing on disk; the profile outlives its page.
+WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), profile_(new QWebEngineProfile(this)) {
+  profile_->setUrlRequestInterceptor(new LocalFilesOnly(profile_));
+  setPage(new QWebEnginePage(profile_, this));
+  connect(page(), &QWebEnginePage::loadingChanged, this, &WebBrowser::LoadingChanged);
 }
+
+WebBrowser::~WebBrowser() { delete page(); }
 
 QUrl WebBrowser::UrlOf(const QString& address) {
   return QUrl::fromUserInput(address.trimmed(), QDir::currentPath(), QUrl::AssumeLocalFile);
 }
 
-bool WebBrowser::IsWeb(const QUrl& url) { return url.scheme() == "http" || url.scheme() == "https"; }
-
 void WebBrowser::Navigate(const QString& address) {
   if (address.trimmed().isEmpty()) return;
-  const QUrl url = UrlOf(address);
-  if (IsWeb(url)) {
-    Fetch(url);
-    return;
-  }
-  Stop();
-  Show(url);
+  busy_ = true;
+  stopped_ = false;
+  failed_.clear();
+  load(UrlOf(address));
 }
 
 void WebBrowser::GoBack() {
-  if (!isBackwardAvailable()) return;
-  Stop();
-  backward();
-  Completed();
+  if (!history()->canGoBack()) return;
+  busy_ = true;
+  stopped_ = false;
+  failed_.clear();
+  back();
 }
 
 void WebBrowser::GoForward() {
-  if (!isForwardAvailable()) return;
-  Stop();
+  if (!history()->canGoForward()) return;
+  busy_ = true;
+  stopped_ = false;
+  failed_.clear();
   forward();
-  Completed();
 }
 
-void WebBrowser::Show(const QUrl& url) {
-  if (url == source())
-    reload();
-  else
-    setSource(url, QTextDocument::HtmlResource);
-  Completed();
+void WebBrowser::Refresh() {
+  if (!failed_.isEmpty()) {
+    Navigate(failed_.toString());  // the failed address again, not the page that told of it
+    return;
+  }
+  if (url().isEmpty()) return;
+  busy_ = true;
+  stopped_ = false;
+  reload();
+}
+
+void WebBrowser::Stop() {
+  stopped_ = true;
+  busy_ = false;
+  stop();
+}
+
+QString WebBrowser::LocationName() const {
+  const QString name = title().trimmed();
+  return name.isEmpty() ? LocationURL() : name;
 }
 
 void WebBrowser::Completed() {
+  busy_ = false;
   emit DownloadComplete();
   emit NavigateComplete();
 }
 
-void WebBrowser::Refresh() {
-  const QUrl url = source();
-  if (IsWeb(url)) {
-    pages_.remove(url);
-    Fetch(url);
-    return;
+void WebBrowser::LoadingChanged(const QWebEngineLoadingInfo& info) {
+  switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      if (!stopped_) busy_ = true;
+      return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+      Completed();
+      return;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      // A page the server sent with its error status is shown as it is.
+      if (stopped_ || info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+        Completed();
+        return;
+      }
+      failed_ = info.url();
+      setHtml(MessagePage("Page not available", info.url().toString() + " \u2013 " + info.errorString()), info.url());
+      return;
   }
-  reload();
-  Completed();
-}
-
-void WebBrowser::Stop() {
-  if (QNetworkReply* reply = reply_) {
-    reply_ = nullptr;
-    reply->abort();
-    reply->deleteLater();
-  }
-}
-
-QString WebBrowser::LocationName() const {
-  const QString title = documentTitle().trimmed();
-  return title.isEmpty() ? LocationURL() : title;
-}
-
-void WebBrowser::Fetch(const QUrl& url) {
-  Stop();
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = network_->get(request);
-  reply_ = reply;
-  connect(reply, &QNetworkReply::finished, this, [this, reply, url] { Fetched(reply, url); });
-}
-
-void WebBrowser::Fetched(QNetworkReply* reply, const QUrl& url) {
-  reply->deleteLater();
-  if (reply != reply_) return;  // stopped or replaced
-  reply_ = nullptr;
-  pages_[url] = reply->error() == QNetworkReply::NoError
-                    ? reply->readAll()
-                    : MessagePage("Page not available", url.toString() + ": " + reply->errorString());
-  Show(url);
-}
-
-QVariant WebBrowser::loadResource(int type, const QUrl& name) {
-  const QUrl url = name.isRelative() ? source().resolved(name) : name;
-  if (IsWeb(url)) {
-    if (type != QTextDocument::HtmlResource) return {};
-    return pages_.value(url, MessagePage("Page not available", url.toString()));
-  }
-  // Only regular files are read: a device or a pipe named by a page would never end.
-  if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
-    if (type != QTextDocument::HtmlResource) return {};
-    return MessagePage("Page not found", "The page " + url.toLocalFile() + " could not be found.");
-  }
-  return QTextBrowser::loadResource(type, url);
 }
 
 }  // namespace support

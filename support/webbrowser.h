@@ -1,21 +1,25 @@
-// The support program's web browser component on QTextBrowser: local pages are read directly,
-// web pages are fetched over the network first; history, busy state and the page's name.
+// The support program's web browser component on the platform's web engine: history, busy state,
+// the page's name, and a page that says so when a page cannot be loaded.
 #pragma once
 
-#include <QMap>
-#include <QNetworkReply>
-#include <QPointer>
-#include <QTextBrowser>
+#include <QString>
 #include <QUrl>
+#include <QWebEngineView>
 
-class QNetworkAccessManager;
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
 
 namespace support {
 
-class WebBrowser : public QTextBrowser {
+// The web engine's sandbox does not run for the superuser: turns it off for a process run as root
+// (unless the environment already says), before the application object is made.
+void AllowWebEngineAsRoot();
+
+class WebBrowser : public QWebEngineView {
   Q_OBJECT
  public:
   explicit WebBrowser(QWidget* parent = nullptr);
+  ~WebBrowser() override;
 
   // Goes to an address: a URL, or a local path (absolute, or relative to the current folder).
   // An empty address goes nowhere.
@@ -27,11 +31,11 @@ class WebBrowser : public QTextBrowser {
   void GoSearch() { Navigate(searchPage_); }
   void SetSearchPage(const QString& address) { searchPage_ = address; }
 
-  // True while a page is being fetched.
-  bool Busy() const { return reply_ != nullptr; }
+  // True from a navigation request until its page (or the page saying it failed) is shown.
+  bool Busy() const { return busy_; }
   // The page's title, or its address when it has none.
   QString LocationName() const;
-  QString LocationURL() const { return source().toString(); }
+  QString LocationURL() const { return url().toString(); }
 
   static QUrl UrlOf(const QString& address);
 
@@ -39,21 +43,15 @@ class WebBrowser : public QTextBrowser {
   void NavigateComplete();
   void DownloadComplete();
 
- protected:
-  QVariant loadResource(int type, const QUrl& name) override;
-
  private:
-  // Shows url (loaded again when it is the current page) and tells that the navigation is done.
-  void Show(const QUrl& url);
+  void LoadingChanged(const QWebEngineLoadingInfo& info);
   void Completed();
-  void Fetch(const QUrl& url);
-  void Fetched(QNetworkReply* reply, const QUrl& url);
-  static bool IsWeb(const QUrl& url);
 
-  QNetworkAccessManager* network_;
-  QPointer<QNetworkReply> reply_;
-  QMap<QUrl, QByteArray> pages_;  // fetched web pages by address
+  QWebEngineProfile* profile_;
   QString searchPage_;
+  bool busy_ = false;
+  bool stopped_ = false;
+  QUrl failed_;  // the address the shown failure page stands for
 };
 
 }  // namespace support

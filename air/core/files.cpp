@@ -248,12 +248,12 @@ bool OpenModelDataFile(const std::string& modelKey) {
 
   ReadSnapshot snapshot;
   std::string returned;
-  const bool read = frame::GuardedStep(
+  const bool read = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         if (frame::Trim(path).empty() || !frame::FileExists(path)) throw frame::RuntimeError(frame::ErrFileNotFound);
         returned = d.info->kind == ModelKind::Emission ? ReadEmissionFile(path) : ReadConcentrationFile(path);
       },
-      path, {}, frame::SilentResume::Leave);
+      path);
   frame::SetMousePointer(frame::MousePointer::Default);
   if (!read) {
     snapshot.Restore();
@@ -290,7 +290,7 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
         frame::ReportError(frame::ErrorRecord::FromNumber(frame::ErrFileExists), path) != frame::kResume)
       return false;
   }
-  const bool written = frame::GuardedStep(
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         frame::SetMousePointer(frame::MousePointer::Hourglass);
         if (d.info->kind == ModelKind::Emission)
@@ -298,7 +298,7 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
         else
           WriteConcentrationFile(path, modelKey);
       },
-      path, {}, frame::SilentResume::Leave);
+      path);
   frame::SetMousePointer(frame::MousePointer::Default);
   if (!written) return false;
   if (s.SetModelWindowCaption)

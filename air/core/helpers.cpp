@@ -84,6 +84,22 @@ void ReportCarryoverRefused() {
                    platform::vbInformation, "Carryover Data");
 }
 
+bool MonteCarloTermsGenerated(int iterations) {
+  if (iterations >= 2) return true;
+  platform::MsgBox(std::string("There are no Monte Carlo terms to calculate.") + frame::CR + frame::CR +
+                       "Please generate the samples first (Monte Carlo > Generate).",
+                   platform::vbExclamation, "Monte Carlo");
+  return false;
+}
+
+void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
+                               const std::string& bound, const std::string& what) {
+  platform::MsgBox("The sampled " + input + " " + frame::ShortestText(value) + " " + unit + " of term " +
+                       frame::IntText(term) + " is " + bound + "." + frame::CR + frame::CR + "Please generate " + what +
+                       " within this bound.",
+                   platform::vbCritical, "Error Information");
+}
+
 void SetMonteCarloIndex(std::string& field, int n) {
   field = frame::MonteCarloMarker(0, 12, frame::MonteCarloBaseValue(field), n);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/runtime_error.h"
+
 namespace air {
 
 // Chemical number of a name: 1 for the fixed headings "Chemical Name" and "Chemical Mixture"
@@ -35,9 +37,22 @@ double EffectiveDiffusionCoefficient(double airFilledPorosity);
 // The Monte Carlo variable number of a marked input: the number after its ":" rounded half to
 // even (0 without ":"); beyond the 16-bit range it raises the overflow error 6.
 int MarkerVariable(const std::string& text);
+// A copy of model parameters between chemicals found no free Monte Carlo variable number: a
+// subscript error (9) of its own, so that the copies tell it from any other.
+struct NoFreeMonteCarloVariable : frame::RuntimeError {
+  NoFreeMonteCarloVariable() : frame::RuntimeError(frame::ErrSubscript) {}
+};
 // Says that "&Use Same Model Parameters" could not copy the parameters to a chemical (no free Monte
 // Carlo variable number) and that it keeps its own.
 void ReportCarryoverRefused();
+// A Monte Carlo Calculate! needs generated terms: with fewer than two iterations (no term) it is
+// refused with a message and false is answered.
+bool MonteCarloTermsGenerated(int iterations);
+// A sampled input outside the range its formula accepts ends the run with this message: "The
+// sampled <input> <value> <unit> of term <term> is <bound>." and "Please generate <what> within
+// this bound." under "Error Information".
+void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
+                               const std::string& bound, const std::string& what);
 // Rewrites field as the Monte Carlo marker of variable n on the field's base value.
 void SetMonteCarloIndex(std::string& field, int n);
 

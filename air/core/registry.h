@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "air/core/airstate.h"
 
@@ -32,6 +33,16 @@ struct ModelBody {
   // Store <-> working set; when empty the frame's own transfer of the model's store is used.
   std::function<void(bool toWorkingSet)> TransferMonteCarlo;
 };
+
+// A Snapshot of the data each accessor returns (a function answering a reference): the copies are
+// taken when it is called and put back, in the same order, by the function it answers.
+template <typename... Accessor>
+std::function<std::function<void()>()> SnapshotOf(Accessor... accessor) {
+  return [=] {
+    auto saved = std::make_tuple(accessor()...);
+    return std::function<void()>([=] { std::apply([&](const auto&... copy) { ((accessor() = copy), ...); }, saved); });
+  };
+}
 
 void RegisterModelBody(Model model, ModelBody body);
 const ModelBody& BodyOf(Model model);

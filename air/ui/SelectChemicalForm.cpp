@@ -38,7 +38,7 @@ SelectChemicalForm::SelectChemicalForm(QWidget* parent) : QDialog(parent) {
   connect(cancelCB_, &QPushButton::clicked, this, &QDialog::reject);
   resize(360, 220);
 
-  frame::GuardedStep(
+  frame::GuardedStep(frame::SilentResume::Leave,
       [this] {
         CenterForm(this);
         const AirProgramState& s = Air();

@@ -220,7 +220,7 @@ void chemicalfrm::LoadSequence() {
   userDefinedChemicals->setEnabled(true);
   mnuFile(20)->setEnabled(true);
   const std::string path = frame::App().ChemicalDatabasePath;
-  const bool loaded = frame::GuardedStep(
+  const bool loaded = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         if (!frame::FileExists(path)) {
           db_.reset();
@@ -443,7 +443,7 @@ bool chemicalfrm::ConfirmChemicalSetChange() {
 
 void chemicalfrm::OkAction() {
   const std::string path = frame::App().ChemicalDatabasePath;
-  frame::GuardedStep(
+  frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         if (!frame::FileExists(path)) {
           accept();
@@ -500,7 +500,7 @@ bool chemicalfrm::WritePendingRow() {
   ChemicalProperties chemical;
   chemical.ChemicalName = RowName(row);
   bool refused = false;
-  const bool written = frame::GuardedStep(
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         for (int p = 0; p < kPropertyCount; ++p) {
           const QTableWidgetItem* item = ChemicalTG->item(row, p + 1);
@@ -519,7 +519,7 @@ bool chemicalfrm::WritePendingRow() {
           refused = true;
         }
       },
-      frame::App().ChemicalDatabasePath, chemical.ChemicalName, frame::SilentResume::Leave);
+      frame::App().ChemicalDatabasePath, chemical.ChemicalName);
   if (!written || refused) return false;
   pendingRow_ = -1;
   if (row == newRow_) newRow_ = -1;
@@ -581,7 +581,7 @@ void chemicalfrm::OpenDatabase() {
   const platform::FileDialogResult chosen = platform::Dialogs().Open(request);
   if (chosen.cancelled) return;
   const std::string name = chosen.fileName;
-  const bool usable = frame::GuardedStep(
+  const bool usable = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         if (frame::Trim(name).empty() || !frame::FileExists(name)) throw frame::RuntimeError(frame::ErrFileNotFound);
         ChemicalDatabase test(name);
@@ -600,7 +600,7 @@ void chemicalfrm::PrintSelectedChemicals() {
                      "No Chemicals Selected");
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     platform::Printer& printer = platform::CurrentPrinter();
     printer.SetFontSize(14);
     printer.SetFontBold(true);
@@ -675,7 +675,7 @@ void chemicalfrm::UserDefinedChemicalsClick(int index) {
                            platform::vbOKOnly + platform::vbExclamation, "Unselect Chemical");
           return;
         }
-      frame::GuardedStep(
+      frame::GuardedStep(frame::SilentResume::Leave,
           [&] {
             db_->Remove(current);
             FillGrid();
@@ -685,7 +685,7 @@ void chemicalfrm::UserDefinedChemicalsClick(int index) {
     }
     case 40:
       if (!WritePendingRow()) return;
-      if (!frame::GuardedStep([&] { FillGrid(); }, path, current)) return;
+      if (!frame::GuardedStep(frame::SilentResume::Leave, [&] { FillGrid(); }, path, current)) return;
       SetEditing(false, false);
       break;
     default: break;

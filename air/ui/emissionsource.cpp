@@ -213,7 +213,7 @@ SelectAvailChem::SelectAvailChem(EmissionSourceClient& client, QWidget* parent) 
     ChemicalListClick();
   }
   // Activation: the chemical's stored source.
-  frame::GuardedStep([&] { ShowEmissionSource(client_.Source(s.CurrentChemicalNumber)); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { ShowEmissionSource(client_.Source(s.CurrentChemicalNumber)); });
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
@@ -384,7 +384,7 @@ void SelectAvailChem::StoreEmissionSource(int n) {
 
 void SelectAvailChem::OkClick() {
   const int n = HighlightedChemical();
-  if (n >= 1) frame::GuardedStep([&] { StoreEmissionSource(n); });
+  if (n >= 1) frame::GuardedStep(frame::SilentResume::Report, [&] { StoreEmissionSource(n); });
   accept();
 }
 

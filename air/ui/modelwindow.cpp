@@ -31,6 +31,10 @@
 
 namespace air::ui {
 
+RunEnd RunEndOf(bool complete, int errorNumber) {
+  return complete && errorNumber == 0 ? RunEnd::Complete : RunEnd::Ended;
+}
+
 // ---- menus
 
 bool ToggleSameModelParameters(QAction* item) {
@@ -44,18 +48,16 @@ bool ToggleSameModelParameters(QAction* item) {
   return item->isChecked();
 }
 
-void CopyModelParameters(const std::function<void()>& copy) {
+bool CopyModelParameters(const std::function<void()>& copy) {
   try {
     copy();
-  } catch (const frame::RuntimeError& e) {
-    if (e.number() != frame::ErrSubscript) {
-      ReportRunError(frame::CurrentError());
-      return;
-    }
+    return true;
+  } catch (const NoFreeMonteCarloVariable&) {
     ReportCarryoverRefused();
   } catch (...) {
     ReportRunError(frame::CurrentError());
   }
+  return false;
 }
 
 void ShowWindowHelp(int contextId) {
@@ -67,8 +69,38 @@ void ShowWindowHelp(int contextId) {
 
 frame::CalcState AirCalcState() { return {&Air().CurrentModelState, &Air().LoadingData}; }
 
-void MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
-  frame::MarkInputsChanged(AirCalcState(), saveItems, frame::LoadingCheck::Skip);
+bool MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
+  return frame::MarkInputsChanged(AirCalcState(), saveItems, frame::LoadingCheck::Skip);
+}
+
+bool ChemicalCalculated(bool calculated, const std::string& name) {
+  if (calculated) return true;
+  platform::MsgBox(frame::Trim(name) + " has not been calculated." + frame::CR + frame::CR +
+                       "Please select Calculation first.",
+                   platform::vbCritical, "Error Information");
+  return false;
+}
+
+namespace {
+frame::ModelWindow::Options AirOptions(const QString& hint, int helpContextId, const char* runningText,
+                                       bool closeLockedDuringRun) {
+  frame::ModelWindow::Options o;
+  o.state = AirCalcState();
+  o.hint = hint;
+  o.helpContextId = helpContextId;
+  o.runningText = runningText;
+  o.closeLockedDuringRun = closeLockedDuringRun;
+  return o;
+}
+}  // namespace
+
+AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* parent, const char* runningText,
+                               bool closeLockedDuringRun)
+    : frame::ModelWindow(AirOptions(hint, helpContextId, runningText, closeLockedDuringRun), parent) {}
+
+void AirModelWindow::ShowRefusal(const frame::InputRefusal& refusal) {
+  if (!refusal.prompt.empty()) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
+  FocusInput(refusal.focus);
 }
 
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {

@@ -12,6 +12,7 @@
 #include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/keys.h"
 #include "frame/modelwindow/menus.h"
+#include "frame/modelwindow/modelwindow.h"
 #include "frame/modelwindow/run.h"
 
 class QAction;
@@ -55,12 +56,43 @@ using frame::WindowKeys;
 frame::CalcState AirCalcState();
 
 // A typed change (not while data loads): the results are out of date and the save items go off.
-void MarkInputsChanged(std::initializer_list<QAction*> saveItems);
+// True when the change was marked (false while data load).
+bool MarkInputsChanged(std::initializer_list<QAction*> saveItems);
+
+// Graph, View and Print of a chemical that is not calculated are refused: "<name> has not been
+// calculated." under "Error Information". True when calculated.
+bool ChemicalCalculated(bool calculated, const std::string& name);
+
+// ---- the air model window
+
+// A model window of the air program: the skeleton with the air calculation state, the status line
+// while a run lasts (" Computation Status:" unless the window has its own), and the menus by name. A window keeps its field table,
+// its display rules, its menu items and its model's phases.
+class AirModelWindow : public frame::ModelWindow {
+  Q_OBJECT
+ public:
+  // The window's menu arrays.
+  enum MenuId { kBar = 0, kFile, kResults, kMonte, kSelect, kSpecial };
+  // closeLockedDuringRun: a close during a run is refused and the run goes on (else it stops it).
+  AirModelWindow(const QString& hint, int helpContextId, QWidget* parent,
+                 const char* runningText = kAirRunningText, bool closeLockedDuringRun = false);
+  static constexpr const char* kAirRunningText = " Computation Status:";
+  // The status line of the box, landfill, Gaussian and soil windows while they calculate.
+  static constexpr const char* kPlainRunningText = "Computation Status:";
+
+ protected:
+  // A refusal without a prompt (the non-finite check, which showed its own message) only focuses.
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+};
 
 // After Calculate!: only a complete run makes the model calculated (changed to calculated) with
 // the save items on; an ended run leaves the results "not updated" (state 1, save items off); a
 // refused one changes nothing.
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems);
+
+// How a calculation the window runs itself ended: complete only when every point was computed
+// and no error ended it.
+RunEnd RunEndOf(bool complete, int errorNumber);
 
 // ---- menus
 
@@ -68,10 +100,10 @@ void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems);
 // Returns the new state.
 bool ToggleSameModelParameters(QAction* item);
 
-// The copy of "&Use Same Model Parameters" from one chemical to another: refused (RuntimeError 9,
-// no free Monte Carlo variable number) it says so and nothing is changed; other errors are
-// reported.
-void CopyModelParameters(const std::function<void()>& copy);
+// The copy of "&Use Same Model Parameters" from one chemical to another: refused (no free Monte
+// Carlo variable number) it says so and nothing is changed; any other error is reported as the
+// run-time error it is. True when the parameters were copied.
+bool CopyModelParameters(const std::function<void()>& copy);
 
 // The suite folder becomes the current folder and the help opens at contextId.
 void ShowWindowHelp(int contextId);

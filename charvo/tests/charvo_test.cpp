@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextDocument>
+#include <QTimer>
 #include <QValueAxis>
 #include <QScatterSeries>
 #include <QMenu>
@@ -33,6 +35,8 @@
 #include "graphs/core/plot_reader.h"
 #include "graphs/core/series.h"
 #include "graphs/core/builders.h"
+#include "graphs/dialogs/graf_opt.h"
+#include "frame/state.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -285,6 +289,173 @@ TEST(ChartKit, BarsContoursAndSurfaceTakeTheirData) {
   EXPECT_EQ(3, surface.SurfaceColumns());
 }
 
+// The band legend of the kit contour lists only the chosen levels that occur in the plane, each band
+// low to high: levels above the plane's maximum or below its minimum are left out.
+// The floor contour of the surface on an analytic Gaussian field: ten levels evenly between the
+// lowest and highest value, each segment end on a cell edge where the field, taken linearly along
+// that edge, equals the level; the floor two segments of the value range below it.
+TEST(ChartKit, SurfaceFloorContourLiesOnTheCellEdgeCrossings) {
+  const int nx = 9, nz = 7;
+  const auto field = [](double x, double z) { return 10 * std::exp(-(x - 4) * (x - 4) / 4 - (z - 3) * (z - 3) / 2); };
+  std::vector<float> xs, vs, zs;
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i) {
+      xs.push_back(static_cast<float>(i));
+      zs.push_back(static_cast<float>(j));
+      vs.push_back(static_cast<float>(field(i, j)));
+    }
+  SurfaceGraph g;
+  g.P.Points = nx;
+  g.P.Subsets = nz;
+  g.PEvset(kPropXData, xs.data(), nx * nz);
+  g.PEvset(kPropYData, vs.data(), nx * nz);
+  g.PEvset(kPropZData, zs.data(), nx * nz);
+  g.P.ShowContour = 0;
+  g.PEactions(kActionRebuild);
+  EXPECT_TRUE(g.FloorContour().empty());  // only with ShowContour 2
+  g.P.ShowContour = 2;
+  g.PEactions(kActionRebuild);
+  const double low = *std::min_element(vs.begin(), vs.end()), high = *std::max_element(vs.begin(), vs.end());
+  EXPECT_DOUBLE_EQ(low - (high - low) * 2 / 5, g.FloorHeight());
+  ASSERT_EQ(static_cast<std::size_t>(kKitContourLevels), g.FloorContour().size());
+  const auto node = [&](int i, int j) { return static_cast<double>(vs[static_cast<std::size_t>(i + j * nx)]); };
+  for (int k = 0; k < kKitContourLevels; ++k) {
+    const SurfaceGraph::FloorLevel& level = g.FloorContour()[static_cast<std::size_t>(k)];
+    EXPECT_NEAR(low + (high - low) * (k + 1) / 11, level.Level, 1e-9);
+    ASSERT_FALSE(level.Segments.empty()) << k;
+    for (const auto& seg : level.Segments)
+      for (const QPointF& end : seg) {
+        // On a vertical edge (x whole) or a horizontal one (z whole): the field along it, linear
+        // between its two nodes, equals the level.
+        const double x = end.x(), z = end.y();
+        double along;
+        if (std::fabs(x - std::round(x)) < 1e-9) {
+          const int i = static_cast<int>(std::round(x)), j = std::min(static_cast<int>(std::floor(z)), nz - 2);
+          along = node(i, j) + (z - j) * (node(i, j + 1) - node(i, j));
+        } else {
+          ASSERT_NEAR(z, std::round(z), 1e-9) << x << " " << z;
+          const int j = static_cast<int>(std::round(z)), i = std::min(static_cast<int>(std::floor(x)), nx - 2);
+          along = node(i, j) + (x - i) * (node(i + 1, j) - node(i, j));
+        }
+        EXPECT_NEAR(level.Level, along, 1e-4) << k << " at " << x << " " << z;
+      }
+  }
+}
+
+// The surface prints as a picture made at the page's own size in printer pixels, its title text
+// grown with the page's resolution (not a screen-sized picture stretched over the page).
+TEST(ChartKit, SurfacePageImageHasThePageSizeAndItsResolution) {
+  SurfaceGraph g;
+  g.resize(600, 400);
+  g.P.MainTitle = "Plume";
+  g.PEactions(kActionRebuild);
+  const QSize page(7016, 4961);  // A4 landscape at 600 dpi
+  const QImage printed = g.RenderImage(page, 600);
+  const QImage screen = g.RenderImage(page, 0);
+  EXPECT_EQ(page, printed.size());
+  // The lowest row of the title's ink.
+  const auto inkBottom = [](const QImage& image) {
+    const QRgb paper = image.pixel(0, 0);
+    int last = -1;
+    for (int y = 0; y < image.height() / 3; ++y)
+      for (int x = 0; x < image.width(); x += 3)
+        if (image.pixel(x, y) != paper) {
+          last = y;
+          break;
+        }
+    return last;
+  };
+  ASSERT_GT(inkBottom(screen), 0);
+  EXPECT_GT(inkBottom(printed), 4 * inkBottom(screen));
+}
+
+// A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
+TEST(ChartKit, TableCellsKeepTheirBlanks) {
+  SciGraph g;
+  g.resize(600, 400);
+  TableAnnotation t;
+  t.Shown = true;
+  t.Size(1, 1);
+  t.Text(0, 0) = "Number of Monte Carlo Terms:  2";
+  g.P.Tables[0] = t;
+  g.P.Subsets = 1;
+  g.P.Points = 2;
+  g.SetData(0, 0, 0, 1);
+  g.SetData(0, 1, 1, 2);
+  g.PEactions(kActionRebuild);
+  QString shown;
+  for (QLabel* label : g.findChildren<QLabel*>())
+    if (label->text().contains("Monte") || label->text().contains("Terms")) {
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      shown = doc.toPlainText();
+    }
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Terms:\u00a0\u00a02")) || shown.contains("Terms:  2"))
+      << shown.toStdString();
+}
+
+// A step set by hand counts from the axis start on a line chart too (3, 8, 13, ... on 3..23 by 5);
+// an automatic step stands at its own multiples.
+TEST(ChartKit, ManualLineChartStepCountsFromTheAxisStart) {
+  const auto labels = [](bool manual) {
+    SciGraph g;
+    g.resize(600, 400);
+    g.CustomGridNumbers = [](double v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    g.P.Subsets = 1;
+    g.P.Points = 3;
+    for (int p = 0; p < 3; ++p) g.SetData(0, p, 3 + p * 10.0, p);
+    g.P.PlottingMethod = kPlotLine;
+    g.P.CustomGridNumbersX = true;
+    g.P.ManualScaleControlX = 3;
+    g.P.ManualMinX = 3;
+    g.P.ManualMaxX = 23;
+    g.P.ManualXAxisTicknLine = manual;
+    g.P.ManualXAxisLine = manual ? 5 : 0;
+    g.PEactions(kActionRebuild);
+    QStringList shown;
+    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal))
+      if (auto* c = qobject_cast<QCategoryAxis*>(axis))
+        for (const QString& l : c->categoriesLabels()) shown << l.trimmed();
+    return shown.join(' ').toStdString();
+  };
+  EXPECT_EQ("3 8 13 18 23", labels(true));
+  EXPECT_EQ("5 10 15 20", labels(false));
+}
+
+TEST(ChartKit, KitContourLegendKeepsTheLevelsInsideThePlane) {
+  const float x[] = {0, 1, 2, 0, 1, 2, 0, 1, 2}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
+              z[] = {0.0773f, 10, 20, 30, 51.6673f, 30, 20, 10, 5};
+  struct Case {
+    std::vector<double> chosen;
+    std::vector<std::string> legend;
+  };
+  const Case cases[] = {
+      {{8, 24, 40, 56, 72}, {"0.0773 - 8", "8 - 24", "24 - 40", "40 - 51.67"}},
+      {{0.01, 8, 24}, {"0.0773 - 8", "8 - 24", "24 - 51.67"}},
+      {{24, 8, 40}, {"0.0773 - 8", "8 - 24", "24 - 40", "40 - 51.67"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen.size());
+    SciGraph g;
+    g.resize(600, 400);
+    g.P.Subsets = 3;
+    g.P.Points = 3;
+    g.PEvset(kPropXData, x, 9);
+    g.PEvset(kPropYData, y, 9);
+    g.PEvset(kPropZData, z, 9);
+    g.P.PlottingMethod = kPlotContour;
+    g.P.AllowContourColors = true;
+    g.P.ContourStyleLegend = true;
+    g.P.ContourLevels = c.chosen;
+    g.PEactions(kActionRebuild);
+    std::vector<std::string> legend;
+    for (QAbstractSeries* series : g.Chart()->series())
+      if (auto* sc = qobject_cast<QScatterSeries*>(series); sc && !sc->name().isEmpty())
+        legend.push_back(sc->name().toStdString());
+    EXPECT_EQ(c.legend, legend);
+  }
+}
+
 TEST(ChartKit, KitContourColoursLabelsAndLegend) {
   // A 3 x 3 grid that rises to the middle, x from 0.1 to 2.1.
   const float x[] = {0.1f, 1.1f, 2.1f, 0.1f, 1.1f, 2.1f, 0.1f, 1.1f, 2.1f}, y[] = {0, 0, 0, 1, 1, 1, 2, 2, 2},
@@ -381,12 +552,39 @@ class CharvoWindowTest : public ::testing::Test {
   ScriptedDialogs dialogs_;
 };
 
+// A file whose first line names no plot-file family is refused as a damaged file: one box, the
+// file named, and no Graph Options.
+TEST_F(CharvoWindowTest, AFileOfNoFamilyIsRefusedWithoutGraphOptions) {
+  TempDir dir;
+  const std::string path = dir.File("garbage.plt");
+  std::ofstream(path, std::ios::binary) << std::string("\0\1garbage\377\n1,2,3\n", 17);
+  int dialogs = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* d = QApplication::activeModalWidget()) {
+      ++dialogs;
+      d->close();
+    }
+  });
+  closer.start(20);
+  messages_.Answer(platform::vbOK);
+  window_.Start(path);
+  ASSERT_EQ(1u, messages_.Boxes().size());
+  EXPECT_EQ("Improper File Name", messages_.Last().title);
+  EXPECT_EQ(path + " is not in one of the recognized formats. \r\r Please open another file.", messages_.Last().prompt);
+  EXPECT_EQ(0, dialogs);
+  EXPECT_EQ("Orvane Charvo Utility", window_.windowTitle().toStdString());
+  EXPECT_EQ(nullptr, window_.findChild<charvo1::GrafOpt*>());
+}
+
 TEST_F(CharvoWindowTest, MissingPlotFileLeavesAnEmptyWindow) {
   messages_.Answer(platform::vbOK);
-  window_.Start("/no/such dir/plot.plt");
+  window_.Start("/no/Missing Mixed/CaseFile.plt");
   ASSERT_EQ(1u, messages_.Boxes().size());
   EXPECT_EQ("File Not Found", messages_.Last().title);
-  EXPECT_EQ("File : /NO/SUCH DIR/PLOT.PLT not found.\r\rUnable to plot the results.", messages_.Last().prompt);
+  // The path as typed, in its own case.
+  EXPECT_EQ("File : /no/Missing Mixed/CaseFile.plt not found.\r\rUnable to plot the results.",
+            messages_.Last().prompt);
   EXPECT_EQ("Orvane Charvo Utility", window_.windowTitle().toStdString());
   EXPECT_FALSE(window_.Picture1()->isVisible());
   EXPECT_FALSE(window_.Picture2()->isVisible());
@@ -457,6 +655,47 @@ TEST_F(CharvoWindowTest, GraphOptionsOkDrawsTheChosenProfiles) {
   EXPECT_DOUBLE_EQ(s.Series.ProfileCurveValues(2, 2), p.Y(1, 1));
   EXPECT_DOUBLE_EQ(s.Graph.Axis.XEnd, p.ManualMaxX);
   EXPECT_EQ(" ", p.SubTitle);
+}
+
+// Attributes > Graph on a line chart opens the customisation dialog: OK changes the chart and keeps
+// the choice for later redraws; Cancel leaves both as they were.
+TEST_F(CharvoWindowTest, CustomizeDialogOkChangesTheChartAndCancelLeavesIt) {
+  WhenModal([](QWidget* d) {
+    TypeCount(d, "1");
+    ClickItem(d, "BT_X_List", " 40");
+    Find<QAbstractButton>(d, "Ok")->click();
+  });
+  window_.Start(Fixture("gw_1d.plt"));
+  ASSERT_EQ(charvo1::kGraphProfile, window_.State().Base.Graph.GraphType);
+  const std::string before = EncodeTemplate(window_.State().Chart);
+
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ("Customize Graph", d->windowTitle().toStdString());
+    Find<QAbstractButton>(d, "optGrid(3)")->click();
+    Find<QAbstractButton>(d, "GraphBackColor")->click();  // the colour dialog answers (10, 20, 30)
+    Find<QAbstractButton>(d, "Cancel")->click();
+  });
+  dialogs_.ChooseColorAnswer(QColor(10, 20, 30));
+  window_.AttributesCommand(3);
+  EXPECT_EQ(before, EncodeTemplate(window_.State().Chart));
+  EXPECT_EQ(0, window_.Picture1()->P.GridLineControl);
+
+  WhenModal([](QWidget* d) {
+    Find<QAbstractButton>(d, "optGrid(3)")->click();
+    Find<QAbstractButton>(d, "GraphBackColor")->click();
+    Find<QAbstractButton>(d, "MarkDataPoints")->click();
+    Find<QAbstractButton>(d, "OK")->click();
+  });
+  dialogs_.ChooseColorAnswer(QColor(10, 20, 30));
+  window_.AttributesCommand(3);
+  const ChartAttributes& c = window_.State().Chart;
+  EXPECT_EQ(3, c.GridLineControl);
+  EXPECT_EQ(charvo1::Rgb(10, 20, 30), c.GraphBackColor);
+  EXPECT_NE(0, c.MarkDataPoints);
+  window_.RedrawGraph();  // a later redraw keeps them
+  EXPECT_EQ(3, window_.Picture1()->P.GridLineControl);
+  EXPECT_EQ(charvo1::Rgb(10, 20, 30), window_.Picture1()->P.GraphBackColor);
+  EXPECT_TRUE(window_.Picture1()->P.MarkDataPoints);
 }
 
 TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
@@ -1044,6 +1283,7 @@ TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
 
 TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface) {
   platform::testing::ScriptedHelp help;
+  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
   window_.Start(Fixture("mc_concentrations.plt"));
   window_.MenuItem("mnuHelp", 10)->trigger();
   window_.activateWindow();
@@ -1052,10 +1292,30 @@ TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface)
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_F1);  // F1 wherever the focus is
   window_.State().Base.Graph.GraphType = kGraphSurface;
   window_.MenuItem("mnuHelp", 10)->trigger();
-  ASSERT_EQ(3u, help.Calls().size());
+  window_.MenuItem("mnuHelp", 20)->trigger();  // Graph Index
+  ASSERT_EQ(4u, help.Calls().size());
   EXPECT_EQ(130, help.Calls()[0].contextId);
   EXPECT_EQ(130, help.Calls()[1].contextId);
   EXPECT_EQ(400, help.Calls()[2].contextId);
+  EXPECT_EQ(-1, help.Calls()[3].contextId);
+  // Each opens the suite's help file.
+  const std::string suiteHelp = std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp";
+  for (const auto& call : help.Calls()) EXPECT_EQ(suiteHelp, call.helpFile);
+}
+
+// A general-row error of the reader (a file that cannot be read) offers the suite's help and names
+// the path after the error's text.
+TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
+  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
+  messages_.Answer(platform::vbOK);
+  window_.Start("/no/such/file.plt");  // start-up names the help file
+  messages_.Clear();
+  messages_.Answer(platform::vbOK);
+  window_.ReportError(frame::RuntimeError::AtPath(75, "/data/Plume.plt"), "Plume.plt");
+  ASSERT_EQ(1u, messages_.Boxes().size());
+  EXPECT_EQ(std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp", messages_.Last().helpFile);
+  EXPECT_NE(std::string::npos, messages_.Last().prompt.find("Path/File access error: /data/Plume.plt"))
+      << messages_.Last().prompt;
 }
 
 TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {

@@ -93,7 +93,7 @@ void Variants(CharvoWindow& window, const char* file, const QString& prefix) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 4) {
-    std::cerr << "usage: charvo_screenshot PLOTFILE line|contour|kitcontour|surface|bars OUT.png\n";
+    std::cerr << "usage: charvo_screenshot PLOTFILE line|contour|kitcontour|surface|bars|customize OUT.png\n";
     return 2;
   }
   const std::string kind = argv[2];
@@ -119,11 +119,23 @@ int main(int argc, char** argv) {
     });
     window.Start(argv[1]);
     CharvoState& s = window.State();
-    if (kind == "line") Breakthrough(s);
+    if (kind == "line" || kind == "customize") Breakthrough(s);
     else if (kind == "contour" || kind == "kitcontour") Contour(s, false);
     else if (kind == "surface") Contour(s, true);
     if (kind == "kitcontour") window.DrawContourSurface();
     else window.RedrawGraph();
+    if (kind == "customize") {
+      // The customisation dialog of the line chart, as Attributes > Graph opens it.
+      QTimer::singleShot(500, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        const bool ok = dialog && dialog->grab().save(out);
+        std::cout << (ok ? "saved " : "failed ") << out.toStdString() << "\n";
+        if (dialog) dialog->close();
+        app.exit(ok ? 0 : 1);
+      });
+      window.AttributesCommand(3);
+      return;
+    }
     QTimer::singleShot(1500, [&] {
       QPixmap shot = window.grab();
       if (kind == "surface") {

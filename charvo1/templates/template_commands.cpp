@@ -14,7 +14,7 @@ namespace {
 // Runs one step; a failure goes to the error reporter naming file. False: leave the procedure.
 template <typename F>
 bool Guard(F&& step, const std::string& file) {
-  return frame::GuardedStep(std::forward<F>(step), file);
+  return frame::GuardedStep(frame::SilentResume::Leave, std::forward<F>(step), file);
 }
 
 // The folder part of a path, its case kept.

@@ -24,6 +24,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 
 namespace charvo1 {
@@ -234,6 +235,8 @@ void GraphWindow::Start(const std::string& commandLine) {
 }
 
 bool GraphWindow::Load(const std::string& commandLine) {
+  // The suite's help file, for the Help menu and the Help button of every error box.
+  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   GraphModel& m = state_.Graph;
   InitColorTable(m);
   frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -254,13 +257,13 @@ bool GraphWindow::Load(const std::string& commandLine) {
   // A file to open, not only a name the file test matches (wildcards match but open nothing).
   if (ExistingFilePath(state_.Plot.PlotFileArgument).empty()) {
     frame::SetMousePointer(frame::MousePointer::Default);
-    platform::MsgBox("File : " + frame::UCase(frame::Trim(state_.Plot.PlotFileArgument)) + " not found." +
+    platform::MsgBox("File : " + frame::Trim(state_.Plot.PlotFileArgument) + " not found." +
                          frame::CR + frame::CR + "Unable to plot the results.",
                      platform::vbExclamation, "File Not Found");
     setWindowTitle("Orvane Charvo Utility");
     return false;
   }
-  ReadPlotFile(state_, *this);
+  const bool read = ReadPlotFile(state_, *this);
   setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(state_.Plot.DataFileName)));
   surface_.DrawDC = &screenDC_;
   m.DeviceTwipsPerPixelX = m.DeviceTwipsPerPixelY = ScreenTwipsPerPixel();
@@ -273,7 +276,7 @@ bool GraphWindow::Load(const std::string& commandLine) {
   SyncMenus();
   frame::SetMousePointer(frame::MousePointer::Default);
   started_ = true;
-  return true;
+  return read;
 }
 
 void GraphWindow::ResizeImage() {
@@ -315,11 +318,11 @@ void GraphWindow::RedrawGraph() {
       screenDC_.LineTo(Nearest(surface_.FrameRight / tppx), Nearest(surface_.FrameBottom / tppy));
       screenDC_.LineTo(Nearest(surface_.FrameRight / tppx), Nearest(surface_.FrameTop / tppy));
       screenDC_.LineTo(Nearest(surface_.FrameLeft / tppx), Nearest(surface_.FrameTop / tppy));
-      frame::GuardedStep([&] { PaintGraph(state_, surface_); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { PaintGraph(state_, surface_); });
       screenDC_.End();
     } else {
       // The printer page: its printable area is the frame; the printing code holds the painter.
-      frame::GuardedStep([&] { PaintGraph(state_, surface_); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { PaintGraph(state_, surface_); });
     }
   }
   monteList_->raise();
@@ -401,7 +404,7 @@ void GraphWindow::PlotTypeCommand(int index) {
   SyncMenus();
   m.Texts.YAxisLabel = PlotTypeAxisLabel(index);
   m.ProbabilityPlot = PlotTypeIsProbability(index);
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     charvo1::BuildHistograms(state_);
     charvo1::SaveRawFrequencies(state_);
     ApplyPlotTypeTransform(state_, index);
@@ -423,7 +426,7 @@ void GraphWindow::AttributesCommand(int index) {
     case 1:
       m.EditedAxisName = "X Axis";
       if (ShowAxisAttributes(this, state_, m.EditedAxisName) != 0) {
-        if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep([&] { RebuildBarChart(state_); });
+        if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep(frame::SilentResume::Report, [&] { RebuildBarChart(state_); });
         refresh();
       }
       break;
@@ -435,12 +438,12 @@ void GraphWindow::AttributesCommand(int index) {
       if (m.GraphType == kGraphMonteCarlo) {
         m.BarOptionsChanged = false;
         if (ShowBarOptions(this, state_) != 0 || m.BarOptionsChanged) {
-          frame::GuardedStep([&] { RebuildBarChart(state_); });
+          frame::GuardedStep(frame::SilentResume::Report, [&] { RebuildBarChart(state_); });
           refresh();
         }
       } else if (ShowLineProperties(this, state_) != 0) {
         if (m.GraphType == kGraphContour)
-          frame::GuardedStep([&] {
+          frame::GuardedStep(frame::SilentResume::Report, [&] {
             if (m.ContourConstantTime) ComputeConstantTimeContours(state_);
             else ComputeConstantConcentrationContours(state_);
           });
@@ -462,14 +465,14 @@ void GraphWindow::FileCommand(int index) {
   GraphModel& m = state_.Graph;
   switch (index) {
     case 10:
-      frame::GuardedStep([&] { templates_.OpenTemplate(m); });
-      if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep([&] { RebuildBarChart(state_); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { templates_.OpenTemplate(m); });
+      if (m.GraphType == kGraphMonteCarlo) frame::GuardedStep(frame::SilentResume::Report, [&] { RebuildBarChart(state_); });
       CreateGraphFonts(state_, surface_);
       RedrawGraph();
       break;
     case 20:
     case 23:
-      frame::GuardedStep([&] { templates_.SaveTemplate(m, index == 23); });
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { templates_.SaveTemplate(m, index == 23); });
       break;
     case 30:
       Print();

@@ -40,7 +40,7 @@ class GraphWindow : public QMainWindow, public ReaderHost {
   // (for line-graph files through "Graph Options").
   void Start(const std::string& commandLine);
   // Start-up up to the first graph: reads the file, sets the defaults, fonts and pens. False when
-  // the file is missing.
+  // the file is missing or the reader refused it (its error shown).
   bool Load(const std::string& commandLine);
 
   Charvo1State& State() { return state_; }

@@ -56,14 +56,14 @@ void GraphWindow::Print() {
     }
   } restore{this, &printerDC, &painter};
 
-  if (!frame::GuardedStep([&] {
+  if (!frame::GuardedStep(frame::SilentResume::Leave, [&] {
         printer.setDocName(QString::fromStdString(m.Texts.Title));
         printer.setPageOrientation(OrientationOf(printerOrientation_));
       }))
     return;
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   if (!painter.begin(&printer)) {
-    frame::GuardedStep([] { throw frame::RuntimeError(frame::ErrDeviceUnavailable); });
+    frame::GuardedStep(frame::SilentResume::Leave, [] { throw frame::RuntimeError(frame::ErrDeviceUnavailable); });
     return;
   }
   printerDC.SetMeasuringDevice(&printer);
@@ -98,7 +98,7 @@ void GraphWindow::Print() {
 
 void GraphWindow::PrinterSetup() {
   QPrinter& printer = platform::CurrentPrinter().Device();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     printer.setPageOrientation(OrientationOf(printerOrientation_));
     if (!platform::Dialogs().PrinterSetup()) throw frame::RuntimeError(frame::ErrCancel);
     printerOrientation_ = printer.pageLayout().orientation() == QPageLayout::Portrait ? 1 : 2;

@@ -78,7 +78,7 @@ QHBoxLayout* ModelWindow::StatusLine(bool withMode) {
 void ModelWindow::Calculate() {
   if (Running()) return;
   std::optional<InputRefusal> refusal;
-  if (!GuardedStep([&] {
+  if (!GuardedStep(SilentResume::Report, [&] {
         HoldData();
         refusal = Validate();
       })) {
@@ -100,7 +100,7 @@ void ModelWindow::Calculate() {
       [&] { status_.End(StatusControls()); });
   const RunEnd end = ran && complete ? RunEnd::Complete : RunEnd::Ended;
   FinishCalculation(options_.state, end, saveItems_, options_.calculated);
-  if (end == RunEnd::Complete) GuardedStep([&] { ShowResults(); });
+  if (end == RunEnd::Complete) GuardedStep(SilentResume::Leave, [&] { ShowResults(); });
   CalculationEnded(end);
 }
 
@@ -112,13 +112,13 @@ void ModelWindow::ShowHelp() {
 }
 
 bool ModelWindow::Print() {
-  if (!GuardedStep([&] { HoldData(); })) return false;
+  if (!GuardedStep(SilentResume::Report, [&] { HoldData(); })) return false;
   return PrintGuarded([&](platform::Printer& printer) { PrintReport(printer); });
 }
 
 void ModelWindow::ShowPlot(const std::string& viewer) {
   std::string path;
-  if (!GuardedStep([&] {
+  if (!GuardedStep(SilentResume::Report, [&] {
         HoldData();
         path = PlotPath();
       })) {
@@ -128,7 +128,7 @@ void ModelWindow::ShowPlot(const std::string& viewer) {
   ShowPlotFile(path, [&](TextFileWriter& file) { WritePlot(file, viewer); }, viewer);
 }
 
-void ModelWindow::ShowModel() { GuardedStep([&] { ShowData(); }); }
+void ModelWindow::ShowModel() { GuardedStep(SilentResume::Leave, [&] { ShowData(); }); }
 
 void ModelWindow::MarkChanged() {
   if (MarkInputsChanged(options_.state, saveItems_, options_.loading)) InputsChanged();
@@ -179,8 +179,13 @@ void ModelWindow::Leave() {
 void ModelWindow::closeEvent(QCloseEvent* event) {
   if (Running()) {
     // A calculation ends before its window does.
-    if (options_.closeAsksStop) AskStopCalculation();
-    else App().StopRequested = true;
+    if (options_.closeLockedDuringRun) {
+      // The close waits for the run's end or Stop, as the menus do.
+    } else if (options_.closeAsksStop) {
+      AskStopCalculation();
+    } else {
+      App().StopRequested = true;
+    }
     event->ignore();
     return;
   }

@@ -57,6 +57,7 @@ class ModelWindow : public QDialog {
     LoadingCheck loading = LoadingCheck::Skip;
     CalculatedItems calculated = CalculatedItems::Always;
     bool closeAsksStop = false;         // a close during a run asks the Stop question (else it stops the run)
+    bool closeLockedDuringRun = false;  // a close during a run is refused and the run goes on
   };
 
   explicit ModelWindow(Options options, QWidget* parent = nullptr);

@@ -102,7 +102,7 @@ void ReportRunError(const ErrorRecord& error) {
 }
 
 void ViewPlotFile(const std::string& path, const std::string& viewer) {
-  GuardedStep([&] {
+  GuardedStep(SilentResume::Leave, [&] {
     if (viewer == "Charvo") ShowGraphFile(path);
     else OpenInTextEditor(path);
   });
@@ -111,14 +111,14 @@ void ViewPlotFile(const std::string& path, const std::string& viewer) {
 void ShowPlotFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
                   const std::string& viewer) {
   std::optional<TextFileWriter> file;
-  if (GuardedStep([&] { file.emplace(path); })) {
-    if (GuardedStep([&] { write(*file); }) && GuardedStep([&] { file->Commit(); })) ViewPlotFile(path, viewer);
+  if (GuardedStep(SilentResume::Leave, [&] { file.emplace(path); })) {
+    if (GuardedStep(SilentResume::Leave, [&] { write(*file); }) && GuardedStep(SilentResume::Leave, [&] { file->Commit(); })) ViewPlotFile(path, viewer);
   }
   SetMousePointer(MousePointer::Default);
 }
 
 bool PrintGuarded(const std::function<void(platform::Printer&)>& print) {
-  const bool printed = GuardedStep([&] {
+  const bool printed = GuardedStep(SilentResume::Leave, [&] {
     try {
       print(platform::CurrentPrinter());
     } catch (...) {

@@ -193,8 +193,7 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
       {{"1", "1", "9", "1", "10", "Normal"}, name + ": Invalid upper and lower bounds."},
       {{"5", "1", "9", "1", "40000", "Normal"}, name + ": Invalid number of terms."},
       {{"5", "1", "9", "1", "0.4", "Normal"}, name + ": Invalid number of terms."},
-      {{"-5", "-9", "-1", "1", "10", "Normal"},
-       name + ": Negative mean of a normal distribution." + CR + CR + "The geometric mean of the simulated values"},
+      {{"-5", "-9", "-1", "1", "10", "Normal"}, name + ": Negative values can be drawn."},
   };
   for (const Case& c : cases) {
     FillRow(0, name, c.values);
@@ -202,8 +201,55 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
     EXPECT_FALSE(form->ValidateInputData());
     EXPECT_EQ(messages.Last().prompt.substr(0, c.prompt.size()), c.prompt);
   }
-  FillRow(0, name, {"-5", "-9", "-1", "1", "10", "Uniform"});  // other laws keep a negative mean
-  EXPECT_TRUE(form->ValidateInputData());
+}
+
+// Every law truncated to a range reaching below zero, or an exponential law about a negative mean,
+// is refused before anything is drawn; laws whose draws stay positive go on.
+TEST_F(MonteCarloFormTest, LawsThatCanDrawNegativeValuesAreRefusedNamingTheVariable) {
+  const std::string yc = "Center of Contaminant Source in Y Direction (Yc)";
+  Reopen({yc, "Aquifer Porosity (n)"}, {"0", "0.3"});
+  struct Case {
+    std::vector<std::string> values;  // mean, minimum, maximum, variance, terms, distribution
+    bool refused;
+    std::string why;
+  };
+  const std::vector<Case> cases = {
+      {{"1", "-1", "3", "1", "50", "Normal"}, true, "The Normal distribution with a negative minimum"},
+      {{"1", "-1", "3", "1", "50", "Uniform"}, true, "The Uniform distribution with a negative minimum"},
+      {{"-1", "-3", "1", "1", "50", "Normal"}, true, "The Normal distribution with a negative minimum"},
+      {{"1", "-1", "3", "1", "50", "Triangle"}, true, "The Triangle distribution with a negative minimum"},
+      {{"1", "-1", "3", "1", "50", "Gumbel"}, true, "The Gumbel distribution with a negative minimum"},
+      {{"-1", "-3", "-0.5", "1", "50", "Exponential"}, true, "The Exponential distribution about a negative mean"},
+      {{"1", "-1", "3", "1", "50", "Exponential"}, false, ""},  // draws of a positive mean are positive
+      {{"1", "-1", "3", "0.2", "50", "Lognormal"}, false, ""},
+      {{"2", "0.5", "3", "0.1", "50", "Normal"}, false, ""},  // the positive control
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.values[5] + " mean " + c.values[0] + " minimum " + c.values[1];
+    MonteCarlo().MonteCarloGenerated = false;
+    FillRow(0, yc, c.values);
+    const size_t boxes = messages.Boxes().size();
+    if (c.refused) messages.Answer(platform::vbOK);
+    form->Generate();
+    if (c.refused) {
+      ASSERT_EQ(messages.Boxes().size(), boxes + 1) << label;
+      EXPECT_EQ(messages.Last().title, "Improper Input Data") << label;
+      const std::string& prompt = messages.Last().prompt;
+      const std::string head = yc + ": Negative values can be drawn.";
+      EXPECT_EQ(prompt.substr(0, head.size()), head) << label;
+      EXPECT_NE(prompt.find(c.why), std::string::npos) << prompt;
+      EXPECT_FALSE(MonteCarlo().MonteCarloGenerated) << label;
+      EXPECT_FALSE(MonteCarlo().MonteCarloStatisticsRows(1, 1).HasResults) << label;
+      EXPECT_EQ(Result(1, 1), "") << label;
+    } else {
+      EXPECT_EQ(messages.Boxes().size(), boxes) << label << ": " << (boxes < messages.Boxes().size() ? messages.Last().prompt : "");
+      EXPECT_TRUE(MonteCarlo().MonteCarloGenerated) << label;
+      EXPECT_EQ(Result(1, 1), yc) << label;
+      EXPECT_GT(Val(Result(1, 3)), 0) << label << ": a geometric mean";
+      // The next row starts without results.
+      MonteCarlo().MonteCarloStatisticsRows(1, 1).HasResults = false;
+    }
+  }
 }
 
 TEST_F(MonteCarloFormTest, GenerateChooseRemoveAndExit) {

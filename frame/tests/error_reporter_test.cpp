@@ -8,6 +8,7 @@
 #include "frame_test.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
+#include "base/textfile.h"
 #include "platform/help.h"
 
 namespace frame {
@@ -243,9 +244,30 @@ TEST(CurrentError, MapsExceptionsOntoErrorNumbers) {
   EXPECT_EQ(record([] { std::vector<int>(2).at(5); }).Number, 9);
   EXPECT_EQ(record([] { throw std::overflow_error("o"); }).Number, 6);
   EXPECT_EQ(record([] { throw std::domain_error("d"); }).Number, 5);
-  const ErrorRecord pathDetail = record([] { throw RuntimeError(76, "/tmp/no such/phrea.plt"); });
-  EXPECT_EQ(pathDetail.Description, "Path not found: /tmp/no such/phrea.plt");
-  EXPECT_EQ(record([] { throw RuntimeError(76, "out/phrea.plt"); }).Description, "Path not found: out/phrea.plt");
+  // A path follows the classic description whatever it looks like; a detail replaces it.
+  const struct {
+    int number;
+    std::string path;
+    std::string description;
+  } paths[] = {
+      {76, "/tmp/no such/phrea.plt", "Path not found: /tmp/no such/phrea.plt"},
+      {76, "out/phrea.plt", "Path not found: out/phrea.plt"},
+      {76, "Run Data/phrea.plt", "Path not found: Run Data/phrea.plt"},
+      {53, "phrea plot", "File not found: phrea plot"},
+      {75, "Mixed Case/Tce1d.one", "Path/File access error: Mixed Case/Tce1d.one"},
+  };
+  for (const auto& row : paths) {
+    const ErrorRecord error = record([&] { throw RuntimeError::AtPath(row.number, row.path); });
+    EXPECT_EQ(error.Number, row.number) << row.path;
+    EXPECT_EQ(error.Description, row.description);
+  }
+  EXPECT_EQ(record([] { throw RuntimeError(76, "/tmp/out/phrea.plt"); }).Description, "/tmp/out/phrea.plt")
+      << "a detail is no path";
+  // What the file layer throws names the path after the description.
+  const std::string missingFolder = ::testing::TempDir() + "Run Data missing/phrea.plt";
+  EXPECT_EQ(record([&] { TextFileWriter(missingFolder).Commit(); }).Description, "Path not found: " + missingFolder);
+  EXPECT_EQ(record([] { TextFileReader("no such folder/x y.one"); }).Description,
+            "File not found: no such folder/x y.one");
   EXPECT_EQ(record([] { throw RuntimeError(9, "Subscript out of range"); }).Description, "Subscript out of range");
   const ErrorRecord size = record([] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); });
   EXPECT_EQ(size.Number, 7) << "a size failure is out of memory";
@@ -257,31 +279,42 @@ TEST(CurrentError, MapsExceptionsOntoErrorNumbers) {
 
 class GuardedSteps : public testing::FrameTest {};
 
-TEST_F(GuardedSteps, ResumeGoesOnWithTheNextStepAndLeaveStops) {
-  std::vector<int> done;
-  auto procedure = [&](int failure, SilentResume silent) {
-    done.clear();
-    if (!GuardedStep([&] { done.push_back(1); }, "f.one")) return;
-    if (!GuardedStep([&] { throw RuntimeError(failure); }, "f.one", "", silent)) return;
-    GuardedStep([&] { done.push_back(3); }, "f.one");
+TEST_F(GuardedSteps, ASilentErrorEndsTheProcedureShownOnlyWhenReported) {
+  struct Row {
+    int failure;
+    SilentResume mode;
+    int answer;
+    std::vector<int> done;
+    std::string box;  // empty: no box
   };
-
-  procedure(ErrSubscript, SilentResume::Allowed);
-  EXPECT_EQ(done, (std::vector<int>{1, 3}));
-  EXPECT_TRUE(messages.Boxes().empty());
-
-  procedure(ErrSubscript, SilentResume::Leave);
-  EXPECT_EQ(done, (std::vector<int>{1}));
-
-  messages.Answer(vbYes);
-  procedure(ErrFileExists, SilentResume::Leave);
-  EXPECT_EQ(done, (std::vector<int>{1, 3})) << "an answered question is no silent resume";
-
-  messages.Answer(vbOK);
-  procedure(ErrTypeMismatch, SilentResume::Allowed);
-  EXPECT_EQ(done, (std::vector<int>{1}));
-  ASSERT_EQ(messages.Boxes().size(), 2u);
-  EXPECT_EQ(messages.Boxes()[1].title, "Type Mismatch Error");
+  const Row rows[] = {
+      {ErrSubscript, SilentResume::Allowed, vbOK, {1, 3}, ""},
+      {ErrSubscript, SilentResume::Leave, vbOK, {1}, ""},
+      {ErrSubscript, SilentResume::Report, vbOK, {1}, "Error"},
+      {ErrFileExists, SilentResume::Leave, vbYes, {1, 3}, "Overwrite File"},  // an answered question goes on
+      {ErrFileExists, SilentResume::Leave, vbNo, {1}, "Overwrite File"},
+      {ErrTypeMismatch, SilentResume::Leave, vbOK, {1}, "Type Mismatch Error"},
+      {ErrTypeMismatch, SilentResume::Report, vbOK, {1}, "Type Mismatch Error"},
+      {ErrTypeMismatch, SilentResume::Allowed, vbOK, {1}, "Type Mismatch Error"},
+  };
+  for (const Row& row : rows) {
+    messages.Clear();
+    if (!row.box.empty()) messages.Answer(row.answer);
+    std::vector<int> done;
+    [&] {
+      if (!GuardedStep(row.mode, [&] { done.push_back(1); }, "f.one")) return;
+      if (!GuardedStep(row.mode, [&] { throw RuntimeError(row.failure); }, "f.one")) return;
+      GuardedStep(row.mode, [&] { done.push_back(3); }, "f.one");
+    }();
+    const std::string label = std::to_string(row.failure) + " mode " + std::to_string(static_cast<int>(row.mode));
+    EXPECT_EQ(done, row.done) << label;
+    if (row.box.empty()) {
+      EXPECT_TRUE(messages.Boxes().empty()) << label;
+    } else {
+      ASSERT_EQ(messages.Boxes().size(), 1u) << label;
+      EXPECT_EQ(messages.Boxes()[0].title, row.box) << label;
+    }
+  }
 }
 
 TEST(IsSilentResume, OnlyTheSubscriptError) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -57,8 +58,39 @@ class Progress : public testing::FrameTest {
     return ink;
   }
 
-  // The strip shows the bar of barWidth and a label of that text centred on it.
-  void ExpectStrip(int barWidth, const QString& label) {
+  // Ink pixels of image inside its ink's box, as rows of '#' and '.'.
+  std::vector<std::string> InkMask(const QImage& image) const {
+    const Ink ink = InkOf(image);
+    std::vector<std::string> mask;
+    if (!ink.Found()) return mask;
+    const QColor background = dest->palette().color(QPalette::Window);
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+      std::string row;
+      for (int x = ink.left; x <= ink.right; ++x) {
+        const QColor c(image.pixel(x, y));
+        row += c == kRed || c == background ? '.' : '#';
+      }
+      mask.push_back(row);
+    }
+    return mask;
+  }
+
+  // Text drawn alone in the strip's font and colour on the strip's background.
+  QImage Alone(const QString& text, QSize size) const {
+    const PictureBox* source = window.findChild<PictureBox*>("pictureSource");
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(dest->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(source->font());
+    painter.setPen(source->ForeColor());
+    const QFontMetrics metrics(source->font());
+    painter.drawText(10, 2 + metrics.ascent(), text);
+    return image;
+  }
+
+  // The strip shows the bar of barWidth and a label of that text centred on it. wrong, a label of
+  // the same width, must not match the drawn one.
+  void ExpectStrip(int barWidth, const QString& label, const QString& wrong) {
     const QImage grab = Grab();
     EXPECT_EQ(RedRun(grab, 0), barWidth);
     EXPECT_EQ(RedRun(grab, grab.height() - 1), barWidth);
@@ -74,6 +106,10 @@ class Progress : public testing::FrameTest {
     EXPECT_LE(ink.right - ink.left + 1, advance + 2);
     EXPECT_GE(ink.top, 0);
     EXPECT_LT(ink.bottom, grab.height());
+    // The drawn label has the ink of the literal text, not of another text as wide.
+    const QSize size(advance * 2 + 20, grab.height());
+    EXPECT_EQ(InkMask(grab), InkMask(Alone(label, size))) << label.toStdString();
+    EXPECT_NE(InkMask(grab), InkMask(Alone(wrong, size))) << wrong.toStdString();
   }
 
   QWidget window;
@@ -83,20 +119,21 @@ class Progress : public testing::FrameTest {
 TEST_F(Progress, OneOfEightShowsAnEighthOfTheBarAndTheHalfToEvenLabel) {
   EXPECT_EQ(ProgressLabel(8, 1), "12%");
   DrawProgress(&window, 8, 1);
-  ExpectStrip(100, "12%");
+  ExpectStrip(100, "12%", "13%");
 }
 
 TEST_F(Progress, BarWidthsAndLabels) {
   struct Case {
     int total, current, bar;
     const char* label;
+    const char* wrong;  // as wide as the label
   };
-  for (const Case& c : {Case{8, 3, 300, "38%"}, Case{3, 1, 267, "33%"}, Case{8, 8, 800, "100%"},
-                        Case{8, 9, 800, "100%"}, Case{1000, 5, 4, "0%"}}) {
+  for (const Case& c : {Case{8, 3, 300, "38%", "37%"}, Case{3, 1, 267, "33%", "34%"}, Case{8, 8, 800, "100%", "101%"},
+                        Case{8, 9, 800, "100%", "108%"}, Case{1000, 5, 4, "0%", "1%"}}) {
     SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.total));
     EXPECT_EQ(ProgressLabel(c.total, c.current), c.label);
     DrawProgress(&window, c.total, c.current);
-    ExpectStrip(c.bar, c.label);
+    ExpectStrip(c.bar, c.label, c.wrong);
   }
 }
 

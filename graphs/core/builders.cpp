@@ -524,6 +524,26 @@ void SetContourRange(AxisAttributes& a, const Array1<double>& h, int nh, const A
   WidenEmptyRange(a.YStart, a.YEnd);
 }
 
+// A contour legend lists only the levels that have a line in the plane shown: the chosen levels of
+// a constant-time contour that cross no cell are left out, the others keep their order.
+void KeepLevelsWithALine(Charvo1State& s) {
+  GraphModel& g = s.Graph;
+  GraphSelection& sel = s.Selection;
+  const std::vector<int>& counts = s.Series.ContourSegmentCount;
+  std::vector<int> kept;
+  for (int k = 1; k <= g.CurveCount; ++k)
+    if (k < static_cast<int>(counts.size()) && counts[static_cast<size_t>(k)] > 1) kept.push_back(k);
+  if (static_cast<int>(kept.size()) == g.CurveCount) return;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const auto to = i + 1, from = static_cast<std::size_t>(kept[i]);
+    g.SelectedLevelRows[to] = g.SelectedLevelRows[from];
+    sel.ContourLevels[to] = sel.ContourLevels[from];
+    g.CurveAttributes[to].LegendText = g.CurveAttributes[from].LegendText;
+  }
+  g.CurveCount = static_cast<int>(kept.size());
+  ComputeConstantTimeContours(s);
+}
+
 }  // namespace
 
 BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c) {
@@ -658,8 +678,12 @@ BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& 
     }
     setLevels(false);
   }
-  if (constantTime) ComputeConstantTimeContours(s);
-  else ComputeConstantConcentrationContours(s);
+  if (constantTime) {
+    ComputeConstantTimeContours(s);
+    KeepLevelsWithALine(s);
+  } else {
+    ComputeConstantConcentrationContours(s);
+  }
   return Built(r);
 }
 

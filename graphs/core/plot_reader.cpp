@@ -312,13 +312,9 @@ void AbbreviateLengthUnit(PlotData& plot) {
     plot.LengthUnit = "m";
 }
 
-frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) {
-  frame::ErrorRecord record = frame::ErrorRecord::FromNumber(error.number());
-  if (error.what() != "run-time error " + std::to_string(error.number())) record.Description = error.what();
-  return record;
-}
+frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) { return frame::ErrorRecord::Of(error); }
 
-void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
+bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
   {
     PlotData fresh;
@@ -347,7 +343,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     } else if (family == "Monte Carlo") {
       ReadMonteCarlo(state, in, host);
       state.Graph.Pointer = MousePointer::Normal;
-      return;
+      return true;
     } else if (family == "Gaussian Air Model") {
       ShowGridMenus(state.Graph);
       ReadGaussianAirHeader(state, in);
@@ -356,7 +352,9 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
       ReadSurfaceWaterHeader(state, in);
       ReadSurfaceWaterData(p, in);
       state.Graph.Pointer = MousePointer::Normal;
-      return;
+      return true;
+    } else {
+      throw frame::RuntimeError(frame::ErrInputPastEnd);
     }
     CreateArrays(p, in);
     if (p.DataDimension == 1)
@@ -367,6 +365,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
       ReadBlock3(p, in);
     state.Graph.Pointer = MousePointer::Normal;
     AbbreviateLengthUnit(p);
+    return true;
   } catch (const frame::RuntimeError& e) {
     state.Graph.Pointer = MousePointer::Normal;
     host.ReportError(e, Trim(p.PlotFileArgument));
@@ -375,6 +374,7 @@ void ReadPlotFile(Charvo1State& state, ReaderHost& host) {
     host.ReportError(frame::RuntimeError(7), Trim(p.PlotFileArgument));
   }
   state.Graph.Pointer = MousePointer::Normal;
+  return false;
 }
 
 }  // namespace charvo1

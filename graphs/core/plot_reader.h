@@ -27,12 +27,15 @@ class ReaderHost {
   virtual void ShowVariantChooser(Charvo1State& state) = 0;
 };
 
-// The reporter's record of a reader fault: its number, and its detail as description when it has one.
+// The reporter's record of a reader fault: its number, and its detail as the reporter makes it
+// ("Path/File access error: PATH" for a path, else the detail as description).
 frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error);
 
 // Reads state.Plot.PlotFileArgument. The plot data and Monte Carlo data are reset first (the path
-// stays). Faults go to host.ReportError; the reading then stops and what was read stays.
-void ReadPlotFile(Charvo1State& state, ReaderHost& host);
+// stays). Faults go to host.ReportError; the reading then stops and what was read stays. A first
+// line that names none of the five families is such a fault (62, the file is not a plot file).
+// Returns false after a fault.
+bool ReadPlotFile(Charvo1State& state, ReaderHost& host);
 
 // The first header text whose lower-cased form holds "concentration unit", "title" or
 // "emission unit": its trimmed text after the first colon (the whole text without a colon).

@@ -1,6 +1,7 @@
 #include "graphs/core/series.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -181,6 +182,15 @@ void ComputeContours(Charvo1State& s, bool constantTime) {
 }  // namespace
 
 void ComputeConstantTimeContours(Charvo1State& state) { ComputeContours(state, true); }
+
+std::vector<double> LevelsInPlane(const std::vector<double>& chosen, double minimum, double maximum) {
+  std::vector<double> levels;
+  for (double level : chosen)
+    if (std::isfinite(level) && level > minimum && level < maximum) levels.push_back(level);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  return levels;
+}
 void ComputeConstantConcentrationContours(Charvo1State& state) { ComputeContours(state, false); }
 
 }  // namespace charvo1

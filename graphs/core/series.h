@@ -3,6 +3,8 @@
 // the plot data or the selection arrays throw RuntimeError(9) to the caller.
 #pragma once
 
+#include <vector>
+
 #include "graphs/core/plot_data.h"
 
 namespace charvo1 {
@@ -28,5 +30,9 @@ void ComputeConstantConcentrationContours(Charvo1State& state);
 void InterpolateCrossing(double x1, double y1, double x2, double y2, double c1, double c2, double level,
                          double& outX, double& outY);
 void MinMaxOfFour(double a, double b, double c, double d, double& outMin, double& outMax);
+
+// The chosen contour levels that occur in a plane holding values from minimum to maximum: the
+// finite ones strictly between the two, low to high, each once. A contour legend lists only these.
+std::vector<double> LevelsInPlane(const std::vector<double>& chosen, double minimum, double maximum);
 
 }  // namespace charvo1

@@ -212,11 +212,8 @@ void AxisForm::OkClick() {
   const double Ma = BoxValue(MajorText, x ? a.XMajorInterval : a.YMajorInterval);
   const double Mi = BoxValue(MinorText, x ? a.XMinorInterval : a.YMinorInterval);
   const bool lengthChecks = !(x && g.GraphType == kGraphMonteCarlo);
-  if (!std::isfinite(S0) || !std::isfinite(E) || !std::isfinite(Ma) || !std::isfinite(Mi))
-    return Refuse("The axis values must be numbers within the range of a Double. ", "Improper Axis Range");
-  if (E < S0)
-    return Refuse("Value of Axis Starting Point must be less than the the value of Axis Ending Point. ",
-                  "Improper Axis Range");
+  const std::string refusal = AxisRangeRefusal({S0, E, Ma, Mi}, S0, E);
+  if (!refusal.empty()) return Refuse(refusal, "Improper Axis Range");
   if (Mi > Ma)
     return Refuse("The interval value of Minor Gridline must be less than interval value of Major Gridline . ",
                   "Improper Axis Range");

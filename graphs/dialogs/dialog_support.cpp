@@ -92,6 +92,13 @@ void CentreDialogHigh(QDialog* dialog) {
                std::max(area.top(), area.top() + static_cast<int>(p.Top / kTwipsPerPixel)));
 }
 
+std::string AxisRangeRefusal(const std::vector<double>& values, double start, double end) {
+  for (double v : values)
+    if (!std::isfinite(v)) return "The axis values must be numbers within the range of a Double. ";
+  if (end < start) return "Value of Axis Starting Point must be less than the the value of Axis Ending Point. ";
+  return {};
+}
+
 void EnterAsTab::Watch(QWidget* widget) { widget->installEventFilter(this); }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphs/core/plot_data.h"
 
@@ -45,6 +46,10 @@ struct FontChoice {
 // A face that the system substitutes for the shown name (a template font not installed here) keeps
 // the shown name when the user leaves it.
 bool ChooseGraphFont(FontChoice& choice);
+
+// The first refusal of an axis range in the axis dialogs: a value that is not a finite number, then
+// an end below the start. Empty when the range stands. The dialog adds its own request line.
+std::string AxisRangeRefusal(const std::vector<double>& values, double start, double end);
 
 // The dialog centred on the screen, or centred and moved 600 twips up (CenterFormHigh).
 void CentreDialog(QDialog* dialog);

@@ -69,9 +69,11 @@ void frmMaxMinValue::OkClick() {
     accept();
     return;
   }
-  // A level interval that is not positive, or that gives more levels than a list holds, lists nothing.
+  // A level interval that is not positive, that gives no level (wider than maximum - minimum) or more
+  // levels than a list holds, lists nothing: it is refused like a wrong range.
   const double levels = (maximum - minimum) / interval;
-  const bool intervalUsable = interval > 0 && std::isfinite(levels) && levels < kMaxContourLevels + 1;
+  const bool intervalUsable =
+      interval > 0 && std::isfinite(levels) && levels >= 1 && levels < kMaxContourLevels + 1;
   if (interval > maximum || maximum <= minimum || !intervalUsable || !std::isfinite(maximum) ||
       !std::isfinite(minimum)) {
     const int answer = platform::MsgBox("Input data are not correct, do you want to change them?",

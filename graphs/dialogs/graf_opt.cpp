@@ -24,6 +24,7 @@
 #include "graphs/dialogs/graphoptions.h"
 #include "base/basic.h"
 #include "platform/flexgrid.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 
 
@@ -92,7 +93,18 @@ void GrafOpt::Build() {
   auto* Main_Panel = Named(new QWidget(this), "Main_Panel");
   outer->addWidget(Main_Panel, 1);
   auto* main = new QVBoxLayout(Main_Panel);
+  main->addWidget(BuildTypePanel(Main_Panel));
+  main->addWidget(BuildPointFrame(Main_Panel), 1);
+  main->addWidget(BuildContourFrame(Main_Panel), 1);
+  main->addLayout(BuildButtons(Main_Panel));
+  outer->addWidget(BuildStatusBar());
+  ConnectContourLists();
+  AddHints(Main_Panel);
+  resize(520, 600);
+}
 
+// The graph types.
+QGroupBox* GrafOpt::BuildTypePanel(QWidget* Main_Panel) {
   Type_Panel = Box(Main_Panel, "Type_Panel", "  Graph Type");
   auto* typeRow = new QHBoxLayout(Type_Panel);
   const char* styles[3] = {"&Break Thru Curves", "&Normal Plot", "Contour &Plot"};
@@ -102,9 +114,11 @@ void GrafOpt::Build() {
     typeRow->addWidget(Graf_Style_Opt[size_t(i)]);
     connect(Graf_Style_Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] { SelectStyle(i); });
   }
-  main->addWidget(Type_Panel);
+  return Type_Panel;
+}
 
-  // Point frame.
+// Break thru curves and normal plots: direction, count, coordinate lists and the point grid.
+QGroupBox* GrafOpt::BuildPointFrame(QWidget* Main_Panel) {
   Break_Thru_Frame = Box(Main_Panel, "Break_Thru_Frame", "Break Thru Curves");
   auto* bt = new QVBoxLayout(Break_Thru_Frame);
   CXYZFrame = Box(Break_Thru_Frame, "CXYZFrame", "");
@@ -148,10 +162,13 @@ void GrafOpt::Build() {
   ScrollCheck = Named(new QCheckBox("Automatically fill the Grid when data is selected in the List(s).", Break_Thru_Frame),
                       "ScrollCheck");
   bt->addWidget(ScrollCheck);
-  main->addWidget(Break_Thru_Frame, 1);
   Break_Thru_Frame->hide();
+  return Break_Thru_Frame;
+}
 
-  // Contour frame.
+// Contour plots: plane and type above the selection by levels (constant time) and by times
+// (constant concentration).
+QGroupBox* GrafOpt::BuildContourFrame(QWidget* Main_Panel) {
   CP_Frame = Box(Main_Panel, "CP_Frame", "Contour Plots");
   auto* cp = new QVBoxLayout(CP_Frame);
   auto* top = new QHBoxLayout;
@@ -178,6 +195,15 @@ void GrafOpt::Build() {
   top->addWidget(Frame3D1);
   cp->addLayout(top);
 
+  cp->addWidget(BuildLevelSelection(), 1);
+  cp->addWidget(BuildTimeSelection(), 1);
+  CP_CV_Frame->hide();
+  CP_Frame->hide();
+  return CP_Frame;
+}
+
+// Constant time: the coordinate, the time and the levels to contour.
+QGroupBox* GrafOpt::BuildLevelSelection() {
   QLabel* unused = nullptr;
   CP_SV_Frame = Box(CP_Frame, "CP_SV_Frame", "Range of Conc. Values with Const. Coordinate and Time Values");
   auto* sv = new QVBoxLayout(CP_SV_Frame);
@@ -197,8 +223,13 @@ void GrafOpt::Build() {
   CP_Time_List = List(CP_Time_Frame, "CP_Time_List", false);
   for (QGroupBox* f : {CP_Coor_Frame, cp_Concentration_Frame, CP_Time_Frame}) svLists->addWidget(f);
   sv->addLayout(svLists);
-  cp->addWidget(CP_SV_Frame, 1);
 
+  return CP_SV_Frame;
+}
+
+// Constant concentration: the coordinate, the concentration and the times to contour.
+QGroupBox* GrafOpt::BuildTimeSelection() {
+  QLabel* unused = nullptr;
   CP_CV_Frame = Box(CP_Frame, "CP_CV_Frame", "Range of Time Values with Const.Coordinate and Conc. Values");
   auto* cv = new QVBoxLayout(CP_CV_Frame);
   cp_concCoor_Panel = ValuePanel(CP_CV_Frame, "cp_concCoor_Panel", " Constant Z Coordinate Value:",
@@ -217,11 +248,10 @@ void GrafOpt::Build() {
   cp_concTime_list = List(cp_concTimeFrame, "cp_concTime_list", true);
   for (QGroupBox* f : {cp_concCoor_Frame, cp_conc_Frame, cp_concTimeFrame}) cvLists->addWidget(f);
   cv->addLayout(cvLists);
-  cp->addWidget(CP_CV_Frame, 1);
-  CP_CV_Frame->hide();
-  main->addWidget(CP_Frame, 1);
-  CP_Frame->hide();
+  return CP_CV_Frame;
+}
 
+QHBoxLayout* GrafOpt::BuildButtons(QWidget* Main_Panel) {
   auto* buttons = new QHBoxLayout;
   auto* Ok_Panel = Named(new QWidget(Main_Panel), "Ok_Panel");
   auto* Cancel_Panel = Named(new QWidget(Main_Panel), "Cancel_Panel");
@@ -233,18 +263,22 @@ void GrafOpt::Build() {
   Cancel->setAutoDefault(false);
   buttons->addWidget(Ok_Panel);
   buttons->addWidget(Cancel_Panel);
-  main->addLayout(buttons);
   connect(Ok, &QPushButton::clicked, this, &GrafOpt::OkClick);
   connect(Cancel, &QPushButton::clicked, this, &GrafOpt::CancelClick);
+  return buttons;
+}
 
+// The status bar: the hint of the control under the mouse, CAPS and NUM.
+QStatusBar* GrafOpt::BuildStatusBar() {
   HelpPanel = Named(new QStatusBar(this), "HelpPanel");
   HelpText = Named(new QLabel("Status: ready", HelpPanel), "HelpPanel(1)");
   HelpPanel->addWidget(HelpText, 1);
-  HelpPanel->addPermanentWidget(new QLabel("CAPS", HelpPanel));
-  HelpPanel->addPermanentWidget(new QLabel("NUM", HelpPanel));
-  outer->addWidget(HelpPanel);
+  platform::AddLockKeyPanels(HelpPanel);
+  return HelpPanel;
+}
 
-  // Contour handlers.
+// Picks and double clicks in the contour lists.
+void GrafOpt::ConnectContourLists() {
   connect(CP_Coor_List, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { CP_Label[2]->setText(i->text()); });
   connect(CP_Time_List, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { CP_Label[3]->setText(i->text()); });
   connect(cp_concCoor_List, &QListWidget::itemClicked, this,
@@ -260,8 +294,10 @@ void GrafOpt::Build() {
   connect(CP_concentration_list, &QListWidget::itemDoubleClicked, this, [this] { LevelEdit(CP_concentration_list); });
   connect(cmdConcLevel, &QPushButton::clicked, this, &GrafOpt::LevelButtonClick);
   connect(cmdConcLevel1, &QPushButton::clicked, this, &GrafOpt::LevelButtonClick);
+}
 
-  // Status-bar hints.
+// The status-bar hint of each control.
+void GrafOpt::AddHints(QWidget* Main_Panel) {
   Hint(Main_Panel, "Status: ready ");
   Hint(Type_Panel, "Click the radio button to change graph type");
   Hint(Frame3D1, "Click the radio button to change contour type");
@@ -291,7 +327,6 @@ void GrafOpt::Build() {
   Hint(CP_Time_Frame, "Click the data items to change time value for contour");
   Hint(cp_concTime_list, " Select multiple time values by clicking on the required time data.");
   Hint(CXYZFrame, "Click the radio button to change normal plot type");
-  resize(520, 600);
 }
 
 void GrafOpt::Hint(QWidget* widget, std::function<std::string()> text) {
@@ -304,7 +339,47 @@ void GrafOpt::Hint(QWidget* widget, const std::string& text) {
   Hint(widget, std::function<std::string()>([text] { return text; }));
 }
 
+void GrafOpt::OfferSurfaceStyle() {
+  if (surfaceStyle_) return;
+  QRadioButton* contour = Graf_Style_Opt[2];
+  surfaceStyle_ = Named(new QRadioButton("&Surface Plot", Type_Panel), "Graf_Style_Opt(3)");
+  surfaceStyle_->setAutoExclusive(false);
+  auto* row = static_cast<QBoxLayout*>(Type_Panel->layout());
+  row->insertWidget(row->indexOf(contour) + 1, surfaceStyle_);
+  surfaceStyle_->setEnabled(contour->isEnabled());
+  contour->installEventFilter(this);  // offered exactly when Contour Plot is (see eventFilter)
+  connect(surfaceStyle_, &QRadioButton::clicked, this, [this] { SurfaceStyleClick(); });
+  for (int i = 0; i <= 2; ++i)
+    connect(Graf_Style_Opt[size_t(i)], &QRadioButton::clicked, this, [this, i] { OtherStyleClick(i); });
+}
+
+bool GrafOpt::SurfaceStyleChosen() const { return surfaceStyle_ && surfaceStyle_->isChecked(); }
+
+bool GrafOpt::ConstantTimeChosen() const { return concentrationTypeOpt[0]->isChecked(); }
+
+void GrafOpt::SurfaceStyleClick() {
+  // The surface is the contour selection at one time.
+  if (!Graf_Style_Opt[2]->isChecked()) Graf_Style_Opt[2]->click();
+  surfaceStyle_->setChecked(true);
+  if (SurfaceWater()) return;
+  if (concentrationTypeOpt[1]->isChecked()) concentrationTypeOpt[0]->click();
+  concentrationTypeOpt[1]->setEnabled(false);
+  cp_Concentration_Frame->setEnabled(false);
+}
+
+void GrafOpt::OtherStyleClick(int index) {
+  surfaceStyle_->setChecked(false);
+  if (index != 2 || SurfaceWater()) return;
+  const bool steadyState = Contains(s_.Plot.ModelFamily, "Gaussian") && !Contains(s_.Graph.Texts.LeftFootnote, "Puff");
+  concentrationTypeOpt[1]->setEnabled(!steadyState);
+  cp_Concentration_Frame->setEnabled(true);
+}
+
 bool GrafOpt::eventFilter(QObject* watched, QEvent* event) {
+  if (surfaceStyle_ && watched == Graf_Style_Opt[2] && event->type() == QEvent::EnabledChange) {
+    surfaceStyle_->setEnabled(Graf_Style_Opt[2]->isEnabled());
+    if (!Graf_Style_Opt[2]->isEnabled()) surfaceStyle_->setChecked(false);
+  }
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
     auto h = hints_.find(watched);
     if (h != hints_.end()) HelpText->setText(Q(h->second()));

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +47,16 @@ class GrafOpt : public QDialog {
   // The warning OK shows when more than ten contour levels are picked.
   void SetTooManyLevelsText(const std::string& text) { tooManyLevelsText_ = text; }
 
+  // The surface style of the chart-kit program: a fourth graph type "Surface Plot" beside Contour
+  // Plot, offered exactly when it is. Choosing it chooses the contour style at one time: "Constant
+  // Concentration" and the level list are withdrawn (a surface-water file keeps its contour
+  // choices). Call once, before the first Run.
+  void OfferSurfaceStyle();
+  // After an OK: the surface style was the one chosen.
+  bool SurfaceStyleChosen() const;
+  // The contour type chosen: "Constant Time" (else "Constant Concentration").
+  bool ConstantTimeChosen() const;
+
   // Public members used by other parts of the program.
   void InitializeNewGraph();
   void ClearGrid();
@@ -61,6 +72,15 @@ class GrafOpt : public QDialog {
 
  private:
   void Build();
+  QGroupBox* BuildTypePanel(QWidget* Main_Panel);
+  QGroupBox* BuildPointFrame(QWidget* Main_Panel);
+  QGroupBox* BuildContourFrame(QWidget* Main_Panel);
+  QGroupBox* BuildLevelSelection();
+  QGroupBox* BuildTimeSelection();
+  QHBoxLayout* BuildButtons(QWidget* Main_Panel);
+  QStatusBar* BuildStatusBar();
+  void ConnectContourLists();
+  void AddHints(QWidget* Main_Panel);
   void Load();
   void Activate();
   void SetUpFor1DData();
@@ -72,6 +92,8 @@ class GrafOpt : public QDialog {
   void SelectPlane(int index);
   void SelectContourKind(int index);
   void StyleClick(int index);
+  void SurfaceStyleClick();
+  void OtherStyleClick(int index);
   void ApplySurfaceWaterGraphStyle(int index);
   void DirectionClick(int index);
   void PlaneClick(int index);
@@ -109,6 +131,7 @@ class GrafOpt : public QDialog {
   std::string tooManyLevelsText_ = kTooManyLevelsText;
 
   std::array<QRadioButton*, 3> Graf_Style_Opt{};
+  QRadioButton* surfaceStyle_ = nullptr;  // OfferSurfaceStyle
   std::array<QRadioButton*, 3> NPType{};
   std::array<QRadioButton*, 2> concentrationTypeOpt{};
   std::array<QRadioButton*, 3> CP_Plane_Opt{};

@@ -3,7 +3,10 @@
 // the samples are first filled and saved by the program's own save code into that folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <string>
 
@@ -139,6 +142,80 @@ TEST_F(SurfaceSamples, EachOpensCalculatesAndGivesTheResultOfItsWorkedExample) {
     EXPECT_GT(value, 0.0);
   }
   EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Boxes().front().prompt;
+}
+
+// The formulas as the help prints them, written here from its text, at the worked examples' inputs
+// (read from the samples) give the numbers the examples show.
+TEST_F(SurfaceSamples, TheStatedFormulasGiveTheWorkedExamples) {
+  const std::string help = helptest::HelpFileText();
+  ASSERT_FALSE(help.empty()) << "no built help file";
+  const std::map<std::string, std::string> topics = helptest::TopicTexts(help);
+  // Blanks aside: the topic text has a blank where a tag (a subscript, a superscript) stood.
+  auto withoutBlanks = [](std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+  };
+  auto expectStated = [&](const char* topic, const std::string& text) {
+    EXPECT_NE(withoutBlanks(topics.at(topic)).find(withoutBlanks(text)), std::string::npos)
+        << topic << " does not state: " << text;
+  };
+  auto read = [](const Sample& sample) {
+    Reset(sample);
+    std::string family, model;
+    readSurfacefile(helptest::SamplePath(sample.name), family, model);
+  };
+  auto expectQuoted = [&](const char* sample, double value) {
+    const auto quoted = helptest::QuotedResult(help, sample);
+    ASSERT_TRUE(quoted.has_value()) << sample;
+    EXPECT_TRUE(helptest::MatchesQuoted(value, *quoted)) << sample << ": stated form gives " << value << ", help shows "
+                                                         << *quoted;
+  };
+  auto constant = [](const std::string& range) { return frame::Val(range.substr(range.rfind(':') + 1)); };
+  const double pi = std::acos(-1.0);
+
+  // Near field, deep surface discharge (topics 4100, 4110): S = 1.4 F, F = Uo sqrt(rho/(g drho lo)).
+  expectStated("4100", "F = Uo &radic;(&rho;o/(g &Delta;&rho; l)) (g = 9.81 m/s&sup2;");
+  expectStated("4110", "deep water S = 1.4 F;");
+  {
+    read(kSamples[0]);
+    const auto& in = NearField(NearModel::Surface).Inputs;
+    const double f = frame::Val(in[sp::Uo]) * std::sqrt(frame::Val(in[sp::Po]) / (9.81 * frame::Val(in[sp::dP]) *
+                                                                                  frame::Val(in[sp::lo])));
+    expectQuoted("surface/outfall.spd", frame::Val(in[sp::Co]) / (1.4 * f));
+    expectStated("4110", "F = " + frame::Format(f, "0.000") + ", so S = 1.4 F = " + frame::Format(1.4 * f, "0.000"));
+  }
+
+  // Transverse mixing, insignificant source (topic 4212).
+  expectStated("4212", "C = Co Qo /(H &radic;(4&pi; Dy V x)) exp(&minus;y&sup2;V/(4 Dy x) &minus; &lambda;x/V)");
+  {
+    read(kSamples[1]);
+    const auto& in = FarField(FarModel::Transverse).Inputs;
+    const double co = frame::Val(in[tm::Co]), qo = frame::Val(in[tm::Qo]), lambda = frame::Val(in[tm::Decay]);
+    const double v = frame::Val(in[tm::V]), dy = frame::Val(in[tm::Dy]), h = frame::Val(in[tm::H]);
+    const double x = constant(in[tm::XRange]), y = constant(in[tm::YRange]);
+    expectQuoted("surface/river.rvr", co * qo / (h * std::sqrt(4 * pi * dy * v * x)) *
+                                          std::exp(-y * y * v / (4 * dy * x) - lambda * x / v));
+  }
+
+  // Lake with a sediment layer (topic 4340).
+  expectStated("4340", "C(t) = M1/((r1 &minus; r2)Vol) [(b1 + r1)er1 t &minus; (b1 + r2)er2 t]");
+  expectStated("4340", "a1 = q/Vol + &lambda; + V Kd/d1 + Kf/d1, b1 = &lambda; + V/d2 + Kf/(d2 Kd), a2 = (V Kd + Kf)/d2, "
+                       "b2 = Kf/(d1 Kd) and r1, r2 = [&minus;(a1 + b1) &plusmn; &radic;((a1 + b1)&sup2; &minus; 4(a1 b1 &minus; a2 b2))]/2 "
+                       "(r1 with +)");
+  {
+    read(kSamples[2]);
+    const auto& in = Sediment(SedimentModel::Lakes).Inputs;
+    const double m1 = frame::Val(in[sk::M1]), vol = frame::Val(in[sk::Vol]), q = frame::Val(in[sk::q]);
+    const double v = frame::Val(in[sk::V]), lambda = frame::Val(in[sk::Decay]), kf = frame::Val(in[sk::Kf]);
+    const double d1 = frame::Val(in[sk::d1]), d2 = frame::Val(in[sk::d2]), kd = frame::Val(in[sk::Kd]);
+    const double t = constant(in[sk::TimeRange]);
+    const double a1 = q / vol + lambda + v * kd / d1 + kf / d1, b1 = lambda + v / d2 + kf / (d2 * kd);
+    const double a2 = (v * kd + kf) / d2, b2 = kf / (d1 * kd);
+    const double root = std::sqrt((a1 + b1) * (a1 + b1) - 4 * (a1 * b1 - a2 * b2));
+    const double r1 = (-(a1 + b1) + root) / 2, r2 = (-(a1 + b1) - root) / 2;
+    expectQuoted("surface/lake.lke",
+                 m1 / ((r1 - r2) * vol) * ((b1 + r1) * std::exp(r1 * t) - (b1 + r2) * std::exp(r2 * t)));
+  }
 }
 
 }  // namespace

@@ -11,16 +11,28 @@ namespace {
 using namespace kernels::saturated;
 
 constexpr double kFourPi = 12.56637061436;
-constexpr double kTwoPi = 6.28318530718;
 
 }  // namespace
 
 extern "C" {
 
+// The strip between walls. Its Fourier series Σ Sₙ·cos(Pₙy)·F(βₙ) converges like e^(−xβₙ/2Dx) once the
+// front has passed and like e^(−βₙ²t/4Dx) before: fast away from the source plane and across a narrow
+// aquifer, slowly near the plane (thousands of terms), and where the value is small against its terms
+// (beside the plume) the terms cancel to rounding. It is used where its remainder bound reaches the
+// tolerance within kSeriesTerms terms and the total holds against that bound and its rounding
+// (seriesHolds); elsewhere the time integral of the strip reflected in both walls (WalledStrip) is taken.
 int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c) noexcept {
-  const Edges yEdges = sourceEdges(p->SourceY, p->SourceWidth);
-  const double y1 = yEdges.lower, y2 = yEdges.upper;
-  if (atStartOrSourcePlane(t, x, [&] { return edgeWeight(y, y1, y2); }, c)) return 1;
+  constexpr int kSeriesTerms = 400;
+  const Edges strip = sourceEdges(p->SourceY, p->SourceWidth);
+  if (atStartOrSourcePlane(t, x, [&] { return edgeWeight(y, strip.lower, strip.upper); }, c)) return 1;
+  // Off the source plane only the part of the strip inside the aquifer is a source.
+  const double y1 = std::max(std::min(strip.lower, strip.upper), std::min(p->YMinimum, p->YMaximum));
+  const double y2 = std::min(std::max(strip.lower, strip.upper), std::max(p->YMinimum, p->YMaximum));
+  if (!(y1 < y2)) {
+    *c = 0.0;
+    return 1;
+  }
   const double v = p->Velocity;
   const double dx = p->DispersionX;
   const double dy = p->DispersionY;
@@ -32,12 +44,37 @@ int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c)
   const double ys1 = y1 - p->YMinimum;
   const double ys2 = y2 - p->YMinimum;
 
-  *c = batchedSeries([&](int n) {
-    const double pn = n * kPi / width;
-    const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
-    const double sn = n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
-    return sn * std::cos(pn * ys) * flowPair(x, t, v, beta, dx, k);
-  });
+  if (x > 0.0) {
+    const FlowPairBound bound{x, t, v, dx};
+    const double a = v * v + 4.0 * dx * lambda, b = 4.0 * dx * dy * kPi * kPi / (width * width);
+    const double share = std::fabs(y2 - y1) / width;  // |Sₙ| ≤ min(2/nπ, share)
+    auto coefficient = [&](int n) { return std::min(2.0 / (n * kPi), share); };
+    if (3.0 * bound.remainder(a, b, kSeriesTerms - 1, coefficient(kSeriesTerms), 1.0) <= 1e-10) {
+      double total = 0.0, magnitude = 0.0;
+      for (int n = 0;;) {
+        for (int j = 0; j < kBatch; ++j, ++n) {
+          const double pn = n * kPi / width;
+          const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
+          const double sn =
+              n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
+          const double term = sn * std::cos(pn * ys) * flowPair(x, t, v, beta, dx, k);
+          total += term;
+          magnitude += std::fabs(term);
+        }
+        const double rest = 3.0 * bound.remainder(a, b, n - 1, coefficient(n), 1.0);
+        if (rest <= 1e-9 * std::fabs(total) || rest <= 1e-18 || n >= kSeriesTerms) {
+          if (seriesHolds(total, rest + roundingBound(magnitude))) {
+            *c = total;
+            return 1;
+          }
+          break;
+        }
+      }
+    }
+  }
+  const WalledStrip walled(y, y1, y2, p->YMinimum, width, dy);
+  const double beside = distanceFrom(y, y1, y2);
+  *c = followingRule(AlongFlow{x, v, dx, lambda}, t, walled, beside * beside / (4.0 * dy));
   return 1;
 }
 
@@ -90,27 +127,19 @@ int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c,
   return 1;
 }
 
+// The strip and the Gaussian source of an infinite aquifer: the time integral of L(τ) times the
+// source's share across the flow, by the caller's rule where it resolves the integrand and by the
+// following rule elsewhere (planeSource in saturated_common.h).
 int32_t cnrml_IL(const TwoDimParams* p, double t, double x, double y, double* c, const double* weights,
                  const double* nodes) noexcept {
   const Edges yEdges = sourceEdges(p->SourceY, p->SourceWidth);
   const double y1 = yEdges.lower, y2 = yEdges.upper;
   if (atStartOrSourcePlane(t, x, [&] { return edgeWeight(y, y1, y2); }, c)) return 1;
-  const double v = p->Velocity;
-  const double dx = p->DispersionX;
-  const double sqrtDy = std::sqrt(p->DispersionY);
-  const double lambda = lossRate(*p);
-  const double s = std::sqrt(std::sqrt(t));
-  double sum = 0.0;
-  for (int i = 0; i < kNodes; ++i) {
-    const double u = s * (nodes[i] + 1.0) / 2.0;
-    const double tau = u * u * u * u;
-    const double a = -(x - v * tau) * (x - v * tau) / (4.0 * dx * tau) - lambda * tau;
-    const double spread = 2.0 * u * u * sqrtDy;
-    const double e1 = exerfcValue(a, (y1 - y) / spread);
-    const double e2 = exerfcValue(a, (y2 - y) / spread);
-    sum += weights[i] * (e1 - e2) / (u * u * u);
-  }
-  *c = x * (s / 2.0) * sum / std::sqrt(kPi * dx);
+  const double dy = p->DispersionY;
+  const double beside = distanceFrom(y, y1, y2);
+  auto share = [&](double tau) { return stripShare(y, y1, y2, 2.0 * std::sqrt(dy * tau)); };
+  *c = planeSource(AlongFlow{x, p->Velocity, p->DispersionX, lossRate(*p)}, t, share, beside * beside / (4.0 * dy),
+                   weights, nodes);
   return 1;
 }
 
@@ -119,23 +148,14 @@ int32_t cnrml_IG(const TwoDimParams* p, double t, double x, double y, double* c,
   const double sigma = p->SourceStdDev;
   const double dyc = y - p->SourceY;
   if (atStartOrSourcePlane(t, x, [&] { return std::exp(-dyc * dyc / (2.0 * sigma * sigma)); }, c)) return 1;
-  const double v = p->Velocity;
-  const double dx = p->DispersionX;
   const double dy = p->DispersionY;
-  const double lambda = lossRate(*p);
-  const double s = std::pow(t, 0.25);
-  // exp(xv/2Dx) is joined to each node's exp(−τ(v²/4Dx + λ) − x²/4Dxτ) as exp(−(x − vτ)²/4Dxτ − λτ),
-  // so that far downstream the factor does not overflow while the sum underflows.
-  double sum = 0.0;
-  for (int i = 0; i < kNodes; ++i) {
-    const double u = s * (nodes[i] + 1.0) / 2.0;
-    const double tau = u * u * u * u;
-    const double a = sigma * sigma / 2.0 + tau * dy;
-    sum += weights[i] *
-           std::exp(-(x - v * tau) * (x - v * tau) / (4.0 * dx * tau) - lambda * tau - dyc * dyc / (4.0 * a)) /
-           (std::sqrt(a) * u * u * u);
-  }
-  *c = x * sigma * 2.0 * (s / 2.0) * sum / std::sqrt(kTwoPi * dx);
+  // σ/√(σ² + 2Dyτ)·exp(−(y − SourceY)²/2(σ² + 2Dyτ)): the profile spread by the transverse dispersion.
+  auto share = [&](double tau) {
+    const double variance = sigma * sigma + 2.0 * dy * tau;
+    return sigma / std::sqrt(variance) * std::exp(-dyc * dyc / (2.0 * variance));
+  };
+  *c = planeSource(AlongFlow{x, p->Velocity, p->DispersionX, lossRate(*p)}, t, share, dyc * dyc / (4.0 * dy),
+                   weights, nodes);
   return 1;
 }
 

@@ -1,19 +1,20 @@
 // Pieces the saturated-zone kernels bisol and trisol share: the series and quadrature constants,
-// the loss rate, the source edges and the Fourier series summed in batches.
+// the loss rate, the source edges, the shares of a source across the flow, the remainder bound of the
+// Fourier series of a finite aquifer and the two rules for the time integral of a plane source.
 // Header-only; every kernel that includes it carries its own (hidden) copy.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
+#include "adaptive_gauss.h"
 #include "exerfc.h"
 
 namespace kernels::saturated {
 
 constexpr double kPi = 3.14159265359;
 constexpr int kNodes = 256;  // points of the Gauss-Legendre rule the callers pass
-constexpr int kMaxTerms = 500;
 constexpr int kBatch = 10;
-constexpr double kBatchTolerance = 1e-12;
 
 inline double exerfcValue(double a, double b) {
   double r;
@@ -62,22 +63,250 @@ inline double flowPair(double x, double t, double v, double beta, double dx, dou
          exerfcValue(x * (v + beta) / (2.0 * dx), (x + beta * t) / k);
 }
 
-// Sum of term(0), term(1), ... taken kBatch terms at a time, until a batch adds no more than
-// kBatchTolerance or kMaxTerms is reached.
-template <typename Term>
-double batchedSeries(const Term& term) {
-  double total = 0.0;
-  double batchSum = 0.0;
-  int n = 0;
-  while (n < kMaxTerms && (n == 0 || std::fabs(batchSum) > kBatchTolerance)) {
-    batchSum = 0.0;
-    for (int j = 0; j < kBatch; ++j, ++n) {
-      const double value = term(n);
-      total += value;
-      batchSum += value;
+constexpr double kExactPi = 3.14159265358979323846;
+
+// ---- Shares of a source across the flow at release age τ: each lies in 0..1. ----
+
+// ½[erf((hi − y)/s) − erf((lo − y)/s)], the share at y of a unit strip lo..hi spread by s = 2√(Dτ), in
+// complementary error functions so that it keeps its relative digits far beside the strip.
+inline double stripShare(double y, double lo, double hi, double s) {
+  if (lo > hi) return -stripShare(y, hi, lo, s);
+  const double a = (lo - y) / s, b = (hi - y) / s;
+  if (a >= 0.0) return 0.5 * (std::erfc(a) - std::erfc(b));
+  if (b <= 0.0) return 0.5 * (std::erfc(-b) - std::erfc(-a));
+  return 1.0 - 0.5 * (std::erfc(-a) + std::erfc(b));
+}
+
+// Distance of u from the interval lo..hi (0 inside).
+inline double distanceFrom(double u, double lo, double hi) {
+  return u < std::min(lo, hi) ? std::min(lo, hi) - u : (u > std::max(lo, hi) ? u - std::max(lo, hi) : 0.0);
+}
+
+// The share at y of a unit strip y1..y2 between no-flux walls at lo and lo + width. With q = π²Dτ/width²:
+// below q = 0.5 by the strip's reflections in both walls, where the spread 2√(Dτ) is under half the width and
+// images further than 6.5 spreads (erfc below 4e-20) are left out; from q = 0.5 on by the cosine series, whose
+// n-th term carries e^(−qn²), so that ten terms leave less than e^-55 and the terms (bounded by the share
+// itself times a small factor there) do not cancel. The two forms are the same function (Poisson summation).
+class WalledStrip {
+ public:
+  static constexpr int kTerms = 10;
+
+  WalledStrip(double y, double y1, double y2, double lo, double width, double d)
+      : y_(y), y1_(y1), y2_(y2), lo_(lo), width_(width), d_(d) {
+    coefficients_[0] = (y2 - y1) / width;
+    for (int n = 1; n <= kTerms; ++n) {
+      const double pn = n * kExactPi / width;
+      coefficients_[n] = 2.0 * (std::sin(pn * (y2 - lo)) - std::sin(pn * (y1 - lo))) * std::cos(pn * (y - lo)) /
+                         (n * kExactPi);
     }
   }
-  return total;
+
+  double operator()(double tau) const {
+    const double q = kExactPi * kExactPi * d_ * tau / (width_ * width_);
+    if (q >= 0.5) {
+      double sum = coefficients_[0], term = 1.0, factor = std::exp(-q);
+      const double step = std::exp(-2.0 * q);
+      for (int n = 1; n <= kTerms; ++n) {
+        term *= factor;  // e^(−qn²)
+        factor *= step;
+        sum += coefficients_[n] * term;
+      }
+      return sum;
+    }
+    const double s = 2.0 * std::sqrt(d_ * tau);
+    const double reach = 6.5 * s;
+    const double period = 2.0 * width_;
+    const int images = 1 + static_cast<int>(std::ceil(
+                               (std::fabs(y_ - lo_) + std::fabs(y1_ - lo_) + std::fabs(y2_ - lo_) + reach) / period));
+    double sum = 0.0;
+    for (int k = -images; k <= images; ++k) {
+      const double shift = k * period;
+      const double lo[2] = {y1_ + shift, 2.0 * lo_ - y2_ + shift};
+      const double hi[2] = {y2_ + shift, 2.0 * lo_ - y1_ + shift};
+      for (int i = 0; i < 2; ++i) {
+        if (distanceFrom(y_, lo[i], hi[i]) < reach) sum += stripShare(y_, lo[i], hi[i], s);
+      }
+    }
+    return sum;
+  }
+
+ private:
+  double y_, y1_, y2_, lo_, width_, d_;
+  double coefficients_[kTerms + 1];
+};
+
+// ---- The Fourier series of a finite aquifer and its remainder. ----
+
+// The flow pair F(β) of a Fourier term (flowPair above) is 2∫₀ᵗ L(τ)·e^(−(β² − v² − 4Dxλ)τ/4Dx) dτ, positive
+// and falling in β, and below 3·e^E(β) with E(β) = xv/2Dx − x²/4Dxt − β²t/4Dx for βt ≤ x and x(v − β)/2Dx
+// beyond (erfc(b) ≤ e^(−b²) for b ≥ 0, ≤ 2 otherwise): E is concave, falling and at most 0. With
+// β_n = √(a + b·n²), convex in n, e^(κ·E(β_n)) therefore falls at least geometrically from any n on.
+struct FlowPairBound {
+  double x, t, v, dx;
+
+  double exponent(double beta) const {
+    if (beta * t <= x) return x * v / (2.0 * dx) - x * x / (4.0 * dx * t) - beta * beta * t / (4.0 * dx);
+    return x * (v - beta) / (2.0 * dx);
+  }
+  double slope(double beta) const { return beta * t <= x ? beta * t / (2.0 * dx) : x / (2.0 * dx); }
+
+  // Σ over n > last of coefficient·e^(κ·E(β_n)), coefficient bounding the series' coefficients from last + 1 on.
+  double remainder(double a, double b, int last, double coefficient, double kappa) const {
+    const double m = last + 1.0;
+    const double beta = std::sqrt(a + b * m * m);
+    const double fall = kappa * slope(beta) * b * m / beta;
+    if (!(fall > 0.0)) return HUGE_VAL;
+    return coefficient * std::exp(kappa * exponent(beta)) / -std::expm1(-fall);
+  }
+};
+
+// Whether a series total with the error bound err holds to the tolerance: within 5e-8 of itself, or, for a
+// value that is below 1e-10 with its error, within 1e-10 absolute.
+inline bool seriesHolds(double total, double err) {
+  return err <= 5e-8 * std::fabs(total) || std::fabs(total) + err <= 1e-10;
+}
+
+// Rounding bound of a sum of terms of total magnitude sum|term| (each flow pair to a few units in the last place).
+inline double roundingBound(double magnitude) { return 4e-15 * magnitude; }
+
+// ---- The time integral of a plane source. ----
+
+// A plane source at x = 0 gives c = ∫₀ᵗ L(τ)·G(τ) dτ: L(τ) = x/(2√(πDx))·τ^(−3/2)·exp(−λτ − (x − vτ)²/4Dxτ)
+// carries the flow, decay and longitudinal dispersion, G(τ) is the source's share across the flow (0..1).
+// In σ = ln τ, τ·L = exp(f(σ)) with f = ln(x/2√(πDx)) + xv/2Dx − σ/2 − ρe^−σ − he^σ, ρ = x²/4Dx,
+// h = v²/4Dx + λ: concave, with its peak where hτ² + τ/2 = ρ and a width 1/√(ρ/τ + hτ) there.
+struct AlongFlow {
+  double x, v, dx, lambda;
+
+  double rho() const { return x * x / (4.0 * dx); }
+  double h() const { return v * v / (4.0 * dx) + lambda; }
+  double exponent(double tau) const { return -(x - v * tau) * (x - v * tau) / (4.0 * dx * tau) - lambda * tau; }
+};
+
+// Where −σ/2 − ρ/τ − hτ peaks in σ = ln τ (infinite when it keeps rising).
+inline double peakTime(double rho, double h) {
+  const double disc = 0.25 + 4.0 * h * rho;
+  if (h <= 0.0 && disc <= 0.0) return HUGE_VAL;
+  const double tau = 2.0 * rho / (0.5 + std::sqrt(std::max(disc, 0.0)));
+  return tau > 0.0 ? tau : HUGE_VAL;
+}
+
+// The caller's rule: 256-point Gauss-Legendre in u = τ^(1/4) on [0, t^(1/4)].
+template <typename Share>
+double fixedRule(const AlongFlow& flow, double t, const Share& share, const double* weights, const double* nodes) {
+  const double s = std::sqrt(std::sqrt(t));
+  double sum = 0.0;
+  for (int i = 0; i < kNodes; ++i) {
+    const double u = s * (nodes[i] + 1.0) / 2.0;
+    const double tau = u * u * u * u;
+    sum += weights[i] * std::exp(flow.exponent(tau)) * share(tau) / (u * u * u);
+  }
+  return 2.0 * flow.x / std::sqrt(kPi * flow.dx) * (s / 2.0) * sum;
+}
+
+// Whether the fixed rule resolves a peak of −σ/2 − ρ/τ − hτ in σ = ln τ: at least kNodesPerPeak nodes of
+// the rule within one width of it (Gauss-Legendre nodes lie at ξ = cos θ, θ spaced π/256.5, so their
+// number between two ξ is 256.5/π times the difference of arccos).
+inline bool fixedRuleResolvesPeak(double rho, double h, double t) {
+  constexpr double kNodesPerPeak = 12.0;
+  const double top = std::min(peakTime(rho, h), t);
+  const double curvature = rho / top + h * top;
+  double width = curvature > 0.0 ? 1.0 / std::sqrt(curvature) : 1.0;
+  if (top == t) width = std::min(width, 1.0 / std::max(std::fabs(-0.5 + rho / t - h * t), 1e-300));
+  const double u = std::sqrt(std::sqrt(top / t));
+  const double xi = 2.0 * u - 1.0, half = width * u / 2.0;
+  const double nodes = 256.5 / kExactPi * (std::acos(std::max(xi - half, -1.0)) - std::acos(std::min(xi + half, 1.0)));
+  return nodes >= kNodesPerPeak;
+}
+
+// Whether the fixed rule resolves the integrand: both the peak of τ·L and, beside the source, that of
+// τ·L·e^(−ρ'/τ), ρ' the exponent the share adds there, must be resolved. That holds over most of the
+// space; it fails within a small fraction of a dispersion length of the source plane long after the
+// front passed (the peak at u ≪ t^(1/4)) and far downstream at high Peclet numbers (a peak narrower than
+// the nodes), and far beside the plume.
+inline bool fixedRuleResolves(const AlongFlow& flow, double rhoBeside, double t) {
+  return fixedRuleResolvesPeak(flow.rho(), flow.h(), t) &&
+         (rhoBeside == 0.0 || fixedRuleResolvesPeak(flow.rho() + rhoBeside, flow.h(), t));
+}
+
+// The integral in σ = ln τ over the window where f lies within kSpan = 46 of its largest value on σ ≤ ln t
+// (G ≤ 1, so what is left out is below e^-46 of the integrand's peak times its width), by adaptive
+// Gauss-Legendre panels laid from the peaks of τ·L and of τ·L·e^(−ρ'/τ), no longer than two peak widths.
+template <typename Share>
+double followingRule(const AlongFlow& flow, double t, const Share& share, double rhoBeside) {
+  constexpr double kSpan = 46.0;
+  constexpr int kMaxPanels = 48;
+  const double sign = flow.x < 0.0 ? -1.0 : 1.0;
+  const double lnFactor = std::log(std::fabs(flow.x) / (2.0 * std::sqrt(kExactPi * flow.dx)));
+  const double rho = flow.rho(), h = flow.h();
+  auto f = [&](double sigma) { return lnFactor - 0.5 * sigma + flow.exponent(std::exp(sigma)); };
+  auto slope = [&](double sigma) {
+    const double tau = std::exp(sigma);
+    return -0.5 + rho / tau - h * tau;
+  };
+  const double end = std::log(t);
+  const double top = std::min(std::log(peakTime(rho, h)), end);
+  const double target = std::max(f(top), f(end)) - kSpan;
+  // The window's ends: stepping out until f is below the target, then Newton steps towards the crossing,
+  // which on a concave function stay outside it.
+  double lower = top - 1.0;
+  for (double step = 2.0; f(lower) > target && step < 1e4; step *= 2.0) lower = top - step;
+  for (int i = 0; i < 4; ++i) {
+    const double d = slope(lower), next = lower + (target - f(lower)) / d;
+    if (!(d > 0.0) || !(next > lower && next < top)) break;
+    lower = next;
+  }
+  double upper = end;
+  if (top < end && h > 0.0) {
+    upper = std::min(top + 1.0, end);
+    for (double step = 2.0; upper < end && f(upper) > target; step *= 2.0) upper = std::min(top + step, end);
+    for (int i = 0; i < 4 && upper < end; ++i) {
+      const double d = slope(upper), next = upper + (target - f(upper)) / d;
+      if (!(d < 0.0) || !(next < upper && next > top)) break;
+      upper = next;
+    }
+  }
+  // Peak widths and the breakpoints.
+  const double tauTop = std::exp(top);
+  const double curvature = rho / tauTop + std::fabs(h) * tauTop;
+  const double width = curvature > 0.0 ? 1.0 / std::sqrt(curvature) : 1.0;
+  double marks[4] = {top, top, top, top};
+  int markCount = 1;
+  if (rhoBeside > 0.0) {
+    const double beside = std::min(std::log(peakTime(rho + rhoBeside, h)), end);
+    const double tauBeside = std::exp(beside);
+    const double besideWidth = 1.0 / std::sqrt((rho + rhoBeside) / tauBeside + std::fabs(h) * tauBeside);
+    marks[1] = beside - besideWidth;
+    marks[2] = beside;
+    marks[3] = beside + besideWidth;
+    markCount = 4;
+  }
+  std::sort(marks, marks + markCount);
+  double panel = std::min(2.0 * width, 2.0);
+  if ((upper - lower) / panel > kMaxPanels - 5) panel = (upper - lower) / (kMaxPanels - 5);
+  double breaks[kMaxPanels + 1];
+  int count = 0;
+  breaks[count++] = lower;
+  int next = 0;
+  while (count < kMaxPanels) {
+    double candidate = breaks[count - 1] + panel;
+    while (next < markCount && marks[next] <= breaks[count - 1]) ++next;
+    if (next < markCount && marks[next] < candidate) candidate = marks[next];
+    if (candidate >= upper) break;
+    breaks[count++] = candidate;
+  }
+  breaks[count++] = upper;
+  auto integrand = [&](double sigma) { return std::exp(f(sigma)) * share(std::exp(sigma)); };
+  return sign * kernels::adaptiveGauss(integrand, breaks, count, 1e-10, 1e-20);
+}
+
+// The distributed sources of an infinite aquifer: the caller's rule where it resolves the integrand
+// (fixedRuleResolves), the following rule elsewhere.
+template <typename Share>
+double planeSource(const AlongFlow& flow, double t, const Share& share, double rhoBeside, const double* weights,
+                   const double* nodes) {
+  if (flow.x > 0.0 && fixedRuleResolves(flow, rhoBeside, t)) return fixedRule(flow, t, share, weights, nodes);
+  return followingRule(flow, t, share, rhoBeside);
 }
 
 }  // namespace kernels::saturated

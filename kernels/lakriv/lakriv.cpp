@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gamma.h"
+#include "exerfc.h"
 
 // Nothing here may call erf: this library exports a series of that name, which would bind here.
 
@@ -11,6 +11,8 @@ namespace {
 constexpr double kPi = 3.141592654;
 constexpr double kFourPi = 12.566370616;
 constexpr double kExactPi = 3.14159265358979323846;
+// The band series stops here: where π²·Dy·x/(U·W²) is below about 1e-10 (right at the outfall) the
+// sum is then good to about 1e-5 of the band's concentration rather than to double precision.
 constexpr int kMaxBandTerms = 200000;
 constexpr double kG = 9.81;
 
@@ -89,30 +91,34 @@ double rLongitudinalAdvection(const RiverMixingParams* p) noexcept {
   const int32_t type = p->ReleaseType;
   if (type != 0 && t <= 1e-20) return 0.0;
 
-  const double gamma = std::sqrt(1.0 + 4.0 * lambda * dx / (u * u));
+  // Γ = √(1 + g) with g = 4·λ·Dx/U², and 1 - Γ = -g/(1 + Γ) without cancellation.
+  const double g = 4.0 * lambda * dx / (u * u);
+  const double gamma = std::sqrt(1.0 + g);
+  const double oneMinusGamma = -g / (1.0 + gamma);
   if (type == 0) {
     return co * p->EffluentDischarge / (p->RiverWidth * p->DepthOrDuration * u) / gamma *
-           std::exp(u * x * (1.0 - gamma) / (2.0 * dx));
+           std::exp(u * x * oneMinusGamma / (2.0 * dx));
   }
   if (type == 1) {
     const double spread = x - u * t;
     return p->ReleasedMass / (std::sqrt(kFourPi * dx * t) * p->RiverWidth * p->DepthOrDuration) *
            std::exp(-(spread * spread) / (4.0 * dx * t) - lambda * t);
   }
-  const double t1 = std::exp(x * u * (1.0 - gamma) / (2.0 * dx));
-  const double t2 = std::exp(x * u * (1.0 + gamma) / (2.0 * dx));
-  auto e1 = [&](double s) {
-    return kernels::erfcFromGamma((x - gamma * u * s) / (2.0 * std::sqrt(dx * s)));
-  };
-  auto e2 = [&](double s) {
-    return kernels::erfcFromGamma((x + gamma * u * s) / (2.0 * std::sqrt(dx * s)));
+  // The continuous source: ½·Co·(exp(a1)·erfc(b1) + exp(a2)·erfc(b2)), each product formed in one
+  // step, so that exp(a2) (beyond x·U/Dx ≈ 709 larger than a double) never meets its erfc alone.
+  const double a1 = x * u * oneMinusGamma / (2.0 * dx);
+  const double a2 = x * u * (1.0 + gamma) / (2.0 * dx);
+  auto front = [&](double s) {
+    const double spread = 2.0 * std::sqrt(dx * s);
+    double upstream = 0.0;
+    double downstream = 0.0;
+    kernels::exerfc(a1, (x - gamma * u * s) / spread, &upstream);
+    kernels::exerfc(a2, (x + gamma * u * s) / spread, &downstream);
+    return upstream + downstream;
   };
   const double duration = p->DepthOrDuration;
-  if (type != 2 && t > duration) {
-    return 0.5 * co *
-           ((e1(t) - e1(t - duration)) * t1 + (e2(t) - e2(t - duration)) * t2);
-  }
-  return 0.5 * co * (e1(t) * t1 + e2(t) * t2);
+  if (type != 2 && t > duration) return 0.5 * co * (front(t) - front(t - duration));
+  return 0.5 * co * front(t);
 }
 
 double rTransverseMixing(const TransverseMixingParams* p) noexcept {

@@ -1,13 +1,67 @@
-// Time-varying dispersion solutions. All arithmetic is single precision, in the order the formulas are
-// written, so that results match the suite's published figures to the last bit where possible.
+// Time-varying dispersion solutions. Single precision in the order the formulas are written, so that
+// results match the suite's published figures to the last bit where possible, except where a difference
+// cancels: there the values are formed in double and stored in single precision.
 #include "pulsol.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "../common/adaptive_gauss.h"
+
 namespace {
 
-// A(t): the dispersion coefficient integrated from 0 to t, divided by the retardation.
+// x − ln(1 + x) and x − (1 − e^−x), both near x²/2 for small x, where the differences cancel: by their
+// series below x = 0.1 (twelve terms, within 1e-14 of the value).
+double xLessLog1p(double x) {
+  if (!(std::fabs(x) < 0.1)) return x - std::log1p(x);
+  double term = -x, sum = 0.0;
+  for (int k = 2; k <= 13; ++k) {
+    term *= -x;
+    sum += term / k;
+  }
+  return sum;
+}
+
+double xLessOneLessExp(double x) {
+  if (!(std::fabs(x) < 0.1)) return x + std::expm1(-x);
+  double term = 1.0, sum = 0.0;
+  for (int k = 1; k <= 13; ++k) {
+    term *= -x / k;
+    if (k >= 2) sum += term;
+  }
+  return sum;
+}
+
+// A(t) − A(t − Δ), the dispersion accumulated over the last Δ (A(t) itself for Δ = t), in double and as a
+// sum of positive parts, without the cancellation of the difference of two A values (which loses all
+// digits as Δ → 0) or of the growth laws' own differences (which lose them for t ≪ Tm). With a = t − Δ:
+// law 3 ∫ αm·τ/(τ + Tm) = αm·(a·u + Tm·(u − ln(1 + u))), u = Δ/(a + Tm); law 4 ∫ αm·(1 − e^−τ/Tm) =
+// αm·(Δ·(1 − e^−a/Tm) + Tm·e^−a/Tm·(Δ/Tm − 1 + e^−Δ/Tm)).
+double recentDispersion(const TimeVaryingParams& p, double t, double age) {
+  const double am = static_cast<double>(p.MaximumDispersivity);
+  const double ds = static_cast<double>(p.MolecularDiffusion);
+  const double tm = static_cast<double>(p.MeanTravelTime);
+  const double r = static_cast<double>(p.Retardation);
+  const double start = t - age;
+  switch (p.DispersionLaw) {
+    case 1:
+      return age * (am + ds) / r;
+    case 2:
+      return (age * (2.0 * t - age) * am / (2.0 * tm) + age * ds) / r;
+    case 3: {
+      const double u = age / (start + tm);
+      return (age * ds + am * (start * u + tm * xLessLog1p(u))) / r;
+    }
+    case 4:
+      return (age * ds + am * (-age * std::expm1(-start / tm) + tm * std::exp(-start / tm) * xLessOneLessExp(age / tm))) /
+             r;
+    default:
+      return -1.0;
+  }
+}
+
+// A(t): the dispersion coefficient integrated from 0 to t, divided by the retardation. Laws 1 and 2 in
+// single precision as written; laws 3 and 4, whose forms cancel for t ≪ Tm, in double (recentDispersion).
 float integratedDispersion(const TimeVaryingParams& p, float t) {
   const float am = p.MaximumDispersivity;
   const float ds = p.MolecularDiffusion;
@@ -19,45 +73,33 @@ float integratedDispersion(const TimeVaryingParams& p, float t) {
     case 2:  // linear
       return t * t * (0.5f * am) / (r * tm) + t * ds / r;
     case 3:  // asymptotic
-      return t * (am + ds) / r - std::log(t / tm + 1.0f) * (am * tm) / r;
     case 4:  // exponential
-      return t * (am + ds) / r + (am * tm) * (std::exp(-t / tm) - 1.0f) / r;
+      return static_cast<float>(recentDispersion(p, static_cast<double>(t), static_cast<double>(t)));
     default:
       return -1.0f;
   }
 }
 
+// The offsets from the moving centre, X = x − t·vx/R and Y = y·ρ − t·vy/R, and the exponent are formed
+// in double: in single precision the difference loses its digits where (X² + Y²)/4A is large.
+double centreOffset(float position, float t, float velocity, float retardation) {
+  return static_cast<double>(position) - static_cast<double>(t) * static_cast<double>(velocity) /
+                                             static_cast<double>(retardation);
+}
+
 float pointInstantaneous(const TimeVaryingParams& p, float t, float x, float y, float a, float m) {
-  const float r = p.Retardation;
-  const float dx = x - t * p.VelocityX / r;
-  const float dy = y * p.DispersionRatio - t * p.VelocityY / r;
-  return std::exp(-p.DecayCoefficient * t - (dx * dx + dy * dy) / (4.0f * a)) * (m / a);
+  const double dx = centreOffset(x, t, p.VelocityX, p.Retardation);
+  const double dy = centreOffset(y * p.DispersionRatio, t, p.VelocityY, p.Retardation);
+  const double exponent = -static_cast<double>(p.DecayCoefficient) * static_cast<double>(t) -
+                          (dx * dx + dy * dy) / (4.0 * static_cast<double>(a));
+  return static_cast<float>(std::exp(exponent)) * (m / a);
 }
 
 float lineInstantaneous(const TimeVaryingParams& p, float t, float x, float a, float m) {
-  const float dx = x - t * p.VelocityX / p.Retardation;
-  return std::exp(-p.DecayCoefficient * t - dx * dx / (4.0f * a)) * (m / std::sqrt(a));
-}
-
-// A(t) − A(t − Δ), the dispersion accumulated over the last Δ, in double and without the cancellation of
-// the difference of two A values (which loses all digits as Δ → 0).
-double recentDispersion(const TimeVaryingParams& p, double t, double age) {
-  const double am = static_cast<double>(p.MaximumDispersivity);
-  const double ds = static_cast<double>(p.MolecularDiffusion);
-  const double tm = static_cast<double>(p.MeanTravelTime);
-  const double r = static_cast<double>(p.Retardation);
-  switch (p.DispersionLaw) {
-    case 1:
-      return age * (am + ds) / r;
-    case 2:
-      return (age * (2.0 * t - age) * am / (2.0 * tm) + age * ds) / r;
-    case 3:
-      return (age * (am + ds) - am * tm * std::log1p(age / (t - age + tm))) / r;
-    case 4:
-      return (age * (am + ds) + am * tm * std::exp(-(t - age) / tm) * std::expm1(-age / tm)) / r;
-    default:
-      return -1.0;
-  }
+  const double dx = centreOffset(x, t, p.VelocityX, p.Retardation);
+  const double exponent = -static_cast<double>(p.DecayCoefficient) * static_cast<double>(t) -
+                          dx * dx / (4.0 * static_cast<double>(a));
+  return static_cast<float>(std::exp(exponent)) * (m / std::sqrt(a));
 }
 
 // Near the source the continuous point source's integrand, exp(−kΔ − ρ/A_Δ)/A_Δ over the release age
@@ -117,8 +159,9 @@ float point_initial_concentration(const TimeVaryingParams* record, float t, floa
   return pointInstantaneous(*record, t, x, y, A, M);
 }
 
-float point_contin_injection(const TimeVaryingParams* record, float t, float x, float y, float A, float M, float dt,
-                             int32_t n) {
+// A, the integrated dispersion at t, enters through recentDispersion, which forms A − A(τ) itself.
+float point_contin_injection(const TimeVaryingParams* record, float t, float x, float y, float /*A*/, float M,
+                             float dt, int32_t n) {
   const TimeVaryingParams& p = *record;
   const float r = p.Retardation;
   // Releases up to the present with the integrand's peak among the last kSteps of them (see above): the
@@ -134,8 +177,9 @@ float point_contin_injection(const TimeVaryingParams* record, float t, float x, 
   float sum = 0.0f;
   for (int32_t i = 0; i < releases; ++i) {
     const float tau = static_cast<float>(i) * dt;
-    const float ai = A - integratedDispersion(p, tau);
     const float elapsed = t - tau;
+    // A − A(τ) without cancellation (recentDispersion).
+    const float ai = static_cast<float>(recentDispersion(p, static_cast<double>(t), static_cast<double>(elapsed)));
     const float dx = x - elapsed * p.VelocityX / r;
     const float dy = y * p.DispersionRatio - elapsed * p.VelocityY / r;
     float term = std::exp(-elapsed * p.DecayCoefficient - (dx * dx + dy * dy) / (4.0f * ai)) / ai;
@@ -158,20 +202,41 @@ float line_initial_concentration(const TimeVaryingParams* record, float t, float
   return lineInstantaneous(*record, t, x, A, M);
 }
 
-float line_contin_injection(const TimeVaryingParams* record, float t, float x, float A, float M, float dt,
-                            int32_t n) {
+// The release-time integral M·∫₀ᵗ exp(−kΔ − X²/4A_Δ)/√A_Δ dΔ over the release age Δ, X = x − Δ·vx/R,
+// A_Δ = A − A(t − Δ) (recentDispersion), taken in ln Δ (where the near-source peak at Δ ≈ x²/4D is a
+// smooth step) by adaptive Gauss-Legendre panels of at most one unit, split where the release reaching x
+// by advection lies, from where the integrand is below e^-60 of its scale to Δ = t. dt and n, the
+// callers' release steps, are not needed.
+float line_contin_injection(const TimeVaryingParams* record, float t, float x, float /*A*/, float M, float /*dt*/,
+                            int32_t /*n*/) {
   const TimeVaryingParams& p = *record;
-  float sum = 0.0f;
-  for (int32_t i = 0; i < n; ++i) {
-    const float tau = dt * (static_cast<float>(i) + 0.5f);
-    const float ai = A - integratedDispersion(p, tau);
-    const float elapsed = t - tau;
-    const float dx = x - elapsed * p.VelocityX / p.Retardation;
-    float term = std::exp(-elapsed * p.DecayCoefficient - dx * dx / (4.0f * ai)) / std::sqrt(ai);
-    if (i == 0) term *= 0.5f;
-    sum += term;
+  const double tt = static_cast<double>(t), xx = static_cast<double>(x);
+  if (!(tt > 0.0)) return 0.0f;
+  const double r = static_cast<double>(p.Retardation);
+  const double vx = static_cast<double>(p.VelocityX), k = static_cast<double>(p.DecayCoefficient);
+  auto integrand = [&](double logAge) {  // in ln Δ: g(Δ)·Δ
+    const double age = std::exp(logAge);
+    const double a = recentDispersion(p, tt, age);
+    const double dx = xx - age * vx / r;
+    return std::exp(-age * k - dx * dx / (4.0 * a)) / std::sqrt(a) * age;
+  };
+  // The largest dispersion rate over the release times (every law's D grows with time): at Δ → 0.
+  const double small = 1e-6 * tt;
+  const double rate = std::max(recentDispersion(p, tt, tt) / tt, recentDispersion(p, tt, small) / small);
+  const double upper = std::log(tt);
+  const double lower = std::min(upper - 1.0, std::max(std::log(xx * xx / (240.0 * rate)), upper - 70.0));
+  constexpr int kMaxBreaks = 96;
+  double breaks[kMaxBreaks];
+  int count = 0;
+  const double arrival = vx != 0.0 && xx / vx > 0.0 ? std::log(xx * r / vx) : HUGE_VAL;
+  const double panel = std::max(1.0, (upper - lower) / (kMaxBreaks - 4));
+  for (double at = lower; at < upper && count < kMaxBreaks - 2; at += panel) {
+    breaks[count++] = at;
+    if (arrival > at && arrival < std::min(at + panel, upper)) breaks[count++] = arrival;
   }
-  return M * (dt * sum);
+  breaks[count++] = upper;
+  const double value = kernels::adaptiveGauss(integrand, breaks, count, 1e-8, 0.0);
+  return static_cast<float>(static_cast<double>(M) * value);
 }
 
 }  // extern "C"

@@ -45,25 +45,25 @@ inline GaussLegendre256 gaussLegendre256() {
 namespace detail {
 
 // 7-point Gauss / 15-point Kronrod pair on [a, b]; returns the Kronrod value, error estimate in err.
-template <typename F>
-double kronrod15(const F& f, double a, double b, double& err) {
-  static const double xk[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
-                               0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
-                               0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
-                               0.207784955007898467600689403773245, 0.0};
-  static const double wk[8] = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
-                               0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
-                               0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
-                               0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
-  static const double wg[4] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
-                               0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
-  const double centre = 0.5 * (a + b);
-  const double half = 0.5 * (b - a);
-  const double fc = f(centre);
-  double kronrod = wk[7] * fc;
-  double gauss = wg[3] * fc;
+template <typename Real, typename F>
+Real kronrod15(const F& f, Real a, Real b, Real& err) {
+  static const Real xk[8] = {0.991455371120812639206854697526329L, 0.949107912342758524526189684047851L,
+                             0.864864423359769072789712788640926L, 0.741531185599394439863864773280788L,
+                             0.586087235467691130294144845693013L, 0.405845151377397166906606412076961L,
+                             0.207784955007898467600689403773245L, 0.0L};
+  static const Real wk[8] = {0.022935322010529224963732008058970L, 0.063092092629978553290700663189204L,
+                             0.104790010322250183839876322541518L, 0.140653259715525918745189590510238L,
+                             0.169004726639267902826583426598550L, 0.190350578064785409913256402421014L,
+                             0.204432940075298892414161999234649L, 0.209482141084727828012999174891714L};
+  static const Real wg[4] = {0.129484966168869693270611432679082L, 0.279705391489276667901467771423780L,
+                             0.381830050505118944950369775488975L, 0.417959183673469387755102040816327L};
+  const Real centre = (a + b) / 2;
+  const Real half = (b - a) / 2;
+  const Real fc = f(centre);
+  Real kronrod = wk[7] * fc;
+  Real gauss = wg[3] * fc;
   for (int j = 0; j < 7; ++j) {
-    const double sum = f(centre - half * xk[j]) + f(centre + half * xk[j]);
+    const Real sum = f(centre - half * xk[j]) + f(centre + half * xk[j]);
     kronrod += wk[j] * sum;
     if (j % 2 == 1) gauss += wg[j / 2] * sum;
   }
@@ -71,32 +71,37 @@ double kronrod15(const F& f, double a, double b, double& err) {
   return kronrod * half;
 }
 
-template <typename F>
-double adapt(const F& f, double a, double b, double tolerance, int depth) {
-  double err;
-  const double value = kronrod15(f, a, b, err);
+template <typename Real, typename F>
+Real adapt(const F& f, Real a, Real b, Real tolerance, int depth) {
+  Real err;
+  const Real value = kronrod15<Real>(f, a, b, err);
   if (err <= tolerance || depth >= 60) return value;
-  const double middle = 0.5 * (a + b);
-  return adapt(f, a, middle, 0.5 * tolerance, depth + 1) + adapt(f, middle, b, 0.5 * tolerance, depth + 1);
+  const Real middle = (a + b) / 2;
+  return adapt<Real>(f, a, middle, tolerance / 2, depth + 1) + adapt<Real>(f, middle, b, tolerance / 2, depth + 1);
 }
 
 }  // namespace detail
 
+// ∫ f over [a, b] to about relativeTolerance of the integral's magnitude, in the precision Real.
+template <typename Real, typename F>
+Real integrateIn(const F& f, Real a, Real b, Real relativeTolerance, int panels = 64) {
+  Real rough = 0;
+  for (int i = 0; i < panels; ++i) {
+    Real err;
+    rough += std::fabs(detail::kronrod15<Real>(f, a + (b - a) * i / panels, a + (b - a) * (i + 1) / panels, err));
+  }
+  const Real tolerance = relativeTolerance * rough / panels;
+  Real total = 0;
+  for (int i = 0; i < panels; ++i) {
+    total += detail::adapt<Real>(f, a + (b - a) * i / panels, a + (b - a) * (i + 1) / panels, tolerance, 0);
+  }
+  return total;
+}
+
 // ∫ f over [a, b] to about relativeTolerance of the integral's magnitude.
 template <typename F>
 double integrate(const F& f, double a, double b, double relativeTolerance = 1e-11) {
-  constexpr int panels = 64;
-  double rough = 0.0;
-  for (int i = 0; i < panels; ++i) {
-    double err;
-    rough += std::fabs(detail::kronrod15(f, a + (b - a) * i / panels, a + (b - a) * (i + 1) / panels, err));
-  }
-  const double tolerance = relativeTolerance * rough / panels;
-  double total = 0.0;
-  for (int i = 0; i < panels; ++i) {
-    total += detail::adapt(f, a + (b - a) * i / panels, a + (b - a) * (i + 1) / panels, tolerance, 0);
-  }
-  return total;
+  return integrateIn<double>(f, a, b, relativeTolerance);
 }
 
 }  // namespace kernel_testing

@@ -2,8 +2,6 @@
 // scripts/screenshots-launcher.sh): orvane_screenshots <output folder>.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,29 +13,9 @@
 #include "frame/statusForm.h"
 #include "orvane/shellfrm.h"
 #include "platform/dialogs.h"
+#include "platform/testing/screen_shots.h"
 
-namespace {
-
-void Settle(int ms = 400) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// Without a window manager on the virtual display nothing maximises a window: fill the screen.
-void Maximise(QWidget& window) {
-  window.showMaximized();
-  window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-}
-
-bool Shoot(const QString& file) {
-  Settle();
-  const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file);
-  std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
-  return saved;
-}
-
-}  // namespace
+using platform::testing::Maximise;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -53,27 +31,27 @@ int main(int argc, char** argv) {
 
   orvane::shellfrm launcher;
   Maximise(launcher);
-  ok &= Shoot(out.filePath("launcher.png"));
+  ok &= platform::testing::ShootScreen(out.filePath("launcher.png"));
   {
     frame::statusForm preferences(&launcher);
     preferences.show();
-    ok &= Shoot(out.filePath("launcher-preferences.png"));
+    ok &= platform::testing::ShootScreen(out.filePath("launcher-preferences.png"));
   }
   {
     frame::aboutform about(&launcher);
     about.show();
-    ok &= Shoot(out.filePath("about.png"));
+    ok &= platform::testing::ShootScreen(out.filePath("about.png"));
   }
   {
     frame::DirectoryForm chooser(&launcher);
     chooser.Prepare(frame::App().GroundWaterDataPath, frame::statusForm::FamilyItem(4));
     chooser.show();
-    ok &= Shoot(out.filePath("directory-chooser.png"));
+    ok &= platform::testing::ShootScreen(out.filePath("directory-chooser.png"));
   }
   {
     // The Save As dialog of a new groundwater model: the pattern is its filter, the name box empty.
     QTimer::singleShot(0, [&] {
-      ok &= Shoot(out.filePath("save-as.png"));
+      ok &= platform::testing::ShootScreen(out.filePath("save-as.png"));
       if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     platform::FileDialogRequest request;

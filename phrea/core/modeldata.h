@@ -138,7 +138,7 @@ using MonteCarloStore = frame::MonteCarloStore;
 struct ProgramState {
   phrea::ModelData ModelData;
   std::vector<SuperpositionStep> SuperpositionTable;  // element i-1 is row i
-  int16_t DataState = 0;   // 0 nothing pending, 1 inputs changed, 2 something to save
+  int DataState = 0;       // 0 nothing pending, 1 inputs changed, 2 something to save
   bool ModelLoaded = false;
   bool IsMultiChemical = false;
   bool ChainStopRequested = false;  // StopRequested is the frame's (frame::App())

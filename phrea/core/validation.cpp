@@ -105,6 +105,10 @@ class Checks {
   }
   void RangeForm(int i, const std::string& lead, const std::string& formats) {
     if (!HasRangeColons(Text(i))) Fail(i, RangeFormatMessage(Caption(i), Shown(i), lead, formats), kInvalidInputFormat);
+    // Each part of a range is wholly a number: "0:5O:10" would be computed with the 5 it begins with.
+    for (const std::string& part : frame::RangeParts(Trimmed(i)))
+      if (!frame::Trim(part).empty() && !frame::IsNumeric(frame::Trim(part)))
+        Fail(i, NotCorrectMessage(Caption(i), Trimmed(i)), kInvalidInputFormat);
   }
   Range Parse(int i, int16_t& count) {
     if (auto overflow = RangeOverflowMessage(Caption(i), Text(i))) Fail(i, *overflow, kOverflowTitle);
@@ -273,6 +277,7 @@ SaturatedCheck OneDimensional(ProgramState& state, const SaturatedInputs& inputs
   return Run(state, inputs, 1, multi, [multi](Checks& c, ModelData& m) {
     if (multi) {
       c.Missing({0, 1, 3, 4, 5});
+      c.Numeric({0, 1, 8});
       c.Retardation(10);
       c.ChemicalCount(11);
     } else {
@@ -314,6 +319,9 @@ SaturatedCheck MultiDimensional(ProgramState& state, const SaturatedInputs& inpu
     if (!multi) {
       if (three) c.Numeric({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, recharge, thickness});
       else c.Numeric({2, 4, 5, 6, 7, 8, 9, 10, 11, recharge, thickness});
+    } else {
+      if (three) c.Numeric({4, 5, 6, 7, 8, 10, 11, 12, 14, recharge, thickness});
+      else c.Numeric({2, 4, 5, 8, 9, 10, 11, recharge, thickness});
     }
     c.Retardation(three ? 22 : 18);
     Range x, y, z, t;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -30,8 +31,6 @@
 #include "phrea/core/ranges.h"
 #include "phrea/ui/MCInputForm_fields.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/inputForm_private.h"
-#include "phrea/ui/keypreview.h"
 #include "phrea/ui/saturated_shared.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
@@ -66,20 +65,26 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 
 }  // namespace
 
-platform::ArrayStore& MCSourceTDBData() {
-  static platform::ArrayStore store(1, 0, 1, 3);
-  return store;
-}
-
-platform::ArrayStore& ChemicalTDBData() {
-  static platform::ArrayStore store(1, 0, 1, 4);
-  return store;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Construction and layout
 
-MCInputForm::MCInputForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+namespace {
+// The skeleton's options of the chain window: F7 calculates whatever shift keys are held; the
+// close waits for a run's end.
+frame::ModelWindow::Options ChainWindowOptions() {
+  frame::ModelWindow::Options options;
+  options.state = {&State().DataState, nullptr};
+  options.hint = kCalculateHint;
+  options.runningText = " Computation Status:";
+  options.keys.f7AnyModifier = true;
+  options.loading = frame::LoadingCheck::None;
+  options.closeLockedDuringRun = true;
+  return options;
+}
+}  // namespace
+
+MCInputForm::MCInputForm(QWidget* parent)
+    : frame::ModelWindow(ChainWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -109,49 +114,18 @@ void MCInputForm::BuildWindow() {
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d, mainElastic_), 1);
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
-  auto* corner = new QHBoxLayout;
-  corner->addStretch(1);
-  stopCB_ = new QToolButton(this);
-  stopCB_->setObjectName("stopCB");
-  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-  stopCB_->setToolTip("Stop");
-  stopCB_->hide();
-  connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
-  corner->addWidget(stopCB_);
-  monteCarloElastic_ = new QLabel("Monte Carlo", this);
-  monteCarloElastic_->setObjectName("MonteCarloElastic");
-  monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  monteCarloElastic_->setAlignment(Qt::AlignCenter);
-  monteCarloElastic_->setMinimumWidth(110);
-  monteCarloElastic_->setMouseTracking(true);
-  monteCarloElastic_->installEventFilter(this);
-  corner->addWidget(monteCarloElastic_);
-  outer->addLayout(corner);
-
-  auto* status = new QWidget(this);
-  auto* statusLayout = new QHBoxLayout(status);
-  statusLayout->setContentsMargins(0, 0, 0, 2);
-  helpPanel_ = new QLabel(kCalculateHint, status);
-  helpPanel_->setObjectName("HelpPanel");
-  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  statusLayout->addWidget(helpPanel_, 1);
-  pictureDest_ = frame::CreateProgressPictures(this);
-  pictureDest_->setParent(status);
-  pictureDest_->setFixedSize(240, 18);
-  pictureDest_->hide();
-  statusLayout->addWidget(pictureDest_);
-  outer->addWidget(status);
-
-  new KeyPreview(this, [this] { return helpContextId_; });
-  // F7 calculates whatever shift keys are held.
-  for (int shift : {0, int(Qt::SHIFT), int(Qt::CTRL), int(Qt::ALT), int(Qt::SHIFT | Qt::CTRL)}) {
-    auto* f7 = new QShortcut(QKeySequence(shift | Qt::Key_F7), this);
-    connect(f7, &QShortcut::activated, this, [this] {
-      if (mnuFile(20)->isEnabled()) Calculate();
-    });
-  }
+  // The status line: the mode button, the hint, the progress and Stop.
+  MonteCarloElastic->setText("Monte Carlo");
+  MonteCarloElastic->setMinimumWidth(110);
+  MonteCarloElastic->setMouseTracking(true);
+  MonteCarloElastic->installEventFilter(this);
+  outer->addLayout(StatusLine(true));
+  SetSaveItems({menuFile(30), menuFile(40)});
+  std::vector<QAction*> locked;
+  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
+  LockDuringRun({mainElastic_}, locked);
   connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) helpPanel_->setText(hint);
+    if (!hint.isEmpty()) HelpPanel->setText(hint);
   });
 }
 
@@ -341,7 +315,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     });
     ShowGridFocus(grid, qobject_cast<QGroupBox*>(grid->parentWidget()));
     connect(grid, &platform::DataGrid::KeyPress, this, [this, d](int* key) {
-      if (*key != 13) MarkInputsChanged(d);
+      if (*key != 13) MarkChanged();
     });
   }
 
@@ -356,7 +330,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     QLineEdit* box = Text(d, i);
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
-    OnUserEdit(box, this, [this, d = d] { MarkInputsChanged(d); });
+    TrackEdits(box);
     connect(box, &QLineEdit::textChanged, this, [box] {
       const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
       QPalette palette = box->palette();
@@ -445,7 +419,7 @@ void MCInputForm::SetBoxText(int array, int index, const std::string& text) {
   Text(array, index)->setText(Q(text));
 }
 
-void MCInputForm::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+void MCInputForm::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 int MCInputForm::ActiveDimension() const { return DimensionOfName(State().ModelData.ModelName); }
 int MCInputForm::DimensionOfModelE() const { return DimensionOfName(frame::Trim(Std(modelE_->text()))); }
@@ -618,7 +592,7 @@ void MCInputForm::ShowModelData() {
     if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
     if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
     monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
-    monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
+    MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) set(box, *field);
     form_->Frame(PointFrame(d))->show();
@@ -629,7 +603,7 @@ void MCInputForm::ShowModelData() {
   }
   const int headed = DimensionOfModelE();
   if (headed != 0)
-    Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+    Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   ShowPointResults();
   SetSourceGridTimeCaption();
   SendGWDataToTGData();
@@ -771,7 +745,7 @@ bool MCInputForm::CheckChainMatrix() {
       chem.ChemicalSourceTimes[i - 1] = Cell(sources, row, 2);
       chem.ChemicalSourceConcentrations[i - 1] = Cell(sources, row, 3);
     }
-    if (!frame::Contains(Std(monteCarloElastic_->text()), "Regular") || n == 0) return true;
+    if (!frame::Contains(Std(MonteCarloElastic->text()), "Regular") || n == 0) return true;
     DriverState& ds = Drivers();
     BuildChainMatrix(state, ds.ChainMatrix);
     if (!EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix)) {
@@ -927,7 +901,7 @@ void MCInputForm::ShowMonteCarloState() {
   Text(d, SuperpositionBox(d))->setEnabled(!sampled);
   sourceGrids_[static_cast<size_t>(d)]->SetColumnLocked(1, sampled);
   // Drawn decay rates or yields make the calculation a Monte Carlo one too.
-  if (sampled || state.ChainSourceIsStochastic) monteCarloElastic_->setText("Monte Carlo");
+  if (sampled || state.ChainSourceIsStochastic) MonteCarloElastic->setText("Monte Carlo");
 }
 
 void MCInputForm::MonteCarloDisplayStyle() {

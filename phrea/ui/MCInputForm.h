@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <QString>
 #include <array>
 #include <functional>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -35,15 +38,10 @@ class Form;
 
 namespace phrea::ui {
 
-// The stores behind the chain grids, rows 1..ChemicalCount: the source store (1 chemical number,
-// 2 time, 3 inflow concentration) and the chemical store (1 number, 2 name, 3 decay rate, 4 yield).
-platform::ArrayStore& MCSourceTDBData();
-platform::ArrayStore& ChemicalTDBData();
-
 // Pages of the multi-chemical tab sets.
 enum MCInputPage { kMCCoordinatesPage = 0, kMCChemicalPage = 1, kMCBoundaryPage = 2, kMCFieldPage = 3 };
 
-class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget, public montecarlo::MonteCarloModelWindow {
+class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpContextTarget, public montecarlo::MonteCarloModelWindow {
   Q_OBJECT
 
  public:
@@ -65,9 +63,6 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   QPlainTextEdit* TitleTB() const { return header_[0]; }
   QPlainTextEdit* AuthorTB() const { return header_[1]; }
   QPlainTextEdit* CommentsTB() const { return header_[2]; }
-  QLabel* HelpPanel() const { return helpPanel_; }
-  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
-  QToolButton* StopCB() const { return stopCB_; }
 
   QAction* mnuFile(int index) const;
   QAction* menuFile(int index) const;
@@ -98,26 +93,23 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   bool CheckChainMatrix();  // false when the chain cannot be decoupled
 
   // Commands.
-  void Calculate();
   void MenuFileClick(int index);
   void MenuResultsClick(int index);
   void MenuMonteCarloClick(int index);
   void MenuLengthClick(int index);
   void MenuTimeClick(int index);
   void MenuConcClick(int index);
-  void StopClick();
   void HelpClick();
   void PanelClick(int dimension, int index);
   void UnitLabelClick(int dimension, int index);
   // Locks the time inputs of the source while its concentration is drawn from the simulation.
   void ShowMonteCarloState();
-  int HelpContextId() const { return helpContextId_; }
 
   // UnitLabels
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
   // HelpContextTarget
-  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -127,9 +119,22 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
+  void reject() override { close(); }
   void changeEvent(QEvent* event) override;
+
+  // The skeleton's phases of Calculate! and the close.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  void FocusInput(int focus) override;
+  std::string PlotPath() const override;
+  void InputsChanged() override;
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override;
 
  private:
   void BuildWindow();
@@ -140,9 +145,8 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   int ActiveDimension() const;
   int DimensionOfModelE() const;
   void SetWindowCaptionFromPath();
-  void MarkInputsChanged(int dimension);
   void FocusBox(int dimension, int index);
-  bool calculateRoutine();  // false when stopped or failed
+  std::optional<frame::InputRefusal> CheckInputs();
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
   void ShowResults(const std::string& mode);
@@ -169,19 +173,12 @@ class MCInputForm : public QDialog, public UnitLabels, public HelpContextTarget,
   std::array<platform::DataGrid*, 4> chemicalGrids_{};
   std::array<platform::FlexGrid*, 4> resultGrids_{};
   std::map<int, QLabel*> label5_;
-  QLabel* helpPanel_ = nullptr;
-  QWidget* pictureDest_ = nullptr;
-  QLabel* monteCarloElastic_ = nullptr;
-  QToolButton* stopCB_ = nullptr;
   std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::map<QObject*, std::pair<int, int>> boxOf_, panelOf_, unitsOf_;
   std::map<QObject*, QString> moveHints_, clickHints_;  // help line texts by control
   void AddHint(QWidget* control, const char* text, bool onClick = false);
   std::string textOnFocus_;
-  int helpContextId_ = 0;
   bool loading_ = true;
-  bool closing_ = false;
-  bool running_ = false;  // Calculate! is running
   bool chainChecked_ = true;
 };
 

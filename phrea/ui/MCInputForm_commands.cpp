@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -33,7 +34,6 @@
 #include "phrea/ui/Notes.h"
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/datafiles.h"
-#include "phrea/ui/inputForm_private.h"
 #include "phrea/ui/mcInputReport.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
@@ -88,124 +88,121 @@ void MCInputForm::FocusBox(int d, int index) {
 }
 
 bool MCInputForm::ValidateInput() {
-  SendTGDataToGWData();
-  ProgramState& state = State();
-  const int d = DimensionOfModelE();
-  if (d == 0) {
+  std::optional<InputRefusal> refusal;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
+        SendTGDataToGWData();
+        refusal = CheckInputs();
+      })) {
     DefaultPointer();
-    return true;
-  }
-  try {
-    SaturatedInputs inputs;
-    for (int index : form_->Indexes(ArrayName(d)))
-      if (index != ResultPanel(d)) inputs.Boxes[index] = Std(Text(d, index)->text());
-    const SaturatedCheck check = d == 1   ? ValidateChainOneDimensional(state, inputs)
-                                 : d == 2 ? ValidateChainTwoDimensional(state, inputs)
-                                          : ValidateChainThreeDimensional(state, inputs);
-    for (const auto& [box, constant] : check.Points) Text(d, box)->setText(Q(frame::FormatByMagnitude(constant)));
-    // The chemical table's page comes forward while the tables are checked.
-    if (check.ReachedChainTables) Tab(d)->setCurrentIndex(kMCChemicalPage);
-    if (check.Refusal) {
-      const InputRefusal& refusal = *check.Refusal;
-      DefaultPointer();
-      platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
-      if (refusal.focus == kChemicalTableFocus) {
-        Tab(d)->setCurrentIndex(kMCCoordinatesPage);
-        QApplication::processEvents();
-      } else if (refusal.focus == kSourceTableFocus) {
-        Tab(d)->setCurrentIndex(kMCBoundaryPage);
-      } else {
-        FocusBox(d, refusal.focus);
-      }
-      return false;
-    }
-  } catch (...) {
-    DefaultPointer();
-    Report();
     return false;
   }
+  if (refusal) ShowRefusal(*refusal);
   DefaultPointer();
-  return true;
+  return !refusal;
+}
+
+std::optional<InputRefusal> MCInputForm::CheckInputs() {
+  ProgramState& state = State();
+  const int d = DimensionOfModelE();
+  if (d == 0) return std::nullopt;
+  SaturatedInputs inputs;
+  for (int index : form_->Indexes(ArrayName(d)))
+    if (index != ResultPanel(d)) inputs.Boxes[index] = Std(Text(d, index)->text());
+  const SaturatedCheck check = d == 1   ? ValidateChainOneDimensional(state, inputs)
+                               : d == 2 ? ValidateChainTwoDimensional(state, inputs)
+                                        : ValidateChainThreeDimensional(state, inputs);
+  for (const auto& [box, constant] : check.Points) Text(d, box)->setText(Q(frame::FormatByMagnitude(constant)));
+  // The chemical table's page comes forward while the tables are checked.
+  if (check.ReachedChainTables) Tab(d)->setCurrentIndex(kMCChemicalPage);
+  return check.Refusal;
+}
+
+void MCInputForm::ShowRefusal(const InputRefusal& refusal) {
+  DefaultPointer();
+  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
+}
+
+void MCInputForm::FocusInput(int focus) {
+  const int d = DimensionOfModelE();
+  if (d == 0) return;
+  if (focus == kChemicalTableFocus) {
+    Tab(d)->setCurrentIndex(kMCCoordinatesPage);
+    QApplication::processEvents();
+  } else if (focus == kSourceTableFocus) {
+    Tab(d)->setCurrentIndex(kMCBoundaryPage);
+  } else {
+    FocusBox(d, focus);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Calculate! and Stop
+// Calculate!: the skeleton's phases
 
-void MCInputForm::Calculate() {
-  Hourglass();
-  if (!ValidateInput()) {
-    DefaultPointer();
-    return;
-  }
-  bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
-  if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
-  // A chain that cannot be decoupled has been reported; nothing is computed from stale sources.
-  if (goOn && chainChecked_ && frame::Contains(Std(monteCarloElastic_->text()), "Monte"))
-    goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true)));
-  if (goOn && chainChecked_) {
-    if (calculateRoutine()) {
-      frame::GuardedStep([this] { ShowPointResults(); });
-      if (State().DataState == 1) State().DataState = 2;
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
-    } else {
-      // A stopped or failed run leaves no results that belong to the inputs.
-      MarkInputsChanged(ActiveDimension());
-    }
-    RefreshResultsMenu();
-    ShowMonteCarloState();
-  }
-  DefaultPointer();
+void MCInputForm::HoldData() {
+  SendTGDataToGWData();
+  holdDataSet();
 }
 
-bool MCInputForm::calculateRoutine() {
-  const QString tag = helpPanel_->text();
-  helpPanel_->setText(" Computation Status:");
-  pictureDest_->show();
-  stopCB_->show();
-  stopCB_->raise();
-  frame::App().StopRequested = false;
-  mainElastic_->setEnabled(false);
-  for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
-  running_ = true;
-  auto restore = [&] {
-    running_ = false;
-    DefaultPointer();
-    pictureDest_->hide();
-    stopCB_->hide();
-    frame::App().StopRequested = false;
-    mainElastic_->setEnabled(true);
-    for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
-    helpPanel_->setText(tag);
-  };
-  bool completed = false;
-  try {
-    QApplication::processEvents();
-    const int d = ActiveDimension();
-    if (d != 0) {
-      Tab(d)->setCurrentIndex(0);
-      const bool monteCarlo = frame::Contains(Std(monteCarloElastic_->text()), "Monte");
-      completed = CalculateChain(State(), Drivers(), monteCarlo, WindowProgress(nullptr, this));
-      // A stopped chain holds partial, unmapped results: they stay marked outdated.
-      MultiOutdated(d) = !completed;
-    }
-  } catch (...) {
-    const frame::ErrorRecord error = frame::CurrentError();
-    restore();
-    frame::ReportCalculationError(error);
-    return false;
-  }
-  restore();
+std::optional<InputRefusal> MCInputForm::Validate() {
+  if (std::optional<InputRefusal> refusal = CheckInputs()) return refusal;
+  // The point boxes the check filled in are part of the model.
+  holdDataSet();
+  // A refusal without a prompt: its message has been shown (a chain that cannot be decoupled too).
+  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return InputRefusal{};
+  if (!chainChecked_) return InputRefusal{};
+  if (frame::Contains(Std(MonteCarloElastic->text()), "Monte") &&
+      !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
+    return InputRefusal{};
+  return std::nullopt;
+}
+
+void MCInputForm::Setup() {
+  const int d = ActiveDimension();
+  if (d != 0) Tab(d)->setCurrentIndex(0);
+  QApplication::processEvents();
+}
+
+bool MCInputForm::Run(const std::function<bool(int, int)>&) {
+  const int d = ActiveDimension();
+  if (d == 0) return false;
+  const bool monteCarlo = frame::Contains(Std(MonteCarloElastic->text()), "Monte");
+  // The drivers draw the progress and read the Stop request themselves.
+  const bool completed = CalculateChain(State(), Drivers(), monteCarlo, WindowProgress(nullptr, this)) &&
+                         !frame::App().StopRequested;
+  // A stopped chain holds partial, unmapped results: they stay marked outdated.
+  MultiOutdated(d) = !completed;
   return completed;
 }
 
-void MCInputForm::StopClick() { State().ChainStopRequested = frame::AskStopCalculation(); }
+void MCInputForm::ShowResults() { ShowPointResults(); }
+
+void MCInputForm::CalculationEnded(frame::RunEnd end) {
+  DefaultPointer();
+  if (end == frame::RunEnd::Refused) return;
+  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) MultiOutdated(ActiveDimension()) = true;
+  RefreshResultsMenu();
+  ShowMonteCarloState();
+}
+
+void MCInputForm::InputsChanged() {
+  const int d = ActiveDimension();
+  if (d >= 1 && d <= 3) MultiOutdated(d) = true;
+  RefreshResultsMenu();
+}
+
+void MCInputForm::ModeClicked() {
+  if (mnuFile(40)->isEnabled()) MenuMonteCarloClick(10);
+}
+
+std::string MCInputForm::PlotPath() const {
+  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+}
 
 void MCInputForm::HelpClick() {
   const std::string folder = platform::CurrentFolder();
   platform::ChangeFolder(frame::App().SuiteFolder);
   SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(helpContextId_);
+  platform::ShowHelp(HelpContextId());
   platform::ChangeFolder(folder);
 }
 
@@ -257,7 +254,7 @@ bool MCInputForm::SelectChemicalForGraph() {
   picker.exec();
   const int chemical = Windows().SelectedChemical;
   if (chemical < 1 || chemical > State().ChemicalCount) return false;
-  const bool monteCarlo = frame::Contains(Std(monteCarloElastic_->text()), "Monte");
+  const bool monteCarlo = frame::Contains(Std(MonteCarloElastic->text()), "Monte");
   ProgramState& state = State();
   CopyChemicalResults(state, Drivers(), chemical, monteCarlo);
   const std::string& source = Entry(state.ChemicalArrays.ChemicalSourceConcentrations, chemical);
@@ -337,13 +334,13 @@ void MCInputForm::ShowResults(const std::string& mode) {
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-  const bool written = frame::GuardedStep([&] {
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (d == 1) Write1DPlot(path, state, Drivers(), options);
     else if (d == 2) Write2DPlot(path, state, Drivers(), options);
     else if (d == 3) Write3DPlot(path, state, Drivers(), options);
   });
   if (written && d != 0)
-    frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+    frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -352,14 +349,14 @@ void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std:
   const int d = DimensionOf(modelName);
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  bool goOn = frame::GuardedStep([&] {
+  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     frame::TextFileWriter file(path);
     if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
     else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
     else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
     file.Commit();
   });
-  if (goOn) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -390,7 +387,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();
@@ -401,13 +398,13 @@ void MCInputForm::MenuMonteCarloClick(int index) {
   auto heading = [this] {
     const int headed = DimensionOfModelE();
     if (headed != 0)
-      Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+      Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   };
   std::vector<std::function<void()>> steps;
   if (ValidateInput()) {
     steps = {
         [&] { Hourglass(); },
-        [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
+        [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text()))); },
         [&] { RestoreBaseValues(d); },
         [&] { holdDataSet(); },
         // The put-back writes straight into the grid stores.
@@ -523,33 +520,11 @@ void MCInputForm::MenuFileClick(int index) {
   DefaultPointer();
 }
 
-void MCInputForm::closeEvent(QCloseEvent* event) {
-  // The close box and Esc are locked while Calculate! runs, as the menus are.
-  if (running_) {
-    event->ignore();
-    return;
-  }
-  if (closing_) {
-    QDialog::closeEvent(event);
-    return;
-  }
-  bool goOn = false;
-  try {
+bool MCInputForm::CloseAllowed() {
+  return CloseAfterSaveQuestion([this] {
     SendTGDataToGWData();
     holdDataSet();
-    goOn = QuerySave();
-  } catch (...) {
-    DefaultPointer();
-    Report();
-  }
-  if (!goOn) {
-    event->ignore();
-    return;
-  }
-  State().DataState = 0;
-  closing_ = true;
-  QDialog::closeEvent(event);
-  closing_ = false;
+  });
 }
 
 void MCInputForm::changeEvent(QEvent* event) {
@@ -557,25 +532,11 @@ void MCInputForm::changeEvent(QEvent* event) {
     DefaultPointer();
     MonteCarloDisplayStyle();
   }
-  QDialog::changeEvent(event);
-}
-
-void MCInputForm::reject() {
-  if (closing_) QDialog::reject();
-  else close();
+  frame::ModelWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Input boxes and header texts
-
-void MCInputForm::MarkInputsChanged(int d) {
-  ProgramState& state = State();
-  state.DataState = 1;
-  if (d >= 1 && d <= 3) MultiOutdated(d) = true;
-  menuFile(30)->setEnabled(false);
-  menuFile(40)->setEnabled(false);
-  RefreshResultsMenu();
-}
 
 void MCInputForm::HeaderLabelClick(int which) {
   QPlainTextEdit* box = header_[static_cast<size_t>(which)];
@@ -639,17 +600,17 @@ void MCInputForm::BoxLostFocus(int d, int index) {
   int pointBox = -1;
   for (const auto& [point, range] : PointBoxes(d))
     if (range == index) pointBox = point;
-  if (pointBox >= 0 && !CheckRangeFormat(text, Std(Panel(d, index)->title()))) {
-    FocusBox(d, index);
+  if (pointBox >= 0 && !CheckRangeBox(text, Std(Panel(d, index)->title()))) {
+    QTimer::singleShot(0, box, [this, d, index] { FocusBox(d, index); });
     return;
   }
   if (index == ChemicalCountBox(d)) {
-    const double v = frame::Val(text);
-    if (v < 1 || frame::RoundHalfEven(v) > 32767) {
-      platform::MsgBox(CountRangeMessage(v, "The number of chemicals"), platform::vbExclamation, "Improper input value");
-      if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
-    } else {
+    if (CheckCountBox(text, Std(Panel(d, index)->title()), "The number of chemicals")) {
       CommitChemicalCount(d);
+    } else {
+      QTimer::singleShot(0, box, [box] {
+        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+      });
     }
   }
   if (!frame::Contains(text, "Monte Carlo")) {
@@ -664,20 +625,18 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
     const auto& hints = type == QEvent::MouseMove ? moveHints_ : clickHints_;
     auto hint = hints.find(watched);
-    if (hint != hints.end() && helpPanel_) helpPanel_->setText(hint->second);
+    if (hint != hints.end() && HelpPanel) HelpPanel->setText(hint->second);
   }
-  if (watched == monteCarloElastic_) {
+  if (watched == MonteCarloElastic) {
     if (type == QEvent::MouseMove || type == QEvent::Enter)
-      helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
-    else if (type == QEvent::MouseButtonRelease && mnuFile(40)->isEnabled())
-      MenuMonteCarloClick(10);
-    return QDialog::eventFilter(watched, event);
+      HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
+    return frame::ModelWindow::eventFilter(watched, event);
   }
   for (int k = 0; k < 3; ++k) {
     QPlainTextEdit* header = header_[static_cast<size_t>(k)];
     QLabel* label = headerLabels_[static_cast<size_t>(k)];
     if (watched == label && type == QEvent::MouseButtonRelease) {
-      frame::GuardedStep([this, k] { HeaderLabelClick(k); });
+      frame::GuardedStep(frame::SilentResume::Leave, [this, k] { HeaderLabelClick(k); });
       return true;
     }
     if (watched != header) continue;
@@ -696,7 +655,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     }
-    return QDialog::eventFilter(watched, event);
+    return frame::ModelWindow::eventFilter(watched, event);
   }
   auto panel = panelOf_.find(watched);
   if (panel != panelOf_.end() && type == QEvent::MouseButtonRelease) {
@@ -709,10 +668,10 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       UnitLabelClick(units->second.first, units->second.second);
       return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return frame::ModelWindow::eventFilter(watched, event);
   }
   auto it = boxOf_.find(watched);
-  if (it == boxOf_.end()) return QDialog::eventFilter(watched, event);
+  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
   const auto [d, index] = it->second;
   QLineEdit* box = Text(d, index);
   const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
@@ -721,8 +680,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       if (!IgnoredFocusReason(event)) BoxGotFocus(d, index);
       break;
     case QEvent::FocusOut:
-      if (!closing_ && !IgnoredFocusReason(event))
-        frame::GuardedStep([this, d = d, index = index] { BoxLostFocus(d, index); });
+      if (!IgnoredFocusReason(event)) LeaveBoxGuarded(box, [this, d = d, index = index] { BoxLostFocus(d, index); });
       break;
     case QEvent::MouseButtonPress:
       if (marked) ShowReadOnly(d, index);
@@ -737,14 +695,14 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       frame::App().ModifierKeyDown = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
       int code = key->text().at(0).unicode();
       frame::FilterNumericKey(code);
-      if (IsTypingKey(key)) MarkInputsChanged(d);
+      // The edit itself marks the model changed (TrackEdits); a key that edits nothing does not.
       if (code == 0) return true;
       break;
     }
     default:
       break;
   }
-  return QDialog::eventFilter(watched, event);
+  return frame::ModelWindow::eventFilter(watched, event);
 }
 
 }  // namespace phrea::ui

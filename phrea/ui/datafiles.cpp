@@ -90,7 +90,10 @@ bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::
         const std::string found = frame::Trim(DataFileModelName(path));
         if (found != requiredModel) {
           frame::SetMousePointer(frame::MousePointer::Default);
-          platform::MsgBox(path + " holds " + (found.empty() ? std::string("no") : "a " + found) +
+          // "an" before a vowel sound: "an Unsaturated", "a One Dimensional".
+          const bool vowel = !found.empty() && std::string("AEIOUaeiou").find(found[0]) != std::string::npos &&
+                             frame::UCase(found.substr(0, 3)) != "ONE";
+          platform::MsgBox(path + " holds " + (found.empty() ? std::string("no") : (vowel ? "an " : "a ") + found) +
                                " model." + frame::CR + frame::CR + "Please open a " + requiredModel + " data file.",
                            platform::vbExclamation, "Improper File Name");
           tag = kFileError;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -24,9 +25,8 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/inputForm_private.h"
-#include "phrea/ui/keypreview.h"
 #include "phrea/ui/saturated_shared.h"
 #include "platform/datagrid.h"
 #include "platform/formbuilder.h"
@@ -40,57 +40,31 @@ const char* const kWindowCaption = "Ground Water Model (Saturated)";
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Runs a command when a key is released anywhere in a window (after the focused control has had
-// the key press).
-class KeyRelease : public QObject {
- public:
-  KeyRelease(QWidget* window, int key, std::function<void()> command)
-      : QObject(window), window_(window), key_(key), command_(std::move(command)) {
-    qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyRelease) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!widget || widget->window() != window_ || key->key() != key_ || key->isAutoRepeat()) return false;
-    command_();
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  int key_;
-  std::function<void()> command_;
-};
+// The skeleton's options of the saturated-zone window: F7 calculates on its release, whatever
+// shift keys are held, after the focused box had the press; the close waits for a run's end.
+frame::ModelWindow::Options SaturatedWindowOptions() {
+  frame::ModelWindow::Options options;
+  options.state = {&State().DataState, nullptr};
+  options.hint = kCalculateHint;
+  options.runningText = " Computation Status:";
+  options.keys.f7 = frame::KeyTrigger::Release;
+  options.keys.f7AnyModifier = true;
+  options.loading = frame::LoadingCheck::None;
+  options.closeLockedDuringRun = true;
+  return options;
+}
 
 // Page indexes of TabElastic by dimension.
 constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}};
 
 }  // namespace
 
-void SetFilenamePanel(QWidget* window, const std::string& text) {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top == window) continue;
-    QWidget* panel = top->objectName() == "filenamePanel" ? top : top->findChild<QWidget*>("filenamePanel");
-    if (!panel) continue;
-    if (auto* label = qobject_cast<QLabel*>(panel)) label->setText(Q(text));
-    else if (auto* group = qobject_cast<QGroupBox*>(panel)) group->setTitle(Q(text));
-    return;
-  }
-}
-
-
-platform::ArrayStore& SourceTDBData() {
-  static platform::ArrayStore store(1, 0, 1, 2);
-  return store;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction and layout
 
-inputForm::inputForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+inputForm::inputForm(QWidget* parent)
+    : frame::ModelWindow(SaturatedWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("inputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -120,48 +94,19 @@ void inputForm::BuildWindow() {
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d), 1);
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
-  // The lower right corner: the Stop button above the mode panel.
-  auto* corner = new QHBoxLayout;
-  corner->addStretch(1);
-  stopCB_ = new QToolButton(this);
-  stopCB_->setObjectName("stopCB");
-  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-  stopCB_->setIconSize(QSize(32, 32));
-  stopCB_->setToolTip("Stop");
-  stopCB_->hide();
-  connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
-  corner->addWidget(stopCB_);
-  monteCarloElastic_ = new QLabel("Monte Carlo", this);
-  monteCarloElastic_->setObjectName("MonteCarloElastic");
-  monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  monteCarloElastic_->setAlignment(Qt::AlignCenter);
-  monteCarloElastic_->setMinimumWidth(110);
-  monteCarloElastic_->setMouseTracking(true);
-  monteCarloElastic_->installEventFilter(this);
-  corner->addWidget(monteCarloElastic_);
-  outer->addLayout(corner);
-
-  auto* status = new QWidget(this);
-  auto* statusLayout = new QHBoxLayout(status);
-  statusLayout->setContentsMargins(0, 0, 0, 2);
-  helpPanel_ = new QLabel(kCalculateHint, status);
-  helpPanel_->setObjectName("HelpPanel");
-  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  statusLayout->addWidget(helpPanel_, 1);
-  pictureDest_ = frame::CreateProgressPictures(this);
-  pictureDest_->setParent(status);
-  pictureDest_->setFixedSize(240, 18);
-  pictureDest_->hide();
-  statusLayout->addWidget(pictureDest_);
-  outer->addWidget(status);
-
-  new KeyPreview(this, [this] { return helpContextId_; });
-  new KeyRelease(this, Qt::Key_F7, [this] {
-    if (mnuFile(20)->isEnabled()) Calculate();
-  });
+  // The status line: the mode button, the hint, the progress and Stop.
+  MonteCarloElastic->setText("Monte Carlo");
+  MonteCarloElastic->setMinimumWidth(110);
+  MonteCarloElastic->setMouseTracking(true);
+  MonteCarloElastic->installEventFilter(this);
+  outer->addLayout(StatusLine(true));
+  SetSaveItems({menuFile(30), menuFile(40)});
+  std::vector<QAction*> locked;
+  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
+  LockDuringRun({mainElastic_}, locked);
 
   connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) helpPanel_->setText(hint);
+    if (!hint.isEmpty()) HelpPanel->setText(hint);
   });
 }
 
@@ -316,7 +261,7 @@ QWidget* inputForm::BuildTabSet(int d) {
   });
   connect(grid, &platform::DataGrid::KeyPress, this, [this](int* key) {
     if (*key == 13) return;
-    MarkInputsChanged();
+    MarkChanged();
   });
   connect(grid, &platform::DataGrid::GotFocus, this, [panel, d] {
     if (d == 1) panel->setStyleSheet("QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }");
@@ -338,7 +283,7 @@ QWidget* inputForm::BuildTabSet(int d) {
     boxOf_[box] = {d, i};
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, d, i] { BoxChanged({d, i}); });
-    OnUserEdit(box, this, [this] { MarkInputsChanged(); });
+    TrackEdits(box);
   }
   tabs->hide();
   return tabs;
@@ -512,10 +457,6 @@ void inputForm::ShowModelData() {
   if (d != 0) {
     auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
-    bool monte = false;
-    auto marked = [&monte](std::initializer_list<const std::string*> fields) {
-      for (const std::string* f : fields) monte = monte || frame::Contains(*f, "Monte");
-    };
     if (d == 1) {
       set(3, m.XRange);
       set(4, m.TimeRange);
@@ -524,7 +465,6 @@ void inputForm::ShowModelData() {
       set(2, m.HalfLife);
       set(8, m.Porosity);
       set(10, m.Retardation);
-      marked({&m.Porosity, &m.HalfLife, &m.Velocity, &m.DispersionX});
     } else if (d == 2) {
       set(0, m.XRange);
       set(1, m.YRange);
@@ -551,8 +491,6 @@ void inputForm::ShowModelData() {
           set(2, m.InjectionRate);
         }
       }
-      if (frame::Contains(m.SourceKind, "Continuous")) marked({&m.Porosity});
-      marked({&m.DispersionX, &m.Velocity, &m.HalfLife, &m.DispersionY});
     } else {
       const bool finite = frame::Contains(m.SourceKind, "Finite");
       set(0, m.XRange);
@@ -572,10 +510,9 @@ void inputForm::ShowModelData() {
       set(19, m.NetRecharge);
       set(20, m.AquiferThickness);
       set(22, m.Retardation);
-      if (frame::Contains(m.SourceKind, "Continuous")) marked({&m.Porosity});
-      marked({&m.DispersionX, &m.Velocity, &m.HalfLife, &m.DispersionY, &m.DispersionZ});
     }
-    monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
+    // The indicator follows the rule of Calculate!: a marker in an input of the model's layout.
+    MonteCarloElastic->setText(UsesMonteCarlo(state) ? "Monte Carlo" : "Regular");
     form_->Frame(PointFrameName(d))->show();
     if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
@@ -583,7 +520,7 @@ void inputForm::ShowModelData() {
   }
   const int headed = DimensionOfModelE();
   if (headed != 0)
-    Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+    Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   ShowPointAndResult();
   SetTimeColumnHeading();
   SendGWDataToTGData();
@@ -629,7 +566,7 @@ void inputForm::showConcentrationKind() {
     Text(d, timeBox)->setEnabled(!sampled);
     Text(d, indexBox)->setEnabled(!sampled);
     InputTG(d)->SetColumnLocked(0, sampled);
-    if (sampled) monteCarloElastic_->setText("Monte Carlo");
+    if (sampled) MonteCarloElastic->setText("Monte Carlo");
   }
   mainElastic_->update();
 }
@@ -917,7 +854,7 @@ void inputForm::SetBoxText(int array, int index, const std::string& text) {
   Text(array, index)->setText(Q(text));
 }
 
-void inputForm::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+void inputForm::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 platform::ArrayStore& inputForm::ChemicalData() {
   static platform::ArrayStore none(1, 0, 1, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <QString>
 #include <array>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -36,11 +39,8 @@ namespace phrea::ui {
 
 class inputForm;
 
-// The one inflow store shared by the single-chemical groundwater windows (rows 1..steps, column 1
-// the time, column 2 the concentration).
-platform::ArrayStore& SourceTDBData();
 
-class inputForm : public QDialog,
+class inputForm : public frame::ModelWindow,
                   public UnitLabels,
                   public HelpContextTarget,
                   public montecarlo::MonteCarloModelWindow {
@@ -67,9 +67,6 @@ class inputForm : public QDialog,
   QPlainTextEdit* AuthorTB() const { return header_[1].box; }
   QPlainTextEdit* CommentsTB() const { return header_[2].box; }
   QLabel* HeaderLabel(int which) const { return header_[which].label; }  // 0 TITLE, 1 AUTHOR, 2 COMMENT
-  QLabel* HelpPanel() const { return helpPanel_; }
-  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
-  QToolButton* StopCB() const { return stopCB_; }
   QWidget* MainElastic() const { return mainElastic_; }
 
   // Menu items by the index of their control array. mnuFile: 10 File, 20 Calculate!, 30 Results,
@@ -89,6 +86,7 @@ class inputForm : public QDialog,
   void enableResultsMenu();
   void showConcentrationKind();
   void holdDataSet();
+  // Calculate!'s check of the inputs: the refusal shown and its input focused; false when refused.
   bool ValidateInput();
   void CreateMonteCarloStyles();
   void MonteCarloDisplayStyle();
@@ -104,8 +102,7 @@ class inputForm : public QDialog,
   void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
   void RestoreBaseValues(const std::string& modelName);
 
-  // Commands, as the menus, keys and buttons run them.
-  void Calculate();
+  // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
   void MenuFileClick(int index);
   void MenuResultsClick(int index);
   void MenuMonteCarloClick(int index);
@@ -113,18 +110,15 @@ class inputForm : public QDialog,
   void MenuTimeClick(int index);
   void MenuConcClick(int index);
   void HelpClick();
-  void StopClick();
   void UnitLabelClick(int dimension, int index);
   void PanelClick(int dimension, int index);
   void HeaderLabelClick(int which);
-
-  int HelpContextId() const { return helpContextId_; }
 
   // UnitLabels: captions of Text1Units..Text3Units ("" for a position without a label).
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
   // HelpContextTarget
-  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -134,9 +128,23 @@ class inputForm : public QDialog,
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
+  void reject() override { close(); }
   void changeEvent(QEvent* event) override;
+
+  // The skeleton's phases of Calculate!, Graph, View and the close.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void FocusInput(int focus) override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  std::string PlotPath() const override;
+  bool HasResults() const override;
+  void InputsChanged() override { enableResultsMenu(); }
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMonteCarloClick(10); }
 
  private:
   struct HeaderBox {
@@ -162,7 +170,6 @@ class inputForm : public QDialog,
   void SetWindowCaptionFromPath();
   QString LengthUnitOf(int dimension) const;
   void ApplyChangedStateRule();
-  void MarkInputsChanged();
   void PostTab();
 
   // Box behaviour.
@@ -170,7 +177,7 @@ class inputForm : public QDialog,
   void BoxGotFocus(BoxId id);
   void BoxLostFocus(BoxId id);
   QWidget* PageOf(QWidget* widget) const;
-  bool BoxKeyPress(BoxId id, QKeyEvent* event);
+  bool BoxKeyPress(QKeyEvent* event);
   void SetBoxAppearance(BoxId id, bool editing);
   void ShowReadOnly(BoxId id);
   bool IsMarked(BoxId id) const;
@@ -180,8 +187,7 @@ class inputForm : public QDialog,
   void FocusGrid(int dimension);
 
   // Calculation.
-  bool calculateRoutine();  // false when stopped or failed
-  bool calculateDimension(int dimension);  // false when stopped or failed
+  std::optional<frame::InputRefusal> CheckInputs();
   void ScaleBySourceSample(int32_t count);
 
   // File commands.
@@ -198,20 +204,11 @@ class inputForm : public QDialog,
   std::array<platform::DataGrid*, 4> grids_{};
   std::array<QGroupBox*, 4> gridPanels_{};
   std::map<int, QLabel*> label5_;
-  QLabel* helpPanel_ = nullptr;
-  QString helpPanelTag_;
-  QWidget* pictureDest_ = nullptr;
-  QLabel* monteCarloElastic_ = nullptr;
-  QToolButton* stopCB_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::map<QObject*, BoxId> boxOf_;  // boxes, panels and unit labels
   std::string textOnFocus_;
-  int helpContextId_ = 0;
   bool loading_ = true;
-  bool closing_ = false;
-  bool stopAnswered_ = false;
-  bool running_ = false;  // Calculate! is running
 };
 
 }  // namespace phrea::ui

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -69,98 +70,79 @@ std::vector<double>& MonteCarloResultsOf(int d) { return phrea::MonteCarloResult
 bool& ResultsOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedOneDimensional + d - 1)]; }
 
 // ---------------------------------------------------------------------------------------------
-// Calculate! and Stop
+// Calculate!: the skeleton's phases
 
-void inputForm::Calculate() {
-  Hourglass();
-  if (!ValidateInput()) {
-    DefaultPointer();
-    return;
-  }
-  mainElastic_->setEnabled(false);
-  bool goOn = frame::GuardedStep([] { montecarlo::WarnNotNormalized(State()); });
-  if (goOn) goOn = frame::GuardedStep([this] { holdDataSet(); });
-  if (goOn && UsesMonteCarlo(State()))
-    goOn = HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension())));
-  if (goOn) {
-    if (calculateRoutine()) {
-      frame::GuardedStep([this] { ShowPointAndResult(); });
-      if (State().DataState == 1) State().DataState = 2;
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
-    } else {
-      // A stopped or failed run leaves no results that belong to the inputs.
-      MarkInputsChanged();
-      if (ActiveDimension() != 0) LabelResult(ActiveDimension())->setText("Result");
-    }
-    enableResultsMenu();
-    showConcentrationKind();
-  }
-  mainElastic_->setEnabled(true);
+void inputForm::HoldData() {
+  // The rows typed into the inflow grid are part of what is calculated.
+  SendTGDataToGWData();
+  holdDataSet();
+}
+
+std::optional<frame::InputRefusal> inputForm::Validate() {
+  if (std::optional<frame::InputRefusal> refusal = CheckInputs()) return refusal;
+  // The point boxes the check filled in are part of the model.
+  holdDataSet();
+  // A refusal without a prompt: its message has been shown.
+  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::InputRefusal{};
+  if (UsesMonteCarlo(State()) &&
+      !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
+    return frame::InputRefusal{};
+  return std::nullopt;
+}
+
+void inputForm::ShowRefusal(const frame::InputRefusal& refusal) {
   DefaultPointer();
+  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
 }
 
-bool inputForm::calculateRoutine() {
-  helpPanelTag_ = helpPanel_->text();
-  helpPanel_->setText(" Computation Status:");
-  pictureDest_->show();
-  stopCB_->show();
-  stopCB_->raise();
-  frame::App().StopRequested = false;
-  stopAnswered_ = false;
-  mainElastic_->setEnabled(false);
-  for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
-  running_ = true;
-  auto restore = [this] {
-    running_ = false;
-    DefaultPointer();
-    pictureDest_->hide();
-    stopCB_->hide();
-    frame::App().StopRequested = false;
-    mainElastic_->setEnabled(true);
-    for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
-    helpPanel_->setText(helpPanelTag_);
-  };
-  bool completed = false;
-  try {
-    QApplication::processEvents();
-    const int d = ActiveDimension();
-    if (d != 0) {
-      tabs_[d]->setCurrentIndex(0);
-      completed = calculateDimension(d);
-      // A stopped run leaves partial results: they stay marked outdated.
-      ResultsOutdated(d) = !completed;
-      const ModelData& m = State().ModelData;
-      if (completed)
-        LabelResult(d)->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? QString("Monte Carlo")
-                                                                             : Q(frame::FormatByMagnitude(m.ValueAtPoint)));
-    }
-  } catch (...) {
-    const frame::ErrorRecord error = frame::CurrentError();
-    restore();
-    frame::ReportCalculationError(error);
-    return false;
-  }
-  restore();
-  return completed;
+void inputForm::FocusInput(int focus) {
+  const int d = DimensionOfModelE();
+  if (d == 0) return;
+  if (focus == kInflowTableFocus) FocusGrid(d);
+  else FocusBox(d, focus);
 }
 
-bool inputForm::calculateDimension(int d) {
+void inputForm::Setup() {
+  const int d = ActiveDimension();
+  if (d != 0) tabs_[d]->setCurrentIndex(0);
+  QApplication::processEvents();
+}
+
+bool inputForm::Run(const std::function<bool(int, int)>&) {
   ProgramState& state = State();
-  try {
-    const bool completed = CalculateSingleChemical(state, Drivers(), WindowProgress(this, nullptr));
-    const bool stopped = !completed || stopAnswered_;
-    if (!stopped) {
-      const bool monteCarlo = state.ModelData.ResultKind == "Monte Carlo";
-      ScaleBySourceSample(monteCarlo ? state.MonteCarloStoreOf(KindOfDimension(d)).Iterations : 2);
-    }
-    DefaultPointer();
-    return !stopped;
-  } catch (...) {
-    DefaultPointer();
-    frame::ReportCalculationError(frame::CurrentError());
-    return false;
+  const int d = ActiveDimension();
+  if (d == 0) return false;
+  // The drivers draw the progress and read the Stop request themselves; a Stop answered after the
+  // last point still ends the run.
+  const bool completed =
+      CalculateSingleChemical(state, Drivers(), WindowProgress(this, nullptr)) && !frame::App().StopRequested;
+  // A stopped run leaves partial results: they stay marked outdated.
+  ResultsOutdated(d) = !completed;
+  if (!completed) return false;
+  const bool monteCarlo = state.ModelData.ResultKind == "Monte Carlo";
+  ScaleBySourceSample(monteCarlo ? state.MonteCarloStoreOf(KindOfDimension(d)).Iterations : 2);
+  return true;
+}
+
+void inputForm::ShowResults() {
+  const int d = ActiveDimension();
+  if (d == 0) return;
+  const ModelData& m = State().ModelData;
+  LabelResult(d)->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? QString("Monte Carlo")
+                                                                       : Q(frame::FormatByMagnitude(m.ValueAtPoint)));
+  ShowPointAndResult();
+}
+
+void inputForm::CalculationEnded(frame::RunEnd end) {
+  DefaultPointer();
+  if (end == frame::RunEnd::Refused) return;
+  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) {
+    // A stopped or failed run leaves no results that belong to the inputs.
+    ResultsOutdated(ActiveDimension()) = true;
+    LabelResult(ActiveDimension())->setText("Result");
   }
+  enableResultsMenu();
+  showConcentrationKind();
 }
 
 void inputForm::ScaleBySourceSample(int32_t count) {
@@ -174,15 +156,11 @@ void inputForm::ScaleBySourceSample(int32_t count) {
     results[static_cast<size_t>(i)] *= MonteCarloSample(state, KindOfDimension(d), v, i);
 }
 
-void inputForm::StopClick() {
-  if (frame::AskStopCalculation()) stopAnswered_ = true;
-}
-
 void inputForm::HelpClick() {
   const std::string folder = platform::CurrentFolder();
   platform::ChangeFolder(frame::App().SuiteFolder);
   SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(helpContextId_);
+  platform::ShowHelp(HelpContextId());
   platform::ChangeFolder(folder);
 }
 
@@ -254,25 +232,28 @@ bool inputForm::ResultsMatchRanges() {
   }
 }
 
+bool inputForm::HasResults() const { return !State().ModelData.ResultKind.empty(); }
+
+std::string inputForm::PlotPath() const {
+  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+}
+
 void inputForm::ShowResults(const std::string& mode) {
   const ProgramState& state = State();
-  if (state.ModelData.ResultKind.empty()) {
-    platform::MsgBox("Output data has not been generated." + kCR + kCR +
-                         "Please click on the Calculate! menu label to generate output data.",
-                     platform::vbExclamation, "No output data");
+  if (!ResultsReady()) {
     DefaultPointer();
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+  const std::string path = PlotPath();
   const int d = DimensionOfModelE();
-  bool goOn = frame::GuardedStep([&] {
+  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     PlotOptions options;
     if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
     if (d == 1) Write1DPlot(path, state, Drivers(), options);
     else if (d == 2) Write2DPlot(path, state, Drivers(), options);
     else if (d == 3) Write3DPlot(path, state, Drivers(), options);
   });
-  if (goOn && d != 0) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (goOn && d != 0) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -280,13 +261,13 @@ void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::s
   const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
   frame::TextFileWriter file(path);
   const int d = DimensionOfName(modelName);
-  bool goOn = frame::GuardedStep([&] {
+  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
     else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
     else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
   });
-  if (goOn) goOn = frame::GuardedStep([&] { file.Commit(); });
-  if (goOn) frame::GuardedStep([&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (goOn) goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] { file.Commit(); });
+  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -300,7 +281,7 @@ void inputForm::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();
@@ -313,7 +294,7 @@ void inputForm::MenuMonteCarloClick(int index) {
   Hourglass();
   const std::string name = State().ModelData.ModelName;
   const std::vector<std::function<void()>> steps = {
-      [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text()))); },
+      [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text()))); },
       [&] { RestoreBaseValues(name); },
       [&] { holdDataSet(); },
       [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
@@ -329,7 +310,7 @@ void inputForm::MenuMonteCarloClick(int index) {
       [&] {
         const int headed = DimensionOfModelE();
         if (headed != 0)
-          Label5(headed)->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+          Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
         MonteCarloDisplayStyle();
       },
   };
@@ -389,12 +370,12 @@ void inputForm::MenuFileClick(int index) {
     case 20: {
       bool opened = false;
       if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 1, State().ModelData.ModelName); }) || !opened) break;
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      if (!guarded([&] { ShowPointAndResult(); })) break;
+      // The model read is shown whole: its boxes, grid and menus, whatever a step reports.
+      guarded([&] { setDisplay(); });
+      guarded([&] { ShowModelData(); });
       SetHelpContext(*this, state.ModelData);
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
+      MarkSaved();
+      enableResultsMenu();
       MonteCarloDisplayStyle();
       break;
     }
@@ -442,39 +423,11 @@ void inputForm::MenuFileClick(int index) {
   DefaultPointer();
 }
 
-void inputForm::closeEvent(QCloseEvent* event) {
-  // The close box and Esc are locked while Calculate! runs, as the menus are.
-  if (running_) {
-    event->ignore();
-    return;
-  }
-  if (closing_) {
-    QDialog::closeEvent(event);
-    return;
-  }
-  bool goOn = false;
-  try {
+bool inputForm::CloseAllowed() {
+  return CloseAfterSaveQuestion([this] {
     SendTGDataToGWData();
     holdDataSet();
-    goOn = QuerySave();
-  } catch (...) {
-    DefaultPointer();
-    goOn = false;
-    Report();
-  }
-  if (!goOn) {
-    event->ignore();
-    return;
-  }
-  State().DataState = 0;
-  closing_ = true;
-  QDialog::closeEvent(event);
-  closing_ = false;
-}
-
-void inputForm::reject() {
-  if (closing_) QDialog::reject();
-  else close();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -484,13 +437,6 @@ bool inputForm::IsMarked(BoxId id) const { return frame::Contains(Std(Text(id.di
 
 void inputForm::PostTab() {
   QTimer::singleShot(0, this, [this] { focusNextChild(); });
-}
-
-void inputForm::MarkInputsChanged() {
-  State().DataState = 1;
-  enableResultsMenu();
-  menuFile(30)->setEnabled(false);
-  menuFile(40)->setEnabled(false);
 }
 
 namespace {
@@ -543,7 +489,7 @@ void inputForm::PanelClick(int d, int index) {
   else if (Text(d, index)->isEnabled()) Text(d, index)->setFocus(Qt::MouseFocusReason);
 }
 
-bool inputForm::BoxKeyPress(BoxId, QKeyEvent* event) {
+bool inputForm::BoxKeyPress(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return false;
   frame::App().ModifierKeyDown = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
@@ -554,7 +500,7 @@ bool inputForm::BoxKeyPress(BoxId, QKeyEvent* event) {
     PostTab();
     return true;
   }
-  if (IsTypingKey(event)) MarkInputsChanged();
+  // The edit itself marks the model changed (TrackEdits); a key that edits nothing does not.
   return key == 0;
 }
 
@@ -566,24 +512,25 @@ void inputForm::BoxLostFocus(BoxId id) {
   for (const auto& [point, range] : PointBoxes(d))
     if (range == i) pointBox = point;
   const std::string text = Std(box->text());
-  if (pointBox >= 0 && !CheckRangeFormat(text, Std(Panel(d, i)->title()))) {
+  if (pointBox >= 0 && !CheckRangeBox(text, Std(Panel(d, i)->title()))) {
     tabs_[d]->setCurrentWidget(PageOf(box));
-    if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, box, [box] {
+      if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    });
     return;
   }
   if (i == SuperpositionBox(d)) {
-    const double v = frame::Val(text);
-    const long long n = v < 1 ? 0 : frame::RoundHalfEven(v);
-    if (v < 1 || n > 32767) {
-      platform::MsgBox(CountRangeMessage(v, "The value of Superposition Index"), platform::vbExclamation,
-                       "Improper input value");
-      if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+    const std::optional<int> n = CheckCountBox(text, Std(Panel(d, i)->title()), "The value of Superposition Index");
+    if (!n) {
+      QTimer::singleShot(0, box, [box] {
+        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+      });
     } else {
       ProgramState& state = State();
       // Rows typed into the grid are kept when the step count changes.
       SendTGDataToGWData();
-      state.ModelData.SuperpositionCount = static_cast<int16_t>(n);
-      state.SuperpositionTable.resize(static_cast<size_t>(n));
+      state.ModelData.SuperpositionCount = static_cast<int16_t>(*n);
+      state.SuperpositionTable.resize(static_cast<size_t>(*n));
       SendGWDataToTGData();
     }
   }
@@ -625,12 +572,12 @@ void inputForm::changeEvent(QEvent* event) {
     DefaultPointer();
     MonteCarloDisplayStyle();
   }
-  QDialog::changeEvent(event);
+  frame::ModelWindow::changeEvent(event);
 }
 
 bool inputForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (loading_ && type != QEvent::Show && type != QEvent::Hide) return QDialog::eventFilter(watched, event);
+  if (loading_ && type != QEvent::Show && type != QEvent::Hide) return frame::ModelWindow::eventFilter(watched, event);
   // Header boxes and their labels.
   for (int k = 0; k < 3; ++k) {
     HeaderBox& header = header_[static_cast<size_t>(k)];
@@ -653,29 +600,28 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == header.label) {
       static const char* const hints[3] = {" Click to see the complete title.", " Click to see the author details.",
                                            " Click to see complete comment."};
-      if (type == QEvent::Enter || type == QEvent::MouseMove) helpPanel_->setText(hints[k]);
+      if (type == QEvent::Enter || type == QEvent::MouseMove) HelpPanel->setText(hints[k]);
       else if (type == QEvent::MouseButtonPress) HeaderLabelClick(k);
       return false;
     }
   }
   if (watched == modelE_) {
-    if (type == QEvent::Enter) helpPanel_->setText(" This can be changed by selecting New from the File Menu.");
+    if (type == QEvent::Enter) HelpPanel->setText(" This can be changed by selecting New from the File Menu.");
     return false;
   }
   if (watched == aquiferE_ || watched == contaminantE_) {
     if (type == QEvent::MouseButtonPress)
-      helpPanel_->setText(watched == aquiferE_ ? " Type of the Aquifer." : " Contaminant Source type.");
+      HelpPanel->setText(watched == aquiferE_ ? " Type of the Aquifer." : " Contaminant Source type.");
     return false;
   }
-  if (watched == monteCarloElastic_) {
+  if (watched == MonteCarloElastic) {
     if (type == QEvent::Enter || type == QEvent::MouseMove)
-      helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
-    else if (type == QEvent::MouseButtonPress) MenuMonteCarloClick(10);
+      HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
     return false;
   }
   for (int d = 1; d <= 3; ++d) {
     if (grids_[d] && (watched == grids_[d] || watched == grids_[d]->viewport())) {
-      if (type == QEvent::Enter || type == QEvent::MouseMove) helpPanel_->setText(kSuperpositionHint);
+      if (type == QEvent::Enter || type == QEvent::MouseMove) HelpPanel->setText(kSuperpositionHint);
       return false;
     }
   }
@@ -684,41 +630,37 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
     const bool page = widget && widget->objectName().startsWith("TabElastic");
     if ((page || watched == mainElastic_) &&
         !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-      helpPanel_->setText(kCalculateHint);
+      HelpPanel->setText(kCalculateHint);
   }
   auto it = boxOf_.find(watched);
-  if (it == boxOf_.end()) return QDialog::eventFilter(watched, event);
+  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
   const BoxId id = it->second;
   const bool isBox = qobject_cast<QLineEdit*>(watched) != nullptr;
   if (type == QEvent::Enter || type == QEvent::MouseMove) {
     // The range boxes themselves, and the panel of the superposition index, explain their input.
-    if (isBox && IsRangeBox(id.dimension, id.index)) helpPanel_->setText(kRangeHint);
+    if (isBox && IsRangeBox(id.dimension, id.index)) HelpPanel->setText(kRangeHint);
     else if (watched == Panel(id.dimension, id.index) && id.index == SuperpositionBox(id.dimension))
-      helpPanel_->setText(kSuperpositionHint);
+      HelpPanel->setText(kSuperpositionHint);
   }
   if (!isBox) {
     if (type == QEvent::MouseButtonPress) PanelClick(id.dimension, id.index);
     return false;
   }
-  try {
-    switch (type) {
-      case QEvent::FocusIn:
-        if (!IgnoredFocusReason(event)) BoxGotFocus(id);
-        break;
-      case QEvent::FocusOut:
-        if (!IgnoredFocusReason(event)) BoxLostFocus(id);
-        break;
-      case QEvent::MouseButtonPress:
-        if (IsMarked(id)) ShowReadOnly(id);
-        break;
-      case QEvent::KeyPress:
-        return BoxKeyPress(id, static_cast<QKeyEvent*>(event));
-      default:
-        break;
-    }
-  } catch (...) {
-    DefaultPointer();
-    Report();
+  switch (type) {
+    case QEvent::FocusIn:
+      if (!IgnoredFocusReason(event)) frame::GuardedStep(frame::SilentResume::Report, [&] { BoxGotFocus(id); });
+      break;
+    case QEvent::FocusOut:
+      if (!IgnoredFocusReason(event))
+        LeaveBoxGuarded(Text(id.dimension, id.index), [&] { BoxLostFocus(id); });
+      break;
+    case QEvent::MouseButtonPress:
+      if (IsMarked(id)) ShowReadOnly(id);
+      break;
+    case QEvent::KeyPress:
+      return BoxKeyPress(static_cast<QKeyEvent*>(event));
+    default:
+      break;
   }
   return false;
 }

@@ -48,40 +48,35 @@ void inputForm::FocusGrid(int d) {
 }
 
 bool inputForm::ValidateInput() {
-  SendTGDataToGWData();
-  ProgramState& state = State();
-  const int d = DimensionOfModelE();
-  if (d == 0) {
+  std::optional<InputRefusal> refusal;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
+        SendTGDataToGWData();
+        refusal = CheckInputs();
+      })) {
     frame::SetMousePointer(frame::MousePointer::Default);
-    return true;
-  }
-  platform::DataGrid* grid = grids_[d];
-  try {
-    grid->Update();
-    SaturatedInputs inputs;
-    for (int index : form_->Indexes(ArrayName(d)))
-      if (index != ResultPanel(d)) inputs.Boxes[index] = Text(d, index)->text().toStdString();
-    inputs.TimeHeading = grid->Column(0).caption;
-    inputs.ConcentrationHeading = grid->Column(1).caption;
-    const SaturatedCheck check = d == 1   ? ValidateOneDimensional(state, inputs)
-                                 : d == 2 ? ValidateTwoDimensional(state, inputs)
-                                          : ValidateThreeDimensional(state, inputs);
-    for (const auto& [box, constant] : check.Points) Text(d, box)->setText(QString::fromStdString(F(constant)));
-    if (check.Refusal) {
-      const InputRefusal& refusal = *check.Refusal;
-      frame::SetMousePointer(frame::MousePointer::Default);
-      platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
-      if (refusal.focus == kInflowTableFocus) FocusGrid(d);
-      else FocusBox(d, refusal.focus);
-      return false;
-    }
-  } catch (...) {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    frame::ReportError(frame::CurrentError());
     return false;
   }
+  if (refusal) ShowRefusal(*refusal);
   frame::SetMousePointer(frame::MousePointer::Default);
-  return true;
+  return !refusal;
+}
+
+std::optional<InputRefusal> inputForm::CheckInputs() {
+  ProgramState& state = State();
+  const int d = DimensionOfModelE();
+  if (d == 0) return std::nullopt;
+  platform::DataGrid* grid = grids_[d];
+  grid->Update();
+  SaturatedInputs inputs;
+  for (int index : form_->Indexes(ArrayName(d)))
+    if (index != ResultPanel(d)) inputs.Boxes[index] = Text(d, index)->text().toStdString();
+  inputs.TimeHeading = grid->Column(0).caption;
+  inputs.ConcentrationHeading = grid->Column(1).caption;
+  const SaturatedCheck check = d == 1   ? ValidateOneDimensional(state, inputs)
+                               : d == 2 ? ValidateTwoDimensional(state, inputs)
+                                        : ValidateThreeDimensional(state, inputs);
+  for (const auto& [box, constant] : check.Points) Text(d, box)->setText(QString::fromStdString(F(constant)));
+  return check.Refusal;
 }
 
 }  // namespace phrea::ui

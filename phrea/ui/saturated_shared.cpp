@@ -1,6 +1,8 @@
 #include "phrea/ui/saturated_shared.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,10 +18,16 @@
 #include <QTextDocument>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 #include "base/basic.h"
 #include "base/text_utilities.h"
+#include "frame/error_reporter.h"
+#include "frame/state.h"
 #include "phrea/core/ranges.h"
+#include "phrea/ui/datafiles.h"
+#include "phrea/ui/uistate.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/msgbox.h"
@@ -28,6 +36,32 @@ namespace phrea::ui {
 namespace {
 const std::string kCR = frame::CR;
 }  // namespace
+
+void SetFilenamePanel(QWidget* window, const std::string& text) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == window) continue;
+    QWidget* panel = top->objectName() == "filenamePanel" ? top : top->findChild<QWidget*>("filenamePanel");
+    if (!panel) continue;
+    if (auto* label = qobject_cast<QLabel*>(panel)) label->setText(QString::fromStdString(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(panel)) group->setTitle(QString::fromStdString(text));
+    return;
+  }
+}
+
+platform::ArrayStore& SourceTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 2);
+  return store;
+}
+
+platform::ArrayStore& MCSourceTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 3);
+  return store;
+}
+
+platform::ArrayStore& ChemicalTDBData() {
+  static platform::ArrayStore store(1, 0, 1, 4);
+  return store;
+}
 
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
@@ -159,23 +193,6 @@ class HeaderTextBox : public QPlainTextEdit {
 
 QPlainTextEdit* NewHeaderTextBox(QWidget* parent) { return new HeaderTextBox(parent); }
 
-bool IsTypingKey(const QKeyEvent* event) {
-  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
-  const QString text = event->text();
-  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f;
-}
-
-void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited) {
-  QObject::connect(box, &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
-}
-
-void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited) {
-  // setPlainText replaces the text with undo switched off; every edit of the user is undoable.
-  QObject::connect(box, &QPlainTextEdit::textChanged, context, [box, edited = std::move(edited)] {
-    if (box->document()->isUndoRedoEnabled()) edited();
-  });
-}
-
 std::string PrintableValue(const std::string& text) {
   return frame::Contains(text, "Monte") ? "Monte Carlo" : frame::FormatByMagnitude(text);
 }
@@ -184,7 +201,11 @@ std::string PrintableValue(double value) { return frame::FormatByMagnitude(value
 std::string PointBoxText(const std::string& range, bool printLayout) {
   if (frame::Trim(range).empty()) return {};
   double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  ParseRange(range, minimum, maximum, interval, constant);
+  try {
+    ParseRange(range, minimum, maximum, interval, constant);
+  } catch (const frame::RuntimeError&) {
+    return {};
+  }
   const std::string shown = frame::FormatByMagnitude(constant);
   return printLayout ? frame::Str(frame::Val(shown)) : shown;
 }
@@ -221,9 +242,60 @@ bool AskResultsNotUpdated() {
                           "Results Not Updated") != platform::vbNo;
 }
 
-std::string CountRangeMessage(double value, const std::string& subject) {
-  return "'" + frame::Str(value) + "' is not a valid input value." + kCR + kCR + subject +
+std::string CountRangeMessage(const std::string& typed, double value, const std::string& subject) {
+  return "'" + frame::Trim(typed) + "' is not a valid input value." + kCR + kCR + subject +
          (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
+bool CheckRangeBox(const std::string& text, const std::string& caption) {
+  if (!CheckRangeFormat(text, caption)) return false;
+  const std::optional<std::string> overflow = RangeOverflowMessage(frame::Trim(caption), text);
+  if (!overflow) return true;
+  platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
+  return false;
+}
+
+std::optional<int> CheckCountBox(const std::string& text, const std::string& caption, const std::string& subject) {
+  const std::string typed = frame::Trim(text);
+  if (!frame::IsNumeric(typed)) {
+    platform::MsgBox(NotCorrectMessage(frame::Trim(caption), typed), platform::vbOKOnly + platform::vbExclamation,
+                     kInvalidInputFormat);
+    return std::nullopt;
+  }
+  double value = 0;
+  try {
+    value = frame::Val(typed);
+  } catch (const frame::RuntimeError&) {
+    value = 1e300;  // beyond the double range: above every count
+  }
+  const long long n = value < 1 || value > 1e9 ? 0 : frame::RoundHalfEven(value);
+  if (value < 1 || n < 1 || n > 32767) {
+    platform::MsgBox(CountRangeMessage(typed, value, subject), platform::vbExclamation, "Improper input value");
+    return std::nullopt;
+  }
+  return static_cast<int>(n);
+}
+
+void LeaveBoxGuarded(QLineEdit* box, const std::function<void()>& leave) {
+  if (frame::GuardedStep(frame::SilentResume::Report, leave)) return;
+  frame::SetMousePointer(frame::MousePointer::Default);
+  QPointer<QLineEdit> kept(box);
+  QTimer::singleShot(0, box, [kept] {
+    if (kept && kept->isEnabled()) kept->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+bool CloseAfterSaveQuestion(const std::function<void()>& hold) {
+  ProgramState& state = State();
+  bool goOn = false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
+        hold();
+        goOn = QuerySaveChanges(state, Windows().Tag);
+      }))
+    goOn = false;
+  frame::SetMousePointer(frame::MousePointer::Default);
+  if (goOn) state.DataState = 0;
+  return goOn;
 }
 
 void ShowCellsOnOneLine(platform::DataGrid* grid) {

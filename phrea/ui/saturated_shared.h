@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <QKeySequence>
 #include <QString>
 
+#include "frame/modelwindow/inputrows.h"
 #include "phrea/core/validation.h"
 
 class QMenuBar;
@@ -25,6 +27,7 @@ class QWidget;
 class QGroupBox;
 
 namespace platform {
+class ArrayStore;
 class DataGrid;
 class FlexGrid;
 }
@@ -37,6 +40,16 @@ std::string LengthUnitText(int index);
 std::string TimeUnitText(int index);
 // A menu caption compared as a stored unit: without its first "&", in lower case.
 std::string UnitKey(const std::string& caption);
+
+// The program-wide stores behind the model windows' grids (rows 1..count): the single-chemical
+// inflow store (1 time, 2 concentration), the chain's source store (1 chemical number, 2 time,
+// 3 inflow concentration) and chemical store (1 number, 2 name, 3 decay rate, 4 yield).
+platform::ArrayStore& SourceTDBData();
+platform::ArrayStore& MCSourceTDBData();
+platform::ArrayStore& ChemicalTDBData();
+
+// Caption of the main window's file-name panel.
+void SetFilenamePanel(QWidget* window, const std::string& text);
 
 // A focus event of window activation or of a pop-up menu: no entry into or exit from a box.
 bool IgnoredFocusReason(QEvent* event);
@@ -53,14 +66,9 @@ void FitToScreen(QWidget* window);
 // tall, that shows whole lines in every scroll position: a wrapped line is never cut.
 QPlainTextEdit* NewHeaderTextBox(QWidget* parent);
 
-// A key of typing into a box (a printable character, Backspace or Delete), as against Tab, Shift+Tab,
-// Esc, Enter and the other keys that move the focus or command the window.
-bool IsTypingKey(const QKeyEvent* event);
-
 // Calls edited after every edit the user makes in box (typing, Delete, Backspace, paste, cut, drop,
-// undo); a text the program sets is none, and neither is a key that only moves the focus.
-void OnUserEdit(QLineEdit* box, QObject* context, std::function<void()> edited);
-void OnUserEdit(QPlainTextEdit* box, QObject* context, std::function<void()> edited);
+// undo); a text the program sets is none, and neither is a key that only moves the focus, nor a copy.
+using frame::OnUserEdit;
 
 // Titles and texts of the box validation messages: the validation's own.
 using phrea::kImproperInputData;
@@ -110,13 +118,30 @@ RangeColumns PrintableRange(const std::string& range);
 bool CheckRangeFormat(const std::string& text, const std::string& name);
 
 // The text of the point box of a range: its constant in the format of its magnitude, in the classic
-// print layout when printLayout is set (the focus-out form); nothing for a blank range, which has
-// no point yet.
+// print layout when printLayout is set (the focus-out form); nothing for a blank range, and nothing
+// for a text that gives no grid yet (an unfinished range, a number beyond the double range, more
+// points than a grid holds): stored text is shown as it stands, never refused on display.
 std::string PointBoxText(const std::string& range, bool printLayout = false);
 
-// The "Improper input value" text of a typed count outside 1 to 32767; subject: "The number of
-// chemicals" or "The value of Superposition Index".
-std::string CountRangeMessage(double value, const std::string& subject);
+// A range box left by the user: the format message ("Input Error"), or the overflow message naming
+// the box ("Overflow"); true when the text gives a grid.
+bool CheckRangeBox(const std::string& text, const std::string& caption);
+
+// The "Improper input value" text of a typed count outside 1 to 32767, quoting what was typed;
+// subject: "The number of chemicals" or "The value of Superposition Index".
+std::string CountRangeMessage(const std::string& typed, double value, const std::string& subject);
+// A count box left by the user: the count, or nothing after its message (a text that is no number
+// is "not correct" naming caption; a count below 1 or above 32767, beyond the double range too,
+// is an improper value).
+std::optional<int> CheckCountBox(const std::string& text, const std::string& caption, const std::string& subject);
+
+// Runs the focus-out handler of box: an error it raises is reported and the box keeps the focus.
+void LeaveBoxGuarded(QLineEdit* box, const std::function<void()>& leave);
+
+// The close of a model window (File > Exit, the close box, Esc): hold stores the window's texts in
+// the model, then the save question follows. A text that cannot be stored is reported and the
+// window stays. True when the window may close (the model is then unchanged, DataState 0).
+bool CloseAfterSaveQuestion(const std::function<void()>& hold);
 
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();

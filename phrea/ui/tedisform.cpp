@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -32,8 +33,6 @@
 #include "phrea/core/timevarying/timevarying.h"
 #include "phrea/ui/Notes.h"
 #include "phrea/ui/datafiles.h"
-#include "phrea/ui/inputForm_private.h"
-#include "phrea/ui/keypreview.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/tedisform_report.h"
 #include "phrea/ui/uistate.h"
@@ -99,10 +98,18 @@ void SetTextColour(QLineEdit* box, const char* colour) {
   box->setStyleSheet(QString("QLineEdit { color: %1; }").arg(colour));
 }
 
-double RangeConstantOf(const std::string& text) {
-  double minimum = 0, maximum = 0, interval = 0, constant = 0;
-  ParseRange(text, minimum, maximum, interval, constant);
-  return constant;
+// The skeleton's options of the time-varying window: F7 calculates whatever shift keys are held;
+// the close waits for a run's end.
+frame::ModelWindow::Options TimeVaryingWindowOptions() {
+  frame::ModelWindow::Options options;
+  options.state = {&State().DataState, nullptr};
+  options.helpContextId = 3200;
+  options.hint = kCalculateHint;
+  options.runningText = " Computation Status:";
+  options.keys.f7AnyModifier = true;
+  options.loading = frame::LoadingCheck::None;
+  options.closeLockedDuringRun = true;
+  return options;
 }
 
 }  // namespace
@@ -110,7 +117,8 @@ double RangeConstantOf(const std::string& text) {
 // ---------------------------------------------------------------------------------------------
 // Construction and load
 
-tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+tedisform::tedisform(QWidget* parent)
+    : frame::ModelWindow(TimeVaryingWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("tedisform");
   setWindowTitle(kCaption);
   setStyleSheet("QDialog#tedisform { background: white; }");
@@ -150,47 +158,20 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   mainLayout->addWidget(tabs_, 1);
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
-  auto* corner = new QHBoxLayout;
-  corner->addStretch(1);
-  stopCB_ = new QToolButton(this);
-  stopCB_->setObjectName("stopCB");
-  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-  stopCB_->setIconSize(QSize(32, 32));
-  stopCB_->hide();
-  connect(stopCB_, &QToolButton::clicked, this, [this] { StopClick(); });
-  corner->addWidget(stopCB_);
-  monteCarloElastic_ = new QLabel("Regular", this);
-  monteCarloElastic_->setObjectName("MonteCarloElastic");
-  monteCarloElastic_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  monteCarloElastic_->setAlignment(Qt::AlignCenter);
-  monteCarloElastic_->setMinimumWidth(110);
-  monteCarloElastic_->setMouseTracking(true);
-  monteCarloElastic_->installEventFilter(this);
-  corner->addWidget(monteCarloElastic_);
-  outer->addLayout(corner);
-
-  auto* status = new QWidget(this);
-  auto* statusLayout = new QHBoxLayout(status);
-  statusLayout->setContentsMargins(0, 0, 0, 2);
-  helpPanel_ = new QLabel(" Please press Calculate before viewing the Results.", status);
-  helpPanel_->setObjectName("HelpPanel");
-  helpPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  statusLayout->addWidget(helpPanel_, 1);
-  pictureDest_ = frame::CreateProgressPictures(this);
-  pictureDest_->setParent(status);
-  pictureDest_->setFixedSize(240, 18);
-  pictureDest_->hide();
-  statusLayout->addWidget(pictureDest_);
-  outer->addWidget(status);
+  // The status line: the mode button, the hint, the progress and Stop.
+  MonteCarloElastic->setText("Regular");
+  MonteCarloElastic->setMinimumWidth(110);
+  MonteCarloElastic->setMouseTracking(true);
+  MonteCarloElastic->installEventFilter(this);
+  outer->addLayout(StatusLine(true));
+  SetSaveItems({menuFile(20), menuFile(30)});
+  std::vector<QAction*> locked;
+  for (int index : {10, 20, 30, 40, 45}) locked.push_back(menuMain(index));
+  LockDuringRun({mainElastic_}, locked);
 
   ConnectBoxes();
-  new KeyPreview(this, [this] { return helpContextId_; });
-  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
-  connect(f7, &QShortcut::activated, this, [this] {
-    if (!running_) Calculate();
-  });
   connect(form_.get(), &platform::Form::Hint, this, [this](const QString& text) {
-    if (!text.isEmpty()) helpPanel_->setText(text);
+    if (!text.isEmpty()) HelpPanel->setText(text);
   });
 
   // Load.
@@ -199,8 +180,8 @@ tedisform::tedisform(QWidget* parent) : QDialog(parent), form_(std::make_unique<
   State().ModelData.ModelName = "Time Varying";
   SetHelpContext(*this, State().ModelData);
   tabs_->setCurrentIndex(0);
-  frame::GuardedStep([this] { setDisplay(); });
-  frame::GuardedStep([this] { showDataSet(); });
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { setDisplay(); });
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { showDataSet(); });
   FitToScreen(this);
   DefaultPointer();
 }
@@ -332,7 +313,7 @@ void tedisform::ConnectBoxes() {
   for (int index : kBoxes) {
     QLineEdit* box = Text2(index);
     box->installEventFilter(this);
-    OnUserEdit(box, this, [this] { MarkTimeVaryingInputsChanged(); });
+    TrackEdits(box);
     connect(box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
       const bool marker = text.contains("Monte Carlo");
       SetTextColour(Text2(index), marker ? "rgb(255,0,0)" : Text2(index)->hasFocus() ? "rgb(0,0,255)" : "black");
@@ -360,18 +341,18 @@ QLabel* tedisform::Label5(int index) const {
 }
 
 namespace {
-QAction* Item(const std::map<int, QAction*>& array, int index) {
+QAction* ItemOf(const std::map<int, QAction*>& array, int index) {
   auto it = array.find(index);
   return it == array.end() ? nullptr : it->second;
 }
 }  // namespace
 
-QAction* tedisform::menuMain(int index) const { return Item(menuMain_, index); }
-QAction* tedisform::menuFile(int index) const { return Item(menuFile_, index); }
-QAction* tedisform::menuResults(int index) const { return Item(menuResults_, index); }
-QAction* tedisform::menuLength(int index) const { return Item(menuLength_, index); }
-QAction* tedisform::menuTime(int index) const { return Item(menuTime_, index); }
-QAction* tedisform::menuMonteCarlo(int index) const { return Item(menuMonteCarlo_, index); }
+QAction* tedisform::menuMain(int index) const { return ItemOf(menuMain_, index); }
+QAction* tedisform::menuFile(int index) const { return ItemOf(menuFile_, index); }
+QAction* tedisform::menuResults(int index) const { return ItemOf(menuResults_, index); }
+QAction* tedisform::menuLength(int index) const { return ItemOf(menuLength_, index); }
+QAction* tedisform::menuTime(int index) const { return ItemOf(menuTime_, index); }
+QAction* tedisform::menuMonteCarlo(int index) const { return ItemOf(menuMonteCarlo_, index); }
 
 std::string tedisform::UnitCaption(int array, int position) const {
   if (array != 2 || !form_->HasUnits("Text2", position)) return {};
@@ -391,7 +372,7 @@ void tedisform::SetBoxText(int array, int index, const std::string& text) {
   if (array == 2 && form_->Has("Text2", index) && index != 15) Text2(index)->setText(Q(text));
 }
 
-void tedisform::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+void tedisform::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 void tedisform::ShowMonteCarloPointPage() { tabs_->setCurrentIndex(kPages[13]); }
 
@@ -410,8 +391,8 @@ bool tedisform::HoldsMarker(int index) const { return Text2(index)->text().conta
 
 void tedisform::setDisplay() {
   const ModelData& m = State().ModelData;
-  monteCarloElastic_->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? Q(frame::Trim(m.ResultKind)) : "Regular");
-  const bool monteCarlo = monteCarloElastic_->text() == "Monte Carlo";
+  MonteCarloElastic->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? Q(frame::Trim(m.ResultKind)) : "Regular");
+  const bool monteCarlo = MonteCarloElastic->text() == "Monte Carlo";
   const std::string kind = frame::Trim(m.SourceKind);
   const std::string caption = timevarying::SourceMassCaption(kind);
   if (!caption.empty()) {
@@ -492,7 +473,7 @@ void tedisform::showDataSet() {
       {10, &m.MeanTravelTime}, {0, &m.XRange}, {1, &m.YRange}, {3, &m.TimeRange}, {13, &m.MonteCarloX},
       {12, &m.MonteCarloY}, {14, &m.MonteCarloT}, {16, &m.Porosity}};
   for (const auto& [index, text] : boxes) Text2(index)->setText(Q(frame::Trim(*text)));
-  label5_[2]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   if (frame::Trim(m.AquiferKind) == "Constant") Text2(10)->setText("Not Used");
   if (frame::Contains(m.SourceKind, "Line")) Text2(4)->setText("Not Used");
   showPointValues();
@@ -501,10 +482,11 @@ void tedisform::showDataSet() {
 
 void tedisform::showPointValues() {
   const std::string x = Std(Text2(0)->text()), y = Std(Text2(1)->text()), t = Std(Text2(3)->text());
-  const double yConstant = y == "Not Used" || frame::Contains(y, "Inf") ? 0.0 : RangeConstantOf(y);
-  Text2(13)->setText(Q(frame::FormatByMagnitude(RangeConstantOf(x))));
-  Text2(12)->setText(y == "Not Used" ? QString("Not Used") : Q(frame::FormatByMagnitude(yConstant)));
-  Text2(14)->setText(Q(frame::FormatByMagnitude(RangeConstantOf(t))));
+  Text2(13)->setText(Q(PointBoxText(x)));
+  Text2(12)->setText(y == "Not Used"              ? QString("Not Used")
+                     : frame::Contains(y, "Inf") ? Q(frame::FormatByMagnitude(0.0))
+                                                 : Q(PointBoxText(y)));
+  Text2(14)->setText(Q(PointBoxText(t)));
   const std::string& result = State().ModelData.ResultKind;
   LabelResult()->setText(!frame::Contains(result, "R") && !frame::Contains(result, "M")
                              ? Q(frame::FormatByMagnitude(result))
@@ -645,10 +627,19 @@ void tedisform::holdDataSet() {
       m.ResultKind = "Monte Carlo";
       break;
     }
-  double minimum = 0, maximum = 0, interval = 0;
-  m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
-  m.YCount = ParseRange(m.YRange, minimum, maximum, interval, m.YConstant);
-  m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+  // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
+  // that it never blocks Save, Print or Exit: Calculate! validates it first.
+  auto pointsOf = [](const std::string& range, double& constant) -> int16_t {
+    double minimum = 0, maximum = 0, interval = 0;
+    try {
+      return ParseRange(range, minimum, maximum, interval, constant);
+    } catch (const frame::RuntimeError&) {
+      return 0;
+    }
+  };
+  m.XCount = pointsOf(m.XRange, m.XConstant);
+  m.YCount = pointsOf(m.YRange, m.YConstant);
+  m.TCount = pointsOf(m.TimeRange, m.TConstant);
   m.ValueAtPoint = 0;
 }
 
@@ -661,95 +652,97 @@ void tedisform::RestoreBaseValues(const std::string& modelName) {
 // Calculate!
 
 void tedisform::RestoreWindow() {
+  // The window after a menu or the help outside a run: the Results menu follows the model's state.
+  if (Running()) return;
   DefaultPointer();
-  pictureDest_->hide();
-  stopCB_->hide();
-  frame::App().StopRequested = false;
-  helpPanel_->setText(Q(helpPanelTag_));
   mainElastic_->setEnabled(true);
-  for (int index : {10, 20, 30, 40, 45}) menuMain(index)->setEnabled(true);
-}
-
-void tedisform::Calculate() {
-  if (running_) return;  // F7 or the indicator while a run is going: the run finishes first
-  tabs_->setCurrentIndex(0);
-  bool valid = false;
-  if (!frame::GuardedStep([&] { valid = ValidateInput(); }) || !valid) {
-    RestoreWindow();
-    return;
-  }
-  ProgramState& state = State();
-  try {
-    holdDataSet();
-    const bool monteCarlo = monteCarloElastic_->text() == "Monte Carlo";
-    if (monteCarlo && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(state))) {
-      RestoreWindow();
-      return;
-    }
-    stopAnswered_ = false;
-    Hourglass();
-    helpPanelTag_ = Std(helpPanel_->text());
-    helpPanel_->setText(" Computation Status:");
-    pictureDest_->show();
-    stopCB_->show();
-    frame::App().StopRequested = false;
-    stopCB_->raise();
-    mainElastic_->setEnabled(false);
-    for (int index : {10, 20, 30, 40, 45}) menuMain(index)->setEnabled(false);
-    running_ = true;
-    QApplication::processEvents();
-    timevarying::RunTimeVaryingModel(state, monteCarlo,
-                                     [this](int32_t total, int32_t current) { frame::DrawProgress(this, total, current); });
-    running_ = false;
-    DefaultPointer();
-    if (stopAnswered_) {
-      // A stopped run leaves no results that belong to the inputs.
-      state.ModelChangedFlags[ChangedTimeVarying] = true;
-      RestoreWindow();
-      MarkTimeVaryingInputsChanged();
-      return;
-    }
-    state.ModelChangedFlags[ChangedTimeVarying] = false;
-    ModelData& m = state.ModelData;
-    if (monteCarloElastic_->text().contains("Monte")) {
-      m.ResultKind = "Monte Carlo";
-      LabelResult()->setText("Monte Carlo");
-    } else {
-      m.ResultKind = frame::Format(m.ValueAtPoint, "General Number");
-      LabelResult()->setText(Q(frame::FormatByMagnitude(m.ResultKind)));
-    }
-    if (state.DataState == 1) state.DataState = 2;
-    UpdateResultsMenu();
-    menuFile(20)->setEnabled(true);
-    menuFile(30)->setEnabled(true);
-  } catch (...) {
-    running_ = false;
-    const frame::ErrorRecord error = frame::CurrentError();
-    RestoreWindow();
-    frame::ReportCalculationError(error);
-    return;
-  }
-  RestoreWindow();
-}
-
-void tedisform::MarkTimeVaryingInputsChanged() {
-  State().DataState = 1;
-  menuFile(20)->setEnabled(false);
-  menuFile(30)->setEnabled(false);
+  for (int index : {10, 20, 40, 45}) menuMain(index)->setEnabled(true);
   UpdateResultsMenu();
 }
 
-void tedisform::StopClick() {
-  if (frame::AskStopCalculation()) stopAnswered_ = true;
+std::optional<frame::InputRefusal> tedisform::Validate() {
+  tabs_->setCurrentIndex(0);
+  // A refusal without a prompt: its message has been shown.
+  bool valid = false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::InputRefusal{};
+  holdDataSet();
+  if (MonteCarloElastic->text() == "Monte Carlo" && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
+    return frame::InputRefusal{};
+  return std::nullopt;
+}
+
+void tedisform::ShowRefusal(const frame::InputRefusal& refusal) {
+  DefaultPointer();
+  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
+}
+
+void tedisform::Setup() {
+  Hourglass();
+  QApplication::processEvents();
+}
+
+bool tedisform::Run(const std::function<bool(int, int)>&) {
+  ProgramState& state = State();
+  const bool monteCarlo = MonteCarloElastic->text() == "Monte Carlo";
+  // The model reads (and clears) the Stop request itself; the progress notes that one came.
+  bool stopped = frame::App().StopRequested;
+  timevarying::RunTimeVaryingModel(state, monteCarlo, [this, &stopped](int32_t total, int32_t current) {
+    stopped = stopped || frame::App().StopRequested;
+    frame::DrawProgress(this, total, current);
+    stopped = stopped || frame::App().StopRequested;
+  });
+  DefaultPointer();
+  return !stopped && !frame::App().StopRequested;
+}
+
+void tedisform::ShowResults() {
+  ProgramState& state = State();
+  state.ModelChangedFlags[ChangedTimeVarying] = false;
+  ModelData& m = state.ModelData;
+  if (MonteCarloElastic->text().contains("Monte")) {
+    m.ResultKind = "Monte Carlo";
+    LabelResult()->setText("Monte Carlo");
+  } else {
+    m.ResultKind = frame::Format(m.ValueAtPoint, "General Number");
+    LabelResult()->setText(Q(frame::FormatByMagnitude(m.ResultKind)));
+  }
+}
+
+void tedisform::CalculationEnded(frame::RunEnd end) {
+  DefaultPointer();
+  if (end == frame::RunEnd::Ended) {
+    // A stopped or failed run leaves no results that belong to the inputs: its partial grid is
+    // dropped, so that Graph and View refuse as they do before any calculation.
+    ProgramState& state = State();
+    state.ModelChangedFlags[ChangedTimeVarying] = true;
+    timevarying::TimeVaryingArrays& results = timevarying::Results();
+    results.TimeVaryingResults.clear();
+    results.TimeVaryingMonteCarloResults.clear();
+    state.ModelData.ResultKind.clear();
+    LabelResult()->setText("Result");
+  }
+  UpdateResultsMenu();
+}
+
+bool tedisform::HasResults() const { return !State().ModelData.ResultKind.empty(); }
+
+std::string tedisform::PlotPath() const {
+  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+}
+
+bool tedisform::CloseAllowed() { return CloseAfterSaveQuestion([this] { holdDataSet(); }); }
+
+void tedisform::ModeClicked() {
+  QTimer::singleShot(0, this, [this] { MenuMonteCarloClick(10); });
 }
 
 void tedisform::HelpClick() {
   const std::string folder = platform::CurrentFolder();
   platform::ChangeFolder(frame::App().SuiteFolder);
   SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(helpContextId_);
+  platform::ShowHelp(HelpContextId());
   platform::ChangeFolder(folder);
-  if (!running_) RestoreWindow();
+  RestoreWindow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -773,7 +766,7 @@ bool tedisform::ResultsAvailable() {
       return p;
     };
     if (code >= 1 && code <= 3) {
-      if (monteCarloElastic_->text().contains("Monte Carlo") && !a.TimeVaryingMonteCarloResults.empty() &&
+      if (MonteCarloElastic->text().contains("Monte Carlo") && !a.TimeVaryingMonteCarloResults.empty() &&
           timevarying::UpperBound(a.TimeVaryingMonteCarloResults) == iterations - 1)
         return true;
       if (m.XCount > 1 || m.YCount > 1 || m.TCount > 1)
@@ -806,7 +799,7 @@ void tedisform::MenuResultsClick(int index) {
   const bool available = ResultsAvailable();
   if (index == 10) {
     if (available) {
-      if (monteCarloElastic_->text().contains("Monte Carlo")) MenuMonteCarloClick(20);
+      if (MonteCarloElastic->text().contains("Monte Carlo")) MenuMonteCarloClick(20);
       else ShowResults("Charvo");
     } else if (m.XCount == 1 && m.TCount == 1) {
       platform::MsgBox(" Only single value is computed! " + kCR + kCR, platform::vbOKOnly + platform::vbCritical, "Error Information");
@@ -833,12 +826,7 @@ void tedisform::ShowResults(const std::string& mode) {
   try {
     ProgramState& state = State();
     const ModelData& m = state.ModelData;
-    if (m.ResultKind.empty()) {
-      platform::MsgBox("Output data has not been generated." + kCR + kCR +
-                           "Please click on the Calculate! menu label to generate output data.",
-                       platform::vbOKOnly + platform::vbExclamation, "No output data");
-      return;
-    }
+    if (!ResultsReady()) return;
     const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
     const std::string kind = frame::LCase(m.SourceKind);
     if (frame::Contains(kind, "point")) timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
@@ -873,15 +861,15 @@ void tedisform::ShowMonteCarloResults(const std::string& modelName, const std::s
 // Monte Carlo
 
 void tedisform::MenuMonteCarloClick(int index) {
-  if (running_) return;
+  if (Running()) return;
   ProgramState& state = State();
   if (index == 10) {
     bool valid = false;
-    frame::GuardedStep([&] { valid = ValidateInput(); });
+    frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); });
     if (valid) {
       Hourglass();
-      frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text())));
-      if (frame::GuardedStep([&] {
+      frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text())));
+      if (frame::GuardedStep(frame::SilentResume::Report, [&] {
             RestoreBaseValues(state.ModelData.ModelName);
             holdDataSet();
           })) {
@@ -894,14 +882,14 @@ void tedisform::MenuMonteCarloClick(int index) {
         }
       }
     }
-    label5_[2]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+    label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   } else if (index == 20 || index == 30) {
     if (state.ModelData.ResultKind != "Monte Carlo") {
       platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbOKOnly + platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(state.ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
   }
@@ -914,7 +902,7 @@ void tedisform::MenuMonteCarloClick(int index) {
 void tedisform::MenuFileClick(int index) {
   ProgramState& state = State();
   state.NewModelAccepted = false;
-  auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(step); };
+  auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(frame::SilentResume::Leave, step); };
   switch (index) {
     case 10: {
       bool opened = false;
@@ -955,24 +943,7 @@ void tedisform::MenuFileClick(int index) {
 
 void tedisform::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) DefaultPointer();
-  QDialog::changeEvent(event);
-}
-
-void tedisform::closeEvent(QCloseEvent* event) {
-  if (running_) {
-    event->ignore();
-    return;
-  }
-  ProgramState& state = State();
-  bool goOn = false;
-  frame::GuardedStep([this] { holdDataSet(); });
-  if (!frame::GuardedStep([&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) {
-    event->ignore();
-    return;
-  }
-  state.DataState = 0;
-  event->accept();
-  QDialog::done(QDialog::Accepted);
+  frame::ModelWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1010,7 +981,7 @@ void tedisform::BoxGotFocus(int index) {
 void tedisform::BoxLostFocus(int index) {
   QLineEdit* box = Text2(index);
   const std::string text = Std(box->text());
-  if (IsRangeBox(index) && !CheckRangeFormat(text, Std(Text2Panel(index)->title()))) {
+  if (IsRangeBox(index) && !CheckRangeBox(text, Std(Text2Panel(index)->title()))) {
     ShowPageOf(index);
     QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
     return;
@@ -1022,7 +993,7 @@ void tedisform::BoxLostFocus(int index) {
     }
   }
   if (IsRangeBox(index)) {
-    frame::GuardedStep([&] { Text2(PointBoxOf(index))->setText(Q(frame::FormatByMagnitude(RangeConstantOf(text)))); });
+    Text2(PointBoxOf(index))->setText(Q(PointBoxText(text)));
   }
 }
 
@@ -1054,7 +1025,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
       } else if (type == QEvent::MouseMove || type == QEvent::Enter) {
-        if (IsRangeBox(index)) helpPanel_->setText(kRangeHint);
+        if (IsRangeBox(index)) HelpPanel->setText(kRangeHint);
       } else if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
@@ -1068,7 +1039,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
           QTimer::singleShot(0, this, [this] { focusNextChild(); });
           return true;
         }
-        if (IsTypingKey(key)) MarkTimeVaryingInputsChanged();
+        // The edit itself marks the model changed; a key that edits nothing does not.
         return code == 0;
       }
       return false;
@@ -1105,14 +1076,12 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
   }
-  if (watched == monteCarloElastic_) {
+  if (watched == MonteCarloElastic) {
     if (type == QEvent::MouseMove || type == QEvent::Enter)
-      helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
-    else if (type == QEvent::MouseButtonPress)
-      QTimer::singleShot(0, this, [this] { MenuMonteCarloClick(10); });
+      HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
     return false;
   }
-  return QDialog::eventFilter(watched, event);
+  return frame::ModelWindow::eventFilter(watched, event);
 }
 
 }  // namespace phrea::ui

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "frame/modelwindow/modelwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -32,7 +34,7 @@ class Printer;
 
 namespace phrea::ui {
 
-class tedisform : public QDialog,
+class tedisform : public frame::ModelWindow,
                   public UnitLabels,
                   public HelpContextTarget,
                   public montecarlo::MonteCarloModelWindow {
@@ -56,9 +58,6 @@ class tedisform : public QDialog,
   QPlainTextEdit* AuthorTB() const { return header_[1].box; }
   QPlainTextEdit* CommentsTB() const { return header_[2].box; }
   QLabel* HeaderLabel(int which) const { return header_[which].label; }
-  QLabel* HelpPanel() const { return helpPanel_; }
-  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
-  QToolButton* stopCB() const { return stopCB_; }
   QWidget* mainElastic() const { return mainElastic_; }
 
   // Menus by index: menuMain 10 File, 20 Calculate!, 30 Results, 40 Units, 45 Monte Carlo, 50 Help.
@@ -81,25 +80,20 @@ class tedisform : public QDialog,
   void ShowResults(const std::string& mode);
   void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
 
-  // Commands.
-  void Calculate();
+  // Commands (Calculate! and Stop are the skeleton's).
   void MenuFileClick(int index);
   void MenuResultsClick(int index);
   void MenuMonteCarloClick(int index);
   void MenuLengthClick(int index);
   void MenuTimeClick(int index);
   void HelpClick();
-  void StopClick();
-  void MarkTimeVaryingInputsChanged();  // DataState 1, Save and Save As off, the Results menu
   void PanelClick(int index);  // also a click on the unit label
   void HeaderLabelClick(int which);
-
-  int HelpContextId() const { return helpContextId_; }
 
   // UnitLabels (array 2: Text2Units).
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
-  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -112,8 +106,20 @@ class tedisform : public QDialog,
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void reject() override { close(); }
+
+  // The skeleton's phases of Calculate! and the close.
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  std::string PlotPath() const override;
+  bool HasResults() const override;
+  void InputsChanged() override { UpdateResultsMenu(); }
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override;
 
  private:
   struct HeaderBox {
@@ -141,19 +147,11 @@ class tedisform : public QDialog,
   QLabel* modelE_ = nullptr;
   QLabel* contaminantSourceL_ = nullptr;
   QLabel* dispersionCoefficientL_ = nullptr;
-  QLabel* monteCarloElastic_ = nullptr;
-  QLabel* helpPanel_ = nullptr;
-  QWidget* pictureDest_ = nullptr;
-  QToolButton* stopCB_ = nullptr;
   std::map<int, QLabel*> label5_;
   QGridLayout* pointGrid_ = nullptr;  // the point boxes 12 to 14 and the result panel 15
   HeaderBox header_[3];
   std::map<int, QAction*> menuMain_, menuFile_, menuResults_, menuLength_, menuTime_, menuMonteCarlo_;
-  std::string helpPanelTag_;
   std::string textAtFocus_;
-  bool running_ = false;
-  bool stopAnswered_ = false;  // Stop answered Yes during the run
-  int helpContextId_ = 3200;
   platform::ArrayStore unusedGrid_;
 };
 

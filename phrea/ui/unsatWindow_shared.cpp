@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -32,13 +33,9 @@
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/unsat/unsat.h"
-#include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/Notes.h"
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/datafiles.h"
-#include "phrea/ui/inputForm.h"
-#include "phrea/ui/inputForm_private.h"
-#include "phrea/ui/keypreview.h"
 #include "phrea/ui/report_writer.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
@@ -65,7 +62,7 @@ const char* const kCaption = "Ground Water Model (Unsaturated)";
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
-std::string Print(double value) { return frame::Str(frame::Val(frame::FormatByMagnitude(value))); }
+std::string PrintLayout(double value) { return frame::Str(frame::Val(frame::FormatByMagnitude(value))); }
 
 bool IsUnsaturated(const std::string& name) {
   return name == kModel || name == "Unsaturated Two Dimensional" || name == "Unsaturated Three Dimensional";
@@ -109,27 +106,32 @@ void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
 
 }  // namespace
 
-bool& UnsatResultsOutdated() {
-  static bool flag = false;
-  return flag;
+bool& UnsatResultsOutdated() { return State().ModelChangedFlags[ChangedUnsaturated1D]; }
+bool& ChainUnsatResultsOutdated() { return State().ModelChangedFlags[ChangedMultiUnsaturated1D]; }
+
+namespace {
+// The skeleton's options of the unsaturated windows: F7 calculates whatever shift keys are held;
+// the close waits for a run's end.
+frame::ModelWindow::Options UnsatWindowOptions() {
+  frame::ModelWindow::Options options;
+  options.state = {&State().DataState, nullptr};
+  options.helpContextId = 3300;
+  options.hint = kCalculateHint;
+  options.runningText = " Computation Status:";
+  options.keys.f7AnyModifier = true;
+  options.loading = frame::LoadingCheck::None;
+  options.closeLockedDuringRun = true;
+  return options;
 }
-bool& ChainUnsatResultsOutdated() {
-  static bool flag = false;
-  return flag;
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction
 
 UnsatWindow::UnsatWindow(QWidget* parent, bool multi)
-    : QDialog(parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
+    : frame::ModelWindow(UnsatWindowOptions(), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
   setObjectName(multi ? "MCUnsatForm" : "unsatForm");
   BuildWindow();
-  new KeyPreview(this, [this] { return helpContextId_; });
-  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
-  connect(f7, &QShortcut::activated, this, [this] {
-    if (!running_) Calculate();
-  });
   Load();
 }
 
@@ -188,7 +190,7 @@ void UnsatWindow::BuildWindow() {
   mainElastic_->installEventFilter(this);
   for (int page = 0; page < tab_->count(); ++page) tab_->widget(page)->installEventFilter(this);
   main->addWidget(tab_, 1);
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) { helpPanel_->setText(hint); });
+  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) { HelpPanel->setText(hint); });
 
   // Labels of the coordinates page and the point group.
   label5_[0] = new QLabel("Minimum:Maximum:StepSize:Constant", form_->Page("OneDimTab", 0));
@@ -201,7 +203,7 @@ void UnsatWindow::BuildWindow() {
     if (i == 13) continue;
     QLineEdit* box = Text1(i);
     box->installEventFilter(this);
-    OnUserEdit(box, this, [this] { MarkInputsChanged(); });
+    TrackEdits(box);
     connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
       box->setStyleSheet(text.contains("Monte Carlo") ? "color: red;" : "");
     });
@@ -214,29 +216,14 @@ void UnsatWindow::BuildWindow() {
   SetupGrids();
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
-  auto* foot = new QHBoxLayout;
-  helpPanel_ = new QLabel(kCalculateHint, this);
-  helpPanel_->setObjectName("HelpPanel");
-  helpPanel_->setFrameShape(QFrame::Panel);
-  foot->addWidget(helpPanel_, 1);
-  pictureDest_ = frame::CreateProgressPictures(this);
-  pictureDest_->setParent(this);
-  pictureDest_->setFixedSize(240, 18);
-  pictureDest_->hide();
-  foot->addWidget(pictureDest_);
-  stopCB_ = new QToolButton(this);
-  stopCB_->setObjectName("stopCB");
-  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-  stopCB_->hide();
-  connect(stopCB_, &QToolButton::clicked, this, &UnsatWindow::StopClick);
-  foot->addWidget(stopCB_);
-  monteCarloElastic_ = new QLabel("Regular", this);
-  monteCarloElastic_->setObjectName("MonteCarloElastic");
-  monteCarloElastic_->setFrameShape(QFrame::Panel);
-  monteCarloElastic_->installEventFilter(this);
-  monteCarloElastic_->setMouseTracking(true);
-  foot->addWidget(monteCarloElastic_);
-  outer->addLayout(foot);
+  // The status line: the hint, the progress, Stop and the mode button.
+  MonteCarloElastic->installEventFilter(this);
+  MonteCarloElastic->setMouseTracking(true);
+  outer->addLayout(StatusLine(true));
+  SetSaveItems({menuFile(30), menuFile(40)});
+  std::vector<QAction*> locked;
+  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
+  LockDuringRun({mainElastic_}, locked);
 }
 
 void UnsatWindow::BuildMenus(QMenuBar* bar) {
@@ -437,7 +424,7 @@ void UnsatWindow::SetBoxText(int array, int index, const std::string& text) {
   if (array == 1 && form_->Has("Text1", index) && index != 13) Text1(index)->setText(Q(text));
 }
 
-void UnsatWindow::SetMonteCarloIndicator(const std::string& caption) { monteCarloElastic_->setText(Q(caption)); }
+void UnsatWindow::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 platform::ArrayStore& UnsatWindow::SourceData() { return SourceTDBData(); }
 platform::ArrayStore& UnsatWindow::ChemicalData() { return ChemicalTDBData(); }
 
@@ -472,11 +459,11 @@ void UnsatWindow::setDisplay() {
     auto show = [](const std::string& text) { return Q(frame::FormatByMagnitude(text)); };
     Text1(3)->setText(show(m.XRange));
     Text1(4)->setText(show(m.TimeRange));
-    bool marked = false;
-    for (const std::string* text : {&m.HalfLife, &m.DispersionX, &m.MaxDispersivity, &m.MeanTravelTime, &m.Velocity,
-                                    &m.Porosity, &m.MolecularDiffusion})
-      marked = marked || frame::Contains(*text, "Monte");
-    monteCarloElastic_->setText(marked ? "Monte Carlo" : "Regular");
+    // The indicator follows the rule of Calculate!: a marker in an input of the model.
+    const bool marked =
+        UnsatUsesMonteCarlo(state, {m.Velocity, m.DispersionX, m.HalfLife, m.MaxDispersivity, m.MeanTravelTime,
+                                    m.Porosity, m.MolecularDiffusion, m.DecayCoefficient});
+    MonteCarloElastic->setText(marked ? "Monte Carlo" : "Regular");
     form_->Frame("MCOneDimElastic")->show();
     Text1(6)->setText(show(m.MonteCarloX));
     Text1(7)->setText(show(m.MonteCarloT));
@@ -711,11 +698,8 @@ void UnsatWindow::InitialResultGrid() {
 void UnsatWindow::ShowChainPointResults() {
   if (!multi_) return;
   const ProgramState& state = State();
-  double minimum, maximum, interval, constant = 0;
-  ParseRange(state.ModelData.XRange, minimum, maximum, interval, constant);
-  Text1(6)->setText(Q(frame::FormatByMagnitude(constant)));
-  ParseRange(state.ModelData.TimeRange, minimum, maximum, interval, constant);
-  Text1(7)->setText(Q(frame::FormatByMagnitude(constant)));
+  Text1(6)->setText(Q(PointBoxText(state.ModelData.XRange)));
+  Text1(7)->setText(Q(PointBoxText(state.ModelData.TimeRange)));
   resultGrid_->Clear();
   resultGrid_->SetRows(std::max(state.ChemicalCount + 1, 5));
   SplitResultColumns(resultGrid_);
@@ -762,12 +746,26 @@ void UnsatWindow::holdDataSet() {
     m.MolecularDiffusion = text(11);
     if (m.SourceKind != "Dirichlet") m.DecayCoefficient = text(12);
     // A count below 1 (never accepted by the box) still leaves the one row the table needs.
-    const long long count = frame::RoundHalfEven(frame::Val(text(5)));
+    // A count that is no number (or beyond the double range) keeps the table as it is.
+    long long count = m.SuperpositionCount;
+    try {
+      if (frame::IsNumeric(text(5))) count = frame::RoundHalfEven(std::min(frame::Val(text(5)), 1e9));
+    } catch (const frame::RuntimeError&) {
+    }
     m.SuperpositionCount = static_cast<int16_t>(count < 1 ? 1 : std::min<long long>(count, 32767));
     state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
-    double minimum, maximum, interval;
-    m.XCount = ParseRange(m.XRange, minimum, maximum, interval, m.XConstant);
-    m.TCount = ParseRange(m.TimeRange, minimum, maximum, interval, m.TConstant);
+    // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
+    // that it never blocks Save, Print or Exit: Calculate! validates it first.
+    auto pointsOf = [](const std::string& range, double& constant) -> int16_t {
+      double minimum = 0, maximum = 0, interval = 0;
+      try {
+        return ParseRange(range, minimum, maximum, interval, constant);
+      } catch (const frame::RuntimeError&) {
+        return 0;
+      }
+    };
+    m.XCount = pointsOf(m.XRange, m.XConstant);
+    m.TCount = pointsOf(m.TimeRange, m.TConstant);
     m.ValueAtPoint = 0;
     if (multi_) state.IsMultiChemical = true;
   } else if (!IsUnsaturated(m.ModelName)) {
@@ -803,7 +801,7 @@ void UnsatWindow::SetResultPanel() {
   Text1(4)->setEnabled(!stochastic);
   Text1(5)->setEnabled(!stochastic && !multi_);
   sourceGrid_->SetColumnLocked(multi_ ? 1 : 0, stochastic);
-  if (stochastic) monteCarloElastic_->setText("Monte Carlo");
+  if (stochastic) MonteCarloElastic->setText("Monte Carlo");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -852,13 +850,15 @@ void UnsatWindow::BoxLostFocus(int index) {
   }
   const int countBox = multi_ ? 14 : 5;
   if (index == countBox) {
-    const double value = frame::Val(text);
-    if (value < 1 || frame::RoundHalfEven(value) > 32767) {
-      platform::MsgBox(CountRangeMessage(value, multi_ ? "The number of chemicals" : "The value of Superposition Index"),
-                       platform::vbExclamation, "Improper input value");
-      if (Text1(index)->isEnabled()) Text1(index)->setFocus();
+    const std::optional<int> n = CheckCountBox(text, Std(Text1Panel(index)->title()),
+                                               multi_ ? "The number of chemicals" : "The value of Superposition Index");
+    if (!n) {
+      QLineEdit* box = Text1(index);
+      QTimer::singleShot(0, box, [box] {
+        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+      });
     } else {
-      const int16_t count = static_cast<int16_t>(frame::RoundHalfEven(value));
+      const int16_t count = static_cast<int16_t>(*n);
       if (multi_) {
         state.ChemicalCount = count;
         Resize(state.ChemicalArrays, count);
@@ -882,14 +882,13 @@ void UnsatWindow::BoxLostFocus(int index) {
     // naming the box ("Overflow"), and the box keeps the focus.
     const auto overflow = RangeOverflowMessage(frame::Trim(Std(Text1Panel(index)->title())), text);
     if (overflow) platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
-    if (overflow || !frame::GuardedStep([&] { ParseRange(text, minimum, maximum, interval, constant); }, {}, {},
-                                        frame::SilentResume::Report)) {
+    if (overflow || !frame::GuardedStep(frame::SilentResume::Report, [&] { ParseRange(text, minimum, maximum, interval, constant); })) {
       tab_->setCurrentIndex(0);
       QLineEdit* box = Text1(index);
       if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
       return;
     }
-    Text1(index == 3 ? 6 : 7)->setText(Q(Print(constant)));
+    Text1(index == 3 ? 6 : 7)->setText(Q(PrintLayout(constant)));
   }
 }
 
@@ -903,15 +902,8 @@ bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
   frame::App().ModifierKeyDown = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   int key = event->text().isEmpty() ? 8 : static_cast<int>(event->text().at(0).unicode());
   frame::FilterNumericKey(key);
-  if (IsTypingKey(event)) MarkInputsChanged();
+  // The edit itself marks the model changed; a key that edits nothing does not.
   return key == 0;
-}
-
-void UnsatWindow::MarkInputsChanged() {
-  State().DataState = 1;
-  UpdateResultsMenu();
-  menuFile(30)->setEnabled(false);
-  menuFile(40)->setEnabled(false);
 }
 
 void UnsatWindow::PanelClick(int index) {
@@ -945,19 +937,19 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
       if (type == QEvent::FocusOut) BoxLostFocus(i);
       if (type == QEvent::MouseButtonRelease) BoxClick(i);
       if (type == QEvent::KeyPress && BoxKeyPress(i, static_cast<QKeyEvent*>(event))) return true;
-      return QDialog::eventFilter(watched, event);
+      return frame::ModelWindow::eventFilter(watched, event);
     }
     if ((watched == Text1Panel(i) || watched == Text1Units(i)) && type == QEvent::MouseButtonRelease) {
       if (watched == Text1Units(i) && (i == 6 || i == 7)) Text1(i)->setFocus();
       else PanelClick(i);
     }
-    if (watched == Text1Panel(i) && i == 5 && type == QEvent::Enter) helpPanel_->setText(kSuperpositionHint);
+    if (watched == Text1Panel(i) && i == 5 && type == QEvent::Enter) HelpPanel->setText(kSuperpositionHint);
   }
   static const char* const headerHints[3] = {" Click to see the complete title.", " Click to see the author details.",
                                             " Click to see complete comment."};
   for (int w = 0; w < 3; ++w) {
     if (watched == headerLabels_[w] && type == QEvent::MouseButtonRelease) HeaderLabelClick(w);
-    if (watched == headerLabels_[w] && type == QEvent::Enter) helpPanel_->setText(headerHints[w]);
+    if (watched == headerLabels_[w] && type == QEvent::Enter) HelpPanel->setText(headerHints[w]);
     if (watched == headerBoxes_[w]) {
       if (type == QEvent::FocusIn) {
         headerLabels_[w]->setStyleSheet("color: red;");
@@ -977,17 +969,16 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  if (watched == monteCarloElastic_ && type == QEvent::MouseButtonRelease && !running_) MenuMonteCarloClick(10);
-  if (watched == monteCarloElastic_ && (type == QEvent::MouseMove || type == QEvent::Enter))
-    helpPanel_->setText(MonteCarloIndicatorHint(monteCarloElastic_->text()));
-  if (sourceGrid_ && watched == sourceGrid_->viewport() && type == QEvent::MouseMove) helpPanel_->setText(kSuperpositionHint);
+  if (watched == MonteCarloElastic && (type == QEvent::MouseMove || type == QEvent::Enter))
+    HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
+  if (sourceGrid_ && watched == sourceGrid_->viewport() && type == QEvent::MouseMove) HelpPanel->setText(kSuperpositionHint);
   if (type == QEvent::Enter && (watched == mainElastic_ || (tab_ && tab_->indexOf(qobject_cast<QWidget*>(watched)) >= 0)))
-    helpPanel_->setText(kCalculateHint);
+    HelpPanel->setText(kCalculateHint);
   if (watched == modelE_ && type == QEvent::Enter)
-    helpPanel_->setText(" This can be changed by selecting New from the File Menu.");
-  if (watched == aquiferE_ && type == QEvent::MouseButtonRelease) helpPanel_->setText(" Type of the Aquifer.");
-  if (watched == contaminantE_ && type == QEvent::MouseButtonRelease) helpPanel_->setText(" Contaminant Source type.");
-  return QDialog::eventFilter(watched, event);
+    HelpPanel->setText(" This can be changed by selecting New from the File Menu.");
+  if (watched == aquiferE_ && type == QEvent::MouseButtonRelease) HelpPanel->setText(" Type of the Aquifer.");
+  if (watched == contaminantE_ && type == QEvent::MouseButtonRelease) HelpPanel->setText(" Contaminant Source type.");
+  return frame::ModelWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1238,8 +1229,7 @@ bool UnsatWindow::ValidateMulti() {
     return false;
   }
   std::optional<UnsatChainProblem> sourceProblem;
-  if (!frame::GuardedStep([&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }, {}, {},
-                          frame::SilentResume::Report))
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { sourceProblem = CheckUnsatSourceTable(chain, n, Std(Text1(4)->text())); }))
     return false;
   if (const auto& problem = sourceProblem) {
     platform::MsgBox(problem->Message, platform::vbCritical + platform::vbOKOnly, problem->Title);
@@ -1253,107 +1243,92 @@ bool UnsatWindow::ValidateMulti() {
 // ---------------------------------------------------------------------------------------------
 // Calculation
 
-void UnsatWindow::Calculate() {
-  if (running_) return;
-  Hourglass();
-  if (!ValidateInput()) {
-    DefaultPointer();
-    return;
-  }
-  mainElastic_->setEnabled(false);
+void UnsatWindow::HoldData() {
+  // The rows typed into the source grid are part of what is calculated.
+  SendTGDataToGWData();
+}
+
+std::optional<frame::InputRefusal> UnsatWindow::Validate() {
+  // A refusal without a prompt: its message has been shown.
+  if (!ValidateInput()) return frame::InputRefusal{};
   ProgramState& state = State();
-  frame::GuardedStep([&] { montecarlo::WarnNotNormalized(state); });
+  frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
   tab_->setCurrentIndex(0);
+  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::InputRefusal{};
+  if (UsesMonteCarlo() &&
+      !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
+    return frame::InputRefusal{};
+  return std::nullopt;
+}
+
+void UnsatWindow::ShowRefusal(const frame::InputRefusal& refusal) {
+  DefaultPointer();
+  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
+}
+
+void UnsatWindow::Setup() {
   runIncomplete_ = false;
-  stopAnswered_ = false;
-  if (frame::GuardedStep([this] { holdDataSet(); })) {
-    if (UsesMonteCarlo() &&
-        !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated))) {
-      mainElastic_->setEnabled(true);
-      DefaultPointer();
-      return;
-    }
-    if (!multi_) {
-      calculateRoutine([this] { return RunSolution(); });
-    } else {
-      const bool monteCarlo = Std(monteCarloElastic_->text()).find("Monte Carlo") != std::string::npos;
-      state.ChainStopRequested = false;
-      bool chainDone = false;
-      frame::GuardedStep([&] {
-        chainDone = CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo,
-                                        [this] { calculateRoutine([this] { return RunSolution(); }); });
-      }, {}, {}, frame::SilentResume::Report);
-      if (!chainDone) runIncomplete_ = true;
-      if (!runIncomplete_) ShowChainPointResults();
-    }
-  } else {
-    mainElastic_->setEnabled(true);
-    DefaultPointer();
-    return;
+  QApplication::processEvents();
+}
+
+bool UnsatWindow::Run(const std::function<bool(int, int)>&) {
+  ProgramState& state = State();
+  const std::string& name = state.ModelData.ModelName;
+  if (name != kModel) {
+    if (!IsUnsaturated(name))
+      platform::MsgBox(multi_ ? "Error in calculateRoutine, MCunsatForm" : "Error in calculateRoutine, unsatForm",
+                       platform::vbOKOnly, "");
+    return false;
   }
-  if (runIncomplete_) {
+  if (!multi_) return RunSolution() && !runIncomplete_;
+  const bool monteCarlo = Std(MonteCarloElastic->text()).find("Monte Carlo") != std::string::npos;
+  state.ChainStopRequested = false;
+  // A stopped or failed chemical ends the chain.
+  const bool chainDone = CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo, [this] {
+    if (!RunSolution()) State().ChainStopRequested = true;
+  });
+  return chainDone && !runIncomplete_;
+}
+
+void UnsatWindow::ShowResults() {
+  const ProgramState& state = State();
+  if (multi_) ShowChainPointResults();
+  UpdateResultsMenu();
+  LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
+                             ? QString("Monte Carlo")
+                             : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+}
+
+void UnsatWindow::CalculationEnded(frame::RunEnd end) {
+  DefaultPointer();
+  if (end == frame::RunEnd::Refused) return;
+  if (end == frame::RunEnd::Ended) {
     // A stopped or failed run leaves no results that belong to the inputs.
     (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = true;
-    MarkInputsChanged();
-    LabelResult()->setText("Result");
-  } else {
-    if (state.DataState == 1) state.DataState = 2;
-    menuFile(30)->setEnabled(true);
-    menuFile(40)->setEnabled(true);
     UpdateResultsMenu();
-    LabelResult()->setText(frame::Contains(state.ModelData.ResultKind, "Monte Carlo")
-                               ? QString("Monte Carlo")
-                               : Q(frame::FormatByMagnitude(state.ModelData.ValueAtPoint)));
+    LabelResult()->setText("Result");
   }
   SetResultPanel();
-  mainElastic_->setEnabled(true);
-  DefaultPointer();
+}
+
+bool UnsatWindow::HasResults() const { return !State().ModelData.ResultKind.empty(); }
+
+std::string UnsatWindow::PlotPath() const {
+  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+}
+
+bool UnsatWindow::CloseAllowed() {
+  return CloseAfterSaveQuestion([this] {
+    SendTGDataToGWData();
+    holdDataSet();
+  });
 }
 
 bool UnsatWindow::UsesMonteCarlo() {
-  if (multi_) return Std(monteCarloElastic_->text()).find("Monte") != std::string::npos;
+  if (multi_) return Std(MonteCarloElastic->text()).find("Monte") != std::string::npos;
   std::vector<std::string> texts;
   for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
   return UnsatUsesMonteCarlo(State(), texts);
-}
-
-void UnsatWindow::calculateRoutine(const std::function<void()>& run) {
-  running_ = true;
-  helpPanelTag_ = Std(helpPanel_->text());
-  helpPanel_->setText(" Computation Status:");
-  pictureDest_->show();
-  stopCB_->show();
-  stopCB_->raise();
-  frame::App().StopRequested = false;
-  mainElastic_->setEnabled(false);
-  for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(false);
-  auto restore = [this] {
-    DefaultPointer();
-    pictureDest_->hide();
-    stopCB_->hide();
-    frame::App().StopRequested = false;
-    mainElastic_->setEnabled(true);
-    for (int index : {10, 20, 30, 35, 40}) mnuFile(index)->setEnabled(true);
-    helpPanel_->setText(Q(helpPanelTag_));
-    running_ = false;
-  };
-  try {
-    QApplication::processEvents();
-    const std::string& name = State().ModelData.ModelName;
-    if (name == kModel) {
-      run();
-    } else if (!IsUnsaturated(name)) {
-      platform::MsgBox(multi_ ? "Error in calculateRoutine, MCunsatForm" : "Error in calculateRoutine, unsatForm",
-                       platform::vbOKOnly, "");
-    }
-  } catch (...) {
-    const frame::ErrorRecord error = frame::CurrentError();
-    runIncomplete_ = true;
-    restore();
-    frame::ReportCalculationError(error);
-    return;
-  }
-  restore();
 }
 
 bool UnsatWindow::RunSolution() {
@@ -1374,18 +1349,12 @@ bool UnsatWindow::RunSolution() {
     frame::ReportCalculationError(frame::CurrentError());
     completed = false;
   }
-  completed = completed && !stopAnswered_;
+  completed = completed && !frame::App().StopRequested;
   if (!completed) runIncomplete_ = true;
   if (rootFailed) tab_->setCurrentIndex(FieldPage());
   (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = !completed;
   DefaultPointer();
   return completed;
-}
-
-void UnsatWindow::StopClick() {
-  const bool stop = frame::AskStopCalculation();
-  if (stop) stopAnswered_ = true;
-  if (multi_) State().ChainStopRequested = stop;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1397,7 +1366,7 @@ bool UnsatWindow::SelectChemicalForGraph() {
   chooser.exec();
   const int k = Windows().SelectedChemical;
   if (k == 0) return false;
-  LoadUnsatChemicalResults(State(), Drivers(), Unsat(), k, Std(monteCarloElastic_->text()).find("Monte") != std::string::npos);
+  LoadUnsatChemicalResults(State(), Drivers(), Unsat(), k, Std(MonteCarloElastic->text()).find("Monte") != std::string::npos);
   return true;
 }
 
@@ -1433,30 +1402,26 @@ void UnsatWindow::MenuResultsClick(int index) {
 
 void UnsatWindow::ShowResults(const std::string& viewer) {
   const ProgramState& state = State();
-  if (state.ModelData.ResultKind.empty()) {
-    platform::MsgBox("Output data has not been generated." + kCR + kCR +
-                         "Please click on the Calculate! menu label to generate output data.",
-                     platform::vbExclamation, "No output data");
-  } else if (Std(modelE_->text()) == kModel) {
-    const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+  if (ResultsReady() && Std(modelE_->text()) == kModel) {
+    const std::string path = PlotPath();
     UnsatPlotOptions options;
     options.SelectedChemical = Windows().SelectedChemical;
-    if (frame::GuardedStep([&] { WriteUnsatPlot(path, state, Drivers(), options); }))
-      frame::GuardedStep([&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+    if (frame::GuardedStep(frame::SilentResume::Leave, [&] { WriteUnsatPlot(path, state, Drivers(), options); }))
+      frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   }
   DefaultPointer();
 }
 
 void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+  const std::string path = PlotPath();
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  const bool written = frame::GuardedStep([&] {
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     frame::TextFileWriter file(path);
     if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
     file.Commit();
   });
-  if (written) frame::GuardedStep([&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
+  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
   DefaultPointer();
 }
 
@@ -1467,24 +1432,24 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
                            "  Analytical computations have not been performed using the Monte Carlo simulations. "
                            "Please select Calculate from the menu before choosing this option.",
                        platform::vbCritical, "No Monte Carlo Simulation");
-    } else if (frame::GuardedStep([this] { holdDataSet(); })) {
+    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(index == 20 ? "Charvo" : "Numbers");
     }
     DefaultPointer();
     return;
   }
-  if (index != 10 || running_) return;
+  if (index != 10 || Running()) return;
   if (!ValidateInput()) {
     DefaultPointer();
     return;
   }
   Hourglass();
-  frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(monteCarloElastic_->text())));
+  frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text())));
   StripMonteCarloMarkers();
-  if (frame::GuardedStep([this] { holdDataSet(); }))
-    if (frame::GuardedStep([this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
+  if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); }))
+    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
-  label5_[1]->setText(monteCarloElastic_->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  label5_[1]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   SetResultPanel();
   if (State().DataState == 1) {
     menuFile(30)->setEnabled(false);
@@ -1498,7 +1463,7 @@ void UnsatWindow::HelpClick() {
   const std::string folder = platform::CurrentFolder();
   platform::ChangeFolder(frame::App().SuiteFolder);
   SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(helpContextId_);
+  platform::ShowHelp(HelpContextId());
   platform::ChangeFolder(folder);
 }
 
@@ -1582,30 +1547,6 @@ void UnsatWindow::MenuFileClick(int index) {
       break;
   }
   DefaultPointer();
-}
-
-void UnsatWindow::closeEvent(QCloseEvent* event) {
-  // The close box and Esc are locked while Calculate! runs, as the menus are.
-  if (running_) {
-    event->ignore();
-    return;
-  }
-  bool goOn = true;
-  try {
-    SendTGDataToGWData();
-    holdDataSet();
-    goOn = QuerySaveChanges(State(), Windows().Tag);
-  } catch (...) {
-    goOn = true;  // a failure here ends the close request silently
-  }
-  if (!goOn) {
-    event->ignore();
-    return;
-  }
-  State().DataState = 0;
-  closing_ = true;
-  QDialog::closeEvent(event);
-  closing_ = false;
 }
 
 void UnsatWindow::PrintReport() {

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <QString>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/modelwindow/modelwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -45,11 +47,11 @@ namespace phrea::ui {
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer);
 
-// Program-wide flags: the results held no longer belong to the inputs of the window.
+// The program state's flag: the results held no longer belong to the inputs of the window.
 bool& UnsatResultsOutdated();
 bool& ChainUnsatResultsOutdated();
 
-class UnsatWindow : public QDialog,
+class UnsatWindow : public frame::ModelWindow,
                     public UnitLabels,
                     public HelpContextTarget,
                     public montecarlo::MonteCarloModelWindow {
@@ -71,9 +73,6 @@ class UnsatWindow : public QDialog,
   QLabel* AquiferE() const { return aquiferE_; }
   QLabel* ContaminantE() const { return contaminantE_; }
   QPlainTextEdit* HeaderBox(int which) const;  // 0 TitleTB, 1 AuthorTB, 2 CommentsTB
-  QLabel* HelpPanel() const { return helpPanel_; }
-  QLabel* MonteCarloElastic() const { return monteCarloElastic_; }
-  QToolButton* stopCB() const { return stopCB_; }
   QWidget* mainElastic() const { return mainElastic_; }
   // The tab page of each kind: Coordinates, Chemical Properties (chain), Boundary Conditions, Field.
   int CoordinatesPage() const { return 0; }
@@ -103,8 +102,7 @@ class UnsatWindow : public QDialog,
   void StripMonteCarloMarkers();
   void ShowChainPointResults();
 
-  // Commands.
-  void Calculate();
+  // Commands (Calculate! and Stop are the skeleton's).
   void MenuFileClick(int index);
   void MenuResultsClick(int index);
   void MenuMonteCarloClick(int index);
@@ -112,17 +110,14 @@ class UnsatWindow : public QDialog,
   void MenuTimeClick(int index);
   void MenuConcClick(int index);
   void HelpClick();
-  void StopClick();
   void HeaderLabelClick(int which);
   void PanelClick(int index);
-
-  int HelpContextId() const { return helpContextId_; }
 
   // UnitLabels
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
   // HelpContextTarget
-  void SetHelpContextId(int id) override { helpContextId_ = id; }
+  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -132,11 +127,21 @@ class UnsatWindow : public QDialog,
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override {
-    if (closing_) QDialog::reject();
-    else close();
-  }
+  void reject() override { close(); }
+
+  // The skeleton's phases of Calculate! and the close.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  std::string PlotPath() const override;
+  bool HasResults() const override;
+  void InputsChanged() override { UpdateResultsMenu(); }
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMonteCarloClick(10); }
 
  private:
   void BuildWindow();
@@ -146,10 +151,8 @@ class UnsatWindow : public QDialog,
   void SetCaptionFromPath();
   void MarkUnitChange();
   void UpdateResultsMenu();
-  void calculateRoutine(const std::function<void()>& run);
   bool RunSolution();
   bool UsesMonteCarlo();     // the run of Calculate! uses the Monte Carlo draws
-  void MarkInputsChanged();  // DataState 1, Save and Save As off, the Results menu
   bool ValidateSingle();
   bool ValidateMulti();
   bool RangeChecks(double zMin, double zMax, double zInt, double tMin, double tMax, double tInt);
@@ -181,23 +184,14 @@ class UnsatWindow : public QDialog,
   QLabel* contaminantE_ = nullptr;
   QLabel* headerLabels_[3] = {};
   QPlainTextEdit* headerBoxes_[3] = {};
-  QLabel* helpPanel_ = nullptr;
-  QLabel* monteCarloElastic_ = nullptr;
   QLabel* label5_[2] = {};
-  QToolButton* stopCB_ = nullptr;
-  frame::PictureBox* pictureDest_ = nullptr;
   platform::DataGrid* sourceGrid_ = nullptr;
   platform::DataGrid* chemicalGrid_ = nullptr;
   platform::FlexGrid* resultGrid_ = nullptr;
   std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::string focusValue_;
-  std::string helpPanelTag_;
-  bool running_ = false;
-  bool stopAnswered_ = false;   // Stop answered Yes during the current Calculate!
   bool runIncomplete_ = false;  // a run of the current Calculate! was stopped or failed
-  bool closing_ = false;
   bool gridEdit_ = true;
-  int helpContextId_ = 3300;
 };
 
 }  // namespace phrea::ui

@@ -1,6 +1,7 @@
 // The Qt file dialogs driven offscreen: a name with wildcards is a filter, never a chosen file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -82,6 +83,36 @@ TEST_F(SaveDialog, PatternsFilterAndExactNamesAreChosen) {
     EXPECT_EQ(shownNames, c.shown);
   }
   EXPECT_FALSE(fs::exists(folder / "*.two"));
+}
+
+// A proposed pattern of several globs joined by ";" selects the filter of those globs, with the
+// other filters kept, so that every data file of the folder is listed.
+TEST_F(SaveDialog, AProposedPatternOfSeveralGlobsSelectsTheirFilter) {
+  for (const char* name : {"a.one", "b.two", "c.tri"}) std::ofstream(folder / name) << "x";
+  FileDialogRequest request;
+  request.title = "Open Data File";
+  request.filter = "One Dim (*.one)|*.one|Two Dim (*.two)|*.two|Single Chemical (*.one;*.two;*.tri)|*.one;*.two;*.tri|"
+                   "All Files (*.*)|*.*";
+  request.initialFolder = folder.string();
+  request.fileName = "*.one;*.TWO;*.tri";
+  QString selected;
+  int filterCount = 0;
+  QStringList listed;
+  testing::WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    selected = dialog->selectedNameFilter();
+    filterCount = static_cast<int>(dialog->nameFilters().size());
+    for (const QString& glob : selected.mid(selected.lastIndexOf('(') + 1).chopped(1).split(' '))
+      for (const QString& file : QDir(dialog->directory()).entryList(QStringList{glob}, QDir::Files)) listed << file;
+    dialog->reject();
+  });
+  const FileDialogResult result = Dialogs().Open(request);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(selected.toStdString(), "Single Chemical (*.one;*.two;*.tri) (*.one *.two *.tri)");
+  EXPECT_EQ(filterCount, 4);
+  listed.sort();
+  EXPECT_EQ(listed.join(',').toStdString(), "a.one,b.two,c.tri,existing.two");
 }
 
 // A typed name holding a double quote is refused whole, and the dialog stays for another name.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
+#include <QWindow>
 #include <fstream>
 
 #include "platform/dialogs.h"
@@ -20,6 +22,7 @@
 using namespace platform;
 using platform::testing::ScriptedMessages;
 using platform::testing::WhenModal;
+using platform::testing::WhenWindow;
 
 TEST(ScriptedMessages, AnswersInOrderAndRecordsEveryBox) {
   MessageService* qtService = &Messages();
@@ -141,4 +144,33 @@ TEST(Help, MissingFileIsAMessageAndAFileOpensAtTheContextAnchor) {
       w->close();
     }
   EXPECT_TRUE(shown);
+}
+
+TEST(Help, TheHelpOfABoxShowsTheTopicAboveTheBoxAndKeepsItOpenAfterTheAnswer) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath("orvanehelp.hlp").toStdString();
+  std::ofstream(file) << "<html><body><a name=\"3100\"></a><p>Constant dispersion</p></body></html>";
+  QPointer<QWidget> help;
+  bool aboveTheBox = false, usable = false;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->button(QMessageBox::Help), nullptr);
+    box->button(QMessageBox::Help)->click();
+    WhenWindow("Help", [&, box](QWidget* h) {
+      help = h;
+      // The window system stacks a window above the one it is transient for.
+      aboveTheBox = h->windowHandle() && h->windowHandle()->transientParent() == box->windowHandle();
+      QTest::qWait(50);
+      usable = QApplication::activeWindow() == h;  // the box's modality lets it be used
+      box->button(QMessageBox::Ok)->click();
+    });
+  });
+  EXPECT_EQ(MsgBox("Overflow text", vbExclamation, "Overflow", file, 3100), vbOK);
+  ASSERT_FALSE(help.isNull()) << "the topic is gone with the box";
+  EXPECT_TRUE(aboveTheBox);
+  EXPECT_TRUE(usable);
+  EXPECT_TRUE(help->isVisible()) << "the topic stays open after the answer";
+  EXPECT_EQ(help->parentWidget(), nullptr);
+  help->close();
 }

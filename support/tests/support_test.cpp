@@ -1,11 +1,11 @@
 // The support program's main window placement and its browser windows, driven offscreen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -25,6 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The web engine's sandbox does not run for the superuser; set before the test program's
+// application starts.
+const bool kSandboxSet = [] {
+  AllowWebEngineAsRoot();
+  return true;
+}();
+
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
   QElapsedTimer clock;
   clock.start();
@@ -33,6 +40,18 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return true;
+}
+
+// The shown page's text, as the web engine answers it.
+QString PageText(WebBrowser& browser) {
+  QString text;
+  bool answered = false;
+  browser.page()->toPlainText([&](const QString& t) {
+    text = t;
+    answered = true;
+  });
+  WaitFor([&] { return answered; });
+  return text;
 }
 
 class Support : public ::testing::Test {
@@ -161,31 +180,53 @@ TEST_F(Support, AnEmptyStartingAddressOpensBlank) {
   frmMain w;
   frmBrowser* browser = w.OpenBrowser("");
   QApplication::processEvents();
-  EXPECT_TRUE(browser->brwWebBrowser->source().isEmpty());
+  EXPECT_TRUE(browser->brwWebBrowser->LocationURL().isEmpty());
   EXPECT_EQ(browser->cboAddress->count(), 0);
   EXPECT_FALSE(browser->timTimer->isActive());
-  EXPECT_TRUE(browser->brwWebBrowser->toPlainText().isEmpty());
+  EXPECT_FALSE(browser->brwWebBrowser->Busy());
 }
 
-// A web page that is answered only when the test says so.
+// A web page that is answered only when the test says so; any other request is answered 404 at once.
 class SlowServer {
  public:
   SlowServer() {
     server_.listen(QHostAddress::LocalHost);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] { socket_ = server_.nextPendingConnection(); });
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection())
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(socket); });
+    });
   }
   QString Url() const { return QString("http://127.0.0.1:%1/page.html").arg(server_.serverPort()); }
-  bool Connected() const { return socket_ != nullptr; }
+  bool Connected() const { return page_ != nullptr; }
   void Answer(const QByteArray& html) {
-    socket_->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(html.size()) +
-                   "\r\n\r\n" + html);
-    socket_->flush();
+    page_->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(html.size()) +
+                 "\r\n\r\n" + html);
+    page_->flush();
+    page_->disconnectFromHost();
   }
 
  private:
+  void Read(QTcpSocket* socket) {
+    const QByteArray request = socket->readAll();
+    if (request.startsWith("GET /page.html ")) {
+      page_ = socket;
+      return;
+    }
+    socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    socket->disconnectFromHost();
+  }
   QTcpServer server_;
-  QTcpSocket* socket_ = nullptr;
+  QPointer<QTcpSocket> page_;
 };
+
+// An address on this machine where nothing listens: the port of a server just closed.
+QString RefusedAddress() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost);
+  const quint16 port = server.serverPort();
+  server.close();
+  return QString("http://127.0.0.1:%1/page.html").arg(port);
+}
 
 TEST_F(Support, CaptionSaysWorkingWhileAWebPageLoadsThenItsTitle) {
   SlowServer server;
@@ -199,7 +240,29 @@ TEST_F(Support, CaptionSaysWorkingWhileAWebPageLoadsThenItsTitle) {
   EXPECT_TRUE(WaitFor([&] { return !browser->timTimer->isActive(); })) << "the busy watch goes on";
   EXPECT_EQ(browser->windowTitle(), "Remote Page");
   EXPECT_EQ(Addresses(*browser), server.Url().toStdString());
-  EXPECT_TRUE(browser->brwWebBrowser->toPlainText().contains("hello"));
+  EXPECT_TRUE(PageText(*browser->brwWebBrowser).contains("hello"));
+}
+
+TEST_F(Support, AFailedLoadShowsThatThePageIsNotAvailableAndRefreshTriesTheAddressAgain) {
+  const QString address = RefusedAddress();
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser(address);
+  EXPECT_EQ(browser->windowType(), Qt::Tool);
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page not available"; }, 15000));
+  EXPECT_TRUE(WaitFor([&] { return !browser->timTimer->isActive(); })) << "the busy watch ends";
+  EXPECT_FALSE(browser->brwWebBrowser->Busy());
+  const QString text = PageText(*browser->brwWebBrowser);
+  EXPECT_TRUE(text.startsWith("Page not available")) << text.toStdString();
+  EXPECT_TRUE(text.contains(address + " \u2013 ")) << text.toStdString();
+  EXPECT_EQ(Addresses(*browser), address.toStdString()) << "the list holds the address tried";
+
+  // Refresh asks for the address again; another address then goes on as usual.
+  browser->setWindowTitle("x");
+  browser->RunBrowserCommand("Refresh");
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page not available"; }, 15000));
+  browser->cboAddress->setEditText(Url("one.html"));
+  QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }, 15000));
 }
 
 TEST_F(Support, StopEndsALoadingPage) {
@@ -213,30 +276,23 @@ TEST_F(Support, StopEndsALoadingPage) {
   EXPECT_NE(browser->windowTitle(), "Working...");
 }
 
-// Exposes the component's resource loading.
-struct ResourceProbe : WebBrowser {
-  using WebBrowser::loadResource;
-};
-
 TEST_F(Support, APageNeitherRunsWhatItLinksToNorReadsDevices) {
   const fs::path script = root / "run.sh";
   std::ofstream(script) << "#!/bin/sh\ntouch '" << (root / "ran").string() << "'\n";
   fs::permissions(script, fs::perms::owner_all);
-  fs::create_symlink("/dev/null", root / "zero.png");
-  Page("links.html", "Links", "<a href=\"run.sh\">run</a><img src=\"zero.png\">");
+  fs::create_symlink("/dev/null", root / "device.html");
+  Page("links.html", "Links", "<a id=\"run\" href=\"run.sh\">run</a><img src=\"device.html\">");
 
   frmMain w;
   frmBrowser* browser = w.OpenBrowser(Url("links.html"));
-  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Links"; }));
-  emit browser->brwWebBrowser->anchorClicked(QUrl("run.sh"));  // relative, as the page names it
-  ASSERT_TRUE(WaitFor([&] { return browser->brwWebBrowser->source() == QUrl(Url("run.sh")); }));
-  EXPECT_FALSE(WaitFor([&] { return fs::exists(root / "ran"); }, 300)) << "the linked program ran";
-  EXPECT_TRUE(browser->brwWebBrowser->toPlainText().contains("touch")) << "it is shown as text";
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Links"; }, 15000));
+  browser->brwWebBrowser->page()->runJavaScript("document.getElementById('run').click();");
+  EXPECT_FALSE(WaitFor([&] { return fs::exists(root / "ran"); }, 1000)) << "the linked program ran";
 
-  // A picture that names a device (here through a link) is not read.
-  ResourceProbe probe;
-  probe.setSource(QUrl(Url("links.html")));
-  EXPECT_FALSE(probe.loadResource(QTextDocument::ImageResource, QUrl("zero.png")).isValid());
+  // An address that names a device is not read: the page says it is not available.
+  browser->brwWebBrowser->Navigate(Url("device.html"));
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page not available"; }, 15000));
+  EXPECT_FALSE(browser->brwWebBrowser->Busy());
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ FamilyProcedures NearFieldProcedures() {
   p.CopyMonteCarlo = copyMCtoNearField;
   p.Reset = ResetNearFieldModel;
   p.FileName = GetNearFieldFileName;
+  p.ForgetResults = [](const std::string& key) {
+    const NearModel model = NearModelOf(key);
+    if (model == NearModel::None) return;
+    NearField(model).ResultKind.clear();
+    NearField(model).Results.clear();
+    NearField(model).ResultStale = false;
+  };
   p.Snapshot = [] {
     std::array<NearFieldData, 3> saved{NearField(NearModel::Surface), NearField(NearModel::Submerged),
                                        NearField(NearModel::Multiport)};
@@ -153,6 +160,23 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
   }
   file.WriteLine(kEndFile);
   file.Commit();
+}
+
+void saveSurfacefile(const std::string& path, const std::string& family, const std::string& model,
+                     bool resultsCurrent) {
+  const FamilyProcedures* procedures = FamilyOf(family);
+  if (resultsCurrent || !procedures || !procedures->ForgetResults) {
+    saveSurfacefile(path, family, model);
+    return;
+  }
+  const std::function<void()> restore = procedures->Snapshot ? procedures->Snapshot() : std::function<void()>();
+  procedures->ForgetResults(model);
+  try {
+    saveSurfacefile(path, family, model);
+  } catch (...) {
+    if (restore) restore();
+    throw;
+  }
 }
 
 std::string SurfaceFileFamily(const std::string& path) {

@@ -18,12 +18,19 @@ struct FamilyProcedures {
   std::function<std::string(const std::string& model)> FileName;
   // Whole family data, so that a failed read leaves the previous model in place.
   std::function<std::function<void()>()> Snapshot;
+  // The model's results dropped: it counts as never calculated (no result text, no output block).
+  std::function<void(const std::string& model)> ForgetResults;
 };
 
 // Registers (or replaces) the procedures of a family key.
 void RegisterFamily(const std::string& family, FamilyProcedures procedures);
 const FamilyProcedures* FamilyOf(const std::string& family);
 
+// Saves path as saveSurfacefile does; results that are not up to date (resultsCurrent false: the
+// inputs changed after the last calculation) are dropped first and the file holds the model as
+// never calculated. A failed save keeps the model's results as they were.
+void saveSurfacefile(const std::string& path, const std::string& family, const std::string& model,
+                     bool resultsCurrent);
 void saveSurfacefile(const std::string& path, const std::string& family, const std::string& model);
 // On failure the model data, stores and working set are as before the call, the keys too; the
 // error is thrown on to the caller.

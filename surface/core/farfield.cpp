@@ -79,7 +79,16 @@ double Evaluate(FarModel model, const Records& r) {
   switch (model) {
     case FarModel::Transverse: value = TransverseMixing(r.transverse); break;
     case FarModel::Longitudinal: value = CallLakriv("rLongitudinalAdvection", r.longitudinal); break;
-    case FarModel::Estuary: value = CallLakriv("rEstuary", r.estuary); break;
+    case FarModel::Estuary: {
+      // The solution's domain, for drawn values as for typed ones: an estuary running downstream
+      // with a release at L > 0 from its upstream boundary, and x downstream of the outfall.
+      const EstuaryParams& e = r.estuary;
+      if (!(e.FreshWaterVelocity > 0 && e.FreshWaterFlow > 0 && e.EffluentDischarge > 0 && e.UpstreamDistance > 0 &&
+            e.XCoordinate >= e.UpstreamDistance))
+        throw RuntimeError(frame::ErrInvalidArgument);
+      value = CallLakriv("rEstuary", r.estuary);
+      break;
+    }
     case FarModel::SmallLakes: value = CallLakriv("rSmallLakes", r.lake); break;
     case FarModel::Box: value = BoxModel(r.t0, r.box); break;
     case FarModel::Oceans: value = CallLakriv("rOceans", r.ocean); break;
@@ -480,7 +489,7 @@ void copyMCtoFarField(const std::string& key, bool toModel) {
     platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoFarField)", platform::vbOKOnly, kMainTitle);
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (toModel) CopyWorkingSetToStore(FarFieldStore(model));
     else CopyStoreToWorkingSet(FarFieldStore(model));
   });
@@ -522,6 +531,7 @@ std::int16_t ReadOption(ItemReader& file) { return Count16(file.ReadNumber()); }
 // Rows of one value, or of two on one line.
 void ReadBoxGroup(ItemReader& file, int count, std::vector<double>& first, std::vector<double>* second) {
   if (count <= 0) return;
+  ExpectItemsFit(file, static_cast<long long>(count) * (second ? 2 : 1));
   first.assign(static_cast<size_t>(count) + 1, 0.0);
   if (second) second->assign(static_cast<size_t>(count) + 1, 0.0);
   for (int i = 1; i <= count; ++i) {
@@ -647,6 +657,13 @@ void RegisterFarFieldFamily() {
   p.CopyMonteCarlo = copyMCtoFarField;
   p.Reset = ResetFarFieldModel;
   p.FileName = GetFarFieldFileName;
+  p.ForgetResults = [](const std::string& key) {
+    const FarModel model = FarModelOf(key);
+    if (model == FarModel::None) return;
+    FarField(model).ResultKind.clear();
+    FarField(model).Results = {};
+    FarField(model).ResultStale = false;
+  };
   p.Snapshot = [] {
     const FarFieldModels saved = Models();
     const BoxModelArraySet arrays = BoxModelArrays();

@@ -29,6 +29,11 @@ int ReadBound(ItemReader& file) {
 
 }  // namespace
 
+void ExpectItemsFit(const ItemReader& file, long long count) {
+  if (count < 0 || static_cast<unsigned long long>(count) > file.RemainingCharacters() / 2)
+    throw RuntimeError(frame::ErrInputPastEnd);
+}
+
 double FiniteResult(double value) {
   if (std::isnan(value)) throw RuntimeError(frame::ErrInvalidArgument);
   if (std::isinf(value)) throw RuntimeError(frame::ErrOverflow);
@@ -141,6 +146,7 @@ void ReadResultBlock(ItemReader& file, const std::string& resultKind, std::int32
     ExpectItem(file, "[Begin Monte Carlo Output]");
     const long long n = frame::RoundHalfEven(file.ReadNumber());
     if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw RuntimeError(frame::ErrInputPastEnd);
+    ExpectItemsFit(file, n - 1);
     iterations = static_cast<std::int32_t>(n);
     r.ReDim(static_cast<int>(n) - 1);
     for (int k = 1; k <= n - 1; ++k) r(k) = file.ReadNumber();
@@ -156,10 +162,12 @@ void ReadResultBlock(ItemReader& file, const std::string& resultKind, std::int32
     const int n = ReadBound(file);
     if (*regular) {
       const int m = ReadBound(file);
+      ExpectItemsFit(file, static_cast<long long>(n) * m);
       r.ReDim(n, m);
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= m; ++j) r(i, j) = file.ReadNumber();
     } else {
+      ExpectItemsFit(file, n);
       r.ReDim(n);
       for (int i = 1; i <= n; ++i) r(i) = file.ReadNumber();
     }

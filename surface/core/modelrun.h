@@ -54,6 +54,9 @@ bool RunRangeGrid(FarFieldResultArray& results, const Range& a, const Range& b, 
 // dimensions); absent or misfitting results are left out.
 void WriteResultBlock(frame::TextFileWriter& file, const std::string& resultKind, std::int32_t iterations,
                       const FarFieldResultArray& results, std::optional<bool> regular);
+// RuntimeError(62) unless the rest of the file can hold count number items, each at least a digit
+// and its comma or line end: checked before anything is sized by a count read from the file.
+void ExpectItemsFit(const ItemReader& file, long long count);
 // Reads what WriteResultBlock wrote; a Monte Carlo block sets iterations. A regular block is read
 // only when regular is given; a following Monte Carlo data block is left unread. Malformed blocks
 // throw RuntimeError(62).

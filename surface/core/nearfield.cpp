@@ -173,7 +173,7 @@ void copyMCtoNearField(const std::string& key, bool direction) {
     platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoNearField)");
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (direction) CopyWorkingSetToStore(NearFieldStore(model));
     else CopyStoreToWorkingSet(NearFieldStore(model));
   });
@@ -293,11 +293,13 @@ void readNearFieldData(ItemReader& file, const std::string& key) {
   record.End();
   data.ResultKind = file.ReadText();
   if (frame::Trim(data.ResultKind).empty()) data.ResultKind.clear();
+  data.ResultStale = false;
   if (!frame::Contains(data.ResultKind, "Monte")) return;
   if (file.ReadText() != "[Begin Monte Carlo Output]") throw frame::RuntimeError(frame::ErrInputPastEnd);
   const double count = file.ReadNumber();
   const std::int32_t n = static_cast<std::int32_t>(frame::RoundHalfEven(count));
   if (n < 1 || n - 1 > frame::kMaxMonteCarloTerms + 1) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  ExpectItemsFit(file, n - 1);
   NearFieldStore(model).Iterations = n;
   data.Results.assign(static_cast<size_t>(n), 0.0);
   for (std::int32_t k = 1; k <= n - 1; ++k) data.Results[static_cast<size_t>(k)] = file.ReadNumber();

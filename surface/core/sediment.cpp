@@ -386,6 +386,7 @@ void readSedimentData(ItemReader& file, const std::string& key) {
     const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(CountRow(model))]));
     std::vector<double>& first = FirstArray(model);
     std::vector<double>& second = SecondArray(model);
+    ExpectItemsFit(file, 2LL * (n < 0 ? 0 : n));
     first.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, 0.0);
     second.assign(first.size(), 0.0);
     for (int i = 1; i <= n; ++i) {
@@ -407,6 +408,13 @@ void RegisterSedimentFamily() {
   p.CopyMonteCarlo = copyMCtoSediment;
   p.Reset = ResetSedimentModel;
   p.FileName = GetSedimentFileName;
+  p.ForgetResults = [](const std::string& key) {
+    const SedimentModel model = SedimentModelOf(key);
+    if (model == SedimentModel::None) return;
+    Sediment(model).ResultKind.clear();
+    Sediment(model).Results = {};
+    Sediment(model).ResultStale = false;
+  };
   p.Snapshot = [] {
     const SedimentModels saved = Models();
     const SedimentArraySet arrays = SedimentArrays();

@@ -6,6 +6,7 @@
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
 #include "platform/msgbox.h"
+#include "surface/core/input_checks.h"
 #include "surface/core/ranges.h"
 #include "surface/core/sediment.h"
 
@@ -125,38 +126,25 @@ int SedimentCount(const std::string& text) {
   return n < 1 ? 1 : static_cast<int>(n);
 }
 
-std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
+std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
                                                         const SedimentArraySet& arrays) {
   const std::vector<double>& tankVolumes = arrays.TankWaterVolumes;
   const std::string cr2 = kCR + kCR;
-  for (int k = 0; k <= 13; ++k) {
-    if (!rows.Visible(k) || !frame::Trim(rows.Text(k)).empty()) continue;
-    return SedimentInputProblem{k, false,
-                                "No input value has been given for " + frame::Trim(rows.Caption(k)) + "." + cr2 +
-                                    "Please give an appropriate input value.",
-                                "No Input Data", platform::vbExclamation};
-  }
+  if (auto blank = BlankRowRefusal(rows, 0, 13)) return blank;
   const int critical = platform::vbCritical;
   // The data files separate items by commas: no input may hold one.
-  for (int k = 0; k <= 13; ++k) {
-    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
-    return SedimentInputProblem{k, false,
-                                "The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " +
-                                    frame::Trim(rows.Text(k)) + cr2 +
-                                    "Please give the value without commas (decimals are written with a point).",
-                                "Input Data Error", platform::vbExclamation};
-  }
+  if (auto comma = CommaRefusal(rows, 0, 13)) return comma;
   // Range rows, and the grid of two, before anything is sized by them.
   const SedimentModelLayout layout = SedimentLayout(model);
   for (int k : layout.rangeRows) {
     if (!rows.Visible(k)) continue;
     if (const auto message = RangeMessage(rows.Text(k), rows.Caption(k), ZeroInterval::Refused))
-      return SedimentInputProblem{k, false, *message, "Input Error", platform::vbExclamation};
+      return frame::InputRefusal{k, *message, "Input Error", platform::vbExclamation};
   }
   if (layout.rangeRows.size() == 2) {
     const int a = layout.rangeRows[0], b = layout.rangeRows[1];
     if (const auto message = GridMessage(rows.Text(a), rows.Caption(a), rows.Text(b), rows.Caption(b)))
-      return SedimentInputProblem{b, false, *message, "Input Error", platform::vbExclamation};
+      return frame::InputRefusal{b, *message, "Input Error", platform::vbExclamation};
   }
   // A count the grid does not hold (typed, and the grid not yet resized to it).
   if (layout.countRow >= 0 && !frame::Contains(rows.Text(layout.countRow), "Monte")) {
@@ -165,8 +153,7 @@ std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, con
                                  : std::min(arrays.TankFlowDischarges.size(), arrays.TankWaterVolumes.size());
     const long long count = frame::RoundHalfEven(frame::Val(rows.Text(layout.countRow)));
     if (count > static_cast<long long>(held) - 1)
-      return SedimentInputProblem{layout.countRow, false,
-                                  "The value of '" + frame::Trim(rows.Caption(layout.countRow)) + "' is " +
+      return frame::InputRefusal{layout.countRow, "The value of '" + frame::Trim(rows.Caption(layout.countRow)) + "' is " +
                                       frame::IntText(count) + ", but the list holds " +
                                       frame::IntText(static_cast<long long>(held) - 1) +
                                       (fletcher ? " tributaries." : " tanks.") + cr2 +
@@ -176,7 +163,7 @@ std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, con
   auto monte = [&](int k) { return frame::Contains(rows.Text(k), "Monte"); };
   auto value = [&](int k) { return frame::Val(rows.Text(k)); };
   auto valueProblem = [&](int k, const char* suffix) {
-    return SedimentInputProblem{k, true, "The value of '" + frame::Trim(rows.Caption(k)) + suffix, "Input Data Error",
+    return frame::InputRefusal{k, "The value of '" + frame::Trim(rows.Caption(k)) + suffix, "Input Data Error",
                                 critical};
   };
   switch (model) {
@@ -189,14 +176,12 @@ std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, con
       const long long n = frame::RoundHalfEven(value(on::n));
       for (long long i = 1; i <= n && i < static_cast<long long>(tankVolumes.size()); ++i) {
         if (tankVolumes[static_cast<size_t>(i)] != 0) continue;
-        return SedimentInputProblem{-1, false,
-                                    "No Tank can have zero water volume. The value of Water Volume of Tank " +
+        return frame::InputRefusal{-1, "No Tank can have zero water volume. The value of Water Volume of Tank " +
                                         frame::Str(static_cast<double>(i)) + " is equal to zero.",
                                     "Input Data Error", critical};
       }
       if (!monte(on::Sn) && !monte(on::Kd) && value(on::Sn) * value(on::Kd) == -1)
-        return SedimentInputProblem{on::Sn, false,
-                                    "The product of Sediment concentration in the nth tank and the distribution "
+        return frame::InputRefusal{on::Sn, "The product of Sediment concentration in the nth tank and the distribution "
                                     "coefficient of radionuclide cannot be -1.",
                                     "Input Data Error", critical};
       break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/input_refusal.h"
 #include "frame/montecarlo_workingset.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/sediment.h"
@@ -40,17 +41,9 @@ std::vector<int> SedimentMonteCarloRows(SedimentModel model);
 // rounded half to even and at least 1. Above 32767 throws RuntimeError(6).
 int SedimentCount(const std::string& text);
 
-struct SedimentInputProblem {
-  int row = -1;  // row to focus, -1 none
-  bool focusFirst = false;
-  std::string message;
-  std::string title;
-  int style = 0;  // message box style
-};
-
-// The first problem of the rows of the model (visible rows 0..13 of rows), with the tributary and
+// The first refusal of the rows of the model (visible rows 0..13 of rows), with the tributary and
 // tank lists of arrays (from element 1); nothing when the inputs may be calculated.
-std::optional<SedimentInputProblem> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
+std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
                                                         const SedimentArraySet& arrays);
 
 // The Monte Carlo window's set-up for the model: names are the trimmed captions of the offered

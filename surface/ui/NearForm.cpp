@@ -26,7 +26,7 @@
 
 namespace surface::ui {
 
-NearForm::NearForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4100) {
+NearForm::NearForm(QWidget* parent) : SurfaceWindow(4100, QStringLiteral(" Near-Field Mixing Model"), parent) {
   setObjectName("NearForm");
   setWindowTitle(QStringLiteral("Near-Field Mixing"));
   BuildWindow();
@@ -111,8 +111,7 @@ void NearForm::BuildWindow() {
   auto* right = new QVBoxLayout;
   for (int k = 0; k < kRows; ++k) {
     right->addWidget(MakeRow(nearfieldElastic, k, this, QStringLiteral("Monte Carlo")));
-    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
-    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { markChanged(); });
+    TrackEdits(riverDataTextBox[static_cast<size_t>(k)]);
   }
   auto* result = new QHBoxLayout;
   concentrationLabel = new QLabel(nearfieldElastic);
@@ -129,35 +128,25 @@ void NearForm::BuildWindow() {
   main->addLayout(right, 1);
   top->addWidget(nearfieldElastic, 1);
 
-  BuildModeButton(this, [this] { MenuMCClick(10); });
-  MonteCarloElastic->setFlat(true);
-  BuildRunControls(this, QStringLiteral(" Near-Field Mixing Model"), nearfieldElastic, [this] { StopClick(); });
-  top->addLayout(RunControlsRow(true));
+  ShowModeButton(true);
+  top->addLayout(StatusLine(true));
+  LockWhileRunning(nearfieldElastic, {mnuFile, mnuDM, mnuMC, mnuResults});
   resize(820, 480);
 }
 
 void NearForm::BuildMenus(QMenuBar* bar) {
   BuildFileMenu(bar, "Printer &Setup", [this](int index) { MenuFileClick(index); });
   mnuDM = bar->addMenu(QStringLiteral("&Discharge Models"));
-  for (auto [index, text] : {std::pair{10, "&Surface Point Discharges"}, {20, "Su&bmerged Point Discharges"},
-                             {30, "Submerged &Multiport Diffusers"}}) {
+  for (auto [index, text] : {std::pair{kSurfaceDischarges, "&Surface Point Discharges"}, {kSubmergedDischarges, "Su&bmerged Point Discharges"},
+                             {kMultiportDiffusers, "Submerged &Multiport Diffusers"}}) {
     QAction* action = mnuDM->addAction(text);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, index = index] { MenuDMClick(index); });
-    menuDM_[index] = action;
+    Menu(kDischargeMenu)[index] = action;
   }
-  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(menuCalculate, &QAction::triggered, this, &NearForm::MenuCalculateClick);
-  mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {20, "&View"}},
-               [this](int index) { MenuResultsClick(index); });
-  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  AddMenuItems(mnuMC, menuMC_,
-               {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
-               [this](int index) { MenuMCClick(index); });
-  QAction* help = bar->addAction(QStringLiteral("&Help"));
-  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
-  connect(help, &QAction::triggered, this, &NearForm::MenuHelpClick);
+  BuildCalculate(bar);
+  BuildResultsMenus(bar, false, true, [this](int index) { MenuResultsClick(index); }, [this](int index) { MenuMCClick(index); });
+  BuildHelp(bar);
 }
 
 // ---- input rows
@@ -215,20 +204,20 @@ bool NearForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- state, mode, help
 
-void NearForm::SetHelpContextID(const std::string& model) { helpContextId_ = GetHelpContextID(model); }
+void NearForm::SetHelpContextID(const std::string& model) { SetHelpContextId(GetHelpContextID(model)); }
 
 int NearForm::GetHelpContextID(const std::string& model) {
   const std::string key = frame::LCase(frame::Trim(model));
-  helpContextId_ = key == "surface point discharges"        ? 4110
-                   : key == "submerged point discharges"    ? 4120
-                   : key == "submerged multiport diffusers" ? 4130
-                                                            : 4100;
-  return helpContextId_;
+  const int id = key == "surface point discharges"        ? 4110
+                 : key == "submerged point discharges"    ? 4120
+                 : key == "submerged multiport diffusers" ? 4130
+                                                          : 4100;
+  SetHelpContextId(id);
+  return id;
 }
 
-void NearForm::markChanged() { MarkInputsChanged(menuFile(30), menuFile(40)); }
-void NearForm::markUnchanged() { MarkDataSaved(menuFile(30), menuFile(40)); }
-void NearForm::markCalculated() { MarkCalculated(menuFile(30), menuFile(40)); }
+void NearForm::markChanged() { MarkChanged(); }
+void NearForm::markUnchanged() { MarkSaved(); }
 
 void NearForm::setResultsMenu() { mnuResults->setEnabled(MonteCarloElastic->text().contains(QStringLiteral("Monte"))); }
 
@@ -290,7 +279,9 @@ std::string NearForm::solutionDescription() const {
 
 void NearForm::selectModelMenu(const std::string& model) {
   const NearModel m = NearModelOf(model);
-  MenuDMClick(m == NearModel::Submerged ? 20 : m == NearModel::Multiport ? 30 : 10);
+  MenuDMClick(m == NearModel::Submerged   ? kSubmergedDischarges
+              : m == NearModel::Multiport ? kMultiportDiffusers
+                                          : kSurfaceDischarges);
 }
 
 void NearForm::showInputRows(int count, int last) {
@@ -309,7 +300,7 @@ void NearForm::layoutModel(NearModel model) {
   NearFieldData& data = NearField(model);
   if (model != NearModel::Surface && !KnownCode(model, data.SolutionCode)) {
     data.SolutionCode = SolutionCodes(model).front();
-    MenuDMClick(model == NearModel::Submerged ? 20 : 30);
+    MenuDMClick(model == NearModel::Submerged ? kSubmergedDischarges : kMultiportDiffusers);
     return;
   }
   const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
@@ -334,10 +325,10 @@ void NearForm::OptionClick(NearModel model, int option) {
 }
 
 void NearForm::MenuDMClick(int index) {
-  for (auto& [i, action] : menuDM_) action->setChecked(i == index);
-  if (index == 10) layoutModel(NearModel::Surface);
-  else if (index == 20) layoutModel(NearModel::Submerged);
-  else if (index == 30) layoutModel(NearModel::Multiport);
+  for (auto& [i, action] : Menu(kDischargeMenu)) action->setChecked(i == index);
+  if (index == kSurfaceDischarges) layoutModel(NearModel::Surface);
+  else if (index == kSubmergedDischarges) layoutModel(NearModel::Submerged);
+  else if (index == kMultiportDiffusers) layoutModel(NearModel::Multiport);
   markChanged();
   displayData();
   showMonteCarloMode();
@@ -353,16 +344,8 @@ void NearForm::showEvent(QShowEvent* event) {
   SetHelpContextID(State().CurrentNearFieldModel);
 }
 
-void NearForm::closeEvent(QCloseEvent* event) {
-  if (SettleClose(event, exiting_, runStatus_.Running())) return;  // a running calculation is stopped first
-  holdDataset();
-  // Cancel or "calculate first" keeps the window open.
-  if (QuerySaveChanges(CMDialog1, kNearFieldFamily, State().CurrentNearFieldModel)) {
-    markUnchanged();
-    event->accept();
-  } else {
-    event->ignore();
-  }
+bool NearForm::CloseAllowed() {
+  return AskToClose(kNearFieldFamily, State().CurrentNearFieldModel, [this] { holdDataset(); });
 }
 
 void NearForm::keyPressEvent(QKeyEvent* event) {
@@ -370,10 +353,8 @@ void NearForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void NearForm::MenuHelpClick() { platform::ShowHelp(GetHelpContextID(State().CurrentNearFieldModel)); }
-
 void NearForm::MenuFileClick(int index) {
-  FileCommandRoad road = FileRoad(this, kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
+  FileCommandRoad road = FileRoad(kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;
   road.hold = [this] { holdDataset(); };
   road.checkSave = [this] {
@@ -383,9 +364,7 @@ void NearForm::MenuFileClick(int index) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;
     NearField(model).DataFilePath = path;
-    NearField(model).ResultStale = false;
   };
-  road.markSaved = [this] { markUnchanged(); };
   road.afterOpen = [this](bool opened) {
     if (opened) {
       selectModelMenu(State().CurrentNearFieldModel);
@@ -404,7 +383,7 @@ void NearForm::MenuFileClick(int index) {
     setWindowTitle(QStringLiteral("Near-Field Mixing"));
     markUnchanged();
   };
-  road.print = [this] { printRoutine(); };
+  road.print = [this] { Print(); };
   RunFileCommand(index, road);
 }
 

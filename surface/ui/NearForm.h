@@ -4,7 +4,8 @@
 
 #include <QDialog>
 #include <array>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "surface/core/montecarlo.h"
@@ -27,7 +28,7 @@ class PictureBox;
 
 namespace surface::ui {
 
-class NearForm : public QDialog, public PanelRows<7>, public ModelWindowParts {
+class NearForm : public SurfaceWindow, public PanelRows<7> {
   Q_OBJECT
  public:
   // The window's load on CurrentNearFieldModel.
@@ -45,7 +46,9 @@ class NearForm : public QDialog, public PanelRows<7>, public ModelWindowParts {
   QLabel* RESULTLABEL = nullptr;
   QLabel* concentrationLabel = nullptr;
 
-  QAction* menuDM(int index) const { return Find(menuDM_, index); }
+  // The Discharge Models menu by index.
+  enum DischargeItem : int { kSurfaceDischarges = 10, kSubmergedDischarges = 20, kMultiportDiffusers = 30 };
+  QAction* menuDM(int index) const { return Item(kDischargeMenu, index); }
   QMenu* mnuDM = nullptr;
 
   // Window procedures.
@@ -53,7 +56,6 @@ class NearForm : public QDialog, public PanelRows<7>, public ModelWindowParts {
   int GetHelpContextID(const std::string& model);
   void markChanged();
   void markUnchanged();
-  void markCalculated();
   void showMonteCarloMode();
   void setResultsMenu();
   void readOption();  // the case of the current model into its SolutionCode
@@ -61,41 +63,50 @@ class NearForm : public QDialog, public PanelRows<7>, public ModelWindowParts {
   void selectModelMenu(const std::string& model);
   void showInputRows(int count, int last);
   void layoutModel(NearModel model);
+  // The input check with its message (Generate asks it too).
   bool dataIsOk();
   void displayData();
   void holdDataset();
   void initMCForm(frame::MonteCarloWindowSetup& setup);
   void restoreBaseValues();
-  void printRoutine();
-  void ShowResults(const std::string& model, const std::string& graphMode);
   std::string PlotTitle() const;
 
   // Commands.
   void OptionClick(NearModel model, int option);
   void MenuDMClick(int index);
   void MenuFileClick(int index);
-  void MenuCalculateClick();
-  void StopClick();
   void MenuResultsClick(int index);
   void MenuMCClick(int index);
-  void MenuHelpClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
+  // The skeleton's phases.
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  void PrintReport(platform::Printer& printer) override;
+  void ShowData() override { displayData(); }
+  void FocusInput(int focus) override;
+  bool HasResults() const override;
+  bool HasMonteCarloResults() const override;
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
+
  private:
+  enum : int { kDischargeMenu = kOwnMenu };
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
-  void SetRunning(bool running);
   NearModel Current() const;
   void SetResultText(const std::string& text);
-  bool CheckRow(int k, const std::string& message, bool zero, bool negative);
 
-  std::map<int, QAction*> menuDM_;
   std::array<std::string, 3> focusText_{};
+  bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms
 };
 
 }  // namespace surface::ui

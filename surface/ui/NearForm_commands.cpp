@@ -19,91 +19,29 @@
 #include "frame/viewers.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "surface/core/input_checks.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/nearfield_plot.h"
 #include "surface/core/ranges.h"
 #include "surface/ui/NearForm.h"
 #include "surface/ui/modelwindow.h"
 
 namespace surface::ui {
-namespace {
+std::optional<frame::InputRefusal> NearForm::Validate() {
+  const NearModel model = Current();
+  if (model != NearModel::None) readOption();
+  return CheckNearFieldInputs(*this, model, model == NearModel::None ? 0.0f : NearField(model).SolutionCode);
+}
 
-constexpr const char* kCo = "Value of Initial Concentration (Co) must be greater than zero.";
-
-}  // namespace
-
-// One value check of row k: zero and/or negative values fail with message; markers pass.
-bool NearForm::CheckRow(int k, const std::string& message, bool zero, bool negative) {
-  const std::string text = Text(k);
-  if (frame::Contains(text, "Monte")) return true;
-  const double value = frame::Val(text);
-  if ((zero && value == 0) || (negative && value < 0)) {
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-    platform::MsgBox(message, platform::vbOKOnly + platform::vbCritical, "Input Data Error");
-    return false;
-  }
-  return true;
+void NearForm::FocusInput(int focus) {
+  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
 }
 
 bool NearForm::dataIsOk() {
-  for (int k = 0; k < kRows; ++k) {
-    if (!Visible(k) || !frame::Trim(Text(k)).empty()) continue;
-    platform::MsgBox("No input value has been given for " + frame::Trim(Caption(k)) + "." + frame::CR + frame::CR +
-                         "Please give an appropriate input value.",
-                     platform::vbExclamation, "No Input Data");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-    return false;
-  }
-  if (!NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); }))
-    return false;
-  const NearModel model = Current();
-  if (model == NearModel::None) {
-    platform::MsgBox("Problem in dataIsOk");
-    return true;
-  }
-  readOption();
-  const float code = NearField(model).SolutionCode;
-  auto positive = [&](int k, const std::string& m) { return CheckRow(k, m, true, true); };
-  auto notZero = [&](int k, const std::string& m) { return CheckRow(k, m, true, false); };
-  auto notNegative = [&](int k, const std::string& m) { return CheckRow(k, m, false, true); };
-  auto basics = [&](bool multiport) {
-    if (!positive(0, "Discharge Velocity has an invalid value.It must be greater than zero.")) return false;
-    if (!positive(1, "Ambient Density has an invalid value. It must be greater than zero.")) return false;
-    if (!positive(2, "Discharge Density Deficit has an invalid value.It must be greater than zero.")) return false;
-    if (!multiport) return positive(3, "Characteristic Length has an invalid value.It must be greater than zero.");
-    if (!notZero(3, "Nozzle diameter has an invalid value.It must not be equal to zero.")) return false;
-    return positive(4, "Lateral Spacing has an invalid value.It must be greater than zero.");
-  };
-  switch (model) {
-    case NearModel::Surface:
-      if (code == 3.3f) return basics(false) && positive(4, kCo);
-      if (code == 3.7f || code == 3.1f)
-        return basics(false) && notNegative(4, "Water Depth has an invalid value. It cannot be Negative.") &&
-               positive(5, kCo);
-      if (code == 3.12f)
-        return notZero(0, "Equivalent Diameter has an invalid value. It cannot be Zero.") && positive(2, kCo);
-      return true;
-    case NearModel::Submerged:
-      if (code == 3.16f)
-        return basics(false) &&
-               notNegative(4, "Distance Above the Nozzle has an invalid value. It must be non-negative.") &&
-               positive(5, kCo);
-      if (code == 3.17f)
-        return basics(false) && notNegative(4, "Total Water Depth has an invalid value. It must be non-negative.") &&
-               positive(5, kCo);
-      return true;
-    case NearModel::Multiport:
-      if (code == 3.21f || code == 3.22f || code == 3.25f) return basics(true) && positive(6, kCo);
-      if (code == 3.23f)
-        return notZero(3, "Total Discharge Flow has an invalid value. It cannot be Zero.") && positive(4, kCo);
-      if (code == 3.26f)
-        return notZero(3, "Total Discharge Flow has an invalid value. It cannot be Zero.") &&
-               positive(4, "Nozzle Diameter has an invalid value. It must be greater than zero.") &&
-               positive(5, "Lateral Spacing has an invalid value. It cannot be equal to zero.") && positive(6, kCo);
-      platform::MsgBox("error in SubmergedCondition, in CheckAndGetData");
-      return true;
-    case NearModel::None: break;
-  }
-  return true;
+  std::optional<frame::InputRefusal> refusal;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
 }
 
 void NearForm::displayData() {
@@ -151,76 +89,60 @@ void NearForm::holdDataset() {
     data.Inputs[static_cast<size_t>(rows[k].field)] = frame::Trim(Text(static_cast<int>(k)));
 }
 
-void NearForm::SetRunning(bool running) {
-  if (running) runStatus_.Begin();
-  else runStatus_.End();
-  for (QMenu* menu : {mnuFile, mnuDM, mnuMC}) menu->setEnabled(!running);
-  menuCalculate->setEnabled(!running);
-  MonteCarloElastic->setEnabled(!running);  // its Generate would change the inputs of the run
-  if (running) mnuResults->setEnabled(false);
-}
-
-void NearForm::MenuCalculateClick() {
-  // A refused Calculate! is no calculation: results changed since stay "not updated".
-  bool ok = false;
-  if (!RunCalculation([&] { ok = dataIsOk(); }, [] {})) ok = false;
-  if (!ok) {
-    const NearModel shown = Current();
-    if (State().CurrentModelState == 1 && shown != NearModel::None) {
-      NearField(shown).ResultStale = true;
-      SetResultText("  ");
-    }
-    setResultsMenu();
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return;
-  }
+void NearForm::Setup() {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   holdDataset();
-  const bool monte = AnyMonteCarloInput(*this, 6);
-  State().PlotGraphType = monte ? 10 : 0;
-  SetRunning(true);
-  const NearModel model = Current();
-  bool stopped = false;
-  const bool ran = RunCalculation(
-      [&] {
-        if (model == NearModel::None) {
-          platform::MsgBox("Error in calculateB_Click NearModel = " + State().CurrentNearFieldModel);
-          return;
-        }
-        NearFieldData& data = NearField(model);
-        const std::int32_t n = monte ? NearFieldStore(model).Iterations : 2;
-        std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
-        const auto stop = ProgressOrStop(this);
-        for (std::int32_t k = 1; k <= n - 1; ++k) {
-          double co = 0;
-          const double dilution = NearFieldDilution(model, data, k, co);
-          if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
-          results[static_cast<size_t>(k)] = co / dilution;
-          if (stop(n, k)) {
-            stopped = true;  // a stopped run keeps the results it had
-            return;
-          }
-        }
-        data.Results = std::move(results);
-        data.ResultKind = monte ? "Monte Carlo" : frame::ShortestText(data.Results[1]);
-        SetResultText(frame::FormatByMagnitude(data.ResultKind));
-        data.ResultStale = false;
-      },
-      [this] { SetRunning(false); });
-  if (!ran || stopped) {
-    setResultsMenu();
-    return;
-  }
-  markCalculated();
-  setResultsMenu();
+  monteCarloRun_ = AnyMonteCarloInput(*this, 6);
+  State().PlotGraphType = monteCarloRun_ ? 10 : 0;
 }
 
-void NearForm::StopClick() { frame::AskStopCalculation(); }
+bool NearForm::Run(const std::function<bool(int, int)>& progress) {
+  const NearModel model = Current();
+  if (model == NearModel::None) {
+    platform::MsgBox("Error in calculateB_Click NearModel = " + State().CurrentNearFieldModel);
+    return false;
+  }
+  NearFieldData& data = NearField(model);
+  const std::int32_t n = monteCarloRun_ ? NearFieldStore(model).Iterations : 2;
+  std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
+  for (std::int32_t k = 1; k <= n - 1; ++k) {
+    double co = 0;
+    // An infinite or undefined dilution is an error, never a concentration of 0.
+    const double dilution = FiniteResult(NearFieldDilution(model, data, k, co));
+    if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
+    results[static_cast<size_t>(k)] = co / dilution;
+    if (progress(n, k)) return false;  // a stopped run keeps the results it had
+  }
+  data.Results = std::move(results);
+  data.ResultKind = monteCarloRun_ ? "Monte Carlo" : frame::ShortestText(data.Results[1]);
+  data.ResultStale = false;
+  return true;
+}
+
+void NearForm::ShowResults() { SetResultText(frame::FormatByMagnitude(NearField(Current()).ResultKind)); }
+
+void NearForm::CalculationEnded(frame::RunEnd end) {
+  const NearModel shown = Current();
+  // A calculation that did not complete leaves results of changed inputs "not updated".
+  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && shown != NearModel::None) {
+    NearField(shown).ResultStale = true;
+    SetResultText("  ");
+  }
+  setResultsMenu();
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+bool NearForm::HasResults() const {
+  const NearModel model = Current();
+  return model != NearModel::None && !NearField(model).ResultStale && !frame::Trim(NearField(model).ResultKind).empty();
+}
+
+bool NearForm::HasMonteCarloResults() const { return RESULTLABEL->text() == QStringLiteral("Monte Carlo"); }
 
 void NearForm::MenuResultsClick(int index) {
-  if (!CalculatedSinceChange("Near-Field Mixing Model")) return;
-  if (index == 10) MenuMCClick(20);
-  else if (index == 20) MenuMCClick(30);
+  if (!ResultsShowable("Near-Field Mixing Model")) return;
+  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
+  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
 }
 
 void NearForm::restoreBaseValues() {
@@ -254,8 +176,8 @@ void NearForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
 }
 
 void NearForm::MenuMCClick(int index) {
-  if (index == 10) {
-    MonteCarloRoad road = GenerateRoad(this, this, 6);
+  if (index == kMonteCarloGenerate) {
+    MonteCarloRoad road = GenerateRoad(this, 6);
     road.check = [this] { return dataIsOk(); };
     road.stripMarkers = [this] { restoreBaseValues(); };
     road.hold = [this] { holdDataset(); };
@@ -266,20 +188,13 @@ void NearForm::MenuMCClick(int index) {
     };
     road.storeBack = [] { copyMCtoNearField(State().CurrentNearFieldModel, true); };
     road.showMode = [this] { showMonteCarloMode(); };
-    road.markChanged = [this] { markChanged(); };
     GenerateMonteCarlo(road);
     return;
   }
-  if (index != 20 && index != 30) return;
-  if (RESULTLABEL->text() != QStringLiteral("Monte Carlo")) {
-    platform::MsgBox(std::string("No Monte Carlo Output Data! ") + frame::CR + frame::CR +
-                         "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                         "Please select Calculate from the menu before choosing this option.",
-                     platform::vbCritical, "No Monte Carlo Simulation");
-    return;
-  }
+  if (index != kMonteCarloGraph && index != kMonteCarloView) return;
+  if (!MonteCarloResultsReady()) return;
   holdDataset();
-  ShowResults(State().CurrentNearFieldModel, index == 20 ? "Charvo" : "Numbers");
+  ShowPlot(index == kMonteCarloGraph ? "Charvo" : "Numbers");
 }
 
 std::string NearForm::PlotTitle() const {
@@ -304,20 +219,14 @@ std::string NearForm::PlotTitle() const {
   return {};
 }
 
-void NearForm::ShowResults(const std::string& key, const std::string& graphMode) {
-  ShowPlotFile(
-      [&](frame::TextFileWriter& file) {
-        const NearModel model = NearModelOf(key);
-        if (model == NearModel::None) return;
-        WriteNearFieldMonteCarloPlot(file, PlotTitle(), ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()}),
-                                     NearFieldStore(model).Iterations, NearField(model).Results,
-                                     NearField(model).DataFilePath);
-      },
-      graphMode);
+void NearForm::WritePlot(frame::TextFileWriter& file, const std::string&) {
+  const NearModel model = Current();
+  if (model == NearModel::None) return;
+  WriteNearFieldMonteCarloPlot(file, PlotTitle(), ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()}),
+                               NearFieldStore(model).Iterations, NearField(model).Results, NearField(model).DataFilePath);
 }
 
-void NearForm::printRoutine() {
-  platform::Printer& printer = platform::CurrentPrinter();
+void NearForm::PrintReport(platform::Printer& printer) {
   PrintReportHead(printer, "Near-Field Mixing Model (" + State().CurrentNearFieldModel + ")", solutionDescription(),
                   GetNearFieldFileName(State().CurrentNearFieldModel));
   for (int k = 0; k < kRows; ++k)

@@ -112,7 +112,9 @@ bool SaveDataFile(CommonDialog& dialog, const std::string& family, const std::st
     }
   }
   if (path != kNothingChosen) {
-    if (FlowStep(dialog, path, [&] { saveSurfacefile(frame::NativePath(path), family, model); })) {
+    // Results the inputs changed after are not saved as the file's results.
+    const bool resultsCurrent = State().CurrentModelState != 1;
+    if (FlowStep(dialog, path, [&] { saveSurfacefile(frame::NativePath(path), family, model, resultsCurrent); })) {
       dialog.Tag = path;
       result = true;
     }

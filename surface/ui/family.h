@@ -25,6 +25,8 @@ bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std
 // ownFamilyOnly: a file of another family is refused with a message naming it (a model window's
 // Open); else it is read into its own family (the main window's Open).
 bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly = false);
+// Saves the model; while its inputs changed after the last calculation (state 1) it is saved as
+// never calculated, without its results.
 bool SaveDataFile(CommonDialog& dialog, const std::string& family, const std::string& model, const std::string& mode);
 // Throws RuntimeError(32755) on Cancel, 53 for a missing file to open, 58 for an existing file to save.
 std::string ChooseDataFile(CommonDialog& dialog, const std::string& family, const std::string& model,

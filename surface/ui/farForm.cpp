@@ -42,7 +42,7 @@ const char* kRangeStyle = "QGroupBox { background-color: rgb(128, 255, 255); }";
 
 }  // namespace
 
-farForm::farForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4200) {
+farForm::farForm(QWidget* parent) : SurfaceWindow(4200, QStringLiteral(" Far-Field Mixing Model"), parent) {
   setObjectName("farForm");
   BuildWindow();
   SetHelpContextID(State().CurrentFarFieldModel);
@@ -69,11 +69,8 @@ void farForm::BuildWindow() {
 
   auto makeRow = [&](int k, QWidget* parent) {
     QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
-    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
-    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] {
-      markChanged();
-      setResultsMenu();
-    });
+    TrackEdits(riverDataTextBox[static_cast<size_t>(k)]);
+    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { setResultsMenu(); });
     return row;
   };
   auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
@@ -214,11 +211,10 @@ void farForm::BuildWindow() {
   main->addLayout(resultRow);
   top->addWidget(farElastic, 1);
 
-  BuildModeButton(this, [this] { MenuMCClick(10); });
+  ShowModeButton(true);
   MonteCarloElastic->installEventFilter(this);
-  MonteCarloElastic->setFlat(true);
-  BuildRunControls(this, QStringLiteral(" Far-Field Mixing Model"), farElastic, [this] { StopClick(); });
-  top->addLayout(RunControlsRow(true));
+  top->addLayout(StatusLine(true));
+  LockWhileRunning(farElastic, {mnuFile, mnuWB, mnuMC, mnuResults});
   resize(900, 720);
 }
 
@@ -226,34 +222,27 @@ void farForm::BuildMenus(QMenuBar* bar) {
   BuildFileMenu(bar, "P&rinter Setup", [this](int index) { MenuFileClick(index); });
   mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
   QMenu* rivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
-  menuWB_[10] = rivers->menuAction();
+  menuWB_[kRivers] = rivers->menuAction();
   auto modelItem = [&](QMenu* menu, std::map<int, QAction*>& array, int index, const char* text, FarModel model) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, model] { MenuWaterBodyClick(model); });
     array[index] = action;
   };
-  modelItem(rivers, menuRivers_, 10, "&Transverse Mixing", FarModel::Transverse);
-  modelItem(rivers, menuRivers_, 20, "&Longitudinal Advection and Dispersion", FarModel::Longitudinal);
-  modelItem(mnuWB, menuWB_, 20, "&Estuaries", FarModel::Estuary);
+  modelItem(rivers, menuRivers_, kTransverseMixing, "&Transverse Mixing", FarModel::Transverse);
+  modelItem(rivers, menuRivers_, kLongitudinalAdvection, "&Longitudinal Advection and Dispersion", FarModel::Longitudinal);
+  modelItem(mnuWB, menuWB_, kEstuaries, "&Estuaries", FarModel::Estuary);
   QMenu* lakes = mnuWB->addMenu(QStringLiteral("Small &Lakes and Reservoirs"));
-  menuWB_[30] = lakes->menuAction();
-  modelItem(lakes, menuLakes_, 10, "Small Impoundment", FarModel::SmallLakes);
-  modelItem(lakes, menuLakes_, 20, "Box Model", FarModel::Box);
-  modelItem(mnuWB, menuWB_, 40, "&Ocean and Great Lakes", FarModel::Oceans);
-  menuRivers_[10]->setChecked(true);
+  menuWB_[kLakes] = lakes->menuAction();
+  modelItem(lakes, menuLakes_, kSmallImpoundment, "Small Impoundment", FarModel::SmallLakes);
+  modelItem(lakes, menuLakes_, kBoxModel, "Box Model", FarModel::Box);
+  modelItem(mnuWB, menuWB_, kOceans, "&Ocean and Great Lakes", FarModel::Oceans);
+  menuRivers_[kTransverseMixing]->setChecked(true);
 
-  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(menuCalculate, &QAction::triggered, this, &farForm::MenuCalculateClick);
-  mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
-               [this](int index) { MenuResultsClick(index); });
-  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  AddMenuItems(mnuMC, menuMC_, {{10, "&Generate...", "F2"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
-               [this](int index) { MenuMCClick(index); });
-  QAction* help = bar->addAction(QStringLiteral("&Help"));
-  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
-  connect(help, &QAction::triggered, this, &farForm::MenuHelpClick);
+  BuildCalculate(bar);
+  BuildResultsMenus(bar, true, false, [this](int index) { MenuResultsClick(index); },
+                    [this](int index) { MenuMCClick(index); });
+  BuildHelp(bar);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -411,12 +400,12 @@ void farForm::MenuWaterBodyClick(FarModel model) {
   for (auto* menu : {&menuWB_, &menuRivers_, &menuLakes_})
     for (auto& [index, action] : *menu)
       if (action->isCheckable()) action->setChecked(false);
-  QAction* item = model == FarModel::Transverse     ? menuRivers_[10]
-                  : model == FarModel::Longitudinal ? menuRivers_[20]
-                  : model == FarModel::Estuary      ? menuWB_[20]
-                  : model == FarModel::SmallLakes   ? menuLakes_[10]
-                  : model == FarModel::Box          ? menuLakes_[20]
-                                                    : menuWB_[40];
+  QAction* item = model == FarModel::Transverse     ? menuRivers_[kTransverseMixing]
+                  : model == FarModel::Longitudinal ? menuRivers_[kLongitudinalAdvection]
+                  : model == FarModel::Estuary      ? menuWB_[kEstuaries]
+                  : model == FarModel::SmallLakes   ? menuLakes_[kSmallImpoundment]
+                  : model == FarModel::Box          ? menuLakes_[kBoxModel]
+                                                    : menuWB_[kOceans];
   item->setChecked(true);
   // Options of the model in force come from its stored data before the layout.
   const FarFieldData& data = FarField(model);
@@ -477,16 +466,12 @@ void farForm::BoxSolutionClick(int option) {
 // ---------------------------------------------------------------------------------------------
 // State and result area
 
-void farForm::markChanged() {
-  if (MarkInputsChanged(menuFile(30), menuFile(40))) setResultsMenu();
-}
+void farForm::markChanged() { MarkChanged(); }
 
 void farForm::markUnchanged() {
-  MarkDataSaved(menuFile(30), menuFile(40));
+  MarkSaved();
   setResultsMenu();
 }
-
-void farForm::markCalculated() { MarkCalculated(menuFile(30), menuFile(40)); }
 
 void farForm::setResultsMenu() {
   if (State().CurrentModelState == 1) {
@@ -555,7 +540,9 @@ void farForm::showStoredResult() {
   const FarModel model = Current();
   if (model == FarModel::None) return;
   const FarFieldData& data = FarField(model);
-  ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(frame::Trim(data.ResultKind))));
+  // Results the inputs changed after are shown as not updated.
+  ConcLabel->setText(data.ResultStale ? QStringLiteral("  ")
+                                      : QString::fromStdString(frame::FormatByMagnitude(frame::Trim(data.ResultKind))));
   auto constant = [](const std::string& text) {
     if (!frame::Contains(text, ":")) return frame::Trim(frame::Str(frame::Val(text)));
     double mn, mx, iv, cs;
@@ -830,26 +817,20 @@ void farForm::showEvent(QShowEvent* event) {
   SetHelpContextID(State().CurrentFarFieldModel);
 }
 
-void farForm::closeEvent(QCloseEvent* event) {
-  if (SettleClose(event, exiting_, runStatus_.Running())) return;
-  event->ignore();
-  MenuFileClick(70);
+bool farForm::CloseAllowed() {
+  MenuFileClick(kFileExit);
+  return false;
 }
 
 void farForm::SetHelpContextID(const std::string& model) {
   const std::string key = frame::LCase(frame::Trim(model));
-  helpContextId_ = key == "transverse mixing"         ? 4212
+  SetHelpContextId(key == "transverse mixing"         ? 4212
                    : key == "longitudinal advection"  ? 4214
                    : key == "estuary"                 ? 4220
                    : key == "small lakes"             ? 4230
                    : key == "small lakes (box model)" ? 4230
                    : key == "oceans"                  ? 4240
-                                                      : 4200;
-}
-
-void farForm::MenuHelpClick() {
-  SetHelpContextID(State().CurrentFarFieldModel);
-  platform::ShowHelp(helpContextId_);
+                                                      : 4200);
 }
 
 }  // namespace surface::ui

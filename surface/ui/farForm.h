@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "surface/core/farfield.h"
@@ -33,7 +35,7 @@ class TextFileWriter;
 
 namespace surface::ui {
 
-class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
+class farForm : public SurfaceWindow, public PanelRows<17> {
   Q_OBJECT
  public:
   // The window's load on CurrentFarFieldModel.
@@ -63,16 +65,19 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   platform::ArrayStore OutflowTDBData;
   platform::ArrayStore ExternalTDBData;
 
-  QAction* menuWB(int index) const { return Find(menuWB_, index); }
-  QAction* menuRivers(int index) const { return Find(menuRivers_, index); }
-  QAction* menuLakes(int index) const { return Find(menuLakes_, index); }
+  // The Water Body menu, its Rivers and its Small Lakes submenus by index.
+  enum WaterBodyItem : int { kRivers = 10, kEstuaries = 20, kLakes = 30, kOceans = 40 };
+  enum RiversItem : int { kTransverseMixing = 10, kLongitudinalAdvection = 20 };
+  enum LakesItem : int { kSmallImpoundment = 10, kBoxModel = 20 };
+  QAction* menuWB(int index) const { return frame::FindItem(menuWB_, index); }
+  QAction* menuRivers(int index) const { return frame::FindItem(menuRivers_, index); }
+  QAction* menuLakes(int index) const { return frame::FindItem(menuLakes_, index); }
   QMenu* mnuWB = nullptr;
 
   // Window procedures.
   void SetHelpContextID(const std::string& model);
   void markChanged();
   void markUnchanged();
-  void markCalculated();
   void setResultsMenu();
   void setResultVSElastic(const std::string& model);
   void showStoredResult();
@@ -82,6 +87,7 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   void layoutModel(FarModel model);
   void displayData();
   void holdDataSet();
+  // The input check with its message (Generate asks it too).
   bool dataisOK();
   bool outputDataIsOK();
   void showRangeConstant(int k);
@@ -96,14 +102,7 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   // The regular plots divide by the initial concentration: false, with a message naming the row,
   // when it is zero.
   bool plotDivisorIsOK();
-  // The shown range rows of the current model pass the range checks (message naming the row).
-  bool rangesAreOK();
-  bool isNegativeInput(int k, const std::string& message);
-  bool isZeroInput(int k, const std::string& message);
   void initMCForm(frame::MonteCarloWindowSetup& setup);
-  void showResultsFile(const std::string& model, const std::string& mode);
-  void writePlot(frame::TextFileWriter& file, FarModel model);
-  void printRoutine();
 
   // Commands.
   void MenuWaterBodyClick(FarModel model);
@@ -111,31 +110,41 @@ class farForm : public QDialog, public PanelRows<17>, public ModelWindowParts {
   void SourceDimensionsClick(int option);
   void BoxSolutionClick(int option);
   void MenuFileClick(int index);
-  void MenuCalculateClick();
-  void StopClick();
   void MenuResultsClick(int index);
   void MenuMCClick(int index);
-  void MenuHelpClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+
+  // The skeleton's phases.
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  void PrintReport(platform::Printer& printer) override;
+  void ShowData() override { displayData(); }
+  void FocusInput(int focus) override;
+  bool HasResults() const override;
+  void InputsChanged() override { setResultsMenu(); }
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
 
  private:
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
-  void SetRunning(bool running);
+  void PrintBoxModelLists(platform::Printer& printer);
   void SetRow(int k, const std::string& caption, const std::string& unit, bool visible, bool range = false);
   void FillGrid(platform::DataGrid* grid, int rows);
   FarModel Current() const;
-  bool CheckValue(int k, const std::string& suffix, bool zero, bool negative, bool zeroFirst = true);
-  bool TributaryMessage(const std::string& first, const std::string& second, platform::DataGrid* grid);
   std::string OptionCaption() const;
   // The hint of row k's text box on the hint line.
   static const char* RowHint(int k);
 
-  std::map<int, QAction*> menuWB_, menuRivers_, menuLakes_;
+  frame::MenuArray menuWB_, menuRivers_, menuLakes_;
+  bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms
   std::array<std::string, kRows> focusText_{};
   bool centred_ = false;
   void FitHeight();

@@ -1,6 +1,7 @@
 // farForm: the box model's grids of inflow and outflow tributaries and external sources, and the
 // typed counts that size them.
 #include <QLineEdit>
+#include <cmath>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -115,6 +116,14 @@ void farForm::readBoxGrids() {
 void farForm::resizeBoxList(int k) {
   if (Current() != FarModel::Box || k < 14 || k > 16) return;
   const std::string text = Text(k);
+  // A number beyond the doubles ("1e400") is a count too large, as 1e10 is.
+  double value = 0;
+  try {
+    value = frame::Val(text);
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    value = HUGE_VAL;
+  }
   if (isMonteCarloInput(k)) {
     // a marked count is not checked as a number; it reads as 0 below
   } else if (!frame::IsNumeric(frame::Trim(text))) {
@@ -122,23 +131,23 @@ void farForm::resizeBoxList(int k) {
                          "The input is not an integer.",
                      platform::vbInformation, "Error Information");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-  } else if (frame::Val(text) < 1) {
+  } else if (value < 1) {
     platform::MsgBox(std::string("Please input a proper integer with larger than or equal to one.") + frame::CR +
                          frame::CR + "The input value is less than one.",
                      platform::vbInformation, "Error Information");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
   }
-  if (!(frame::Val(text) > 0)) {
+  if (!(value > 0)) {
     platform::MsgBox(frame::Trim(Caption(k)) + " cannot be negative or zero.", platform::vbCritical, "");
     return;
   }
   // The counts are 16-bit: a larger one is refused before anything is sized by it.
-  if (!(frame::Val(text) < 32767.5)) {
+  if (!(value < 32767.5)) {
     platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
     riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return;
   }
-  const long long n = frame::RoundHalfEven(frame::Val(text));
+  const long long n = frame::RoundHalfEven(value);
   if (n < 1) return;  // a list keeps at least one row
   const bool loading = State().LoadingData;
   State().LoadingData = true;

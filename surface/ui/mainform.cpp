@@ -164,7 +164,7 @@ void mainform::MenuOpenClick(int index) {
   std::string family = FamilyKeyOf(index);
   std::string& model = CurrentModelOf(index);
   bool opened = false;
-  const bool ok = frame::GuardedStep([&] {
+  const bool ok = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     CMDialog1.Tag = ModelFileName(family, model);
     opened = OpenDataFile(CMDialog1, family, model);
   });
@@ -195,7 +195,7 @@ void mainform::MenuOpenClick(int index) {
 
 void mainform::MenuFileClick(int index) {
   frame::SetMousePointer(frame::MousePointer::Default);
-  if (index == 50) frame::GuardedStep([] { platform::Dialogs().PrinterSetup(); });
+  if (index == 50) frame::GuardedStep(frame::SilentResume::Leave, [] { platform::Dialogs().PrinterSetup(); });
   else if (index == 60) QCoreApplication::exit(0);
 }
 

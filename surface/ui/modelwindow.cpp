@@ -16,6 +16,7 @@
 #include "frame/MonteCarloForm.h"
 #include "frame/modelwindow/calcstate.h"
 #include "frame/modelwindow/menus.h"
+#include "frame/modelwindow/modelwindow.h"
 #include "frame/modelwindow/messages.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -26,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "surface/core/input_checks.h"
 #include "surface/core/ranges.h"
 #include "surface/core/surfacestate.h"
 
@@ -60,21 +62,12 @@ QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& 
 
 void ShowReadOnlyMessage(const std::string& caption) { frame::ShowReadOnlyFor(caption); }
 
-void ShowRangeMessage(const std::string& message) {
-  platform::MsgBox(message, platform::vbExclamation + platform::vbOKOnly, "Input Error");
-}
-
 bool NoCommaInRows(const InputRowAccess& rows, int first, int last, const std::function<void(int)>& focus) {
-  for (int k = first; k <= last; ++k) {
-    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
-    if (focus) focus(k);
-    platform::MsgBox("The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
-                         frame::CR + frame::CR +
-                         "Please give the value without commas (decimals are written with a point).",
-                     platform::vbExclamation, "Input Data Error");
-    return false;
-  }
-  return true;
+  const std::optional<frame::InputRefusal> refusal = CommaRefusal(rows, first, last);
+  if (!refusal) return true;
+  if (focus) focus(refusal->focus);
+  platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+  return false;
 }
 
 bool InputRowClick(QObject* watched, QLineEdit* box, const std::string& caption) {
@@ -111,54 +104,8 @@ void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_
 
 frame::CalcState SurfaceCalcState() { return {&State().CurrentModelState, &State().LoadingData}; }
 
-bool MarkInputsChanged(QAction* save, QAction* saveAs) {
-  return frame::MarkInputsChanged(SurfaceCalcState(), {save, saveAs}, frame::LoadingCheck::Skip);
-}
-
-void MarkDataSaved(QAction* save, QAction* saveAs) { frame::MarkDataSaved(SurfaceCalcState(), {save, saveAs}); }
-
-void MarkCalculated(QAction* save, QAction* saveAs) {
-  frame::FinishCalculation(SurfaceCalcState(), frame::RunEnd::Complete, {save, saveAs},
-                           frame::CalculatedItems::AfterChange);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Calculation
-
-void RunStatus::Bind(QLabel* hint, QWidget* pictures, QWidget* panel, QPushButton* stop) {
-  hint_ = hint;
-  pictures_ = pictures;
-  panel_ = panel;
-  stop_ = stop;
-}
-
-void RunStatus::Begin() {
-  running_ = true;
-  savedHint_ = hint_->text().toStdString();
-  hint_->setText(QStringLiteral(" Computation Status:"));
-  pictures_->show();
-  panel_->setEnabled(false);
-  stop_->show();
-  frame::App().StopRequested = false;
-  stop_->raise();
-}
-
-void RunStatus::End() {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  pictures_->hide();
-  if (running_) hint_->setText(QString::fromStdString(savedHint_));
-  running_ = false;
-  panel_->setEnabled(true);
-  stop_->hide();
-}
-
-
 // ---------------------------------------------------------------------------------------------
 // Results
-
-bool CalculatedSinceChange(const std::string& modelName) {
-  return frame::CalculatedSinceChange(State().CurrentModelState, modelName);
-}
 
 bool OutputCanBeShown(bool fits, int index) {
   if (!fits) {
@@ -167,7 +114,7 @@ bool OutputCanBeShown(bool fits, int index) {
                      platform::vbCritical, "Error Information");
     return false;
   }
-  if (index == 20 && State().PlotGraphType == 0) {
+  if (index == kMonteCarloGraph && State().PlotGraphType == 0) {
     platform::MsgBox(std::string("No Graphics Output Data! ") + frame::CR + frame::CR +
                          "  In this application the concentration is calculated at a point.",
                      platform::vbCritical, "No Display");
@@ -185,13 +132,6 @@ std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<con
   return shown;
 }
 
-void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer) {
-  std::string path;
-  if (frame::GuardedStep([&] { path = PlotFilePath(frame::App().TemporaryDataPath); }))
-    frame::ShowPlotFile(path, write, viewer);
-  frame::SetMousePointer(frame::MousePointer::Default);
-}
-
 // ---------------------------------------------------------------------------------------------
 // File menu
 
@@ -201,7 +141,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
   auto call = [](const std::function<void()>& hook) {
     if (hook) hook();
   };
-  const bool ok = frame::GuardedStep([&] {
+  const bool ok = frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (index != kFileOpen) call(road.prepare);
     switch (index) {
       case kFileOpen: {
@@ -293,7 +233,7 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
   };
   const std::string drawsBefore = draws(), rowsBefore = rowTexts();
   bool generated = false;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (!road.check()) return;
     frame::SetMousePointer(frame::MousePointer::Hourglass);
     road.stripMarkers();
@@ -352,75 +292,111 @@ void PrintReportRow(platform::Printer& printer, const std::string& caption, cons
 }
 
 // ---------------------------------------------------------------------------------------------
-// The parts every model window has
+// The skeleton as the surface windows have it
 
-QAction* ModelWindowParts::Find(const std::map<int, QAction*>& menu, int index) {
-  auto it = menu.find(index);
-  return it == menu.end() ? nullptr : it->second;
+namespace {
+
+frame::ModelWindow::Options SurfaceOptions(int helpContextId, const QString& hint) {
+  frame::ModelWindow::Options o;
+  o.state = SurfaceCalcState();
+  o.helpContextId = helpContextId;
+  o.hint = hint;
+  o.helpPanelName = "HELPpANEL";
+  o.runningText = " Computation Status:";
+  o.stopCaption = "&Stop";
+  o.stopStyled = false;
+  o.clearPicture = false;
+  o.clearStopOnEnd = false;
+  o.loading = frame::LoadingCheck::Skip;
+  o.calculated = frame::CalculatedItems::AfterChange;
+  return o;
 }
 
-void ModelWindowParts::BuildFileMenu(QMenuBar* bar, const char* printerSetup, const std::function<void(int)>& click) {
+}  // namespace
+
+SurfaceWindow::SurfaceWindow(int helpContextId, const QString& hint, QWidget* parent)
+    : frame::ModelWindow(SurfaceOptions(helpContextId, hint), parent) {
+  HELPpANEL = HelpPanel;
+}
+
+void SurfaceWindow::BuildFileMenu(QMenuBar* bar, const char* printerSetup, const std::function<void(int)>& click) {
   mnuFile = bar->addMenu(QStringLiteral("&File"));
-  AddMenuItems(mnuFile, menuFile_,
-               {{10, "&Open...", "Ctrl+O"}, {15, "-"}, {30, "&Save", "Ctrl+S"}, {40, "Save &As..."}, {42, "-"},
-                {45, "&Close"}, {47, "-"}, {50, "&Print", "Ctrl+P"}, {60, printerSetup}, {65, "-"},
-                {70, "E&xit", "Ctrl+X"}},
+  AddMenuItems(mnuFile, Menu(kFileMenu),
+               {{kFileOpen, "&Open...", "Ctrl+O"}, {15, "-"}, {kFileSave, "&Save", "Ctrl+S"}, {kFileSaveAs, "Save &As..."},
+                {42, "-"}, {kFileClose, "&Close"}, {47, "-"}, {kFilePrint, "&Print", "Ctrl+P"},
+                {kFilePrinterSetup, printerSetup}, {65, "-"}, {kFileExit, "E&xit", "Ctrl+X"}},
                click);
+  SetSaveItems({menuFile(kFileSave), menuFile(kFileSaveAs)});
 }
 
-void ModelWindowParts::BuildModeButton(QWidget* parent, const std::function<void()>& click) {
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), parent);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+void SurfaceWindow::BuildCalculate(QMenuBar* bar) {
+  menuCalculate = frame::AddBarCommand(bar, "&Calculate!", [this] { Calculate(); });
+}
+
+void SurfaceWindow::BuildResultsMenus(QMenuBar* bar, bool resultsSeparator, bool monteCarloSeparator,
+                                      const std::function<void(int)>& results,
+                                      const std::function<void(int)>& monteCarlo) {
+  mnuResults = bar->addMenu(QStringLiteral("&Results"));
+  if (resultsSeparator) AddMenuItems(mnuResults, Menu(kResultsMenu), {{10, "&Graph"}, {15, "-"}, {20, "&View"}}, results);
+  else AddMenuItems(mnuResults, Menu(kResultsMenu), {{10, "&Graph"}, {20, "&View"}}, results);
+  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
+  if (monteCarloSeparator)
+    AddMenuItems(mnuMC, Menu(kMonteCarloMenu),
+                 {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+                 monteCarlo);
+  else
+    AddMenuItems(mnuMC, Menu(kMonteCarloMenu), {{10, "&Generate...", "F2"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
+                 monteCarlo);
+}
+
+void SurfaceWindow::BuildHelp(QMenuBar* bar) { frame::AddBarCommand(bar, "&Help", [this] { ShowHelp(); }); }
+
+void SurfaceWindow::ShowModeButton(bool flat) {
   MonteCarloElastic->setToolTip(QStringLiteral("Regular or Monte Carlo mode; a click opens Monte Carlo > Generate"));
   MonteCarloElastic->setMouseTracking(true);
-  QObject::connect(MonteCarloElastic, &QPushButton::clicked, MonteCarloElastic, click);
+  MonteCarloElastic->setFlat(flat);
 }
 
-void ModelWindowParts::BuildRunControls(QWidget* window, const QString& hint, QWidget* panel,
-                                        const std::function<void()>& stop) {
-  HELPpANEL = new QLabel(hint, window);
-  HELPpANEL->setObjectName("HELPpANEL");
-  pictureDest = frame::CreateProgressPictures(window);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
-  stopCB = new QPushButton(QStringLiteral("&Stop"), window);
-  stopCB->setObjectName("stopCB");
-  QObject::connect(stopCB, &QPushButton::clicked, stopCB, stop);
-  stopCB->lower();
-  stopCB->hide();
-  runStatus_.Bind(HELPpANEL, pictureDest, panel, stopCB);
+void SurfaceWindow::LockWhileRunning(QWidget* panel, const std::vector<QMenu*>& menus) {
+  std::vector<QAction*> items{menuCalculate};
+  for (QMenu* menu : menus) items.push_back(menu->menuAction());
+  LockDuringRun({panel}, items);
 }
 
-QHBoxLayout* ModelWindowParts::RunControlsRow(bool withMode) const {
-  auto* row = new QHBoxLayout;
-  if (withMode) row->addWidget(MonteCarloElastic);
-  row->addWidget(HELPpANEL, 1);
-  row->addWidget(pictureDest);
-  row->addWidget(stopCB);
-  return row;
-}
-
-FileCommandRoad ModelWindowParts::FileRoad(QDialog* window, const char* family, std::string& model,
-                                           std::string (*fileName)(const std::string&)) {
+FileCommandRoad SurfaceWindow::FileRoad(const char* family, std::string& model,
+                                        std::string (*fileName)(const std::string&)) {
   FileCommandRoad road;
   road.dialog = &CMDialog1;
   road.family = family;
   road.model = &model;
   road.fileName = fileName;
-  road.leave = [this, window] {
-    exiting_ = true;
-    window->accept();
-  };
+  road.markSaved = [this] { MarkSaved(); };
+  road.leave = [this] { Leave(); };
   return road;
 }
 
-MonteCarloRoad ModelWindowParts::GenerateRoad(QWidget* owner, InputRowAccess* rows, int last) {
+MonteCarloRoad SurfaceWindow::GenerateRoad(InputRowAccess* rows, int last) {
   MonteCarloRoad road;
-  road.owner = owner;
+  road.owner = this;
   road.rows = rows;
   road.last = last;
   road.mode = MonteCarloElastic;
+  road.markChanged = [this] { MarkChanged(); };
   return road;
+}
+
+bool SurfaceWindow::ResultsShowable(const std::string& modelName) {
+  return CalculatedSinceChange(modelName) && ResultsReady();
+}
+
+std::string SurfaceWindow::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
+
+bool SurfaceWindow::AskToClose(const char* family, const std::string& model, const std::function<void()>& hold) {
+  hold();
+  // Cancel or "calculate first" keeps the window open.
+  if (!QuerySaveChanges(CMDialog1, family, model)) return false;
+  MarkSaved();
+  return true;
 }
 
 }  // namespace surface::ui

@@ -1,7 +1,7 @@
-// What the three model windows share: their input rows and how the rows answer clicks and keys,
-// the menus and the save state of the File menu, the run status with its Stop question and
-// progress, the results checks, the plot-file road, the File commands, the Monte Carlo generate
-// road, the head and rows of the printed reports, and the parts every window has.
+// The surface words over the model-window skeleton (frame/modelwindow): the input rows and how
+// they answer clicks and keys, the File, Results and Monte Carlo menus, the File commands, the
+// Monte Carlo generate road, the results checks, the head and rows of the printed reports, and the
+// skeleton as the three surface windows configure it (SurfaceWindow).
 #pragma once
 
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/textfile.h"
+#include "frame/modelwindow/modelwindow.h"
 #include "frame/modelwindow/run.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/nearfield_plot.h"
@@ -86,8 +87,6 @@ class PanelRows : public InputRowAccess {
 
 // "Monte Carlo selected values for <caption> are read only. ..."
 void ShowReadOnlyMessage(const std::string& caption);
-// A range message (RangeMessage, GridMessage) in the "Input Error" box (exclamation, OK).
-void ShowRangeMessage(const std::string& message);
 
 // False, with a message naming the row, when a shown row first..last holds a comma: the data files
 // separate their items by commas, so an input text cannot hold one. focus(k) is called for the row.
@@ -119,50 +118,19 @@ struct MenuItem {
 void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_list<MenuItem> list,
                   const std::function<void(int)>& click);
 
-// The model's save state with Save and Save As: changed inputs disable them (not while data
-// load), saved data or a calculation after a change enable them. MarkInputsChanged answers
-// whether it marked.
-bool MarkInputsChanged(QAction* save, QAction* saveAs);
-void MarkDataSaved(QAction* save, QAction* saveAs);
-void MarkCalculated(QAction* save, QAction* saveAs);
-
 // ---- calculation
-
-// The status line while a calculation runs: the hint reads " Computation Status:", the progress
-// pictures and Stop show, the main panel is disabled. End puts it back (nothing when not running).
-class RunStatus {
- public:
-  void Bind(QLabel* hint, QWidget* pictures, QWidget* panel, QPushButton* stop);
-  void Begin();
-  void End();
-  bool Running() const { return running_; }
-
- private:
-  QLabel* hint_ = nullptr;
-  QWidget* pictures_ = nullptr;
-  QWidget* panel_ = nullptr;
-  QPushButton* stop_ = nullptr;
-  std::string savedHint_;
-  bool running_ = false;
-};
 
 // The skeleton's run, progress and close during a run.
 using frame::ProgressOrStop;
 using frame::RunCalculation;
-using frame::SettleClose;
 
 // ---- results
 
-// False, with "<modelName> parameters have been changed. Please select Calculate first!", while
-// the inputs changed after the last calculation.
-bool CalculatedSinceChange(const std::string& modelName);
-// Graph (20) and View (30) of results: fits (results of the current ranges) and a graph type.
+// Graph (kMonteCarloGraph) and View (kMonteCarloView) of results: fits (results of the current
+// ranges) and a graph type.
 bool OutputCanBeShown(bool fits, int index);
 // The visible rows 0..count-1 with their units, as plot files and reports take them.
 std::vector<PlotRow> ShownRows(const InputRowAccess& rows, const std::vector<const QLabel*>& units);
-// Writes the plot file in the temporary folder and shows it: viewer "Charvo" graphs it, else the
-// text editor opens it. A resumed error hands the file on as far as it was written.
-void ShowPlotFile(const std::function<void(frame::TextFileWriter&)>& write, const std::string& viewer);
 
 // ---- File menu
 
@@ -176,6 +144,10 @@ enum FileItem : int {
   kFilePrinterSetup = 60,
   kFileExit = 70,
 };
+
+// The Results and Monte Carlo menus' item indexes.
+enum ResultsItem : int { kResultsGraph = 10, kResultsView = 20 };
+enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloGraph = 20, kMonteCarloView = 30 };
 
 // The window's side of the File commands (FileItem). Unset hooks do nothing.
 struct FileCommandRoad {
@@ -228,50 +200,61 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit);
 
-// ---- the parts every model window has
+// ---- the skeleton as the surface windows have it
 
-// The File, Results and Monte Carlo menus with Calculate!, the mode button, the hint line with
-// the progress pictures and Stop, the common dialog, the help context and the run state.
-class ModelWindowParts {
+// A surface model window: the skeleton with the surface options (the status line " Computation
+// Status:" and "&Stop", the edits of a data file being loaded not counted, the save items on only
+// after a calculation that followed a change), the File, Results and Monte Carlo menus with
+// Calculate!, the mode button and the common dialog.
+class SurfaceWindow : public frame::ModelWindow {
  public:
-  QAction* menuFile(int index) const { return Find(menuFile_, index); }
-  QAction* menuResults(int index) const { return Find(menuResults_, index); }
-  QAction* menuMC(int index) const { return Find(menuMC_, index); }
+  QAction* menuFile(int index) const { return Item(kFileMenu, index); }
+  QAction* menuResults(int index) const { return Item(kResultsMenu, index); }
+  QAction* menuMC(int index) const { return Item(kMonteCarloMenu, index); }
   QAction* menuCalculate = nullptr;
   QMenu* mnuFile = nullptr;
   QMenu* mnuResults = nullptr;
   QMenu* mnuMC = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
-  QPushButton* stopCB = nullptr;
-  QLabel* HELPpANEL = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
+  QLabel* HELPpANEL = nullptr;  // the skeleton's hint panel (HelpPanel), by the surface name
   CommonDialog CMDialog1;
-  int HelpContextId() const { return helpContextId_; }
+
+  // Calculate!: the skeleton's phases.
+  void MenuCalculateClick() { Calculate(); }
 
  protected:
-  explicit ModelWindowParts(int helpContextId) : helpContextId_(helpContextId) {}
-  ~ModelWindowParts() = default;
-  static QAction* Find(const std::map<int, QAction*>& menu, int index);
+  // The menu arrays: the File, Results and Monte Carlo menus; a window numbers its own from kOwnMenu.
+  enum MenuId : int { kFileMenu, kResultsMenu, kMonteCarloMenu, kOwnMenu };
 
-  // The File menu (printerSetup: the caption of item 60).
+  SurfaceWindow(int helpContextId, const QString& hint, QWidget* parent);
+
+  // The File menu (printerSetup: the caption of item kFilePrinterSetup).
   void BuildFileMenu(QMenuBar* bar, const char* printerSetup, const std::function<void(int)>& click);
-  // "Regular" mode button; a click is Monte Carlo > Generate.
-  void BuildModeButton(QWidget* parent, const std::function<void()>& click);
-  // Hint line, hidden progress pictures and hidden Stop (lowest of its siblings) in window; panel is
-  // disabled while a run goes.
-  void BuildRunControls(QWidget* window, const QString& hint, QWidget* panel, const std::function<void()>& stop);
-  // The bottom row: the mode button (withMode), the hint line, the pictures and Stop.
-  QHBoxLayout* RunControlsRow(bool withMode) const;
-  // The File road's common part: the dialog, family, model key, file name and the Exit.
-  FileCommandRoad FileRoad(QDialog* window, const char* family, std::string& model,
-                           std::string (*fileName)(const std::string&));
-  // The Monte Carlo road's common part for rows 0..last.
-  MonteCarloRoad GenerateRoad(QWidget* owner, InputRowAccess* rows, int last);
+  // Calculate! on the bar.
+  void BuildCalculate(QMenuBar* bar);
+  // The Results menu (Graph 10, View 20; resultsSeparator: a separator 15 between them) and the
+  // Monte Carlo menu (Generate 10 on F2, Graph 20 and View 30 hidden; monteCarloSeparator: with
+  // the hidden separator 15).
+  void BuildResultsMenus(QMenuBar* bar, bool resultsSeparator, bool monteCarloSeparator,
+                         const std::function<void(int)>& results, const std::function<void(int)>& monteCarlo);
+  // Help on the bar (F1 is the skeleton's, from any control).
+  void BuildHelp(QMenuBar* bar);
+  // The mode button's hint and look.
+  void ShowModeButton(bool flat);
+  // While a calculation runs: the panel of the inputs and these menus are off (Calculate! too).
+  void LockWhileRunning(QWidget* panel, const std::vector<QMenu*>& menus);
 
-  std::map<int, QAction*> menuFile_, menuResults_, menuMC_;
-  RunStatus runStatus_;
-  int helpContextId_;
-  bool exiting_ = false;
+  // The File road's common part: the dialog, family, model key, file name and the Exit.
+  FileCommandRoad FileRoad(const char* family, std::string& model, std::string (*fileName)(const std::string&));
+  // The Monte Carlo road's common part for rows 0..last.
+  MonteCarloRoad GenerateRoad(InputRowAccess* rows, int last);
+
+  // Results > Graph or View: false, with its message, while the inputs changed after the last
+  // calculation or the model has no results.
+  bool ResultsShowable(const std::string& modelName);
+
+  std::string PlotPath() const override;
+  // A close that no run stops asks the save question (hold: the window's texts into the model).
+  bool AskToClose(const char* family, const std::string& model, const std::function<void()>& hold);
 };
 
 }  // namespace surface::ui

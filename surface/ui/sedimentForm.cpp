@@ -45,7 +45,7 @@ QString Shown(const std::string& caption) {
 
 }  // namespace
 
-sedimentForm::sedimentForm(QWidget* parent) : QDialog(parent), ModelWindowParts(4300) {
+sedimentForm::sedimentForm(QWidget* parent) : SurfaceWindow(4300, QString::fromUtf8(kStatus), parent) {
   setObjectName("sedimentForm");
   setWindowTitle(QStringLiteral("Sediment Effects"));
   BuildWindow();
@@ -122,8 +122,7 @@ void sedimentForm::BuildWindow() {
       box->setReadOnly(marked);
       box->setStyleSheet(marked ? QStringLiteral("color: red") : QStringLiteral("color: black"));
     });
-    // Every edit by the user (typing, paste, cut, delete) marks the model changed; setText does not.
-    connect(box, &QLineEdit::textEdited, this, [this] { MarkInputsChanged(); });
+    TrackEdits(box);
     rows->addWidget(panel, k / 2, k % 2);
   }
   // The grid takes the place of rows 8 to 13, which the river models hide.
@@ -184,7 +183,8 @@ void sedimentForm::BuildWindow() {
   foot->addLayout(resultColumn, 1);
   auto* side = new QVBoxLayout;
   side->addStretch(1);
-  BuildModeButton(sedimentElastic, [this] { MenuMCClick(10); });
+  ShowModeButton(false);
+  MonteCarloElastic->setParent(sedimentElastic);
   MonteCarloElastic->setMinimumWidth(110);
   MonteCarloElastic->setAutoDefault(false);
   side->addWidget(MonteCarloElastic);
@@ -193,14 +193,13 @@ void sedimentForm::BuildWindow() {
   top->addWidget(sedimentElastic, 1);
 
   // Stop is outside the main panel, which a running calculation disables.
-  BuildRunControls(this, QString::fromUtf8(kStatus), sedimentElastic, [this] { StopClick(); });
-  HELPpANEL->setFrameShape(QFrame::Panel);
-  HELPpANEL->setFrameShadow(QFrame::Sunken);
-  stopCB->setAutoDefault(false);
   sedimentModelLB = new QLabel(this);
   sedimentModelLB->setObjectName("sedimentModelLB");
   sedimentModelLB->hide();
-  top->addLayout(RunControlsRow(false));
+  QHBoxLayout* status = StatusLine(false);
+  MonteCarloElastic->show();  // in the result area, not on the status line
+  top->addLayout(status);
+  LockWhileRunning(sedimentElastic, {mnuFile, mnuWB, mnuResults, mnuMC});
   resize(800, 600);
 }
 
@@ -208,31 +207,23 @@ void sedimentForm::BuildMenus(QMenuBar* bar) {
   BuildFileMenu(bar, "P&rinter Setup", [this](int index) { MenuFileClick(index); });
   mnuWB = bar->addMenu(QStringLiteral("&Water Body"));
   mnuRivers = mnuWB->addMenu(QStringLiteral("&Rivers"));
-  menuWB_[10] = mnuRivers->menuAction();
-  connect(mnuRivers, &QMenu::aboutToShow, this, [this] { MenuWBClick(10); });
+  menuWB_[kRivers] = mnuRivers->menuAction();
+  connect(mnuRivers, &QMenu::aboutToShow, this, [this] { MenuWBClick(kRivers); });
   auto item = [&](QMenu* menu, std::map<int, QAction*>& array, int index, const char* text, auto click) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, index, click] { (this->*click)(index); });
     array[index] = action;
   };
-  item(mnuRivers, menuRivers_, 10, "&Fletcher-Dotson Model", &sedimentForm::MenuRiversClick);
-  item(mnuRivers, menuRivers_, 20, "&Onishi Mixing-Tank Model", &sedimentForm::MenuRiversClick);
-  item(mnuWB, menuWB_, 20, "&Estuaries", &sedimentForm::MenuWBClick);
-  item(mnuWB, menuWB_, 30, "&Lakes", &sedimentForm::MenuWBClick);
+  item(mnuRivers, menuRivers_, kFletcherDotson, "&Fletcher-Dotson Model", &sedimentForm::MenuRiversClick);
+  item(mnuRivers, menuRivers_, kOnishi, "&Onishi Mixing-Tank Model", &sedimentForm::MenuRiversClick);
+  item(mnuWB, menuWB_, kEstuaries, "&Estuaries", &sedimentForm::MenuWBClick);
+  item(mnuWB, menuWB_, kLakes, "&Lakes", &sedimentForm::MenuWBClick);
 
-  menuCalculate = bar->addAction(QStringLiteral("&Calculate!"));
-  connect(menuCalculate, &QAction::triggered, this, &sedimentForm::MenuCalculateClick);
-  mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  AddMenuItems(mnuResults, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
-               [this](int index) { MenuResultsClick(index); });
-  mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  AddMenuItems(mnuMC, menuMC_,
-               {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
-               [this](int index) { MenuMCClick(index); });
-  QAction* help = bar->addAction(QStringLiteral("&Help"));
-  help->setShortcut(QKeySequence(Qt::Key_F1));  // F1 wherever the focus is in the window
-  connect(help, &QAction::triggered, this, &sedimentForm::MenuHelpClick);
+  BuildCalculate(bar);
+  BuildResultsMenus(bar, true, true, [this](int index) { MenuResultsClick(index); },
+                    [this](int index) { MenuMCClick(index); });
+  BuildHelp(bar);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -260,7 +251,8 @@ void sedimentForm::PaintRow(int k, bool focused) {
                                  : QStringLiteral("color: black; font-weight: bold");
   RiverDataCaption[i]->setStyleSheet(colour);
   riverDataLabel[i]->setStyleSheet(colour);
-  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(colour);
+  // The boxes keep the one weight their text colour sheet gives them, focused or not.
+  if (!IsReadOnly(k)) riverDataTextBox[i]->setStyleSheet(focused ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
 }
 
 void sedimentForm::resetPanelBackColors() {
@@ -269,7 +261,7 @@ void sedimentForm::resetPanelBackColors() {
 }
 
 void sedimentForm::SetHelpContextID(const std::string& model) {
-  helpContextId_ = SedimentLayout(SedimentModelOf(model)).helpContext;
+  SetHelpContextId(SedimentLayout(SedimentModelOf(model)).helpContext);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,7 +323,7 @@ void sedimentForm::ShowGrid(SedimentModel model) {
 }
 
 void sedimentForm::UncheckModels() {
-  for (QAction* action : {menuRivers_[10], menuRivers_[20], menuWB_[20], menuWB_[30]}) action->setChecked(false);
+  for (QAction* action : {menuRivers_[kFletcherDotson], menuRivers_[kOnishi], menuWB_[kEstuaries], menuWB_[kLakes]}) action->setChecked(false);
 }
 
 void sedimentForm::AfterModelChoice() {
@@ -345,10 +337,10 @@ void sedimentForm::AfterModelChoice() {
 void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
   HoldShownRows();
   UncheckModels();
-  QAction* item = model == SedimentModel::Fletcher ? menuRivers_[10]
-                  : model == SedimentModel::Onishi ? menuRivers_[20]
-                  : model == SedimentModel::Estuaries ? menuWB_[20]
-                                                      : menuWB_[30];
+  QAction* item = model == SedimentModel::Fletcher ? menuRivers_[kFletcherDotson]
+                  : model == SedimentModel::Onishi ? menuRivers_[kOnishi]
+                  : model == SedimentModel::Estuaries ? menuWB_[kEstuaries]
+                                                      : menuWB_[kLakes];
   item->setChecked(true);
   marked_ = model;
   layoutModel(model);
@@ -357,28 +349,28 @@ void sedimentForm::ChooseModel(SedimentModel model, bool changed) {
 }
 
 void sedimentForm::MenuRiversClick(int index) {
-  frame::GuardedStep([&] { ChooseModel(index == 20 ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { ChooseModel(index == kOnishi ? SedimentModel::Onishi : SedimentModel::Fletcher, true); });
 }
 
 void sedimentForm::MenuWBClick(int index) {
-  frame::GuardedStep([&] {
-    if (index == 10) {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
+    if (index == kRivers) {
       HoldShownRows();  // opening the submenu changes nothing
       AfterModelChoice();
       return;
     }
     // A repeated choice of the marked water body is no change.
-    const SedimentModel model = index == 20 ? SedimentModel::Estuaries : SedimentModel::Lakes;
+    const SedimentModel model = index == kEstuaries ? SedimentModel::Estuaries : SedimentModel::Lakes;
     ChooseModel(model, marked_ != model);
   });
 }
 
 void sedimentForm::SelectModelMenu() {
   switch (Current()) {
-    case SedimentModel::Onishi: MenuRiversClick(20); break;
-    case SedimentModel::Estuaries: MenuWBClick(20); break;
-    case SedimentModel::Lakes: MenuWBClick(30); break;
-    default: MenuRiversClick(10); break;
+    case SedimentModel::Onishi: MenuRiversClick(kOnishi); break;
+    case SedimentModel::Estuaries: MenuWBClick(kEstuaries); break;
+    case SedimentModel::Lakes: MenuWBClick(kLakes); break;
+    default: MenuRiversClick(kFletcherDotson); break;
   }
 }
 
@@ -486,9 +478,8 @@ void sedimentForm::ClearFormInputs() {
 // ---------------------------------------------------------------------------------------------
 // Save state, mode and result area
 
-void sedimentForm::MarkInputsChanged() { ui::MarkInputsChanged(menuFile(30), menuFile(40)); }
-void sedimentForm::MarkCalculated() { ui::MarkCalculated(menuFile(30), menuFile(40)); }
-void sedimentForm::MarkDataSaved() { ui::MarkDataSaved(menuFile(30), menuFile(40)); }
+void sedimentForm::MarkInputsChanged() { MarkChanged(); }
+void sedimentForm::MarkDataSaved() { MarkSaved(); }
 
 void sedimentForm::ShowMonteCarloMode() {
   // Rows of the model shown: hidden rows may still hold another model's texts.
@@ -566,9 +557,16 @@ void sedimentForm::ShowResultPoint(const std::string& key) {
   if (model == SedimentModel::None) return;
   const SedimentData& data = Sediment(model);
   const std::vector<int> ranges = SedimentLayout(model).rangeRows;
-  for (size_t b = 0; b < ranges.size() && b < 2; ++b)
-    ResultTextBox[b]->setText(QString::fromStdString(RangeConstant(data.Inputs[static_cast<size_t>(ranges[b])])));
+  for (size_t b = 0; b < ranges.size() && b < 2; ++b) {
+    const std::string& range = data.Inputs[static_cast<size_t>(ranges[b])];
+    ResultTextBox[b]->setText(frame::Trim(range).empty() ? QString() : QString::fromStdString(RangeConstant(range)));
+  }
+  // A model without a result, or with results the inputs changed after, shows none.
   const std::string& kind = data.ResultKind;
+  if (frame::Trim(kind).empty() || data.ResultStale) {
+    ConcLabel->setText(QStringLiteral("  "));
+    return;
+  }
   ConcLabel->setText(QString::fromStdString(frame::Contains(kind, "R") || frame::Contains(kind, "Monte")
                                                 ? kind
                                                 : frame::FormatByMagnitude(frame::Val(kind))));
@@ -625,7 +623,7 @@ bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* box = riverDataTextBox[i];
   auto hint = [&] { HELPpANEL->setText(QString::fromUtf8(range_[i] ? kRangeHint : kStatus)); };
   bool handled = false;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (type) {
       case QEvent::MouseButtonPress:
         // The panel's click is not the window's.
@@ -673,19 +671,10 @@ void sedimentForm::showEvent(QShowEvent* event) {
   SetHelpContextID(State().CurrentSedimentModel);
 }
 
-void sedimentForm::closeEvent(QCloseEvent* event) {
-  if (SettleClose(event, exiting_, runStatus_.Running())) return;
+bool sedimentForm::CloseAllowed() {
   // The close box and Esc follow the save question as Exit does: Cancel keeps the window.
-  event->ignore();
-  MenuFileClick(70);
-}
-
-void sedimentForm::MenuHelpClick() {
-  const std::string previous = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContextID(State().CurrentSedimentModel);
-  platform::ShowHelp(helpContextId_);
-  platform::ChangeFolder(previous);
+  MenuFileClick(kFileExit);
+  return false;
 }
 
 }  // namespace surface::ui

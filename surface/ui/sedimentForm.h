@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/arraystore.h"
@@ -31,7 +33,7 @@ class DataGrid;
 
 namespace surface::ui {
 
-class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowParts {
+class sedimentForm : public SurfaceWindow, public InputRowAccess {
   Q_OBJECT
  public:
   // The window's load on CurrentSedimentModel.
@@ -57,8 +59,11 @@ class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowPa
   QLabel* PointLabel = nullptr;
   QLabel* sedimentModelLB = nullptr;
 
-  QAction* menuWB(int index) const { return Find(menuWB_, index); }
-  QAction* menuRivers(int index) const { return Find(menuRivers_, index); }
+  // The Water Body menu and its Rivers submenu by index.
+  enum WaterBodyItem : int { kRivers = 10, kEstuaries = 20, kLakes = 30 };
+  enum RiversItem : int { kFletcherDotson = 10, kOnishi = 20 };
+  QAction* menuWB(int index) const { return frame::FindItem(menuWB_, index); }
+  QAction* menuRivers(int index) const { return frame::FindItem(menuRivers_, index); }
   QMenu* mnuWB = nullptr;
   QMenu* mnuRivers = nullptr;
 
@@ -80,7 +85,6 @@ class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowPa
   void ResizeGridToCount(int k);
   void MarkInputsChanged();
   void MarkDataSaved();
-  void MarkCalculated();
   void UpdateResultsMenu();
   void ShowMonteCarloMode();
   void setResultVSElastic(const std::string& model);
@@ -88,31 +92,39 @@ class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowPa
   void ShowRangeConstant(int k);
   void StripMonteCarloMarkers();
   bool ResultsFitRanges();
-  void WriteSedimentPlotFile(const std::string& model, const std::string& viewer);
-  void printRoutine();
   void ClearFormInputs();
 
   // Commands and events.
   void MenuRiversClick(int index);  // 10 Fletcher-Dotson, 20 Onishi
   void MenuWBClick(int index);      // 10 Rivers (opening its submenu), 20 Estuaries, 30 Lakes
   void MenuFileClick(int index);
-  void MenuCalculateClick();
-  void StopClick();
   void MenuResultsClick(int index);
   void MenuMCClick(int index);
-  void MenuHelpClick();
   void GridAfterColUpdate(int col);
   void RowLostFocus(int k);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+
+  // The skeleton's phases.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  void PrintReport(platform::Printer& printer) override;
+  void ShowData() override { displayData(); }
+  void FocusInput(int focus) override;
+  bool HasResults() const override;
+  void CalculationEnded(frame::RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
 
  private:
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
-  void SetRunning(bool running);
   void PaintRow(int k, bool focused);
   void FillGridStore(SedimentModel model, int count);
   void ShowGrid(SedimentModel model);
@@ -124,7 +136,9 @@ class sedimentForm : public QDialog, public InputRowAccess, public ModelWindowPa
   std::string WindowCaption(SedimentModel model) const;
   bool IsReadOnly(int k) const;
 
-  std::map<int, QAction*> menuWB_, menuRivers_;
+  frame::MenuArray menuWB_, menuRivers_;
+  bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms
+  bool exiting_ = false;        // Exit answered its save question
   std::array<std::string, kRows> captions_{};
   std::array<bool, kRows> range_{};
   std::map<std::string, std::string> focusText_;  // per model key

@@ -31,75 +31,71 @@ namespace surface::ui {
 // ---------------------------------------------------------------------------------------------
 // Input check
 
+void sedimentForm::HoldData() {
+  TG->Update();
+  StoreGridValues(State().CurrentSedimentModel);
+}
+
+std::optional<frame::InputRefusal> sedimentForm::Validate() {
+  return CheckSedimentInputs(Current(), *this, SedimentArrays());
+}
+
+void sedimentForm::FocusInput(int focus) {
+  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
+}
+
 bool sedimentForm::dataisOk() {
-  const std::optional<SedimentInputProblem> problem =
-      CheckSedimentInputs(Current(), *this, SedimentArrays());
-  if (!problem) return true;
-  QLineEdit* box = problem->row >= 0 ? riverDataTextBox[static_cast<size_t>(problem->row)] : nullptr;
-  if (box && problem->focusFirst) box->setFocus();
-  platform::MsgBox(problem->message, problem->style, problem->title);
-  if (box && !problem->focusFirst) box->setFocus();
-  return false;
+  std::optional<frame::InputRefusal> refusal;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Calculate!
 
-void sedimentForm::SetRunning(bool running) {
-  if (running) {
-    runStatus_.Begin();
-    for (QMenu* menu : {mnuFile, mnuWB, mnuResults, mnuMC}) menu->setEnabled(false);
-    menuCalculate->setEnabled(false);
-    return;
-  }
-  runStatus_.End();
-  frame::App().StopRequested = true;
-  for (QMenu* menu : {mnuFile, mnuWB, mnuMC}) menu->setEnabled(true);
-  menuCalculate->setEnabled(true);
+void sedimentForm::Setup() {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  holdDataSet();
+  monteCarloRun_ = AnyMonteCarloInput(*this, kRows - 1);
 }
 
-void sedimentForm::MenuCalculateClick() {
-  const std::string key = State().CurrentSedimentModel;
-  // A refused, failed or stopped run never counts as calculated.
-  bool checked = false, completed = false;
-  const bool ran = RunCalculation(
-      [&] {
-        TG->Update();
-        StoreGridValues(key);
-        checked = dataisOk();
-        if (!checked) return;
-        frame::SetMousePointer(frame::MousePointer::Hourglass);
-        holdDataSet();
-        const bool monte = AnyMonteCarloInput(*this, kRows - 1);
-        SetRunning(true);
-        const SedimentModel model = Current();
-        if (model == SedimentModel::None) {
-          platform::MsgBox("There is an error due to " + key + " .(Inside calculate)", platform::vbOKOnly, kMainTitle);
-          return;
-        }
-        completed = CalculateSediment(model, monte, ProgressOrStop(this));
-      },
-      [this] { SetRunning(false); });
-  if (completed) {
-    ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(Sediment(Current()).ResultKind)));
-    setResultVSElastic(State().CurrentSedimentModel);
-    MarkCalculated();
-  } else if (State().CurrentModelState == 1 && Current() != SedimentModel::None) {
+bool sedimentForm::Run(const std::function<bool(int, int)>& progress) {
+  const SedimentModel model = Current();
+  if (model == SedimentModel::None) {
+    platform::MsgBox("There is an error due to " + State().CurrentSedimentModel + " .(Inside calculate)",
+                     platform::vbOKOnly, kMainTitle);
+    return false;
+  }
+  return CalculateSediment(model, monteCarloRun_, progress);
+}
+
+void sedimentForm::ShowResults() {
+  ConcLabel->setText(QString::fromStdString(frame::FormatByMagnitude(Sediment(Current()).ResultKind)));
+  setResultVSElastic(State().CurrentSedimentModel);
+}
+
+void sedimentForm::CalculationEnded(frame::RunEnd end) {
+  frame::App().StopRequested = true;
+  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && Current() != SedimentModel::None) {
     // The inputs changed since the results: they stay "not updated".
     Sediment(Current()).ResultStale = true;
     ConcLabel->setText(QStringLiteral("  "));
   }
-  if (ran) UpdateResultsMenu();
+  UpdateResultsMenu();
 }
 
-void sedimentForm::StopClick() { frame::AskStopCalculation(); }
+bool sedimentForm::HasResults() const {
+  const SedimentModel model = Current();
+  return model != SedimentModel::None && !Sediment(model).ResultStale && !frame::Trim(Sediment(model).ResultKind).empty();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
 void sedimentForm::MenuResultsClick(int index) {
-  if (!CalculatedSinceChange("Sediment Model")) return;
-  MenuMCClick(index == 10 ? 20 : 30);
+  if (!ResultsShowable("Sediment Model")) return;
+  MenuMCClick(index == kResultsGraph ? kMonteCarloGraph : kMonteCarloView);
 }
 
 bool sedimentForm::ResultsFitRanges() {
@@ -116,15 +112,11 @@ bool sedimentForm::ResultsFitRanges() {
   return fits;
 }
 
-void sedimentForm::WriteSedimentPlotFile(const std::string& key, const std::string& viewer) {
-  const SedimentModel model = SedimentModelOf(key);
+void sedimentForm::WritePlot(frame::TextFileWriter& file, const std::string&) {
+  const SedimentModel model = Current();
   const std::vector<PlotRow> rows = ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()});
   const std::string unit = frame::Trim(UnitLabel[2]->text().toStdString());
-  ShowPlotFile(
-      [&](frame::TextFileWriter& file) {
-        if (model != SedimentModel::None) WriteSedimentPlotData(file, model, rows, unit, State().PlotGraphType);
-      },
-      viewer);
+  if (model != SedimentModel::None) WriteSedimentPlotData(file, model, rows, unit, State().PlotGraphType);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,8 +128,8 @@ void sedimentForm::StripMonteCarloMarkers() {
 }
 
 void sedimentForm::MenuMCClick(int index) {
-  if (index == 10) {
-    MonteCarloRoad road = GenerateRoad(this, this, kRows - 1);
+  if (index == kMonteCarloGenerate) {
+    MonteCarloRoad road = GenerateRoad(this, kRows - 1);
     road.check = [this] { return dataisOk(); };
     road.stripMarkers = [this] { StripMonteCarloMarkers(); };
     road.hold = [this] { holdDataSet(); };
@@ -147,15 +139,13 @@ void sedimentForm::MenuMCClick(int index) {
     };
     road.storeBack = [] { copyMCtoSediment(State().CurrentSedimentModel, true); };
     road.showMode = [this] { ShowMonteCarloMode(); };
-    road.markChanged = [this] { MarkInputsChanged(); };
     GenerateMonteCarlo(road);
     return;
   }
-  if (index != 20 && index != 30) return;
-  frame::GuardedStep([&] {
+  if (index != kMonteCarloGraph && index != kMonteCarloView) return;
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     holdDataSet();
-    if (OutputCanBeShown(ResultsFitRanges(), index))
-      WriteSedimentPlotFile(State().CurrentSedimentModel, index == 20 ? "Charvo" : "Numbers");
+    if (OutputCanBeShown(ResultsFitRanges(), index)) ShowPlot(index == kMonteCarloGraph ? "Charvo" : "Numbers");
   });
 }
 
@@ -163,16 +153,18 @@ void sedimentForm::MenuMCClick(int index) {
 // File menu and report
 
 void sedimentForm::MenuFileClick(int index) {
-  FileCommandRoad road = FileRoad(this, kSedimentFamily, State().CurrentSedimentModel, GetSedimentFileName);
+  FileCommandRoad road = FileRoad(kSedimentFamily, State().CurrentSedimentModel, GetSedimentFileName);
+  road.leave = [this] {
+    exiting_ = true;
+    Leave();
+  };
   road.prepare = [this] { StoreGridValues(State().CurrentSedimentModel); };
   road.hold = [this] { holdDataSet(); };
   road.remember = [](const std::string& path) {
     const SedimentModel model = SedimentModelOf(State().CurrentSedimentModel);
     if (model == SedimentModel::None) return;
     Sediment(model).DataFilePath = path;
-    Sediment(model).ResultStale = false;
   };
-  road.markSaved = [this] { MarkDataSaved(); };
   road.afterOpen = [this](bool opened) {
     const std::string& model = State().CurrentSedimentModel;
     if (opened) {
@@ -196,17 +188,17 @@ void sedimentForm::MenuFileClick(int index) {
   road.checkSave = [this] {
     return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
   };
-  road.print = [this] { printRoutine(); };
+  road.print = [this] { Print(); };
   RunFileCommand(index, road);
 }
 
-void sedimentForm::printRoutine() {
+void sedimentForm::PrintReport(platform::Printer& printer) {
   SedimentReportInput input;
   input.rows = ShownRows(*this, {riverDataLabel.begin(), riverDataLabel.end()});
   input.gridVisible = !TG->isHidden();
   for (int c = 0; c < 3; ++c) input.gridCaptions[static_cast<size_t>(c)] = TG->Column(c).caption;
   input.concentration = ConcLabel->text().toStdString();
-  PrintSedimentReport(platform::CurrentPrinter(), State().CurrentSedimentModel, input);
+  PrintSedimentReport(printer, State().CurrentSedimentModel, input);
 }
 
 }  // namespace surface::ui

@@ -1,13 +1,20 @@
 // A fresh build's suite folder as a new analyst starts it: the launcher, then each modelling program
 // it starts, every one without a warning. The launcher's starts are recorded; each started program
-// is then brought up in this process from the program path and argument the launcher gave it.
+// is then brought up in this process from the program path and argument the launcher gave it. And
+// each of the suite's programs, started as its own process, reports an error raised in its event loop
+// and goes on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
+#include <QStringList>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "air/core/boxgas/install.h"
@@ -138,6 +145,102 @@ TEST_F(BuiltSuite, TheLauncherAndEveryProgramItStartsOpenWithoutAWarning) {
     started.push_back(fs::path(start.program).filename().string());
   }
   EXPECT_EQ(started, (std::vector<std::string>{"air", "phrea", "phrea", "air", "phrea", "surface"}));
+}
+
+// The built suite's programs as processes, on a copy of the suite folder without saved preferences
+// and an empty configuration folder.
+class BuiltPrograms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path built = fs::absolute(ORVANE_SUITE_DIR);
+    ASSERT_TRUE(fs::is_directory(built / "phrea"));
+    root = fs::temp_directory_path() / ("orvane_programs_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    suite = root / "suite";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
+      const fs::path copy = suite / fs::relative(entry.path(), built);
+      if (entry.is_directory())
+        fs::create_directories(copy);
+      else if (entry.path() != built / "orvane.ini")
+        fs::create_symlink(entry.path(), copy);
+    }
+    fs::create_directories(root / "config");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // The message boxes the program logged: title and text per box, line breaks as \r.
+  static std::vector<std::pair<std::string, std::string>> Boxes(const fs::path& log) {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      const size_t tab = line.find('\t');
+      if (tab != std::string::npos) boxes.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return boxes;
+  }
+
+  fs::path root, suite;
+};
+
+TEST_F(BuiltPrograms, EachReportsAnErrorRaisedInItsEventLoopAndGoesOn) {
+  // The graphing programs open a plot file, here one of the one-dimensional sample.
+  const fs::path plot = root / "tce1d.plt";
+  {
+    QProcess calc;
+    calc.start(QString::fromStdString((suite / "phrea" / "phrea-calc").string()),
+               {QString::fromStdString((suite / "phrea" / "sampldat" / "tce1d.one").string()),
+                QString::fromStdString(plot.string())});
+    ASSERT_TRUE(calc.waitForFinished(60000));
+    ASSERT_EQ(calc.exitCode(), 0);
+  }
+  struct Program {
+    const char* path;  // in the suite folder
+    bool graph;        // started on the plot file
+  };
+  const Program programs[] = {{"orvane", false},        {"phrea/phrea", false},    {"air/air", false},
+                              {"surface/surface", false}, {"charvo/charvo", true}, {"charvo/charvo1", true},
+                              {"support/support", false}};
+  for (const auto& [program, graph] : programs) {
+    SCOPED_TRACE(program);
+    const fs::path executable = suite / program;
+    ASSERT_TRUE(fs::exists(executable));
+    const fs::path log = root / (fs::path(program).filename().string() + ".boxes");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ORVANE_SUITE", QString::fromStdString(suite.string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((root / "config").string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ORVANE_TEST_MESSAGE_LOG", QString::fromStdString(log.string()));
+    env.insert("ORVANE_TEST_RAISE", "2");  // the second error comes after the first one's box
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(executable.parent_path().string()));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments;
+    if (graph) arguments << QString::fromStdString(plot.string());
+    process.start(QString::fromStdString(executable.string()), arguments);
+    ASSERT_TRUE(process.waitForStarted(30000)) << process.errorString().toStdString();
+
+    // Both errors' boxes, in a bounded time even on a loaded machine.
+    const std::string text =
+        "The input data has resulted in an illegal function call during analytical computations.";
+    auto reported = [&] {
+      int n = 0;
+      for (const auto& box : Boxes(log)) n += box.first == "Illegal Function Call" && box.second.rfind(text, 0) == 0;
+      return n;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (reported() < 2 && process.state() == QProcess::Running && clock.elapsed() < 90000)
+      process.waitForFinished(100);
+    // Still running a while after the second box: the errors ended nothing but their command.
+    process.waitForFinished(500);
+    EXPECT_EQ(process.state(), QProcess::Running) << "exit code " << process.exitCode();
+    EXPECT_EQ(reported(), 2);
+    for (const auto& box : Boxes(log))
+      if (box.first != "Illegal Function Call") ADD_FAILURE() << "another box: " << box.first << ": " << box.second;
+    process.kill();
+    process.waitForFinished(30000);
+  }
 }
 
 }  // namespace

@@ -134,14 +134,7 @@ void RegisterBoxModelBody() {
     DimBoxArrays(n, store.Iterations, store.Counts[0], store.Counts[1]);
   };
   body.Clear = [] { Box() = BoxModelData{}; };
-  body.Snapshot = [] {
-    BoxModelData saved = Box();
-    frame::MonteCarloWorkingSet set = frame::MonteCarlo();
-    return std::function<void()>([saved, set] {
-      Box() = saved;
-      frame::MonteCarlo() = set;
-    });
-  };
+  body.Snapshot = SnapshotOf(&Box, &frame::MonteCarlo);
   RegisterModelBody(Model::Box, std::move(body));
 }
 

@@ -103,7 +103,7 @@ int CopyModelEmissionsToBox(int chemical) {
   bool landfill = false;
   // An index error here ends the hand-off with a message: the chemical gets no emissions.
   constexpr frame::SilentResume kReport = frame::SilentResume::Report;
-  bool go = frame::GuardedStep([&] {
+  bool go = frame::GuardedStep(kReport, [&] {
     const BoxRecord& r = BoxRecordOf(chemical);
     access = FindEmissionModelAccess(r.Source.EmissionModel);
     model = FindModelByKey(r.Source.EmissionModel);
@@ -115,18 +115,30 @@ int CopyModelEmissionsToBox(int chemical) {
     if (r.Source.EmissionModel == "Jury") factor = 1.0 / 1000.0;
     landfill = r.Source.EmissionModel == "LandGem";
     if (landfill) chemicalHigh = 1;
-  }, {}, {}, kReport);
+  });
   if (!go || !access) return 0;
-  if (!frame::GuardedStep([&] { n = CheckedInteger(Air().Stores[Index(model->model)].Iterations); }, {}, {}, kReport))
+  if (!frame::GuardedStep(kReport, [&] { n = CheckedInteger(Air().Stores[Index(model->model)].Iterations); }))
     return 0;
-  if (!frame::GuardedStep([&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); }, {}, {}, kReport)) return 0;
+  if (!frame::GuardedStep(kReport, [&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); })) return 0;
   for (int i = 1; i <= n - 1; ++i) {
-    if (!frame::GuardedStep([&] {
+    if (!frame::GuardedStep(kReport, [&] {
           Box().BoxTermEmissions(i, chemical) = access->TermValue(kind, i, landfill ? 1 : chemical) * factor;
-        }, {}, {}, kReport))
+        }))
       return 0;
   }
   return n;
+}
+
+void ClearBoxResults(int chemical) {
+  BoxModelData& box = Box();
+  BoxRecordOf(chemical).Concentration.clear();
+  TermArray& terms = box.BoxTermConcentrations;
+  if (chemical >= 0 && chemical <= terms.ChemicalHigh())
+    for (int j = 0; j <= terms.TermHigh(); ++j) terms(j, chemical) = 0;
+}
+
+HeldTermResults BoxHeldTermResults() {
+  return {[](int c) { return frame::Trim(BoxRecordOf(c).Concentration) == "Monte Carlo"; }, ClearBoxResults};
 }
 
 void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsCount) {
@@ -167,7 +179,7 @@ void CopyBoxParameters(int p, int q) {
       r = -1;
       for (int j = 1; j <= statistics && r < 0; ++j)
         if (!used[static_cast<std::size_t>(j)]) r = j;
-      if (r < 0) throw frame::RuntimeError(frame::ErrSubscript);  // no free variable number
+      if (r < 0) throw NoFreeMonteCarloVariable();
       SetMonteCarloIndex(target.EmissionRate, r);
       store.InputRows(r, q) = store.InputRows(a, q);
       store.StatisticsRows(r, q) = store.StatisticsRows(a, q);

@@ -11,6 +11,7 @@
 #include "air/core/helpers.h"
 #include "air/core/airstate.h"
 #include "air/core/datafile.h"
+#include "air/core/termcount.h"
 #include "base/arrays.h"
 
 namespace air::boxgas {
@@ -56,6 +57,12 @@ std::string BoxConcentration(int chemical);
 // (read through the emission models' access, air/core/emission.h; Jury g/yr made kg/yr); answers the
 // model's N, or 0 when nothing was copied. Errors go to the reporter.
 int CopyModelEmissionsToBox(int chemical);
+
+// Chemical c's results are gone: its concentration text and term values are cleared, so that it
+// is not calculated in memory and in the file.
+void ClearBoxResults(int chemical);
+// The box chemicals holding Monte Carlo concentrations, for the term-count rule.
+HeldTermResults BoxHeldTermResults();
 
 // Sizes the term arrays and the store's rows and samples (N below 1 taken as 1). Errors go to the reporter.
 void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsCount);

@@ -213,14 +213,7 @@ void RegisterLandGemModelBody() {
     LandGem().LandGemTermResults = TermArray{};
     ClearLandGem();
   };
-  body.Snapshot = [] {
-    LandGemModelData saved = LandGem();
-    frame::MonteCarloWorkingSet set = frame::MonteCarlo();
-    return std::function<void()>([saved, set] {
-      LandGem() = saved;
-      frame::MonteCarlo() = set;
-    });
-  };
+  body.Snapshot = SnapshotOf(&LandGem, &frame::MonteCarlo);
   RegisterModelBody(Model::LandGem, std::move(body));
 }
 

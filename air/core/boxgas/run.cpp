@@ -36,6 +36,18 @@ class SavedInputs {
 bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, int current)>& progress) {
   BoxModelData& box = Box();
   BoxRecord& r = BoxRecordOf(t);
+  // Until the run is complete, the chemical has no result: a refused, failed or stopped run leaves
+  // it not calculated.
+  struct Uncalculated {
+    int chemical;
+    bool complete = false;
+    ~Uncalculated() {
+      try {
+        if (!complete) ClearBoxResults(chemical);
+      } catch (...) {
+      }
+    }
+  } uncalculated{t};
   {
     SavedInputs saved(r);
     if (!frame::Contains(r.EmissionRate, "Monte") && r.Source.UseEmissionModel != 0) r.EmissionRate = r.Source.EmissionText;
@@ -44,7 +56,8 @@ bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, 
     } else {
       const MonteCarloStore& store = BoxMonteCarloStore();
       const int n = store.Iterations;
-      box.BoxTermConcentrations.ReDim(n - 1, Air().ChemicalCount);
+      if (!MonteCarloTermsGenerated(n)) return false;
+      SizeTermResults(box.BoxTermConcentrations, t, n - 1, Air().ChemicalCount, BoxHeldTermResults());
       frame::FrameState& app = frame::App();
       const bool modelEmission = UsesSampledModelEmission(r);
       for (int j = 1; j <= n - 1; ++j) {
@@ -67,6 +80,7 @@ bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, 
     }
   }
   box.BoxSamplesChanged = false;
+  uncalculated.complete = true;
   return true;
 }
 

@@ -98,15 +98,42 @@ double ComputeVolatilizationRate(int chemical) {
   return product * 31536;
 }
 
+void ClearVolatilResults(int chemical) {
+  VolatilRecord& r = VolatilRecordOf(chemical);
+  r.VolatilizationRate.clear();
+  r.GasExchangeCoefficient.clear();
+  r.LiquidExchangeCoefficient.clear();
+  TermArray& terms = Volatil().VolatilTermResults;
+  if (chemical >= 0 && chemical <= terms.ChemicalHigh())
+    for (int j = 0; j <= terms.TermHigh(); ++j) terms(j, chemical) = 0;
+}
+
+HeldTermResults VolatilHeldTermResults() {
+  return {[](int c) { return frame::Trim(VolatilRecordOf(c).VolatilizationRate) == "Monte Carlo"; }, ClearVolatilResults};
+}
+
 bool ComputeVolatilization(int chemical, const std::function<void(int total, int current)>& progress) {
   VolatilRecord& r = VolatilRecordOf(chemical);
   MonteCarloStore& store = VolatilMonteCarloStore();
   const bool monteCarlo = IsVolatilMonteCarlo(chemical);
   const int n = store.Iterations;
+  // Until every pass ran, the chemical has no results: a refused, failed or stopped run leaves it
+  // not calculated.
+  struct Uncalculated {
+    int chemical;
+    bool complete = false;
+    ~Uncalculated() {
+      try {
+        if (!complete) ClearVolatilResults(chemical);
+      } catch (...) {
+      }
+    }
+  } uncalculated{chemical};
   int passes = 1;
   if (monteCarlo) {
     passes = n - 1;
-    Volatil().VolatilTermResults.ReDim(n - 1, Air().ChemicalCount);
+    if (!MonteCarloTermsGenerated(n)) return false;
+    SizeTermResults(Volatil().VolatilTermResults, chemical, n - 1, Air().ChemicalCount, VolatilHeldTermResults());
   }
   std::string* fields[] = {&r.GasConcentration, &r.LiquidConcentration, &r.AirTemperature, &r.WindSpeed};
   const std::string saved[] = {r.GasConcentration, r.LiquidConcentration, r.AirTemperature, r.WindSpeed};
@@ -123,11 +150,10 @@ bool ComputeVolatilization(int chemical, const std::function<void(int total, int
       if (frame::Contains(saved[i], "M"))
         *fields[i] = frame::ShortestText(store.Samples(MarkerVariable(saved[i]), j, chemical));
     if (monteCarlo && frame::Contains(saved[3], "M") && frame::Val(r.WindSpeed) > VolatilWindSpeedBound()) {
-      platform::MsgBox("The sampled Wind Speed " + frame::ShortestText(frame::Val(r.WindSpeed)) + " cm/s of term " +
-                           frame::IntText(j) + " is above " + frame::ShortestText(VolatilWindSpeedBound()) +
-                           " cm/s, the largest wind speed the film coefficients take." + frame::CR + frame::CR +
-                           "Please generate the wind speed within this bound.",
-                       platform::vbCritical, "Error Information");
+      ReportSampledValueRefused("Wind Speed", frame::Val(r.WindSpeed), "cm/s", j,
+                                "above " + frame::ShortestText(VolatilWindSpeedBound()) +
+                                    " cm/s, the largest wind speed the film coefficients take",
+                                "the wind speed");
       return false;
     }
     ComputeFilmCoefficients(chemical);
@@ -144,6 +170,7 @@ bool ComputeVolatilization(int chemical, const std::function<void(int total, int
     }
   }
   if (monteCarlo) r.VolatilizationRate = r.GasExchangeCoefficient = r.LiquidExchangeCoefficient = "Monte Carlo";
+  uncalculated.complete = true;
   return true;
 }
 
@@ -179,7 +206,7 @@ void CopyVolatilParameters(int s, int d) {
       to[f] = -1;
       for (int j = 1; j <= statistics && to[f] < 0; ++j)
         if (!taken[static_cast<size_t>(j)] && j != other) to[f] = j;
-      if (to[f] < 0) throw frame::RuntimeError(frame::ErrSubscript);
+      if (to[f] < 0) throw NoFreeMonteCarloVariable();
     }
     take(to[f]);
   }

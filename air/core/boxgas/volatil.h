@@ -34,6 +34,11 @@ MonteCarloStore& VolatilMonteCarloStore();
 VolatilRecord& VolatilRecordOf(int chemical);
 
 bool IsVolatilMonteCarlo(int chemical);
+// Chemical c's results are gone: its rate, its film coefficients and its term values are cleared,
+// so that it is not calculated in memory and in the file, and passes no emission on.
+void ClearVolatilResults(int chemical);
+// The chemicals holding Monte Carlo rates, for the term-count rule.
+HeldTermResults VolatilHeldTermResults();
 // Writes the two exchange coefficients (cm/s, FormatByMagnitude) from the wind speed text.
 void ComputeFilmCoefficients(int chemical);
 // The rate from the record's texts; a zero divisor throws RuntimeError(11).

@@ -116,14 +116,7 @@ void RegisterVolatilModelBody() {
   body.Read = ReadVolatilSection;
   body.Dimension = [](int n) { Volatil().VolatilRecords.resize(static_cast<size_t>(n < 0 ? 0 : n) + 1); };
   body.Clear = [] { Volatil() = VolatilModelData{}; };
-  body.Snapshot = [] {
-    VolatilModelData saved = Volatil();
-    frame::MonteCarloWorkingSet set = frame::MonteCarlo();
-    return std::function<void()>([saved, set] {
-      Volatil() = saved;
-      frame::MonteCarlo() = set;
-    });
-  };
+  body.Snapshot = SnapshotOf(&Volatil, &frame::MonteCarlo);
   RegisterModelBody(Model::Volatilization, std::move(body));
 }
 

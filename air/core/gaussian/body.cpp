@@ -277,13 +277,15 @@ void WriteGaussianSection(frame::TextFileWriter& file) {
     file.WriteLine(ChemicalMarker("Begin", n));
     WriteGaussianChemicalInputs(n, file);
     WriteEmissionSourceSection(file, r.Source);
-    if (StoredWithTermResults(n)) {
+    const bool complete = HasCompleteResults(n);
+    if (StoredWithTermResults(n) && complete) {
       file.WriteLine(TermMarker(n));
       for (int k = 1; k <= iterations - 1; ++k) file.WriteLine(frame::PrintForm(TermResult(k, n)));
     } else {
       file.WriteLine(GridMarker(n));
-      // A chemical without a grid of its own counts has no results to keep.
-      const bool grid = HasRecordGrid(n);
+      // A chemical not calculated, or without a grid of its own counts, has no results to keep; a
+      // Monte Carlo chemical not calculated is written so too and reads back not calculated.
+      const bool grid = complete && !StoredWithTermResults(n) && HasRecordGrid(n);
       for (int c : {r.TimeCount, r.XCount, r.YCount, r.ZCount}) file.WriteLine(frame::PrintForm(grid ? c : 0));
       if (grid)
         for (int t = 1; t <= r.TimeCount; ++t)
@@ -332,12 +334,12 @@ void ReadGaussianSection(frame::TextFileReader& file) {
     ReadInputs(r, in);
     ReadEmissionSourceSection(file, r.Source);
     bool complete = false;
-    if (StoredWithTermResults(n)) {
-      in.Expect(TermMarker(n));
+    const std::string marker = in.Next();
+    if (StoredWithTermResults(n) && marker == TermMarker(n)) {
       for (int k = 1; k <= iterations - 1; ++k) g.GaussianTermResults.At(k, n) = in.Number();
       complete = iterations > 1;
     } else {
-      in.Expect(GridMarker(n));
+      if (marker != GridMarker(n)) throw frame::RuntimeError(frame::ErrInputPastEnd);
       for (int* c : {&r.TimeCount, &r.XCount, &r.YCount, &r.ZCount}) *c = in.Integer();
       if (r.TimeCount < 0 || r.XCount < 0 || r.YCount < 0 || r.ZCount < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
       CheckLinesLeft(file, static_cast<double>(r.TimeCount) * r.XCount * r.YCount * r.ZCount);
@@ -346,7 +348,7 @@ void ReadGaussianSection(frame::TextFileReader& file) {
         for (int i = 1; i <= r.XCount; ++i)
           for (int j = 1; j <= r.YCount; ++j)
             for (int k = 1; k <= r.ZCount; ++k) g.GaussianResults.At(i, j, k, t, n) = in.Number();
-      complete = r.TimeCount > 0 && r.XCount > 0 && r.YCount > 0 && r.ZCount > 0;
+      complete = !StoredWithTermResults(n) && r.TimeCount > 0 && r.XCount > 0 && r.YCount > 0 && r.ZCount > 0;
     }
     g.ResultsComplete[static_cast<std::size_t>(n)] = complete ? 1 : 0;
     in.Expect(ChemicalMarker("End", n));

@@ -112,7 +112,7 @@ void CopyGaussianParameters(int sourceNumber, int targetNumber) {
     int free = 0;
     for (int f = 1; f <= statisticsRows && free == 0; ++f)
       if (!taken[static_cast<size_t>(f)]) free = f;
-    if (free == 0) throw frame::RuntimeError(9);
+    if (free == 0) throw NoFreeMonteCarloVariable();
     const int e = targetEmission;
     SetMonteCarloIndex(target.EmissionRate, free);
     store.InputRows(free, targetNumber) = store.InputRows(e, targetNumber);

@@ -1,4 +1,5 @@
 // Stability class and dispersion coefficients of continuous, line and puff sources.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -108,14 +109,20 @@ double UrbanSigmaY(int stabilityClass, double x) {
   return k * x * Pow(1 + 0.0004 * x, -0.5);
 }
 
+// The urban curves are held at the rural limit of 5000 m too: uncapped, the class A-B curve grows
+// as x^1.5 (85 km of sigma-z at 50 km) and the class C one as x, well past any mixed layer, so that
+// a concentration without a lid kept falling as 1 / sigma-z and one under a lid needed ever more
+// image pairs.
 double UrbanSigmaZ(int stabilityClass, double x) {
+  double s = 0;
   switch (stabilityClass) {
-    case 1: case 2: return 0.24 * x * Pow(1 + 0.001 * x, 0.5);
-    case 3: return 0.20 * x;
-    case 4: return 0.14 * x * Pow(1 + 0.0003 * x, -0.5);
-    case 5: case 6: return 0.08 * x * Pow(1 + 0.0015 * x, -0.5);
+    case 1: case 2: s = 0.24 * x * Pow(1 + 0.001 * x, 0.5); break;
+    case 3: s = 0.20 * x; break;
+    case 4: s = 0.14 * x * Pow(1 + 0.0003 * x, -0.5); break;
+    case 5: case 6: s = 0.08 * x * Pow(1 + 0.0015 * x, -0.5); break;
     default: return 0;
   }
+  return std::min(s, kSigmaZLimit);
 }
 
 void DispersionCoefficients(int chemical, double x, double& sigmaY, double& sigmaZ) {

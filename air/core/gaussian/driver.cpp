@@ -8,6 +8,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
+#include "air/core/termcount.h"
 #include "base/basic.h"
 #include "base/numbers.h"
 #include "frame/parallel.h"
@@ -52,22 +53,24 @@ void SetComplete(int n, bool complete) {
   done[static_cast<std::size_t>(n)] = complete ? 1 : 0;
 }
 
-// Sizes the term results to the store's terms for every chemical, keeping what fits.
-void SizeTermResults(int iterations, int chemicals) {
-  GaussianTermArray& a = Gaussian().GaussianTermResults;
-  if (!a.Empty() && a.TermHigh() == iterations - 1 && a.ChemicalHigh() == chemicals) return;
-  GaussianTermArray resized;
-  resized.ReDim(iterations - 1, chemicals);
-  if (!a.Empty() && a.TermHigh() == iterations - 1)
-    for (int t = 0; t <= a.TermHigh(); ++t)
-      for (int c = 0; c <= a.ChemicalHigh() && c <= chemicals; ++c) resized.At(t, c) = a.At(t, c);
-  else
-    for (int c = 1; c <= chemicals; ++c)
-      if (AnySampledGaussianInput(c)) SetComplete(c, false);
-  a = std::move(resized);
+// The term results sized to the store's terms (the one rule for another term count).
+void SizeTermResults(int n, int iterations, int chemicals) {
+  HeldTermResults model;
+  model.held = [](int c) { return AnySampledGaussianInput(c) && HasCompleteResults(c); };
+  model.clear = [](int c) { SetComplete(c, false); };
+  air::SizeTermResults(Gaussian().GaussianTermResults, n, iterations - 1, chemicals, model);
 }
 
 }  // namespace
+
+void ClearGaussianResults(int n) {
+  GaussianModelData& g = Gaussian();
+  SetComplete(n, false);
+  g.GaussianResults.Drop(n);
+  GaussianTermArray& a = g.GaussianTermResults;
+  if (n >= 0 && n <= a.ChemicalHigh())
+    for (int t = 0; t <= a.TermHigh(); ++t) a.At(t, n) = 0;
+}
 
 bool ComputeGaussian(int n, const ProgressHook& progress) {
   GaussianModelData& g = Gaussian();
@@ -110,9 +113,11 @@ bool ComputeGaussian(int n, const ProgressHook& progress) {
   if (g.GaussianMonteCarloMode) {
     const int iterations = Air().Stores[Index(Model::Gaussian)].Iterations;
     termCount = iterations - 1;
+    if (!MonteCarloTermsGenerated(iterations)) return false;
     // A missing term is refused before any result changes.
     CheckTermValues(n, saved, termCount);
-    SizeTermResults(iterations, chemicals);
+    if (!SampledWindHolds(n, saved, termCount)) return false;
+    SizeTermResults(n, iterations, chemicals);
   } else {
     GaussianResultArray& a = g.GaussianResults;
     if (a.Count(4) < chemicals) a.SetChemicalHigh(chemicals);

@@ -344,7 +344,7 @@ ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
     if (NotNumeric(f.Wind[0]))
       return fail("Please input a numeric value for the wind velocity at a height of 10 m!", t, stop, 1, "Wind_TextBox", 0);
     if (frame::Val(f.Wind[0]) <= 0)
-      return fail("Please input a non-negative value for the wind velocity at a height of 10 m!", t, stop, 1,
+      return fail("Please input a positive value for the wind velocity at a height of 10 m!", t, stop, 1,
                   "Wind_TextBox", 0);
   }
   if (f.Turbulence == 0) {

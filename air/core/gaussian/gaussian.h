@@ -183,6 +183,8 @@ void SetTermInputs(int chemical, int term, const GaussianRecord& saved, bool emi
 // record has no sample for every term, or an emission model's Monte Carlo emission has no value
 // for every term.
 void CheckTermValues(int chemical, const GaussianRecord& saved, int termCount);
+// False, with a message naming Wind Speed and the term, when a sampled wind speed is not above zero.
+bool SampledWindHolds(int chemical, const GaussianRecord& saved, int termCount);
 
 // --- Calculation driver ------------------------------------------------------------------------
 // kg/yr to mg/s for continuous and line sources, kg to mg for the puff.
@@ -196,6 +198,9 @@ bool ComputeGaussian(int chemical, const ProgressHook& progress = {});
 // True when chemical n has the complete result of a run: its Monte Carlo terms, or a grid of its
 // record's counts.
 bool HasCompleteResults(int chemical);
+// Chemical n's results are gone (an edit of its inputs, or terms of another count): it is not
+// calculated, its grid and its term values are dropped, and Save writes it without results.
+void ClearGaussianResults(int chemical);
 
 }  // namespace air::gaussian
 

@@ -44,7 +44,7 @@ void InstallEmissionModelAccess() {
 int SetEmissionFromModel(int c) {
   int result = 0;
   // An error ends the hand-off with a message (an index error too): the chemical gets no terms.
-  frame::GuardedStep(
+  frame::GuardedStep(frame::SilentResume::Report,
       [&] {
         const GaussianRecord& r = RecordOf(c);
         const EmissionModelAccess* access = FindEmissionModelAccess(r.Source.EmissionModel);
@@ -66,8 +66,7 @@ int SetEmissionFromModel(int c) {
         }
         for (int k = 1; k <= n - 1; ++k) a.At(k, c) = access->TermValue(kind, k, c) * factor;
         result = n;
-      },
-      {}, {}, frame::SilentResume::Report);
+      });
   frame::SetMousePointer(frame::MousePointer::Default);
   return result;
 }

@@ -24,13 +24,18 @@ double DecayFactor(int chemical, double x, double u) {
 
 double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
   const double lid = Val(RecordOf(chemical).MixingHeight);
+  // The images of the ground and the lid, pair by pair: at least five, then until every image lies
+  // beyond the receptor and a pair adds less than 1e-12 of the sum. Under a low lid far downwind
+  // (sigma-z many times the lid) this reaches the well-mixed limit, which five pairs fall far short of.
   double sum = 0;
-  for (int i = 1; i <= 5; ++i) {
-    const double c = 2 * i * lid;
-    sum += Vertical(z - (c - H), sigmaZ) + Vertical(z + (c - H), sigmaZ) + Vertical(z - (c + H), sigmaZ) +
-           Vertical(z + (c + H), sigmaZ);
+  for (int i = 1;; ++i) {
+    const double c = 2 * i * std::fabs(lid);
+    const double pair = Vertical(z - (c - H), sigmaZ) + Vertical(z + (c - H), sigmaZ) + Vertical(z - (c + H), sigmaZ) +
+                        Vertical(z + (c + H), sigmaZ);
+    sum += pair;
+    if (!std::isfinite(sum) || lid == 0) return sum;
+    if (i >= 5 && c - H > std::fabs(z) && pair <= 1e-12 * sum) return sum;
   }
-  return sum;
 }
 
 double PointSourceConcentration(int chemical, double df, double sigmaY, double sigmaZ, double y, double z, double,

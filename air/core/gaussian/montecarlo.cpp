@@ -172,6 +172,18 @@ void SetTermInputs(int chemical, int term, const GaussianRecord& saved, bool emi
     if (IsMarked(saved.*f)) r.*f = frame::ShortestText(Sample(chemical, term, saved.*f));
 }
 
+bool SampledWindHolds(int chemical, const GaussianRecord& saved, int termCount) {
+  if (!IsMarked(saved.WindSpeed)) return true;
+  for (int term = 1; term <= termCount; ++term) {
+    const double u = Sample(chemical, term, saved.WindSpeed);
+    if (!(u > 0)) {
+      ReportSampledValueRefused("Wind Speed", u, "m/s", term, "not above zero", "the wind speed");
+      return false;
+    }
+  }
+  return true;
+}
+
 void CheckTermValues(int chemical, const GaussianRecord& saved, int termCount) {
   if (termCount < 1) return;
   const frame::MonteCarloSampleArray& samples = Air().Stores[Index(Model::Gaussian)].Samples;

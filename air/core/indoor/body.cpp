@@ -233,16 +233,7 @@ void RegisterIndoorModelBody() {
     data.Records.assign(1, IndoorRecord{});
     IndoorStore() = MonteCarloStore{};
   };
-  body.Snapshot = [] {
-    IndoorModelData saved = Indoor();
-    MonteCarloStore store = IndoorStore();
-    frame::MonteCarloWorkingSet set = frame::MonteCarlo();
-    return std::function<void()>([saved, store, set] {
-      Indoor() = saved;
-      IndoorStore() = store;
-      frame::MonteCarlo() = set;
-    });
-  };
+  body.Snapshot = SnapshotOf(&Indoor, &IndoorStore, &frame::MonteCarlo);
   RegisterModelBody(Model::Indoor, std::move(body));
 }
 

@@ -113,7 +113,7 @@ void CopyParameters(int source, int target) {
       if (!carried[static_cast<size_t>(i)]) free = i;
     // With every number taken the carried input would read the target's samples: refused
     // before anything changes.
-    if (free == 0) throw frame::RuntimeError(frame::ErrSubscript);
+    if (free == 0) throw NoFreeMonteCarloVariable();
     {
       kept = free;
       SetMonteCarloIndex(t.InitialConcentration, kept);

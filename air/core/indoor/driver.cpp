@@ -1,4 +1,5 @@
 #include <cmath>
+#include "air/core/helpers.h"
 #include "air/core/indoor/indoor.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -28,6 +29,33 @@ std::string Carried(const std::string& text, int term, int sampleChemical) {
 std::string Normalised(const std::string& text, int term, int chemical) {
   if (Marked(text)) return Carried(text, term, chemical);
   return DoubleText(LenientNumber(text));
+}
+
+// The soil-gas flow takes ln(2 Zcrack / rcrack), rcrack = Ac / Xcrack: a term whose sampled crack
+// inputs give a crack radius at or above twice the crack depth is refused, naming the sampled
+// input and the term. True when the term's cracks hold.
+bool SampledCracksHold(const IndoorRecord& s, const IndoorRecord& w, int term) {
+  if (s.IntrusionType != 0) return true;
+  const bool ac = Marked(s.CrackArea), x = Marked(s.CrackPerimeter), z = Marked(s.CrackDepth);
+  if (!ac && !x && !z) return true;
+  const double area = StrictNumber(w.CrackArea), perimeter = StrictNumber(w.CrackPerimeter),
+               depth = StrictNumber(w.CrackDepth);
+  auto refuse = [term](const std::string& input, double value, const std::string& bound) {
+    ReportSampledValueRefused(input, value, "cm", term, bound, "the crack inputs");
+    return false;
+  };
+  if (z && depth <= 0) return refuse("Crack Depth below Grade (Zcrack)", depth, "not above zero");
+  if (x && perimeter <= 0) return refuse("Floor-Wall Seam Perimeter (Xcrack)", perimeter, "not above zero");
+  if (ac && area <= 0) return refuse("Area of Cracks (Ac)", area, "not above zero");
+  const double radius = area / perimeter;
+  if (radius < 2 * depth) return true;
+  const std::string against = "the crack radius Ac / Xcrack " + frame::ShortestText(radius) + " cm";
+  if (z)
+    return refuse("Crack Depth below Grade (Zcrack)", depth,
+                  "not above half " + against + ", " + frame::ShortestText(radius / 2) + " cm");
+  return refuse(ac ? "Area of Cracks (Ac)" : "Floor-Wall Seam Perimeter (Xcrack)", ac ? area : perimeter,
+                "giving " + against + ", not below twice the Crack Depth below Grade (Zcrack) " +
+                    frame::ShortestText(2 * depth) + " cm");
 }
 
 }  // namespace
@@ -159,22 +187,51 @@ bool HasIndoorMonteCarloInput(int chemical) {
   return false;
 }
 
+void ClearIndoorResults(int chemical) {
+  IndoorRecord& r = Record(chemical);
+  r.BuildingConcentration.clear();
+  for (std::string& text : r.MixtureBuildingConcentrations) text.clear();
+  TermArray& terms = Indoor().IndoorTermResults;
+  if (chemical >= 0 && chemical <= terms.ChemicalHigh())
+    for (int t = 0; t <= terms.TermHigh(); ++t) terms(t, chemical) = 0;
+}
+
+HeldTermResults IndoorHeldTermResults() {
+  return {[](int c) {
+            const IndoorRecord& r = Record(c);
+            if (frame::Trim(r.BuildingConcentration) == "Monte Carlo") return true;
+            for (const std::string& text : r.MixtureBuildingConcentrations)
+              if (frame::Trim(text) == "Monte Carlo") return true;
+            return false;
+          },
+          ClearIndoorResults};
+}
+
 bool ComputeIndoor(int chemical) {
   struct Pointer {
     ~Pointer() { frame::SetMousePointer(frame::MousePointer::Default); }
   } pointer;
   const int sourceType = Record(chemical).SourceType;
   const bool monteCarlo = HasIndoorMonteCarloInput(chemical);
+  // Until every term ran, the chemical has no results: a refused, failed or stopped run leaves it
+  // not calculated.
+  ClearIndoorResults(chemical);
+  struct Uncalculated {
+    int chemical;
+    bool complete = false;
+    ~Uncalculated() {
+      try {
+        if (!complete) ClearIndoorResults(chemical);
+      } catch (...) {
+      }
+    }
+  } uncalculated{chemical};
   int n = 1;
   if (monteCarlo) {
     const int iterations = IndoorStore().Iterations;
     n = iterations - 1;
-    TermArray& results = Indoor().IndoorTermResults;
-    const int high = iterations - 1 < 0 ? 0 : iterations - 1;
-    if (results.TermHigh() == high)
-      results.ReDimPreserve(high, Air().ChemicalCount);
-    else
-      results.ReDim(high, Air().ChemicalCount);
+    if (!MonteCarloTermsGenerated(iterations)) return false;
+    SizeTermResults(Indoor().IndoorTermResults, chemical, iterations - 1, Air().ChemicalCount, IndoorHeldTermResults());
   }
   // A concentration that is not a number is an overflow, never a result.
   auto finite = [](double c) {
@@ -183,20 +240,24 @@ bool ComputeIndoor(int chemical) {
   };
   IndoorRecord working;
   AttenuationInputs inputs;
+  std::vector<int> unconverged;  // terms whose mixture residual phase did not converge
   const int count = Air().ChemicalCount;
   for (int term = 1; term <= n; ++term) {
     BuildIndoorWorkingRecord(chemical, term, working);
+    if (monteCarlo && !SampledCracksHold(Record(chemical), working, term)) {
+      ReportMixtureNotConverged(unconverged, monteCarlo);
+      return false;
+    }
     if (sourceType != 2) {
       ComputeSingleSourceTerms(chemical, working, inputs);
       const double c = finite(ComputeIndoorConcentration(inputs));
       if (monteCarlo) {
         Indoor().IndoorTermResults(term, chemical) = c;
-        Record(chemical).BuildingConcentration = "Monte Carlo";
       } else {
         Record(chemical).BuildingConcentration = DoubleText(c);
       }
     } else {
-      ComputeMixtureSourceConcentrations(working);
+      if (!ComputeMixtureSourceConcentrations(working)) unconverged.push_back(term);
       ComputeBuildingVentilation(working);
       ComputeSoilGasFlowRate(working);
       for (int k = 1; k <= count; ++k) {
@@ -215,10 +276,13 @@ bool ComputeIndoor(int chemical) {
     if (Indoor().Progress) Indoor().Progress(n, term);
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      ReportMixtureNotConverged(unconverged, monteCarlo);
       return false;
     }
   }
   if (monteCarlo) Record(chemical).BuildingConcentration = "Monte Carlo";
+  uncalculated.complete = true;
+  ReportMixtureNotConverged(unconverged, monteCarlo);
   return true;
 }
 

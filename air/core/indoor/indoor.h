@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "air/core/airstate.h"
+#include "air/core/termcount.h"
 #include "base/arrays.h"
 #include "base/numbers.h"
 
@@ -147,7 +148,12 @@ double FiniteSourceConcentration(const AttenuationInputs& a);
 double ComputeIndoorConcentration(const AttenuationInputs& a);
 
 // Residual-phase mixture (record 1 holds it).
-void ComputeMixtureSourceConcentrations(IndoorRecord& w);
+// False when the residual phase did not converge (the last pass's values stand); the driver
+// reports that once after the run (ReportMixtureNotConverged).
+bool ComputeMixtureSourceConcentrations(IndoorRecord& w);
+// One message naming the mixture and the terms whose residual phase did not converge (none: no
+// message; a regular run names no term).
+void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo);
 void PrepareMixtureMemberAttenuation(int member, IndoorRecord& w, AttenuationInputs& a);
 
 // Driver.
@@ -157,6 +163,11 @@ bool HasWallLayerMonteCarloInput(int chemical);
 // True when every term ran; false when Stop ended the run. An error ends the run (thrown to the
 // caller).
 bool ComputeIndoor(int chemical);
+// Chemical c's results are gone: its building concentration (or its mixture's) and its term
+// values are cleared, so that it is not calculated in memory and in the file.
+void ClearIndoorResults(int chemical);
+// The chemicals holding Monte Carlo concentrations, for the term-count rule.
+HeldTermResults IndoorHeldTermResults();
 
 // The indoor body of the ".ind" data file, after the common part; and its registration.
 void WriteIndoorSection(frame::TextFileWriter& file);

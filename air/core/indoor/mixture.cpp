@@ -28,7 +28,7 @@ void CheckFinite(double value) {
 
 }  // namespace
 
-void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
+bool ComputeMixtureSourceConcentrations(IndoorRecord& w) {
   const auto& chemicals = Air().SelectedChemicals;
   const int count = Air().ChemicalCount;
   if (count > static_cast<int>(chemicals.size())) throw frame::RuntimeError(frame::ErrSubscript);
@@ -110,6 +110,7 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
     sum = sum + x;
   }
   const bool residualPhase = sum >= 1;
+  bool allConverged = true;
 
   if (residualPhase) {
     float total = F(0.1 * nw);
@@ -125,14 +126,7 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
       converged = std::fabs(F(static_cast<double>(total) - next)) < 0.0001f;
       if (!converged) total = next;
     }
-    if (!converged) {
-      std::string names;
-      for (int i = 1; i <= count; ++i) names += (i > 1 ? ", " : "") + chemicals[static_cast<size_t>(i) - 1].ChemicalName;
-      platform::MsgBox("The residual phase of the chemical mixture (" + names + ") did not converge in " +
-                           frame::IntText(kMaxResidualPasses) + " passes;" + frame::CR +
-                           "its mole fractions and concentrations are those of the last pass.",
-                       platform::vbExclamation, "Chemical Mixture");
-    }
+    allConverged = converged;
     for (int i = 1; i <= count; ++i) At(w.ResidualMoleFractions, i) = SingleText(fractions[static_cast<size_t>(i)]);
   }
 
@@ -142,6 +136,24 @@ void ComputeMixtureSourceConcentrations(IndoorRecord& w) {
     At(w.MixtureSourceConcentrations, i) =
         SingleText(F(static_cast<double>(pressure[static_cast<size_t>(i)]) * x * mw / (ts * kGasConstant)));
   }
+  return allConverged;
+}
+
+void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo) {
+  if (terms.empty()) return;
+  const AirProgramState& s = Air();
+  std::string names;
+  for (int i = 1; i <= s.ChemicalCount && static_cast<size_t>(i) <= s.SelectedChemicals.size(); ++i)
+    names += (i > 1 ? ", " : "") + s.SelectedChemicals[static_cast<size_t>(i) - 1].ChemicalName;
+  std::string where;
+  if (monteCarlo) {
+    where = terms.size() == 1 ? " in term " : " in terms ";
+    for (size_t k = 0; k < terms.size(); ++k) where += (k > 0 ? ", " : "") + frame::IntText(terms[k]);
+  }
+  platform::MsgBox("The residual phase of the chemical mixture (" + names + ") did not converge in " +
+                       frame::IntText(kMaxResidualPasses) + " passes" + where + ";" + frame::CR +
+                       "its mole fractions and concentrations are those of the last pass.",
+                   platform::vbExclamation, "Chemical Mixture");
 }
 
 }  // namespace air::indoor

@@ -95,9 +95,8 @@ void CopyToOtherChemicals(int chemical, bool copy, Copy copyParameters) {
     if (i == chemical) continue;
     try {
       copyParameters(chemical, i);
-    } catch (const frame::RuntimeError& e) {
+    } catch (const NoFreeMonteCarloVariable&) {
       // No free variable number for chemical i: it keeps its own parameters.
-      if (e.number() != frame::ErrSubscript) throw;
       refused = true;
     }
   }

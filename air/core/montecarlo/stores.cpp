@@ -95,10 +95,11 @@ void CopyToOtherChemicals(const TransferPlan& plan, MonteCarloStore& store) {
 
 void Transfer(const TransferPlan& plan, bool toWorkingSet) {
   MonteCarloStore& store = Air().Stores[Index(plan.model)];
-  const bool moved = frame::GuardedStep([&] { Move(plan, store, toWorkingSet); });
+  const bool moved = frame::GuardedStep(frame::SilentResume::Report, [&] { Move(plan, store, toWorkingSet); });
   if (moved && !toWorkingSet) {
-    const bool aligned = !plan.align || frame::GuardedStep([&] { AlignMonteCarloRows(store); });
-    if (aligned && plan.copyToOthers) frame::GuardedStep([&] { CopyToOtherChemicals(plan, store); });
+    // A name list that is full leaves the store unaligned and the copy goes on.
+    const bool aligned = !plan.align || frame::GuardedStep(frame::SilentResume::Allowed, [&] { AlignMonteCarloRows(store); });
+    if (aligned && plan.copyToOthers) frame::GuardedStep(frame::SilentResume::Report, [&] { CopyToOtherChemicals(plan, store); });
   }
   frame::SetMousePointer(frame::MousePointer::Default);
 }

@@ -73,6 +73,10 @@ CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status) {
   }
   const MonteCarloStore& store = Store();
   const int k = store.Iterations;
+  if (!MonteCarloTermsGenerated(k)) {
+    r.EmissionText.clear();
+    return CalcOutcome::Stopped;
+  }
   if (Cowherd().Results.Prepare(k, Air().ChemicalCount))
     ClearLostMonteCarloResults(n, [](int c) { return std::vector<std::string*>{&CowherdOf(c).EmissionText}; });
   for (int t = 1; t <= k - 1; ++t) {

@@ -127,6 +127,10 @@ CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status) {
   }
   const MonteCarloStore& store = Store();
   const int k = store.Iterations;
+  if (!MonteCarloTermsGenerated(k)) {
+    r.EmissionText.clear();
+    return CalcOutcome::Stopped;
+  }
   if (Farmers().Results.Prepare(k, Air().ChemicalCount))
     ClearLostMonteCarloResults(n, [](int c) { return std::vector<std::string*>{&FarmersOf(c).EmissionText}; });
   for (int t = 1; t <= k - 1; ++t) {

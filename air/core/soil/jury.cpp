@@ -195,6 +195,10 @@ namespace {
 CalcOutcome RunJuryTerms(int n, JuryRecord& r, const StatusHook& status) {
   const MonteCarloStore& store = Store();
   const int iterations = store.Iterations;
+  if (!MonteCarloTermsGenerated(iterations)) {
+    for (std::string* t : {&r.SoilConcentrationText, &r.CumulativeFluxText, &r.EmissionRateText}) t->clear();
+    return CalcOutcome::Stopped;
+  }
   bool lost = false;
   for (TermResults& kind : Jury().Results) lost = kind.Prepare(iterations, Air().ChemicalCount) || lost;
   if (lost)

@@ -11,6 +11,7 @@
 #include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "air/core/soil/jury.h"
+#include "air/core/termcount.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
@@ -59,23 +60,16 @@ bool TermResults::Prepare(int k, int chemicalCount) {
 }
 
 void ClearLostMonteCarloResults(int n, const std::function<std::vector<std::string*>(int c)>& texts) {
-  std::string names;
-  const AirProgramState& s = Air();
-  for (int c = 1; c <= s.ChemicalCount; ++c) {
-    if (c == n) continue;
-    const std::vector<std::string*> t = texts(c);
-    bool sampled = false;
-    for (const std::string* text : t) sampled = sampled || text->find('M') != std::string::npos;
-    if (!sampled) continue;
-    for (std::string* text : t) text->clear();
-    if (static_cast<size_t>(c) <= s.SelectedChemicals.size())
-      names += std::string(frame::CR) + "  " + s.SelectedChemicals[static_cast<size_t>(c) - 1].ChemicalName;
-  }
-  if (names.empty()) return;
-  platform::MsgBox("The Monte Carlo results of" + names + std::string(frame::CR) +
-                       "were made with another number of terms and have been cleared." + frame::CR + frame::CR +
-                       "Please calculate them again.",
-                   platform::vbInformation, "Monte Carlo Results");
+  HeldTermResults model;
+  model.held = [&](int c) {
+    for (const std::string* text : texts(c))
+      if (text->find('M') != std::string::npos) return true;
+    return false;
+  };
+  model.clear = [&](int c) {
+    for (std::string* text : texts(c)) text->clear();
+  };
+  ClearOtherTermResults(n, model);
 }
 
 double& TermResults::At(int chemical, int term) {

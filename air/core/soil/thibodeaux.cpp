@@ -91,6 +91,10 @@ CalcOutcome CalculateThibodeaux(int n, bool monteCarlo, const StatusHook& status
   }
   const MonteCarloStore& store = Store();
   const int iterations = store.Iterations;
+  if (!MonteCarloTermsGenerated(iterations)) {
+    for (std::string* t : {&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult}) t->clear();
+    return CalcOutcome::Stopped;
+  }
   bool lost = false;
   for (TermResults& kind : Thibodeaux().Results) lost = kind.Prepare(iterations, Air().ChemicalCount) || lost;
   if (lost)

@@ -72,24 +72,24 @@ std::optional<frame::InputRefusal> ValidateEmissionInputs(const std::string& mod
                            "The solution of this model divides by the decay rate; please give a positive value.");
     if (!groundwaterMode) return v;
     const std::string time = frame::Trim(box(13));
-    std::optional<frame::StepRange> range = frame::ParseStepRange(time, frame::RangeNumbers::Strict);
-    if (!range)
+    const std::optional<frame::StepRange> timeRange = frame::ParseStepRange(time, frame::RangeNumbers::Strict);
+    if (!timeRange)
       return Refuse(13, "Time  = " + time + " is not a valid input format. " + lines +
                             "Use 'initialTime:stepSize:finalTime'  e.g. 10:5:100 to compute concentrations for a "
                             "range of time values.");
-    if (!(range->Initial > 0))
+    if (!(timeRange->Initial > 0))
       return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
                             "Initial Value of time must be greater than 0.");
-    if (range->Step != 0 && (range->Final - range->Initial) / range->Step < 0)
+    if (timeRange->Step != 0 && (timeRange->Final - timeRange->Initial) / timeRange->Step < 0)
       return Refuse(13, "Time  = " + time + " is not a valid input range. " + lines +
                             "The range 'initialTime:stepSize:finalTime' gives no time value.");
     const std::string depth = frame::Trim(box(7));
-    range = frame::ParseStepRange(depth, frame::RangeNumbers::Strict);
-    if (!range)
+    const std::optional<frame::StepRange> depthRange = frame::ParseStepRange(depth, frame::RangeNumbers::Strict);
+    if (!depthRange)
       return Refuse(7, "Depth = " + depth + " is not a valid input format. " + lines +
                            "Use 'initialZ:stepSize:finalZ'  e.g. 10:5:100 to compute concentrations for a range "
                            "of z values.");
-    if (range->Step != 0 && (range->Final - range->Initial) / range->Step < 0)
+    if (depthRange->Step != 0 && (depthRange->Final - depthRange->Initial) / depthRange->Step < 0)
       return Refuse(7, "Depth = " + depth + " is not a valid input range. " + lines +
                            "The range 'initialZ:stepSize:finalZ' gives no depth value.");
     return v;

@@ -87,7 +87,7 @@ TEST_F(AirChemicalDatabase, FileChemicalsAreReconciledWithTheDatabase) {
   std::vector<ChemicalProperties> chemicals = {file, Chemical("Xylene", 40)};
   Air().ChemicalCount = 2;
   messages.Answer(platform::vbYes).Answer(platform::vbNo).Answer(platform::vbYes);
-  CheckChemicalsAgainstDatabase(chemicals, "/data/run.gas");
+  CheckChemicalsAgainstDatabase(chemicals, "/Run Data/Mixed Case.gas");  // shown as given
 
   ASSERT_EQ(messages.Boxes().size(), 3u);
   const auto& first = messages.Boxes()[0];
@@ -96,7 +96,7 @@ TEST_F(AirChemicalDatabase, FileChemicalsAreReconciledWithTheDatabase) {
   EXPECT_EQ(first.prompt.substr(0, 120),
             "Value of Molecular Weight (g/mol) of BENZENE read from the data file  is not equal to that stored in "
             "the chemical databa");
-  EXPECT_NE(first.prompt.find("Data File : /data/run.gas\r"), std::string::npos);
+  EXPECT_NE(first.prompt.find("Data File : /Run Data/Mixed Case.gas\r"), std::string::npos);
   EXPECT_NE(first.prompt.find("Molecular Weight (g/mol) in the data file being read: 78.11\r"), std::string::npos);
   EXPECT_EQ(messages.Boxes()[1].prompt.substr(0, 20), "Value of KOC (cm3/g)");
   EXPECT_EQ(messages.Boxes()[2].title, "Add Chemical");
@@ -114,7 +114,7 @@ TEST_F(AirChemicalDatabase, FileChemicalsAreReconciledWithTheDatabase) {
 TEST_F(AirChemicalDatabase, NoDatabaseFileAsksNothing) {
   std::vector<ChemicalProperties> chemicals = {Chemical("Benzene")};
   Air().ChemicalCount = 1;
-  CheckChemicalsAgainstDatabase(chemicals, "/data/run.gas");
+  CheckChemicalsAgainstDatabase(chemicals, "/Run Data/Mixed Case.gas");  // shown as given
   EXPECT_TRUE(messages.Boxes().empty());
 }
 

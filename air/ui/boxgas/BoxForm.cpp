@@ -78,17 +78,15 @@ std::string ReadOnlyPrompt(const char* box) {
 
 }  // namespace
 
-BoxForm::BoxForm(QWidget* parent) : QDialog(parent) {
+BoxForm::BoxForm(QWidget* parent)
+    : AirModelWindow(QString::fromUtf8(kMainHint), kHelpContext, parent, kPlainRunningText) {
   setObjectName("BoxForm");
   setWindowTitle(QStringLiteral("Box Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
-                        [] { ShowWindowHelp(kHelpContext); }});
   resize(720, 470);
   CenterForm(this);
   SetControlColors(this);
-  for (QPushButton* button : {stopCB, MonteCarloElastic}) button->setAutoDefault(false);
   AirProgramState& s = Air();
   SetModelChanged(kBoxKey, false);
   resultPanelLabel->setText(QString::fromUtf8(kConcentrationUnit));
@@ -175,13 +173,10 @@ void BoxForm::BuildWindow() {
   output->addWidget(ResultsPanel);
   auto* outputRow = new QHBoxLayout;
   outputRow->addWidget(Output_Frame, 1);
-  stopCB = MakeStopButton(mainPanel, "stopCB");
+  // The skeleton's Stop and mode buttons stand beside the results.
   stopCB->setMinimumSize(50, 46);
-  connect(stopCB, &QPushButton::clicked, this, &BoxForm::StopClick);
-  MonteCarloElastic = new QPushButton(QStringLiteral("Monte Carlo"), this);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  MonteCarloElastic->setText(QStringLiteral("Monte Carlo"));
   MonteCarloElastic->setMinimumSize(80, 46);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
   outputRow->addWidget(stopCB);
   outputRow->addWidget(MonteCarloElastic);
   main->addLayout(outputRow);
@@ -192,12 +187,8 @@ void BoxForm::BuildWindow() {
   status->setContentsMargins(4, 0, 4, 4);
   emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
-  HelpPanel = MakeStatusPanel(this, "HelpPanel", QString::fromUtf8(kMainHint));
   HelpPanel->setMinimumWidth(100);
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
   status->addWidget(emissionOptionPanel);
   status->addWidget(HelpPanel, 1);
   status->addWidget(pictureDest, 1);
@@ -220,13 +211,18 @@ void BoxForm::BuildWindow() {
   };
   hooks.changedOnLeave = [](int) { SetModelChanged(Air().CurrentConcentrationModel, true); };
   rows_ = std::make_unique<InputRows>(rows, hooks);
+  SetSaveItems({mnuFile(3), mnuFile(4)});
+  std::vector<QAction*> menus;
+  for (int index : {10, 20, 25, 30, 60, 70}) menus.push_back(mnuMain(index));
+  // The Stop button sits in the main panel: the frames go off, not the panel.
+  LockDuringRun({EmissionFrame, Data_Frame, Output_Frame}, menus);
 }
 
 void BoxForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 10);
-  AddMenuItems(file, mnuFile_,
+  QMenu* file = AddBarMenu(bar, "&File", Menu(kBar), 10);
+  AddMenuItems(file, Menu(kFile),
                {{0, "&New", {}, false},
                 {1, "&Open...", Qt::CTRL | Qt::Key_O},
                 {2, "&Close", {}, false},
@@ -238,38 +234,38 @@ void BoxForm::BuildMenus() {
                 {8, "-"},
                 {9, "E&xit", Qt::CTRL | Qt::Key_X}},
                [this](int i) { MnuFileClick(i); });
-  mnuMain_[20] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
-  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 25);
-  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+  Menu(kBar)[20] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", Menu(kBar), 25);
+  AddMenuItems(results, Menu(kResults), {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 30);
-  AddMenuItems(monte, menuMonte_,
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 30);
+  AddMenuItems(monte, Menu(kMonte),
                {{10, "&Generate...", Qt::Key_F2},
                 {15, "-", {}, false},
                 {20, "G&raph", Qt::SHIFT | Qt::Key_F2, false},
                 {30, "&View", Qt::CTRL | Qt::Key_F2, false}},
                [this](int i) { MenuMonteClick(i); });
-  QMenu* select = AddBarMenu(bar, "Se&lect", mnuMain_, 60);
-  AddMenuItems(select, menuSelect_, {{10, "Chemical/&Model..."}, {20, "&Emission File...", {}, false}},
+  QMenu* select = AddBarMenu(bar, "Se&lect", Menu(kBar), 60);
+  AddMenuItems(select, Menu(kSelect), {{10, "Chemical/&Model..."}, {20, "&Emission File...", {}, false}},
                [this](int i) { MenuSelectClick(i); });
-  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 70);
-  AddCommandCheckItem(special, menuSpecial_, 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
+  QMenu* special = AddBarMenu(bar, "&Special", Menu(kBar), 70);
+  AddCommandCheckItem(special, Menu(kSpecial), 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
   mnuHelp = AddBarCommand(bar, "&Help", [this] { MnuHelpClick(); });
 }
 
-QAction* BoxForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
-QAction* BoxForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
-QAction* BoxForm::menuResults(int index) const { return FindItem(menuResults_, index); }
-QAction* BoxForm::menuMonte(int index) const { return FindItem(menuMonte_, index); }
-QAction* BoxForm::menuSelect(int index) const { return FindItem(menuSelect_, index); }
-QAction* BoxForm::menuSpecial(int index) const { return FindItem(menuSpecial_, index); }
+QAction* BoxForm::mnuMain(int index) const { return Item(kBar, index); }
+QAction* BoxForm::mnuFile(int index) const { return Item(kFile, index); }
+QAction* BoxForm::menuResults(int index) const { return Item(kResults, index); }
+QAction* BoxForm::menuMonte(int index) const { return Item(kMonte, index); }
+QAction* BoxForm::menuSelect(int index) const { return Item(kSelect, index); }
+QAction* BoxForm::menuSpecial(int index) const { return Item(kSpecial, index); }
 
 // ---- events
 
 bool BoxForm::event(QEvent* event) {
   // A message box closing over the window is no activation: the boxes keep what was typed.
-  if (activation_.Event(event, status_.Running())) Activate();
-  return QDialog::event(event);
+  if (activation_.Event(event, Running())) Activate();
+  return AirModelWindow::event(event);
 }
 
 void BoxForm::Activate() {
@@ -281,7 +277,7 @@ void BoxForm::Activate() {
 
 // The first showing is an activation also where the platform sends none.
 void BoxForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  AirModelWindow::showEvent(event);
   if (activation_.Shown()) Activate();
 }
 
@@ -294,8 +290,8 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseMove && watched == mainPanel) {
     hint = kMainHint;
   }
-  if (hint && !status_.Running()) HelpPanel->setText(QString::fromUtf8(hint));
-  return QDialog::eventFilter(watched, event);
+  if (hint && !Running()) HelpPanel->setText(QString::fromUtf8(hint));
+  return AirModelWindow::eventFilter(watched, event);
 }
 
 // ---- window procedures
@@ -318,13 +314,14 @@ void BoxForm::DisplayBoxChemical(int n) {
   } else {
     emissionOptionPanel->setText(QStringLiteral(" User Defined"));
     const bool shown = !Has(r.EmissionRate, "Monte") || Has(r.EmissionRate, "|");
-    SetText(Emission_TextBox, shown ? frame::FormatByMagnitude(r.EmissionRate) : std::string());
+    SetText(Emission_TextBox, shown ? r.EmissionRate : std::string());
     File_Name->setText(QStringLiteral("Not Defined"));
   }
   mainPanel->setTitle(QString::fromStdString(frame::Trim(r.ChemicalName)));
-  SetText(Data_TextBox[0], frame::FormatByMagnitude(r.WindSpeed));
-  SetText(Data_TextBox[1], frame::FormatByMagnitude(r.BoxWidth));
-  SetText(Data_TextBox[2], frame::FormatByMagnitude(r.MixingHeight));
+  // Typed inputs come back as they were typed.
+  SetText(Data_TextBox[0], r.WindSpeed);
+  SetText(Data_TextBox[1], r.BoxWidth);
+  SetText(Data_TextBox[2], r.MixingHeight);
   results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(r.Concentration)));
   s.LoadingData = false;
 }
@@ -336,7 +333,7 @@ void BoxForm::StoreBoxChemical(int n) {
   r.WindSpeed = frame::Trim(Text(Data_TextBox[0]));
   r.BoxWidth = frame::Trim(Text(Data_TextBox[1]));
   r.MixingHeight = frame::Trim(Text(Data_TextBox[2]));
-  r.Concentration = results_Label->text().toStdString();
+  // The concentration is the engine's; the label only shows it.
 }
 
 void BoxForm::RefreshBoxChemicalNames() {
@@ -360,24 +357,35 @@ bool BoxForm::AllBoxInputsSampled() const {
   return true;
 }
 
-void BoxForm::ShowProblemOf(int field, const std::string& prompt, const std::string& title, int style) {
-  platform::MsgBox(prompt, style, title);
-  (field == 0 ? Emission_TextBox : Data_TextBox[static_cast<size_t>(field - 1)])->setFocus();
+void BoxForm::FocusInput(int focus) {
+  if (focus == 0) Emission_TextBox->setFocus();
+  else if (focus >= 1 && focus <= 3) Data_TextBox[static_cast<size_t>(focus - 1)]->setFocus();
 }
 
 bool BoxForm::ValidateBoxInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
-  const auto problem =
-      core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
-                             {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});
-  if (!problem) return true;
-  ShowProblemOf(problem->focus, problem->prompt, problem->title, problem->style);
-  return false;
+  const std::optional<frame::InputRefusal> refusal = Validate();
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
+}
+
+// The non-finite check shows its own message: its refusal has no prompt.
+std::optional<frame::InputRefusal> BoxForm::Validate() {
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  return core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
+                                {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});
 }
 
 void BoxForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(3), mnuFile(4)}, enabled); }
 
-void BoxForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(3), mnuFile(4)}); }
+void BoxForm::MarkInputsChanged() { MarkChanged(); }
+
+// An edit leaves the chemical shown without its result until it is calculated again.
+void BoxForm::InputsChanged() {
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  core::ClearBoxResults(n);
+  results_Label->clear();
+}
 
 void BoxForm::RefreshBoxMenus() {
   const AirProgramState& s = Air();
@@ -398,41 +406,36 @@ bool BoxForm::BoxModelDoMC(int n) const {
 
 // ---- calculation
 
-ComputationStatus::Controls BoxForm::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int index : {10, 20, 25, 30, 60, 70}) menus.push_back(mnuMain(index));
-  // The Stop button sits in the main panel: the frames go off, not the panel.
-  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {EmissionFrame, Data_Frame, Output_Frame}, menus};
-}
+// The box texts reach the record once they pass validation: a refused Calculate! stores nothing.
+void BoxForm::Setup() { StoreBoxChemical(CurrentChemical()); }
 
-RunEnd BoxForm::CalculateBox() {
-  if (!ValidateBoxInputs()) {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return RunEnd::Refused;
-  }
-  status_.Begin(StatusControls());
+bool BoxForm::Run(const std::function<bool(int total, int done)>& progress) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
-  frame::ErrorRecord error;
-  bool complete = false;
-  try {
-    const int t = CurrentChemical();
-    StoreBoxChemical(t);
-    complete = core::RunBoxChemical(t, BoxModelDoMC(t), [this](int total, int current) { frame::DrawProgress(this, total, current); });
-    results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(core::BoxRecordOf(t).Concentration)));
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  status_.End(StatusControls());
-  ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
+  struct Pointer {
+    ~Pointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+  } pointer;
+  const int t = CurrentChemical();
+  // The model stops at the request the skeleton's progress takes up.
+  return core::RunBoxChemical(t, BoxModelDoMC(t), [&](int total, int current) {
+    if (progress(total, current)) frame::App().StopRequested = true;
+  });
 }
 
-void BoxForm::StopClick() { frame::AskStopCalculation(); }
+void BoxForm::ShowResults() {
+  results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(core::BoxRecordOf(CurrentChemical()).Concentration)));
+}
 
-void BoxForm::CalculateClick() {
-  FinishCalculation(CalculateBox(), {mnuFile(3), mnuFile(4)});
+// After a run that ended, the chemical has no result to show.
+void BoxForm::CalculationEnded(RunEnd end) {
+  frame::SetMousePointer(frame::MousePointer::Default);
+  if (end == RunEnd::Ended)
+    results_Label->setText(QString::fromStdString(frame::FormatByMagnitude(core::BoxRecordOf(CurrentChemical()).Concentration)));
   RefreshBoxMenus();
 }
+
+void BoxForm::CalculateClick() { Calculate(); }
+
+std::string BoxForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
 
 // ---- results
 
@@ -440,20 +443,21 @@ void BoxForm::ShowBoxGraph(int n) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   StoreBoxChemical(n);
   std::string path;
-  if (frame::GuardedStep([&] { path = core::SaveBoxPlotFile(n); }, {}, {}, frame::SilentResume::Leave))
-    frame::GuardedStep([&] { frame::ShowGraphFile(path); });
+  if (frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxPlotFile(n); }))
+    frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
 void BoxForm::ViewBoxResults(int n) {
   std::string path;
-  const bool written = frame::GuardedStep([&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); }, {},
-                                          {}, frame::SilentResume::Leave);
+  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); });
   frame::SetMousePointer(frame::MousePointer::Default);
-  if (written) frame::GuardedStep([&] { frame::OpenInTextEditor(path); });
+  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
 }
 
-void BoxForm::PrintBoxReport() {
+void BoxForm::PrintBoxReport() { Print(); }
+
+void BoxForm::PrintReport(platform::Printer& printer) {
   core::BoxReportTexts t;
   t.emissionFile = File_Name->text().toStdString();
   t.chemical = Caption(mainPanel);
@@ -465,7 +469,7 @@ void BoxForm::PrintBoxReport() {
   }
   t.concentration = results_Label->text().toStdString();
   t.concentrationUnit = resultPanelLabel->text().toStdString();
-  core::PrintBoxReport(platform::CurrentPrinter(), t);
+  core::PrintBoxReport(printer, t);
 }
 
 void BoxForm::MenuResultsClick(int index) {
@@ -483,7 +487,7 @@ void BoxForm::MenuMonteClick(int index) {
   if (index == 10) {
     const bool valid = ValidateBoxInputs();
     if (valid) {
-      frame::GuardedStep([&] {
+      frame::GuardedStep(frame::SilentResume::Report, [&] {
         frame::SetMousePointer(frame::MousePointer::Hourglass);
         std::vector<EmissionSource> sources;
         for (int i = 1; i < static_cast<int>(Box().BoxRecords.size()); ++i)
@@ -536,7 +540,7 @@ void BoxForm::MenuMonteClick(int index) {
 
 void BoxForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 1:
         s.CurrentEmissionModel = kBoxKey;
@@ -565,7 +569,7 @@ void BoxForm::MnuFileClick(int index) {
       case 6: PrintBoxReport(); break;
       case 7: platform::Dialogs().PrinterSetup(); break;
       case 9:
-        if (QuerySaveChanges(kBoxKey)) accept();
+        if (QuerySaveChanges(kBoxKey)) Leave();
         break;
       default: break;
     }
@@ -590,12 +594,14 @@ void BoxForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m != n) {
-    if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyBoxParameters(n, m); });
-    MarkInputsChanged();
+    // Parameters carried over are an edit of chemical m: its result goes.
+    if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyBoxParameters(n, m); }))
+      core::ClearBoxResults(m);
+    ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
     UpdateBoxMode();
   }
   DisplayBoxChemical(m);
-  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) MarkInputsChanged();
+  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
 }
 
 void BoxForm::MenuSpecialClick(int index) {

@@ -1,5 +1,7 @@
 // BoxForm: the box model window "Box Model". One chemical at a time: where its emission comes
-// from, the emission rate, the three box parameters and the air concentration over the source.
+// from, the emission rate, the three box parameters and the air concentration over the source. An
+// air model window: it keeps its boxes and result label, their display, its menu items and the
+// phases of the box model.
 #pragma once
 
 #include <QDialog>
@@ -25,7 +27,7 @@ class PictureBox;
 
 namespace air::ui::boxgas {
 
-class BoxForm : public QDialog, public MonteCarloAirWindow {
+class BoxForm : public AirModelWindow, public MonteCarloAirWindow {
   Q_OBJECT
  public:
   explicit BoxForm(QWidget* parent = nullptr);
@@ -46,11 +48,7 @@ class BoxForm : public QDialog, public MonteCarloAirWindow {
   QGroupBox* ResultsPanel = nullptr;
   QLabel* results_Label = nullptr;
   QLabel* resultPanelLabel = nullptr;
-  QLabel* HelpPanel = nullptr;
   QLabel* emissionOptionPanel = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  QPushButton* stopCB = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
 
   QAction* mnuMain(int index) const;
   QAction* mnuFile(int index) const;
@@ -72,7 +70,6 @@ class BoxForm : public QDialog, public MonteCarloAirWindow {
   void MarkInputsChanged();
   void RefreshBoxMenus();
   bool BoxModelDoMC(int n) const;
-  RunEnd CalculateBox();
   void ShowBoxGraph(int n);
   void ViewBoxResults(int n);
   void PrintBoxReport();
@@ -85,7 +82,6 @@ class BoxForm : public QDialog, public MonteCarloAirWindow {
   void MenuSelectClick(int index);
   void MenuSpecialClick(int index);
   void MnuHelpClick();
-  void StopClick();
 
   // The Monte Carlo window and the chooser of Select > Chemical/Model (tests replace them; the
   // chooser defaults to SelectAvailChem).
@@ -102,17 +98,25 @@ class BoxForm : public QDialog, public MonteCarloAirWindow {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // The model's phases.
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void PrintReport(platform::Printer& printer) override;
+  std::string PlotPath() const override;
+  void FocusInput(int focus) override;
+  void InputsChanged() override;
+  void CalculationEnded(RunEnd end) override;
+  void ModeClicked() override { MenuMonteClick(10); }
+
  private:
   void BuildWindow();
   void BuildMenus();
-  ComputationStatus::Controls StatusControls() const;
   void SetSaveEnabled(bool enabled);
-  void ShowProblemOf(int field, const std::string& prompt, const std::string& title, int style);
 
-  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
   std::unique_ptr<InputRows> rows_;
   ActivationWatch activation_;
-  ComputationStatus status_;
 };
 
 }  // namespace air::ui::boxgas

@@ -74,17 +74,15 @@ const std::string& Element(const std::vector<std::string>& list, int i) {
 
 }  // namespace
 
-LandGemForm::LandGemForm(QWidget* parent) : QDialog(parent) {
+LandGemForm::LandGemForm(QWidget* parent)
+    : AirModelWindow(QStringLiteral("Emission Model"), kHelpContext, parent, kPlainRunningText) {
   setObjectName("LandGemForm");
   setWindowTitle(QStringLiteral("Landfill Gas Emissions Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
-                        [] { ShowWindowHelp(kHelpContext); }});
   resize(720, 530);
   SetSaveEnabled(true);
   SetControlColors(this);
-  for (QPushButton* button : {stopCB, MonteCarloElastic}) button->setAutoDefault(false);
   displayPending_ = true;
   CenterForm(this);
   AirProgramState& s = Air();
@@ -203,21 +201,13 @@ void LandGemForm::BuildWindow() {
   result->addWidget(resultPanelLabel);
   output->addWidget(ResultsPanel);
   bottom->addWidget(Output_Frame, 1);
-  stopCB = MakeStopButton(this, "stopCB");
+  // The skeleton's Stop and mode buttons stand beside the result.
   stopCB->setMinimumSize(50, 46);
-  connect(stopCB, &QPushButton::clicked, this, &LandGemForm::StopClick);
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
   MonteCarloElastic->setMinimumSize(80, 46);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MnuMonteClick(10); });
   bottom->addWidget(stopCB);
   bottom->addWidget(MonteCarloElastic);
   main->addLayout(bottom);
   auto* status = new QHBoxLayout;
-  HelpPanel = MakeStatusPanel(mainElastic, "HelpPanel", QStringLiteral("Emission Model"));
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
   status->addWidget(HelpPanel, 1);
   status->addWidget(pictureDest, 2);
   main->addLayout(status);
@@ -237,13 +227,18 @@ void LandGemForm::BuildWindow() {
     if (k == 11) CheckLandfillYears();
   };
   rows_ = std::make_unique<InputRows>(rows, hooks);
+  SetSaveItems({mnuFile(20), mnuFile(30)});
+  std::vector<QAction*> menus;
+  for (int index : {0, 5, 7, 10}) menus.push_back(mnuMain(index));
+  // The Stop button sits in the main area: its frames go off, not the area.
+  LockDuringRun({LandGemElastic, Output_Frame}, menus);
 }
 
 void LandGemForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
-  AddMenuItems(file, mnuFile_,
+  QMenu* file = AddBarMenu(bar, "&File", Menu(kBar), 0);
+  AddMenuItems(file, Menu(kFile),
                {{0, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
                 {10, "&Close", {}, false},
                 {20, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -254,12 +249,12 @@ void LandGemForm::BuildMenus() {
                 {70, "-"},
                 {80, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}},
                [this](int i) { MnuFileClick(i); });
-  mnuMain_[5] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
-  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 7);
-  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {16, "-"}, {20, "&View"}},
+  Menu(kBar)[5] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", Menu(kBar), 7);
+  AddMenuItems(results, Menu(kResults), {{10, "&Graph"}, {16, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 10);
-  AddMenuItems(monte, mnuMonte_,
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 10);
+  AddMenuItems(monte, Menu(kMonte),
                {{10, "&Generate...", QKeySequence(Qt::Key_F2)},
                 {15, "-", {}, false},
                 {20, "G&raph", QKeySequence(Qt::SHIFT | Qt::Key_F2), false},
@@ -268,28 +263,28 @@ void LandGemForm::BuildMenus() {
   menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
 
-QAction* LandGemForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
-QAction* LandGemForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
-QAction* LandGemForm::menuResults(int index) const { return FindItem(menuResults_, index); }
-QAction* LandGemForm::mnuMonte(int index) const { return FindItem(mnuMonte_, index); }
+QAction* LandGemForm::mnuMain(int index) const { return Item(kBar, index); }
+QAction* LandGemForm::mnuFile(int index) const { return Item(kFile, index); }
+QAction* LandGemForm::menuResults(int index) const { return Item(kResults, index); }
+QAction* LandGemForm::mnuMonte(int index) const { return Item(kMonte, index); }
 
 // ---- events
 
 bool LandGemForm::event(QEvent* event) {
-  if (activation_.Event(event, status_.Running())) Activate();
-  return QDialog::event(event);
+  if (activation_.Event(event, Running())) Activate();
+  return AirModelWindow::event(event);
 }
 
 // The first showing is an activation also where the platform sends none.
 void LandGemForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  AirModelWindow::showEvent(event);
   if (activation_.Shown()) Activate();
 }
 
 bool LandGemForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && watched == mainElastic && !status_.Running())
+  if (event->type() == QEvent::MouseMove && watched == mainElastic && !Running())
     HelpPanel->setText(QString::fromStdString("Emission Model: " + Air().CurrentEmissionModel));
-  return QDialog::eventFilter(watched, event);
+  return AirModelWindow::eventFilter(watched, event);
 }
 
 // ---- display and store
@@ -451,19 +446,38 @@ void LandGemForm::CheckLandfillYears() {
 }
 
 bool LandGemForm::ValidateLandGemInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
+  const std::optional<frame::InputRefusal> refusal = CheckInputs();
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
+}
+
+// The non-finite check shows its own message: its refusal has no prompt.
+std::optional<frame::InputRefusal> LandGemForm::CheckInputs() {
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   std::array<std::string, 12> boxes;
   for (size_t i = 0; i < 12; ++i) boxes[i] = Text(Text3[i]);
-  const auto problem = core::ValidateLandGemTexts(KnownCase(), boxes, [this](int row) { return Cell(row); });
-  if (!problem) return true;
+  return core::ValidateLandGemTexts(KnownCase(), boxes, [this](int row) { return Cell(row); });
+}
+
+// Calculate! first lays the acceptance grid out from the year boxes of the known case.
+std::optional<frame::InputRefusal> LandGemForm::Validate() {
+  if (KnownCase()) AcceptanceRateGridRefresh();
+  return CheckInputs();
+}
+
+void LandGemForm::ShowRefusal(const frame::InputRefusal& refusal) {
   frame::SetMousePointer(frame::MousePointer::Default);
-  platform::MsgBox(problem->prompt, problem->style, problem->title);
+  if (refusal.prompt.empty()) return;
+  platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
   AcceptanceRateGridRefresh();
-  if (problem->focus == core::kAcceptanceGridField)
+  FocusInput(refusal.focus);
+}
+
+void LandGemForm::FocusInput(int focus) {
+  if (focus == core::kAcceptanceGridField)
     AccptRateGrid->setFocus();
-  else
-    Text3[static_cast<size_t>(problem->focus)]->setFocus();
-  return false;
+  else if (focus >= 0 && focus < 12)
+    Text3[static_cast<size_t>(focus)]->setFocus();
 }
 
 void LandGemForm::UpdateMonteCarloMode() {
@@ -483,7 +497,10 @@ void LandGemForm::RefreshResultsMenu() {
   if (MonteCarloElastic->text().contains(QStringLiteral("Monte"))) mnuMain(7)->setEnabled(true);
 }
 
-void LandGemForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+void LandGemForm::MarkInputsChanged() { MarkChanged(); }
+
+// An edit leaves the landfill without its result until it is calculated again.
+void LandGemForm::InputsChanged() { core::LandGem().LandGemData.EmissionText.clear(); }
 
 void LandGemForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
@@ -503,44 +520,36 @@ void LandGemForm::StripMonteCarloMarkers() {
 
 // ---- calculation
 
-ComputationStatus::Controls LandGemForm::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int index : {0, 5, 7, 10}) menus.push_back(mnuMain(index));
-  // The Stop button sits in the main area: its frames go off, not the area.
-  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {LandGemElastic, Output_Frame}, menus};
+// The inputs reach the landfill data once they pass validation.
+void LandGemForm::Setup() { StoreLandGemInputs(); }
+
+bool LandGemForm::Run(const std::function<bool(int total, int done)>& progress) {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  // The model stops at the request the skeleton's progress takes up.
+  return core::ComputeLandGemResults([&](int total, int current) {
+    if (progress(total, current)) frame::App().StopRequested = true;
+  });
 }
 
-RunEnd LandGemForm::RunLandGemCalculation() {
-  if (!ValidateLandGemInputs()) {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return RunEnd::Refused;
-  }
-  status_.Begin(StatusControls());
-  frame::SetMousePointer(frame::MousePointer::Hourglass);
-  frame::ErrorRecord error;
-  bool complete = false;
-  try {
-    StoreLandGemInputs();
-    complete = core::ComputeLandGemResults([this](int total, int current) { frame::DrawProgress(this, total, current); });
-  } catch (...) {
-    error = frame::CurrentError();
-  }
+void LandGemForm::ShowEmission() {
   const std::string& emission = core::LandGem().LandGemData.EmissionText;
   results_Label->setText(QString::fromStdString(frame::Contains(emission, "M") ? emission : frame::FormatByMagnitude(emission)));
-  status_.End(StatusControls());
-  ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
 }
 
-void LandGemForm::CalculateClick() {
-  if (KnownCase()) AcceptanceRateGridRefresh();
-  const RunEnd end = RunLandGemCalculation();
+void LandGemForm::ShowResults() { ShowEmission(); }
+
+// After every run the label shows what the run left; the results items follow a complete Monte
+// Carlo result only.
+void LandGemForm::CalculationEnded(RunEnd end) {
+  frame::SetMousePointer(frame::MousePointer::Default);
+  if (end == RunEnd::Ended) ShowEmission();
   RefreshResultsMenu();
-  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
   SetResultsItemsEnabled(end == RunEnd::Complete && results_Label->text().contains(QStringLiteral("M")));
 }
 
-void LandGemForm::StopClick() { frame::AskStopCalculation(); }
+void LandGemForm::CalculateClick() { Calculate(); }
+
+std::string LandGemForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
 
 // ---- results and Monte Carlo
 
@@ -570,23 +579,21 @@ void LandGemForm::MnuMonteClick(int index) {
     if (index == 20) {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StoreLandGemInputs();
-      if (frame::GuardedStep(
+      if (frame::GuardedStep(frame::SilentResume::Leave,
               [&] {
                 frame::TextFileWriter file(path);
                 core::WriteLandGemPlotFile(file);
                 file.Commit();
-              },
-              {}, {}, frame::SilentResume::Leave))
-        frame::GuardedStep([&] { frame::ShowGraphFile(path); });
+              }))
+        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
     } else {
-      if (frame::GuardedStep(
+      if (frame::GuardedStep(frame::SilentResume::Leave,
               [&] {
                 frame::TextFileWriter file(path);
                 core::WriteLandGemViewFile(file);
                 file.Commit();
-              },
-              {}, {}, frame::SilentResume::Leave))
-        frame::GuardedStep([&] { frame::OpenInTextEditor(path); });
+              }))
+        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
     }
     frame::SetMousePointer(frame::MousePointer::Default);
     return;
@@ -596,7 +603,7 @@ void LandGemForm::MnuMonteClick(int index) {
   if (KnownCase()) AcceptanceRateGridRefresh();
   const bool valid = ValidateLandGemInputs();
   if (valid) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
       StoreLandGemInputs();
@@ -613,7 +620,9 @@ void LandGemForm::MnuMonteClick(int index) {
 
 // ---- file, report, help
 
-void LandGemForm::PrintLandGemReport() {
+void LandGemForm::PrintLandGemReport() { Print(); }
+
+void LandGemForm::PrintReport(platform::Printer& printer) {
   core::LandGemReportTexts t;
   t.modelFileName = Air().ModelFileName[Index(Model::LandGem)];
   t.chemicalName = core::LandGem().LandGemChemicalName;
@@ -626,13 +635,13 @@ void LandGemForm::PrintLandGemReport() {
   const int n = YearRows();
   for (int i = 1; i <= n; ++i) t.acceptance.push_back(Cell(i));
   t.result = results_Label->text().toStdString();
-  core::PrintLandGemReport(platform::CurrentPrinter(), t);
+  core::PrintLandGemReport(printer, t);
 }
 
 void LandGemForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
   const std::string key = s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0: {
         if (!OpenModelFileOfWindow(key, this)) break;
@@ -651,7 +660,7 @@ void LandGemForm::MnuFileClick(int index) {
       case 50: PrintLandGemReport(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (QuerySaveChanges(key)) accept();
+        if (QuerySaveChanges(key)) Leave();
         break;
       default: break;
     }

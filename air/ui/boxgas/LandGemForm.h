@@ -29,7 +29,7 @@ class DataGrid;
 
 namespace air::ui::boxgas {
 
-class LandGemForm : public QDialog, public MonteCarloAirWindow {
+class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   Q_OBJECT
  public:
   explicit LandGemForm(QWidget* parent = nullptr);
@@ -49,10 +49,6 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
   QGroupBox* ResultsPanel = nullptr;
   QLabel* results_Label = nullptr;
   QLabel* resultPanelLabel = nullptr;
-  QLabel* HelpPanel = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  QPushButton* stopCB = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
 
   QAction* mnuMain(int index) const;
   QAction* mnuFile(int index) const;
@@ -76,7 +72,6 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
   void RefreshResultsMenu();
   void MarkInputsChanged();
   void StripMonteCarloMarkers();
-  RunEnd RunLandGemCalculation();
   void PrintLandGemReport();
 
   // Commands.
@@ -86,7 +81,6 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
   void MnuMonteClick(int index);
   void MnuFileClick(int index);
   void MenuHelpClick();
-  void StopClick();
 
   // The Monte Carlo window (tests replace it).
   std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
@@ -102,22 +96,34 @@ class LandGemForm : public QDialog, public MonteCarloAirWindow {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // The model's phases.
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void PrintReport(platform::Printer& printer) override;
+  std::string PlotPath() const override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  void FocusInput(int focus) override;
+  void InputsChanged() override;
+  void CalculationEnded(RunEnd end) override;
+  void ModeClicked() override { MnuMonteClick(10); }
+
  private:
   void BuildWindow();
   void BuildMenus();
   bool KnownCase() const;
   int YearRows() const;
-  ComputationStatus::Controls StatusControls() const;
+  std::optional<frame::InputRefusal> CheckInputs();
+  void ShowEmission();
   void SetSaveEnabled(bool enabled);
   void SetResultsItemsEnabled(bool enabled);
   void BindGrid();
   std::string Cell(int row) const;
 
-  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, mnuMonte_;
   std::unique_ptr<InputRows> rows_;
   bool displayPending_ = true;
   ActivationWatch activation_;
-  ComputationStatus status_;
 };
 
 }  // namespace air::ui::boxgas

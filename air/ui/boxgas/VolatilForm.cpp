@@ -58,22 +58,21 @@ const char* const kResultCaptions[] = {" Volatilization of Volatile Contaminant 
                                        " Gas Phase Exchange Coefficient (kg):",
                                        " Liquid Phase Exchange Coefficient (kl):"};
 const char* const kResultUnits[] = {"kg/year", "cm/s", "cm/s"};
+const char* const kHint = " You can change chemical from menu Select.";
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
 
 }  // namespace
 
-VolatilForm::VolatilForm(QWidget* parent) : QDialog(parent) {
+VolatilForm::VolatilForm(QWidget* parent) : AirModelWindow(QString::fromUtf8(kHint), 0, parent) {
   setObjectName("VolatilForm");
   setWindowTitle(QStringLiteral("Volatilization from Water"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); }, [this] { MenuHelpClick(); }});
   resize(640, 450);
   CenterForm(this);
   SetControlColors(this);
-  for (QPushButton* button : {StopCB, MonteCarloElastic}) button->setAutoDefault(false);
   InitVolatilUnitLabels();
   AirProgramState& s = Air();
   if (s.NewModelFlag == 1) {
@@ -137,24 +136,18 @@ void VolatilForm::BuildWindow() {
   }
   lower->addWidget(ResultFrame, 1);
   auto* buttons = new QVBoxLayout;
-  StopCB = MakeStopButton(this, "StopCB");
+  // The skeleton's Stop and mode buttons stand beside the results.
+  StopCB = stopCB;
+  StopCB->setObjectName("StopCB");
   StopCB->setMinimumSize(56, 48);
-  connect(StopCB, &QPushButton::clicked, this, &VolatilForm::StopClick);
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), this);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
   MonteCarloElastic->setMinimumSize(80, 48);
   MonteCarloElastic->installEventFilter(this);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
   buttons->addWidget(StopCB);
   buttons->addWidget(MonteCarloElastic);
   buttons->addStretch(1);
   lower->addLayout(buttons);
   main->addLayout(lower);
   auto* status = new QHBoxLayout;
-  HelpPanel = MakeStatusPanel(mainPanel, "HelpPanel", QStringLiteral(" You can change chemical from menu Select."));
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
   status->addWidget(HelpPanel, 1);
   status->addWidget(pictureDest, 2);
   main->addLayout(status);
@@ -170,16 +163,21 @@ void VolatilForm::BuildWindow() {
   hooks.keepMarkedFocus = [this] { return AllInputsMonteCarlo(); };
   hooks.keyTyped = [this](int) { MarkInputsChanged(); };
   hooks.hovered = [this](int k) {
-    if (!status_.Running()) SetStatus(kParams[k].status);
+    if (!Running()) SetStatus(kParams[k].status);
   };
   rows_ = std::make_unique<InputRows>(rows, hooks);
+  SetSaveItems({mnuFile(20), mnuFile(30)});
+  std::vector<QAction*> menus;
+  for (int index : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(index));
+  // The Stop button sits in the main panel: its frames go off, not the panel.
+  LockDuringRun({frmParams, ResultFrame}, menus);
 }
 
 void VolatilForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
-  AddMenuItems(file, mnuFile_,
+  QMenu* file = AddBarMenu(bar, "&File", Menu(kBar), 0);
+  AddMenuItems(file, Menu(kFile),
                {{0, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
                 {10, "&Close", {}, false},
                 {20, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -190,52 +188,52 @@ void VolatilForm::BuildMenus() {
                 {70, "-"},
                 {80, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)}},
                [this](int i) { MnuFileClick(i); });
-  mnuMain_[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
-  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 5);
-  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+  Menu(kBar)[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", Menu(kBar), 5);
+  AddMenuItems(results, Menu(kResults), {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 7);
-  AddMenuItems(monte, menuMonte_,
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 7);
+  AddMenuItems(monte, Menu(kMonte),
                {{10, "&Generate...", QKeySequence(Qt::Key_F2)},
                 {15, "-", {}, false},
                 {20, "G&raph", QKeySequence(Qt::SHIFT | Qt::Key_F2), false},
                 {30, "&View", QKeySequence(Qt::CTRL | Qt::Key_F2), false}},
                [this](int i) { MenuMonteClick(i); });
-  QMenu* select = AddBarMenu(bar, "Se&lect", mnuMain_, 10);
-  AddMenuItems(select, menuSelect_, {{10, "Chemical..."}}, [this](int i) { MenuSelectClick(i); });
-  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 30);
-  AddCommandCheckItem(special, menuSpecial_, 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
+  QMenu* select = AddBarMenu(bar, "Se&lect", Menu(kBar), 10);
+  AddMenuItems(select, Menu(kSelect), {{10, "Chemical..."}}, [this](int i) { MenuSelectClick(i); });
+  QMenu* special = AddBarMenu(bar, "&Special", Menu(kBar), 30);
+  AddCommandCheckItem(special, Menu(kSpecial), 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
   menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
 
-QAction* VolatilForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
-QAction* VolatilForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
-QAction* VolatilForm::menuResults(int index) const { return FindItem(menuResults_, index); }
-QAction* VolatilForm::menuMonte(int index) const { return FindItem(menuMonte_, index); }
-QAction* VolatilForm::menuSelect(int index) const { return FindItem(menuSelect_, index); }
-QAction* VolatilForm::menuSpecial(int index) const { return FindItem(menuSpecial_, index); }
+QAction* VolatilForm::mnuMain(int index) const { return Item(kBar, index); }
+QAction* VolatilForm::mnuFile(int index) const { return Item(kFile, index); }
+QAction* VolatilForm::menuResults(int index) const { return Item(kResults, index); }
+QAction* VolatilForm::menuMonte(int index) const { return Item(kMonte, index); }
+QAction* VolatilForm::menuSelect(int index) const { return Item(kSelect, index); }
+QAction* VolatilForm::menuSpecial(int index) const { return Item(kSpecial, index); }
 
 // ---- events
 
 bool VolatilForm::event(QEvent* event) {
-  if (activation_.Event(event, status_.Running())) Activate();
-  if (event->type() == QEvent::Enter && !status_.Running()) SetStatus(" Status: ready");
-  return QDialog::event(event);
+  if (activation_.Event(event, Running())) Activate();
+  if (event->type() == QEvent::Enter && !Running()) SetStatus(" Status: ready");
+  return AirModelWindow::event(event);
 }
 
 // The first showing is an activation also where the platform sends none.
 void VolatilForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  AirModelWindow::showEvent(event);
   if (activation_.Shown()) Activate();
 }
 
 bool VolatilForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && !status_.Running()) {
+  if (event->type() == QEvent::Enter && !Running()) {
     if (watched == mainPanel || watched == ResultFrame) SetStatus(" Status: ready");
     if (watched == frmParams) SetStatus(" Status: ready to change characteristic parameters");
     if (watched == MonteCarloElastic) SetStatus(" Select/deselect the variables for Monte Carlo simulation by clicking the button");
   }
-  return QDialog::eventFilter(watched, event);
+  return AirModelWindow::eventFilter(watched, event);
 }
 
 void VolatilForm::SetStatus(const std::string& text) { HelpPanel->setText(QString::fromStdString(text)); }
@@ -253,7 +251,17 @@ int VolatilForm::CurrentChemical() const {
   return GetCurrentChemicalNumber(frame::Trim(mainPanel->title().toStdString())).value_or(0);
 }
 
-void VolatilForm::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+void VolatilForm::MarkInputsChanged() { MarkChanged(); }
+
+// An edit leaves the chemical without results: its rate and coefficients go, in the record and in
+// the window.
+void VolatilForm::InputsChanged() {
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  core::ClearVolatilResults(n);
+  ShowVolatilResults(n);
+  SetStatus(kHint);
+}
 
 void VolatilForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
@@ -262,15 +270,24 @@ void VolatilForm::ClearVolatilInputs() {
 }
 
 bool VolatilForm::ValidateVolatilInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
+  const std::optional<frame::InputRefusal> refusal = Validate();
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
+}
+
+// The non-finite check shows its own message: its refusal has no prompt.
+std::optional<frame::InputRefusal> VolatilForm::Validate() {
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
   const int n = CurrentChemical();
   if (!problem && n >= 1 && static_cast<size_t>(n) <= Air().SelectedChemicals.size())
     problem = core::CheckVolatilChemical(Air().SelectedChemicals[static_cast<size_t>(n) - 1], Text(txtParams[3]));
-  if (!problem) return true;
-  platform::MsgBox(problem->prompt, problem->style, problem->title);
-  txtParams[static_cast<size_t>(problem->focus)]->setFocus();
-  return false;
+  return problem;
+}
+
+void VolatilForm::ShowRefusal(const frame::InputRefusal& refusal) {
+  if (!refusal.prompt.empty()) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
+  if (refusal.focus >= 0 && refusal.focus < 4) txtParams[static_cast<size_t>(refusal.focus)]->setFocus();
 }
 
 void VolatilForm::DisplayVolatilData(int n) {
@@ -283,11 +300,16 @@ void VolatilForm::DisplayVolatilData(int n) {
   const std::string* fields[] = {&r.GasConcentration, &r.LiquidConcentration, &r.AirTemperature, &r.WindSpeed};
   for (size_t i = 0; i < 4; ++i) {
     const std::string text = frame::Trim(*fields[i]);
-    SetText(txtParams[i], frame::Contains(text, "M") ? text : frame::FormatByMagnitude(text));
+    SetText(txtParams[i], text);  // as typed
   }
+  ShowVolatilResults(n);
+  Air().LoadingData = false;
+}
+
+void VolatilForm::ShowVolatilResults(int n) {
+  const core::VolatilRecord& r = core::VolatilRecordOf(n);
   const std::string* results[] = {&r.VolatilizationRate, &r.GasExchangeCoefficient, &r.LiquidExchangeCoefficient};
   for (size_t i = 0; i < 3; ++i) lblResult[i]->setText(QString::fromStdString(frame::FormatByMagnitude(frame::Trim(*results[i]))));
-  Air().LoadingData = false;
 }
 
 void VolatilForm::StoreVolatilInputs(int n) {
@@ -329,55 +351,38 @@ bool VolatilForm::AllInputsMonteCarlo() const {
 
 // ---- calculation
 
-ComputationStatus::Controls VolatilForm::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int index : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(index));
-  // The Stop button sits in the main panel: its frames go off, not the panel.
-  return {HelpPanel, StopCB, pictureDest, MonteCarloElastic, {frmParams, ResultFrame}, menus, " Computation Status:"};
+void VolatilForm::HoldData() { StoreVolatilInputs(CurrentChemical()); }
+
+bool VolatilForm::Run(const std::function<bool(int total, int done)>& progress) {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  struct Pointer {
+    ~Pointer() { frame::SetMousePointer(frame::MousePointer::Default); }
+  } pointer;
+  // The model stops at the request the skeleton's progress takes up.
+  return core::ComputeVolatilization(CurrentChemical(), [&](int total, int current) {
+    if (progress(total, current)) frame::App().StopRequested = true;
+  });
 }
 
-void VolatilForm::EnterCalculationMode() { status_.Begin(StatusControls()); }
-
-void VolatilForm::LeaveCalculationMode() {
-  status_.End(StatusControls());
-  menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
-  menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
-}
-
-RunEnd VolatilForm::RunVolatilCalculation() {
-  const int n = CurrentChemical();
-  if (!ValidateVolatilInputs()) {
-    LeaveCalculationMode();
-    return RunEnd::Refused;
-  }
-  frame::ErrorRecord error;
-  bool complete = false;
-  try {
-    EnterCalculationMode();
-    StoreVolatilInputs(n);
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-    complete = core::ComputeVolatilization(n, [this](int total, int current) { frame::DrawProgress(this, total, current); });
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  LeaveCalculationMode();
-  ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
-}
-
-void VolatilForm::CalculateClick() {
-  const RunEnd end = RunVolatilCalculation();
-  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
-  if (end != RunEnd::Complete) return;
+void VolatilForm::ShowResults() {
   const int n = CurrentChemical();
   frame::MonteCarlo().MonteCarloChemicalSlot = n;
-  const core::VolatilRecord& r = core::VolatilRecordOf(n);
-  const std::string* results[] = {&r.VolatilizationRate, &r.GasExchangeCoefficient, &r.LiquidExchangeCoefficient};
-  for (size_t i = 0; i < 3; ++i) lblResult[i]->setText(QString::fromStdString(frame::FormatByMagnitude(*results[i])));
+  ShowVolatilResults(n);
   SetStatus(" Status: ready to look at results");
 }
 
-void VolatilForm::StopClick() { frame::AskStopCalculation(); }
+// After a run that ended, the chemical has no results and the status line its hint again.
+void VolatilForm::CalculationEnded(RunEnd end) {
+  menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
+  menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
+  if (end != RunEnd::Ended) return;
+  ShowVolatilResults(CurrentChemical());
+  SetStatus(kHint);
+}
+
+void VolatilForm::CalculateClick() { Calculate(); }
+
+std::string VolatilForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
 
 // ---- results, Monte Carlo, select, special
 
@@ -389,26 +394,28 @@ void VolatilForm::MenuResultsClick(int index) {
     return;
   }
   if (index != 10 && index != 20) return;
-  frame::SetMousePointer(frame::MousePointer::Hourglass);
   const int n = CurrentChemical();
-  const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+  if (!ChemicalCalculated(!frame::Trim(core::VolatilRecordOf(n).VolatilizationRate).empty(),
+                          mainPanel->title().toStdString()))
+    return;
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  const std::string path = PlotPath();
   bool written = false;
   const bool graph = index == 10;
   const bool plot = graph || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
   if (!graph) SetStatus(" Outputing data to text editor may take a few seconds, please wait...");
   else SetStatus(" Transferring data to graph may take a few seconds, please wait...");
-  const bool ok = frame::GuardedStep(
+  const bool ok = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         frame::TextFileWriter file(path);
         written = plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file);
         if (written) file.Commit();
-      },
-      {}, {}, frame::SilentResume::Leave);
+      });
   if (!ok || !written) {
     frame::SetMousePointer(frame::MousePointer::Default);
     return;
   }
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (graph)
       frame::ShowGraphFile(path);
     else
@@ -424,7 +431,7 @@ void VolatilForm::MenuMonteClick(int index) {
   const int n = CurrentChemical();
   const bool valid = ValidateVolatilInputs();
   if (valid) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StripMonteCarloMarkers();
       StoreVolatilInputs(n);
@@ -460,8 +467,10 @@ void VolatilForm::MenuSelectClick(int index) {
                                                    : s.SelectedChemicalName));
   const int b = CurrentChemical();
   if (b == a) return;
-  if (UseSameModelParameters()) CopyModelParameters([&] { core::CopyVolatilParameters(a, b); });
-  MarkInputsChanged();
+  // Parameters carried over are an edit of chemical b: its results go.
+  if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyVolatilParameters(a, b); }))
+    core::ClearVolatilResults(b);
+  ui::MarkInputsChanged({mnuFile(20), mnuFile(30)});
   DisplayVolatilData(b);
 }
 
@@ -474,7 +483,9 @@ void VolatilForm::MenuHelpClick() { ShowWindowHelp(0); }
 
 // ---- file and report
 
-void VolatilForm::PrintVolatilReport() {
+void VolatilForm::PrintVolatilReport() { Print(); }
+
+void VolatilForm::PrintReport(platform::Printer& printer) {
   core::VolatilReportTexts t;
   t.chemical = mainPanel->title().toStdString();
   for (size_t i = 0; i < 4; ++i) {
@@ -487,12 +498,12 @@ void VolatilForm::PrintVolatilReport() {
     t.results[i] = lblResult[i]->text().toStdString();
     t.resultUnits[i] = lblResultUnit[i]->text().toStdString();
   }
-  core::PrintVolatilReport(platform::CurrentPrinter(), t);
+  core::PrintVolatilReport(printer, t);
 }
 
 void VolatilForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0:
         if (!OpenModelFileOfWindow(kKey)) break;
@@ -511,7 +522,7 @@ void VolatilForm::MnuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: PrintVolatilReport(); break;
       case 80:
-        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel)) accept();
+        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel)) Leave();
         break;
       default: break;
     }

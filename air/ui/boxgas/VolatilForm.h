@@ -1,5 +1,7 @@
 // VolatilForm: the window "Volatilization from Water": the two-film emission of a volatile
-// chemical from a water surface, one chemical at a time, regular or Monte Carlo.
+// chemical from a water surface, one chemical at a time, regular or Monte Carlo. An air model
+// window: it keeps its boxes and result labels, their display, its menu items and the phases of
+// the volatilization model.
 #pragma once
 
 #include <QDialog>
@@ -24,7 +26,7 @@ class PictureBox;
 
 namespace air::ui::boxgas {
 
-class VolatilForm : public QDialog, public MonteCarloAirWindow {
+class VolatilForm : public AirModelWindow, public MonteCarloAirWindow {
   Q_OBJECT
  public:
   explicit VolatilForm(QWidget* parent = nullptr);
@@ -39,10 +41,7 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   std::array<QGroupBox*, 3> panelResult{};
   std::array<QLabel*, 3> lblResult{};
   std::array<QLabel*, 3> lblResultUnit{};
-  QLabel* HelpPanel = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  QPushButton* StopCB = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
+  QPushButton* StopCB = nullptr;  // the skeleton's Stop button
 
   QAction* mnuMain(int index) const;
   QAction* mnuFile(int index) const;
@@ -56,10 +55,6 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   void Activate();
   int CurrentChemical() const;
   void MarkInputsChanged();
-  RunEnd RunVolatilCalculation();
-  void EnterCalculationMode();
-  void LeaveCalculationMode();
-  ComputationStatus::Controls StatusControls() const;
   void ClearVolatilInputs();
   bool ValidateVolatilInputs();
   void DisplayVolatilData(int n);
@@ -79,7 +74,6 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   void MenuSelectClick(int index);
   void MenuSpecialClick(int index);
   void MenuHelpClick();
-  void StopClick();
 
   // The Monte Carlo window and the chemical picker (tests replace them; the picker defaults to
   // SelectChemicalForm). The picker gets the preset name and answers the chosen one (the preset
@@ -97,16 +91,27 @@ class VolatilForm : public QDialog, public MonteCarloAirWindow {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // The model's phases.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void PrintReport(platform::Printer& printer) override;
+  std::string PlotPath() const override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  void InputsChanged() override;
+  void CalculationEnded(RunEnd end) override;
+  void ModeClicked() override { MenuMonteClick(10); }
+
  private:
   void BuildWindow();
   void BuildMenus();
   void SetSaveEnabled(bool enabled);
   void SetStatus(const std::string& text);
+  void ShowVolatilResults(int n);
 
-  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
   std::unique_ptr<InputRows> rows_;
   ActivationWatch activation_;
-  ComputationStatus status_;
 };
 
 }  // namespace air::ui::boxgas

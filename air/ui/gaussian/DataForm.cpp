@@ -59,14 +59,17 @@ void Highlight(const std::array<QRadioButton*, N>& group) {
   for (QRadioButton* o : group) o->setStyleSheet(o->isChecked() ? QStringLiteral("color: blue") : QString());
 }
 
+constexpr int kHelpContext = 2700;
+
 }  // namespace
 
-DataForm::DataForm(QWidget* parent) : QDialog(parent) {
+// The Gaussian window refuses a close while it calculates, and the run goes on.
+DataForm::DataForm(QWidget* parent)
+    : AirModelWindow(QString::fromUtf8(kDesignHelp), kHelpContext, parent, kPlainRunningText, true) {
   setObjectName("DataForm");
   setWindowTitle(QStringLiteral("Gaussian Air Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); }, [this] { MenuHelpClick(); }});
   resize(700, 600);
   CenterForm(this);
   SetControlColors(this);
@@ -346,18 +349,11 @@ void DataForm::BuildWindow() {
   status->setContentsMargins(4, 0, 4, 4);
   emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
-  HelpPanel = MakeStatusPanel(this, "HelpPanel", QString::fromUtf8(kDesignHelp));
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  pictureDest = frame::CreateProgressPictures(this);
-  pictureDest->setMinimumSize(200, 18);
-  pictureDest->hide();
-  stopCB = MakeStopButton(this, "stopCB");
-  connect(stopCB, &QPushButton::clicked, this, &DataForm::StopClick);
-  MonteCarloElastic = new QPushButton(QStringLiteral("Monte Carlo"), this);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  HelpPanel->setWordWrap(true);  // the whole hint shows at the window's default size
+  MonteCarloElastic->setText(QStringLiteral("Monte Carlo"));
   MonteCarloElastic->setMinimumWidth(90);
   MonteCarloElastic->installEventFilter(this);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
   status->addWidget(emissionOptionPanel);
   status->addWidget(HelpPanel, 1);
   status->addWidget(pictureDest, 1);
@@ -384,13 +380,17 @@ void DataForm::BuildWindow() {
     if (family(k) == Family::Wind && rowInfo_[static_cast<std::size_t>(k)].index == 0) ApplyNightRule();
   };
   rows_ = std::make_unique<InputRows>(std::move(builtRows_), hooks);
+  SetSaveItems({mnuFile(20), mnuFile(30)});
+  std::vector<QAction*> menus;
+  for (int index : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(index));
+  LockDuringRun({mainPanel}, menus);
 }
 
 void DataForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
-  AddMenuItems(file, mnuFile_,
+  QMenu* file = AddBarMenu(bar, "&File", Menu(kBar), 0);
+  AddMenuItems(file, Menu(kFile),
                {{0, "&Open...", Qt::CTRL | Qt::Key_O},
                 {20, "&Save", Qt::CTRL | Qt::Key_S},
                 {30, "Save &As..."},
@@ -400,26 +400,26 @@ void DataForm::BuildMenus() {
                 {70, "-"},
                 {80, "E&xit", Qt::CTRL | Qt::Key_X}},
                [this](int i) { MenuFileClick(i); });
-  mnuMain_[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
-  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 5);
-  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
+  Menu(kBar)[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  QMenu* results = AddBarMenu(bar, "&Results", Menu(kBar), 5);
+  AddMenuItems(results, Menu(kResults), {{10, "&Graph"}, {15, "-"}, {20, "&View"}},
                [this](int i) { MenuResultsClick(i); });
-  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 7);
-  AddMenuItems(monte, menuMonte_, {{10, "&Generate...", Qt::Key_F2}, {20, "G&raph", {}, false}, {30, "&View", {}, false}},
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 7);
+  AddMenuItems(monte, Menu(kMonte), {{10, "&Generate...", Qt::Key_F2}, {20, "G&raph", {}, false}, {30, "&View", {}, false}},
                [this](int i) { MenuMonteClick(i); });
-  QMenu* select = AddBarMenu(bar, "Se&lect", mnuMain_, 10);
-  AddMenuItems(select, menuSelect_, {{10, "Chemical/&Model..."}}, [this](int i) { MenuSelectClick(i); });
-  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 30);
-  AddCommandCheckItem(special, menuSpecial_, 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
+  QMenu* select = AddBarMenu(bar, "Se&lect", Menu(kBar), 10);
+  AddMenuItems(select, Menu(kSelect), {{10, "Chemical/&Model..."}}, [this](int i) { MenuSelectClick(i); });
+  QMenu* special = AddBarMenu(bar, "&Special", Menu(kBar), 30);
+  AddCommandCheckItem(special, Menu(kSpecial), 10, "&Use Same Model Parameters", [this](int i) { MenuSpecialClick(i); });
   menuHelp = AddBarCommand(bar, "&Help", [this] { MenuHelpClick(); });
 }
 
-QAction* DataForm::mnuMain(int index) const { return FindItem(mnuMain_, index); }
-QAction* DataForm::mnuFile(int index) const { return FindItem(mnuFile_, index); }
-QAction* DataForm::menuResults(int index) const { return FindItem(menuResults_, index); }
-QAction* DataForm::menuMonte(int index) const { return FindItem(menuMonte_, index); }
-QAction* DataForm::menuSelect(int index) const { return FindItem(menuSelect_, index); }
-QAction* DataForm::menuSpecial(int index) const { return FindItem(menuSpecial_, index); }
+QAction* DataForm::mnuMain(int index) const { return Item(kBar, index); }
+QAction* DataForm::mnuFile(int index) const { return Item(kFile, index); }
+QAction* DataForm::menuResults(int index) const { return Item(kResults, index); }
+QAction* DataForm::menuMonte(int index) const { return Item(kMonte, index); }
+QAction* DataForm::menuSelect(int index) const { return Item(kSelect, index); }
+QAction* DataForm::menuSpecial(int index) const { return Item(kSpecial, index); }
 
 // ---- form transfer
 
@@ -524,7 +524,7 @@ void DataForm::StoreGaussianRecord(int n) { g::StoreGaussianRecord(n, ReadForm()
 void DataForm::DisplayCoordinates() {
   const int n = CurrentChemical();
   g::GaussianForm f = ReadForm();
-  frame::GuardedStep([&] { g::DisplayCoordinates(n, f); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { g::DisplayCoordinates(n, f); });
   ShowForm(f);
 }
 
@@ -534,7 +534,12 @@ bool DataForm::GaussianInputsUseMonteCarlo() const { return g::GaussianInputsUse
 
 void DataForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
-void DataForm::MarkGaussianInputsChanged() { MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+void DataForm::MarkGaussianInputsChanged() { MarkChanged(); }
+
+// An edit leaves the chemical shown without results until it is calculated again.
+void DataForm::InputsChanged() {
+  if (const int n = CurrentChemical(); n >= 1) g::ClearGaussianResults(n);
+}
 
 void DataForm::ArrangeSourceTypePanels() {
   const int source = Selected(SourceOpt);
@@ -584,19 +589,19 @@ void DataForm::RefreshMonteCarloMode() {
 // ---- events
 
 bool DataForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !status_.Running()) {
-    frame::GuardedStep([&] {
+  if (e->type() == QEvent::WindowActivate && !Running()) {
+    frame::GuardedStep(frame::SilentResume::Leave, [&] {
       g::StoreChemicalNames();
       const int n = CurrentChemical();
       if (n >= 1) DisplayGaussianRecord(n);
     });
     RefreshMonteCarloMode();
     frame::SetMousePointer(frame::MousePointer::Default);
-  } else if (e->type() == QEvent::WindowDeactivate && !status_.Running()) {
+  } else if (e->type() == QEvent::WindowDeactivate && !Running()) {
     const int n = CurrentChemical();
-    if (n >= 1) frame::GuardedStep([&] { StoreGaussianRecord(n); });
+    if (n >= 1) frame::GuardedStep(frame::SilentResume::Report, [&] { StoreGaussianRecord(n); });
   }
-  return QDialog::event(e);
+  return AirModelWindow::event(e);
 }
 
 int DataForm::OptionGroupIndex(QObject* option) const {
@@ -623,12 +628,12 @@ void DataForm::ShowReadOnly(Family family) {
 
 bool DataForm::eventFilter(QObject* watched, QEvent* e) {
   if (watched == MonteCarloElastic) {
-    if (e->type() == QEvent::Enter && !status_.Running())
+    if (e->type() == QEvent::Enter && !Running())
       HelpPanel->setText(MonteCarloElastic->text() == QStringLiteral("Monte Carlo")
                              ? QStringLiteral("At least one of the variables is using values from the Monte Carlo simulation.")
                              : QStringLiteral("No variables is using values from the Monte Carlo simulation. Click "
                                               "\"Regular\" to run Monte Carlo simulation."));
-    return QDialog::eventFilter(watched, e);
+    return AirModelWindow::eventFilter(watched, e);
   }
   if (const int group = OptionGroupIndex(watched); group >= 0) {
     auto selectedOf = [this](int g) {
@@ -659,9 +664,9 @@ bool DataForm::eventFilter(QObject* watched, QEvent* e) {
         return true;
       }
     }
-    return QDialog::eventFilter(watched, e);
+    return AirModelWindow::eventFilter(watched, e);
   }
-  return QDialog::eventFilter(watched, e);
+  return AirModelWindow::eventFilter(watched, e);
 }
 
 // ---- option groups

@@ -1,7 +1,8 @@
 // DataForm: the Gaussian plume model window "Gaussian Air Model". One chemical at a time: the
 // source type, the emission, the wind and turbulence, the stack or line source, the air and chemical
 // properties, the averaging time and the receptor coordinates; Calculate!, results, Monte Carlo,
-// file, chemical selection, printing and help.
+// file, chemical selection, printing and help. An air model window: it keeps its boxes and options,
+// their display, its menu items and the phases of the Gaussian model.
 #pragma once
 
 #include <QDialog>
@@ -29,7 +30,7 @@ class PictureBox;
 
 namespace air::ui {
 
-class DataForm : public QDialog, public MonteCarloAirWindow {
+class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   Q_OBJECT
  public:
   explicit DataForm(QWidget* parent = nullptr);
@@ -85,10 +86,6 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   QLabel* lblAvgTime = nullptr;
 
   QLabel* emissionOptionPanel = nullptr;
-  QLabel* HelpPanel = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
-  QPushButton* stopCB = nullptr;
 
   QAction* mnuMain(int index) const;
   QAction* mnuFile(int index) const;
@@ -97,7 +94,6 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   QAction* menuSelect(int index) const;
   QAction* menuSpecial(int index) const;
   QAction* menuHelp = nullptr;
-  int HelpContextId() const { return 2700; }
 
   // The window's boxes and options as the headless procedures take them, and back.
   gaussian::GaussianForm ReadForm() const;
@@ -113,12 +109,8 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   void DisplayGaussianRecord(int n);
   void StoreGaussianRecord(int n);
   bool ValidateGaussianInputs();
-  RunEnd CalculateGaussianModel();
   // True when chemical n has the results of a complete run; else says it has not been calculated.
   bool ResultsExist(int n);
-  void ShowComputationStatus();
-  void HideComputationStatus();
-  bool Running() const { return status_.Running(); }
 
   // Commands.
   void CalculateClick();
@@ -133,7 +125,6 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   void DayOptClick(int index);
   void NightOptClick(int index);
   void LocOptClick(int index);
-  void StopClick();
 
   // The Monte Carlo window and the chemical and emission chooser (tests replace them).
   std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
@@ -147,8 +138,20 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void reject() override;
+
+  // The model's phases.
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  void PrintReport(platform::Printer& printer) override;
+  std::string PlotPath() const override;
+  void FocusInput(int focus) override;
+  void InputsChanged() override;
+  void CalculationEnded(RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMonteClick(10); }
 
  private:
   enum class Family { Air, Line, Emission, Stack, Wind, AveragingTime, Coordinate };
@@ -164,17 +167,15 @@ class DataForm : public QDialog, public MonteCarloAirWindow {
   void SetSaveEnabled(bool enabled);
   void ApplyNightRule();
   void ShowReadOnly(Family family);
-  ComputationStatus::Controls StatusControls() const;
   void ShowResultsFile(int n, bool graph, bool monteCarlo);
-  void PrintReport();
   int OptionGroupIndex(QObject* option) const;
 
-  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
+  // The box a refusal focuses: its array's name (as the checks name it) and index.
+  std::string refusedArray_;
   std::vector<InputRow> builtRows_;
   std::vector<BoxInfo> rowInfo_;
   std::unique_ptr<InputRows> rows_;
   std::map<int, int> groupIndexAtFocus_;
-  ComputationStatus status_;
 };
 
 }  // namespace air::ui

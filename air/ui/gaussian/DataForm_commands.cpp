@@ -65,18 +65,33 @@ class GaussianEmissionClient : public EmissionSourceClient {
 // ---- validation
 
 bool DataForm::ValidateGaussianInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
+  const std::optional<frame::InputRefusal> refusal = Validate();
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
+}
+
+// The non-finite check shows its own message: its refusal has no prompt. A refusal of the checks
+// turns to the tab of its input, which takes the focus after the message.
+std::optional<frame::InputRefusal> DataForm::Validate() {
+  refusedArray_.clear();
+  if (CurrentChemical() < 1) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   const g::ValidationResult r = g::ValidateGaussianInputs(ReadForm());
   GaussianTab->setCurrentIndex(0);
   CoordinatesFrame->setVisible(!r.MonteCarloCoordinates);
   MCCoordinatesFrame->setVisible(r.MonteCarloCoordinates);
-  if (r.Passed) return true;
+  if (r.Passed) return std::nullopt;
   const g::ValidationFailure& f = r.Failure;
   GaussianTab->setCurrentIndex(f.Tab);
-  platform::MsgBox(f.prompt, platform::vbOKOnly + f.style, f.title);
-  const std::size_t k = static_cast<std::size_t>(f.focus);
+  refusedArray_ = f.FocusArray;
+  return frame::InputRefusal{f.focus, f.prompt, f.title, platform::vbOKOnly + f.style};
+}
+
+void DataForm::FocusInput(int focus) {
+  if (focus < 0 || refusedArray_.empty()) return;
+  const std::size_t k = static_cast<std::size_t>(focus);
   QWidget* target = nullptr;
-  const std::string& a = f.FocusArray;
+  const std::string& a = refusedArray_;
   if (a == "Emission_TextBox") target = Emission_TextBox[0];
   else if (a == "Text1") target = Text1[k];
   else if (a == "Xcoor") target = Xcoor[k];
@@ -91,75 +106,48 @@ bool DataForm::ValidateGaussianInputs() {
   else if (a == "Air_TextBox") target = Air_TextBox[k];
   else if (a == "txtAvgTime") target = txtAvgTime;
   if (target) target->setFocus();
-  return false;
 }
 
 // ---- calculation
 
-ComputationStatus::Controls DataForm::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int index : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(index));
-  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {mainPanel}, menus};
-}
-
-void DataForm::ShowComputationStatus() {
+// The window's texts reach the record once they pass validation.
+void DataForm::Setup() {
   g::Gaussian().StopRequested = false;
-  status_.Begin(StatusControls());
+  StoreGaussianRecord(CurrentChemical());
 }
 
-void DataForm::HideComputationStatus() {
-  g::Gaussian().StopRequested = false;
-  status_.End(StatusControls());
+bool DataForm::Run(const std::function<bool(int total, int done)>& progress) {
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  // The Stop question answers through the skeleton's progress.
+  return g::ComputeGaussian(CurrentChemical(), [&](std::int32_t total, std::int32_t current) {
+    if (progress(total, current)) g::Gaussian().StopRequested = true;
+  });
 }
 
-RunEnd DataForm::CalculateGaussianModel() {
+void DataForm::ShowResults() {
   const int n = CurrentChemical();
-  if (n < 1 || !ValidateGaussianInputs()) return RunEnd::Refused;
-  frame::ErrorRecord error;
-  bool complete = false;
-  try {
-    ShowComputationStatus();
-    StoreGaussianRecord(n);
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-    complete = g::ComputeGaussian(n, [this](std::int32_t total, std::int32_t current) {
-      frame::DrawProgress(this, total, current);
-      // The Stop question answers through the frame's request.
-      if (frame::App().StopRequested) g::Gaussian().StopRequested = true;
-    });
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  HideComputationStatus();
-  ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
-}
-
-void DataForm::CalculateClick() {
-  if (status_.Running()) return;
-  const RunEnd end = CalculateGaussianModel();
-  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
-  const int n = CurrentChemical();
-  if (n < 1 || end != RunEnd::Complete) return;
+  if (n < 1) return;
   Air().CurrentChemicalNumber = n;
   g::GaussianForm f = ReadForm();
-  frame::GuardedStep([&] { g::DisplayCalculatedResults(n, f); });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { g::DisplayCalculatedResults(n, f); });
   lblHt->setText(QString::fromStdString(f.HeightLabel));
   lblXf->setText(QString::fromStdString(f.RiseLabel));
   lblU->setText(QString::fromStdString(f.WindLabel));
 }
 
-void DataForm::StopClick() {
-  frame::AskStopCalculation();
-  g::Gaussian().StopRequested = frame::App().StopRequested;
-}
+void DataForm::CalculationEnded(RunEnd) { g::Gaussian().StopRequested = false; }
+
+void DataForm::CalculateClick() { Calculate(); }
+
+std::string DataForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
 
 // ---- results
 
 void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
-  const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
+  const std::string path = PlotPath();
   bool written = false;
-  const bool done = frame::GuardedStep(
+  const bool done = frame::GuardedStep(frame::SilentResume::Report,
       [&] {
         if (monteCarlo && graph) StoreGaussianRecord(n);
         if (!monteCarlo)
@@ -168,12 +156,11 @@ void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
         frame::TextFileWriter file(path);
         written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file);
         file.Commit();
-      },
-      {}, {}, frame::SilentResume::Report);
+      });
   if (!monteCarlo) HelpPanel->setText(QString::fromUtf8(kDesignHelp));
   frame::SetMousePointer(frame::MousePointer::Default);
   if (!done || !written) return;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (graph)
       frame::ShowGraphFile(path);
     else
@@ -198,13 +185,7 @@ void DataForm::MenuResultsClick(int index) {
   ShowResultsFile(n, index == 10, false);
 }
 
-bool DataForm::ResultsExist(int n) {
-  if (g::HasCompleteResults(n)) return true;
-  platform::MsgBox(frame::Trim(S(mainPanel->title())) + " has not been calculated." + frame::CR + frame::CR +
-                       "Please select Calculation first.",
-                   platform::vbCritical, "Error Information");
-  return false;
-}
+bool DataForm::ResultsExist(int n) { return ChemicalCalculated(g::HasCompleteResults(n), S(mainPanel->title())); }
 
 // ---- Monte Carlo
 
@@ -215,12 +196,12 @@ void DataForm::MenuMonteClick(int index) {
     if (ResultsExist(n)) ShowResultsFile(n, index == 20, true);
     return;
   }
-  if (index != 10 || status_.Running()) return;
+  if (index != 10 || Running()) return;
   AirProgramState& s = Air();
   frame::MonteCarloWorkingSet& mc = frame::MonteCarlo();
   const bool valid = ValidateGaussianInputs();
   if (valid) {
-    frame::GuardedStep([&] {
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
       std::vector<EmissionSource> sources;
       for (int c = 1; c <= s.ChemicalCount; ++c) sources.push_back(g::RecordOf(c).Source);
       GetEmissionMonteCarloTerms(n, s.CurrentConcentrationModel, sources, UseSameModelParameters());
@@ -244,7 +225,7 @@ void DataForm::MenuMonteClick(int index) {
 
 void DataForm::MenuFileClick(int index) {
   AirProgramState& s = Air();
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0:
         if (!OpenModelFileOfWindow(kGaussianKey)) break;
@@ -263,11 +244,11 @@ void DataForm::MenuFileClick(int index) {
         break;
       }
       case 50: platform::Dialogs().PrinterSetup(); break;
-      case 60: PrintReport(); break;
+      case 60: Print(); break;
       case 80:
         if (!QuerySaveChanges(kGaussianKey)) break;
         UnloadMonteCarloWindow();
-        QDialog::accept();
+        Leave();
         break;
       default: break;
     }
@@ -275,21 +256,15 @@ void DataForm::MenuFileClick(int index) {
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-void DataForm::PrintReport() {
+void DataForm::PrintReport(platform::Printer& printer) {
   const int n = CurrentChemical();
-  if (n >= 1) g::PrintGaussianReport(n, ReadForm(), platform::CurrentPrinter());
+  if (n >= 1) g::PrintGaussianReport(n, ReadForm(), printer);
 }
 
-void DataForm::closeEvent(QCloseEvent* e) {
-  if (status_.Running() || !QuerySaveChanges(kGaussianKey)) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
-}
+bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey); }
 
 void DataForm::reject() {
-  if (!status_.Running() && QuerySaveChanges(kGaussianKey)) QDialog::reject();
+  if (!Running() && QuerySaveChanges(kGaussianKey)) AirModelWindow::reject();
 }
 
 // ---- select, special, help
@@ -311,10 +286,12 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  if (m != n && UseSameModelParameters()) CopyModelParameters([&] { g::CopyGaussianParameters(n, m); });
+  // Parameters carried over are an edit of chemical m: its results go.
+  if (m != n && UseSameModelParameters() && CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }))
+    g::ClearGaussianResults(m);
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
-  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkGaussianInputsChanged();
+  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkInputsChanged({mnuFile(20), mnuFile(30)});
 }
 
 void DataForm::MenuSpecialClick(int index) {

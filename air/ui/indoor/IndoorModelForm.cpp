@@ -135,12 +135,12 @@ std::string SelectedName(int n) {
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-IndoorModelForm::IndoorModelForm(QWidget* parent) : QDialog(parent), form_(std::make_unique<platform::Form>()) {
+IndoorModelForm::IndoorModelForm(QWidget* parent)
+    : AirModelWindow(QStringLiteral(" You can change chemical from menu Select."), 2900, parent),
+      form_(std::make_unique<platform::Form>()) {
   setObjectName("IndoorModelForm");
   setWindowTitle("Indoor Air Model");
   BuildWindow();
-  new WindowKeys(this, {[this] { CalculateClick(); }, [this] { return status_.Running(); },
-                        [] { ShowWindowHelp(2900); }});
   Load();
 }
 
@@ -206,37 +206,35 @@ void IndoorModelForm::BuildWindow() {
   resultLayout->addWidget(panelResult_);
   bottom->addWidget(resultFrame_, 1);
   bottom->addStretch();
-  stopCB_ = new QPushButton(mainPanel_);
-  stopCB_->setObjectName("StopCB");
-  stopCB_->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
-  stopCB_->setToolTip("Stop");
-  stopCB_->setFixedSize(50, 46);
-  stopCB_->hide();
-  connect(stopCB_, &QPushButton::clicked, this, [this] { StopClick(); });
-  bottom->addWidget(stopCB_);
-  monteCarloElastic_ = new QPushButton("Monte Carlo", mainPanel_);
-  monteCarloElastic_->setObjectName("MonteCarloElastic");
-  monteCarloElastic_->setMinimumSize(84, 46);
-  monteCarloElastic_->installEventFilter(this);
-  connect(monteCarloElastic_, &QPushButton::clicked, this, [this] { MenuMonteClick(10); });
-  bottom->addWidget(monteCarloElastic_);
+  // The skeleton's Stop (an icon here) and mode buttons stand beside the result.
+  stopCB->setObjectName("StopCB");
+  stopCB->setText(QString());
+  stopCB->setStyleSheet(QString());
+  stopCB->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  stopCB->setToolTip("Stop");
+  stopCB->setFixedSize(50, 46);
+  bottom->addWidget(stopCB);
+  MonteCarloElastic->setText("Monte Carlo");
+  MonteCarloElastic->setMinimumSize(84, 46);
+  MonteCarloElastic->installEventFilter(this);
+  bottom->addWidget(MonteCarloElastic);
   mainLayout->addLayout(bottom);
   outer->addWidget(mainPanel_, 1);
 
   auto* status = new QWidget(this);
   auto* statusLayout = new QHBoxLayout(status);
   statusLayout->setContentsMargins(0, 0, 0, 0);
-  helpPanel_ = MakeStatusPanel(status, "HelpPanel", " You can change chemical from menu Select.");
-  statusLayout->addWidget(helpPanel_, 1);
-  pictureDest_ = frame::CreateProgressPictures(this);
-  pictureDest_->setParent(status);
-  pictureDest_->setFixedSize(240, 18);
-  pictureDest_->hide();
-  statusLayout->addWidget(pictureDest_);
+  statusLayout->addWidget(HelpPanel, 1);
+  pictureDest->setFixedSize(240, 18);
+  statusLayout->addWidget(pictureDest);
   outer->addWidget(status);
 
   WireBoxes();
   WireGrids();
+  SetSaveItems({mnuFile(20), mnuFile(30)});
+  std::vector<QAction*> menus;
+  for (int i : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(i));
+  LockDuringRun({}, menus);
 }
 
 void IndoorModelForm::BuildMenus() {
@@ -477,10 +475,10 @@ QLabel* IndoorModelForm::lblParamUnit(int i) const {
 QGroupBox* IndoorModelForm::Frame(const std::string& name) const { return frames_.at(name); }
 std::string IndoorModelForm::MainCaption() const { return S(mainPanel_->title()); }
 void IndoorModelForm::SetMainCaption(const std::string& caption) { mainPanel_->setTitle(Q(caption)); }
-void IndoorModelForm::SetStatus(const std::string& text) { helpPanel_->setText(Q(text)); }
+void IndoorModelForm::SetStatus(const std::string& text) { HelpPanel->setText(Q(text)); }
 void IndoorModelForm::SetBox(int index, const std::string& text) { txtParams(index)->setText(Q(text)); }
 std::string IndoorModelForm::Box(int index) const { return frame::Trim(S(txtParams(index)->text())); }
-bool IndoorModelForm::MonteCarloMode() const { return monteCarloElastic_->text().contains("Monte"); }
+bool IndoorModelForm::MonteCarloMode() const { return MonteCarloElastic->text().contains("Monte"); }
 
 int IndoorModelForm::CurrentChemical() const {
   return GetCurrentChemicalNumber(frame::Trim(MainCaption())).value_or(0);
@@ -524,10 +522,10 @@ void IndoorModelForm::Load() {
 }
 
 void IndoorModelForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  AirModelWindow::showEvent(event);
   if (activated_) return;
   activated_ = true;
-  frame::GuardedStep([this] { Activate(); });
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { Activate(); });
 }
 
 void IndoorModelForm::Activate() {
@@ -549,13 +547,21 @@ void IndoorModelForm::Activate() {
   menuSpecial(10)->setEnabled(count > 1);
 }
 
-void IndoorModelForm::MarkIndoorModelChanged() { MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)}); }
+void IndoorModelForm::MarkIndoorModelChanged() { MarkChanged(); }
+
+// An edit leaves the chemical shown without results until it is calculated again.
+void IndoorModelForm::InputsChanged() {
+  menuResults(10)->setEnabled(false);
+  const int n = CurrentChemical();
+  if (n < 1 || !frame::GuardedStep(frame::SilentResume::Report, [&] { indoor::ClearIndoorResults(n); })) return;
+  lblResult_->clear();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Options and layout
 
 void IndoorModelForm::ContaminationClick(int index) {
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (OptContamination(2)->isChecked()) {
       FillChemicalGrid();
       SetGridResults();
@@ -573,7 +579,7 @@ void IndoorModelForm::ContaminationClick(int index) {
 }
 
 void IndoorModelForm::IntrusionClick(int index) {
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (index == 1) {
       indoor::IndoorRecord& r = RecordAt(CurrentChemical());
       if (r.WallLayerCount < 1) {
@@ -587,7 +593,7 @@ void IndoorModelForm::IntrusionClick(int index) {
   });
 }
 
-void IndoorModelForm::SolutionClick(int) { frame::GuardedStep([&] { ArrangeSourceLayout(); }); }
+void IndoorModelForm::SolutionClick(int) { frame::GuardedStep(frame::SilentResume::Leave, [&] { ArrangeSourceLayout(); }); }
 
 void IndoorModelForm::CapillaryClick() {
   const bool visible = OptContamination(1)->isChecked() && chkCapillaryZone_->isChecked();
@@ -705,7 +711,7 @@ void IndoorModelForm::UpdateIndoorMode() {
   if (cracks) boxes({10, 11, 12, 13, 14}); else store(WallLayerData, RoundedCount(S(txtParams(9)->text())), 2, 5);
   boxes({15, 16, 17, 18});
   if (OptSourceSolution(1)->isChecked()) boxes({19, 20, 21});
-  monteCarloElastic_->setText(monte ? "Monte Carlo" : "Regular");
+  MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
   menuResults(10)->setEnabled(monte);
   menuSelect(10)->setEnabled(Air().ChemicalCount > 1);
   menuSpecial(10)->setEnabled(Air().ChemicalCount > 1);
@@ -1019,7 +1025,7 @@ void IndoorModelForm::ReadOnlyMessage() {
 }
 
 bool IndoorModelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (!pictureDest_) return QDialog::eventFilter(watched, event);  // still being built
+  if (!rows_) return AirModelWindow::eventFilter(watched, event);  // still being built
   const QEvent::Type type = event->type();
   const bool move = type == QEvent::MouseMove || type == QEvent::Enter;
   // The capillary texture cannot change while its height or porosity is sampled.
@@ -1041,10 +1047,10 @@ bool IndoorModelForm::eventFilter(QObject* watched, QEvent* event) {
     else if (watched == grdSoilLayers_) SetStatus(" Status: change soil properties");
     else if (watched == grdWallLayers_) SetStatus(" Status: change wall properties");
     else if (watched == grdChemicals_) SetStatus(" Status: ready to change initial concentration of the sources");
-    else if (watched == monteCarloElastic_)
+    else if (watched == MonteCarloElastic)
       SetStatus(" Select/deselect the variables for Monte Carlo simulation by clicking the button");
   }
-  return QDialog::eventFilter(watched, event);
+  return AirModelWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ namespace air::ui {
 
 inline constexpr const char* kIndoorModelKey = "Indoor Air Model";
 
-class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
+class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   Q_OBJECT
 
  public:
@@ -70,10 +70,6 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
   QGroupBox* panelResult() const { return panelResult_; }
   QLabel* lblResult() const { return lblResult_; }
   QLabel* lblResultUnit() const { return lblResultUnit_; }
-  QPushButton* StopCB() const { return stopCB_; }
-  QPushButton* MonteCarloElastic() const { return monteCarloElastic_; }
-  QLabel* HelpPanel() const { return helpPanel_; }
-  frame::PictureBox* pictureDest() const { return pictureDest_; }
   QAction* mnuMain(int index) const { return mnuMain_.at(index); }
   QAction* mnuFile(int index) const { return mnuFile_.at(index); }
   QAction* menuResults(int index) const { return menuResults_.at(index); }
@@ -94,10 +90,6 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
 
   // Validation and calculation.
   bool ValidateIndoorInputs();
-  RunEnd CalculateIndoorModel();
-  void BeginComputingStatus();
-  void EndComputingStatus();
-  void StopClick();
 
   // Grids.
   void FillSoilLayerGrid();
@@ -150,8 +142,19 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void reject() override;
+
+  // The model's phases.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void ShowResults() override;
+  std::string PlotPath() const override;
+  void InputsChanged() override;
+  void CalculationEnded(RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MenuMonteClick(10); }
 
  private:
   void BuildWindow();
@@ -174,7 +177,6 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
   void SoilAfterEdit(int col);
   void TextureChosen();
   void ReadOnlyMessage();
-  ComputationStatus::Controls StatusControls() const;
   void ApplyValidationFocus(const indoor::IndoorValidation& v);
   bool SelectGraphChemical(int c, int& g);
 
@@ -198,13 +200,8 @@ class IndoorModelForm : public QDialog, public MonteCarloAirWindow {
   QGroupBox* panelResult_ = nullptr;
   QLabel* lblResult_ = nullptr;
   QLabel* lblResultUnit_ = nullptr;
-  QPushButton* stopCB_ = nullptr;
-  QPushButton* monteCarloElastic_ = nullptr;
-  QLabel* helpPanel_ = nullptr;
-  frame::PictureBox* pictureDest_ = nullptr;
   std::vector<int> rowIndex_;  // the txtParams index of each input row
   std::unique_ptr<InputRows> rows_;
-  ComputationStatus status_;
   std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
   QMenu* selectMenu_ = nullptr;
   QMenu* specialMenu_ = nullptr;

@@ -1,5 +1,6 @@
 // The indoor window's commands: validation and calculation with the computing status, File,
 // Results, Monte Carlo, Select, Special and Help, and the printed report.
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -60,52 +61,53 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
   }
 }
 
-bool IndoorModelForm::ValidateIndoorInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
+bool IndoorModelForm::ValidateIndoorInputs() { return !Validate(); }
+
+// The checks show their own messages and focus: a refusal has no prompt.
+std::optional<frame::InputRefusal> IndoorModelForm::Validate() {
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
   ApplyValidationFocus(v);
-  return v.ok;
+  if (v.ok) return std::nullopt;
+  return frame::InputRefusal{-1, {}, {}, 0};
 }
 
-RunEnd IndoorModelForm::CalculateIndoorModel() {
-  const int n = CurrentChemical();
-  if (!ValidateIndoorInputs()) {
-    EndComputingStatus();
-    return RunEnd::Refused;
+// The grids' edits are committed before a calculation.
+void IndoorModelForm::HoldData() { CommitGrids(); }
+
+void IndoorModelForm::Setup() { StoreIndoorData(CurrentChemical()); }
+
+// The model draws its progress through the hook the window set when it loaded (Indoor().Progress)
+// and stops at the Stop request itself.
+bool IndoorModelForm::Run(const std::function<bool(int total, int done)>&) {
+  Pointer(frame::MousePointer::Hourglass);
+  struct Restore {
+    ~Restore() { Pointer(frame::MousePointer::Default); }
+  } restore;
+  return indoor::ComputeIndoor(CurrentChemical());
+}
+
+void IndoorModelForm::ShowResults() {
+  menuResults(10)->setEnabled(MonteCarloMode());
+  if (OptContamination(2)->isChecked()) {
+    indoorTab_->setCurrentIndex(3);
+    ShowComputedResultsInGrids();
+  } else {
+    const int c = CurrentChemical();
+    frame::MonteCarlo().MonteCarloChemicalSlot = c;
+    if (c >= 0 && c < static_cast<int>(indoor::IndoorRecords().size()))
+      lblResult_->setText(Q(frame::FormatByMagnitude(frame::Trim(indoor::IndoorRecords()[static_cast<size_t>(c)].BuildingConcentration))));
   }
-  BeginComputingStatus();
-  frame::ErrorRecord error;
-  bool complete = false;
-  try {
-    StoreIndoorData(n);
-    Pointer(frame::MousePointer::Hourglass);
-    complete = indoor::ComputeIndoor(n);
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  Pointer(frame::MousePointer::Default);
-  // The computing status goes off before the error is reported.
-  EndComputingStatus();
-  ReportRunError(error);
-  return complete && error.Number == 0 ? RunEnd::Complete : RunEnd::Ended;
+  HelpPanel->setText(" Status: ready to look at results");
 }
 
-ComputationStatus::Controls IndoorModelForm::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int i : {0, 1, 5, 7, 10, 30}) menus.push_back(mnuMain(i));
-  return {helpPanel_, stopCB_, pictureDest_, monteCarloElastic_, {}, menus, " Computation Status:"};
-}
-
-void IndoorModelForm::BeginComputingStatus() { status_.Begin(StatusControls()); }
-
-void IndoorModelForm::EndComputingStatus() {
-  status_.End(StatusControls());
+void IndoorModelForm::CalculationEnded(RunEnd) {
   const bool several = Air().ChemicalCount > 1;
   menuSelect(10)->setEnabled(several);
   menuSpecial(10)->setEnabled(several);
 }
 
-void IndoorModelForm::StopClick() { frame::AskStopCalculation(); }
+std::string IndoorModelForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
 
 void IndoorModelForm::CommitGrids() {
   CommitLayerCount(2, true);
@@ -117,32 +119,14 @@ void IndoorModelForm::CommitGrids() {
   if (OptContamination(2)->isChecked()) grdChemicals_->Update();
 }
 
-void IndoorModelForm::CalculateClick() {
-  CommitGrids();
-  const RunEnd end = CalculateIndoorModel();
-  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
-  if (end == RunEnd::Complete) {
-    menuResults(10)->setEnabled(MonteCarloMode());
-    if (OptContamination(2)->isChecked()) {
-      indoorTab_->setCurrentIndex(3);
-      ShowComputedResultsInGrids();
-    } else {
-      const int c = CurrentChemical();
-      frame::MonteCarlo().MonteCarloChemicalSlot = c;
-      if (c >= 0 && c < static_cast<int>(indoor::IndoorRecords().size()))
-        lblResult_->setText(Q(frame::FormatByMagnitude(frame::Trim(indoor::IndoorRecords()[static_cast<size_t>(c)].BuildingConcentration))));
-    }
-    helpPanel_->setText(" Status: ready to look at results");
-  }
-  stopCB_->hide();
-}
+void IndoorModelForm::CalculateClick() { Calculate(); }
 
 // ---------------------------------------------------------------------------------------------
 // File
 
 void IndoorModelForm::MenuFileClick(int index) {
   AirProgramState& s = Air();
-  auto guarded = [](auto&& body) { return frame::GuardedStep(body); };
+  auto guarded = [](auto&& body) { return frame::GuardedStep(frame::SilentResume::Leave, body); };
   switch (index) {
     case 0: {
       bool opened = false;
@@ -173,13 +157,9 @@ void IndoorModelForm::MenuFileClick(int index) {
   Pointer(frame::MousePointer::Default);
 }
 
-void IndoorModelForm::closeEvent(QCloseEvent* event) {
+bool IndoorModelForm::CloseAllowed() {
   bool go = false;
-  if (!frame::GuardedStep([&] { go = QuerySaveChanges(kIndoorModelKey); }) || !go) {
-    event->ignore();
-    return;
-  }
-  event->accept();
+  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) && go;
 }
 
 void IndoorModelForm::reject() { close(); }
@@ -220,8 +200,18 @@ void IndoorModelForm::MenuResultsClick(int index) {
     return;
   }
   if (index != 10 && index != 20) return;
+  {
+    const int c = std::max(CurrentChemical(), 1);
+    bool calculated = false;
+    frame::GuardedStep(frame::SilentResume::Report, [&] {
+      const indoor::IndoorRecord& r = indoor::IndoorRecords().at(static_cast<size_t>(c));
+      calculated = !frame::Trim(r.BuildingConcentration).empty();
+      for (const std::string& text : r.MixtureBuildingConcentrations) calculated = calculated || !frame::Trim(text).empty();
+    });
+    if (!ChemicalCalculated(calculated, MainCaption())) return;
+  }
   // Results commands report a failure (a results file that cannot be written) through the reporter.
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     Pointer(frame::MousePointer::Hourglass);
     int c = CurrentChemical();
     if (c < 1) c = 1;
@@ -233,7 +223,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
         Pointer(frame::MousePointer::Default);
         return;
       }
-      helpPanel_->setText(" Transferring data to graph may take a few seconds, please wait...");
+      HelpPanel->setText(" Transferring data to graph may take a few seconds, please wait...");
       if (!indoor::WriteIndoorPlotFile(c, file, g)) {
         Pointer(frame::MousePointer::Default);
         return;
@@ -242,7 +232,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
       Pointer(frame::MousePointer::Default);
       frame::ShowGraphFile(path);
     } else {
-      helpPanel_->setText(" Outputing data to text editor may take a few seconds, please wait...");
+      HelpPanel->setText(" Outputing data to text editor may take a few seconds, please wait...");
       const bool written = MonteCarloMode() ? indoor::WriteIndoorMonteCarloView(c, file)
                                             : indoor::WriteIndoorRegularView(c, file);
       if (!written) {
@@ -252,7 +242,7 @@ void IndoorModelForm::MenuResultsClick(int index) {
       file.Commit();
       frame::OpenInTextEditor(path);
     }
-    helpPanel_->setText(" Status: ");
+    HelpPanel->setText(" Status: ");
   });
   Pointer(frame::MousePointer::Default);
 }
@@ -264,10 +254,10 @@ void IndoorModelForm::MenuMonteClick(int index) {
   if (index != 10) return;
   CommitGrids();
   const int c = CurrentChemical();
-  const std::string before = ModeText(monteCarloElastic_);
+  const std::string before = ModeText(MonteCarloElastic);
   if (ValidateIndoorInputs()) {
     Pointer(frame::MousePointer::Hourglass);
-    if (!frame::GuardedStep([&] {
+    if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
           ResetMonteCarloInputs();
           StoreIndoorData(c);
           GenerateMonteCarlo(kIndoorModelKey, c, *this, ShowMonteCarlo);
@@ -279,7 +269,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     Pointer(frame::MousePointer::Default);
   }
   UpdateIndoorMode();
-  FinishGenerate(before, monteCarloElastic_, [this] { MarkIndoorModelChanged(); });
+  FinishGenerate(before, MonteCarloElastic, [this] { MarkIndoorModelChanged(); });
 }
 
 void IndoorModelForm::MenuSelectClick() {
@@ -292,7 +282,7 @@ void IndoorModelForm::MenuSelectClick() {
     name = s.SelectedChemicals.empty() ? std::string() : s.SelectedChemicals[0].ChemicalName;
     a = 1;
   }
-  if (!frame::GuardedStep([&] { StoreIndoorData(a); })) return;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { StoreIndoorData(a); })) return;
   frame::MonteCarlo().MonteCarloChemicalSlot = a;
   s.SelectedChemicalName = name;
   QApplication::processEvents();
@@ -310,10 +300,12 @@ void IndoorModelForm::MenuSelectClick() {
   SetMainCaption(static_cast<size_t>(b) <= s.SelectedChemicals.size() ? s.SelectedChemicals[static_cast<size_t>(b) - 1].ChemicalName
                                                                        : s.SelectedChemicalName);
   if (b == a) return;
-  if (menuSpecial(10)->isChecked()) CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); });
-  MarkIndoorModelChanged();
+  // Parameters carried over are an edit of chemical b: its results go.
+  if (menuSpecial(10)->isChecked() && CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); }))
+    indoor::ClearIndoorResults(b);
+  MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)});
   // The mode follows the markers of the chemical now shown.
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     DisplayIndoorData(b);
     UpdateIndoorMode();
   });
@@ -340,7 +332,7 @@ void IndoorModelForm::ViewPropertiesClick() {
     platform::MsgBox("Please select a soil texture first.", platform::vbInformation, "Information");
     return;
   }
-  if (!frame::GuardedStep([&] { StoreIndoorData(CurrentChemical()); })) return;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { StoreIndoorData(CurrentChemical()); })) return;
   indoor::Indoor().CurrentSoilTexture = S(cmbSoilTexture_->currentText());
   SoilTextureForm dialog(this);
   dialog.exec();

@@ -339,7 +339,7 @@ void models::Activate() {
   helpContextId_ = key == "Farmers" ? 2100 : key == "T_Wang" ? 2200 : key == "Cowherd" ? 2300 : 2400;
   if (key == "Jury" && s.JuryGroundwaterMode) helpContextId_ = 3320;
   SetUseSameSoilData(true);
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (FillPending == 1) {
       FillPending = 0;
       soil::CopyChemicalConstantsToModel(key);
@@ -574,7 +574,28 @@ void models::ShowResultCells(int n) {
 
 // ---- Mode and state ----
 
-void models::MarkInputsChanged() { ui::MarkInputsChanged({mnuFile(20), mnuFile(30)}); }
+// An edit leaves the chemical of the current row without results until it is calculated again.
+void models::MarkInputsChanged() {
+  if (!ui::MarkInputsChanged({mnuFile(20), mnuFile(30)})) return;
+  const int n = CurrentChemicalRow;
+  const std::string& key = Air().CurrentEmissionModel;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
+        std::vector<std::string*> texts;
+        if (key == "Farmers") texts = {&soil::FarmersOf(n).EmissionText};
+        if (key == "Cowherd") texts = {&soil::CowherdOf(n).EmissionText};
+        if (key == "T_Wang") {
+          soil::ThibodeauxRecord& r = soil::ThibodeauxOf(n);
+          texts = {&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult};
+        }
+        if (key == "Jury") {
+          soil::JuryRecord& r = soil::JuryOf(n);
+          texts = {&r.SoilConcentrationText, &r.CumulativeFluxText, &r.EmissionRateText};
+        }
+        for (std::string* text : texts) text->clear();
+      }))
+    return;
+  ShowResultCells(n);
+}
 
 std::vector<QLineEdit*> models::FamilyBoxes(int count) const {
   std::vector<QLineEdit*> boxes;

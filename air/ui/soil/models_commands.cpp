@@ -59,7 +59,7 @@ void models::SelectCurrentChemicalRow() {
 
 void models::GridClick(int row) {
   if (row < 1 || row > Air().ChemicalCount) return;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     SetGridRow(row);
     if (row != CurrentChemicalRow) {
       StoreEmissionInputs(CurrentChemicalRow);
@@ -202,7 +202,7 @@ void models::CalculateEmissions() {
   }
   status_.End(StatusControls());
   ReportRunError(error);
-  if (error.Number != 0 && end == RunEnd::Complete) end = RunEnd::Ended;
+  if (end == RunEnd::Complete) end = RunEndOf(true, error.Number);
   EnableResultsMenu();
   FinishCalculation(end, {mnuFile(20), mnuFile(30)});
 }
@@ -241,7 +241,7 @@ void models::StopClick() { frame::AskStopCalculation(); }
 void models::MenuFileClick(int index) {
   AirProgramState& s = Air();
   const std::string key = s.CurrentEmissionModel;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
       case 0: {
         if (!OpenModelFileOfWindow(key, this)) break;
@@ -323,7 +323,7 @@ void models::MonteCarloCommand(int index) {
   if (Family().empty()) return;
   SelectCurrentChemicalRow();
   const int row = gridRow_;
-  frame::GuardedStep([&] {
+  frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (index == 10) {
       if (!ValidateEmissionInputs()) return;
       Hourglass();
@@ -423,11 +423,11 @@ void models::MenuResultsClick(int index) {
     const int r = gridRow_;
     if (index == 10) {
       const std::string path = JuryUnsaturatedPlot(r);
-      if (!path.empty()) frame::GuardedStep([&] { ShowGraph(path); });
+      if (!path.empty()) frame::GuardedStep(frame::SilentResume::Leave, [&] { ShowGraph(path); });
     } else if (index == 20) {
       if (soil::JuryOf(r).SoilConcentrationText.find('M') == std::string::npos) {
         const std::string path = JuryUnsaturatedPlot(r);
-        if (!path.empty()) frame::GuardedStep([&] { frame::OpenInTextEditor(path); });
+        if (!path.empty()) frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
       } else {
         MonteCarloCommand(30);
       }

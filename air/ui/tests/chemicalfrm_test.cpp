@@ -174,7 +174,7 @@ TEST_F(AirChemicalWindow, AddEditAndDeleteRecords) {
 }
 
 TEST_F(AirChemicalWindow, MissingDatabaseIsAClearMessageAndChangesNothing) {
-  frame::App().ChemicalDatabasePath = (root / "gone" / "chemical.mdb").string();
+  frame::App().ChemicalDatabasePath = (root / "Chem Data" / "Mixed.mdb").string();  // shown as given
   Air().SelectedChemicals = {testing::Chemical("Benzene")};
   Air().ChemicalCount = 1;
   messages.Answer(platform::vbOK);

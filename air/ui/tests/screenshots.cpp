@@ -23,6 +23,7 @@
 #include "air/ui/AirMain.h"
 #include "air/ui/boxgas/install.h"
 #include "air/ui/chemicalfrm.h"
+#include "air/ui/gaussian/DataForm.h"
 #include "air/ui/gaussian/install.h"
 #include "air/ui/indoor/install.h"
 #include "air/ui/modelwindows.h"
@@ -156,6 +157,13 @@ int main(int argc, char** argv) {
     air::DimensionModelArrays(info.key, s.ChemicalCount);
     auto window = air::ui::CreateModelWindow(info.model, nullptr);
     window->show();
+    // The Gaussian window as an analyst sees it: the first chemical chosen, the window active.
+    if (auto* plume = dynamic_cast<air::ui::DataForm*>(window.get())) {
+      air::gaussian::StoreChemicalNames();
+      plume->DisplayGaussianRecord(1);
+      plume->activateWindow();
+      Settle();
+    }
     QString file = QString::fromUtf8(info.key).toLower().replace(' ', '-');
     ok = Save(window.get(), folder + "/model-" + file + ".png") && ok;
     window->hide();

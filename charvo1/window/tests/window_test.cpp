@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
+#include "graphs/dialogs/BarOpts.h"
 #include "graphs/dialogs/mcoptForm.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
@@ -213,8 +215,15 @@ TEST_F(GraphWindowTest, StatisticsListFollowsTheVariantShownThroughToggleAndFont
   window_.OptionsCommand(15);
   ASSERT_EQ(g.CurveCount, 3);
   const std::vector<std::string> variant3{"", "60", "10", "30", "400", "20"};
-  g.BarOptions.ShowStatistics = true;  // Bar Properties: Show Statistics, OK
-  window_.RedrawGraph();
+  // Bar Properties: Show Statistics, OK.
+  platform::testing::WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<BarOpts*>(w);
+    ASSERT_NE(nullptr, d);
+    d->showStatisticsCB->click();
+    d->Ok->click();
+  });
+  window_.AttributesCommand(3);
+  ASSERT_TRUE(g.BarOptions.ShowStatistics);
   EXPECT_TRUE(window_.MonteList()->isVisible());
   EXPECT_EQ(ListValues(), variant3);
   ExpectValuesInOneColumn();
@@ -258,9 +267,10 @@ TEST_F(GraphWindowTest, DegenerateMonteCarloFilesDrawAndReturn) {
 TEST_F(GraphWindowTest, MissingPlotFileLeavesAnEmptyWindow) {
   ScriptedMessages messages;
   messages.Answer(platform::vbOK);
-  window_.Start((dir_ / "none.plt").string());
+  window_.Start((dir_ / "Missing Mixed" / "CaseFile.plt").string());
   EXPECT_EQ(messages.Last().title, "File Not Found");
-  EXPECT_NE(messages.Last().prompt.find("NONE.PLT not found."), std::string::npos);
+  EXPECT_EQ(messages.Last().prompt, "File : " + (dir_ / "Missing Mixed" / "CaseFile.plt").string() +
+                                        " not found.\r\rUnable to plot the results.");
   EXPECT_EQ(window_.windowTitle(), "Orvane Charvo Utility");
   EXPECT_EQ(window_.State().Graph.GraphType, 0);
   window_.RedrawGraph();
@@ -315,6 +325,8 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
        "negative.plt is not in one of the recognized formats. \r\r Please open another file."},
       {"cut.plt", gw.substr(0, gw.size() / 2), "Improper File Name",
        "cut.plt is not in one of the recognized formats. \r\r Please open another file."},
+      {"garbage.plt", std::string("\0\1garbage\377\n1,2,3\n", 17), "Improper File Name",
+       "garbage.plt is not in one of the recognized formats. \r\r Please open another file."},
       {"huge.plt", replaced("Number of X Terms:  3", "Number of X Terms:  40000"), "Overflow",
        "The input data has resulted in an overflow during analytical computations. Please check the data and try "
        "again."},
@@ -326,7 +338,7 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
     GraphWindow window;
     ScriptedMessages messages;
     messages.Answer(platform::vbOK);
-    window.Load(path.string());
+    EXPECT_FALSE(window.Load(path.string()));  // so Start ends before Graph Options
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Last().title, c.title);
     const std::string folder = dir_.string() + "/";  // paths in their own case

@@ -290,11 +290,39 @@ TEST(Contour, ThreeDimensionalPlanesNameTheirFixedAxis) {
     EXPECT_EQ(std::string("Distance ") + k.v + " Direction (cm)", s.Graph.Texts.YAxisLabel);
     const std::string& sub = s.Graph.Texts.LeftFootnote;
     EXPECT_EQ(std::string("Aquifer: Infinite Aquifer, Contaminant: Continuous Source\r\n") + k.subtitleTail, sub);
-    EXPECT_EQ(10, s.Graph.CurveCount);
-    int pieces = 0;
-    for (int i = 1; i <= 10; ++i) pieces += s.Series.ContourSegmentCount[static_cast<size_t>(i)] - 1;
-    EXPECT_GT(pieces, 0);
+    // Of the ten levels chosen, those with a line in this plane, in the chosen order.
+    ASSERT_GE(s.Graph.CurveCount, 1);
+    ASSERT_LE(s.Graph.CurveCount, 10);
+    for (int i = 1; i <= s.Graph.CurveCount; ++i) {
+      EXPECT_GT(s.Series.ContourSegmentCount[static_cast<size_t>(i)], 1) << i;
+      if (i > 1) {
+        EXPECT_LT(s.Selection.ContourLevels[static_cast<size_t>(i - 1)], s.Selection.ContourLevels[static_cast<size_t>(i)]);
+      }
+    }
   }
+}
+
+// The legend lists only the levels with a line in the plane shown: at time 4 the plane of gw_2d.plt
+// holds 114 .. 324, so of 60 .. 300 by 60 the level 60 crosses no cell and is left out.
+TEST(Contour, LevelsWithoutALineInThePlaneAreLeftOut) {
+  Charvo1State s = Load("gw_2d.plt");
+  GraphChoice c = ContourChoice(s, true);
+  c.LevelItems = {"60", "120", "180", "240", "300"};
+  c.LevelSelected.assign(5, true);
+  c.Label[3] = ListText(s.Plot.TimeValues(4));
+  ASSERT_TRUE(GetContourPlotPropertiesAndData(s, c).Built);
+  ASSERT_EQ(4, s.Graph.CurveCount);
+  const char* legend[] = {"120", "180", "240", "300"};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(legend[k - 1], Legend(s, k));
+    EXPECT_DOUBLE_EQ(frame::Val(legend[k - 1]), s.Selection.ContourLevels[static_cast<size_t>(k)]);
+    EXPECT_GT(s.Series.ContourSegmentCount[static_cast<size_t>(k)], 1) << k;
+  }
+  // Levels that all cross the plane stay as chosen.
+  c.LevelItems = {"120", "180", "240", "300"};
+  c.LevelSelected.assign(4, true);
+  ASSERT_TRUE(GetContourPlotPropertiesAndData(s, c).Built);
+  EXPECT_EQ(4, s.Graph.CurveCount);
 }
 
 TEST(Contour, MoreThanTenPicksWarnOnceAndTakeTheFirstTen) {
@@ -485,8 +513,15 @@ TEST(Degenerate, NarrowRangeOffersLevelsInsideTheData) {
   }
   GraphChoice c = ContourChoice(s, true);
   ASSERT_TRUE(RunGraphOptionsOk(s, c).Built);
-  EXPECT_EQ(10, s.Graph.CurveCount);
-  EXPECT_GT(s.Series.ContourSegmentCount[10], 1);  // 0.225 lies in the last slice's 0.22..0.24
+  // Of the ten levels, those inside the last slice's 0.22..0.24, each with its line.
+  ASSERT_GE(s.Graph.CurveCount, 1);
+  ASSERT_LT(s.Graph.CurveCount, 10);
+  for (int k = 1; k <= s.Graph.CurveCount; ++k) {
+    const double level = s.Selection.ContourLevels[static_cast<size_t>(k)];
+    EXPECT_GT(level, 0.22) << k;
+    EXPECT_LT(level, 0.24) << k;
+    EXPECT_GT(s.Series.ContourSegmentCount[static_cast<size_t>(k)], 1) << k;
+  }
 }
 
 TEST(Degenerate, LevelRangesNeedAPositiveIntervalAndABoundedCount) {

@@ -61,10 +61,20 @@ TEST(ReadPlotFile, FamilyLineIsTrimmedAndCaseSensitive) {
   Read padded("   Ground Water   \nModel: One Dimensional\n");
   EXPECT_EQ(1, padded.state.Plot.DataDimension);
   EXPECT_EQ(40u, padded.state.Plot.ModelFamily.size());
+  // A family in the wrong case is no family: the file is refused as not a plot file.
   Read lower("ground water\nModel: One Dimensional\n");
   EXPECT_EQ(0, lower.state.Plot.DataDimension);
-  EXPECT_TRUE(lower.host.Events.empty());
-  EXPECT_EQ("ground water" + std::string(28, ' '), lower.state.Graph.Texts.Title);
+  ASSERT_EQ(1u, lower.host.Events.size());
+  EXPECT_EQ(0u, lower.host.Events[0].rfind("ReportError 62: box \"Improper File Name\"", 0)) << lower.host.Events[0];
+}
+
+// Bytes that are no plot file at all are refused the same way, and nothing is read from them.
+TEST(ReadPlotFile, AFileOfNoFamilyIsRefused) {
+  Read garbage(std::string("\0\1garbage\377\n1,2,3\n", 17));
+  ASSERT_EQ(1u, garbage.host.Events.size());
+  EXPECT_EQ(0u, garbage.host.Events[0].rfind("ReportError 62: box \"Improper File Name\"", 0)) << garbage.host.Events[0];
+  EXPECT_EQ(0, garbage.state.Plot.DataDimension);
+  EXPECT_EQ(0, garbage.state.Plot.XTermCount);
 }
 
 TEST(ReadPlotFile, CountsRoundHalfToEven) {

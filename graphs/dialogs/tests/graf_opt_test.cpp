@@ -20,6 +20,7 @@
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/dialogs/graphoptions.h"
 #include "platform/flexgrid.h"
+#include "platform/keyboard.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -207,7 +208,9 @@ TEST(GraphOptionsDialog, ContourMapOfAThreeDimensionalPlane) {
   });
   EXPECT_EQ(-1, result);
   EXPECT_EQ(kGraphContour, s.Graph.GraphType);
-  EXPECT_EQ(10, s.Graph.CurveCount);
+  // The levels of the ten chosen that have a line in this plane.
+  ASSERT_GE(s.Graph.CurveCount, 1);
+  for (int k = 1; k <= s.Graph.CurveCount; ++k) EXPECT_GT(s.Series.ContourSegmentCount[static_cast<size_t>(k)], 1);
   EXPECT_EQ("Y", s.Selection.ContourAxisH);
   EXPECT_EQ("Z", s.Selection.ContourAxisV);
   EXPECT_EQ(2, s.Selection.ContourFixedIndex);
@@ -301,10 +304,11 @@ TEST(GraphOptionsDialog, LevelDialogsRebuildAndEditTheOfferedLevels) {
     Click(d, "Ok");
   });
   EXPECT_EQ(-1, result);
-  ASSERT_EQ(5, s.Graph.CurveCount);
+  // 0.004 lies below the plane's values: it has no line and the legend leaves it out.
+  ASSERT_EQ(4, s.Graph.CurveCount);
   EXPECT_EQ(175.5, s.Selection.ContourLevels[2]);
-  EXPECT_EQ(0.004, s.Selection.ContourLevels[3]);
   EXPECT_EQ("175.5", s.Graph.CurveAttributes[2].LegendText);
+  for (int k = 1; k <= 4; ++k) EXPECT_NE(0.004, s.Selection.ContourLevels[static_cast<size_t>(k)]);
 }
 
 TEST(GraphOptionsDialog, SurfaceWaterWithNothingToChooseBuildsAtOnce) {
@@ -376,6 +380,27 @@ TEST(GraphOptionsDialog, PointGridShowsSixRowsAndFollowsTheRowBeingFilled) {
     EXPECT_LT(grid->columnWidth(0), grid->columnWidth(1));
     Click(d, "Cancel");
   });
+}
+
+// The CAPS and NUM panels of the status bar are greyed until their key is locked, and follow it.
+TEST(GraphOptionsDialog, LockKeyPanelsFollowTheKeys) {
+  platform::LockKeys locks{true, false};
+  platform::SetKeyboardLockSource([&] { return locks; });
+  Charvo1State s;
+  Load(s, "gw_1d.plt");
+  GrafOpt dialog(s);
+  QLabel* caps = Find<QLabel>(&dialog, "capsPanel");
+  QLabel* num = Find<QLabel>(&dialog, "numPanel");
+  ASSERT_TRUE(caps && num);
+  EXPECT_EQ("CAPS", caps->text().toStdString());
+  EXPECT_EQ("NUM", num->text().toStdString());
+  EXPECT_TRUE(caps->isEnabled());
+  EXPECT_FALSE(num->isEnabled());
+  locks = {false, true};
+  QTest::qWait(400);
+  EXPECT_FALSE(caps->isEnabled());
+  EXPECT_TRUE(num->isEnabled());
+  platform::SetKeyboardLockSource({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "graphs/core/builders.h"
 #include "graphs/dialogs/dialogs.h"
 #include "graphs/dialogs/frmConcValue.h"
 #include "graphs/dialogs/frmMaxMinValue.h"
@@ -45,7 +46,9 @@ TEST_F(LevelFormsTest, RangesAreCheckedByQuestion) {
                         {"10", "0", "15", false}, {"10", "10", "1", false}, {"10", "0", "20", false},
                         {"5", "8", "1", false},   {"10", "0", "0", false},  {"1", "0", "-0.1", false},
                         {"1", "0", "1e-9", false}, {"1", "0", "3.0518e-5", true},  // 32767 levels
-                        {"1", "0", "3.05e-5", false}, {"1e400", "0", "1", false}};
+                        {"1", "0", "3.05e-5", false}, {"1e400", "0", "1", false},
+                        {"10", "5", "7", false},  // no level between 5 and 10
+                        {"10", "5", "5", true}};  // one level, 10
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.maximum) + " " + c.minimum + " " + c.interval);
     for (int answer : {platform::vbYes, platform::vbNo}) {
@@ -61,6 +64,7 @@ TEST_F(LevelFormsTest, RangesAreCheckedByQuestion) {
         EXPECT_TRUE(messages.Boxes().empty());
         EXPECT_EQ(state.Graph.ContourLevelsAccepted, 1);
         EXPECT_DOUBLE_EQ(state.Graph.ContourLevelInterval, frame::Val(c.interval));
+        EXPECT_FALSE(RangeContourLevels(frame::Val(c.minimum), frame::Val(c.maximum), frame::Val(c.interval)).empty());
         break;
       }
       ASSERT_EQ(messages.Boxes().size(), 1u);
@@ -73,6 +77,7 @@ TEST_F(LevelFormsTest, RangesAreCheckedByQuestion) {
       messages.Clear();
     }
   }
+  EXPECT_EQ(RangeContourLevels(5, 10, 5), std::vector<std::string>{"10"});
 }
 
 TEST_F(LevelFormsTest, LevelBoxesTakeOnlyNumberKeys) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <set>
 #include <utility>
 #include <string>
 
 #include "../../testsupport/kernel_test_support.h"
+#include "../../testsupport/plane_source_reference.h"
 #include "../../testsupport/quadrature.h"
 #include "../../testsupport/saturated_records.h"
 
@@ -222,6 +225,25 @@ TEST_F(Bisol, FiniteWidthWithNearWallsIsTheSumOfImages) {
   }
 }
 
+// Only the part of a strip inside the aquifer is a source: a strip reaching over a wall gives the values
+// of its part inside (a reflected overhang would count twice and give values above 1).
+TEST_F(Bisol, StripReachingOverAWallIsItsPartInside) {
+  p.YMinimum = 0.0;
+  p.YMaximum = 30.0;
+  p.SourceY = 0.0;
+  p.SourceWidth = 10.0;
+  TwoDimParams inside = p;
+  inside.SourceY = 2.5;
+  inside.SourceWidth = 5.0;
+  for (double y : {0.0, 2.0, 6.0, 20.0}) {
+    double over, part;
+    cnrml_FL(&p, 30.0, 1.0, y, &over);
+    cnrml_FL(&inside, 30.0, 1.0, y, &part);
+    EXPECT_NEAR(over, part, 1e-12) << y;
+    EXPECT_LE(over, 1.0) << y;
+  }
+}
+
 TEST_F(Bisol, RawRecordFromCMatchesTheHeaderStruct) {
   // Same numbers as bisol_raw_record, whose unread fields and texts carry values of their own.
   const struct {
@@ -235,6 +257,54 @@ TEST_F(Bisol, RawRecordFromCMatchesTheHeaderStruct) {
     EXPECT_EQ(raw[2], il(k.t, k.x, k.y));
     EXPECT_EQ(raw[3], ig(k.t, k.x, k.y));
   }
+}
+
+// The three plane sources over the whole parameter space (planeSourceCases: Peclet numbers up to 1e4,
+// points at and near the source plane, in and far ahead of the front, at the strip edges and far beside
+// the plume, late times, narrow sources between near and far walls) against the defining time integral
+// in long double, with the walls as image sums.
+TEST(BisolTable, PlaneSourcesAgreeWithIndependentReferences) {
+  using kernel_testing::Long;
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  int compared = 0;
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(700, 20260101)) {
+    TwoDimParams p;
+    std::memset(&p, 0, sizeof p);
+    p.Velocity = k.v;
+    p.DispersionX = k.dx;
+    p.DispersionY = k.dy;
+    p.HalfLife = k.lambda > 0.0 ? std::log(2.0) / k.lambda : 1.7e308;
+    p.Porosity = 1.0;
+    p.AquiferThickness = 1.0;
+    p.SourceWidth = k.width;
+    p.SourceStdDev = k.sigma;
+    p.YMinimum = k.yLower;
+    p.YMaximum = k.yUpper;
+    const Long lambda = std::log(2.0L) / p.HalfLife;
+    const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, lambda};
+    const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, dy = k.dy;
+    SCOPED_TRACE(testing::Message() << std::setprecision(10) << k.where << ": v " << k.v << " Dx " << k.dx << " Dy "
+                                    << k.dy << " lambda " << k.lambda << " width " << k.width << " walls " << k.yLower
+                                    << ".." << k.yUpper << " x " << k.x << " y " << k.y << " t " << k.t);
+    const double strip = static_cast<double>(kernel_testing::planeSourceReference(
+        flow, k.t, [&](Long tau) { return kernel_testing::referenceStrip(k.y, y1, y2, 2 * std::sqrt(dy * tau)); }));
+    const double gaussian = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      const Long variance = Long(k.sigma) * k.sigma + 2 * dy * tau;
+      return k.sigma / std::sqrt(variance) * std::exp(-Long(k.y) * k.y / (2 * variance));
+    }));
+    const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      return kernel_testing::referenceWalled(k.y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau);
+    }));
+    double c = -1.0;
+    cnrml_IL(&p, k.t, k.x, k.y, &c, gl.weights.data(), gl.nodes.data());
+    EXPECT_NEAR(c, strip, kernel_testing::planeSourceTolerance(strip)) << "strip";
+    cnrml_IG(&p, k.t, k.x, k.y, &c, gl.weights.data(), gl.nodes.data());
+    EXPECT_NEAR(c, gaussian, kernel_testing::planeSourceTolerance(gaussian)) << "Gaussian";
+    cnrml_FL(&p, k.t, k.x, k.y, &c);
+    EXPECT_NEAR(c, walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+    ++compared;
+  }
+  EXPECT_EQ(compared, 700);
 }
 
 TEST(BisolLibrary, ExportsExactlyTheFourSolutions) {

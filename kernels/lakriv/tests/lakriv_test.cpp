@@ -213,19 +213,35 @@ TEST(LakrivRiver, FiniteSourceIsTheDifferenceOfTwoInfiniteOnes) {
   }
 }
 
-TEST(LakrivRiver, HighPecletTailKeepsItsWeight) {
-  // x·U/Dx = 200: exp(200) multiplies an erfc of about 5e-89. Formed as 1 - erf that erfc would
-  // vanish and the second term (about 4 % of Co here) would be lost.
-  RiverMixingParams p = riverRecord(2);
-  p.AmbientVelocity = 1;
-  p.LongitudinalDispersion = 1;
-  p.Decay = 0;
-  const double x = 200, t = 200;
-  const double reference = 0.5 * 10 *
-                           (std::erfc((x - t) / (2 * std::sqrt(t))) +
-                            std::exp(x) * std::erfc((x + t) / (2 * std::sqrt(t))));
-  EXPECT_NEAR(riverAt(p, x, t), reference, 1e-6 * reference);
-  EXPECT_GT(reference, 0.5 * 10 * 1.03);
+TEST(LakrivRiver, LongRiversAgainstAHighPrecisionReference) {
+  // Continuous releases (type 2; type 3 with duration T) with Co 1 where x·U/Dx runs to 40000:
+  // exp(x·U·(1+Γ)/(2·Dx)) alone overflows and its erfc underflows. The references were evaluated
+  // in 50-digit arithmetic from ½·Co·(exp(x·U·(1-Γ)/(2Dx))·erfc((x-ΓUt)/(2√(Dx·t))) +
+  // exp(x·U·(1+Γ)/(2Dx))·erfc((x+ΓUt)/(2√(Dx·t)))), minus the same at t - T for type 3.
+  struct Case {
+    double t, lambda, u, dx, x, duration;  // duration 0: type 2
+    double expected;
+  };
+  const Case cases[] = {
+      {1e4, 0, 0.5, 1, 2000, 0, 1.0},
+      {3e5, 0, 1, 5, 200000, 0, 1.0},
+      {3e5, 1e-6, 1, 5, 200000, 0, 0.8187315718009570962},
+      {3e5, 0, 1, 5, 200000, 1e5, 0.4985895436713939768},
+      {3e5, 1e-6, 1, 5, 200000, 1e5, 0.40774909034110828301},
+      {3e6, 0, 0.001, 0.001, 5000, 0, 3.3152105896415143397e-147},
+      {1e6, 0, 0.01, 0.002, 10000, 0, 0.50126155364572723396},
+      {2e6, 1e-7, 0.005, 0.01, 9000, 5e5, 0.83527600319278039118},
+      {4e4, 2e-5, 0.2, 0.5, 9000, 0, 1.3713911096478731103e-7},
+      // x·U/Dx = 200, where the downstream term carries about 4 % of the value.
+      {200, 0, 1, 1, 200, 0, 0.51989761564832703159},
+  };
+  for (const Case& c : cases) {
+    RiverMixingParams p{1, 0, 0, c.t, c.lambda, c.u, c.dx, c.x, c.duration > 0 ? c.duration : 2, 20,
+                        c.duration > 0 ? 3 : 2};
+    const double value = rLongitudinalAdvection(&p);
+    EXPECT_TRUE(std::isfinite(value)) << c.x << " " << c.t;
+    EXPECT_NEAR(value, c.expected, 1e-9 * c.expected) << c.x << " " << c.t << " " << c.duration;
+  }
 }
 
 TEST(LakrivFarField, EstuarySolvesItsSteadyEquation) {

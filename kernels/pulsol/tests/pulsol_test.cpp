@@ -131,6 +131,27 @@ TEST(PulsolAlpha, MatchesQuadratureOfTheDispersionCoefficient) {
   }
 }
 
+// For t ≪ Tm the asymptotic and exponential laws' forms cancel (t − Tm·ln(1 + t/Tm), t + Tm·(e^(−t/Tm) − 1)):
+// A(t) holds to single precision there too, against the series of the integral.
+TEST(PulsolAlpha, HoldsForTimesFarBelowTheTravelTime) {
+  for (int32_t law : {3, 4}) {
+    TimeVaryingParams p = baseRecord(law);
+    p.MolecularDiffusion = 0.0f;
+    p.MeanTravelTime = 5669.8f;
+    for (double ratio : {8e-4, 4.8e-4, 1e-2, 1e-6, 0.3}) {
+      const float t = static_cast<float>(ratio * p.MeanTravelTime);
+      const double x = static_cast<double>(t) / p.MeanTravelTime, am = p.MaximumDispersivity;
+      // ∫₀ᵗ αm·τ/(τ + Tm) = αm·Tm·(x − ln(1 + x)) and ∫₀ᵗ αm·(1 − e^(−τ/Tm)) = αm·Tm·(x − 1 + e^(−x)) as
+      // power series in x = t/Tm.
+      double series = 0.0;
+      for (int k = 2; k < 40; ++k) series += std::pow(-x, k) / (law == 3 ? k : std::tgamma(k + 1.0));
+      const double expected = am * p.MeanTravelTime * series / p.Retardation;
+      SCOPED_TRACE("law " + std::to_string(law) + " t/Tm " + std::to_string(ratio));
+      expectRelativeNear(expected, alpha_t(&p, t), 2e-7);
+    }
+  }
+}
+
 TEST(PulsolAlpha, UnknownLawGivesRejectionValue) {
   for (int32_t law : {0, 5, -1}) {
     const TimeVaryingParams p = baseRecord(law);
@@ -283,40 +304,125 @@ TEST(PulsolContinuous, PointNearTheSourceAgreesWithTheReleaseTimeIntegral) {
   }
 }
 
-// Mid-point releases with the first one counting half: the integral less half the first cell.
+// The continuous line source is the instantaneous one integrated over the release time, to single
+// precision whatever the release steps, also near the line, where the peak over the release age lies
+// within the last of the callers' steps.
 TEST(PulsolContinuous, LineAgreesWithTheReleaseTimeIntegral) {
   const float m = 0.9f;
-  for (const auto& k : kContinuousCases) {
-    const TimeVaryingParams p = baseRecord(k.law);
-    SCOPED_TRACE("law " + std::to_string(k.law) + " t " + std::to_string(k.t) + " x " + std::to_string(k.x));
-    const double aT = integratedDispersion(p, k.t);
-    auto kernel = [&](double tau) { return lineKernel(p, k.t - tau, k.x, aT - integratedDispersion(p, tau)); };
-    const double integral = integrate(kernel, 0.0, k.t, 1e-12);
+  struct LineCase {
+    TimeVaryingParams p;
+    float t, x;
+  };
+  std::vector<LineCase> cases;
+  for (const auto& k : kContinuousCases) cases.push_back({baseRecord(k.law), k.t, k.x});
+  for (const auto& k : {std::pair{1, 0.01f}, {2, 0.1f}, {3, -0.05f}, {4, 0.002f}}) cases.push_back({baseRecord(k.first), 20.0f, k.second});
+  TimeVaryingParams reported = baseRecord(4);  // a reported case: 1.7e-6 from the mid-point rule, 3290.7 true
+  reported.Retardation = 11.56f;
+  reported.VelocityX = 0.0124f;
+  reported.MaximumDispersivity = 3.49e-5f;
+  reported.MolecularDiffusion = 1.68e-7f;
+  reported.MeanTravelTime = 35.97f;
+  reported.DecayCoefficient = 0.0f;
+  cases.push_back({reported, 59777.0f, 0.03125f});
+  for (const LineCase& k : cases) {
+    const TimeVaryingParams& p = k.p;
+    SCOPED_TRACE("law " + std::to_string(p.DispersionLaw) + " t " + std::to_string(k.t) + " x " + std::to_string(k.x));
+    // The dispersion of the last Δ from the integrals of the laws in long double, by the mid-point rule
+    // for a tiny Δ.
+    auto lastSpread = [&](double age) {
+      if (age < 1e-6 * k.t) return age * dispersion(p, k.t - age / 2) / p.Retardation;
+      const long double am = p.MaximumDispersivity, ds = p.MolecularDiffusion, tm = p.MeanTravelTime;
+      const long double t = k.t, d = age, start = t - d;
+      long double value = d * ds;
+      switch (p.DispersionLaw) {
+        case 1: value += d * am; break;
+        case 2: value += am * d * (t + start) / (2 * tm); break;
+        case 3: value += am * (d - tm * std::log((t + tm) / (start + tm))); break;
+        default: value += am * (d - tm * (std::exp(-start / tm) - std::exp(-t / tm))); break;
+      }
+      return static_cast<double>(value / p.Retardation);
+    };
+    // Over the release age Δ in ln Δ.
+    const double exact = m * integrate(
+                                 [&](double logAge) {
+                                   const double age = std::exp(logAge);
+                                   return age * lineKernel(p, age, k.x, lastSpread(age));
+                                 },
+                                 std::log(1e-14 * k.t), std::log(k.t), 1e-9);
     const float a = alpha_t(&p, k.t);
-    for (int32_t n : {2000, 100}) {
-      const double dt = k.t / n;
-      const double expected = m * (integral - 0.5 * dt * kernel(0.5 * dt));
-      expectRelativeNear(expected, line_contin_injection(&p, k.t, k.x, a, m, float(dt), n), n == 100 ? 5e-3 : 2e-5);
-    }
+    for (int32_t n : {100, 7}) expectRelativeNear(exact, line_contin_injection(&p, k.t, k.x, a, m, k.t / n, n), 1e-5);
   }
 }
 
-TEST(PulsolContinuous, FirstReleaseCountsHalf) {
+TEST(PulsolContinuous, FirstPointReleaseCountsHalf) {
   const TimeVaryingParams p = baseRecord(4);
   const float t = 12.0f, x = 4.0f, y = 0.5f, m = 2.0f, dt = 0.5f;
   const float a = alpha_t(&p, t);
   const double aT = integratedDispersion(p, t);
-  // One release: half weight on tau = 0 (point) or tau = dt/2 (line).
+  // One release: half weight on tau = 0.
   expectRelativeNear(dt * m * 0.5 * pointKernel(p, t, x, y, aT), point_contin_injection(&p, t, x, y, a, m, dt, 1),
-                     1e-5);
-  const double aLine = aT - integratedDispersion(p, 0.5 * dt);
-  expectRelativeNear(m * dt * 0.5 * lineKernel(p, t - 0.5 * dt, x, aLine), line_contin_injection(&p, t, x, a, m, dt, 1),
                      1e-5);
   // The second release counts fully.
   const double second = dt * m * pointKernel(p, t - dt, x, y, aT - integratedDispersion(p, dt));
   const double both = point_contin_injection(&p, t, x, y, a, m, dt, 2);
   expectRelativeNear(second, both - point_contin_injection(&p, t, x, y, a, m, dt, 1), 1e-4);
   EXPECT_EQ(point_contin_injection(&p, t, x, y, a, m, dt, 0), 0.0f);
+}
+
+// Early in an asymptotic law (t ≪ Tm) A − A(τ) is a difference of nearly equal small values: formed
+// without cancellation the continuous point source stays finite and positive and holds to the release
+// integral (a reported case gave −inf; 5665.4 true).
+TEST(PulsolContinuous, PointEarlyInTheGrowthLawIsFiniteAndAgreesWithTheReleaseTimeIntegral) {
+  TimeVaryingParams p = baseRecord(3);
+  p.Retardation = 1.0487f;
+  p.VelocityX = 3.72e-3f;
+  p.VelocityY = 0.0f;
+  p.DecayCoefficient = 2.7e-8f;
+  p.DispersionRatio = 9.622f;
+  p.MaximumDispersivity = 5.45e-5f;
+  p.MolecularDiffusion = 0.0f;
+  p.MeanTravelTime = 5669.8f;
+  const float t = 7.826f, x = 0.0119f, y = -2.2e-4f, m = 1.0f;
+  const double tm = p.MeanTravelTime, am = p.MaximumDispersivity;
+  // The dispersion of the last Δ in closed form without cancellation: αm·(a·u + Tm·(u − ln(1 + u)))/R,
+  // a = t − Δ, u = Δ/(a + Tm), u − ln(1 + u) by its series.
+  auto spread = [&](double age) {
+    const double start = t - age, u = age / (start + tm);
+    double rest = 0.0, term = -u;
+    for (int k = 2; k < 30; ++k) {
+      term *= -u;
+      rest += term / k;
+    }
+    return am * (start * u + tm * rest) / p.Retardation;
+  };
+  const double exact = m * integrate(
+                               [&](double logAge) {
+                                 const double age = std::exp(logAge);
+                                 return age * pointKernel(p, age, x, y, spread(age));
+                               },
+                               std::log(1e-14 * t), std::log(t), 1e-9);
+  const float value = point_contin_injection(&p, t, x, y, alpha_t(&p, t), m, t / 100.0f, 100);
+  EXPECT_TRUE(std::isfinite(value));
+  EXPECT_GT(value, 0.0f);
+  expectRelativeNear(exact, value, 1e-3);
+}
+
+// Far from the moving centre, where (X² + Y²)/4A is large, the offsets X = x − t·vx/R, Y = y·ρ − t·vy/R
+// keep their digits (in single precision they lose them: a reported value 17 % off).
+TEST(PulsolInstantaneous, FarFromTheCentreMatchesDoubleFormula) {
+  TimeVaryingParams p = baseRecord(1);
+  p.DecayCoefficient = 0.0f;
+  p.VelocityX = 1.1f;
+  p.VelocityY = 0.3f;
+  const float t = 3.1e4f;
+  const float a = alpha_t(&p, t);  // 790.5: a spread of about 56
+  const double centreX = double(t) * p.VelocityX / p.Retardation, centreY = double(t) * p.VelocityY / p.Retardation;
+  for (double offset : {150.0, -180.0, 210.0}) {
+    const float x = static_cast<float>(centreX + offset), y = static_cast<float>((centreY + offset / 3) / p.DispersionRatio);
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    expectRelativeNear(2.5 * pointKernel(p, t, x, y, a), point_instan_injection(&p, t, x, y, a, 2.5f), 1e-5);
+    expectRelativeNear(2.5 * lineKernel(p, t, x, a), line_instan_injection(&p, t, x, a, 2.5f), 1e-5);
+  }
 }
 
 TEST(PulsolLibrary, ExportsExactlyTheEightSolutions) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <set>
 #include <string>
 
 #include "../../testsupport/kernel_test_support.h"
+#include "../../testsupport/plane_source_reference.h"
 #include "../../testsupport/quadrature.h"
 #include "../../testsupport/saturated_records.h"
 
@@ -224,6 +227,57 @@ TEST_F(Trisol, RawRecordFromCMatchesTheHeaderStruct) {
     EXPECT_EQ(raw[1], fl(k.t, k.x, k.y, k.z));
     EXPECT_EQ(raw[2], il(k.t, k.x, k.y, k.z));
   }
+}
+
+// The two patch sources over the whole parameter space (planeSourceCases: Peclet numbers up to 1e4,
+// points at and near the source plane, in and far ahead of the front, at the patch edges and far beside
+// the plume, late times, small patches between near and far walls) against the defining time integral
+// in long double, with the walls as image sums.
+TEST(TrisolTable, PatchSourcesAgreeWithIndependentReferences) {
+  using kernel_testing::Long;
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  int compared = 0;
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(490, 20260102)) {
+    ThreeDimParams p;
+    std::memset(&p, 0, sizeof p);
+    p.Velocity = k.v;
+    p.DispersionX = k.dx;
+    p.DispersionY = k.dy;
+    p.DispersionZ = k.dz;
+    p.HalfLife = k.lambda > 0.0 ? std::log(2.0) / k.lambda : 1.7e308;
+    p.Porosity = 1.0;
+    p.AquiferThickness = 1.0;
+    p.SourceWidth = k.width;
+    p.SourceHeight = k.height;
+    p.YMinimum = k.yLower;
+    p.YMaximum = k.yUpper;
+    p.ZMinimum = k.zLower;
+    p.ZMaximum = k.zUpper;
+    const Long lambda = std::log(2.0L) / p.HalfLife;
+    const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, lambda};
+    const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, z1 = -k.height / 2.0, z2 = k.height / 2.0;
+    const Long dy = k.dy, dz = k.dz;
+    SCOPED_TRACE(testing::Message() << std::setprecision(10) << k.where << ": v " << k.v << " Dx " << k.dx << " Dy "
+                                    << k.dy << " Dz " << k.dz << " lambda " << k.lambda << " width " << k.width
+                                    << " height " << k.height << " walls " << k.yLower << ".." << k.yUpper << ", "
+                                    << k.zLower << ".." << k.zUpper << " x " << k.x << " y " << k.y << " z " << k.z
+                                    << " t " << k.t);
+    const double patch = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      return kernel_testing::referenceStrip(k.y, y1, y2, 2 * std::sqrt(dy * tau)) *
+             kernel_testing::referenceStrip(k.z, z1, z2, 2 * std::sqrt(dz * tau));
+    }));
+    const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      return kernel_testing::referenceWalled(k.y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau) *
+             kernel_testing::referenceWalled(k.z, z1, z2, k.zLower, Long(k.zUpper) - k.zLower, dz, tau);
+    }));
+    double c = -1.0;
+    cnrml_3IL(&p, k.t, k.x, k.y, k.z, &c, gl.weights.data(), gl.nodes.data());
+    EXPECT_NEAR(c, patch, kernel_testing::planeSourceTolerance(patch)) << "patch";
+    cnrml_3FL(&p, k.t, k.x, k.y, k.z, &c);
+    EXPECT_NEAR(c, walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+    ++compared;
+  }
+  EXPECT_EQ(compared, 490);
 }
 
 TEST(TrisolLibrary, ExportsExactlyTheThreeSolutions) {

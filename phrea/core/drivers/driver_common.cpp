@@ -81,9 +81,10 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 }
 
 double KernelValue(double c, bool relative) {
+  if (relative) return RelativeValue(c);
   Checked(c);
-  if (!(c >= 0.0)) return 0.0;
-  return relative && c > 1.0 ? 1.0 : c;
+  if (c < -kRoundingMargin) throw RuntimeError(frame::ErrInvalidArgument);
+  return std::max(c, 0.0);
 }
 
 double RelativeValue(double c) {

@@ -73,11 +73,13 @@ struct PointValue3D {
   const GaussLegendreData& gauss;
   const TrisolFunctions& trisol;
 
-  // The patch solutions are relative and capped at 1, the point source (scaled by its injection
-  // rate) is not.
+  // The patch solutions lie in 0..1, the point source (scaled by its injection rate) is not limited
+  // above; a value beyond rounding outside that is an error (KernelValue). The patch solutions hold
+  // downstream of the source plane: upstream of it (x < 0) the model gives no concentration.
   double Kernel(double tau, double x, double y, double z) const {
     const int16_t code = gauss.KindCode;
     double c = 0.0;
+    if (code != kKind3DPoint && x < 0.0) return 0.0;
     switch (code) {
       case kKind3DFinite: trisol.FL(&p, tau, x, y, z, &c); break;
       case kKind3DPoint: trisol.IC(&p, tau, x - p.SourceX, y - p.SourceY, z - p.SourceZ, &c); break;

@@ -79,11 +79,15 @@ struct PointValue2D {
   const GaussLegendreData& gauss;
   const BisolFunctions& bisol;
 
-  // The relative solutions are capped at 1, the point source (scaled by its injection rate) is not.
+  // The relative solutions lie in 0..1, the point source (scaled by its injection rate) is not limited
+  // above; a value beyond rounding outside that is an error (KernelValue). The source-plane solutions
+  // hold downstream of their plane: upstream of it (x < 0) the model gives no concentration. At the well
+  // itself the point source is unbounded; the value there is 1 by convention.
   double Kernel(double tau, double x, double y) const {
     const int16_t code = gauss.KindCode;
     double c = 0.0;
     if (code == kKind2DPoint && x == 0.0 && y == 0.0) return 1.0;
+    if (code != kKind2DPoint && x < 0.0) return 0.0;
     const double* w = gauss.GaussWeights.data();
     const double* a = gauss.GaussAbscissas.data();
     switch (code) {

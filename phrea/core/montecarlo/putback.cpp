@@ -215,19 +215,19 @@ void GenerateMonteCarlo(ProgramState& state, MonteCarloModelWindow& window,
                         const std::function<void(const frame::MonteCarloWindowSetup&)>& show) {
   const std::string modelName = state.ModelData.ModelName;
   frame::MonteCarloWindowSetup setup;
-  if (!frame::GuardedStep([&] {
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
         setup = state.IsMultiChemical ? SetupMonteCarloFormMulti(state, window, modelName)
                                       : SetupMonteCarloForm(state, window, modelName);
       }))
     return;
-  if (!frame::GuardedStep([&] {
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
         if (show)
           show(setup);
         else
           frame::ShowMonteCarloWindow(setup);
       }))
     return;
-  frame::GuardedStep([&] { ApplyMonteCarloStatistics(state, window, modelName); });
+  frame::GuardedStep(frame::SilentResume::Report, [&] { ApplyMonteCarloStatistics(state, window, modelName); });
 }
 
 }  // namespace phrea::montecarlo

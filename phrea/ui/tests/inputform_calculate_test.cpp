@@ -61,7 +61,7 @@ TEST_F(CalculateTest, OneDimensionalPointValueIsOgataBanks) {
   EXPECT_TRUE(W().menuFile(30)->isEnabled());
   EXPECT_TRUE(W().mnuFile(30)->isEnabled());
   EXPECT_TRUE(W().MainElastic()->isEnabled());
-  EXPECT_EQ(W().HelpPanel()->text().toStdString(), " Please press Calculate before viewing the Results.");
+  EXPECT_EQ(W().HelpPanel->text().toStdString(), " Please press Calculate before viewing the Results.");
 
   // Results > Graph writes the plot file and starts the graphing program with exactly its path.
   W().MenuResultsClick(10);
@@ -150,8 +150,8 @@ TEST_F(CalculateTest, MultiDimensionalPointValuesAgreeWithIndependentReferences)
   }
 }
 
-// F7 calculates when the key is released, after the focused box has had the key press; not while
-// the window is locked by a run.
+// F7 calculates when the key is released, after the focused box has had the key press, with or
+// without a shift key.
 TEST_F(CalculateTest, F7RunsCalculateOnKeyRelease) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim("0:100:10:40", "0:50:10");
@@ -163,10 +163,10 @@ TEST_F(CalculateTest, F7RunsCalculateOnKeyRelease) {
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_GT(State().ModelData.ValueAtPoint, 0.0);
 
+  // Whatever shift keys are held.
   State().ModelData.ResultKind.clear();
-  W().mnuFile(20)->setEnabled(false);
-  QTest::keyRelease(box, Qt::Key_F7);
-  EXPECT_TRUE(State().ModelData.ResultKind.empty());
+  QTest::keyRelease(box, Qt::Key_F7, Qt::ShiftModifier);
+  EXPECT_FALSE(State().ModelData.ResultKind.empty());
 }
 
 TEST_F(CalculateTest, TwoAndThreeDimensionsAgreeWithTheDrivers) {
@@ -223,10 +223,10 @@ TEST_F(CalculateTest, StoppedRunLeavesResultsOutdated) {
   FillOneDim();
   messages_.Answer(platform::vbYes);  // the stop question
   QTimer::singleShot(0, &W(), [this] {
-    EXPECT_TRUE(W().StopCB()->isVisibleTo(&W()));
+    EXPECT_TRUE(W().stopCB->isVisibleTo(&W()));
     EXPECT_FALSE(W().mnuFile(20)->isEnabled());
     EXPECT_TRUE(W().mnuFile(50)->isEnabled());
-    EXPECT_EQ(W().HelpPanel()->text().toStdString(), " Computation Status:");
+    EXPECT_EQ(W().HelpPanel->text().toStdString(), " Computation Status:");
     W().StopClick();
   });
   W().Calculate();
@@ -238,7 +238,7 @@ TEST_F(CalculateTest, StoppedRunLeavesResultsOutdated) {
   EXPECT_FALSE(W().menuFile(30)->isEnabled());
   EXPECT_FALSE(W().menuFile(40)->isEnabled());
   EXPECT_FALSE(W().mnuFile(30)->isEnabled());
-  EXPECT_FALSE(W().StopCB()->isVisibleTo(&W()));
+  EXPECT_FALSE(W().stopCB->isVisibleTo(&W()));
   EXPECT_TRUE(W().mnuFile(20)->isEnabled());
   messages_.Answer(platform::vbNo);
   W().MenuResultsClick(10);

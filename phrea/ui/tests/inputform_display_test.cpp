@@ -111,7 +111,7 @@ TEST_F(InputFormTest, HintsOfRangeBoxesAndSuperpositionPanel) {
     for (const auto& [widget, hint] : moves) {
       QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
       QApplication::sendEvent(widget, &enter);
-      EXPECT_EQ(W().HelpPanel()->text().toStdString(), hint) << d << " " << widget->objectName().toStdString();
+      EXPECT_EQ(W().HelpPanel->text().toStdString(), hint) << d << " " << widget->objectName().toStdString();
     }
   }
 }
@@ -241,7 +241,7 @@ TEST_F(InputFormTest, SampledSourceClosesTimeInputs) {
   EXPECT_FALSE(W().Text(1, 4)->isEnabled());
   EXPECT_FALSE(W().Text(1, 5)->isEnabled());
   EXPECT_TRUE(W().InputTG(1)->Column(0).locked);
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
 }
 
 // The point boxes show the constants of the ranges from the moment the model is shown; a range

@@ -214,13 +214,13 @@ TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
     State() = ProgramState{};
     Open(model, "Infinite", "Continuous / Point");
     W().show();
-    W().StopCB()->show();
+    W().stopCB->show();
     QApplication::processEvents();
     const QRect screen = W().screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(W().frameGeometry())) << W().width() << "x" << W().height();
-    for (QWidget* part : {static_cast<QWidget*>(W().StopCB()), static_cast<QWidget*>(W().HelpPanel())})
+    for (QWidget* part : {static_cast<QWidget*>(W().stopCB), static_cast<QWidget*>(W().HelpPanel)})
       EXPECT_TRUE(W().rect().contains(QRect(part->mapTo(&W(), QPoint(0, 0)), part->size())));
-    W().StopCB()->hide();
+    W().stopCB->hide();
   }
 }
 

@@ -121,12 +121,15 @@ TEST_F(InputFormTest, PrintCopiesTheBoxesAndTheGridAndPrintsUnfinishedRanges) {
   EXPECT_EQ(State().ModelData.TimeRange, "0:50");
 }
 
-TEST_F(InputFormTest, UnfinishedRangeNeverBlocksSaveOrExit) {
+// A range saved while still being typed (unfinished, too many points, a number beyond the double
+// range) reopens as typed: no message, no point value, Save and Save As on, and the file's grid
+// in place of the one shown before. Exit with unsaved edits and such a range asks the save question.
+TEST_F(InputFormTest, UnfinishedRangeIsSavedReopensAsTypedAndExitAsks) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim();
   W().show();
   W().Text(1, 3)->setFocus(Qt::OtherFocusReason);
-  for (const char* range : {"0:100", "0:100000:1"}) {
+  for (const char* range : {"0:100", "0:100000:1", "0:1e400:1"}) {
     SCOPED_TRACE(range);
     Set(1, 3, range);
     platform::testing::ScriptedDialogs dialogs;
@@ -137,6 +140,28 @@ TEST_F(InputFormTest, UnfinishedRangeNeverBlocksSaveOrExit) {
     EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
     EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
     EXPECT_EQ(State().DataState, 0);
+
+    SourceTDBData().Set(1, 2, "99");
+    dialogs.ChooseFile(path);
+    W().MenuFileClick(20);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(Get(1, 3), range);
+    EXPECT_EQ(Get(1, 6), "");
+    EXPECT_TRUE(W().menuFile(30)->isEnabled());
+    EXPECT_TRUE(W().menuFile(40)->isEnabled());
+    EXPECT_EQ(SourceTDBData().Get(1, 2), "1");
+
+    for (int state : {1, 2}) {
+      SCOPED_TRACE(state);
+      State().DataState = state;
+      messages_.Answer(state == 1 ? platform::vbYes : platform::vbCancel);  // stay
+      W().MenuFileClick(70);
+      ASSERT_EQ(messages_.Boxes().size(), 1u);
+      EXPECT_EQ(messages_.Last().title, state == 1 ? "Data Changed" : "Data Not Saved");
+      EXPECT_TRUE(W().isVisible());
+      messages_.Clear();
+    }
+    State().DataState = 0;
   }
   W().MenuFileClick(70);
   EXPECT_TRUE(messages_.Boxes().empty());

@@ -14,6 +14,7 @@
 #include "base/basic.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/tests/inputform_support.h"
@@ -129,7 +130,7 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
 
   EXPECT_EQ(Get(1, 0), kVelocityMarker);
   EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), QColor(255, 0, 0));
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   EXPECT_EQ(Get(1, 8), "0.3");  // inputs not drawn keep their values
   // A new choice in the window changed the model: no saving before the next calculation.
@@ -211,7 +212,7 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   EXPECT_EQ(messages_.Boxes().size(), 1u);
   EXPECT_EQ(Get(1, 0), kVelocityMarker);
   EXPECT_EQ(W().Text(1, 0)->palette().color(QPalette::Text), QColor(255, 0, 0));
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   const MonteCarloStore& reopened = Store();
   EXPECT_EQ(reopened.Counts[0], stored.Counts[0]);
@@ -252,6 +253,43 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
   const std::vector<double>& again = Drivers().MonteCarloResults1D;
   ASSERT_EQ(again.size(), draws.size());
   for (size_t k = 1; k < draws.size(); ++k) EXPECT_NEAR(again[k], draws[k], 1e-12 * draws[k]) << k;
+}
+
+// A model read with a marker in any input of its layout shows "Monte Carlo", as Calculate! runs it
+// (the inputs of the run's rule), and one without a marker shows "Regular".
+TEST_F(InputFormTest, IndicatorOfAReadModelFollowsTheRunsRule) {
+  struct Case {
+    const char* name;
+    const char* model;
+    const char* aquifer;
+    const char* source;
+    std::string ModelData::*field;
+  };
+  const std::vector<Case> cases = {
+      {"1-D R", "One Dimensional", "Semi-Infinite", "Dirichlet", &ModelData::Retardation},
+      {"1-D porosity", "One Dimensional", "Semi-Infinite", "Dirichlet", &ModelData::Porosity},
+      {"2-D Gaussian porosity", "Two Dimensional", "Infinite", "Gaussian", &ModelData::Porosity},
+      {"2-D Gaussian sigma", "Two Dimensional", "Infinite", "Gaussian", &ModelData::SourceStdDev},
+      {"2-D point recharge", "Two Dimensional", "Infinite", "Continuous / Point", &ModelData::NetRecharge},
+      {"2-D finite aquifer width", "Two Dimensional", "Finite", "Finite / Line", &ModelData::SourceWidth},
+      {"3-D patch R", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::Retardation},
+      {"3-D patch B", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::AquiferThickness},
+      {"3-D patch Yc", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::SourceY},
+      {"3-D patch height", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::SourceHeight},
+      {"3-D point Q", "Three Dimensional", "Infinite", "Continuous / Point", &ModelData::InjectionRate},
+  };
+  const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|1.5:1";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State() = ProgramState{};
+    Open(c.model, c.aquifer, c.source);
+    W().ShowModelData();
+    EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Regular");
+    State().ModelData.*c.field = marker;
+    ASSERT_TRUE(UsesMonteCarlo(State()));
+    W().ShowModelData();
+    EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(InputFormTest, StopEndsAParallelRunWithinHalfASecond) {
   timer.setInterval(300);
   timer.setSingleShot(true);
   QObject::connect(&timer, &QTimer::timeout, &W(), [&] {
-    progressed = W().StopCB()->isVisibleTo(&W());
+    progressed = W().stopCB->isVisibleTo(&W());
     clicked = Clock::now();
     W().StopClick();
   });

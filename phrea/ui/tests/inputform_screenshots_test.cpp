@@ -37,7 +37,7 @@ TEST_F(InputFormTest, Screenshots) {
       W().SetBoxText(d, d == 1 ? 8 : 14, marker);
       W().Tab(d)->setCurrentIndex(2);
     }
-    W().MonteCarloElastic()->setText("Monte Carlo");
+    W().MonteCarloElastic->setText("Monte Carlo");
     W().resize(900, 720);
     W().show();
     QApplication::processEvents();

@@ -22,10 +22,10 @@ TEST_F(MCInputFormTest, StoppedChainIsNotMappedBackAndStaysOutdated) {
   FillOneDim();
   messages_.Answer(platform::vbYes);  // the stop question
   QTimer::singleShot(0, &W(), [this] {
-    EXPECT_TRUE(W().StopCB()->isVisibleTo(&W()));
+    EXPECT_TRUE(W().stopCB->isVisibleTo(&W()));
     EXPECT_FALSE(W().mnuFile(20)->isEnabled());
     EXPECT_TRUE(W().mnuFile(50)->isEnabled());
-    EXPECT_EQ(W().HelpPanel()->text().toStdString(), " Computation Status:");
+    EXPECT_EQ(W().HelpPanel->text().toStdString(), " Computation Status:");
     W().StopClick();
   });
   W().Calculate();
@@ -33,9 +33,9 @@ TEST_F(MCInputFormTest, StoppedChainIsNotMappedBackAndStaysOutdated) {
   EXPECT_EQ(messages_.Last().title, "Stop Calculation");
   EXPECT_EQ(messages_.Last().style, platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2);
   EXPECT_FALSE(State().ChainStopRequested);
-  EXPECT_FALSE(W().StopCB()->isVisibleTo(&W()));
+  EXPECT_FALSE(W().stopCB->isVisibleTo(&W()));
   EXPECT_TRUE(W().mnuFile(20)->isEnabled());
-  EXPECT_EQ(W().HelpPanel()->text().toStdString(), " Please press Calculate before viewing the Results.");
+  EXPECT_EQ(W().HelpPanel->text().toStdString(), " Please press Calculate before viewing the Results.");
   EXPECT_TRUE(State().ModelChangedFlags[ChangedMulti1D]);
 
   // The results are asked about after the chemical is chosen; No ends the command.
@@ -83,7 +83,7 @@ TEST_F(MCInputFormTest, HelpLineFollowsThePointer) {
                       Qt::NoModifier);
     QApplication::sendEvent(w, &event);
   };
-  auto line = [this] { return W().HelpPanel()->text().toStdString(); };
+  auto line = [this] { return W().HelpPanel->text().toStdString(); };
   move(W().InputTG(1)->viewport());
   EXPECT_EQ(line(), " Choosing superposition index > 1 allows superposing new concentration at given instances.");
   move(W().Tab(1)->widget(0));
@@ -125,7 +125,7 @@ TEST_F(MCInputFormTest, CountAndRangeBoxesActWhenLeft) {
   ASSERT_EQ(messages_.Boxes().size(), 1u);
   EXPECT_EQ(messages_.Last().title, "Improper input value");
   EXPECT_EQ(messages_.Last().prompt,
-            "' 0' is not a valid input value.\r\rThe number of chemicals must be greater than or equal to 1.");
+            "'0' is not a valid input value.\r\rThe number of chemicals must be greater than or equal to 1.");
   EXPECT_EQ(State().ChemicalCount, 3);
   EXPECT_EQ(W().focusWidget(), W().Text(1, 11));  // back in the box until it holds a count
   Set(1, 11, "3");
@@ -136,10 +136,13 @@ TEST_F(MCInputFormTest, CountAndRangeBoxesActWhenLeft) {
   EXPECT_EQ(Get(1, 6), " 120");
   leave(4, "0:1:0.1:0.5");
   EXPECT_EQ(Get(1, 7), " .5");
-  // Letters are kept out of the boxes; the edit marks the model changed.
+  // Letters are kept out of the boxes and change nothing; a typed digit marks the model changed.
   State().DataState = 0;
   W().Text(1, 0)->setFocus();
   QTest::keyClicks(W().Text(1, 0), "x");
+  EXPECT_EQ(State().DataState, 0);
+  EXPECT_TRUE(W().menuFile(30)->isEnabled());
+  QTest::keyClicks(W().Text(1, 0), "5");
   EXPECT_EQ(State().DataState, 1);
   EXPECT_FALSE(W().menuFile(30)->isEnabled());
   EXPECT_FALSE(W().mnuFile(30)->isEnabled());
@@ -222,18 +225,18 @@ TEST_F(MCInputFormTest, MonteCarloPanelExplainsItselfAndStartsGenerate) {
   FillOneDim();
   Set(1, 0, "");
   QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(W().MonteCarloElastic(), &move);
-  EXPECT_EQ(W().HelpPanel()->text().toStdString(),
+  QApplication::sendEvent(W().MonteCarloElastic, &move);
+  EXPECT_EQ(W().HelpPanel->text().toStdString(),
             " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
   W().Label5(1)->setText("Compute Monte Carlo at:");
   messages_.Answer(platform::vbOK);
-  Click(W().MonteCarloElastic());
+  Click(W().MonteCarloElastic);
   ASSERT_EQ(messages_.Boxes().size(), 1u);  // Generate validates first
   EXPECT_EQ(messages_.Last().title, "No input data");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Computed at");
-  W().MonteCarloElastic()->setText("Monte Carlo");
-  QApplication::sendEvent(W().MonteCarloElastic(), &move);
-  EXPECT_EQ(W().HelpPanel()->text().toStdString(),
+  W().MonteCarloElastic->setText("Monte Carlo");
+  QApplication::sendEvent(W().MonteCarloElastic, &move);
+  EXPECT_EQ(W().HelpPanel->text().toStdString(),
             " Atleast one of the variables is using values from the Monte Carlo simulation.");
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "base/basic.h"
@@ -52,7 +53,7 @@ TEST_F(MCInputFormTest, DisplayFollowsTheModel) {
     for (const auto& [index, unit] : c.units) EXPECT_EQ(W().Units(d, index)->text().toStdString(), unit) << "units " << index;
     EXPECT_EQ(W().ModelE()->text().toStdString(), c.model);
     EXPECT_EQ(W().windowTitle().toStdString(), "Ground Water Model (Saturated)");
-    EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Regular");
+    EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Regular");
     EXPECT_EQ(W().Label5(d)->text().toStdString(), "Computed at");
     EXPECT_TRUE(W().menuLength(30)->isChecked());
     EXPECT_TRUE(W().menuTime(20)->isChecked());

@@ -64,7 +64,7 @@ TEST_F(MCInputFormTest, MarkersInAnyBoxOrChainCellReopenAsMonteCarlo) {
     dialogs.ChooseFile(path);
     W().MenuFileClick(20);
     ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
-    EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+    EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
     // A Monte Carlo run: with the store empty it asks for Generate instead of computing with 0.
     const bool drawnSource = std::string(c.name) == "source concentration cell";
     if (drawnSource) messages_.Answer(platform::vbOK);  // the not-normalized information first
@@ -89,7 +89,7 @@ TEST_F(MCInputFormTest, SubscriptErrorInsideAChainRunIsShownAndTheRunAbandoned) 
   W().SendTGDataToGWData();
   W().holdDataSet();
   W().ShowModelData();
-  ASSERT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  ASSERT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   State().DataState = 1;
   messages_.Answer(platform::vbOK);
   W().Calculate();
@@ -117,7 +117,7 @@ TEST_F(MCInputFormTest, ChemicalCountAboveATableIsRefusedAtOnce) {
   ASSERT_EQ(messages_.Boxes().size(), 1u);
   EXPECT_EQ(messages_.Last().title, "Improper input value");
   EXPECT_EQ(messages_.Last().prompt,
-            "' 40000' is not a valid input value.\r\rThe number of chemicals must be between 1 and 32767.");
+            "'40000' is not a valid input value.\r\rThe number of chemicals must be between 1 and 32767.");
   EXPECT_EQ(State().ChemicalCount, before);
 }
 

@@ -97,7 +97,7 @@ TEST_F(MCMonteCarloTest, GenerateCalculateAndGraphOneChemical) {
   ASSERT_TRUE(driven);
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_TRUE(Get(1, 0).rfind("Monte Carlo", 0) == 0) << Get(1, 0);
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   messages_.Answer(platform::vbOK);
   W().PanelClick(1, 0);  // a marked box is read-only
@@ -173,7 +173,7 @@ TEST_F(MCMonteCarloTest, DrawnSourceConcentrationLocksTheSourceTimes) {
   EXPECT_TRUE(frame::Contains(State().ChemicalArrays.ChemicalSourceConcentrations.at(0), "Monte Carlo"));
   EXPECT_EQ(MCSourceTDBData().Get(2, 3), "2");
   EXPECT_TRUE(State().SourceIsStochastic);
-  EXPECT_EQ(W().MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_EQ(W().Label5(1)->text().toStdString(), "Monte Carlo Computed at");
   EXPECT_FALSE(W().Text(1, 4)->isEnabled());
   EXPECT_FALSE(W().Text(1, 5)->isEnabled());

@@ -5,6 +5,8 @@
 // A model window that does not fit the screen, or whose status line or Stop button is out of view,
 // is reported and makes the exit status 1.
 // The window manager's title bar is drawn above each picture from the window's title.
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -97,21 +99,21 @@ bool ShootModelWindow(const ModelShot& shot, const QString& folder) {
   state.ModelLoaded = true;
   const std::string model = shot.model;
   std::unique_ptr<QDialog> window;
-  QToolButton* stop = nullptr;
+  QAbstractButton* stop = nullptr;
   QLabel* status = nullptr;
   if (model == "Time Varying") {
     auto* w = new phrea::ui::tedisform;
-    stop = w->stopCB(), status = w->HelpPanel(), window.reset(w);
+    stop = w->stopCB, status = w->HelpPanel, window.reset(w);
   } else if (model == "Unsaturated One Dimensional") {
     phrea::ui::UnsatWindow* w = shot.multi ? static_cast<phrea::ui::UnsatWindow*>(new phrea::ui::MCUnsatForm)
                                            : static_cast<phrea::ui::UnsatWindow*>(new phrea::ui::unsatForm);
-    stop = w->stopCB(), status = w->HelpPanel(), window.reset(w);
+    stop = w->stopCB, status = w->HelpPanel, window.reset(w);
   } else if (shot.multi) {
     auto* w = new phrea::ui::MCInputForm;
-    stop = w->StopCB(), status = w->HelpPanel(), window.reset(w);
+    stop = w->stopCB, status = w->HelpPanel, window.reset(w);
   } else {
     auto* w = new phrea::ui::inputForm;
-    stop = w->StopCB(), status = w->HelpPanel(), window.reset(w);
+    stop = w->stopCB, status = w->HelpPanel, window.reset(w);
   }
   window->show();
   stop->show();

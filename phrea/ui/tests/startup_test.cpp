@@ -69,8 +69,7 @@ TEST_F(Startup, CompleteSuiteStartsSilentlyWithItsFolders) {
 }
 
 TEST_F(Startup, TheBuiltSuiteStartsEveryFamilyWithoutAWord) {
-  UseBuiltSuite();
-  if (fs::exists(suite / "orvane.ini")) GTEST_SKIP() << "preferences saved in the built suite decide its folders";
+  UseCopyOfBuiltSuite();
   for (const char* family : {"", "Time Varying", "Unsaturated"}) {
     SCOPED_TRACE(family);
     State() = ProgramState{};

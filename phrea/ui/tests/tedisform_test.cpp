@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -155,7 +157,7 @@ TEST_F(TedisTest, NewModelDialogPreselectsTheStoredKindsAndStoresTheChoice) {
 TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
   tedisform& point = Open("Point (instantaneous)", "Constant");
   EXPECT_EQ(S(point.windowTitle()), "Ground Water Model with Variable Dispersion Coefficients");
-  EXPECT_EQ(S(point.MonteCarloElastic()->text()), "Regular");
+  EXPECT_EQ(S(point.MonteCarloElastic->text()), "Regular");
   EXPECT_TRUE(point.menuLength(30)->isChecked());
   EXPECT_TRUE(point.menuTime(20)->isChecked());
   EXPECT_FALSE(point.menuLength(20)->isChecked());
@@ -171,8 +173,9 @@ TEST_F(TedisTest, NewModelsAreLaidOutBySourceAndLaw) {
   EXPECT_FALSE(point.Text2Panel(1)->isHidden());
   EXPECT_TRUE(point.Text2(4)->isEnabled());
   EXPECT_EQ(S(point.Text2(0)->text()), "");
+  // No range, no point yet: the point boxes stay empty.
   for (int i : {12, 13, 14}) {
-    EXPECT_EQ(S(point.Text2(i)->text()), "0");
+    EXPECT_EQ(S(point.Text2(i)->text()), "");
     EXPECT_FALSE(point.Text2(i)->isEnabled());
   }
   EXPECT_EQ(S(point.ContaminantSourceL()->text()), "Point (instantaneous)");
@@ -320,12 +323,14 @@ TEST_F(TedisTest, RangeBoxesAreCheckedOnLeavingAndKeysMarkTheModel) {
   EXPECT_EQ(S(w.Text2(13)->text()), "50");
   w.Text2(0)->setText("25");
 
-  // A rejected letter still marks the model; Enter only moves on.
+  // A rejected letter and Enter edit nothing and mark nothing; a typed digit marks the model.
   state.DataState = 0;
   QTest::keyClick(w.Text2(2), Qt::Key_Return);
   EXPECT_EQ(state.DataState, 0);
   QTest::keyClick(w.Text2(2), Qt::Key_Q);
   EXPECT_EQ(S(w.Text2(2)->text()), "0.09");
+  EXPECT_EQ(state.DataState, 0);
+  QTest::keyClick(w.Text2(2), Qt::Key_5);
   EXPECT_EQ(state.DataState, 1);
   EXPECT_FALSE(w.menuFile(20)->isEnabled());
   EXPECT_FALSE(w.menuMain(30)->isEnabled());
@@ -347,7 +352,7 @@ TEST_F(TedisTest, CalculateShowsTheSolversValueAtThePoint) {
   EXPECT_EQ(S(w.LabelResult()->text()), frame::FormatByMagnitude(state.ModelData.ResultKind));
   EXPECT_TRUE(w.menuMain(30)->isEnabled());
   EXPECT_TRUE(w.mainElastic()->isEnabled());
-  EXPECT_TRUE(w.stopCB()->isHidden());
+  EXPECT_TRUE(w.stopCB->isHidden());
   EXPECT_EQ(state.ModelData.XCount, 3);
   EXPECT_EQ(timevarying::UpperBound(timevarying::Results().TimeVaryingResults), 3 * 3 * 3);
 
@@ -604,7 +609,8 @@ TEST_F(TedisTest, FileOfAnotherModelKindIsRefusedAndTheModelKept) {
   w.MenuFileClick(10);
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Improper File Name");
-  EXPECT_NE(messages.Last().prompt.find("Unsaturated One Dimensional"), std::string::npos);
+  EXPECT_NE(messages.Last().prompt.find(" holds an Unsaturated One Dimensional model."), std::string::npos)
+      << messages.Last().prompt;
   EXPECT_EQ(State().ModelData.ModelName, "Time Varying");
   EXPECT_EQ(S(w.Text2(0)->text()), "10:50:20");
   EXPECT_EQ(w.windowTitle(), caption);
@@ -613,6 +619,11 @@ TEST_F(TedisTest, FileOfAnotherModelKindIsRefusedAndTheModelKept) {
 TEST_F(TedisTest, StoppedRunIsNotCalculated) {
   tedisform& w = Open("Point (continuous)", "Constant");
   Fill(w, true);
+  // A complete run first: the stopped one must not leave its partial grid behind it.
+  State().DataState = 1;
+  w.Calculate();
+  ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  ASSERT_NE(S(w.LabelResult()->text()), "Result");
   w.Text2(0)->setText("1:60:1");
   w.Text2(1)->setText("0:60:1:2");
   w.show();
@@ -627,6 +638,23 @@ TEST_F(TedisTest, StoppedRunIsNotCalculated) {
   EXPECT_FALSE(w.menuFile(20)->isEnabled());
   EXPECT_FALSE(w.menuMain(30)->isEnabled());
   EXPECT_TRUE(w.mainElastic()->isEnabled());
+  EXPECT_EQ(S(w.LabelResult()->text()), "Result");
+
+  // Opening the File menu leaves the Results menu off; Graph and View refuse.
+  emit w.menuMain(10)->menu()->aboutToShow();
+  EXPECT_FALSE(w.menuMain(30)->isEnabled());
+  platform::testing::ScriptedProcesses processes;
+  for (int item : {10, 20}) {
+    SCOPED_TRACE(item);
+    messages.Clear();
+    messages.Answer(platform::vbYes);  // "Results Not Updated": go on
+    messages.Answer(platform::vbOK);
+    w.MenuResultsClick(item);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Last().title, "Error Information");
+    EXPECT_NE(messages.Last().prompt.find("Output Data are not correct!"), std::string::npos);
+  }
+  EXPECT_TRUE(processes.Starts().empty());
 }
 
 }  // namespace

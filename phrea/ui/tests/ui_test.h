@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -98,6 +99,23 @@ class UiTest : public ::testing::Test {
   // program and text window); only the user's configuration folder stays the test's own.
   void UseBuiltSuite() {
     suite = ORVANE_SUITE_DIR;
+    program = suite / "phrea";
+    Save("ORVANE_SUITE", suite.string());
+  }
+  // The built suite as the build lays it out, its files linked into this test's folder, without the
+  // preferences anyone may have saved in the built one.
+  void UseCopyOfBuiltSuite() {
+    const fs::path built = fs::absolute(ORVANE_SUITE_DIR);
+    ASSERT_TRUE(fs::is_directory(built / "phrea"));
+    suite = root / "built suite";
+    fs::create_directories(suite);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
+      const fs::path copy = suite / fs::relative(entry.path(), built);
+      if (entry.is_directory())
+        fs::create_directories(copy);
+      else if (entry.path() != built / "orvane.ini")
+        fs::create_symlink(entry.path(), copy);
+    }
     program = suite / "phrea";
     Save("ORVANE_SUITE", suite.string());
   }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -185,7 +186,7 @@ TEST_F(UnsatWindowTest, DisplayStartsInMetersAndHoursAndShowsTheModel) {
   EXPECT_EQ(w->Input1TG()->Column(0).caption, "Time (day)");
   EXPECT_EQ(w->Input1TG()->Column(1).caption, "Contaminant Conc. at Inflow Boundary (mg/l)");
   EXPECT_TRUE(w->Text1Panel(12)->isHidden());
-  EXPECT_EQ(w->MonteCarloElastic()->text(), "Monte Carlo");
+  EXPECT_EQ(w->MonteCarloElastic->text(), "Monte Carlo");
   EXPECT_EQ(Text(w->Text1(1)), "Monte Carlo |3:1");
   EXPECT_EQ(Text(w->Text1(5)), " 1");
   EXPECT_TRUE(w->menuTime(20)->isChecked());
@@ -516,6 +517,52 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
   }
 }
 
+// A range saved while still being typed reopens as typed, without a message; Exit with unsaved
+// edits and such a range in the box asks the save question and, answered to stay, keeps the window.
+template <typename Window>
+void SaveReopenAndExitWithUnfinishedRanges(UnsatWindowTest& t, platform::testing::ScriptedMessages& messages) {
+  auto w = t.template Open<Window>();
+  t.Fill(*w);
+  w->show();
+  for (const char* range : {"0:100", "0:100000:1", "0:1e400:1"}) {
+    SCOPED_TRACE(range);
+    w->Text1(3)->setFocus(Qt::OtherFocusReason);
+    w->Text1(3)->setText(range);
+    platform::testing::ScriptedDialogs dialogs;
+    const std::string path = t.Temp(w->IsMulti() ? "unfinished.mcu" : "unfinished.u1d");
+    QFile::remove(QString::fromStdString(path));
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(40);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_EQ(w->Text1(3)->text().toStdString(), range);
+    EXPECT_TRUE(w->menuFile(30)->isEnabled());
+    EXPECT_TRUE(w->menuFile(40)->isEnabled());
+
+    for (int state : {1, 2}) {
+      SCOPED_TRACE(state);
+      w->Text1(3)->setFocus(Qt::OtherFocusReason);
+      State().DataState = state;
+      messages.Answer(state == 1 ? platform::vbYes : platform::vbCancel);  // stay
+      w->MenuFileClick(70);
+      ASSERT_EQ(messages.Boxes().size(), 1u) << messages.Last().prompt;
+      EXPECT_EQ(messages.Last().title, state == 1 ? "Data Changed" : "Data Not Saved");
+      EXPECT_TRUE(w->isVisible());
+      messages.Clear();
+    }
+    State().DataState = 0;
+  }
+}
+
+TEST_F(UnsatWindowTest, UnfinishedRangeIsSavedReopensAsTypedAndExitAsks) {
+  SaveReopenAndExitWithUnfinishedRanges<unsatForm>(*this, messages_);
+  SaveReopenAndExitWithUnfinishedRanges<MCUnsatForm>(*this, messages_);
+}
+
 // A run ended by Stop is no calculation: no value shown, Save and Results off, the results
 // outdated; a later complete run counts.
 TEST_F(UnsatWindowTest, StoppedRunIsNotCalculated) {
@@ -576,12 +623,12 @@ TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
 TEST_F(UnsatWindowTest, MonteCarloIndicatorExplainsItself) {
   auto w = Open<unsatForm>();
   QEvent enter(QEvent::Enter);
-  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
-  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+  QApplication::sendEvent(w->MonteCarloElastic, &enter);
+  EXPECT_EQ(w->HelpPanel->text().toStdString(),
             " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
-  w->MonteCarloElastic()->setText("Monte Carlo");
-  QApplication::sendEvent(w->MonteCarloElastic(), &enter);
-  EXPECT_EQ(w->HelpPanel()->text().toStdString(),
+  w->MonteCarloElastic->setText("Monte Carlo");
+  QApplication::sendEvent(w->MonteCarloElastic, &enter);
+  EXPECT_EQ(w->HelpPanel->text().toStdString(),
             " Atleast one of the variables is using values from the Monte Carlo simulation.");
 }
 

@@ -131,6 +131,7 @@ TEST_F(FarFieldReference, SignificantTransverseSourceAgainstImages) {
     double w, y2, x, y;
   } cases[] = {
       {40, 10, 300, 0},   {40, 10, 300, 5},    {40, 10, 300, 9.9}, {40, 10, 300, 30},  // close to the source
+      {40, 10, 300, 10},  {40, 10, 300, 20},   {40, 10, 300, 40},                       // beyond the band, to W
       {40, 10, 5, 2},     {40, 10, 0.5, 9},                                          // very close
       {40, 38, 300, 20},  {40, 40, 300, 7},                                          // wide sources
       {40, 10, 1e6, 25},  {100, 2, 5e4, 80},                                         // towards full mixing
@@ -177,8 +178,8 @@ TEST_F(FarFieldReference, OceanPlumeAgainstTheExactErrorFunction) {
 }
 
 TEST_F(FarFieldReference, RiverReleasesAgainstTheExactErrorFunction) {
-  // Γ = √(1 + 4λDx/U²); type 0 steady, 1 instantaneous, 2/3 continuous with the exact erfc. Types 2
-  // and 3 use the kernel's gamma-based erfc, good to about 1e-6 relative.
+  // Γ = √(1 + 4λDx/U²); type 0 steady, 1 instantaneous, 2/3 continuous with the exact erfc (x·U/Dx
+  // stays small here, so the plain exp·erfc product of the reference neither overflows nor underflows).
   const double co = 2, qo = 0.3, mo = 50, u = 0.5, dx = 20, depth = 2, width = 30;
   for (double lambda : {0.0, 1e-5}) {
     const double g = std::sqrt(1 + 4 * lambda * dx / (u * u));
@@ -198,14 +199,26 @@ TEST_F(FarFieldReference, RiverReleasesAgainstTheExactErrorFunction) {
         EXPECT_NEAR(rLongitudinalAdvection(&p), puff, 1e-9 * puff + 1e-300);
         p.ReleaseType = 2;
         const double infinite = continuous(x, t);
-        EXPECT_NEAR(rLongitudinalAdvection(&p), infinite, 2e-6 * infinite + 1e-12) << x << " " << t;
+        EXPECT_NEAR(rLongitudinalAdvection(&p), infinite, 1e-12 * infinite + 1e-15) << x << " " << t;
         p.ReleaseType = 3;
         p.DepthOrDuration = 1800;
         const double finite = t > 1800 ? infinite - continuous(x, t - 1800) : infinite;
-        EXPECT_NEAR(rLongitudinalAdvection(&p), finite, 2e-6 * std::fabs(infinite) + 1e-12) << x << " " << t;
+        EXPECT_NEAR(rLongitudinalAdvection(&p), finite, 1e-12 * std::fabs(infinite) + 1e-15) << x << " " << t;
         p.DepthOrDuration = depth;
       }
     }
+  }
+}
+
+TEST_F(FarFieldReference, EstuaryCarriesDownstreamWhatEscapesTheHead) {
+  // The head holds C = 0, so part of the release disperses out upstream: without decay the flux
+  // carried downstream is QR·C = (1 - exp(-Vf·L/DT))·Co·Qo, the same at every x beyond the outfall.
+  const double co = 5, qo = 2, vf = 0.02, dt = 200, qr = 100, l = 500;
+  const double carried = -std::expm1(-vf * l / dt) * co * qo;
+  EXPECT_NEAR(carried, 0.48770575499286, 1e-13);
+  for (double x : {500.0, 800.0, 5000.0}) {
+    EstuaryParams p{co, qo, 0, vf, dt, x, qr, l};
+    EXPECT_NEAR(qr * rEstuary(&p), carried, 1e-13 * carried) << x;
   }
 }
 

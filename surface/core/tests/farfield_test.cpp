@@ -278,6 +278,27 @@ TEST_F(FarFieldCore, RegularRunsPutEachPointInItsPlace) {
   EXPECT_DOUBLE_EQ(FarField(FarModel::Box).Results(1), 2.0);
 }
 
+// The estuary's domain holds for drawn values too: a drawn L above the x of the result (here the
+// draws 13 and 14 against x = 12.5) ends the run with an error and keeps the previous results.
+TEST_F(FarFieldCore, EstuaryDrawsOutsideTheDomainAreErrors) {
+  const frame::ThreadsForTest serial("1");
+  FillWorkingSet(1, 4);
+  copyMCtoFarField(kEstuary, true);
+  SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", "0.1", "30", "12.5", "20", MonteCarloMarker("12", 1)});
+  FarField(FarModel::Estuary).ResultKind = "kept";
+  try {
+    CalculateFarField(FarModel::Estuary, true);
+    ADD_FAILURE() << "a drawn L above x was computed";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+  }
+  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
+  EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists);
+  // Draws inside the domain compute.
+  SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", "0.1", "30", "15", "20", MonteCarloMarker("12", 1)});
+  EXPECT_TRUE(CalculateFarField(FarModel::Estuary, true));
+}
+
 TEST_F(FarFieldCore, MonteCarloRunPerDrawAndStop) {
   // Progress and stop after every point: the serial run.
   const frame::ThreadsForTest serial("1");
@@ -368,8 +389,8 @@ TEST_F(FarFieldCore, DataFileBlocksRoundTrip) {
       {FarModel::Transverse, "rvr", {"2", "0.5", "0", "0.4", "0.02", "100:200:100", "1.5", "40", "0:4:2", "10"}, 1, false},
       {FarModel::Longitudinal, "rvr", {"2", "0.3", "50", "100:300:100", "1e-5", "0.5", "20", "0:1000:500", "2", "30"}, 0, false},
       {FarModel::Longitudinal, "riv", {"2", "0.3", "50", "100:300:100", "1e-5", "0.5", "20", "0:1000:500", "2", "30"}, 2, true},
-      {FarModel::Estuary, "est", {"2", "0.5", "1e-6", "0.1", "30", "-500:500:250", "20", "1000"}, 0, false},
-      {FarModel::Estuary, "etr", {"2", "0.5", "1e-6", "0.1", "30", "-500:500:250", "20", "1000"}, 0, true},
+      {FarModel::Estuary, "est", {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250", "20", "1000"}, 0, false},
+      {FarModel::Estuary, "etr", {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250", "20", "1000"}, 0, true},
       {FarModel::SmallLakes, "lak", {"5", "100", "0.01", "80", "1e5", "0:30:10"}, 0, false},
       {FarModel::Box, "lak", {"1", "1000", "0.01", "2", "1", "0", "0:10:5"}, 2, false},
       {FarModel::Box, "lke", {"1", "1000", "0.01", "2", "1", "0", "0:10:5"}, 3, true},
@@ -424,7 +445,7 @@ TEST_F(FarFieldCore, DataFileBlocksRoundTrip) {
 
 TEST_F(FarFieldCore, BlockWithoutOutputAndFailedRead) {
   // Never calculated: no output section; the reader stops before the Monte Carlo section.
-  SetInputs(FarModel::Estuary, {"2", "0.5", "0", "0.1", "30", "0:10:5", "20", "1000"});
+  SetInputs(FarModel::Estuary, {"2", "0.5", "0", "0.1", "30", "1000:1010:5", "20", "1000"});
   saveSurfacefile(Path("n.est"), kFarFieldFamily, kEstuary);
   std::string family, model;
   readSurfacefile(Path("n.est"), family, model);

@@ -116,13 +116,13 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
     arrays.TankFlowDischarges.assign(arrays.TankWaterVolumes.size(), 1.0);
     const auto problem = CheckSedimentInputs(c.model, Rows(c.model, c.rows), arrays);
     if (c.message.empty()) {
-      EXPECT_FALSE(problem) << problem->message;
+      EXPECT_FALSE(problem) << problem->prompt;
       continue;
     }
     ASSERT_TRUE(problem) << c.message;
-    EXPECT_EQ(problem->message, c.message);
+    EXPECT_EQ(problem->prompt, c.message);
     EXPECT_EQ(problem->title, c.title);
-    EXPECT_EQ(problem->row, c.row) << c.message;
+    EXPECT_EQ(problem->focus, c.row) << c.message;
     const bool exclamation = c.title == "No Input Data" || c.title == "Input Error" || frame::Contains(c.message, "comma");
     EXPECT_EQ(problem->style, exclamation ? platform::vbExclamation : platform::vbCritical);
   }

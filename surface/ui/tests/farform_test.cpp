@@ -149,14 +149,26 @@ TEST_F(FarFormTest, ValidationMessages) {
        "No input value has been given for Upstream Distance (L)." + cr2 + "Please give an appropriate input value.",
        "No Input Data"},
       {FarModel::Estuary, {"1", "1", "1e-5", "0", "30", "0:100:10", "20", "5"},
-       "The value of 'Avg. Fresh Water Vel. (Vf)' cannot be zero.", "Input Data Error"},
+       "The value of 'Avg. Fresh Water Vel. (Vf)' cannot be less than or equal to zero.", "Input Data Error"},
+      // Outside the estuary solution's domain: an outfall on or above the upstream boundary, fresh
+      // water running upstream, no release.
+      {FarModel::Estuary, {"2", "0.5", "1e-5", "0.1", "30", "0:3000:1000", "20", "0"},
+       "The value of 'Upstream Distance (L)' cannot be less than or equal to zero.", "Input Data Error"},
+      {FarModel::Estuary, {"2", "0.5", "1e-5", "0.1", "30", "0:3000:1000", "20", "-100"},
+       "The value of 'Upstream Distance (L)' cannot be less than or equal to zero.", "Input Data Error"},
+      {FarModel::Estuary, {"2", "0.5", "1e-5", "-0.1", "30", "1000:3000:1000", "20", "1000"},
+       "The value of 'Avg. Fresh Water Vel. (Vf)' cannot be less than or equal to zero.", "Input Data Error"},
+      {FarModel::Estuary, {"2", "0.5", "1e-5", "0.1", "30", "1000:3000:1000", "-20", "1000"},
+       "The value of 'Fresh Water Flow Rate (QR)' cannot be less than or equal to zero.", "Input Data Error"},
+      {FarModel::Estuary, {"2", "-0.5", "1e-5", "0.1", "30", "1000:3000:1000", "20", "1000"},
+       "The value of 'Effluent Discharge (Qo)' cannot be less than or equal to zero.", "Input Data Error"},
       {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:100:10", "20", "5"},
        "The minimum value of X coordinate must be large than or equal to Upstream Distance(L) value 5!" + cr2 +
            "Please give an appropriate input value.",
        "Input Data Error"},
-      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "5:50:5", "40", "50"},
-       "The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) 50!" + cr2 +
-           "Please give an appropriate input value.",
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "5:50:5", "40", "30"},
+       "The maximum value of 'Y Coordinates (Min:Max:Step:Cons)' cannot be larger than the value of 'River Width "
+       "(W)' 40." + cr2 + "Please give an appropriate input value.",
        "Input Data Error"},
       {FarModel::Transverse, {"-1", "1", "0", "0.4", "0.02", "100", "1.5", "5:50:5", "40", "60"},
        "The value of 'Initial Concentration (Co)' cannot be less than zero.", "Input Data Error"},
@@ -189,10 +201,11 @@ TEST_F(FarFormTest, ValidationMessages) {
        "give 9000000 points together." + cr2 + "Please choose larger intervals: at most 4000000 points can be "
        "computed at once.",
        "Input Error"},
-      // The plume axis y = 0 is allowed; the lateral-distance rule decides the band's edge.
-      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:50:10", "60", "50"},
-       "The maximum value of Lateral Distance (y) must be less than Lateral Distance (y2) 50!" + cr2 +
-           "Please give an appropriate input value.",
+      // A significant source's profile runs from the near bank to the far one: y above W lies
+      // outside the river.
+      {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:70:10", "60", "10"},
+       "The maximum value of 'Y Coordinates (Min:Max:Step:Cons)' cannot be larger than the value of 'River Width "
+       "(W)' 60." + cr2 + "Please give an appropriate input value.",
        "Input Data Error"},
       {FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:30:10", "40", "50"},
        "The value of 'Lateral Distance (y2)' 50 cannot be larger than the value of 'River Width (W)' 40." + cr2 +
@@ -212,9 +225,10 @@ TEST_F(FarFormTest, ValidationMessages) {
     EXPECT_EQ(messages.Last().prompt, c.message);
     EXPECT_EQ(messages.Last().title, c.title);
   }
-  // The edge case passes with y2 just beyond the range, and a y range from 0 with a point source.
-  for (const char* y2 : {"50.1"}) {
-    auto form = Window(FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", "0:50:10", "60", y2});
+  // y from the near bank up to W passes, beyond the band as well, and so does a y range from 0 with a
+  // point source.
+  for (const char* y : {"0:50:10", "0:60:10", "20:60:20"}) {
+    auto form = Window(FarModel::Transverse, {"1", "1", "0", "0.4", "0.02", "100", "1.5", y, "60", "10"});
     messages.Clear();
     EXPECT_TRUE(form->dataisOK());
     form->SourceDimensions[1]->click();
@@ -560,6 +574,7 @@ TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
         "No. of Inflow Tributaries cannot be negative or zero."}},
       {"0.5", {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one."}},
       {"100000000", {"No. of Inflow Tributaries cannot be larger than 32767."}},
+      {"1e400", {"No. of Inflow Tributaries cannot be larger than 32767."}},
   };
   for (const Case& c : cases) {
     form->riverDataTextBox[14]->setText(c.text);
@@ -604,7 +619,7 @@ TEST_F(FarFormTest, MarkersInTheOtherPanelDoNotCount) {
 }
 
 // A result that is not a number is never shown or plotted: a zero initial concentration is refused
-// before a relative plot, and an outfall on the upstream boundary (L = 0) gives finite zeros.
+// before a relative plot, and an outfall on the upstream boundary (L = 0) is refused, nothing stored.
 TEST_F(FarFormTest, NotANumberIsNeverAResult) {
   frame::App().TextEditorPath = (root / "editor").string();
   frame::WriteFileAtomically(frame::App().TextEditorPath, "");
@@ -621,12 +636,11 @@ TEST_F(FarFormTest, NotANumberIsNeverAResult) {
   EXPECT_TRUE(processes.Starts().empty());
 
   auto estuary = Window(FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "0:300:100", "20", "0"});
+  ExpectBoxes(1);
   estuary->MenuCalculateClick();
-  const FarFieldResultArray& r = FarField(FarModel::Estuary).Results;
-  ASSERT_EQ(r.Upper1, 4);
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(std::isfinite(r(i))) << i;
-  estuary->MenuResultsClick(20);
-  for (const std::string& line : PlotLines()) EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+  EXPECT_EQ(messages.Last().prompt, "The value of 'Upstream Distance (L)' cannot be less than or equal to zero.");
+  EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists);
+  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "");
 }
 
 // A report that fails half-way is discarded: the next Print writes a document of its own.

@@ -125,6 +125,23 @@ TEST_F(SurfaceUiTest, RegularCalculationEqualsLakriv) {
   EXPECT_EQ(messages.Last().title, "No Monte Carlo Simulation");
 }
 
+// A dilution that is not a finite number (a density deficit or a length scale below the doubles'
+// range) is an error, never a concentration of 0: nothing is shown or stored.
+TEST_F(SurfaceUiTest, InfiniteDilutionIsAnError) {
+  for (const std::vector<std::string>& rows : {std::vector<std::string>{"2", "1025", "1e-320", "1", "0.5"},
+                                               std::vector<std::string>{"2", "1025", "25", "1e-320", "0.5"}}) {
+    ResetNearFieldModel(kSurfacePoint);
+    NearField(NearModel::Surface).Results.clear();
+    auto form = Window(kSurfacePoint, 0, rows);
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().title, "Overflow") << rows[2] << " " << rows[3];
+    EXPECT_TRUE(NearField(NearModel::Surface).Results.empty()) << rows[2] << " " << rows[3];
+    EXPECT_EQ(NearField(NearModel::Surface).ResultKind, "");
+    EXPECT_EQ(frame::Trim(form->RESULTLABEL->text().toStdString()), "");
+  }
+}
+
 // A Monte Carlo run: one lakriv call per draw on the draw's sample; the plot file is read back by
 // the graphing program's reader; the printed report names the marked row "Monte Carlo".
 TEST_F(SurfaceUiTest, MonteCarloPerDrawPlotFileAndReport) {

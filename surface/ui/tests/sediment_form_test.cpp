@@ -99,7 +99,7 @@ TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
     EXPECT_EQ(!form->TG->isHidden(), c.grid) << c.frame;
     EXPECT_EQ(!form->ResultPanel[1]->isHidden(), c.secondResult) << c.frame;
     EXPECT_EQ(form->HelpContextId(), c.help);
-    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("0")) << "no result yet";
+    EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  ")) << "no result yet";
     EXPECT_FALSE(form->mnuResults->isEnabled()) << c.frame;  // regular mode, no ranges of several points
   }
   EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" Time:"));
@@ -204,6 +204,24 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
 
 // Onishi through the window: the grid into the arrays, one value per time, the result at the
 // constant; then Results checks and the Estuaries graph type of a one-point x range.
+// Every input box keeps one weight, whether it has had the focus or not; a model without a result
+// shows none.
+TEST_F(SedimentFormTest, BoxesKeepOneWeightAndNoResultShowsNone) {
+  auto form = Window(SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"});
+  EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));
+  for (int k : {0, 2, 3}) {
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(form->riverDataTextBox[static_cast<size_t>(k)], &in);
+    Leave(form->riverDataTextBox[static_cast<size_t>(k)]);
+  }
+  auto bold = [&](int k) {
+    QLineEdit* box = form->riverDataTextBox[static_cast<size_t>(k)];
+    box->ensurePolished();
+    return box->font().bold();
+  };
+  for (int k : {0, 2, 3}) EXPECT_EQ(bold(k), bold(1)) << k;
+}
+
 TEST_F(SedimentFormTest, CalculateWritesResults) {
   Sediment(SedimentModel::Onishi).Inputs[on::n] = "3";
   auto form = Window(SedimentModel::Onishi, kOnishiRows);
@@ -437,7 +455,8 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_TRUE(again->isVisible());
   State().CurrentModelState = 2;
-  again->MarkCalculated();
+  again->menuFile(30)->setEnabled(true);  // as a calculation after the change leaves them
+  again->menuFile(40)->setEnabled(true);
   messages.Answer(platform::vbCancel);
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Not Saved");

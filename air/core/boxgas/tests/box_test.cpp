@@ -228,14 +228,40 @@ TEST_F(BoxCopyTest, SampledModelEmissionOfTargetIsLeftAlone) {
   EXPECT_EQ(s.Samples(3, 1, 2), 231);
 }
 
-TEST_F(BoxCopyTest, NoFreeNumberChangesNothing) {
-  BoxRecordOf(1).MixingHeight = Marker("15", 3);
-  BoxRecordOf(2).EmissionRate = Marker("500", 1);
-  const BoxRecord before = BoxRecordOf(2);
-  EXPECT_EQ(ErrorOf([] { CopyBoxParameters(1, 2); }), frame::ErrSubscript);
-  EXPECT_EQ(BoxRecordOf(2).EmissionRate, before.EmissionRate);
-  EXPECT_EQ(BoxRecordOf(2).WindSpeed, before.WindSpeed);
-  EXPECT_EQ(BoxMonteCarloStore().InputRows(1, 2).VariableName, "in1/2");
+// Both refusals of a copy are subscript errors, but only the one without a free number is the
+// carry-over refusal the window explains; a marker beyond the store is reported as the error it is.
+TEST_F(BoxCopyTest, NoFreeNumberIsToldApartFromAMarkerBeyondTheStore) {
+  struct Case {
+    const char* name;
+    void (*arrange)();
+    bool noFreeNumber;
+  } cases[] = {{"every number taken",
+                [] {
+                  BoxRecordOf(1).MixingHeight = Marker("15", 3);
+                  BoxRecordOf(2).EmissionRate = Marker("500", 1);
+                },
+                true},
+               {"source marker names variable 5 of 3", [] { BoxRecordOf(1).MixingHeight = Marker("15", 5); }, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    c.arrange();
+    const BoxRecord before = BoxRecordOf(2);
+    bool noFree = false;
+    int number = 0;
+    try {
+      CopyBoxParameters(1, 2);
+    } catch (const NoFreeMonteCarloVariable& e) {
+      noFree = true;
+      number = e.number();
+    } catch (const frame::RuntimeError& e) {
+      number = e.number();
+    }
+    EXPECT_EQ(number, frame::ErrSubscript) << c.name;
+    EXPECT_EQ(noFree, c.noFreeNumber) << c.name;
+    EXPECT_EQ(BoxRecordOf(2).EmissionRate, before.EmissionRate) << c.name;
+    EXPECT_EQ(BoxRecordOf(2).WindSpeed, before.WindSpeed) << c.name;
+    EXPECT_EQ(BoxMonteCarloStore().InputRows(1, 2).VariableName, "in1/2") << c.name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "air/core/boxgas/tests/box_fixture.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "platform/testing/scripted.h"
 
 namespace air::boxgas {
 namespace {
@@ -89,24 +90,53 @@ TEST_F(BoxTest, MonteCarloRunTakesSampledModelEmissions) {
   EXPECT_EQ(r.EmissionRate, "Monte Carlo");
 }
 
-TEST_F(BoxTest, StopKeepsLaterTermsAndOneIterationComputesNothing) {
+TEST_F(BoxTest, StopOrNoGeneratedTermsLeaveTheChemicalNotCalculated) {
   Chemicals(1, 5);
-  Box().BoxTermConcentrations(4, 1) = 77;
-  BoxRecordOf(1).Concentration = " 1";
+  BoxRecordOf(1).Concentration = "Monte Carlo";
   EXPECT_FALSE(RunBoxChemical(1, true, [](int, int current) {
     if (current == 2) frame::App().StopRequested = true;
   }));
-  EXPECT_GT(Box().BoxTermConcentrations(2, 1), 0);
-  EXPECT_EQ(Box().BoxTermConcentrations(3, 1), 0);  // same bounds: kept (it was 0)
-  EXPECT_EQ(Box().BoxTermConcentrations(4, 1), 77);
   EXPECT_FALSE(frame::App().StopRequested);
-  EXPECT_EQ(BoxRecordOf(1).Concentration, " 1");  // a stopped run is no result
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "");  // a stopped run is no result, nor is the one before
+  EXPECT_EQ(Box().BoxTermConcentrations(2, 1), 0);
 
+  // One iteration: no term to calculate; the run is refused with a message and computes nothing.
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
   Chemicals(1, 1);
+  BoxRecordOf(1).Concentration = "Monte Carlo";
   int calls = 0;
-  RunBoxChemical(1, true, [&](int, int) { ++calls; });
+  EXPECT_FALSE(RunBoxChemical(1, true, [&](int, int) { ++calls; }));
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "");
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
+}
+
+// Chem1 calculated over 2 terms, Chem2 then over 4: Chem1's concentrations are gone, which one
+// message says, and its record and file hold no result.
+TEST_F(BoxTest, RunWithAnotherTermCountClearsTheOtherChemicalWithOneMessage) {
+  Chemicals(2, 3, 1, 1);
+  for (int c = 1; c <= 2; ++c) BoxRecordOf(c).WindSpeed = Marker("2", 1);
+  for (int j = 1; j <= 2; ++j) BoxMonteCarloStore().Samples(1, j, 1) = j;
+  ASSERT_TRUE(RunBoxChemical(1, true));
+  ASSERT_EQ(BoxRecordOf(1).Concentration, "Monte Carlo");
+  BoxMonteCarloStore().Iterations = 5;
+  BoxMonteCarloStore().Samples.ReDim(1, 4, 2);
+  for (int j = 1; j <= 4; ++j) BoxMonteCarloStore().Samples(1, j, 2) = j;
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  ASSERT_TRUE(RunBoxChemical(2, true));
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt,
+            "The Monte Carlo results of\r  Chem1\rwere made with another number of terms and have been "
+            "cleared.\r\rPlease calculate them again.");
+  EXPECT_EQ(BoxRecordOf(1).Concentration, "");
+  EXPECT_EQ(BoxRecordOf(2).Concentration, "Monte Carlo");
+  EXPECT_NEAR(Box().BoxTermConcentrations(4, 2), Expected(1000, 4, 100, 10), 1e-15);
+  EXPECT_EQ(Box().BoxTermConcentrations(1, 1), 0);
+  ASSERT_TRUE(RunBoxChemical(2, true));  // the same count again: nothing cleared, nothing said
+  EXPECT_EQ(messages.Boxes().size(), 1u);
 }
 
 TEST_F(BoxTest, FailingTermRestoresTheInputs) {
@@ -123,7 +153,7 @@ TEST_F(BoxTest, FailingTermRestoresTheInputs) {
   }
   EXPECT_EQ(r.BoxWidth, before.BoxWidth);
   EXPECT_EQ(r.EmissionRate, before.EmissionRate);
-  EXPECT_EQ(r.Concentration, " 5");
+  EXPECT_EQ(r.Concentration, "");  // a failed run leaves the chemical not calculated
 }
 
 }  // namespace

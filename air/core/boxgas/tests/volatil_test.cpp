@@ -126,7 +126,7 @@ TEST_F(VolatilTest, MonteCarloRunThatCannotCompleteEndsAloud) {
         << messages.Last().prompt;
   }
   EXPECT_EQ(r.WindSpeed, wind);
-  EXPECT_EQ(r.VolatilizationRate, " 1");
+  EXPECT_EQ(r.VolatilizationRate, "");  // an ended run leaves no result, nor the one before
 
   r.WindSpeed = "300";
   r.AirTemperature = Marker("298", 5);  // the store holds variable 1 only
@@ -136,7 +136,7 @@ TEST_F(VolatilTest, MonteCarloRunThatCannotCompleteEndsAloud) {
   } catch (const frame::RuntimeError& e) {
     EXPECT_EQ(e.number(), frame::ErrSubscript);
   }
-  EXPECT_EQ(r.VolatilizationRate, " 1");
+  EXPECT_EQ(r.VolatilizationRate, "");
   EXPECT_EQ(r.AirTemperature, Marker("298", 5));
 }
 
@@ -167,7 +167,7 @@ TEST_F(VolatilTest, MonteCarloRunSamplesPerTermAndRestoresMarkers) {
   EXPECT_EQ(Box().BoxTermEmissions(2, 1), Volatil().VolatilTermResults(2, 1));
 }
 
-TEST_F(VolatilTest, StopKeepsTheRateTextAndTheMarkers) {
+TEST_F(VolatilTest, StopLeavesNoRateAndKeepsTheMarkers) {
   MonteCarloStore& s = VolatilMonteCarloStore();
   s.Counts = {1, 1};
   s.Iterations = 4;
@@ -179,9 +179,8 @@ TEST_F(VolatilTest, StopKeepsTheRateTextAndTheMarkers) {
   ComputeVolatilization(1, [](int, int current) {
     if (current == 1) frame::App().StopRequested = true;
   });
-  EXPECT_EQ(r.VolatilizationRate, "1.5");
-  EXPECT_NE(Volatil().VolatilTermResults(1, 1), 0);
-  EXPECT_EQ(Volatil().VolatilTermResults(2, 1), 0);
+  EXPECT_EQ(r.VolatilizationRate, "");
+  EXPECT_EQ(r.GasExchangeCoefficient, "");
   EXPECT_EQ(MarkerVariable(r.WindSpeed), 1);
   EXPECT_FALSE(frame::App().StopRequested);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "air/core/gaussian/tests/gaussian_fixture.h"
@@ -53,6 +54,22 @@ TEST_F(GaussianDispersionTest, RuralSigmaZRangeBounds) {
   };
   for (const Case& c : cases) EXPECT_NEAR(RuralSigmaZ(c.cls, c.x), c.expected, 1e-9) << c.cls << " at " << c.x;
   EXPECT_NEAR(RuralSigmaZ(5, 20000), 109.30, 0.01);
+}
+
+// Both locations share the 5000 m limit of sigma-z: at 49 999 m (the window's X range) and at
+// 1000 km every urban class is held there, where the uncapped curves give up to 7.6e6 m.
+TEST_F(GaussianDispersionTest, UrbanSigmaZStopsAtTheRuralLimit) {
+  for (double x : {49999.0, 1e6})
+    for (int k = 1; k <= 6; ++k) {
+      const double uncapped = k <= 2 ? 0.24 * x * std::sqrt(1 + 0.001 * x)
+                              : k == 3 ? 0.20 * x
+                              : k == 4 ? 0.14 * x / std::sqrt(1 + 0.0003 * x)
+                                       : 0.08 * x / std::sqrt(1 + 0.0015 * x);
+      EXPECT_NEAR(UrbanSigmaZ(k, x), std::min(uncapped, 5000.0), 1e-9) << k << " " << x;
+    }
+  EXPECT_EQ(UrbanSigmaZ(1, 49999), 5000);
+  EXPECT_EQ(UrbanSigmaZ(3, 49999), 5000);
+  EXPECT_NEAR(UrbanSigmaZ(6, 49999), 0.08 * 49999 / std::sqrt(1 + 0.0015 * 49999), 1e-9);  // below the limit
 }
 
 TEST_F(GaussianDispersionTest, UrbanFormulas) {

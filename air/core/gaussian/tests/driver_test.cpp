@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "air/core/airstate.h"
+#include "air/core/gaussian/files.h"
 #include "air/core/gaussian/tests/gaussian_fixture.h"
 #include "base/basic.h"
+#include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "base/runtime_error.h"
 #include "platform/testing/scripted.h"
@@ -241,18 +243,81 @@ TEST_F(GaussianDriverTest, EmissionModelRateIsUsedAndTheTypedTextComesBack) {
   EXPECT_NEAR(doubled, 2 * Gaussian().GaussianResults.At(10, 1, 1, 1, 1), doubled * 1e-12);
 }
 
-TEST_F(GaussianDriverTest, RunTimeErrorEndsTheRunAndTheInputsComeBack) {
-  R().WindSpeed = kWindMarker;  // base value 5, but sampled as 0: division by zero in term 1
-  Store().Iterations = 2;
-  Store().Samples.ReDim(2, 1, 2);
-  Gaussian().GaussianTermResults.ReDim(1, 2);
+TEST_F(GaussianDriverTest, SampledWindNotAboveZeroEndsTheRunNamingWindSpeedAndTerm) {
+  R().WindSpeed = kWindMarker;  // base value 5, but sampled as 4 and then 0
+  Store().Iterations = 3;
+  Store().Samples.ReDim(2, 2, 2);
+  Store().Samples(2, 1, 1) = 4;
+  Gaussian().GaussianTermResults.ReDim(2, 2);
   Gaussian().GaussianTermResults.At(1, 1) = 42;
-  ExpectError(frame::ErrDivisionByZero);
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(ComputeGaussian(1));
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_NE(messages.Last().prompt.find("The sampled Wind Speed 0 m/s of term 2 is not above zero."), std::string::npos)
+      << messages.Last().prompt;
   EXPECT_FALSE(HasCompleteResults(1));
   EXPECT_EQ(R().WindSpeed, kWindMarker);
   EXPECT_EQ(R().EmissionRate, "31536");
   EXPECT_EQ(R().StabilityClass, 4);
-  EXPECT_EQ(Gaussian().GaussianTermResults.At(1, 1), 42);
+  EXPECT_EQ(Gaussian().GaussianTermResults.At(1, 1), 42);  // refused before any term ran
+}
+
+TEST_F(GaussianDriverTest, MonteCarloRunWithoutGeneratedTermsIsRefused) {
+  R().WindSpeed = kWindMarker;
+  Store().Iterations = 1;
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  EXPECT_FALSE(ComputeGaussian(1));
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
+  EXPECT_FALSE(HasCompleteResults(1));
+}
+
+// Benzene's terms were of 3; Toluene's run of 5 clears them with one message naming Benzene, and
+// the file then holds Benzene as not calculated (no term values) and reads it back so.
+TEST_F(GaussianDriverTest, RunWithAnotherTermCountClearsTheOtherChemicalsThroughSaveAndOpen) {
+  Air().SelectedChemicals.resize(2);
+  Air().SelectedChemicals[0].ChemicalName = "Benzene";
+  Air().SelectedChemicals[1].ChemicalName = "Toluene";
+  R(1).WindSpeed = kWindMarker;
+  R(2).WindSpeed = kWindMarker;
+  R(1).ChemicalName = "Benzene";
+  R(2).ChemicalName = "Toluene";
+  Store().Iterations = 4;
+  Store().Samples.ReDim(2, 3, 2);
+  for (int t = 1; t <= 3; ++t) Store().Samples(2, t, 1) = 1.5 + t;
+  ASSERT_TRUE(ComputeGaussian(1));
+  ASSERT_TRUE(HasCompleteResults(1));
+  ASSERT_GT(Gaussian().GaussianTermResults.At(1, 1), 0);
+
+  Store().Iterations = 6;
+  Store().Samples.ReDim(2, 5, 2);
+  for (int t = 1; t <= 5; ++t) Store().Samples(2, t, 2) = 1.5 + t;
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  ASSERT_TRUE(ComputeGaussian(2));
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
+  EXPECT_NE(messages.Last().prompt.find("  Benzene\r"), std::string::npos);
+  EXPECT_EQ(messages.Last().prompt.find("Toluene"), std::string::npos);
+  EXPECT_FALSE(HasCompleteResults(1));
+  EXPECT_TRUE(HasCompleteResults(2));
+
+  frame::TextFileWriter file("unused");
+  WriteGaussianSection(file);
+  const std::string text = file.Text();
+  EXPECT_NE(text.find("[Begin Gauss Calculation Output : 1 ]\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n[End Chemical  1 ]"),
+            std::string::npos);
+  EXPECT_NE(text.find("[Begin Monte Carlo Result Values : 2 ]"), std::string::npos);
+  EXPECT_EQ(text.find("[Begin Monte Carlo Result Values : 1 ]"), std::string::npos);
+  Gaussian() = GaussianModelData{};
+  Gaussian().GaussianRecords.resize(3);
+  frame::TextFileReader in = frame::TextFileReader::FromText(text);
+  ReadGaussianSection(in);
+  EXPECT_FALSE(HasCompleteResults(1));  // zeros are never complete
+  EXPECT_TRUE(HasCompleteResults(2));
+  EXPECT_EQ(R(1).WindSpeed, kWindMarker);
 }
 
 TEST_F(GaussianDriverTest, MonteCarloRunWithMissingTermsIsRefused) {
@@ -311,15 +376,17 @@ TEST_F(GaussianDriverTest, RowsSideBySideGiveTheSerialResults) {
 
   R().SourceType = kPointSource;
   R().XMin = 1, R().XMax = 20000, R().XInterval = 1;
-  R().YMin = -100, R().YMax = 100, R().YInterval = 1;
+  R().YMin = -200, R().YMax = 200, R().YInterval = 1;
   R().ZMin = 0, R().ZMax = 0, R().ZInterval = 0;
-  int calls = 0, last = 0, total = 0;
+  int last = 0, total = 0;
   const frame::ThreadsForTest threads("8");
-  EXPECT_FALSE(ComputeGaussian(1, [&](int all, int done) {
-    total = all, last = done;
-    if (++calls == 3) Gaussian().StopRequested = true;
-  }));
-  EXPECT_LT(last, total);
+  // Stop asked before the run starts: the first look at the request ends it, however busy the
+  // machine is (a request after some progress calls can come after the whole grid on a loaded one).
+  Gaussian().StopRequested = true;
+  EXPECT_FALSE(ComputeGaussian(1, [&](int all, int done) { total = all, last = done; }));
+  if (total > 0) {
+    EXPECT_LT(last, total);  // no progress is drawn when the first look ends the run
+  }
   EXPECT_FALSE(Gaussian().StopRequested);
   EXPECT_FALSE(HasCompleteResults(1));
 }

@@ -69,6 +69,7 @@ class GaussianFilesTest : public GaussianTest {
       Gaussian().GaussianTermResults.At(k, 2) = k * 0.5;
       Gaussian().GaussianTermEmissions.At(k, 2) = k * 10.0;
     }
+    Gaussian().ResultsComplete = {0, 1, 1};  // both calculated
     MonteCarloStore& store = Air().Stores[Index(Model::Gaussian)];
     store.Iterations = 4;
   }

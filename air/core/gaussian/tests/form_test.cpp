@@ -62,7 +62,7 @@ TEST(GaussianValidation, FirstBadInputIsReportedWithItsMessageAndFocus) {
       {"X single value", [](GaussianForm& f) { f.X = {"100", "100", "0"}; }, "Please input proper X coordinates!", "Xcoor", 1},
       {"Y range without interval", [](GaussianForm& f) { f.Y = {"0", "10", "0"}; }, "Please input proper Y coordinates!", "Ycoor", 0},
       {"empty Z box", [](GaussianForm& f) { f.Z[2] = ""; }, "Please input proper Z coordinates!", "Zcoor", 2},
-      {"wind 0", [](GaussianForm& f) { f.Wind[0] = "0"; }, "Please input a non-negative value for the wind", "Wind_TextBox", 0},
+      {"wind 0", [](GaussianForm& f) { f.Wind[0] = "0"; }, "Please input a positive value for the wind", "Wind_TextBox", 0},
       {"fluctuation 90", [](GaussianForm& f) { f.Turbulence = 0; f.Wind[2] = "90"; }, "The maximum allowable value", "Wind_TextBox", 2},
       {"fluctuation 89.9 and negative pass", [](GaussianForm& f) { f.Turbulence = 0; f.Wind[1] = "-5"; f.Wind[2] = "89.9"; }, nullptr, "", 0},
       {"no location", [](GaussianForm& f) { f.Location = -1; }, "Please select an appropriate locations.", "Loc_Opt", 0},

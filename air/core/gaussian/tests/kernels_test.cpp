@@ -10,6 +10,17 @@ const double kSingleTwoPi = 6.283186f;
 
 double E(double d, double sz) { return std::exp(-0.5 * (d / sz) * (d / sz)); }
 
+// Every image of a source at H between the ground and a lid at L, at a receptor at z, by the
+// Fourier form of the image series; enough terms for 1e-15 at sz / L >= 0.3.
+double ReflectedVertical(double H, double z, double sz, double L) {
+  double sum = 1;
+  for (int k = 1; k <= 60; ++k) {
+    const double a = M_PI * k * sz / L;
+    sum += 2 * std::exp(-0.5 * a * a) * std::cos(M_PI * k * z / L) * std::cos(M_PI * k * H / L);
+  }
+  return std::sqrt(2 * M_PI) * sz / L * sum;
+}
+
 class GaussianKernelTest : public GaussianTest {
  protected:
   void SetUp() override {
@@ -25,16 +36,66 @@ TEST_F(GaussianKernelTest, PointSourceGroundReflectionAndLidImages) {
   // Receptor on the ground: twice the direct term.
   const double ground = 1000 / (sy * u * kSingleTwoPi * sz) * std::exp(-0.5 * 0.25) * 2 * E(H, sz);
   EXPECT_NEAR(PointSourceConcentration(1, 1, sy, sz, 20, 0, 0, H, u), ground, 1e-15);
-  // A lid adds the twenty image terms, whatever its height.
+  // A lid adds the images of the ground and the lid.
   R().MixingHeight = "25";
-  double images = 0;
-  for (int i = 1; i <= 5; ++i) {
-    const double c = 2 * i * 25.0;
-    images += E(10 - (c - H), sz) + E(10 + (c - H), sz) + E(10 - (c + H), sz) + E(10 + (c + H), sz);
-  }
-  EXPECT_NEAR(MixingLidReflections(1, H, sz, 10), images, 1e-15);
+  const double images = ReflectedVertical(H, 10, sz, 25) - E(10 - H, sz) - E(10 + H, sz);
+  EXPECT_NEAR(MixingLidReflections(1, H, sz, 10), images, 1e-12 * images);
   const double withLid = 1000 * 0.5 / (sy * u * kSingleTwoPi * sz) * (E(10 - H, sz) + E(10 + H, sz) + images);
-  EXPECT_NEAR(PointSourceConcentration(1, 0.5, sy, sz, 0, 10, 0, H, u), withLid, 1e-15);
+  EXPECT_NEAR(PointSourceConcentration(1, 0.5, sy, sz, 0, 10, 0, H, u), withLid, 1e-12 * withLid);
+}
+
+// The vertical factor of a plume between the ground and a lid, summed over every image, is
+// sqrt(2 pi) sz / L (1 + 2 sum_k exp(-(pi k sz / L)^2 / 2) cos(pi k z / L) cos(pi k H / L)) (Poisson
+// summation of the image series): an evaluation independent of the image sum of the code.
+TEST_F(GaussianKernelTest, LidImagesReachTheWholeSeriesAtEverySigmaZOverLid) {
+  const double lid = 50, u = 5, sy = 5908.94;
+  R().MixingHeight = "50";
+  R().EmissionRate = "1";
+  for (double ratio : {0.4, 1.0, 2.0, 5.0, 10.0, 25.0, 100.0})
+    for (double H : {10.0, 45.0})
+      for (double z : {0.0, 20.0, 50.0}) {
+        const double sz = ratio * lid;
+        const double whole = ReflectedVertical(H, z, sz, lid);
+        const double shown = E(z - H, sz) + E(z + H, sz) + MixingLidReflections(1, H, sz, z);
+        EXPECT_NEAR(shown, whole, 1e-10 * whole) << ratio << " " << H << " " << z;
+        if (ratio >= 10) {
+          // Far downwind the plume is mixed through the layer: C = Q / (sqrt(2 pi) sy u L).
+          const double mixed = 1 / (std::sqrt(2 * M_PI) * sy * u * lid);
+          EXPECT_NEAR(PointSourceConcentration(1, 1, sy, sz, 0, z, 0, H, u), mixed, 1e-6 * mixed) << ratio;
+        }
+      }
+}
+
+// The case that five pairs missed by 11.4 times: class A 50 km and 200 km downwind (sigma-z at its
+// 5000 m limit) of a 10 m plume under a 50 m lid, receptor on the ground.
+TEST_F(GaussianKernelTest, PlumeUnderALowLidFarDownwindIsTheWellMixedLimit) {
+  R().MixingHeight = "50";
+  R().EmissionRate = "1";
+  struct Case {
+    double sy, expected;
+  } cases[] = {{5908.94, 2.70e-7}, {17651.3, 9.04e-8}};
+  for (const Case& c : cases) {
+    const double mixed = 1 / (std::sqrt(2 * M_PI) * c.sy * 5 * 50);
+    EXPECT_NEAR(mixed, c.expected, 0.005 * c.expected);
+    EXPECT_NEAR(PointSourceConcentration(1, 1, c.sy, 5000, 0, 0, 0, 10, 5), mixed, 1e-6 * mixed) << c.sy;
+  }
+}
+
+// Through the layer between the ground and a low lid the flux is the emission at sigma-z many
+// times the lid, where the images reach far above it.
+TEST_F(GaussianKernelTest, FluxThroughTheLidLayerIsTheEmissionWhenSigmaZIsManyLids) {
+  const double lid = 100, u = 4, sy = 3000, H = 30, df = 0.9;
+  R().MixingHeight = "100";
+  for (double ratio : {10.0, 30.0, 50.0}) {
+    const double sz = ratio * lid;
+    // The crosswind integral of exp(-y^2 / 2 sy^2) is sqrt(2 pi) sy; the vertical one by midpoints.
+    double vertical = 0;
+    const int steps = 2000;
+    for (int i = 0; i < steps; ++i)
+      vertical += PointSourceConcentration(1, df, sy, sz, 0, (i + 0.5) * lid / steps, 0, H, u) * lid / steps;
+    const double flux = u * std::sqrt(2 * M_PI) * sy * vertical;
+    EXPECT_NEAR(flux, 1000 * df, 1000 * df * 1e-5) << ratio;
+  }
 }
 
 TEST_F(GaussianKernelTest, PointSourceFluxThroughACrossWindPlaneIsTheEmission) {

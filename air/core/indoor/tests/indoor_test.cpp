@@ -445,7 +445,7 @@ TEST_F(IndoorTest, EverySourceAndIntrusionKindMatchesHandChain) {
   EXPECT_TRUE(messages.Boxes().empty());
 }
 
-TEST_F(IndoorTest, UnreadableInputEndsTheRunAndLeavesTheResult) {
+TEST_F(IndoorTest, UnreadableInputEndsTheRunWithoutAResult) {
   IndoorRecords()[1] = Groundwater();
   IndoorRecords()[1].SystemTemperature = "warm";
   IndoorRecords()[1].BuildingConcentration = "before";
@@ -457,10 +457,10 @@ TEST_F(IndoorTest, UnreadableInputEndsTheRunAndLeavesTheResult) {
     EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
   }
   EXPECT_EQ(frame::App().Pointer, frame::MousePointer::Default);
-  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "before");
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "");  // a failed run is no result, nor the one before
 }
 
-TEST_F(IndoorTest, MonteCarloRunFillsTermsAndHonoursStop) {
+TEST_F(IndoorTest, MonteCarloRunFillsTermsAndStopOrNoTermsLeaveNoResult) {
   IndoorRecords()[1] = Groundwater();
   IndoorRecords()[1].BuildingHeight = Marker("244", 1);
   IndoorStore().Iterations = 3;
@@ -472,21 +472,125 @@ TEST_F(IndoorTest, MonteCarloRunFillsTermsAndHonoursStop) {
   EXPECT_NEAR(Indoor().IndoorTermResults(1, 1), GroundwaterExpected(250), GroundwaterExpected(250) * 2e-4);
   EXPECT_NEAR(Indoor().IndoorTermResults(2, 1), GroundwaterExpected(500), GroundwaterExpected(500) * 2e-4);
 
-  // Stop after the first term keeps the later term as it was.
-  Indoor().IndoorTermResults(2, 1) = -1;
+  // Stop after the first term: the chemical is not calculated.
   IndoorStore().Samples(1, 1, 1) = 300;
   Indoor().Progress = [](int, int) { frame::App().StopRequested = true; };
   EXPECT_FALSE(ComputeIndoor(1));
   EXPECT_FALSE(frame::App().StopRequested);
-  EXPECT_NEAR(Indoor().IndoorTermResults(1, 1), GroundwaterExpected(300), GroundwaterExpected(300) * 2e-4);
-  EXPECT_EQ(Indoor().IndoorTermResults(2, 1), -1);
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "");
+  Indoor().Progress = {};
 
-  // One iteration: no term runs, the result still reads "Monte Carlo".
-  IndoorRecords()[1].BuildingConcentration.clear();
+  // One iteration: no term to calculate; the run is refused with a message, not calculated.
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  IndoorRecords()[1].BuildingConcentration = "Monte Carlo";
   IndoorStore().Iterations = 1;
-  ComputeIndoor(1);
-  EXPECT_EQ(Indoor().IndoorTermResults.TermHigh(), 0);
-  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+  EXPECT_FALSE(ComputeIndoor(1));
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "");
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
+}
+
+TEST_F(IndoorTest, RunWithAnotherTermCountClearsTheOtherMonteCarloChemicalsWithOneMessage) {
+  ChemicalProperties toluene = Benzene();
+  toluene.ChemicalName = "Toluene";
+  air::testing::Select({Benzene(), toluene});
+  IndoorRecords().assign(3, IndoorRecord{});
+  for (int c = 1; c <= 2; ++c) {
+    IndoorRecords()[static_cast<size_t>(c)] = Groundwater();
+    IndoorRecords()[static_cast<size_t>(c)].BuildingHeight = Marker("244", 1);
+  }
+  IndoorStore().Iterations = 3;
+  DimIndoorArrays(2, 3, 1, 1);
+  for (int t = 1; t <= 2; ++t) IndoorStore().Samples(1, t, 1) = 250.0 * t;
+  ASSERT_TRUE(ComputeIndoor(1));
+  ASSERT_EQ(IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+
+  // Generate again with 5 iterations for the second chemical and calculate it.
+  IndoorStore().Iterations = 5;
+  IndoorStore().Samples.ReDim(1, 4, 2);
+  for (int t = 1; t <= 4; ++t) IndoorStore().Samples(1, t, 2) = 200.0 + t;
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  ASSERT_TRUE(ComputeIndoor(2));
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
+  EXPECT_NE(messages.Last().prompt.find("  Benzene\r"), std::string::npos) << messages.Last().prompt;
+  EXPECT_EQ(messages.Last().prompt.find("Toluene"), std::string::npos);
+  EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "");  // not "Monte Carlo" over zeros
+  EXPECT_EQ(IndoorRecords()[2].BuildingConcentration, "Monte Carlo");
+  EXPECT_NEAR(Indoor().IndoorTermResults(4, 2), GroundwaterExpected(204), GroundwaterExpected(204) * 2e-4);
+
+  // Another run of the same count clears nothing and says nothing.
+  ASSERT_TRUE(ComputeIndoor(2));
+  EXPECT_EQ(messages.Boxes().size(), 1u);
+}
+
+// A sampled crack geometry that the soil-gas flow cannot take (crack radius Ac / Xcrack at or above
+// twice the crack depth Zcrack, 500 / 4000 against 2 * 15 typed) ends the run at that term.
+TEST_F(IndoorTest, SampledCrackGeometryOutsideTheFlowFormulaEndsTheRunNamingInputAndTerm) {
+  struct Case {
+    std::string IndoorRecord::*field;
+    const char* base;
+    double bad;  // term 2
+    double good;
+    const char* named;
+  };
+  const Case cases[] = {
+      {&IndoorRecord::CrackDepth, "15", 0.05, 15, "The sampled Crack Depth below Grade (Zcrack) .05 cm of term 2 is not above half the crack radius"},
+      {&IndoorRecord::CrackDepth, "15", -1, 15, "Crack Depth below Grade (Zcrack) -1 cm of term 2 is not above zero"},
+      {&IndoorRecord::CrackArea, "500", 120000, 500, "The sampled Area of Cracks (Ac) 120000 cm of term 2"},
+      {&IndoorRecord::CrackPerimeter, "4000", 10, 4000, "The sampled Floor-Wall Seam Perimeter (Xcrack) 10 cm of term 2"},
+  };
+  for (const Case& c : cases) {
+    IndoorRecords()[1] = Groundwater();
+    IndoorRecords()[1].*c.field = Marker(c.base, 1);
+    IndoorStore().Iterations = 4;
+    DimIndoorArrays(1, 4, 1, 1);
+    IndoorStore().Samples(1, 1, 1) = c.good;
+    IndoorStore().Samples(1, 2, 1) = c.bad;
+    IndoorStore().Samples(1, 3, 1) = c.good;
+    platform::testing::ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    EXPECT_FALSE(ComputeIndoor(1)) << c.named;
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.named;
+    EXPECT_NE(messages.Last().prompt.find(c.named), std::string::npos) << messages.Last().prompt;
+    EXPECT_EQ(messages.Last().title, "Error Information");
+    EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "") << c.named;
+    EXPECT_EQ(IndoorRecords()[1].*c.field, Marker(c.base, 1));
+  }
+  // Zcrack just above half the crack radius (0.0625 cm) is taken.
+  IndoorRecords()[1] = Groundwater();
+  IndoorRecords()[1].CrackDepth = Marker("15", 1);
+  for (int t = 1; t <= 3; ++t) IndoorStore().Samples(1, t, 1) = 0.07;
+  platform::testing::ScriptedMessages none;
+  EXPECT_TRUE(ComputeIndoor(1));
+  EXPECT_TRUE(none.Boxes().empty());
+  EXPECT_GT(Indoor().IndoorTermResults(2, 1), 0);
+}
+
+// A residual phase that does not converge is told once after the run, with the terms it concerns.
+TEST_F(IndoorTest, MixtureNotConvergedIsOneMessageNamingItsTerms) {
+  ChemicalProperties toluene = Benzene();
+  toluene.ChemicalName = "Toluene";
+  air::testing::Select({Benzene(), toluene});
+  struct Case {
+    std::vector<int> terms;
+    bool monteCarlo;
+    const char* where;  // nullptr: no message
+  } cases[] = {{{}, true, nullptr}, {{3}, true, " passes in term 3;"}, {{2, 4, 5}, true, " passes in terms 2, 4, 5;"},
+               {{1}, false, " passes;"}};
+  for (const Case& c : cases) {
+    platform::testing::ScriptedMessages messages;
+    if (c.where) messages.Answer(platform::vbOK);
+    ReportMixtureNotConverged(c.terms, c.monteCarlo);
+    ASSERT_EQ(messages.Boxes().size(), c.where ? 1u : 0u);
+    if (!c.where) continue;
+    EXPECT_EQ(messages.Last().title, "Chemical Mixture");
+    EXPECT_EQ(messages.Last().prompt, std::string("The residual phase of the chemical mixture (Benzene, Toluene) did not "
+                                                  "converge in 10000") + c.where +
+                                          "\rits mole fractions and concentrations are those of the last pass.");
+  }
 }
 
 TEST_F(IndoorTest, MixtureVaporPressureAndSingleMemberResidualPhase) {

@@ -144,7 +144,7 @@ TEST_F(JuryEmission, MonteCarloTakesMarkedDrawsOnly) {
     plain.IncorporationDepthText = t == 1 ? "20" : "40";
     EXPECT_DOUBLE_EQ(Jury().Results[2].At(1, t), JurySolution(plain).Rate) << t;
   }
-  s.Iterations = 1;
+  s.Iterations = 2;
   JuryOf(2).EmissionRateText = "x";
   platform::testing::ScriptedMessages messages;
   messages.Answer(platform::vbOK);

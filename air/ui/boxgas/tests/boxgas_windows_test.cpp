@@ -1,4 +1,5 @@
 // The box model, landfill gas and volatilization windows driven offscreen.
+#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <memory>
 
 #include "air/core/boxgas/box.h"
 #include "air/core/boxgas/install.h"
@@ -22,6 +25,7 @@
 #include "air/ui/tests/ui_test.h"
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
+#include "base/runtime_error.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
@@ -130,6 +134,44 @@ TEST_F(BoxGasWindows, BoxCalculateValidatesThenComputesTheShownChemical) {
   EXPECT_EQ(Air().CurrentModelState, 2);
   EXPECT_TRUE(form.mnuFile(3)->isEnabled());
   EXPECT_EQ(core::BoxRecordOf(2).Concentration, "");
+}
+
+// The record keeps the concentration the engine computed, to full precision, whatever the label
+// shows: through a refused Calculate!, a Save As, a Select of the same chemical and a reopen.
+TEST_F(BoxGasWindows, BoxRecordKeepsTheComputedConcentrationThroughRefusalSaveAndOpen) {
+  Chemicals({"Toluene"}, "Box Model");
+  BoxRecord(1, "1000", "2", "100", "10");
+  BoxForm form;
+  form.Activate();
+  form.CalculateClick();
+  ASSERT_TRUE(frame::IsNumeric(core::BoxRecordOf(1).Concentration));
+  // The engine's value, to more digits than the label's four.
+  const std::string computed = core::BoxRecordOf(1).Concentration;
+  const double expected = frame::Val(computed);
+  ASSERT_GT(std::fabs(expected - frame::Val(form.results_Label->text().toStdString())), 1e-9);
+  EXPECT_NE(form.results_Label->text().toStdString(), core::BoxRecordOf(1).Concentration);
+
+  const std::string path = (root / "site.box").string();
+  dialogs.ChooseFile(path);
+  form.MnuFileClick(4);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, computed);
+  form.selectAvailChem = [](BoxForm&) {};
+  form.MenuSelectClick(10);
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, computed);
+
+  // A refused Calculate! leaves the record as the last complete run left it.
+  form.Data_TextBox[0]->setText("abc");
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_EQ(messages.Last().prompt.rfind("Mean Annual Wind Speed input is not a numeric value!", 0), 0u);
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, computed);
+
+  core::Box() = core::BoxModelData{};
+  BoxForm reopened;
+  dialogs.ChooseFile(path);
+  reopened.MnuFileClick(1);
+  EXPECT_DOUBLE_EQ(frame::Val(core::BoxRecordOf(1).Concentration), expected);
 }
 
 TEST_F(BoxGasWindows, BoxMarkedInputsAreReadOnlyAndModeFollowsThem) {
@@ -426,6 +468,39 @@ TEST_F(LandGemWindow, FileDataShowsMarkersLocksYearsAndGeneratesOnTheCase) {
   EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
 }
 
+// The carry-over of the model windows: no free Monte Carlo number is explained and nothing is
+// copied; any other error during the copy is reported as the run-time error it is.
+TEST_F(BoxGasWindows, CarryOverRefusalIsToldApartFromOtherErrors) {
+  struct Case {
+    const char* name;
+    std::function<void()> copy;
+    bool copied;
+    const char* title;
+    const char* prompt;
+  } cases[] = {
+      {"copied", [] {}, true, nullptr, nullptr},
+      {"no free number", [] { throw NoFreeMonteCarloVariable(); }, false, "Carryover Data",
+       "The model parameters cannot be copied to this chemical: every Monte Carlo variable number is taken.\r\r"
+       "The chemical keeps its own parameters."},
+      {"marker beyond the store", [] { throw frame::RuntimeError(frame::ErrSubscript); }, false, nullptr,
+       "Subscript out of range"},
+  };
+  for (const Case& c : cases) {
+    messages.Clear();
+    if (c.prompt) messages.Answer(platform::vbOK);
+    EXPECT_EQ(CopyModelParameters(c.copy), c.copied) << c.name;
+    ASSERT_EQ(messages.Boxes().size(), c.prompt ? 1u : 0u) << c.name;
+    if (!c.prompt) continue;
+    if (c.title) {
+      EXPECT_EQ(messages.Last().title, c.title);
+      EXPECT_EQ(messages.Last().prompt, c.prompt);
+    } else {
+      EXPECT_NE(messages.Last().prompt.find(c.prompt), std::string::npos) << messages.Last().prompt;
+      EXPECT_EQ(messages.Last().prompt.find("every Monte Carlo variable number"), std::string::npos);
+    }
+  }
+}
+
 class VolatilWindow : public BoxGasWindows {};
 
 // A Monte Carlo run ended by an index error (a marker naming variable 5 of a one-variable store)
@@ -449,6 +524,143 @@ TEST_F(VolatilWindow, RunEndedByAnIndexErrorIsReportedAndLeavesTheModelUncalcula
   EXPECT_FALSE(form.mnuFile(20)->isEnabled());
   EXPECT_NE(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
   EXPECT_NE(r.VolatilizationRate, "Monte Carlo");
+}
+
+class VolatilTwoChemicals : public VolatilWindow {
+ protected:
+  void SetUp() override {
+    VolatilWindow::SetUp();
+    Chemicals({"Toluene", "Benzene"}, "Volatilization");
+    for (int n = 1; n <= 2; ++n) {
+      core::VolatilRecord& r = core::VolatilRecordOf(n);
+      r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.AirTemperature = "298", r.WindSpeed = "300";
+    }
+  }
+  // The store after Generate with the given iterations; chemical c's wind 50 (t + 1) c cm/s.
+  static void Generate(int iterations) {
+    MonteCarloStore& store = core::VolatilMonteCarloStore();
+    store.Counts = {1, 1};
+    store.Iterations = iterations;
+    store.InputRows.ReDim(1, 2);
+    store.StatisticsRows.ReDim(1, 2);
+    store.Samples.ReDim(1, iterations - 1, 2);
+    for (int c = 1; c <= 2; ++c) {
+      store.InputRows(1, c) = {"Wind Speed in Embient Air (Vw)", "300", "100", "800", "1", "4", "Uniform", true};
+      store.StatisticsRows(1, c).VariableName = "Wind Speed in Embient Air (Vw)";
+      store.StatisticsRows(1, c).HasResults = true;
+      store.StatisticsRows(1, c).Choice = "Variants";
+      for (int t = 1; t < iterations; ++t) store.Samples(1, t, c) = c == 1 ? 100.0 * t : 150.0 * t;
+    }
+  }
+  void Select(VolatilForm& form, const char* name) {
+    form.selectChemical = [name](const std::string&) { return std::string(name); };
+    form.MenuSelectClick(10);
+  }
+  // File > Save As, the window closed, the model forgotten, a new window and File > Open.
+  std::unique_ptr<VolatilForm> SaveCloseAndReopen(std::unique_ptr<VolatilForm> form) {
+    const std::string path = (root / "pond.vol").string();
+    dialogs.ChooseFile(path);
+    form->MnuFileClick(30);
+    EXPECT_TRUE(fs::exists(path));
+    form.reset();
+    core::Volatil() = core::VolatilModelData{};
+    core::VolatilMonteCarloStore() = MonteCarloStore{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    auto reopened = std::make_unique<VolatilForm>();
+    dialogs.ChooseFile(path);
+    reopened->MnuFileClick(0);
+    return reopened;
+  }
+};
+
+// Toluene calculated over 3 terms; Generate gives 5 and Benzene is calculated: Toluene's terms are
+// gone, which one message says; Toluene reads not calculated in the window, the record, the file
+// and after Open, passes no emission on, and Graph refuses it.
+TEST_F(VolatilTwoChemicals, AnotherTermCountClearsTheFirstChemicalThroughSaveAndOpen) {
+  for (int n = 1; n <= 2; ++n) core::VolatilRecordOf(n).WindSpeed = Marker("300", 1);
+  Generate(4);
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  ASSERT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "Monte Carlo");
+  EXPECT_NEAR(core::Volatil().VolatilTermResults(1, 1), 7.398e-5, 1e-8);
+
+  Generate(6);
+  Select(*form, "Benzene");
+  messages.Answer(platform::vbOK);
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt,
+            "The Monte Carlo results of\r  Toluene\rwere made with another number of terms and have been "
+            "cleared.\r\rPlease calculate them again.");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "Monte Carlo");
+
+  form = SaveCloseAndReopen(std::move(form));
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "Monte Carlo");
+  EXPECT_EQ(core::VolatilRecordOf(1).WindSpeed, Marker("300", 1));
+  EXPECT_EQ(form->mainPanel->title().toStdString(), "Toluene");
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  messages.Answer(platform::vbOK);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
+// Toluene calculated, its temperature edited, Benzene selected and calculated: Toluene is not
+// calculated (no rate in the window, the record or the file) and Graph refuses it.
+TEST_F(VolatilTwoChemicals, EditOfACalculatedChemicalThenAnotherCalculateLeavesItNotCalculated) {
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  ASSERT_FALSE(core::VolatilRecordOf(1).VolatilizationRate.empty());
+  ASSERT_FALSE(form->lblResult[0]->text().isEmpty());
+  form->txtParams[2]->clear();
+  Type(form->txtParams[2], "299");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  EXPECT_EQ(form->HelpPanel->text().toStdString(), " You can change chemical from menu Select.");
+  Select(*form, "Benzene");
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  Select(*form, "Toluene");
+  EXPECT_EQ(core::VolatilRecordOf(1).AirTemperature, "299");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  Air().CurrentModelState = 2;
+  messages.Answer(platform::vbOK);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
+
+  form = SaveCloseAndReopen(std::move(form));
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
+  EXPECT_FALSE(core::VolatilRecordOf(2).VolatilizationRate.empty());
+}
+
+// A run ended by a sampled wind speed beyond the film coefficients' bound: the status line shows
+// the window's hint again and no old rate stands beside the marked input.
+TEST_F(VolatilTwoChemicals, EndedRunLeavesTheHintAndNoOldRate) {
+  VolatilForm form;
+  form.Activate();
+  Air().CurrentModelState = 1;
+  form.CalculateClick();
+  ASSERT_EQ(form.HelpPanel->text().toStdString(), " Status: ready to look at results");
+  MonteCarloStore& store = core::VolatilMonteCarloStore();
+  Generate(4);
+  store.Samples(1, 1, 1) = 300, store.Samples(1, 2, 1) = 5000, store.Samples(1, 3, 1) = 400;
+  core::VolatilRecordOf(1).WindSpeed = Marker("300", 1);
+  form.DisplayVolatilData(1);
+  messages.Answer(platform::vbOK);
+  form.CalculateClick();
+  EXPECT_NE(messages.Last().prompt.find("Wind Speed 5000 cm/s of term 2 is above 3578.17752273009 cm/s"),
+            std::string::npos);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  EXPECT_EQ(form.HelpPanel->text().toStdString(), " You can change chemical from menu Select.");
+  EXPECT_EQ(form.lblResult[0]->text().toStdString(), "");
 }
 
 TEST_F(VolatilWindow, CalculateSelectAndResults) {

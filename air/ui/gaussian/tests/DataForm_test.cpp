@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
@@ -65,6 +66,17 @@ class DataFormTest : public UiTest {
   }
   QString Text(QLineEdit* box) { return box->text(); }
 };
+
+// At the window's default size the status line shows its whole hint (wrapped where it must).
+TEST_F(DataFormTest, StatusLineShowsItsWholeHintAtTheDefaultSize) {
+  DataForm w;
+  w.show();
+  QApplication::processEvents();
+  const QLabel* help = w.HelpPanel;
+  const QRect needed = help->fontMetrics().boundingRect(help->contentsRect(), Qt::TextWordWrap, help->text());
+  EXPECT_LE(needed.height(), help->contentsRect().height()) << help->text().toStdString();
+  EXPECT_LE(needed.width(), help->contentsRect().width());
+}
 
 TEST_F(DataFormTest, PanelsFollowTheSourceType) {
   DataForm w;
@@ -464,6 +476,105 @@ TEST_F(GaussianSaveTest, EmissionTooLargeToComputeIsRefused) {
   EXPECT_NE(messages.Last().prompt.find("1e400, a number too large to compute with."), std::string::npos);
   EXPECT_EQ(Air().CurrentModelState, 1);
   EXPECT_FALSE(g::HasCompleteResults(1));
+}
+
+// Benzene and Toluene with a sampled wind speed. Benzene is calculated over 3 terms; Generate then
+// gives 5 terms and Toluene is calculated: Benzene's terms are gone, which one message says, and
+// Benzene stays not calculated in the window, in the file and after Open, where Graph refuses it.
+TEST_F(GaussianSaveTest, AnotherTermCountClearsTheFirstChemicalThroughSaveAndOpenAndGraphRefusesIt) {
+  MonteCarloStore& store = Air().Stores[Index(Model::Gaussian)];
+  auto generate = [&](int iterations) {
+    store.Counts = {1, 1};
+    store.Iterations = iterations;
+    store.InputRows.ReDim(1, 2);
+    store.StatisticsRows.ReDim(1, 2);
+    store.Samples.ReDim(1, iterations - 1, 2);
+    for (int c = 1; c <= 2; ++c) {
+      store.InputRows(1, c) = {"Wind Speed", "4", "1", "60", "1", "4", "Uniform", true};
+      store.StatisticsRows(1, c).VariableName = "Wind Speed";
+      store.StatisticsRows(1, c).HasResults = true;
+      store.StatisticsRows(1, c).Choice = "Variants";
+      for (int t = 1; t < iterations; ++t) store.Samples(1, t, c) = 1.5 + t;
+    }
+  };
+  for (int c = 1; c <= 2; ++c) g::RecordOf(c).WindSpeed = Marker("4", 1);
+  generate(4);
+  auto w = std::make_unique<DataForm>();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  ASSERT_TRUE(g::HasCompleteResults(1));
+  ASSERT_NEAR(g::Gaussian().GaussianTermResults.At(1, 1), 1.733e-5, 1e-8);
+
+  generate(6);
+  w->DisplayGaussianRecord(2);
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  w->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
+  EXPECT_EQ(messages.Last().prompt,
+            "The Monte Carlo results of\r  Benzene\rwere made with another number of terms and have been "
+            "cleared.\r\rPlease calculate them again.");
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  EXPECT_TRUE(g::HasCompleteResults(2));
+
+  w = SaveCloseAndReopen(std::move(w));
+  const std::string file = FileText(root / "plume.gas");
+  EXPECT_EQ(file.find("[Begin Monte Carlo Result Values : 1 ]"), std::string::npos);
+  EXPECT_NE(file.find("[Begin Gauss Calculation Output : 1 ]\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n[End Chemical  1 ]"),
+            std::string::npos);
+  EXPECT_NE(file.find("[Begin Monte Carlo Result Values : 2 ]"), std::string::npos);
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  EXPECT_TRUE(g::HasCompleteResults(2));
+  EXPECT_EQ(g::RecordOf(1).WindSpeed, Marker("4", 1));
+
+  w->DisplayGaussianRecord(1);
+  messages.Answer(platform::vbOK);
+  EXPECT_EQ(Graph(*w), "");
+  EXPECT_EQ(messages.Last().prompt, "Benzene has not been calculated.\r\rPlease select Calculation first.");
+  w->DisplayGaussianRecord(2);
+  const std::string toluene = Graph(*w);
+  EXPECT_NE(toluene.find("Number of Terms:  5"), std::string::npos) << toluene << messages.Last().prompt;
+}
+
+// Benzene is calculated, 80 typed into its Stack Height, Toluene selected and calculated: Benzene
+// is not calculated, Graph refuses it, and Save writes it without results.
+TEST_F(GaussianSaveTest, EditOfACalculatedChemicalThenAnotherCalculateLeavesItNotCalculated) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  ASSERT_TRUE(g::HasCompleteResults(1));
+  QLineEdit* stack = w->Stack_TextBox[2];
+  stack->setFocus();
+  stack->selectAll();
+  QTest::keyClicks(stack, "80");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  EXPECT_EQ(g::RecordOf(1).StackHeight, "80");
+  w->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_TRUE(g::HasCompleteResults(2));
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Benzene")); };
+  w->MenuSelectClick(10);
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  messages.Answer(platform::vbOK).Answer(platform::vbOK);
+  EXPECT_EQ(Graph(*w), "");
+  EXPECT_EQ(messages.Last().prompt, "Benzene has not been calculated.\r\rPlease select Calculation first.");
+  w->MenuResultsClick(20);
+  EXPECT_EQ(messages.Last().prompt, "Benzene has not been calculated.\r\rPlease select Calculation first.");
+
+  w = SaveCloseAndReopen(std::move(w));
+  EXPECT_NE(FileText(root / "plume.gas").find("[Begin Gauss Calculation Output : 1 ]\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"),
+            std::string::npos);
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  EXPECT_TRUE(g::HasCompleteResults(2));
+  EXPECT_EQ(g::RecordOf(1).StackHeight, "80");
 }
 
 // A chemical without a complete run is refused with a message instead of an empty graph.

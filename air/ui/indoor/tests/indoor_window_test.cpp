@@ -84,7 +84,7 @@ class IndoorWindowTest : public testing::UiTest {
     for (int c = 1; c <= 8; ++c) w.SoilLayerData.Set(1, c, layer[c - 1]);
     w.grdSoilLayers()->Refresh();
   }
-  std::string Status() const { return window->HelpPanel()->text().toStdString(); }
+  std::string Status() const { return window->HelpPanel->text().toStdString(); }
   std::unique_ptr<IndoorModelForm> window;
 };
 
@@ -100,7 +100,7 @@ TEST_F(IndoorWindowTest, NewModelLayoutAndSourceModes) {
   EXPECT_EQ(w.txtParams(2)->text().toStdString(), "1");
   EXPECT_FALSE(w.mnuFile(20)->isEnabled());
   EXPECT_TRUE(w.menuSpecial(10)->isChecked());
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_EQ(w.lblParamUnit(1)->text().toStdString(), "\u00b0K");
   EXPECT_EQ(w.IndoorTab()->tabText(2).toStdString(), "Crack and &Building");
   EXPECT_FALSE(w.ChkCapillaryZone()->isEnabled());
@@ -209,7 +209,7 @@ TEST_F(IndoorWindowTest, MarkersAreReadOnlyAndSetTheMode) {
   w.txtParams(15)->setText("Monte Carlo          |1000:2");
   EXPECT_TRUE(w.txtParams(15)->isReadOnly());
   w.UpdateIndoorMode();
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Monte Carlo");
   EXPECT_TRUE(w.menuResults(10)->isEnabled());
 
   // A texture change and a porosity edit in the marked row are refused.
@@ -231,7 +231,7 @@ TEST_F(IndoorWindowTest, MarkersAreReadOnlyAndSetTheMode) {
   QTest::mouseClick(w.OptContamination(3), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(w.SoilLayerData.Get(1, 3), ".375");
   EXPECT_EQ(w.txtParams(15)->text().toStdString(), "1000");
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_FALSE(w.menuResults(10)->isEnabled());
   EXPECT_EQ(Air().CurrentModelState, 1);
 }
@@ -261,7 +261,7 @@ TEST_F(IndoorWindowTest, CalculateValidatesComputesAndMovesTheState) {
   EXPECT_EQ(messages.Last().prompt.rfind("Missing input data! ", 0), 0u);
   EXPECT_EQ(w.IndoorTab()->currentIndex(), 2);
   EXPECT_EQ(Air().CurrentModelState, 1);
-  EXPECT_FALSE(w.StopCB()->isVisible());
+  EXPECT_FALSE(w.stopCB->isVisible());
 
   w.txtParams(12)->setText("10");
   w.CalculateClick();
@@ -307,7 +307,7 @@ TEST_F(IndoorWindowTest, MixtureResultsAndTheirGraph) {
   store.Samples(1, 1, 1) = 150;
   store.Samples(1, 2, 1) = 250;
   w.UpdateIndoorMode();
-  ASSERT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  ASSERT_EQ(w.MonteCarloElastic->text().toStdString(), "Monte Carlo");
   w.CalculateClick();
   EXPECT_EQ(w.IndoorTab()->currentIndex(), 3);
   EXPECT_EQ(w.grdResults()->TextMatrix(2, 2), "Monte Carlo");
@@ -365,6 +365,131 @@ TEST_F(IndoorWindowTest, SaveAsAndOpenRoundTrip) {
   EXPECT_TRUE(w.isVisible());
 }
 
+class IndoorTwoChemicalsTest : public IndoorWindowTest {
+ protected:
+  // Benzene filled in the window, the carry-over off.
+  IndoorModelForm& OpenFilled() {
+    indoor::RegisterIndoorModelBody();
+    IndoorModelForm& w = Open();
+    w.menuSpecial(10)->setChecked(false);
+    indoor::Indoor().UseSameModelParameters = false;
+    Fill(w);
+    return w;
+  }
+  // Toluene takes Benzene's inputs, without results.
+  static void TolueneLikeBenzene() {
+    indoor::IndoorRecord& toluene = indoor::IndoorRecords()[2];
+    toluene = indoor::IndoorRecords()[1];
+    toluene.ChemicalName = "Toluene";
+    toluene.BuildingConcentration.clear();
+  }
+  // The store after Generate with the given iterations: building heights 250 t (Benzene) and
+  // 200 + t (Toluene).
+  static void Generate(int iterations) {
+    MonteCarloStore& store = indoor::IndoorStore();
+    store.Counts = {1, 1};
+    store.Iterations = iterations;
+    store.InputRows.ReDim(1, 2);
+    store.StatisticsRows.ReDim(1, 2);
+    store.Samples.ReDim(1, iterations - 1, 2);
+    for (int c = 1; c <= 2; ++c) {
+      store.InputRows(1, c) = {"Building Height", "244", "200", "600", "1", "4", "Uniform", true};
+      store.StatisticsRows(1, c).VariableName = "Building Height";
+      store.StatisticsRows(1, c).HasResults = true;
+      store.StatisticsRows(1, c).Choice = "Variants";
+      for (int t = 1; t < iterations; ++t) store.Samples(1, t, c) = c == 1 ? 250.0 * t : 200.0 + t;
+    }
+  }
+  static void Select(IndoorModelForm& w, int row) {
+    platform::testing::WhenModal([row](QWidget* d) {
+      auto* dialog = static_cast<SelectChemicalForm*>(d);
+      dialog->chemicalList()->setCurrentRow(row);
+      dialog->OkCB()->click();
+    });
+    w.MenuSelectClick();
+  }
+  // File > Save As, the model forgotten, File > Open.
+  void SaveAndReopen(IndoorModelForm& w) {
+    const std::string file = (root / "site.ind").string();
+    dialogs.ChooseFile(file);
+    w.MenuFileClick(30);
+    ASSERT_TRUE(testing::fs::exists(file));
+    indoor::IndoorRecords().assign(3, indoor::IndoorRecord{});
+    indoor::IndoorStore() = MonteCarloStore{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    dialogs.ChooseFile(file);
+    w.MenuFileClick(0);
+  }
+  void ExpectGraphRefused(IndoorModelForm& w, int index) {
+    messages.Answer(platform::vbOK);
+    w.MenuResultsClick(index);
+    EXPECT_EQ(messages.Last().prompt, "Benzene has not been calculated.\r\rPlease select Calculation first.");
+    EXPECT_TRUE(processes.Starts().empty());
+  }
+};
+
+// Benzene calculated over 2 terms; Generate gives 4 and Toluene is calculated: Benzene's terms are
+// gone, which one message says; Benzene reads not calculated in the record, the file and after
+// Open, where Graph refuses it.
+TEST_F(IndoorTwoChemicalsTest, AnotherTermCountClearsTheFirstChemicalThroughSaveAndOpen) {
+  IndoorModelForm& w = OpenFilled();
+  Generate(3);
+  w.txtParams(17)->setText("Monte Carlo          |244:1");
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  ASSERT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+  TolueneLikeBenzene();
+
+  Generate(5);
+  Select(w, 1);
+  ASSERT_EQ(w.MainCaption(), "Toluene");
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt,
+            "The Monte Carlo results of\r  Benzene\rwere made with another number of terms and have been "
+            "cleared.\r\rPlease calculate them again.");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+  EXPECT_EQ(indoor::IndoorRecords()[2].BuildingConcentration, "Monte Carlo");
+  EXPECT_GT(indoor::Indoor().IndoorTermResults(4, 2), 0);
+
+  SaveAndReopen(w);
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+  EXPECT_EQ(indoor::IndoorRecords()[2].BuildingConcentration, "Monte Carlo");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingHeight, "Monte Carlo          |244:1");
+  ASSERT_EQ(w.MainCaption(), "Benzene");
+  ExpectGraphRefused(w, 10);
+}
+
+// Benzene calculated, an input edited, Toluene selected and calculated: Benzene is not calculated
+// (no result in the window, the record or the file) and Graph and View refuse it.
+TEST_F(IndoorTwoChemicalsTest, EditOfACalculatedChemicalThenAnotherCalculateLeavesItNotCalculated) {
+  IndoorModelForm& w = OpenFilled();
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  ASSERT_GT(frame::Val(indoor::IndoorRecords()[1].BuildingConcentration), 0);
+  TolueneLikeBenzene();
+  QTest::keyClick(w.txtParams(16), Qt::Key_5);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_EQ(w.lblResult()->text().toStdString(), "");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+  Select(w, 1);
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_GT(frame::Val(indoor::IndoorRecords()[2].BuildingConcentration), 0);
+  Select(w, 0);
+  ASSERT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingWidth, "10005");
+  Air().CurrentModelState = 2;
+  ExpectGraphRefused(w, 10);
+  ExpectGraphRefused(w, 20);
+
+  SaveAndReopen(w);
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+  EXPECT_GT(frame::Val(indoor::IndoorRecords()[2].BuildingConcentration), 0);
+}
+
 TEST_F(IndoorWindowTest, FunctionKeysCalculateAndShowTheHelp) {
   IndoorModelForm& w = Open();
   // From the focused input box, where the keys are pressed in practice.
@@ -401,7 +526,8 @@ TEST_F(IndoorWindowTest, StopQuestionSetsOrClearsTheRequest) {
   };
   w.CalculateClick();
   EXPECT_EQ(terms, 2);
-  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "Monte Carlo");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");  // a stopped run is no result
+  EXPECT_EQ(Air().CurrentModelState, 1);
   EXPECT_FALSE(frame::App().StopRequested);
 }
 
@@ -443,7 +569,7 @@ TEST_F(IndoorWindowTest, SelectChemicalShowsTheModeOfTheNewChemical) {
   toluene.SourceType = 1;
   toluene.SystemTemperature = "Monte Carlo          |290:2";
   w.menuSpecial(10)->setChecked(false);
-  ASSERT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  ASSERT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   platform::testing::WhenModal([](QWidget* d) {
     auto* dialog = static_cast<SelectChemicalForm*>(d);
     dialog->chemicalList()->setCurrentRow(1);
@@ -453,7 +579,7 @@ TEST_F(IndoorWindowTest, SelectChemicalShowsTheModeOfTheNewChemical) {
   EXPECT_EQ(w.MainCaption(), "Toluene");
   EXPECT_TRUE(w.OptContamination(1)->isChecked());
   EXPECT_EQ(w.txtParams(1)->text().toStdString(), toluene.SystemTemperature);
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Monte Carlo");
 }
 
 TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
@@ -467,10 +593,10 @@ TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
     EXPECT_EQ(indoor::IndoorRecords()[1].BuildingHeight, "244");  // stored with the base value
     EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
   };
-  w.MonteCarloElastic()->click();
+  w.MonteCarloElastic->click();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(w.txtParams(17)->text().toStdString(), "244");
-  EXPECT_EQ(w.MonteCarloElastic()->text().toStdString(), "Regular");
+  EXPECT_EQ(w.MonteCarloElastic->text().toStdString(), "Regular");
   EXPECT_EQ(Air().CurrentModelState, 0);
 
   // A refused validation opens nothing.

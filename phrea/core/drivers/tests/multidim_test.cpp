@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "phrea/core/drivers/onedim.h"
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
+#include "kernels/testsupport/plane_source_reference.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "test_support.h"
 
 namespace phrea {
@@ -95,8 +98,9 @@ TEST(Compute2D, PointSourceCentreIsOneAndNotCapped) {
   EXPECT_GT(ds.Results2D(2, 1, 1), 1.0);  // scaled by the injection rate
 }
 
-TEST(Compute2D, RelativeKernelAboveOneCountsAsOneAndTotalsAreNotCapped) {
-  // The strip's Fourier series overshoots 1 next to the source edge (x small, y just inside).
+TEST(Compute2D, RelativeKernelNextToTheSourceEdgeStaysWithinOneAndTotalsAreNotCapped) {
+  // Next to the source edge near the source plane (x small, y just inside), where a cut Fourier series
+  // overshoots 1.
   ProgramState s = TwoDimensionalModel("Finite", "Finite / Line");
   ModelData& m = s.ModelData;
   m.XRange = "0.01";
@@ -114,15 +118,98 @@ TEST(Compute2D, RelativeKernelAboveOneCountsAsOneAndTotalsAreNotCapped) {
   ASSERT_EQ(ds.GridY(j), 9.75);
   double raw = 0;
   Bisol().FL(&p, 20, 0.01, 9.75, &raw);
-  ASSERT_GT(raw, 1.0);
-  EXPECT_EQ(ds.Results2D(1, j, 1), 1.0);
+  EXPECT_GT(raw, 0.99);
+  EXPECT_LE(raw, 1.0);
+  EXPECT_EQ(ds.Results2D(1, j, 1), raw);
 
   SetSource(s, {{"1", "0"}, {"2", "10"}});
   Compute2D(s, ds, p, false, 1);
   double later = 0;
   Bisol().FL(&p, 10, 0.01, 9.75, &later);
-  EXPECT_DOUBLE_EQ(ds.Results2D(1, j, 1), 1.0 + std::min(later, 1.0));
+  EXPECT_DOUBLE_EQ(ds.Results2D(1, j, 1), raw + later);
   EXPECT_GT(ds.Results2D(1, j, 1), 1.0);
+}
+
+// A relative kernel value beyond rounding outside 0..1, a negative point-source value and a value that
+// is not finite cannot be computed there: an error, never a silent 0 or 1.
+TEST(Compute2D, KernelValuesOutsideZeroToOneBeyondRoundingAreErrors) {
+  EXPECT_EQ(drivers::KernelValue(1.0 + 1e-12, true), 1.0);
+  EXPECT_EQ(drivers::KernelValue(-1e-12, true), 0.0);
+  EXPECT_EQ(drivers::KernelValue(-1e-12, false), 0.0);
+  EXPECT_EQ(drivers::KernelValue(0.5, true), 0.5);
+  EXPECT_EQ(drivers::KernelValue(250.0, false), 250.0);
+  const struct {
+    double value;
+    bool relative;
+    int error;
+  } refused[] = {{1.48, true, frame::ErrInvalidArgument},   {-0.086, true, frame::ErrInvalidArgument},
+                 {-0.02, false, frame::ErrInvalidArgument}, {std::nan(""), true, frame::ErrInvalidArgument},
+                 {HUGE_VAL, false, frame::ErrOverflow}};
+  for (const auto& r : refused) {
+    try {
+      drivers::KernelValue(r.value, r.relative);
+      ADD_FAILURE() << r.value << " accepted";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), r.error) << r.value;
+    }
+  }
+}
+
+// Upstream of the source plane the plane sources give no concentration (their solutions hold
+// downstream of it); the point source is evaluated on both sides.
+TEST(Compute2D, PlaneSourcesGiveZeroUpstreamOfTheSourcePlane) {
+  for (const char* aquifer : {"Finite", "Infinite"}) {
+    ProgramState s = TwoDimensionalModel(aquifer, "Finite / Line");
+    s.ModelData.XRange = "-20:20:10";
+    testing::SetRanges(s);
+    DriverState ds;
+    TwoDimParams p{};
+    Setup2D(s, p, false, 1);
+    Compute2D(s, ds, p, false, 1);
+    for (int k = 1; k <= s.ModelData.TCount; ++k)
+      for (int j = 1; j <= s.ModelData.YCount; ++j) {
+        EXPECT_EQ(ds.Results2D(1, j, k), 0.0) << aquifer;
+        EXPECT_EQ(ds.Results2D(2, j, k), 0.0) << aquifer;
+        EXPECT_GT(ds.Results2D(4, 3, k), 0.0) << aquifer;
+      }
+  }
+}
+
+// The finite aquifer of the report (Y −88..16 by 0.5, source width 19 at 0, Darcy velocity 0.0015,
+// porosity 0.5, Dx 5e-4, Dy 4.3e-6, x 0.85, t 1700): beside the source edge the true values are
+// 5.7e-9 (y = 10) and 1.8e-100 (y = 12), on the axis 0.9998 (a cut Fourier series gave 0.0164,
+// 0.0070 and 0.99944); compared with the defining time integral
+// of the strip reflected in both walls.
+TEST(Compute2D, FiniteAquiferNearTheSourcePlaneAgreesWithItsTimeIntegral) {
+  ProgramState s = TwoDimensionalModel("Finite", "Finite / Line");
+  ModelData& m = s.ModelData;
+  m.XRange = "0.85";
+  m.YRange = "-88:16:0.5";
+  m.TimeRange = "1700";
+  m.SourceWidth = "19";
+  m.Velocity = "0.0015";
+  m.Porosity = "0.5";
+  m.DispersionX = "5e-4";
+  m.DispersionY = "4.3e-6";
+  m.HalfLife = "1e300";
+  testing::SetRanges(s);
+  DriverState ds;
+  TwoDimParams p{};
+  Setup2D(s, p, false, 1);
+  Compute2D(s, ds, p, false, 1);
+  using kernel_testing::Long;
+  const kernel_testing::ReferenceFlow flow{0.85, 0.003, 5e-4, std::log(2.0L) / 1e300L};
+  for (const auto& [y, truth] : {std::pair{0.0, 0.99980}, {10.0, 5.71e-9}, {12.0, 1.8e-100}, {-5.0, -1.0}}) {
+    const int j = static_cast<int>((y + 88) / 0.5) + 1;
+    ASSERT_EQ(ds.GridY(j), y);
+    const double reference = static_cast<double>(kernel_testing::planeSourceReference(flow, 1700, [&](Long tau) {
+      return kernel_testing::referenceWalled(y, -9.5L, 9.5L, -88, 104, 4.3e-6L, tau);
+    }));
+    EXPECT_NEAR(ds.Results2D(1, j, 1), reference, kernel_testing::planeSourceTolerance(reference)) << y;
+    if (truth >= 0) {
+      EXPECT_NEAR(reference, truth, 3e-2 * truth) << y;  // to the digits the report gives
+    }
+  }
 }
 
 // Composite Simpson over tau in u = tau^(1/4) (the substitution tames tau^(-3/2) at 0).

@@ -212,12 +212,16 @@ struct Reference {
           sum += (i == 0 ? 0.5 : 1.0) * Point(t, x, y, a - Alpha(s), t - s);
         }
         return step * f * sum;
-      default:
-        for (int i = 0; i < 100; ++i) {
-          const double s = (i + 0.5) * step;
-          sum += (i == 0 ? 0.5 : 1.0) * Line(x, a - Alpha(s), t - s);
+      default: {
+        // The release-time integral over the age Δ = u², by Simpson's rule in u.
+        const int n = 4000;
+        const double h = std::sqrt(t) / n;
+        for (int i = 1; i <= n; ++i) {
+          const double u = i * h, age = u * u;
+          sum += (i == n ? 1 : i % 2 ? 4 : 2) * Line(x, a - Alpha(t - age), age) * 2 * u;
         }
-        return step * f * sum;
+        return f * sum * h / 3;
+      }
     }
   }
 };

@@ -1,0 +1,334 @@
+#include "surface/core/input_checks.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/basic.h"
+#include "base/runtime_error.h"
+#include "base/text_utilities.h"
+#include "platform/msgbox.h"
+#include "surface/core/modelrun.h"
+#include "surface/core/ranges.h"
+
+namespace surface {
+namespace {
+
+using frame::InputRefusal;
+using Refusal = std::optional<InputRefusal>;
+
+constexpr int kCritical = platform::vbOKOnly + platform::vbCritical;
+
+bool Marked(const InputRowAccess& rows, int k) { return frame::Contains(rows.Text(k), "Monte"); }
+// The value of row k; a number beyond the doubles ("1e400") counts as infinite, so that the checks
+// refuse it by its size rather than failing on it.
+double Value(const InputRowAccess& rows, int k) {
+  const std::string text = rows.Text(k);
+  try {
+    return frame::Val(text);
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    return frame::Trim(text).rfind('-', 0) == 0 ? -HUGE_VAL : HUGE_VAL;
+  }
+}
+
+InputRefusal Refuse(int focus, const std::string& prompt, const char* title, int style) {
+  return {focus, prompt, title, style};
+}
+
+// "... Please give an appropriate input value." for row focus.
+InputRefusal InputError(int focus, const std::string& text) {
+  return Refuse(focus, text + frame::CR + frame::CR + "Please give an appropriate input value.", "Input Data Error",
+                platform::vbExclamation);
+}
+
+}  // namespace
+
+Refusal BlankRowRefusal(const InputRowAccess& rows, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    if (!rows.Visible(k) || !frame::Trim(rows.Text(k)).empty()) continue;
+    return Refuse(k,
+                  "No input value has been given for " + frame::Trim(rows.Caption(k)) + "." + frame::CR + frame::CR +
+                      "Please give an appropriate input value.",
+                  "No Input Data", platform::vbExclamation);
+  }
+  return std::nullopt;
+}
+
+Refusal CommaRefusal(const InputRowAccess& rows, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    if (!rows.Visible(k) || !frame::Contains(rows.Text(k), ",")) continue;
+    return Refuse(k,
+                  "The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
+                      frame::CR + frame::CR + "Please give the value without commas (decimals are written with a point).",
+                  "Input Data Error", platform::vbExclamation);
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Near field
+
+namespace {
+
+constexpr const char* kCo = "Value of Initial Concentration (Co) must be greater than zero.";
+
+// Row k refused with message when it is zero (zero) or negative (negative); markers pass.
+Refusal NearValue(const InputRowAccess& rows, int k, const char* message, bool zero, bool negative) {
+  if (Marked(rows, k)) return std::nullopt;
+  const double value = Value(rows, k);
+  if ((zero && value == 0) || (negative && value < 0)) return Refuse(k, message, "Input Data Error", kCritical);
+  return std::nullopt;
+}
+
+// The first refusal of the checks, in order.
+template <typename... Checks>
+Refusal First(Checks&&... checks) {
+  Refusal refusal;
+  ((refusal = refusal ? refusal : checks()), ...);
+  return refusal;
+}
+
+Refusal NearCase(const InputRowAccess& rows, NearModel model, float code) {
+  auto positive = [&](int k, const char* m) { return [&rows, k, m] { return NearValue(rows, k, m, true, true); }; };
+  auto notZero = [&](int k, const char* m) { return [&rows, k, m] { return NearValue(rows, k, m, true, false); }; };
+  auto notNegative = [&](int k, const char* m) { return [&rows, k, m] { return NearValue(rows, k, m, false, true); }; };
+  auto basics = [&](bool multiport) {
+    return First(positive(0, "Discharge Velocity has an invalid value.It must be greater than zero."),
+                 positive(1, "Ambient Density has an invalid value. It must be greater than zero."),
+                 positive(2, "Discharge Density Deficit has an invalid value.It must be greater than zero."),
+                 [&] {
+                   if (!multiport)
+                     return positive(3, "Characteristic Length has an invalid value.It must be greater than zero.")();
+                   return First(notZero(3, "Nozzle diameter has an invalid value.It must not be equal to zero."),
+                                positive(4, "Lateral Spacing has an invalid value.It must be greater than zero."));
+                 });
+  };
+  const auto all = [&] { return basics(false); };
+  switch (model) {
+    case NearModel::Surface:
+      if (code == 3.3f) return First(all, positive(4, kCo));
+      if (code == 3.7f || code == 3.1f)
+        return First(all, notNegative(4, "Water Depth has an invalid value. It cannot be Negative."), positive(5, kCo));
+      if (code == 3.12f)
+        return First(notZero(0, "Equivalent Diameter has an invalid value. It cannot be Zero."), positive(2, kCo));
+      return std::nullopt;
+    case NearModel::Submerged:
+      if (code == 3.16f)
+        return First(all, notNegative(4, "Distance Above the Nozzle has an invalid value. It must be non-negative."),
+                     positive(5, kCo));
+      if (code == 3.17f)
+        return First(all, notNegative(4, "Total Water Depth has an invalid value. It must be non-negative."),
+                     positive(5, kCo));
+      return std::nullopt;
+    case NearModel::Multiport:
+      if (code == 3.21f || code == 3.22f || code == 3.25f) return First([&] { return basics(true); }, positive(6, kCo));
+      if (code == 3.23f)
+        return First(notZero(3, "Total Discharge Flow has an invalid value. It cannot be Zero."), positive(4, kCo));
+      if (code == 3.26f)
+        return First(notZero(3, "Total Discharge Flow has an invalid value. It cannot be Zero."),
+                     positive(4, "Nozzle Diameter has an invalid value. It must be greater than zero."),
+                     positive(5, "Lateral Spacing has an invalid value. It cannot be equal to zero."), positive(6, kCo));
+      platform::MsgBox("error in SubmergedCondition, in CheckAndGetData");
+      return std::nullopt;
+    case NearModel::None: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Refusal CheckNearFieldInputs(const InputRowAccess& rows, NearModel model, float code) {
+  if (Refusal blank = BlankRowRefusal(rows, 0, 6)) return blank;
+  if (Refusal comma = CommaRefusal(rows, 0, 6)) return comma;
+  if (model == NearModel::None) {
+    platform::MsgBox("Problem in dataIsOk");
+    return std::nullopt;
+  }
+  return NearCase(rows, model, code);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Far field
+
+namespace {
+
+// The far-field value checks of one row: markers pass; the message is "The value of '<caption>"
+// and its ending.
+struct FarValues {
+  const InputRowAccess& rows;
+
+  Refusal Fail(int k, const char* ending) const {
+    return Refuse(k, "The value of '" + frame::Trim(rows.Caption(k)) + ending, "Input Data Error", kCritical);
+  }
+  Refusal Zero(int k, const char* ending) const {
+    return Marked(rows, k) || Value(rows, k) != 0 ? std::nullopt : Fail(k, ending);
+  }
+  Refusal Negative(int k, const char* ending) const {
+    return Marked(rows, k) || Value(rows, k) >= 0 ? std::nullopt : Fail(k, ending);
+  }
+  Refusal Positive(int k) const {
+    if (Refusal r = Zero(k, kPositive)) return r;
+    return Negative(k, kPositive);
+  }
+  // The same refusal, negative values looked at first.
+  Refusal PositiveNegativeFirst(int k) const {
+    if (Refusal r = Negative(k, kPositive)) return r;
+    return Zero(k, kPositive);
+  }
+  Refusal NotNegative(int k) const { return Negative(k, "' cannot be less than zero."); }
+  Refusal NotZero(int k) const { return Zero(k, "' cannot be zero."); }
+  // Negative values refused with the "less than or equal to zero" wording.
+  Refusal NotNegativePositiveWording(int k) const { return Negative(k, kPositive); }
+
+  static constexpr const char* kPositive = "' cannot be less than or equal to zero.";
+};
+
+// The shown range rows of the model, each a valid range, two of them a grid small enough.
+Refusal RangeRefusal(const InputRowAccess& rows, FarModel model, const FarFieldChoice& choice) {
+  std::vector<int> ranges;
+  switch (model) {
+    case FarModel::Transverse: ranges = {5, 7}; break;
+    case FarModel::Longitudinal: ranges = choice.release == 1 ? std::vector<int>{5} : std::vector<int>{5, 1}; break;
+    case FarModel::Estuary:
+    case FarModel::SmallLakes: ranges = {5}; break;
+    case FarModel::Box: ranges = {11}; break;
+    case FarModel::Oceans: ranges = {6, 7}; break;
+    case FarModel::None: break;
+  }
+  auto rangeError = [](int k, const std::string& message) {
+    return Refuse(k, message, "Input Error", platform::vbExclamation + platform::vbOKOnly);
+  };
+  std::vector<int> shown;
+  for (int k : ranges) {
+    if (!rows.Visible(k)) continue;
+    if (const auto message = RangeMessage(rows.Text(k), rows.Caption(k), ZeroInterval::OnePoint))
+      return rangeError(k, *message);
+    shown.push_back(k);
+  }
+  if (shown.size() == 2)
+    if (const auto message =
+            GridMessage(rows.Text(shown[0]), rows.Caption(shown[0]), rows.Text(shown[1]), rows.Caption(shown[1])))
+      return rangeError(shown[1], *message);
+  return std::nullopt;
+}
+
+Refusal TransverseRefusal(const InputRowAccess& rows, const FarValues& v, bool significant) {
+  for (int k : {0, 3}) if (Refusal r = v.NotNegative(k)) return r;
+  for (int k : {5, 4}) if (Refusal r = v.Positive(k)) return r;
+  if (significant)
+    for (int k : {8, 9}) if (Refusal r = v.Positive(k)) return r;
+  // y = 0 is the plume axis (point source) or the near bank (significant source).
+  if (Refusal r = v.NotNegative(7)) return r;
+  if (!significant || Marked(rows, 8)) return std::nullopt;
+  // The band source covers 0 <= y <= y2 from the near bank; the profile reaches the far bank, W.
+  const double width = Value(rows, 8);
+  if (!Marked(rows, 7) && ParseRangeText(rows.Text(7)).maximum > width)
+    return InputError(7, "The maximum value of '" + frame::Trim(rows.Caption(7)) + "' cannot be larger than the value of '" +
+                             frame::Trim(rows.Caption(8)) + "' " + frame::Trim(rows.Text(8)) + ".");
+  if (!Marked(rows, 9) && Value(rows, 9) > width)
+    return InputError(9, "The value of '" + frame::Trim(rows.Caption(9)) + "' " + frame::Trim(rows.Text(9)) +
+                             " cannot be larger than the value of '" + frame::Trim(rows.Caption(8)) + "' " +
+                             frame::Trim(rows.Text(8)) + ".");
+  return std::nullopt;
+}
+
+Refusal LongitudinalRefusal(const FarValues& v, int release) {
+  if (Refusal r = v.NotNegativePositiveWording(0)) return r;
+  if (Refusal r = release == 1 ? v.PositiveNegativeFirst(1) : v.NotNegativePositiveWording(1)) return r;
+  if (Refusal r = v.NotNegativePositiveWording(2)) return r;
+  for (int k : {3, 4, 5}) if (Refusal r = v.Positive(k)) return r;
+  if (release != 2) if (Refusal r = v.Positive(6)) return r;
+  if (release == 0 || release == 1) if (Refusal r = v.Positive(7)) return r;
+  return std::nullopt;
+}
+
+Refusal EstuaryRefusal(const InputRowAccess& rows, const FarValues& v) {
+  // The solution holds for an estuary running downstream (Vf, QR > 0) with a release (Qo > 0) at
+  // L > 0 from its upstream boundary.
+  if (Refusal r = v.NotNegative(2)) return r;
+  for (int k : {3, 4, 6, 1, 7}) if (Refusal r = v.Positive(k)) return r;
+  if (Marked(rows, 7)) return std::nullopt;  // a drawn L is checked draw by draw
+  const Range x = ParseRangeText(rows.Text(5));
+  if (!(Value(rows, 7) <= x.minimum))
+    return InputError(5, std::string("The minimum value of X coordinate must be large than or equal to") +
+                             " Upstream Distance(L) value " + frame::Trim(rows.Text(7)) + "!");
+  return std::nullopt;
+}
+
+InputRefusal TributaryRefusal(int list, const std::string& first, const std::string& second) {
+  return Refuse(list, first + frame::CR + frame::CR + second, "Error Imformation", platform::vbInformation);
+}
+
+Refusal BoxRefusal(const InputRowAccess& rows, const FarValues& v) {
+  if (rows.Visible(10)) if (Refusal r = v.NotNegative(10)) return r;
+  for (int k : {12, 14, 15, 16}) if (Refusal r = v.Positive(k)) return r;
+  for (int k = 14; k <= 16; ++k) {
+    if (Marked(rows, k) || Value(rows, k) < 32767.5) continue;
+    return Refuse(k, frame::Trim(rows.Caption(k)) + " cannot be larger than 32767.", "Overflow", platform::vbCritical);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Refusal CheckBoxModelLists(const InputRowAccess& rows, const BoxModelArraySet& a) {
+  auto count = [&](int k) {
+    const std::string text = frame::Trim(rows.Text(k));
+    if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
+    return static_cast<int>(Count16(frame::Val(text)));
+  };
+  const int nIn = count(14), nOut = count(15);
+  if (nIn >= static_cast<int>(a.InflowRates.size()) || nIn >= static_cast<int>(a.InflowConcentrations.size()) ||
+      nOut >= static_cast<int>(a.OutflowRates.size()))
+    throw frame::RuntimeError(frame::ErrSubscript);
+  double totalIn = 0, totalOut = 0;
+  for (size_t e = 1; e <= static_cast<size_t>(nIn); ++e) {
+    if (a.InflowRates[e] < 0)
+      return TributaryRefusal(kInflowList, "The inflow rate of the tributary cannot be negative. ",
+                              "Please input the inflow with proper value.");
+    if (a.InflowConcentrations[e] < 0)
+      return TributaryRefusal(kInflowList, "The concentration in inflow  of the tributary cannot be negative. ",
+                              "Please input the concentration with proper value.");
+    totalIn += a.InflowRates[e];
+  }
+  for (size_t e = 1; e <= static_cast<size_t>(nOut); ++e) {
+    if (a.OutflowRates[e] < 0)
+      return TributaryRefusal(kOutflowList, "The outflow rate of the tributary cannot be negative. ",
+                              "Please input the outflow with proper value.");
+    totalOut += a.OutflowRates[e];
+  }
+  const double m = totalIn >= totalOut ? totalIn : totalOut;
+  if (!(std::fabs(m) <= 1e-10 || std::fabs((totalIn - totalOut) / m) <= 0.001))
+    return TributaryRefusal(kInflowList, "The total inflow rate and the total outflow rate are not balanced. ",
+                            "Please check the inflow and outflow values inputed.");
+  return std::nullopt;
+}
+
+Refusal CheckFarFieldInputs(const InputRowAccess& rows, FarModel model, const FarFieldChoice& choice) {
+  const int first = model == FarModel::Box ? 10 : 0, last = model == FarModel::Box ? 16 : 9;
+  if (Refusal blank = BlankRowRefusal(rows, first, last)) return blank;
+  if (Refusal comma = CommaRefusal(rows, first, last)) return comma;
+  if (Refusal range = RangeRefusal(rows, model, choice)) return range;
+  const FarValues v{rows};
+  switch (model) {
+    case FarModel::Transverse: return TransverseRefusal(rows, v, choice.significantSource);
+    case FarModel::Longitudinal: return LongitudinalRefusal(v, choice.release);
+    case FarModel::Estuary: return EstuaryRefusal(rows, v);
+    case FarModel::SmallLakes: {
+      if (Refusal r = v.Positive(4)) return r;
+      return v.NotNegative(2);
+    }
+    case FarModel::Box: return BoxRefusal(rows, v);
+    case FarModel::Oceans: {
+      if (Refusal r = v.NotZero(3)) return r;
+      for (int k : {4, 1, 6}) if (Refusal r = v.Positive(k)) return r;
+      return std::nullopt;
+    }
+    case FarModel::None: break;
+  }
+  platform::MsgBox("There is an error due to " + std::string(FarModelKey(model)) + ".(Inside dataisOK)",
+                   platform::vbOKOnly, kMainTitle);
+  return std::nullopt;
+}
+
+}  // namespace surface

@@ -1,0 +1,43 @@
+// The input checks of the surface models, one per model kind: the first input the model refuses,
+// as the message the window shows and the row it puts the focus in, or nothing when the inputs can
+// be calculated. Rows are the window's rows (InputRowAccess); a row holding a Monte Carlo marker
+// passes the value checks (its draws are checked as they are computed).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/input_refusal.h"
+#include "surface/core/farfield.h"
+#include "surface/core/montecarlo.h"
+#include "surface/core/nearfield.h"
+
+namespace surface {
+
+// The first shown row of first..last left blank ("No Input Data").
+std::optional<frame::InputRefusal> BlankRowRefusal(const InputRowAccess& rows, int first, int last);
+// The first shown row of first..last whose text holds a comma: the data files separate their items
+// by commas ("Input Data Error").
+std::optional<frame::InputRefusal> CommaRefusal(const InputRowAccess& rows, int first, int last);
+
+// The near-field model with its case (solution code): blank rows, commas, then the case's values.
+std::optional<frame::InputRefusal> CheckNearFieldInputs(const InputRowAccess& rows, NearModel model, float code);
+
+// What the far-field checks need beyond the rows: the option chosen in the window.
+struct FarFieldChoice {
+  bool significantSource = false;  // transverse mixing: significant source dimensions
+  int release = 0;                 // longitudinal: 0 instantaneous, 1 steady, 2 infinite, 3 finite duration
+};
+// Focus of a refusal on a box-model list rather than a row.
+inline constexpr int kInflowList = 100;
+inline constexpr int kOutflowList = 101;
+
+// The far-field model: blank rows, commas, ranges, then the model's values (rows 0..9; the box
+// model rows 10..16, whose counts are checked here before its lists are read).
+std::optional<frame::InputRefusal> CheckFarFieldInputs(const InputRowAccess& rows, FarModel model,
+                                                       const FarFieldChoice& choice);
+// The box model's tributary lists (arrays from element 1, as many as rows 14 and 15 count): no
+// negative rate or concentration, the total inflow and outflow balanced.
+std::optional<frame::InputRefusal> CheckBoxModelLists(const InputRowAccess& rows, const BoxModelArraySet& arrays);
+
+}  // namespace surface
