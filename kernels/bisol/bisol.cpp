@@ -60,39 +60,37 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
         for (int j = j0; j < j0 + columns; ++j) at(i, j) = 0.0;
         continue;
       }
-      // The row: flow pairs up to the last batch any point can reach (the bound below 1e-18, or all terms).
+      // The row's flow pairs and remainder bounds, batch by batch as far as its points reach.
+      const FlowPairBound bound{x, t, v, dx};
+      const bool series =
+          x > 0.0 && 3.0 * bound.remainder(a, b, kSeriesTerms - 1, coefficient(kSeriesTerms), 1.0) <= 1e-10;
       int batches = 0;
-      if (x > 0.0) {
-        const FlowPairBound bound{x, t, v, dx};
-        if (3.0 * bound.remainder(a, b, kSeriesTerms - 1, coefficient(kSeriesTerms), 1.0) <= 1e-10) {
-          for (int n = 0; batches < kBatches;) {
-            for (int j = 0; j < kBatch; ++j, ++n) {
-              const double pn = n * kPi / width;
-              const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
-              pairs[n] = flowPair(x, t, v, beta, dx, k);
-            }
-            rests[batches++] = 3.0 * bound.remainder(a, b, n - 1, coefficient(n), 1.0);
-            if (rests[batches - 1] <= 1e-18) break;
-          }
+      auto nextBatch = [&] {
+        int n = batches * kBatch;
+        for (int j = 0; j < kBatch; ++j, ++n) {
+          const double pn = n * kPi / width;
+          const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
+          pairs[n] = flowPair(x, t, v, beta, dx, k);
         }
-      }
-      const int terms = batches * kBatch;
-      for (; sinesReady < terms; ++sinesReady) {
-        const int n = sinesReady;
-        const double pn = n * kPi / width;
-        sines[n] = n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
-      }
-      for (; cosinesReady < terms; ++cosinesReady) {
-        const int n = cosinesReady;
-        const double pn = n * kPi / width;
-        for (int c = 0; c < columns; ++c) cosines[c][n] = sines[n] * std::cos(pn * (ys[j0 + c] - p.YMinimum));
-      }
+        rests[batches++] = 3.0 * bound.remainder(a, b, n - 1, coefficient(n), 1.0);
+        for (; sinesReady < n; ++sinesReady) {
+          const int m = sinesReady;
+          const double pm = m * kPi / width;
+          sines[m] = m == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pm * ys2) - std::sin(pm * ys1)) / (m * kPi);
+        }
+        for (; cosinesReady < n; ++cosinesReady) {
+          const int m = cosinesReady;
+          const double pm = m * kPi / width;
+          for (int c = 0; c < columns; ++c) cosines[c][m] = sines[m] * std::cos(pm * (ys[j0 + c] - p.YMinimum));
+        }
+      };
       for (int c = 0; c < columns; ++c) {
         const double y = ys[j0 + c];
         bool held = false;
-        if (batches > 0) {
+        if (series) {
           double total = 0.0, magnitude = 0.0;
-          for (int batch = 0, n = 0; batch < batches; ++batch) {
+          for (int batch = 0, n = 0;; ++batch) {
+            if (batch == batches) nextBatch();
             for (int j = 0; j < kBatch; ++j, ++n) {
               const double term = cosines[c][n] * pairs[n];
               total += term;
@@ -251,7 +249,8 @@ int32_t cnrml_FL_grid(const TwoDimParams* p, double t, const double* xs, int32_t
 int32_t cnrml_IC_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys, int32_t ny,
                       double* c, const double* weights, const double* nodes) noexcept {
   for (int32_t j = 0; j < ny; ++j)
-    for (int32_t i = 0; i < nx; ++i) c[i + static_cast<long>(nx) * j] = pointSource(*p, t, xs[i], ys[j], weights, nodes);
+    for (int32_t i = 0; i < nx; ++i)
+      c[i + static_cast<long>(nx) * j] = pointSource(*p, t, xs[i], ys[j], weights, nodes);
   return 1;
 }
 

@@ -313,7 +313,7 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
 // nx + ny (+ nz) factors per node and one multiply-add per point and node. A point takes the caller's rule
 // where it resolves the integrand (fixedRuleResolves) and the following rule elsewhere, alone or in a
 // grid; a single point is the grid of one point, so its value is the grid's to the last bit.
-constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together
+constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together, a multiple of 8
 constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
 
 // Across describes the source across the flow at columns j < columns() and layers l < layers():
@@ -326,7 +326,9 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
                      double* out, const double* weights, const double* nodes) {
   const int ny = across.columns(), nz = across.layers();
   if (nx <= 0 || ny <= 0 || nz <= 0) return;
-  auto at = [&](int i, int j, int l) -> double& { return out[i + static_cast<long>(nx) * (j + static_cast<long>(ny) * l)]; };
+  auto at = [&](int i, int j, int l) -> double& {
+    return out[i + static_cast<long>(nx) * (j + static_cast<long>(ny) * l)];
+  };
   if (t == 0.0) {
     for (int l = 0; l < nz; ++l)
       for (int j = 0; j < ny; ++j)
@@ -361,8 +363,11 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
           }
           if (any) {
             if (!columnsReady) {
+              // The block is summed eight columns at a time; columns past the grid's last share nothing.
+              const int padded = (width + 7) / 8 * 8;
               for (int k = 0; k < kNodes; ++k)
-                for (int c = 0; c < width; ++c) columnShares[k * kColumnBlock + c] = across.shareY(j0 + c, rule.tau[k]);
+                for (int c = 0; c < padded; ++c)
+                  columnShares[k * kColumnBlock + c] = c < width ? across.shareY(j0 + c, rule.tau[k]) : 0.0;
               columnsReady = true;
             }
             if (!layersReady) {
@@ -376,11 +381,25 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
             }
             const double* layer = layerShares[l - l0];
             for (int k = 0; k < kNodes; ++k) row[k] = along[k] * layer[k];
-            for (int c = 0; c < width; ++c) sum[c] = 0.0;
-            for (int k = 0; k < kNodes; ++k) {
-              const double r = row[k];
-              const double* shares = columnShares + k * kColumnBlock;
-              for (int c = 0; c < width; ++c) sum[c] += r * shares[c];
+            // Eight columns at a time held in registers; each column's sum runs over the nodes in order, as
+            // a point's alone.
+            for (int c0 = 0; c0 < width; c0 += 8) {
+              double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
+              for (int k = 0; k < kNodes; ++k) {
+                const double r = row[k];
+                const double* shares = columnShares + k * kColumnBlock + c0;
+                s0 += r * shares[0];
+                s1 += r * shares[1];
+                s2 += r * shares[2];
+                s3 += r * shares[3];
+                s4 += r * shares[4];
+                s5 += r * shares[5];
+                s6 += r * shares[6];
+                s7 += r * shares[7];
+              }
+              double* out8 = sum + c0;
+              out8[0] = s0, out8[1] = s1, out8[2] = s2, out8[3] = s3;
+              out8[4] = s4, out8[5] = s5, out8[6] = s6, out8[7] = s7;
             }
           }
           const double prefactor = rule.prefactor(flow.x, dx);

@@ -179,10 +179,10 @@ inline std::vector<PlaneSourceCase> planeSourceCases(int count, uint64_t seed) {
   return cases;
 }
 
-// An axis of a grid across the flow about a case's point at (centred source of the given size between walls
-// lower..upper, spread 2√(Dτ) at the case's time): the point first, then the source's edges exactly and a
-// hair inside and outside them, its centre, points beside and far beside the plume, and columns spread
-// over the walls up to count in all, every one within the walls.
+// An axis of a grid across the flow through the coordinate `at` of a case's point, for a source of the given
+// size centred on 0 between walls lower..upper, spread 2√(Dτ) at the case's time: `at` first, then the
+// source's edges exactly and a hair inside and outside them, its centre, points beside and far beside the
+// plume, and evenly spaced coordinates between the walls up to count in all, every one within the walls.
 inline std::vector<double> gridAxis(double at, double size, double lower, double upper, double spread,
                                     size_t count) {
   const double edge = size / 2;
@@ -192,8 +192,9 @@ inline std::vector<double> gridAxis(double at, double size, double lower, double
     axis.push_back(-edge - f * spread);
   }
   const size_t fixedCount = axis.size();
+  const double spaced = static_cast<double>(count - fixedCount);
   for (size_t i = fixedCount; i < count; ++i)
-    axis.push_back(lower + (upper - lower) * (static_cast<double>(i - fixedCount) + 0.5) / static_cast<double>(count - fixedCount));
+    axis.push_back(lower + (upper - lower) * (static_cast<double>(i - fixedCount) + 0.5) / spaced);
   for (double& u : axis) u = std::min(std::max(u, lower), upper);
   return axis;
 }
