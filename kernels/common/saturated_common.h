@@ -302,7 +302,10 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
     breaks[count++] = candidate;
   }
   breaks[count++] = upper;
-  auto integrand = [&](double sigma) { return std::exp(f(sigma)) * share(std::exp(sigma)); };
+  auto integrand = [&](double sigma) {
+    const double tau = std::exp(sigma);
+    return std::exp(lnFactor - 0.5 * sigma + flow.exponent(tau)) * share(tau);
+  };
   return sign * kernels::adaptiveGauss(integrand, breaks, count, 1e-10, 1e-20);
 }
 

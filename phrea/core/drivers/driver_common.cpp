@@ -114,7 +114,7 @@ std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoint
   const int threads = frame::CalculationThreads();
   const int64_t layer = static_cast<int64_t>(nx) * ny;
   const int64_t total = layer * nz * nt;
-  int64_t target = threads <= 1 ? 8192 : total / (2 * static_cast<int64_t>(threads));
+  int64_t target = threads <= 1 ? 8192 : total / (4 * static_cast<int64_t>(threads));
   target = std::min(std::max<int64_t>(target, static_cast<int64_t>(minRows) * ny), maxPoints);
   std::vector<GridUnit> units;
   if (layer <= target) {

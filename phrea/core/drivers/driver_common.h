@@ -75,7 +75,7 @@ struct GridUnit {
   int k, l0, l1, i0, i1;
 };
 
-// The units of an nx·ny·nz·nt grid (nz = 1 in two dimensions) for the calculation threads: about two per
+// The units of an nx·ny·nz·nt grid (nz = 1 in two dimensions) for the calculation threads: about four per
 // thread, and at least minRows rows where a layer is cut (a kernel grid shares its factors across the rows
 // and columns of a unit), but at most maxPoints points, fewer on one thread, so that a unit's kernel grids
 // (which no stop request interrupts) stay short: maxPoints is the kind's points in some tens of
