@@ -71,18 +71,16 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
           const double pn = n * kPi / width;
           const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
           pairs[n] = flowPair(x, t, v, beta, dx, k);
+          if (n == sinesReady) {
+            sines[n] = n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
+            ++sinesReady;
+          }
+          if (n == cosinesReady) {
+            for (int c = 0; c < columns; ++c) cosines[c][n] = sines[n] * std::cos(pn * (ys[j0 + c] - p.YMinimum));
+            ++cosinesReady;
+          }
         }
         rests[batches++] = 3.0 * bound.remainder(a, b, n - 1, coefficient(n), 1.0);
-        for (; sinesReady < n; ++sinesReady) {
-          const int m = sinesReady;
-          const double pm = m * kPi / width;
-          sines[m] = m == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pm * ys2) - std::sin(pm * ys1)) / (m * kPi);
-        }
-        for (; cosinesReady < n; ++cosinesReady) {
-          const int m = cosinesReady;
-          const double pm = m * kPi / width;
-          for (int c = 0; c < columns; ++c) cosines[c][m] = sines[m] * std::cos(pm * (ys[j0 + c] - p.YMinimum));
-        }
       };
       for (int c = 0; c < columns; ++c) {
         const double y = ys[j0 + c];
@@ -161,6 +159,7 @@ double pointSource(const TwoDimParams& p, double t, double x, double y, const do
 // The strip and the Gaussian source of an infinite aquifer across the flow (planeSourceGrid): the share
 // of the source at each column y and release age τ.
 struct StripAcross {
+  static constexpr bool kLayered = false;
   const double* ys;
   int ny;
   double y1, y2, dy;
@@ -178,6 +177,7 @@ struct StripAcross {
 
 // σ/√(σ² + 2Dyτ)·exp(−(y − SourceY)²/2(σ² + 2Dyτ)): the profile spread by the transverse dispersion.
 struct GaussianAcross {
+  static constexpr bool kLayered = false;
   const double* ys;
   int ny;
   double sigma, centre, dy;

@@ -316,10 +316,11 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
 // nx + ny (+ nz) factors per node and one multiply-add per point and node. A point takes the caller's rule
 // where it resolves the integrand (fixedRuleResolves) and the following rule elsewhere, alone or in a
 // grid; a single point is the grid of one point, so its value is the grid's to the last bit.
-constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together, a multiple of 8
+constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together
 constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
 
 // Across describes the source across the flow at columns j < columns() and layers l < layers():
+//   kLayered                    whether it has a share across z (three dimensions);
 //   shareY(j, τ), shareZ(l, τ)  the shares (shareZ 1 in two dimensions), their product the source's share;
 //   rhoBeside(j, l)             the exponent the share adds beside the source (fixedRuleResolves);
 //   profile(j, l)               the source's own profile, on the source plane x = 0.
@@ -339,7 +340,7 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
     return;
   }
   const FixedRuleNodes rule(t, weights, nodes);
-  double columnShares[kNodes * kColumnBlock];  // node-major: [k·kColumnBlock + column in block]
+  double columnShares[kNodes * kColumnBlock];  // node-major: [k·width + column in block]
   double layerShares[kLayerBlock][kNodes];
   double along[kNodes], row[kNodes], sum[kColumnBlock];
   bool fixed[kColumnBlock];
@@ -366,14 +367,11 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
           }
           if (any) {
             if (!columnsReady) {
-              // The block is summed eight columns at a time; columns past the grid's last share nothing.
-              const int padded = (width + 7) / 8 * 8;
               for (int k = 0; k < kNodes; ++k)
-                for (int c = 0; c < padded; ++c)
-                  columnShares[k * kColumnBlock + c] = c < width ? across.shareY(j0 + c, rule.tau[k]) : 0.0;
+                for (int c = 0; c < width; ++c) columnShares[k * width + c] = across.shareY(j0 + c, rule.tau[k]);
               columnsReady = true;
             }
-            if (!layersReady) {
+            if (Across::kLayered && !layersReady) {
               for (int d = 0; d < depth; ++d)
                 for (int k = 0; k < kNodes; ++k) layerShares[d][k] = across.shareZ(l0 + d, rule.tau[k]);
               layersReady = true;
@@ -382,15 +380,20 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
               for (int k = 0; k < kNodes; ++k) along[k] = rule.weight[k] * std::exp(flow.exponent(rule.tau[k]));
               alongReady = true;
             }
-            const double* layer = layerShares[l - l0];
-            for (int k = 0; k < kNodes; ++k) row[k] = along[k] * layer[k];
-            // Eight columns at a time held in registers; each column's sum runs over the nodes in order, as
-            // a point's alone.
-            for (int c0 = 0; c0 < width; c0 += 8) {
+            const double* factors = along;  // the row's factor of each node: along the flow times the layer's share
+            if (Across::kLayered) {
+              const double* layer = layerShares[l - l0];
+              for (int k = 0; k < kNodes; ++k) row[k] = along[k] * layer[k];
+              factors = row;
+            }
+            // Each column's sum runs over the nodes in order, as a point's alone: eight columns at a time
+            // held in registers, then the rest one by one.
+            int c0 = 0;
+            for (; c0 + 8 <= width; c0 += 8) {
               double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
               for (int k = 0; k < kNodes; ++k) {
-                const double r = row[k];
-                const double* shares = columnShares + k * kColumnBlock + c0;
+                const double r = factors[k];
+                const double* shares = columnShares + k * width + c0;
                 s0 += r * shares[0];
                 s1 += r * shares[1];
                 s2 += r * shares[2];
@@ -403,6 +406,11 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
               double* out8 = sum + c0;
               out8[0] = s0, out8[1] = s1, out8[2] = s2, out8[3] = s3;
               out8[4] = s4, out8[5] = s5, out8[6] = s6, out8[7] = s7;
+            }
+            for (; c0 < width; ++c0) {
+              double s0 = 0.0;
+              for (int k = 0; k < kNodes; ++k) s0 += factors[k] * columnShares[k * width + c0];
+              sum[c0] = s0;
             }
           }
           const double prefactor = rule.prefactor(flow.x, dx);

@@ -192,6 +192,7 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
 // The patch of an infinite aquifer across the flow (planeSourceGrid): the product of the strip shares
 // across y and z.
 struct PatchAcross {
+  static constexpr bool kLayered = true;
   const double* ys;
   int ny;
   const double* zs;
