@@ -106,6 +106,19 @@ ORVANE_EXPORT int32_t cnrml_IL(const TwoDimParams* p, double t, double x, double
 ORVANE_EXPORT int32_t cnrml_IG(const TwoDimParams* p, double t, double x, double y, double* c,
                                const double* weights, const double* nodes) ORVANE_NOTHROW;
 
+/* Grids: the solution at every point (xs[i], ys[j]), i < nx, j < ny, at time t, written to c[i + nx*j] (x
+   varying fastest). Each value is the one the point export gives for that point; the work that does not
+   depend on the point (the quadrature's factors along and across the flow, the series' terms) is done
+   once per row and column. Coordinates and arguments as for the point exports. */
+ORVANE_EXPORT int32_t cnrml_FL_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                    int32_t ny, double* c) ORVANE_NOTHROW;
+ORVANE_EXPORT int32_t cnrml_IC_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                    int32_t ny, double* c, const double* weights, const double* nodes) ORVANE_NOTHROW;
+ORVANE_EXPORT int32_t cnrml_IL_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                    int32_t ny, double* c, const double* weights, const double* nodes) ORVANE_NOTHROW;
+ORVANE_EXPORT int32_t cnrml_IG_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                    int32_t ny, double* c, const double* weights, const double* nodes) ORVANE_NOTHROW;
+
 #ifdef __cplusplus
 }
 #endif

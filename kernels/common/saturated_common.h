@@ -1,6 +1,7 @@
 // Pieces the saturated-zone kernels bisol and trisol share: the series and quadrature constants,
 // the loss rate, the source edges, the shares of a source across the flow, the remainder bound of the
-// Fourier series of a finite aquifer and the two rules for the time integral of a plane source.
+// Fourier series of a finite aquifer, the two rules for the time integral of a plane source and the
+// grids of the distributed sources.
 // Header-only; every kernel that includes it carries its own (hidden) copy.
 #pragma once
 
@@ -191,18 +192,23 @@ inline double peakTime(double rho, double h) {
   return tau > 0.0 ? tau : HUGE_VAL;
 }
 
-// The caller's rule: 256-point Gauss-Legendre in u = τ^(1/4) on [0, t^(1/4)].
-template <typename Share>
-double fixedRule(const AlongFlow& flow, double t, const Share& share, const double* weights, const double* nodes) {
-  const double s = std::sqrt(std::sqrt(t));
-  double sum = 0.0;
-  for (int i = 0; i < kNodes; ++i) {
-    const double u = s * (nodes[i] + 1.0) / 2.0;
-    const double tau = u * u * u * u;
-    sum += weights[i] * std::exp(flow.exponent(tau)) * share(tau) / (u * u * u);
+// The caller's rule at time t: 256-point Gauss-Legendre in u = τ^(1/4) on [0, t^(1/4)], its nodes τ_k and
+// weights w_k/u_k³ (dτ = 4u³du folded into the prefactor). The same for every point of a grid.
+struct FixedRuleNodes {
+  double s;
+  double tau[kNodes];
+  double weight[kNodes];
+
+  FixedRuleNodes(double t, const double* weights, const double* nodes) : s(std::sqrt(std::sqrt(t))) {
+    for (int k = 0; k < kNodes; ++k) {
+      const double u = s * (nodes[k] + 1.0) / 2.0;
+      tau[k] = u * u * u * u;
+      weight[k] = weights[k] / (u * u * u);
+    }
   }
-  return 2.0 * flow.x / std::sqrt(kPi * flow.dx) * (s / 2.0) * sum;
-}
+  // The factor before the rule's sum at x.
+  double prefactor(double x, double dx) const { return 2.0 * x / std::sqrt(kPi * dx) * (s / 2.0); }
+};
 
 // Whether the fixed rule resolves a peak of −σ/2 − ρ/τ − hτ in σ = ln τ: at least kNodesPerPeak nodes of
 // the rule within one width of it (Gauss-Legendre nodes lie at ξ = cos θ, θ spaced π/256.5, so their
@@ -223,10 +229,10 @@ inline bool fixedRuleResolvesPeak(double rho, double h, double t) {
 // τ·L·e^(−ρ'/τ), ρ' the exponent the share adds there, must be resolved. That holds over most of the
 // space; it fails within a small fraction of a dispersion length of the source plane long after the
 // front passed (the peak at u ≪ t^(1/4)) and far downstream at high Peclet numbers (a peak narrower than
-// the nodes), and far beside the plume.
-inline bool fixedRuleResolves(const AlongFlow& flow, double rhoBeside, double t) {
-  return fixedRuleResolvesPeak(flow.rho(), flow.h(), t) &&
-         (rhoBeside == 0.0 || fixedRuleResolvesPeak(flow.rho() + rhoBeside, flow.h(), t));
+// the nodes), and far beside the plume. ownPeak is the verdict on the first peak,
+// fixedRuleResolvesPeak(ρ, h, t), which a whole row of a grid shares.
+inline bool fixedRuleResolves(bool ownPeak, const AlongFlow& flow, double rhoBeside, double t) {
+  return ownPeak && (rhoBeside == 0.0 || fixedRuleResolvesPeak(flow.rho() + rhoBeside, flow.h(), t));
 }
 
 // The integral in σ = ln τ over the window where f lies within kSpan = 46 of its largest value on σ ≤ ln t
@@ -296,17 +302,131 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
     breaks[count++] = candidate;
   }
   breaks[count++] = upper;
-  auto integrand = [&](double sigma) { return std::exp(f(sigma)) * share(std::exp(sigma)); };
+  auto integrand = [&](double sigma) {
+    const double tau = std::exp(sigma);
+    return std::exp(lnFactor - 0.5 * sigma + flow.exponent(tau)) * share(tau);
+  };
   return sign * kernels::adaptiveGauss(integrand, breaks, count, 1e-10, 1e-20);
 }
 
-// The distributed sources of an infinite aquifer: the caller's rule where it resolves the integrand
-// (fixedRuleResolves), the following rule elsewhere.
-template <typename Share>
-double planeSource(const AlongFlow& flow, double t, const Share& share, double rhoBeside, const double* weights,
-                   const double* nodes) {
-  if (flow.x > 0.0 && fixedRuleResolves(flow, rhoBeside, t)) return fixedRule(flow, t, share, weights, nodes);
-  return followingRule(flow, t, share, rhoBeside);
+// ---- Grids of the distributed sources of an infinite aquifer. ----
+
+// At the nodes of the caller's rule the integrand is a product of a factor along the flow (x) and the
+// shares across it (y, and z in three dimensions), the same nodes serving every point: a grid takes
+// nx + ny (+ nz) factors per node and one multiply-add per point and node. A point takes the caller's rule
+// where it resolves the integrand (fixedRuleResolves) and the following rule elsewhere, alone or in a
+// grid; a single point is the grid of one point, so its value is the grid's to the last bit.
+constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together
+constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
+
+// Across describes the source across the flow at columns j < columns() and layers l < layers():
+//   kLayered                    whether it has a share across z (three dimensions);
+//   shareY(j, τ), shareZ(l, τ)  the shares (shareZ 1 in two dimensions), their product the source's share;
+//   rhoBeside(j, l)             the exponent the share adds beside the source (fixedRuleResolves);
+//   profile(j, l)               the source's own profile, on the source plane x = 0.
+// out[i + nx·(j + ny·l)] receives the value at (xs[i], column j, layer l).
+template <typename Across>
+void planeSourceGrid(double v, double dx, double lambda, double t, const double* xs, int nx, const Across& across,
+                     double* out, const double* weights, const double* nodes) {
+  const int ny = across.columns(), nz = across.layers();
+  if (nx <= 0 || ny <= 0 || nz <= 0) return;
+  auto at = [&](int i, int j, int l) -> double& {
+    return out[i + static_cast<long>(nx) * (j + static_cast<long>(ny) * l)];
+  };
+  if (t == 0.0) {
+    for (int l = 0; l < nz; ++l)
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) at(i, j, l) = 0.0;
+    return;
+  }
+  const FixedRuleNodes rule(t, weights, nodes);
+  double columnShares[kNodes * kColumnBlock];  // node-major: [k·width + column in block]
+  double layerShares[kLayerBlock][kNodes];
+  double along[kNodes], row[kNodes], sum[kColumnBlock];
+  bool fixed[kColumnBlock];
+  for (int j0 = 0; j0 < ny; j0 += kColumnBlock) {
+    const int width = std::min(kColumnBlock, ny - j0);
+    bool columnsReady = false;
+    for (int l0 = 0; l0 < nz; l0 += kLayerBlock) {
+      const int depth = std::min(kLayerBlock, nz - l0);
+      bool layersReady = false;
+      for (int i = 0; i < nx; ++i) {
+        const AlongFlow flow{xs[i], v, dx, lambda};
+        if (flow.x == 0.0) {
+          for (int l = l0; l < l0 + depth; ++l)
+            for (int j = j0; j < j0 + width; ++j) at(i, j, l) = across.profile(j, l);
+          continue;
+        }
+        const bool ownPeak = flow.x > 0.0 && fixedRuleResolvesPeak(flow.rho(), flow.h(), t);
+        bool alongReady = false;
+        for (int l = l0; l < l0 + depth; ++l) {
+          bool any = false;
+          for (int c = 0; c < width; ++c) {
+            fixed[c] = fixedRuleResolves(ownPeak, flow, across.rhoBeside(j0 + c, l), t);
+            any = any || fixed[c];
+          }
+          if (any) {
+            if (!columnsReady) {
+              for (int k = 0; k < kNodes; ++k)
+                for (int c = 0; c < width; ++c) columnShares[k * width + c] = across.shareY(j0 + c, rule.tau[k]);
+              columnsReady = true;
+            }
+            if (Across::kLayered && !layersReady) {
+              for (int d = 0; d < depth; ++d)
+                for (int k = 0; k < kNodes; ++k) layerShares[d][k] = across.shareZ(l0 + d, rule.tau[k]);
+              layersReady = true;
+            }
+            if (!alongReady) {
+              for (int k = 0; k < kNodes; ++k) along[k] = rule.weight[k] * std::exp(flow.exponent(rule.tau[k]));
+              alongReady = true;
+            }
+            const double* factors = along;  // the row's factor of each node: along the flow times the layer's share
+            if (Across::kLayered) {
+              const double* layer = layerShares[l - l0];
+              for (int k = 0; k < kNodes; ++k) row[k] = along[k] * layer[k];
+              factors = row;
+            }
+            // Each column's sum runs over the nodes in order, as a point's alone: eight columns at a time
+            // held in registers, then the rest one by one.
+            int c0 = 0;
+            for (; c0 + 8 <= width; c0 += 8) {
+              double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
+              for (int k = 0; k < kNodes; ++k) {
+                const double r = factors[k];
+                const double* shares = columnShares + k * width + c0;
+                s0 += r * shares[0];
+                s1 += r * shares[1];
+                s2 += r * shares[2];
+                s3 += r * shares[3];
+                s4 += r * shares[4];
+                s5 += r * shares[5];
+                s6 += r * shares[6];
+                s7 += r * shares[7];
+              }
+              double* out8 = sum + c0;
+              out8[0] = s0, out8[1] = s1, out8[2] = s2, out8[3] = s3;
+              out8[4] = s4, out8[5] = s5, out8[6] = s6, out8[7] = s7;
+            }
+            for (; c0 < width; ++c0) {
+              double s0 = 0.0;
+              for (int k = 0; k < kNodes; ++k) s0 += factors[k] * columnShares[k * width + c0];
+              sum[c0] = s0;
+            }
+          }
+          const double prefactor = rule.prefactor(flow.x, dx);
+          for (int c = 0; c < width; ++c) {
+            const int j = j0 + c;
+            if (fixed[c]) {
+              at(i, j, l) = prefactor * sum[c];
+            } else {
+              auto share = [&](double tau) { return across.shareY(j, tau) * across.shareZ(l, tau); };
+              at(i, j, l) = followingRule(flow, t, share, across.rhoBeside(j, l));
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace kernels::saturated

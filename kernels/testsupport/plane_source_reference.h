@@ -9,6 +9,7 @@
 // the width, and the cosine series, summed until its terms are below 1e-30, beyond.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -176,6 +177,35 @@ inline std::vector<PlaneSourceCase> planeSourceCases(int count, uint64_t seed) {
     cases.push_back(c);
   }
   return cases;
+}
+
+// An axis of a grid across the flow through the coordinate `at` of a case's point, for a source of the given
+// size centred on 0 between walls lower..upper, spread 2√(Dτ) at the case's time: `at` first, then the
+// source's edges exactly and a hair inside and outside them, its centre, points beside and far beside the
+// plume, and evenly spaced coordinates between the walls up to count in all, every one within the walls.
+inline std::vector<double> gridAxis(double at, double size, double lower, double upper, double spread,
+                                    size_t count) {
+  const double edge = size / 2;
+  std::vector<double> axis = {at, -edge, edge, edge * (1 + 1e-9), -edge * (1 - 1e-9), 0.0};
+  for (double f : {0.3, 3.0, 30.0}) {
+    axis.push_back(edge + f * spread);
+    axis.push_back(-edge - f * spread);
+  }
+  const size_t fixedCount = axis.size();
+  const double spaced = static_cast<double>(count - fixedCount);
+  for (size_t i = fixedCount; i < count; ++i)
+    axis.push_back(lower + (upper - lower) * (static_cast<double>(i - fixedCount) + 0.5) / spaced);
+  for (double& u : axis) u = std::min(std::max(u, lower), upper);
+  return axis;
+}
+
+// The axis along the flow: the case's x first, the source plane, near it, and downstream.
+inline std::vector<double> gridAxisAlong(double x) { return {x, 0.0, 1e-3 * x, 0.3 * x, 3 * x, 30 * x}; }
+
+// |grid − point| / |point|; 0 when both are 0, infinite when only the point is.
+inline double relativeDifference(double grid, double point) {
+  if (grid == point) return 0;
+  return point == 0 ? HUGE_VAL : std::fabs(grid - point) / std::fabs(point);
 }
 
 // The rule of the comparisons: within 1e-6 relative where the reference is above 1e-10, within 1e-9

@@ -109,6 +109,19 @@ ORVANE_EXPORT int32_t cnrml_3FL(const ThreeDimParams* p, double t, double x, dou
 ORVANE_EXPORT int32_t cnrml_3IL(const ThreeDimParams* p, double t, double x, double y, double z, double* c,
                                 const double* weights, const double* nodes) ORVANE_NOTHROW;
 
+/* Grids: the solution at every point (xs[i], ys[j], zs[l]), i < nx, j < ny, l < nz, at time t, written to
+   c[i + nx*(j + ny*l)] (x varying fastest, then y). Each value is the one the point export gives for that
+   point; the work that does not depend on the point (the quadrature's factors along and across the flow,
+   the series' terms) is done once per row, column and layer. Coordinates and arguments as for the point
+   exports. */
+ORVANE_EXPORT int32_t cnrml_3IC_grid(const ThreeDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                     int32_t ny, const double* zs, int32_t nz, double* c) ORVANE_NOTHROW;
+ORVANE_EXPORT int32_t cnrml_3FL_grid(const ThreeDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                     int32_t ny, const double* zs, int32_t nz, double* c) ORVANE_NOTHROW;
+ORVANE_EXPORT int32_t cnrml_3IL_grid(const ThreeDimParams* p, double t, const double* xs, int32_t nx, const double* ys,
+                                     int32_t ny, const double* zs, int32_t nz, double* c, const double* weights,
+                                     const double* nodes) ORVANE_NOTHROW;
+
 #ifdef __cplusplus
 }
 #endif

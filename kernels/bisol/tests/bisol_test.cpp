@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../../testsupport/kernel_test_support.h"
 #include "../../testsupport/plane_source_reference.h"
@@ -259,6 +262,24 @@ TEST_F(Bisol, RawRecordFromCMatchesTheHeaderStruct) {
   }
 }
 
+// The record of a case of planeSourceCases (the source centred on y = 0).
+TwoDimParams caseParams(const kernel_testing::PlaneSourceCase& k) {
+  TwoDimParams p;
+  std::memset(&p, 0, sizeof p);
+  p.Velocity = k.v;
+  p.DispersionX = k.dx;
+  p.DispersionY = k.dy;
+  p.HalfLife = k.lambda > 0.0 ? std::log(2.0) / k.lambda : 1.7e308;
+  p.Porosity = 1.0;
+  p.AquiferThickness = 1.0;
+  p.SourceWidth = k.width;
+  p.SourceStdDev = k.sigma;
+  p.YMinimum = k.yLower;
+  p.YMaximum = k.yUpper;
+  p.InjectionRate = 1.0;
+  return p;
+}
+
 // The three plane sources over the whole parameter space (planeSourceCases: Peclet numbers up to 1e4,
 // points at and near the source plane, in and far ahead of the front, at the strip edges and far beside
 // the plume, late times, narrow sources between near and far walls) against the defining time integral
@@ -268,18 +289,7 @@ TEST(BisolTable, PlaneSourcesAgreeWithIndependentReferences) {
   const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
   int compared = 0;
   for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(700, 20260101)) {
-    TwoDimParams p;
-    std::memset(&p, 0, sizeof p);
-    p.Velocity = k.v;
-    p.DispersionX = k.dx;
-    p.DispersionY = k.dy;
-    p.HalfLife = k.lambda > 0.0 ? std::log(2.0) / k.lambda : 1.7e308;
-    p.Porosity = 1.0;
-    p.AquiferThickness = 1.0;
-    p.SourceWidth = k.width;
-    p.SourceStdDev = k.sigma;
-    p.YMinimum = k.yLower;
-    p.YMaximum = k.yUpper;
+    const TwoDimParams p = caseParams(k);
     const Long lambda = std::log(2.0L) / p.HalfLife;
     const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, lambda};
     const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, dy = k.dy;
@@ -307,10 +317,92 @@ TEST(BisolTable, PlaneSourcesAgreeWithIndependentReferences) {
   EXPECT_EQ(compared, 700);
 }
 
-TEST(BisolLibrary, ExportsExactlyTheFourSolutions) {
+// A grid gives at every point the value of the point export, over the cases of the table: grids about each
+// case's point that hold the source plane, points near it and far downstream, the strip's edges, columns
+// beside and far beside the plume and across the aquifer between its walls, with more columns than one
+// block of the grids' tables. The value at the case's own point is checked against the defining time
+// integral as well.
+TEST(BisolTable, GridsGiveThePointValues) {
+  using kernel_testing::Long;
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  double worst = 0.0;
+  int compared = 0;
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(140, 20260331)) {
+    const TwoDimParams p = caseParams(k);
+    SCOPED_TRACE(testing::Message() << std::setprecision(10) << k.where << ": v " << k.v << " Dx " << k.dx << " Dy "
+                                    << k.dy << " lambda " << k.lambda << " width " << k.width << " walls " << k.yLower
+                                    << ".." << k.yUpper << " x " << k.x << " y " << k.y << " t " << k.t);
+    const std::vector<double> xs = kernel_testing::gridAxisAlong(k.x);
+    const std::vector<double> ys =
+        kernel_testing::gridAxis(k.y, k.width, k.yLower, k.yUpper, 2.0 * std::sqrt(k.dy * k.t), 40);
+    const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+    std::vector<double> fl(xs.size() * ys.size()), il(fl.size()), ig(fl.size()), ic(fl.size());
+    ASSERT_EQ(cnrml_FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, fl.data()), 1);
+    ASSERT_EQ(cnrml_IL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, il.data(), w, n), 1);
+    ASSERT_EQ(cnrml_IG_grid(&p, k.t, xs.data(), nx, ys.data(), ny, ig.data(), w, n), 1);
+    ASSERT_EQ(cnrml_IC_grid(&p, k.t, xs.data(), nx, ys.data(), ny, ic.data(), w, n), 1);
+    for (int j = 0; j < ny; ++j) {
+      for (int i = 0; i < nx; ++i) {
+        const size_t at = static_cast<size_t>(i + nx * j);
+        const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)];
+        double c[4];
+        cnrml_FL(&p, k.t, x, y, &c[0]);
+        cnrml_IL(&p, k.t, x, y, &c[1], w, n);
+        cnrml_IG(&p, k.t, x, y, &c[2], w, n);
+        cnrml_IC(&p, k.t, x, y, &c[3], w, n);
+        const double grid[4] = {fl[at], il[at], ig[at], ic[at]};
+        for (int kind = 0; kind < 4; ++kind) {
+          const double difference = kernel_testing::relativeDifference(grid[kind], c[kind]);
+          worst = std::max(worst, difference);
+          EXPECT_LE(difference, 1e-12) << "kind " << kind << " at x " << x << " y " << y << ": grid " << grid[kind]
+                                       << " point " << c[kind];
+          ++compared;
+        }
+      }
+    }
+    const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, std::log(2.0L) / p.HalfLife};
+    const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, dy = k.dy;
+    const double strip = static_cast<double>(kernel_testing::planeSourceReference(
+        flow, k.t, [&](Long tau) { return kernel_testing::referenceStrip(k.y, y1, y2, 2 * std::sqrt(dy * tau)); }));
+    EXPECT_NEAR(il[0], strip, kernel_testing::planeSourceTolerance(strip)) << "strip";
+    const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      return kernel_testing::referenceWalled(k.y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau);
+    }));
+    EXPECT_NEAR(fl[0], walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+  }
+  EXPECT_EQ(compared, 140 * 6 * 40 * 4);
+  std::printf("worst relative difference grid/point over %d values: %.3g\n", compared, worst);
+}
+
+// A grid at t = 0 is zero everywhere, an empty grid writes nothing.
+TEST_F(Bisol, GridsAtTheStartAndEmptyGrids) {
+  const double xs[] = {0.0, 5.0, -3.0}, ys[] = {7.0, 1.0, 30.0};
+  double c[9];
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  for (int kind = 0; kind < 4; ++kind) {
+    for (double& v : c) v = -1.0;
+    switch (kind) {
+      case 0: cnrml_FL_grid(&p, 0.0, xs, 3, ys, 3, c); break;
+      case 1: cnrml_IC_grid(&p, 0.0, xs, 3, ys, 3, c, w, n); break;
+      case 2: cnrml_IL_grid(&p, 0.0, xs, 3, ys, 3, c, w, n); break;
+      default: cnrml_IG_grid(&p, 0.0, xs, 3, ys, 3, c, w, n); break;
+    }
+    for (double v : c) EXPECT_EQ(v, 0.0) << kind;
+    for (double& v : c) v = -1.0;
+    EXPECT_EQ(cnrml_IL_grid(&p, 20.0, xs, 0, ys, 3, c, w, n), 1);
+    EXPECT_EQ(cnrml_FL_grid(&p, 20.0, xs, 3, ys, 0, c), 1);
+    for (double v : c) EXPECT_EQ(v, -1.0) << kind;
+  }
+}
+
+TEST(BisolLibrary, ExportsExactlyTheFourSolutionsAndTheirGrids) {
   std::set<std::string> names;
   ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(BISOL_LIBRARY, names));
-  EXPECT_EQ(names, (std::set<std::string>{"cnrml_FL", "cnrml_IC", "cnrml_IG", "cnrml_IL"}));
+  EXPECT_EQ(names, (std::set<std::string>{"cnrml_FL", "cnrml_IC", "cnrml_IG", "cnrml_IL", "cnrml_FL_grid",
+                                          "cnrml_IC_grid", "cnrml_IG_grid", "cnrml_IL_grid"}));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../../testsupport/kernel_test_support.h"
 #include "../../testsupport/plane_source_reference.h"
@@ -229,6 +232,27 @@ TEST_F(Trisol, RawRecordFromCMatchesTheHeaderStruct) {
   }
 }
 
+// The record of a case of planeSourceCases (the patch centred on y = z = 0).
+ThreeDimParams caseParams(const kernel_testing::PlaneSourceCase& k) {
+  ThreeDimParams p;
+  std::memset(&p, 0, sizeof p);
+  p.Velocity = k.v;
+  p.DispersionX = k.dx;
+  p.DispersionY = k.dy;
+  p.DispersionZ = k.dz;
+  p.HalfLife = k.lambda > 0.0 ? std::log(2.0) / k.lambda : 1.7e308;
+  p.Porosity = 1.0;
+  p.AquiferThickness = 1.0;
+  p.SourceWidth = k.width;
+  p.SourceHeight = k.height;
+  p.YMinimum = k.yLower;
+  p.YMaximum = k.yUpper;
+  p.ZMinimum = k.zLower;
+  p.ZMaximum = k.zUpper;
+  p.InjectionRate = 1.0;
+  return p;
+}
+
 // The two patch sources over the whole parameter space (planeSourceCases: Peclet numbers up to 1e4,
 // points at and near the source plane, in and far ahead of the front, at the patch edges and far beside
 // the plume, late times, small patches between near and far walls) against the defining time integral
@@ -238,21 +262,7 @@ TEST(TrisolTable, PatchSourcesAgreeWithIndependentReferences) {
   const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
   int compared = 0;
   for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(490, 20260102)) {
-    ThreeDimParams p;
-    std::memset(&p, 0, sizeof p);
-    p.Velocity = k.v;
-    p.DispersionX = k.dx;
-    p.DispersionY = k.dy;
-    p.DispersionZ = k.dz;
-    p.HalfLife = k.lambda > 0.0 ? std::log(2.0) / k.lambda : 1.7e308;
-    p.Porosity = 1.0;
-    p.AquiferThickness = 1.0;
-    p.SourceWidth = k.width;
-    p.SourceHeight = k.height;
-    p.YMinimum = k.yLower;
-    p.YMaximum = k.yUpper;
-    p.ZMinimum = k.zLower;
-    p.ZMaximum = k.zUpper;
+    const ThreeDimParams p = caseParams(k);
     const Long lambda = std::log(2.0L) / p.HalfLife;
     const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, lambda};
     const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, z1 = -k.height / 2.0, z2 = k.height / 2.0;
@@ -280,10 +290,103 @@ TEST(TrisolTable, PatchSourcesAgreeWithIndependentReferences) {
   EXPECT_EQ(compared, 490);
 }
 
-TEST(TrisolLibrary, ExportsExactlyTheThreeSolutions) {
+// A grid gives at every point the value of the point export, over the cases of the table: grids about each
+// case's point that hold the source plane, points near it and far downstream, the patch's edges and
+// corners, columns and layers beside and far beside the plume and across the aquifer between its walls,
+// with more columns and layers than one block of the grids' tables in some. The value at the case's own
+// point is checked against the defining time integral as well.
+TEST(TrisolTable, GridsGiveThePointValues) {
+  using kernel_testing::Long;
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  double worst = 0.0;
+  size_t compared = 0, expected = 0;
+  int index = 0;
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(35, 20260401)) {
+    const ThreeDimParams p = caseParams(k);
+    SCOPED_TRACE(testing::Message() << std::setprecision(10) << k.where << ": v " << k.v << " Dx " << k.dx << " Dy "
+                                    << k.dy << " Dz " << k.dz << " lambda " << k.lambda << " width " << k.width
+                                    << " height " << k.height << " walls " << k.yLower << ".." << k.yUpper << ", "
+                                    << k.zLower << ".." << k.zUpper << " x " << k.x << " y " << k.y << " z " << k.z
+                                    << " t " << k.t);
+    std::vector<double> xs = kernel_testing::gridAxisAlong(k.x);
+    xs.resize(3);
+    const size_t columns = index++ % 5 == 0 ? 70 : 18;
+    const std::vector<double> ys =
+        kernel_testing::gridAxis(k.y, k.width, k.yLower, k.yUpper, 2.0 * std::sqrt(k.dy * k.t), columns);
+    const std::vector<double> zs =
+        kernel_testing::gridAxis(k.z, k.height, k.zLower, k.zUpper, 2.0 * std::sqrt(k.dz * k.t), 10);
+    const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size()), nz = static_cast<int>(zs.size());
+    std::vector<double> fl(xs.size() * ys.size() * zs.size()), il(fl.size()), ic(fl.size());
+    ASSERT_EQ(cnrml_3FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, fl.data()), 1);
+    ASSERT_EQ(cnrml_3IL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, il.data(), w, n), 1);
+    ASSERT_EQ(cnrml_3IC_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, ic.data()), 1);
+    for (int l = 0; l < nz; ++l) {
+      for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+          const size_t at = static_cast<size_t>(i + nx * (j + ny * l));
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)], z = zs[static_cast<size_t>(l)];
+          double c[3];
+          cnrml_3FL(&p, k.t, x, y, z, &c[0]);
+          cnrml_3IL(&p, k.t, x, y, z, &c[1], w, n);
+          cnrml_3IC(&p, k.t, x, y, z, &c[2]);
+          const double grid[3] = {fl[at], il[at], ic[at]};
+          for (int kind = 0; kind < 3; ++kind) {
+            const double difference = kernel_testing::relativeDifference(grid[kind], c[kind]);
+            worst = std::max(worst, difference);
+            EXPECT_LE(difference, 1e-12) << "kind " << kind << " at x " << x << " y " << y << " z " << z << ": grid "
+                                         << grid[kind] << " point " << c[kind];
+            ++compared;
+          }
+        }
+      }
+    }
+    expected += 3 * fl.size();
+    const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, std::log(2.0L) / p.HalfLife};
+    const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, z1 = -k.height / 2.0, z2 = k.height / 2.0;
+    const Long dy = k.dy, dz = k.dz;
+    const double patch = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      return kernel_testing::referenceStrip(k.y, y1, y2, 2 * std::sqrt(dy * tau)) *
+             kernel_testing::referenceStrip(k.z, z1, z2, 2 * std::sqrt(dz * tau));
+    }));
+    EXPECT_NEAR(il[0], patch, kernel_testing::planeSourceTolerance(patch)) << "patch";
+    const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+      return kernel_testing::referenceWalled(k.y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau) *
+             kernel_testing::referenceWalled(k.z, z1, z2, k.zLower, Long(k.zUpper) - k.zLower, dz, tau);
+    }));
+    EXPECT_NEAR(fl[0], walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+  }
+  EXPECT_EQ(compared, expected);
+  std::printf("worst relative difference grid/point over %zu values: %.3g\n", compared, worst);
+}
+
+// A grid at t = 0 is zero everywhere, an empty grid writes nothing.
+TEST_F(Trisol, GridsAtTheStartAndEmptyGrids) {
+  const double xs[] = {0.0, 5.0}, ys[] = {7.0, 1.0}, zs[] = {5.0, 3.0};
+  double c[8];
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  for (int kind = 0; kind < 3; ++kind) {
+    for (double& v : c) v = -1.0;
+    switch (kind) {
+      case 0: cnrml_3FL_grid(&p, 0.0, xs, 2, ys, 2, zs, 2, c); break;
+      case 1: cnrml_3IL_grid(&p, 0.0, xs, 2, ys, 2, zs, 2, c, w, n); break;
+      default: cnrml_3IC_grid(&p, 0.0, xs, 2, ys, 2, zs, 2, c); break;
+    }
+    for (double v : c) EXPECT_EQ(v, 0.0) << kind;
+  }
+  for (double& v : c) v = -1.0;
+  EXPECT_EQ(cnrml_3IL_grid(&p, 20.0, xs, 2, ys, 2, zs, 0, c, w, n), 1);
+  EXPECT_EQ(cnrml_3FL_grid(&p, 20.0, xs, 0, ys, 2, zs, 2, c), 1);
+  for (double v : c) EXPECT_EQ(v, -1.0);
+}
+
+TEST(TrisolLibrary, ExportsExactlyTheThreeSolutionsAndTheirGrids) {
   std::set<std::string> names;
   ASSERT_NO_FATAL_FAILURE(kernel_testing::readDefinedExports(TRISOL_LIBRARY, names));
-  EXPECT_EQ(names, (std::set<std::string>{"cnrml_3FL", "cnrml_3IC", "cnrml_3IL"}));
+  EXPECT_EQ(names, (std::set<std::string>{"cnrml_3FL", "cnrml_3IC", "cnrml_3IL", "cnrml_3FL_grid", "cnrml_3IC_grid",
+                                          "cnrml_3IL_grid"}));
 }
 
 }  // namespace

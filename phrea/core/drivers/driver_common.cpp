@@ -1,6 +1,7 @@
 #include "phrea/core/drivers/driver_common.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -107,6 +108,77 @@ bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const Pr
       [&](int64_t done) {
         if (!monteCarlo && progress) progress(multi, total, static_cast<int32_t>(done));
       });
+}
+
+std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoints, int minRows) {
+  const int threads = frame::CalculationThreads();
+  const int64_t layer = static_cast<int64_t>(nx) * ny;
+  const int64_t total = layer * nz * nt;
+  int64_t target = threads <= 1 ? 8192 : total / (4 * static_cast<int64_t>(threads));
+  target = std::min(std::max<int64_t>(target, static_cast<int64_t>(minRows) * ny), maxPoints);
+  std::vector<GridUnit> units;
+  if (layer <= target) {
+    const int layers = static_cast<int>(std::min<int64_t>(nz, std::max<int64_t>(1, target / layer)));
+    for (int k = 0; k < nt; ++k)
+      for (int l = 0; l < nz; l += layers) units.push_back({k, l, std::min(nz, l + layers), 0, nx});
+  } else {
+    const int rows = static_cast<int>(std::max<int64_t>(1, target / ny));
+    for (int k = 0; k < nt; ++k)
+      for (int l = 0; l < nz; ++l)
+        for (int i = 0; i < nx; i += rows) units.push_back({k, l, l + 1, i, std::min(nx, i + rows)});
+  }
+  return units;
+}
+
+bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
+                  const std::vector<GridUnit>& units, int ny,
+                  const std::function<std::function<void(int64_t)>(const GridUnit&)>& prepare) {
+  const bool multi = state.IsMultiChemical;
+  auto points = [&](const GridUnit& u) { return static_cast<int64_t>(u.l1 - u.l0) * (u.i1 - u.i0) * ny; };
+  auto stopped = [] { return Stopped(frame::App().StopRequested); };
+  const int threads = frame::CalculationThreads();
+  if (threads <= 1 || units.size() <= 1) {
+    int32_t done = 0;
+    for (const GridUnit& u : units) {
+      std::function<void(int64_t)> finish;
+      const int64_t count = points(u);
+      for (int64_t p = 0; p < count; ++p) {
+        if (stopped()) return false;
+        if (!finish) finish = prepare(u);
+        finish(p);
+        ++done;
+        if (progress) progress(multi, total, done);
+      }
+    }
+    return true;
+  }
+  std::atomic<int64_t> done{0};
+  return frame::ParallelFor(
+      static_cast<int64_t>(units.size()),
+      [&](int64_t index) {
+        const GridUnit& u = units[static_cast<size_t>(index)];
+        const std::function<void(int64_t)> finish = prepare(u);
+        const int64_t count = points(u);
+        for (int64_t p = 0; p < count; ++p) finish(p);
+        done += count;
+      },
+      stopped,
+      [&](int64_t) {
+        if (progress) progress(multi, total, static_cast<int32_t>(done.load()));
+      },
+      threads);
+}
+
+std::vector<double> SourceStepTimes(const ProgramState& state, double t) {
+  std::vector<double> times{t};
+  try {
+    for (int r = 2; r <= state.ModelData.SuperpositionCount; ++r) {
+      const double tau = t - RowTime(state, r);
+      if (tau > 0.0 || tau == 0.0) times.push_back(tau);
+    }
+  } catch (...) {
+  }
+  return times;
 }
 
 void StoreValueAtPoint(ModelData& m, bool onePoint, double gridValue, const std::function<double()>& atConstants) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "phrea/core/drivers/arrays.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -64,6 +65,35 @@ bool Stopped(bool& flag);
 // about every 20 ms. false when stopped (StopRequested cleared).
 bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
              const std::function<void(int64_t)>& point);
+
+// ---- Regular runs over a grid by the kernels' grid exports. ----
+
+// A block of a run's grid in the drivers' order (time k, layer l, row i, column j, columns fastest), all
+// 0-based: rows i0..i1 − 1 of one layer (l1 = l0 + 1), or whole layers l0..l1 − 1 of time k. Its points
+// run in that order, and the units of a run follow each other in it.
+struct GridUnit {
+  int k, l0, l1, i0, i1;
+};
+
+// The units of an nx·ny·nz·nt grid (nz = 1 in two dimensions) for the calculation threads: about four per
+// thread, and at least minRows rows where a layer is cut (a kernel grid shares its factors across the rows
+// and columns of a unit), but at most maxPoints points, fewer on one thread, so that a unit's kernel grids
+// (which no stop request interrupts) stay short: maxPoints is the kind's points in some tens of
+// milliseconds.
+std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoints, int minRows);
+
+// Runs the units on the calculation threads: prepare(unit) takes the unit's kernel grids and returns what
+// finishes its points (finish(p), p the point's place in the unit, in order). On one thread the stop
+// request is checked before each point and progress drawn after it, as in the point-by-point loop; on more
+// the units run side by side (frame::ParallelFor) and progress counts the points of finished units. false
+// when stopped (StopRequested cleared). The first failing point in the drivers' order is the error raised.
+bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
+                  const std::vector<GridUnit>& units, int ny,
+                  const std::function<std::function<void(int64_t)>(const GridUnit&)>& prepare);
+
+// The times at which Superposed(state, t, true, …) takes the solution, in its order: t, then t − T_r for
+// each later row that has started. A row whose time cannot be read ends the list (the point raises it).
+std::vector<double> SourceStepTimes(const ProgramState& state, double t);
 
 // The concentration at time t with the superposition rows' source steps: solution(t) plus, for each
 // later row r that has started (tau = t − T_r > 0, or tau = 0 with includeZero), solution(tau)

@@ -54,6 +54,10 @@ const BisolFunctions& Bisol() {
     Bind(library, bound.IL, "cnrml_IL");
     Bind(library, bound.IG, "cnrml_IG");
     Bind(library, bound.FL, "cnrml_FL");
+    Bind(library, bound.ICGrid, "cnrml_IC_grid");
+    Bind(library, bound.ILGrid, "cnrml_IL_grid");
+    Bind(library, bound.IGGrid, "cnrml_IG_grid");
+    Bind(library, bound.FLGrid, "cnrml_FL_grid");
     functions = bound;
   }
   return functions;
@@ -67,6 +71,9 @@ const TrisolFunctions& Trisol() {
     Bind(library, bound.IC, "cnrml_3IC");
     Bind(library, bound.IL, "cnrml_3IL");
     Bind(library, bound.FL, "cnrml_3FL");
+    Bind(library, bound.ICGrid, "cnrml_3IC_grid");
+    Bind(library, bound.ILGrid, "cnrml_3IL_grid");
+    Bind(library, bound.FLGrid, "cnrml_3FL_grid");
     functions = bound;
   }
   return functions;

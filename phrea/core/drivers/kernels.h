@@ -7,16 +7,24 @@
 
 namespace phrea {
 
+// The point exports and their grids.
 struct BisolFunctions {
   decltype(&cnrml_FL) FL = nullptr;
   decltype(&cnrml_IC) IC = nullptr;
   decltype(&cnrml_IL) IL = nullptr;
   decltype(&cnrml_IG) IG = nullptr;
+  decltype(&cnrml_FL_grid) FLGrid = nullptr;
+  decltype(&cnrml_IC_grid) ICGrid = nullptr;
+  decltype(&cnrml_IL_grid) ILGrid = nullptr;
+  decltype(&cnrml_IG_grid) IGGrid = nullptr;
 };
 struct TrisolFunctions {
   decltype(&cnrml_3FL) FL = nullptr;
   decltype(&cnrml_3IC) IC = nullptr;
   decltype(&cnrml_3IL) IL = nullptr;
+  decltype(&cnrml_3FL_grid) FLGrid = nullptr;
+  decltype(&cnrml_3IC_grid) ICGrid = nullptr;
+  decltype(&cnrml_3IL_grid) ILGrid = nullptr;
 };
 
 const BisolFunctions& Bisol();

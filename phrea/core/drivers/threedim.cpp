@@ -1,5 +1,9 @@
 #include "phrea/core/drivers/threedim.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "base/basic.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
@@ -75,24 +79,98 @@ struct PointValue3D {
 
   // The patch solutions lie in 0..1, the point source (scaled by its injection rate) is not limited
   // above; a value beyond rounding outside that is an error (KernelValue). The patch solutions hold
-  // downstream of the source plane: upstream of it (x < 0) the model gives no concentration.
-  double Kernel(double tau, double x, double y, double z) const {
+  // downstream of the source plane: upstream of it (x < 0) the model gives no concentration. Fixed
+  // gives those values that need no kernel.
+  bool Fixed(double x, double& value) const {
     const int16_t code = gauss.KindCode;
+    value = 0.0;
+    if (code == kKind3DPoint) return false;
+    return x < 0.0 || (code != kKind3DFinite && code != kKind3DPatch);
+  }
+
+  double Kernel(double tau, double x, double y, double z) const {
     double c = 0.0;
-    if (code != kKind3DPoint && x < 0.0) return 0.0;
-    switch (code) {
+    if (Fixed(x, c)) return c;
+    switch (gauss.KindCode) {
       case kKind3DFinite: trisol.FL(&p, tau, x, y, z, &c); break;
       case kKind3DPoint: trisol.IC(&p, tau, x - p.SourceX, y - p.SourceY, z - p.SourceZ, &c); break;
-      case kKind3DPatch:
-        trisol.IL(&p, tau, x, y, z, &c, gauss.GaussWeights.data(), gauss.GaussAbscissas.data());
-        break;
-      default: return 0.0;
+      default: trisol.IL(&p, tau, x, y, z, &c, gauss.GaussWeights.data(), gauss.GaussAbscissas.data()); break;
     }
-    return drivers::KernelValue(c, code != kKind3DPoint);
+    return drivers::KernelValue(c, gauss.KindCode != kKind3DPoint);
+  }
+
+  // The kernel over xs × ys × zs at time tau into out (x fastest, then y), by the kernel's grid export: the
+  // value at each point is the point export's. Coordinates as the point export takes them.
+  void KernelGrid(double tau, const std::vector<double>& xs, const std::vector<double>& ys, const double* zs, int nz,
+                  double* out) const {
+    const int32_t nx = static_cast<int32_t>(xs.size()), ny = static_cast<int32_t>(ys.size());
+    switch (gauss.KindCode) {
+      case kKind3DFinite: trisol.FLGrid(&p, tau, xs.data(), nx, ys.data(), ny, zs, nz, out); break;
+      case kKind3DPoint: trisol.ICGrid(&p, tau, xs.data(), nx, ys.data(), ny, zs, nz, out); break;
+      case kKind3DPatch:
+        trisol.ILGrid(&p, tau, xs.data(), nx, ys.data(), ny, zs, nz, out, gauss.GaussWeights.data(),
+                      gauss.GaussAbscissas.data());
+        break;
+      default: std::fill(out, out + static_cast<size_t>(nx) * ny * nz, 0.0); break;
+    }
   }
 
   double operator()(double x, double y, double z, double t) const {
     return drivers::Superposed(state, t, true, [&](double tau) { return Kernel(tau, x, y, z); });
+  }
+
+  // A regular run: per unit (rows of a layer, or whole layers), one kernel grid per source step over the
+  // unit's rows (those that need the kernel), every column and its layers, then each point superposed from
+  // them in order as operator() does.
+  bool Grid(DriverState& ds, int nx, int ny, int nz, int nt, int32_t total, const ProgressCallback& progress) const {
+    const bool point = gauss.KindCode == kKind3DPoint;
+    std::vector<double> ys(static_cast<size_t>(ny)), zs(static_cast<size_t>(nz));
+    for (int j = 0; j < ny; ++j) ys[static_cast<size_t>(j)] = ds.GridY(j + 1) - (point ? p.SourceY : 0.0);
+    for (int l = 0; l < nz; ++l) zs[static_cast<size_t>(l)] = ds.GridZ(l + 1) - (point ? p.SourceZ : 0.0);
+    auto prepare = [&](const drivers::GridUnit& u) -> std::function<void(int64_t)> {
+      const double t = ds.GridT(u.k + 1);
+      const int rows = u.i1 - u.i0, layers = u.l1 - u.l0;
+      std::vector<double> x(static_cast<size_t>(rows)), xs;
+      std::vector<int> column(static_cast<size_t>(rows), -1);
+      for (int r = 0; r < rows; ++r) {
+        double fixed;
+        x[static_cast<size_t>(r)] = ds.GridX(u.i0 + r + 1);
+        if (Fixed(x[static_cast<size_t>(r)], fixed)) continue;  // no point of the row needs the kernel
+        column[static_cast<size_t>(r)] = static_cast<int>(xs.size());
+        xs.push_back(x[static_cast<size_t>(r)] - (point ? p.SourceX : 0.0));
+      }
+      const std::vector<double> steps = drivers::SourceStepTimes(state, t);
+      const size_t block = xs.size() * ys.size() * static_cast<size_t>(layers);
+      std::vector<double> values(steps.size() * block);
+      if (block > 0)
+        for (size_t s = 0; s < steps.size(); ++s)
+          KernelGrid(steps[s], xs, ys, zs.data() + u.l0, layers, values.data() + s * block);
+      return [this, &ds, u, t, ny, rows, x = std::move(x), column = std::move(column), steps,
+              values = std::move(values), columns = xs.size(), block](int64_t q) {
+        const int l = static_cast<int>(q / (static_cast<int64_t>(rows) * ny));
+        const size_t r = static_cast<size_t>(q / ny % rows);
+        const int j = static_cast<int>(q % ny);
+        const int i = u.i0 + static_cast<int>(r);
+        size_t next = 0;
+        ds.Results3D(i + 1, j + 1, u.l0 + l + 1, u.k + 1) = drivers::Superposed(state, t, true, [&](double tau) {
+          const size_t s = next++;
+          double c;
+          if (Fixed(x[r], c)) return c;
+          if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], ds.GridY(j + 1), ds.GridZ(u.l0 + l + 1));
+          const size_t at =
+              static_cast<size_t>(column[r]) + columns * (static_cast<size_t>(j) + static_cast<size_t>(ny) * l);
+          return drivers::KernelValue(values[s * block + at], gauss.KindCode != kKind3DPoint);
+        });
+      };
+    };
+    // Units of some tens of milliseconds: the patch of an infinite aquifer takes about a microsecond a point
+    // in a grid, the finite aquifer up to some tens of microseconds (the walls' time integral), the point
+    // source's closed form, which shares nothing between points, a fraction of a microsecond.
+    const std::vector<drivers::GridUnit> units =
+        gauss.KindCode == kKind3DPatch   ? drivers::GridUnits(nx, ny, nz, nt, 65536, 32)
+        : gauss.KindCode == kKind3DPoint ? drivers::GridUnits(nx, ny, nz, nt, 4096, 1)
+                                         : drivers::GridUnits(nx, ny, nz, nt, 1024, 8);
+    return drivers::RunGridUnits(state, total, progress, units, ny, prepare);
   }
 };
 
@@ -144,15 +222,14 @@ double Compute3D(ProgramState& state, DriverState& ds, ThreeDimParams& p, bool m
   }
 
   const PointValue3D value{state, p, gauss, trisol};
-  const int64_t perZ = static_cast<int64_t>(nx) * ny;
-  const int64_t perT = perZ * nz;
-  const bool completed = drivers::RunGrid(state, total, monteCarlo, progress, [&](int64_t index) {
-    const int k = static_cast<int>(index / perT) + 1;
-    const int l = static_cast<int>(index % perT / perZ) + 1;
-    const int i = static_cast<int>(index % perZ / ny) + 1;
-    const int j = static_cast<int>(index % ny) + 1;
-    ds.Results3D(i, j, l, k) = value(ds.GridX(i), ds.GridY(j), ds.GridZ(l), ds.GridT(k));
-  });
+  // A Monte Carlo run is the one point, by the point export.
+  const bool completed =
+      monteCarlo ? drivers::RunGrid(state, total, monteCarlo, progress,
+                                    [&](int64_t) {
+                                      ds.Results3D(1, 1, 1, 1) =
+                                          value(ds.GridX(1), ds.GridY(1), ds.GridZ(1), ds.GridT(1));
+                                    })
+                 : value.Grid(ds, nx, ny, nz, nt, total, progress);
   if (!completed) return 0.0;
   const double c = ds.Results3D(nx, ny, nz, nt);
 

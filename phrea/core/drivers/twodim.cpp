@@ -1,5 +1,9 @@
 #include "phrea/core/drivers/twodim.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "base/basic.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_common.h"
@@ -82,31 +86,107 @@ struct PointValue2D {
   // The relative solutions lie in 0..1, the point source (scaled by its injection rate) is not limited
   // above; a value beyond rounding outside that is an error (KernelValue). The source-plane solutions
   // hold downstream of their plane: upstream of it (x < 0) the model gives no concentration. At the well
-  // itself the point source is unbounded; the value there is 1 by convention.
-  double Kernel(double tau, double x, double y) const {
+  // itself the point source is unbounded; the value there is 1 by convention. Fixed gives those values
+  // that need no kernel.
+  bool Fixed(double x, double y, double& value) const {
     const int16_t code = gauss.KindCode;
+    value = code == kKind2DPoint ? 1.0 : 0.0;
+    if (code == kKind2DPoint) return x == 0.0 && y == 0.0;
+    if (x < 0.0) return true;
+    return code != kKind2DFinite && code != kKind2DFiniteLine && code != kKind2DGaussian;
+  }
+
+  // Whether the points of a row at x need the kernel (all but the well, for the point source).
+  bool RowNeedsKernel(double x) const {
+    double value;
+    return gauss.KindCode == kKind2DPoint || !Fixed(x, 0.0, value);
+  }
+
+  double Kernel(double tau, double x, double y) const {
     double c = 0.0;
-    if (code == kKind2DPoint && x == 0.0 && y == 0.0) return 1.0;
-    if (code != kKind2DPoint && x < 0.0) return 0.0;
+    if (Fixed(x, y, c)) return c;
     const double* w = gauss.GaussWeights.data();
     const double* a = gauss.GaussAbscissas.data();
-    switch (code) {
+    switch (gauss.KindCode) {
       case kKind2DFinite: bisol.FL(&p, tau, x, y, &c); break;
       case kKind2DPoint: bisol.IC(&p, tau, x, y, &c, w, a); break;
       case kKind2DFiniteLine: bisol.IL(&p, tau, x, y, &c, w, a); break;
-      case kKind2DGaussian: bisol.IG(&p, tau, x, y, &c, w, a); break;
-      default: return 0.0;
+      default: bisol.IG(&p, tau, x, y, &c, w, a); break;
     }
-    return drivers::KernelValue(c, code != kKind2DPoint);
+    return drivers::KernelValue(c, gauss.KindCode != kKind2DPoint);
   }
 
-  double operator()(double gx, double gy, double t) const {
-    double x = gx, y = gy;
-    if (gauss.KindCode == kKind2DPoint) {
-      x = gx - p.SourceX;
-      y = gy - p.SourceY;
+  // The kernel over xs × ys at time tau into out (x fastest), by the kernel's grid export: the value at
+  // each point is the point export's.
+  void KernelGrid(double tau, const std::vector<double>& xs, const std::vector<double>& ys, double* out) const {
+    const int32_t nx = static_cast<int32_t>(xs.size()), ny = static_cast<int32_t>(ys.size());
+    const double* w = gauss.GaussWeights.data();
+    const double* a = gauss.GaussAbscissas.data();
+    switch (gauss.KindCode) {
+      case kKind2DFinite: bisol.FLGrid(&p, tau, xs.data(), nx, ys.data(), ny, out); break;
+      case kKind2DPoint: bisol.ICGrid(&p, tau, xs.data(), nx, ys.data(), ny, out, w, a); break;
+      case kKind2DFiniteLine: bisol.ILGrid(&p, tau, xs.data(), nx, ys.data(), ny, out, w, a); break;
+      case kKind2DGaussian: bisol.IGGrid(&p, tau, xs.data(), nx, ys.data(), ny, out, w, a); break;
+      default: std::fill(out, out + static_cast<size_t>(nx) * ny, 0.0); break;
     }
+  }
+
+  // The evaluation point of grid coordinates: the point source sits at the origin of the library.
+  double X(double gx) const { return gauss.KindCode == kKind2DPoint ? gx - p.SourceX : gx; }
+  double Y(double gy) const { return gauss.KindCode == kKind2DPoint ? gy - p.SourceY : gy; }
+
+  double operator()(double gx, double gy, double t) const {
+    const double x = X(gx), y = Y(gy);
     return drivers::Superposed(state, t, true, [&](double tau) { return Kernel(tau, x, y); });
+  }
+
+  // A regular run: per unit of rows, one kernel grid per source step over the unit's rows (those that need
+  // the kernel) and every column, then each point superposed from them in order as operator() does.
+  bool Grid(DriverState& ds, int nx, int ny, int nt, int32_t total, const ProgressCallback& progress) const {
+    std::vector<double> ys(static_cast<size_t>(ny));
+    for (int j = 0; j < ny; ++j) ys[static_cast<size_t>(j)] = Y(ds.GridY(j + 1));
+    auto prepare = [&](const drivers::GridUnit& u) -> std::function<void(int64_t)> {
+      const double t = ds.GridT(u.k + 1);
+      const int rows = u.i1 - u.i0;
+      std::vector<double> x(static_cast<size_t>(rows)), xs;
+      std::vector<int> column(static_cast<size_t>(rows), -1);
+      for (int r = 0; r < rows; ++r) {
+        x[static_cast<size_t>(r)] = X(ds.GridX(u.i0 + r + 1));
+        if (!RowNeedsKernel(x[static_cast<size_t>(r)])) continue;
+        column[static_cast<size_t>(r)] = static_cast<int>(xs.size());
+        xs.push_back(x[static_cast<size_t>(r)]);
+      }
+      const std::vector<double> steps = drivers::SourceStepTimes(state, t);
+      const size_t plane = xs.size() * ys.size();
+      std::vector<double> values(steps.size() * plane);
+      if (plane > 0)
+        for (size_t s = 0; s < steps.size(); ++s) KernelGrid(steps[s], xs, ys, values.data() + s * plane);
+      return [this, &ds, &ys, u, t, ny, x = std::move(x), column = std::move(column), steps,
+              values = std::move(values), columns = xs.size(), plane](int64_t q) {
+        const size_t r = static_cast<size_t>(q / ny);
+        const int j = static_cast<int>(q % ny);
+        const double y = ys[static_cast<size_t>(j)];
+        size_t next = 0;
+        ds.Results2D(u.i0 + static_cast<int>(r) + 1, j + 1, u.k + 1) =
+            drivers::Superposed(state, t, true, [&](double tau) {
+              const size_t s = next++;
+              double c;
+              if (Fixed(x[r], y, c)) return c;
+              if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], y);
+              c = values[s * plane + static_cast<size_t>(column[r]) + columns * static_cast<size_t>(j)];
+              return drivers::KernelValue(c, gauss.KindCode != kKind2DPoint);
+            });
+      };
+    };
+    // Units of some tens of milliseconds: the plane sources take about a microsecond a point in a grid,
+    // the finite aquifer up to tens of microseconds (a point near the source plane), the point source,
+    // which shares nothing between points, a few microseconds.
+    const int16_t code = gauss.KindCode;
+    const std::vector<drivers::GridUnit> units =
+        code == kKind2DFiniteLine || code == kKind2DGaussian ? drivers::GridUnits(nx, ny, 1, nt, 65536, 32)
+        : code == kKind2DFinite                              ? drivers::GridUnits(nx, ny, 1, nt, 2048, 16)
+                                                             : drivers::GridUnits(nx, ny, 1, nt, 512, 1);
+    return drivers::RunGridUnits(state, total, progress, units, ny, prepare);
   }
 };
 
@@ -153,13 +233,13 @@ double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool mon
   }
 
   const PointValue2D value{state, p, gauss, bisol};
-  const int64_t perT = static_cast<int64_t>(nx) * ny;
-  const bool completed = drivers::RunGrid(state, total, monteCarlo, progress, [&](int64_t index) {
-    const int k = static_cast<int>(index / perT) + 1;
-    const int i = static_cast<int>(index % perT / ny) + 1;
-    const int j = static_cast<int>(index % ny) + 1;
-    ds.Results2D(i, j, k) = value(ds.GridX(i), ds.GridY(j), ds.GridT(k));
-  });
+  // A Monte Carlo run is the one point, by the point export.
+  const bool completed =
+      monteCarlo ? drivers::RunGrid(state, total, monteCarlo, progress,
+                                    [&](int64_t) {
+                                      ds.Results2D(1, 1, 1) = value(ds.GridX(1), ds.GridY(1), ds.GridT(1));
+                                    })
+                 : value.Grid(ds, nx, ny, nt, total, progress);
   if (!completed) return 0.0;
   const double c = ds.Results2D(nx, ny, nt);
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -479,6 +481,90 @@ TEST(Compute3D, GridMatchesIndependentSolutions) {
                                                                   << ", " << time;
           }
   }
+}
+
+// A regular run over a grid (the kernels' grid exports, in units side by side) gives at every point the
+// value of a Monte Carlo draw at that point (the point exports, one point alone), for every 2-D and 3-D
+// kind: across the source plane (upstream of it, on it and just downstream) and far downstream, at the
+// source's edges, beside the plume and at the walls, with superposed source steps, on one thread and on
+// eight.
+TEST(GridRuns, EveryValueIsTheValueOfThePointAlone) {
+  struct Case {
+    int dimension;
+    const char* aquifer;
+    const char* source;
+  };
+  const Case cases[] = {{2, "Finite", "Finite / Line"},    {2, "Infinite", "Continuous / Point"},
+                        {2, "Infinite", "Finite / Line"},  {2, "Infinite", "Gaussian"},
+                        {3, "Finite", "Finite / Patch"},   {3, "Infinite", "Continuous / Point"},
+                        {3, "Infinite", "Finite / Patch"}};
+  double worst = 0.0;
+  for (const Case& c : cases) {
+    for (const char* xRange : {"-5:55:5", "0:0.2:0.05"}) {
+      ProgramState s = c.dimension == 2 ? TwoDimensionalModel(c.aquifer, c.source)
+                                        : ThreeDimensionalModel(c.aquifer, c.source);
+      ModelData& m = s.ModelData;
+      m.XRange = xRange;
+      m.YRange = c.dimension == 2 ? "-20:20:2.5" : "-20:20:5";  // strip edges at -10 and 10, walls at -20 and 20
+      m.ZRange = "1:9:1";                                        // patch edges at 3 and 7
+      m.TimeRange = "10:40:15";
+      SetSource(s, {{"10", "0"}, {"4", "15"}, {"6", "25"}});
+      testing::SetRanges(s);
+      SCOPED_TRACE(::testing::Message() << c.aquifer << " / " << c.source << ", x " << xRange);
+      // The point path: a Monte Carlo run of one draw, then a draw at each point.
+      DriverState alone;
+      if (c.dimension == 2) {
+        TwoDimParams p{};
+        Setup2D(s, p, true, 1);
+        Compute2D(s, alone, p, true, 1);
+      } else {
+        ThreeDimParams p{};
+        Setup3D(s, p, true, 1);
+        Compute3D(s, alone, p, true, 1);
+      }
+      for (const char* threads : {"1", "8"}) {
+        const frame::ThreadsForTest setting(threads);
+        DriverState ds;
+        if (c.dimension == 2) {
+          TwoDimParams p{};
+          Setup2D(s, p, false, 1);
+          Compute2D(s, ds, p, false, 1);
+        } else {
+          ThreeDimParams p{};
+          Setup3D(s, p, false, 1);
+          Compute3D(s, ds, p, false, 1);
+        }
+        const int nz = c.dimension == 2 ? 1 : m.ZCount;
+        int compared = 0;
+        for (int k = 1; k <= m.TCount; ++k)
+          for (int l = 1; l <= nz; ++l)
+            for (int i = 1; i <= m.XCount; ++i)
+              for (int j = 1; j <= m.YCount; ++j) {
+                alone.GridX(1) = ds.GridX(i);
+                alone.GridY(1) = ds.GridY(j);
+                alone.GridT(1) = ds.GridT(k);
+                double grid, point;
+                if (c.dimension == 2) {
+                  grid = ds.Results2D(i, j, k);
+                  point = Draw2D(s, alone, false, 1);
+                } else {
+                  alone.GridZ(1) = ds.GridZ(l);
+                  grid = ds.Results3D(i, j, l, k);
+                  point = Draw3D(s, alone, false, 1);
+                }
+                const double difference = grid == point ? 0.0 : std::fabs(grid - point) / std::fabs(point);
+                worst = std::max(worst, difference);
+                EXPECT_LE(difference, 1e-12) << threads << " threads at x " << ds.GridX(i) << " y " << ds.GridY(j)
+                                             << " z " << (c.dimension == 2 ? 0.0 : ds.GridZ(l)) << " t "
+                                             << ds.GridT(k) << ": grid " << grid << " point " << point;
+                ++compared;
+              }
+        EXPECT_EQ(compared, m.XCount * m.YCount * nz * m.TCount);
+        EXPECT_GT(m.XCount * m.YCount, 20);
+      }
+    }
+  }
+  std::printf("worst relative difference of a grid run from the point path: %.3g\n", worst);
 }
 
 TEST(Compute3D, StopInTheMiddleLeavesLaterLayersZero) {
