@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/progress.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
@@ -308,9 +309,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
                                        : frame::Contains(Cell(*store, row, 3), "Monte");
       if (!marked) return;
       const std::string what = chemicalGrid ? "decay rate and yield factor" : "Contaminant Conc. at Inflow Boundary";
-      platform::MsgBox("Monte Carlo selected values for " + what + " are read only." + frame::CR + frame::CR +
-                           "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                       platform::vbExclamation, "Read Only");
+      frame::ShowReadOnlyFor(what);
       *cancel = true;
     });
     ShowGridFocus(grid, qobject_cast<QGroupBox*>(grid->parentWidget()));

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "frame/modelwindow/messages.h"
 #include "frame/progress.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -324,9 +325,7 @@ void MCInputForm::MenuResultsClick(int index) {
 void MCInputForm::ShowResults(const std::string& mode) {
   const ProgramState& state = State();
   if (state.ModelData.ResultKind.empty()) {
-    platform::MsgBox("Output data has not been generated." + kCR + kCR +
-                         "Please click on the Calculate! menu label to generate output data.",
-                     platform::vbExclamation, "No output data");
+    frame::ShowNoOutputData();
     return;
   }
   const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
@@ -383,10 +382,7 @@ void MCInputForm::RestoreBaseValues(int d) {
 void MCInputForm::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
     if (State().ModelData.ResultKind != "Monte Carlo") {
-      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
-                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                           "Please select Calculate from the menu before choosing this option.",
-                       platform::vbCritical, "No Monte Carlo Simulation");
+      frame::ShowNoMonteCarloOutput();
     } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
@@ -569,9 +565,7 @@ void MCInputForm::PostTab() {
 }
 
 void MCInputForm::ShowReadOnly(int d, int index) {
-  platform::MsgBox("Monte Carlo selected values for " + Std(Panel(d, index)->title()) + " are read only." + kCR + kCR +
-                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                   platform::vbExclamation, "Read Only");
+  frame::ShowReadOnlyFor(Std(Panel(d, index)->title()));
 }
 
 void MCInputForm::PanelClick(int d, int index) {

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
@@ -253,10 +254,7 @@ QWidget* inputForm::BuildTabSet(int d) {
     const int row = grid->Row();
     if (!store || row < store->RowLow() || row > store->RowHigh()) return;
     if (!frame::Contains(store->Get(row, 2), "Monte")) return;
-    platform::MsgBox(std::string("Monte Carlo selected values for Contaminant Conc. at Inflow Boundary are read only.") +
-                         frame::CR + frame::CR +
-                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
+    frame::ShowReadOnlyFor("Contaminant Conc. at Inflow Boundary");
     *cancel = true;
   });
   connect(grid, &platform::DataGrid::KeyPress, this, [this](int* key) {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/progress.h"
@@ -277,10 +278,7 @@ void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::s
 void inputForm::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
     if (State().ModelData.ResultKind != "Monte Carlo") {
-      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
-                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                           "Please select Calculate from the menu before choosing this option.",
-                       platform::vbCritical, "No Monte Carlo Simulation");
+      frame::ShowNoMonteCarloOutput();
     } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
@@ -485,10 +483,7 @@ void inputForm::BoxGotFocus(BoxId id) {
 }
 
 void inputForm::ShowReadOnly(BoxId id) {
-  platform::MsgBox("Monte Carlo selected values for " + Std(Panel(id.dimension, id.index)->title()) +
-                       " are read only." + kCR + kCR +
-                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                   platform::vbExclamation, "Read Only");
+  frame::ShowReadOnlyFor(Std(Panel(id.dimension, id.index)->title()));
 }
 
 void inputForm::PanelClick(int d, int index) {

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/modelwindow/messages.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -841,10 +842,7 @@ void tedisform::MenuMonteCarloClick(int index) {
     label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   } else if (index == 20 || index == 30) {
     if (state.ModelData.ResultKind != "Monte Carlo") {
-      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
-                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                           "Please select Calculate from the menu before choosing this option.",
-                       platform::vbOKOnly + platform::vbCritical, "No Monte Carlo Simulation");
+      frame::ShowNoMonteCarloOutput();
     } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(state.ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
     }
@@ -921,9 +919,7 @@ void tedisform::SetFocusColours(int index, bool focused) {
 }
 
 void tedisform::ReadOnlyMessage(int index) {
-  platform::MsgBox("Monte Carlo selected values for " + Std(Text2Panel(index)->title()) + " are read only." + kCR + kCR +
-                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                   platform::vbOKOnly + platform::vbExclamation, "Read Only");
+  frame::ShowReadOnlyFor(Std(Text2Panel(index)->title()));
 }
 
 void tedisform::PanelClick(int index) {

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "base/runtime_error.h"
@@ -302,9 +303,7 @@ void UnsatWindow::SetupGrids() {
     const int row = sourceGrid_->Row(), concentration = multi_ ? 3 : 2;
     if (row >= store.RowLow() && row <= store.RowHigh() && concentration <= store.ColHigh() &&
         frame::Contains(store.Get(row, concentration), "Monte")) {
-      platform::MsgBox("Monte Carlo selected values for Contaminant Conc. at Inflow Boundary are read only." + kCR + kCR +
-                           "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                       platform::vbExclamation + platform::vbOKOnly, "Read Only");
+      frame::ShowReadOnlyFor("Contaminant Conc. at Inflow Boundary");
       *cancel = true;
     }
     if (multi_ && col == 0) *cancel = true;
@@ -828,9 +827,7 @@ void UnsatWindow::BoxGotFocus(int index) {
 void UnsatWindow::BoxClick(int index) {
   const std::string text = Std(Text1(index)->text());
   if (frame::Contains(text, "Monte Carlo"))
-    platform::MsgBox("Monte Carlo selected values for " + Std(Text1Panel(index)->title()) + " are read only." + kCR +
-                         kCR + "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
+    frame::ShowReadOnlyFor(Std(Text1Panel(index)->title()));
   if (index == 5 && State().ModelData.SourceKind != "Dirichlet") {
     platform::MsgBox("Superposition Index values for Dirichlet/Exponential Condition" + kCR + kCR + "is read only.",
                      platform::vbExclamation, "Read Only");
@@ -1236,10 +1233,7 @@ void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
 void UnsatWindow::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
     if (State().ModelData.ResultKind != "Monte Carlo") {
-      platform::MsgBox("No Monte Carlo Output Data! " + kCR + kCR +
-                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                           "Please select Calculate from the menu before choosing this option.",
-                       platform::vbCritical, "No Monte Carlo Simulation");
+      frame::ShowNoMonteCarloOutput();
     } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
       ShowMonteCarloResults(index == 20 ? "Charvo" : "Numbers");
     }
