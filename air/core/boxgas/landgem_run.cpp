@@ -38,6 +38,8 @@ bool ComputeLandGemResults(const std::function<void(int total, int current)>& pr
   LandGemModelData& g = LandGem();
   LandGemInputs& d = g.LandGemData;
   LandGemNumbers& v = g.LandGemValues;
+  // The emission belongs to this run: a run that ends or stops leaves none.
+  d.EmissionText.clear();
   int n = 0;
   if (d.KnownRate) {
     v.Capacity = FieldValue(d.Capacity);

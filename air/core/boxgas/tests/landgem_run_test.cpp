@@ -64,7 +64,7 @@ TEST_F(LandGemRunTest, KnownRateMarkedAcceptanceAloneMakesAMonteCarloRunThatStop
     EXPECT_EQ(total, 3);
     if (current == 2) frame::App().StopRequested = true;
   }));
-  EXPECT_EQ(d.EmissionText, " 5");  // stopped: the former result stays
+  EXPECT_EQ(d.EmissionText, "");  // stopped: no result, the former one included
   EXPECT_FALSE(frame::App().StopRequested);
   // By hand (kg/yr): the 1990 refuse 1000 has decayed a year, the 1991 sample none.
   auto term = [](double second) {

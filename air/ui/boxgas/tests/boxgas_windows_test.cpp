@@ -420,6 +420,48 @@ TEST_F(LandGemWindow, NewModelStartsEmptyInTheKnownCaseAndComputesARegularRun) {
   EXPECT_EQ(form.AcceptanceRateStore.RowCount(), 1);
 }
 
+// File > Save As from the window and File > Open into a new window give back the inputs, the
+// sampled cell and the computed emission.
+TEST_F(LandGemWindow, SaveAsAndOpenGiveBackTheLandfill) {
+  core::LandGemInputs& d = core::LandGem().LandGemData;
+  d.KnownRate = true;
+  d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
+  d.AcceptanceRates = {"", "5000", "6000"};
+  Air().LoadingData = true;
+  const std::string path = (root / "site.gem").string();
+  std::string emission;
+  {
+    LandGemForm form;
+    form.Activate();
+    Air().CurrentModelState = 1;
+    form.CalculateClick();
+    ASSERT_EQ(Air().CurrentModelState, 2);
+    emission = d.EmissionText;
+    ASSERT_TRUE(frame::IsNumeric(emission)) << emission;
+    dialogs.ChooseFile(path);
+    form.MnuFileClick(30);
+    ASSERT_TRUE(fs::exists(path));
+    Air().CurrentModelState = 0;
+  }
+  core::LandGem() = core::LandGemModelData{};
+  frame::App().ChemicalDatabasePath = database;
+  LandGemForm reopened;
+  dialogs.ChooseFile(path);
+  reopened.MnuFileClick(0);
+  const core::LandGemInputs& e = core::LandGem().LandGemData;
+  EXPECT_TRUE(e.KnownRate);
+  EXPECT_EQ(e.Lo, "170");
+  EXPECT_EQ(frame::Val(e.k), .05);
+  EXPECT_EQ(e.CNMOC, "4000");
+  EXPECT_EQ(e.YearOpened, "1990");
+  EXPECT_EQ(e.CurrentYear, "1991");
+  ASSERT_EQ(e.AcceptanceRates.size(), 3u);
+  EXPECT_EQ(frame::Trim(e.AcceptanceRates[1]), "5000");
+  EXPECT_EQ(frame::Trim(e.AcceptanceRates[2]), "6000");
+  EXPECT_EQ(frame::Trim(e.EmissionText), frame::Trim(emission));
+  EXPECT_EQ(reopened.results_Label->text().toStdString(), frame::FormatByMagnitude(emission));
+}
+
 TEST_F(LandGemWindow, FileDataShowsMarkersLocksYearsAndGeneratesOnTheCase) {
   core::LandGemInputs& d = core::LandGem().LandGemData;
   d.KnownRate = true;
