@@ -209,7 +209,11 @@ void ReadGenerated(Charvo1State& s, PlotInput& in, ReaderHost& host) {
   mc.VariantSetCount = 1;
   const int n = mc.VariantCount = CountOf(HeaderValue(in.ReadLine()));
   const int m = mc.MonteCarloTermCount = CountOf(HeaderValue(in.ReadLine()));
-  CheckFits(in, static_cast<size_t>(n < 0 ? 0 : n) * static_cast<size_t>(m < 0 ? 0 : m));
+  // Variants without terms, or terms without variants, hold no value: the file is damaged. Every
+  // variant takes a line of its own besides its values.
+  if ((n > 0) != (m > 0)) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const size_t variants = static_cast<size_t>(n < 0 ? 0 : n);
+  CheckFits(in, variants * static_cast<size_t>(m < 0 ? 0 : m) + variants);
   mc.MonteCarloValues.Resize(n, m);
   mc.VariantLines.Resize(n, kVariantLineSlots);
   set.Count = n;

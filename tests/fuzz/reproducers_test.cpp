@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"groundwater", "negative-2d-result.two", 0}, Case{"groundwater", "end-marker-in-comments.one", 0},
                       Case{"groundwater", "end-marker-line-in-title.one", 0}, Case{"groundwater", "hex-retardation.one", 0},
                       Case{"plot", "zero-time-count-3d.plt", frame::ErrInputPastEnd},
+                      Case{"plot", "generated-variants-without-terms.plt", frame::ErrInputPastEnd},
                       Case{"air", "stack-xmin-1e300.gas", frame::ErrOverflow},
                       Case{"air", "stack-xmin-1d300.gas", frame::ErrOverflow},
                       Case{"air", "stack-iterations-32767.gas", frame::ErrInputPastEnd},
