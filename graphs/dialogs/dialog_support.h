@@ -80,4 +80,21 @@ class LevelKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// What a dialog's OK writes back: Store puts a value into its field only where they differ and
+// remembers that something changed.
+class ChangeRecorder {
+ public:
+  template <typename Field, typename Value>
+  void Store(Field& field, const Value& value) {
+    if (field == value) return;
+    field = value;
+    changed_ = true;
+  }
+  void MarkChanged() { changed_ = true; }
+  bool Changed() const { return changed_; }
+
+ private:
+  bool changed_ = false;
+};
+
 }  // namespace charvo1::dialogs
