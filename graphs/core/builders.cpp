@@ -125,6 +125,20 @@ std::vector<int> TakeSelectedRows(const std::vector<bool>& selected, const std::
   return rows;
 }
 
+// The unset ends of a breakthrough graph from the times and the largest concentration, and the
+// unset intervals: five major steps, five minor ones a step.
+void SetBreakthroughRanges(AxisAttributes& a, const PlotData& p) {
+  if (a.XStart == 0) a.XStart = p.TimeValues(1);
+  if (a.XEnd == 0) a.XEnd = p.TimeValues(p.TimeTermCount);
+  if (a.YEnd == 0) a.YEnd = p.MaxConcentration;
+  WidenEmptyRange(a.XStart, a.XEnd);
+  WidenEmptyRange(a.YStart, a.YEnd);
+  if (a.YMajorInterval == 0) a.YMajorInterval = (a.YEnd - a.YStart) / 5;
+  if (a.YMinorInterval == 0) a.YMinorInterval = a.YMajorInterval / 5;
+  if (a.XMajorInterval == 0) a.XMajorInterval = (a.XEnd - a.XStart) / 5;
+  if (a.XMinorInterval == 0) a.XMinorInterval = a.XMajorInterval / 5;
+}
+
 void ResetContourArrays(GraphSelection& sel, int curves) {
   sel.ContourLevels.assign(static_cast<size_t>(std::max(16, curves + 1)), 0.0);
   sel.ContourTimeIndexes.assign(static_cast<size_t>(std::max(11, curves + 1)), 0);
@@ -333,16 +347,7 @@ BuildResult GetBreakThruCurvePropertiesAndData(Charvo1State& s, const GraphChoic
   g.GraphType = kGraphBreakthrough;
   g.CurveCount = n;
 
-  AxisAttributes& a = g.Axis;
-  if (a.XStart == 0) a.XStart = p.TimeValues(1);
-  if (a.XEnd == 0) a.XEnd = p.TimeValues(p.TimeTermCount);
-  if (a.YEnd == 0) a.YEnd = p.MaxConcentration;
-  WidenEmptyRange(a.XStart, a.XEnd);
-  WidenEmptyRange(a.YStart, a.YEnd);
-  if (a.YMajorInterval == 0) a.YMajorInterval = (a.YEnd - a.YStart) / 5;
-  if (a.YMinorInterval == 0) a.YMinorInterval = a.YMajorInterval / 5;
-  if (a.XMajorInterval == 0) a.XMajorInterval = (a.XEnd - a.XStart) / 5;
-  if (a.XMinorInterval == 0) a.XMinorInterval = a.XMajorInterval / 5;
+  SetBreakthroughRanges(g.Axis, p);
 
   t.XAxisLabel = "Time (" + u.T + ")";
   const std::string co = Fgn(p.InitialConcentration);
@@ -851,16 +856,7 @@ void BuildSurfaceBreakthrough(Charvo1State& s, const std::vector<int>& index, in
   }
   g.GraphType = kGraphBreakthrough;
   g.CurveCount = n;
-  AxisAttributes& a = g.Axis;
-  if (a.XStart == 0) a.XStart = p.TimeValues(1);
-  if (a.XEnd == 0) a.XEnd = p.TimeValues(p.TimeTermCount);
-  if (a.YEnd == 0) a.YEnd = p.MaxConcentration;
-  WidenEmptyRange(a.XStart, a.XEnd);
-  WidenEmptyRange(a.YStart, a.YEnd);
-  if (a.YMajorInterval == 0) a.YMajorInterval = (a.YEnd - a.YStart) / 5;
-  if (a.YMinorInterval == 0) a.YMinorInterval = a.YMajorInterval / 5;
-  if (a.XMajorInterval == 0) a.XMajorInterval = (a.XEnd - a.XStart) / 5;
-  if (a.XMinorInterval == 0) a.XMinorInterval = a.XMajorInterval / 5;
+  SetBreakthroughRanges(g.Axis, p);
   ExtractBreakthroughCurves(s);
 }
 
