@@ -10,6 +10,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -1341,6 +1342,39 @@ TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
   EXPECT_EQ(QColor(192, 192, 192), image.pixelColor(f.right() + 3, (f.top() + f.bottom()) / 2));
   EXPECT_EQ(QColor(192, 192, 192), image.pixelColor((f.left() + f.right()) / 2, f.bottom() + 3));
   EXPECT_EQ(QColor(Qt::white), image.pixelColor(f.left() + 2, f.bottom() + 3));  // the shadow starts at 280
+}
+
+// The percentage labels are drawn inside the plot area, none over the title: the label of a bar
+// that reaches the Y axis end stands below its anchor. What the labels add to the picture lies
+// within the plot area, and some of it below the top bars' anchors.
+TEST_F(CharvoWindowTest, PercentageLabelsStayInsideThePlotAreaClearOfTheTitle) {
+  window_.Start(Fixture("mc_concentrations.plt"));  // 1, 2, 3, 4: four bars of frequency 1, the Y end
+  SciGraph* chart = window_.Picture1();
+  ASSERT_EQ(4u, chart->P.Annotations.size());
+  auto* view = chart->findChild<QChartView*>();
+  ASSERT_NE(nullptr, view);
+  QApplication::processEvents();
+  const QImage with = view->grab().toImage();
+  const QRect plot = view->mapFromScene(chart->Chart()->plotArea()).boundingRect();
+  const double anchorY = chart->P.Annotations[2].Y;  // the bar over the title's middle
+  const int anchorRow = view->mapFromScene(chart->Chart()->mapToPosition({chart->P.Annotations[2].X, anchorY})).y();
+  EXPECT_LE(anchorRow, plot.top() + 2);  // the anchor: 1 % of the axis over the bar, at the top
+  chart->P.Annotations.clear();
+  chart->PEactions(kActionRebuild);
+  QApplication::processEvents();
+  const QImage without = view->grab().toImage();
+  ASSERT_EQ(with.size(), without.size());
+  int inside = 0, outside = 0, belowAnchor = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      if (plot.contains(x, y)) ++inside;
+      else ++outside;
+      if (y > anchorRow) ++belowAnchor;
+    }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(0, outside);
+  EXPECT_GT(belowAnchor, 50);
 }
 
 TEST_F(CharvoWindowTest, StatusBarDateAndTimeFollowTheClock) {
