@@ -156,6 +156,12 @@ QGroupBox* GrafOpt::BuildPointFrame(QWidget* Main_Panel) {
   bt->addLayout(lists);
   Grid_Panel = Box(Break_Thru_Frame, "Grid_Panel", "");
   BT_Grid = Named(new platform::FlexGrid(Grid_Panel), "BT_Grid");
+  // The heading row stays in view above the data: row 0 is shown as the grid's column header.
+  BT_Grid->setRowHidden(0, true);
+  BT_Grid->horizontalHeader()->show();
+  connect(BT_Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->row() == 0) ShowGridHeading();
+  });
   (new QVBoxLayout(Grid_Panel))->addWidget(BT_Grid);
   bt->addWidget(Grid_Panel);
   Grid_Panel->hide();
@@ -988,8 +994,19 @@ void GrafOpt::LayoutPointGrid() {
   columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   for (int c = 1; c < BT_Grid->Cols(); ++c) columns->setSectionResizeMode(c, QHeaderView::Stretch);
   BT_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  BT_Grid->setFixedHeight(7 * BT_Grid->verticalHeader()->defaultSectionSize() + 2 * BT_Grid->frameWidth());
+  ShowGridHeading();
+  BT_Grid->setFixedHeight(columns->sizeHint().height() + 6 * BT_Grid->verticalHeader()->defaultSectionSize() +
+                          2 * BT_Grid->frameWidth());
   Grid_Panel->show();
+}
+
+void GrafOpt::ShowGridHeading() {
+  BT_Grid->setRowHidden(0, true);
+  for (int c = 0; c < BT_Grid->Cols(); ++c) {
+    QTableWidgetItem* heading = BT_Grid->horizontalHeaderItem(c);
+    if (!heading) BT_Grid->setHorizontalHeaderItem(c, heading = new QTableWidgetItem);
+    heading->setText(Q(BT_Grid->TextMatrix(0, c)));
+  }
 }
 
 void GrafOpt::TakeCurveCount() {

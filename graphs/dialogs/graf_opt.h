@@ -114,6 +114,7 @@ class GrafOpt : public QDialog {
   void ApplyPlaneRule(bool styleSwitch);
 
   void LayoutPointGrid();
+  void ShowGridHeading();  // the column header shows the grid's heading row
   void TakeCurveCount();
   void SuggestCurveCount();
   void SuggestSurfaceWaterCurveCount();
