@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -1320,17 +1322,22 @@ TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
 }
 
 TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
+  // A 1100 x 800 window whose menu bar, toolbar and status bar are 22, 30 and 20 pixels high: a
+  // client area of 1100 x 778 pixels (16500 x 11670 twips at 15 twips per pixel), the page widget
+  // 1100 x 728 below the toolbar.
+  window_.menuBar()->setFixedHeight(22);
+  window_.Toolbar()->setFixedHeight(30);
+  window_.statusBar()->setFixedHeight(20);
+  window_.resize(1100, 800);
   window_.Start(Fixture("mc_concentrations.plt"));
   QApplication::processEvents();
   QWidget* page = window_.centralWidget();
-  const int tb = window_.Toolbar()->height();
-  // (200, toolbar + 100) to (width - 400, height - toolbar - status bar - 450) twips of the client
-  // area at 15 twips per pixel; the page widget begins under the toolbar and ends over the status bar.
+  ASSERT_EQ(QSize(1100, 728), page->size());
+  // The frame runs from (200, 450 + 100) to (16500 - 400, 11670 - 450 - 300 - 450) twips of the
+  // client area: (13.3, 36.7) to (1073.3, 698) pixels, the page's (13, 7) to (1073, 668).
   const QRect f = window_.PageFrameRect();
   EXPECT_EQ(QPoint(13, 7), f.topLeft());
-  EXPECT_EQ(QPoint(static_cast<int>(std::lround(page->width() - 400 / 15.0)),
-                   static_cast<int>(std::lround(page->height() - tb - 30.0))),
-            f.bottomRight());
+  EXPECT_EQ(QPoint(1073, 668), f.bottomRight());
   // The chart takes 90 % of the frame, 0.6 of the room to its left and 0.4 above.
   const QRect chart = window_.Picture1()->geometry();
   const double w = f.right() - f.left(), h = f.bottom() - f.top();

@@ -28,6 +28,9 @@ std::string PlainNumberText(double value);
 // A font size as shown on a label or button: the number without a leading blank.
 QString SizeText(double size);
 
+// Twips per pixel of the screen a widget stands on (or the primary screen): 1440 / its dpi, 15 at 96 dpi.
+double ScreenTwipsPerPixel(const QWidget* widget);
+
 QString Q(const std::string& text);
 std::string S(const QString& text);
 

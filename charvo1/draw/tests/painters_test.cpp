@@ -131,15 +131,18 @@ TEST(AxesTest, BreakthroughPageGeometry) {
 
 TEST(AxesTest, TinyYRangesKeepTheirTicksInsideTheAxes) {
   struct Case {
-    double yEnd, major;
-    size_t numbers;
+    double yStart, yEnd, major;
+    size_t numbers;  // counted by hand: start, start + major, ... up to the end
   };
-  for (const Case c : {Case{1e-20, 2e-21, 6}, Case{3e-17, 1e-17, 4}, Case{1e-300, 2.5e-301, 5}, Case{0.6, 0.2, 4},
-                       Case{1, 0.35, 3}, Case{1, 0.3, 4}, Case{37.4, 3.74, 11}, Case{41.14, 4.114, 11}}) {
+  for (const Case c : {Case{0, 1e-20, 2e-21, 6}, Case{0, 3e-17, 1e-17, 4}, Case{0, 1e-300, 2.5e-301, 5},
+                       Case{0, 0.6, 0.2, 4}, Case{0, 1, 0.35, 3}, Case{0, 1, 0.3, 4}, Case{0, 37.4, 3.74, 11},
+                       Case{0, 41.14, 4.114, 11}, Case{0, 3e-300, 1e-300, 4}, Case{-1e-18, 1e-18, 5e-19, 5},
+                       Case{0, 1e300, 1e299, 11}}) {
     SCOPED_TRACE(c.yEnd);
     Scene scene;
     AxisAttributes& a = scene.s.Graph.Axis;
     a.XMajorInterval = 0.2;
+    a.YStart = c.yStart;
     a.YEnd = c.yEnd;
     a.YMajorInterval = c.major;
     a.YMinorInterval = c.major / 5;
