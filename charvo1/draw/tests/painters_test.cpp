@@ -181,6 +181,38 @@ TEST(AxesTest, BreakthroughPageGeometry) {
   EXPECT_EQ(at("end"), (Places{{1153, 752}}));
 }
 
+// On a portrait printer page the reserves of the left and top sides swap and the title of a line
+// graph stands at 95 % of the top margin. The page of BreakthroughPageGeometry, by hand: PlotLeft =
+// 375 + 0.5 x 1440 + 1.25 x 12 x 15 = 1320; PlotTop = 322 + 720 + (1.25 x 4 x 12 + 1.25 x 270) - 250
+// = 1189.5; XScale = 17625 - 2 x 1320 = 14985; YScale as on a landscape page; the title's top
+// nearest(48 x 0.95) = 46, and 48 for the bar chart.
+TEST(AxesTest, PortraitPrinterPageSwapsTheReservesAndRaisesTheTitle) {
+  Scene scene;
+  scene.g.FrameRight = 18000;
+  scene.g.FrameBottom = 12000;
+  scene.g.IsPrinter = true;
+  scene.g.PrinterPortrait = true;
+  AxisAttributes& a = scene.s.Graph.Axis;
+  a.XMajorInterval = 0.2;
+  a.YEnd = 0.6;
+  a.YMajorInterval = 0.2;
+  scene.s.Graph.Texts.LeftFootnote = "one\r\ntwo\r\nthree";
+  scene.s.Graph.Texts.Title = "Page";
+  scene.Axes();
+  const GraphModel& m = scene.s.Graph;
+  EXPECT_DOUBLE_EQ(m.PlotLeft, 1320);
+  EXPECT_DOUBLE_EQ(m.PlotTop, 1189.5);
+  EXPECT_NEAR(m.XScale, 14985, 1e-9);
+  EXPECT_NEAR(m.YScale, 7313 / 0.6, 1e-9);
+  for (const auto& [type, top] : {std::pair{kGraphBreakthrough, 46}, std::pair{kGraphMonteCarlo, 48}}) {
+    scene.s.Graph.GraphType = type;
+    scene.dc.texts.clear();
+    DrawTitle(scene.s, scene.g);
+    ASSERT_EQ(scene.dc.texts.size(), 1u);
+    EXPECT_EQ(scene.dc.texts[0].y, top) << type;
+  }
+}
+
 TEST(AxesTest, TinyYRangesKeepTheirTicksInsideTheAxes) {
   struct Case {
     double yStart, yEnd, major;
