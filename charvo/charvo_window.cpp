@@ -913,9 +913,12 @@ void CharvoWindow::ShowFootnotes(bool picture2) {
 void CharvoWindow::ShowCategoryLegendUsingTwoTables(int n) {
   SciGraphProperties& p = picture1_->P;
   const ChartAttributes& c = s_.Chart;
-  const int rows = n < 6 ? 1 : 2;
+  // The kit's contour of a grid has no curves of its own (its subsets are the grid's rows): the kit
+  // lists its bands itself, and the table of curves stays empty and hidden; the heading stays.
+  const bool kitContour = p.PlottingMethod == kPlotContour && !p.GridZ.empty();
+  const int rows = kitContour ? 0 : n < 6 ? 1 : 2;
   const int e = n < 6 ? n : (n + 1) / 2;
-  const int columns = 2 * e;
+  const int columns = kitContour ? 0 : 2 * e;
   const int widths[] = {20, 20, 28, 42, 56, 70};
   const double w = e > 0 ? static_cast<double>(widths[std::min(e, 5)]) / e : 0;
   TableAnnotation& legend = p.Tables[0];
@@ -940,7 +943,7 @@ void CharvoWindow::ShowCategoryLegendUsingTwoTables(int n) {
         legend.Color(r, col) = 0;
       }
     }
-  legend.Shown = true;
+  legend.Shown = !kitContour;
   legend.Location = 4;
   legend.AxisLocation = 6;
   legend.BackColor = 16777215;

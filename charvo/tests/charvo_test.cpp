@@ -827,6 +827,18 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
   for (double y : p.YData) nulls += y == kNullData;
   EXPECT_GT(nulls, 0);  // pieces of one level are kept apart
   EXPECT_DOUBLE_EQ(s.Graph.Axis.YEnd, p.ManualMaxY);
+  EXPECT_TRUE(p.Tables[0].Shown);  // the legend of the level lines
+  EXPECT_EQ(2 * s.Graph.CurveCount, p.Tables[0].Columns);
+
+  // The kit's own contour of the plane lists its bands in the chart's legend; no table of curves
+  // stands under it (the grid's rows are no curves), only the legend title.
+  window_.DrawContourSurface();
+  EXPECT_FALSE(p.Tables[0].Shown);
+  EXPECT_TRUE(p.Tables[1].Shown);
+  EXPECT_EQ(s.Graph.Texts.LegendTitle, p.Tables[1].Texts[0]);
+  int bands = 0;
+  for (QLegendMarker* m : window_.Picture1()->Chart()->legend()->markers()) bands += m->isVisible();
+  EXPECT_EQ(static_cast<int>(window_.Picture1()->KitContourLevels().size()) + 1, bands);
 
   s.Graph.GraphType = kGraphSurface;
   window_.State().ZAxisLabel = s.Graph.Texts.LegendTitle;
