@@ -586,13 +586,18 @@ void SciGraph::PEactions(int action) {
       view_->chart()->zoomReset();
       break;
     case kActionCustomize: {
-      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints};
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints,
+                     P.SubsetColors, P.AllowStylePage, P.AllowSubsetsPage};
+      // A kit contour's subsets are the rows of its grid, no curves.
+      if (P.PlottingMethod == kPlotContour && !P.GridZ.empty()) look.SubsetColors.clear();
+      look.SubsetColors.resize(std::min(look.SubsetColors.size(), static_cast<std::size_t>(std::max(0, P.Subsets))));
       if (CustomizeChart(this, look, false)) {
         P.GraphBackColor = look.GraphBackColor;
         P.DeskColor = look.DeskColor;
         P.TextColor = look.TextColor;
         P.GridLineControl = look.Grid;
         P.MarkDataPoints = look.MarkDataPoints;
+        std::copy(look.SubsetColors.begin(), look.SubsetColors.end(), P.SubsetColors.begin());
       }
       Rebuild();
       if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
@@ -1131,7 +1136,7 @@ void SurfaceGraph::PEactions(int action) {
       PrintPicture([this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
       break;
     case kActionCustomize: {
-      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false};
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false, {}, false, false};
       if (CustomizeChart(this, look, true)) {
         P.GraphBackColor = look.GraphBackColor;
         P.DeskColor = look.DeskColor;

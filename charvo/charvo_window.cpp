@@ -583,6 +583,10 @@ void CharvoWindow::KeepCustomizedLook(bool surface) {
   const SciGraphProperties& p = picture1_->P;
   keep(p.GraphBackColor, p.DeskColor, p.TextColor, p.GridLineControl);
   if (p.MarkDataPoints != (c.MarkDataPoints != 0)) c.MarkDataPoints = p.MarkDataPoints ? kTrue : kFalse;
+  // The subsets' colours are the curves' styles the line charts are drawn with.
+  if (p.PlottingMethod == kPlotContour && !p.GridZ.empty()) return;
+  for (std::size_t k = 0; k < p.SubsetColors.size() && k < s_.Subsets.Colors.size(); ++k)
+    s_.Subsets.Colors[k] = p.SubsetColors[k];
 }
 
 void CharvoWindow::ChartEvent2D(ChartEvent event) {

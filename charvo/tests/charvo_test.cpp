@@ -687,10 +687,13 @@ TEST_F(CharvoWindowTest, CustomizeDialogOkChangesTheChartAndCancelLeavesIt) {
     Find<QAbstractButton>(d, "optGrid(3)")->click();
     Find<QAbstractButton>(d, "GraphBackColor")->click();
     Find<QAbstractButton>(d, "MarkDataPoints")->click();
+    EXPECT_EQ(nullptr, d->findChild<QWidget*>("SubsetColor(1)"));  // one curve, one subset
+    Find<QAbstractButton>(d, "SubsetColor(0)")->click();
     Find<QAbstractButton>(d, "OK")->click();
   });
-  dialogs_.ChooseColorAnswer(QColor(10, 20, 30));
+  dialogs_.ChooseColorAnswer(QColor(10, 20, 30)).ChooseColorAnswer(QColor(0, 128, 64));
   window_.AttributesCommand(3);
+  EXPECT_EQ(charvo1::Rgb(0, 128, 64), window_.State().Subsets.Colors[0]);
   const ChartAttributes& c = window_.State().Chart;
   EXPECT_EQ(3, c.GridLineControl);
   EXPECT_EQ(charvo1::Rgb(10, 20, 30), c.GraphBackColor);
@@ -699,6 +702,17 @@ TEST_F(CharvoWindowTest, CustomizeDialogOkChangesTheChartAndCancelLeavesIt) {
   EXPECT_EQ(3, window_.Picture1()->P.GridLineControl);
   EXPECT_EQ(charvo1::Rgb(10, 20, 30), window_.Picture1()->P.GraphBackColor);
   EXPECT_TRUE(window_.Picture1()->P.MarkDataPoints);
+  EXPECT_EQ(charvo1::Rgb(0, 128, 64), window_.Picture1()->P.SubsetColors[0]);
+
+  // A contour chart allows no style or subsets page: colours and grid lines only.
+  window_.Picture1()->P.AllowStylePage = window_.Picture1()->P.AllowSubsetsPage = false;
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ(nullptr, d->findChild<QWidget*>("MarkDataPoints"));
+    EXPECT_EQ(nullptr, d->findChild<QWidget*>("SubsetColor(0)"));
+    EXPECT_NE(nullptr, d->findChild<QWidget*>("optGrid(3)"));
+    Find<QAbstractButton>(d, "Cancel")->click();
+  });
+  window_.Picture1()->PEactions(kActionCustomize);
 }
 
 TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
