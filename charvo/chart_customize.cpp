@@ -70,6 +70,16 @@ QGroupBox* GridGroup(QWidget* parent, int& grid, bool surface) {
   return group;
 }
 
+// "Subset 1", "Subset 2" ...: the colour of each subset.
+QGroupBox* SubsetGroup(QWidget* parent, std::vector<std::uint32_t>& colours) {
+  auto* group = new QGroupBox("Subsets", parent);
+  auto* form = new QFormLayout(group);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    form->addRow(QString("Subset %1:").arg(i + 1),
+                 ColourButton(group, QString("SubsetColor(%1)").arg(i).toUtf8().constData(), colours[i]));
+  return group;
+}
+
 }  // namespace
 
 bool CustomizeChart(QWidget* parent, ChartLook& look, bool surface) {
@@ -80,7 +90,8 @@ bool CustomizeChart(QWidget* parent, ChartLook& look, bool surface) {
   auto* layout = new QVBoxLayout(&d);
   layout->addWidget(ColourGroup(&d, edited));
   layout->addWidget(GridGroup(&d, edited.Grid, surface));
-  if (!surface) {
+  if (look.SubsetsPage && !edited.SubsetColors.empty()) layout->addWidget(SubsetGroup(&d, edited.SubsetColors));
+  if (!surface && look.StylePage) {
     auto* marks = new QCheckBox("Mark Data Points", &d);
     marks->setObjectName("MarkDataPoints");
     marks->setChecked(edited.MarkDataPoints);

@@ -1,8 +1,9 @@
-// The chart kit's customisation dialog (action kActionCustomize): colours, grid lines and point marks
-// of the chart shown.
+// The chart kit's customisation dialog (action kActionCustomize): colours, grid lines, point marks
+// and the colour of each subset of the chart shown.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -16,11 +17,15 @@ struct ChartLook {
   std::uint32_t TextColor = 0;
   int Grid = 0;
   bool MarkDataPoints = false;
+  std::vector<std::uint32_t> SubsetColors;  // one a subset
+  // The pages the chart allows (AllowStylePage: the point marks; AllowSubsetsPage: the subsets).
+  bool StylePage = true;
+  bool SubsetsPage = true;
 };
 
 // Shows the modal dialog "Customize Graph" loaded with look. OK stores the choices in look and
 // answers true; Cancel or the close box leave look as it was and answer false. The surface has no
-// point marks and only grid lines on or off.
+// point marks and only grid lines on or off; a chart without subsets shows no subset colours.
 bool CustomizeChart(QWidget* parent, ChartLook& look, bool surface);
 
 }  // namespace charvo

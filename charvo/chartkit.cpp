@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -585,13 +586,18 @@ void SciGraph::PEactions(int action) {
       view_->chart()->zoomReset();
       break;
     case kActionCustomize: {
-      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints};
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, P.MarkDataPoints,
+                     P.SubsetColors, P.AllowStylePage, P.AllowSubsetsPage};
+      // A kit contour's subsets are the rows of its grid, no curves.
+      if (P.PlottingMethod == kPlotContour && !P.GridZ.empty()) look.SubsetColors.clear();
+      look.SubsetColors.resize(std::min(look.SubsetColors.size(), static_cast<std::size_t>(std::max(0, P.Subsets))));
       if (CustomizeChart(this, look, false)) {
         P.GraphBackColor = look.GraphBackColor;
         P.DeskColor = look.DeskColor;
         P.TextColor = look.TextColor;
         P.GridLineControl = look.Grid;
         P.MarkDataPoints = look.MarkDataPoints;
+        std::copy(look.SubsetColors.begin(), look.SubsetColors.end(), P.SubsetColors.begin());
       }
       Rebuild();
       if (OnEvent) OnEvent(ChartEvent::CustomizeDlg);
@@ -893,10 +899,36 @@ void SciGraph::AddAnnotations(Parts& parts) const {
     label->setPointLabelsVisible(true);
     label->setPointLabelsColor(Colour(a.Color));
     label->setPointLabelsClipping(false);
+    label->setProperty("annotationX", a.X);
+    label->setProperty("annotationY", a.Y);
     parts.series.push_back(label);
   }
-
 }
+
+namespace {
+
+// A text of the chart's annotations stands above its anchor, as point labels do; where there is no
+// room for it above the plot area's top (the title is there), it is drawn just below the anchor,
+// inside the plot area.
+void PlaceAnnotationLabels(QChart* chart, const std::vector<QScatterSeries*>& labels) {
+  const QRectF plot = chart->plotArea();
+  if (plot.isEmpty()) return;
+  constexpr double kGap = 2;
+  for (QScatterSeries* label : labels) {
+    const QPointF value(label->property("annotationX").toDouble(), label->property("annotationY").toDouble());
+    const QPointF anchor = chart->mapToPosition(value, label);
+    // Point labels stand on a baseline this far above their point.
+    const double offset = label->markerSize() / 2 + label->pen().widthF() + 2;
+    const QFontMetricsF fm(label->pointLabelsFont());
+    QPointF at = anchor;
+    if (anchor.y() - offset - fm.ascent() < plot.top())
+      at.setY(std::max(anchor.y(), plot.top()) + kGap + fm.ascent() + offset);
+    const QPointF placed = chart->mapToValue(at, label);
+    if (label->count() == 1 && label->at(0) != placed) label->replace(0, placed);
+  }
+}
+
+}  // namespace
 
 // The two axes over the data ranges (or the set ones), with their grid lines, numbers and titles.
 std::pair<QAbstractAxis*, QAbstractAxis*> SciGraph::AddAxes(QChart* chart, Parts& parts) {
@@ -951,6 +983,15 @@ void SciGraph::AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax
   }
   auto* vx = qobject_cast<QValueAxis*>(ax);
   auto* vy = qobject_cast<QValueAxis*>(ay);
+  std::vector<QScatterSeries*> labels;
+  for (QAbstractSeries* s : parts.series)
+    if (s->property("annotationY").isValid()) labels.push_back(static_cast<QScatterSeries*>(s));
+  if (!labels.empty()) {
+    auto place = [chart, labels] { PlaceAnnotationLabels(chart, labels); };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    if (vy) QObject::connect(vy, &QValueAxis::rangeChanged, chart, place);
+    if (vx) QObject::connect(vx, &QValueAxis::rangeChanged, chart, place);
+  }
   if (parts.kitContour && P.AllowContourColors && !levels_.empty() && vx && vy) {
     auto paint = [chart, vx, vy, gx = P.GridX, gy = P.GridY, gz = P.GridZ, gridX, gridY, levels = levels_] {
       PaintContourBands(chart, vx, vy, gx, gy, gz, gridX, gridY, levels);
@@ -1095,7 +1136,7 @@ void SurfaceGraph::PEactions(int action) {
       PrintPicture([this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
       break;
     case kActionCustomize: {
-      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false};
+      ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false, {}, false, false};
       if (CustomizeChart(this, look, true)) {
         P.GraphBackColor = look.GraphBackColor;
         P.DeskColor = look.DeskColor;

@@ -22,11 +22,13 @@
 #include "charvo/chart_template.h"
 #include "charvo/axis_dialog.h"
 #include "charvo/graph_dialog.h"
+#include "charvo/page_frame.h"
 #include "charvo/series_texts.h"
 #include "charvo/statistics_dialog.h"
 #include "charvo/text_dialogs.h"
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/series.h"
+#include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/dialogs.h"
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/core/histogram.h"
@@ -71,59 +73,6 @@ std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSe
   }
   return {text.substr(0, cr), frame::Trim(second)};
 }
-
-// The page the charts stand on: a black frame with a silver shadow, the charts inside it. Lengths of
-// the layout in twips at 15 twips per pixel; the client area begins above the toolbar.
-class PageFrame : public QWidget {
- public:
-  static int Px(double twips) { return static_cast<int>(std::lround(twips / 15)); }
-
-  PageFrame(QWidget* parent, std::function<int()> toolbarHeight)
-      : QWidget(parent), toolbarHeight_(std::move(toolbarHeight)) {}
-
-  // The frame in this widget's pixels: from (200, toolbar + 100) to (width - 400, height - toolbar -
-  // status bar - 450) twips of the client area, whose top lies a toolbar above this widget.
-  QRect Frame() const {
-    const int tb = toolbarHeight_();
-    return QRect(QPoint(Px(200), Px(100)), QPoint(Px(width() * 15.0 - 400), Px((height() - tb) * 15.0 - 450)));
-  }
-
-  // The charts' place: 90 % of the frame, 0.6 of the room left of them and 0.4 above.
-  QRect ChartArea() const {
-    const QRect f = Frame();
-    const double w = std::abs(f.right() - f.left()), h = std::abs(f.bottom() - f.top());
-    const double cw = std::round(0.9 * w), ch = std::round(0.9 * h);
-    return QRect(static_cast<int>(std::lround(f.left() + 0.6 * (w - cw))),
-                 static_cast<int>(std::lround(f.top() + 0.4 * (h - ch))), static_cast<int>(cw),
-                 static_cast<int>(ch));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const QRect f = Frame();
-    const QColor silver(192, 192, 192);
-    // The shadow: (280, bottom + 5) to (right + 80, bottom + 70) and (right + 8, top + 70) to
-    // (right + 80, bottom + 70), drawn below and right of the frame line.
-    painter.fillRect(QRect(QPoint(Px(280), f.bottom() + 1 + Px(5)), QPoint(f.right() + Px(80), f.bottom() + Px(70))),
-                     silver);
-    painter.fillRect(QRect(QPoint(f.right() + 1 + Px(8), f.top() + Px(70)), QPoint(f.right() + Px(80), f.bottom() + Px(70))),
-                     silver);
-    painter.setPen(Qt::black);
-    painter.drawLine(f.topLeft(), f.topRight());
-    painter.drawLine(f.topRight(), f.bottomRight());
-    painter.drawLine(f.bottomRight(), f.bottomLeft());
-    painter.drawLine(f.bottomLeft(), f.topLeft());
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    for (QWidget* chart : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) chart->setGeometry(ChartArea());
-  }
-
- private:
-  std::function<int()> toolbarHeight_;
-};
 
 }  // namespace
 
@@ -634,6 +583,10 @@ void CharvoWindow::KeepCustomizedLook(bool surface) {
   const SciGraphProperties& p = picture1_->P;
   keep(p.GraphBackColor, p.DeskColor, p.TextColor, p.GridLineControl);
   if (p.MarkDataPoints != (c.MarkDataPoints != 0)) c.MarkDataPoints = p.MarkDataPoints ? kTrue : kFalse;
+  // The subsets' colours are the curves' styles the line charts are drawn with.
+  if (p.PlottingMethod == kPlotContour && !p.GridZ.empty()) return;
+  for (std::size_t k = 0; k < p.SubsetColors.size() && k < s_.Subsets.Colors.size(); ++k)
+    s_.Subsets.Colors[k] = p.SubsetColors[k];
 }
 
 void CharvoWindow::ChartEvent2D(ChartEvent event) {
@@ -695,8 +648,7 @@ void CharvoWindow::RebuildHistograms() {
 
 void CharvoWindow::RedrawGraph() {
   const int type = s_.Base.Graph.GraphType;
-  // 700 twips at 15 twips per pixel.
-  if (height() * 15 <= 700 || type == 0) return;
+  if (height() * charvo1::dialogs::ScreenTwipsPerPixel(this) <= 700 || type == 0) return;
   QAction* item4 = MenuItem("mnuAttrib", 4);
   switch (type) {
     case charvo1::kGraphBreakthrough: DrawBreakThruCurves(); item4->setText("Le&gend"); break;
@@ -965,9 +917,12 @@ void CharvoWindow::ShowFootnotes(bool picture2) {
 void CharvoWindow::ShowCategoryLegendUsingTwoTables(int n) {
   SciGraphProperties& p = picture1_->P;
   const ChartAttributes& c = s_.Chart;
-  const int rows = n < 6 ? 1 : 2;
+  // The kit's contour of a grid has no curves of its own (its subsets are the grid's rows): the kit
+  // lists its bands itself, and the table of curves stays empty and hidden; the heading stays.
+  const bool kitContour = p.PlottingMethod == kPlotContour && !p.GridZ.empty();
+  const int rows = kitContour ? 0 : n < 6 ? 1 : 2;
   const int e = n < 6 ? n : (n + 1) / 2;
-  const int columns = 2 * e;
+  const int columns = kitContour ? 0 : 2 * e;
   const int widths[] = {20, 20, 28, 42, 56, 70};
   const double w = e > 0 ? static_cast<double>(widths[std::min(e, 5)]) / e : 0;
   TableAnnotation& legend = p.Tables[0];
@@ -992,7 +947,7 @@ void CharvoWindow::ShowCategoryLegendUsingTwoTables(int n) {
         legend.Color(r, col) = 0;
       }
     }
-  legend.Shown = true;
+  legend.Shown = !kitContour;
   legend.Location = 4;
   legend.AxisLocation = 6;
   legend.BackColor = 16777215;

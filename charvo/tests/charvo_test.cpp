@@ -10,12 +10,15 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -684,10 +687,13 @@ TEST_F(CharvoWindowTest, CustomizeDialogOkChangesTheChartAndCancelLeavesIt) {
     Find<QAbstractButton>(d, "optGrid(3)")->click();
     Find<QAbstractButton>(d, "GraphBackColor")->click();
     Find<QAbstractButton>(d, "MarkDataPoints")->click();
+    EXPECT_EQ(nullptr, d->findChild<QWidget*>("SubsetColor(1)"));  // one curve, one subset
+    Find<QAbstractButton>(d, "SubsetColor(0)")->click();
     Find<QAbstractButton>(d, "OK")->click();
   });
-  dialogs_.ChooseColorAnswer(QColor(10, 20, 30));
+  dialogs_.ChooseColorAnswer(QColor(10, 20, 30)).ChooseColorAnswer(QColor(0, 128, 64));
   window_.AttributesCommand(3);
+  EXPECT_EQ(charvo1::Rgb(0, 128, 64), window_.State().Subsets.Colors[0]);
   const ChartAttributes& c = window_.State().Chart;
   EXPECT_EQ(3, c.GridLineControl);
   EXPECT_EQ(charvo1::Rgb(10, 20, 30), c.GraphBackColor);
@@ -696,6 +702,17 @@ TEST_F(CharvoWindowTest, CustomizeDialogOkChangesTheChartAndCancelLeavesIt) {
   EXPECT_EQ(3, window_.Picture1()->P.GridLineControl);
   EXPECT_EQ(charvo1::Rgb(10, 20, 30), window_.Picture1()->P.GraphBackColor);
   EXPECT_TRUE(window_.Picture1()->P.MarkDataPoints);
+  EXPECT_EQ(charvo1::Rgb(0, 128, 64), window_.Picture1()->P.SubsetColors[0]);
+
+  // A contour chart allows no style or subsets page: colours and grid lines only.
+  window_.Picture1()->P.AllowStylePage = window_.Picture1()->P.AllowSubsetsPage = false;
+  WhenModal([](QWidget* d) {
+    EXPECT_EQ(nullptr, d->findChild<QWidget*>("MarkDataPoints"));
+    EXPECT_EQ(nullptr, d->findChild<QWidget*>("SubsetColor(0)"));
+    EXPECT_NE(nullptr, d->findChild<QWidget*>("optGrid(3)"));
+    Find<QAbstractButton>(d, "Cancel")->click();
+  });
+  window_.Picture1()->PEactions(kActionCustomize);
 }
 
 TEST_F(CharvoWindowTest, TitleFootnoteAndLegendDialogs) {
@@ -824,6 +841,18 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
   for (double y : p.YData) nulls += y == kNullData;
   EXPECT_GT(nulls, 0);  // pieces of one level are kept apart
   EXPECT_DOUBLE_EQ(s.Graph.Axis.YEnd, p.ManualMaxY);
+  EXPECT_TRUE(p.Tables[0].Shown);  // the legend of the level lines
+  EXPECT_EQ(2 * s.Graph.CurveCount, p.Tables[0].Columns);
+
+  // The kit's own contour of the plane lists its bands in the chart's legend; no table of curves
+  // stands under it (the grid's rows are no curves), only the legend title.
+  window_.DrawContourSurface();
+  EXPECT_FALSE(p.Tables[0].Shown);
+  EXPECT_TRUE(p.Tables[1].Shown);
+  EXPECT_EQ(s.Graph.Texts.LegendTitle, p.Tables[1].Texts[0]);
+  int bands = 0;
+  for (QLegendMarker* m : window_.Picture1()->Chart()->legend()->markers()) bands += m->isVisible();
+  EXPECT_EQ(static_cast<int>(window_.Picture1()->KitContourLevels().size()) + 1, bands);
 
   s.Graph.GraphType = kGraphSurface;
   window_.State().ZAxisLabel = s.Graph.Texts.LegendTitle;
@@ -1319,17 +1348,22 @@ TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
 }
 
 TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
+  // A 1100 x 800 window whose menu bar, toolbar and status bar are 22, 30 and 20 pixels high: a
+  // client area of 1100 x 778 pixels (16500 x 11670 twips at 15 twips per pixel), the page widget
+  // 1100 x 728 below the toolbar.
+  window_.menuBar()->setFixedHeight(22);
+  window_.Toolbar()->setFixedHeight(30);
+  window_.statusBar()->setFixedHeight(20);
+  window_.resize(1100, 800);
   window_.Start(Fixture("mc_concentrations.plt"));
   QApplication::processEvents();
   QWidget* page = window_.centralWidget();
-  const int tb = window_.Toolbar()->height();
-  // (200, toolbar + 100) to (width - 400, height - toolbar - status bar - 450) twips of the client
-  // area at 15 twips per pixel; the page widget begins under the toolbar and ends over the status bar.
+  ASSERT_EQ(QSize(1100, 728), page->size());
+  // The frame runs from (200, 450 + 100) to (16500 - 400, 11670 - 450 - 300 - 450) twips of the
+  // client area: (13.3, 36.7) to (1073.3, 698) pixels, the page's (13, 7) to (1073, 668).
   const QRect f = window_.PageFrameRect();
   EXPECT_EQ(QPoint(13, 7), f.topLeft());
-  EXPECT_EQ(QPoint(static_cast<int>(std::lround(page->width() - 400 / 15.0)),
-                   static_cast<int>(std::lround(page->height() - tb - 30.0))),
-            f.bottomRight());
+  EXPECT_EQ(QPoint(1073, 668), f.bottomRight());
   // The chart takes 90 % of the frame, 0.6 of the room to its left and 0.4 above.
   const QRect chart = window_.Picture1()->geometry();
   const double w = f.right() - f.left(), h = f.bottom() - f.top();
@@ -1341,6 +1375,39 @@ TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
   EXPECT_EQ(QColor(192, 192, 192), image.pixelColor(f.right() + 3, (f.top() + f.bottom()) / 2));
   EXPECT_EQ(QColor(192, 192, 192), image.pixelColor((f.left() + f.right()) / 2, f.bottom() + 3));
   EXPECT_EQ(QColor(Qt::white), image.pixelColor(f.left() + 2, f.bottom() + 3));  // the shadow starts at 280
+}
+
+// The percentage labels are drawn inside the plot area, none over the title: the label of a bar
+// that reaches the Y axis end stands below its anchor. What the labels add to the picture lies
+// within the plot area, and some of it below the top bars' anchors.
+TEST_F(CharvoWindowTest, PercentageLabelsStayInsideThePlotAreaClearOfTheTitle) {
+  window_.Start(Fixture("mc_concentrations.plt"));  // 1, 2, 3, 4: four bars of frequency 1, the Y end
+  SciGraph* chart = window_.Picture1();
+  ASSERT_EQ(4u, chart->P.Annotations.size());
+  auto* view = chart->findChild<QChartView*>();
+  ASSERT_NE(nullptr, view);
+  QApplication::processEvents();
+  const QImage with = view->grab().toImage();
+  const QRect plot = view->mapFromScene(chart->Chart()->plotArea()).boundingRect();
+  const double anchorY = chart->P.Annotations[2].Y;  // the bar over the title's middle
+  const int anchorRow = view->mapFromScene(chart->Chart()->mapToPosition({chart->P.Annotations[2].X, anchorY})).y();
+  EXPECT_LE(anchorRow, plot.top() + 2);  // the anchor: 1 % of the axis over the bar, at the top
+  chart->P.Annotations.clear();
+  chart->PEactions(kActionRebuild);
+  QApplication::processEvents();
+  const QImage without = view->grab().toImage();
+  ASSERT_EQ(with.size(), without.size());
+  int inside = 0, outside = 0, belowAnchor = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      if (plot.contains(x, y)) ++inside;
+      else ++outside;
+      if (y > anchorRow) ++belowAnchor;
+    }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(0, outside);
+  EXPECT_GT(belowAnchor, 50);
 }
 
 TEST_F(CharvoWindowTest, StatusBarDateAndTimeFollowTheClock) {

@@ -405,6 +405,120 @@ TEST_F(BarOptionsDialog, ChoosingACountActsAtOnceUnlessItIsTheCurrentOne) {
   EXPECT_EQ(12, s.Chart.BarCount);
 }
 
+// Graph colours, quick styles, line colour and line type act at once and survive Cancel; fonts wait
+// for OK.
+TEST_F(BarOptionsDialog, ColourPagesActAtOnceAndFontsWaitForOk) {
+  platform::testing::ScriptedDialogs dialogs;
+  dialogs.ChooseFontAnswer(QFont("Courier New", 20, QFont::Bold));
+  const std::string font = s.Chart.MainTitleFont;
+  WhenModal([](QWidget* d) {
+    Button(d, "ChangeTitleFont(0)")->click();
+    EXPECT_EQ("Courier New", Button(d, "ChangeTitleFont(0)")->text().toStdString());
+    Button(d, "graphAttribute(3)")->click();                          // "Graph Foreground"
+    emit Get<charvo1::ColourPanel>(d, "GraphColor(1)")->Clicked(1);  // red
+    EXPECT_FALSE(Button(d, "quickStyles(4)")->isEnabled());
+    Button(d, "chkQuickStyle")->click();
+    EXPECT_TRUE(Button(d, "quickStyles(4)")->isEnabled());
+    Button(d, "quickStyles(4)")->click();
+    emit Get<charvo1::ColourPanel>(d, "clr(17)")->Clicked(17);  // line group, red
+    auto* lineType = Get<QComboBox>(d, "cmbLineStyle");
+    lineType->setCurrentIndex(lineType->findText("Dot Line"));
+    emit lineType->activated(lineType->currentIndex());
+    Button(d, "Cancel")->click();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_EQ(charvo1::Rgb(255, 0, 0), s.Chart.GraphForeColor);
+  EXPECT_EQ(charvo1::Rgb(255, 0, 0), chart.P.GraphForeColor);
+  EXPECT_EQ(5, s.Chart.QuickStyle);
+  EXPECT_EQ(5, chart.P.QuickStyle);
+  EXPECT_EQ(charvo1::Rgb(255, 0, 0), s.Chart.LineColor);
+  EXPECT_EQ(2, s.Chart.LineType);
+  EXPECT_EQ(font, s.Chart.MainTitleFont);  // not applied
+  EXPECT_EQ(2, draws);
+  EXPECT_EQ(0, redraws);
+
+  dialogs.ChooseFontAnswer(QFont("Courier New", 20, QFont::Bold));
+  WhenModal([](QWidget* d) {
+    EXPECT_TRUE(Get<QCheckBox>(d, "chkQuickStyle")->isChecked());
+    EXPECT_TRUE(Button(d, "quickStyles(4)")->isChecked());
+    Button(d, "ChangeAxisLabelFont(1)")->click();
+    Button(d, "chkQuickStyle")->click();  // off: the kit's own start style at once
+    EXPECT_FALSE(Button(d, "quickStyles(4)")->isChecked());
+    Button(d, "Ok")->click();
+  });
+  EXPECT_EQ(-1, Run());
+  EXPECT_EQ("Courier New", s.Chart.LabelFont);
+  EXPECT_EQ(FontPointsToScale(20), s.Chart.FontSizeALCntl);
+  EXPECT_EQ(-1, s.Chart.LabelBold);
+  EXPECT_EQ(font, s.Chart.MainTitleFont);
+  EXPECT_EQ(0, s.Chart.QuickStyle);
+  EXPECT_EQ(0, chart.P.QuickStyle);
+  EXPECT_EQ(3, draws);
+  EXPECT_EQ(1, redraws);
+}
+
+// The show boxes act at once; the comparison style redraws only while the line is shown, else waits
+// for Apply; the grid-line style closes with "None".
+TEST_F(BarOptionsDialog, ShowBoxesAndComparisonStyle) {
+  int statistics = 0, percentages = 0;
+  act.ShowMonteCarloStatistics = [&] { ++statistics; };
+  act.ShowStatisticsPercentages = [&] { ++percentages; };
+  s.Base.Graph.BarOptions.ShowLine = false;
+  WhenModal([](QWidget* d) {
+    auto* comp = Get<QListWidget>(d, "lstCompPlotStyle");
+    comp->setCurrentRow(1);
+    emit comp->itemClicked(comp->item(1));
+    EXPECT_TRUE(Button(d, "apply")->isEnabled());
+    Button(d, "showStatisticsCB")->click();
+    Button(d, "showPercentagesCheckBox")->click();
+    Button(d, "optGridlines(3)")->click();  // "None"
+    EXPECT_FALSE(Get<QComboBox>(d, "cmbGridLineStyle")->isEnabled());
+    EXPECT_FALSE(Button(d, "chkGridLineInFront")->isEnabled());
+    Button(d, "optGridlines(0)")->click();
+    EXPECT_TRUE(Get<QComboBox>(d, "cmbGridLineStyle")->isEnabled());
+    Button(d, "showLineCh")->click();
+    emit comp->itemClicked(comp->item(1));  // "Points": now redrawn
+    Button(d, "Cancel")->click();
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_TRUE(s.Base.Graph.BarOptions.ShowStatistics);
+  EXPECT_EQ(-1, s.Chart.ShowStatistics);
+  EXPECT_FALSE(s.Base.Graph.BarOptions.ShowPercentages);  // shown by default
+  EXPECT_EQ(0, s.Chart.ShowPercentages);
+  EXPECT_TRUE(s.Base.Graph.BarOptions.ShowLine);
+  EXPECT_EQ(1, s.Chart.LinePlottingMethod);
+  EXPECT_EQ(0, s.Chart.GridLineControlBar);  // collected with the redraw
+  EXPECT_EQ(1, statistics);
+  EXPECT_EQ(1, percentages);
+  EXPECT_EQ(1, draws);
+  EXPECT_EQ(1, redraws);
+}
+
+// Export and Maximize close the dialog unchanged, then the chart exports or shows its maximised view.
+TEST_F(BarOptionsDialog, ExportAndMaximizeCloseTheDialogThenAct) {
+  platform::testing::ScriptedDialogs dialogs;
+  dialogs.Cancel();
+  WhenModal([](QWidget* d) {
+    Button(d, "optBorderStyle(3)")->click();
+    Button(d, "Export")->click();
+  });
+  EXPECT_EQ(0, Run());
+  ASSERT_EQ(1u, dialogs.Calls().size());
+  EXPECT_EQ("Export Graph", dialogs.Calls()[0].request.title);
+  EXPECT_EQ(1, s.Chart.BorderTypes);
+
+  bool maximized = false;
+  WhenModal([&maximized](QWidget* d) {
+    Button(d, "Maximize")->click();
+    WhenModal([&maximized](QWidget* view) {
+      maximized = view->objectName() == "MaximizedView";
+      view->close();
+    });
+  });
+  EXPECT_EQ(0, Run());
+  EXPECT_TRUE(maximized);
+}
+
 // ---------------------------------------------------------------- the window's items
 
 TEST(CharvoWindowDialogs, BarChartItemsOpenTheirDialogsAndRedraw) {

@@ -20,6 +20,7 @@
 #include "graphs/core/series.h"
 #include "charvo1/common/graph_fonts.h"
 #include "graphs/core/histogram.h"
+#include "graphs/dialogs/dialog_support.h"
 #include "charvo1/window/dialog_calls.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -133,11 +134,7 @@ GraphWindow::~GraphWindow() {
   DeletePens(surface_);
 }
 
-double GraphWindow::ScreenTwipsPerPixel() const {
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchX() : 96;
-  return 1440.0 / (dpi > 0 ? dpi : 96);
-}
+double GraphWindow::ScreenTwipsPerPixel() const { return dialogs::ScreenTwipsPerPixel(this); }
 
 QAction* GraphWindow::Item(const std::map<int, QAction*>& items, int index) {
   auto it = items.find(index);

@@ -125,6 +125,20 @@ std::vector<int> TakeSelectedRows(const std::vector<bool>& selected, const std::
   return rows;
 }
 
+// The unset ends of a breakthrough graph from the times and the largest concentration, and the
+// unset intervals: five major steps, five minor ones a step.
+void SetBreakthroughRanges(AxisAttributes& a, const PlotData& p) {
+  if (a.XStart == 0) a.XStart = p.TimeValues(1);
+  if (a.XEnd == 0) a.XEnd = p.TimeValues(p.TimeTermCount);
+  if (a.YEnd == 0) a.YEnd = p.MaxConcentration;
+  WidenEmptyRange(a.XStart, a.XEnd);
+  WidenEmptyRange(a.YStart, a.YEnd);
+  if (a.YMajorInterval == 0) a.YMajorInterval = (a.YEnd - a.YStart) / 5;
+  if (a.YMinorInterval == 0) a.YMinorInterval = a.YMajorInterval / 5;
+  if (a.XMajorInterval == 0) a.XMajorInterval = (a.XEnd - a.XStart) / 5;
+  if (a.XMinorInterval == 0) a.XMinorInterval = a.XMajorInterval / 5;
+}
+
 void ResetContourArrays(GraphSelection& sel, int curves) {
   sel.ContourLevels.assign(static_cast<size_t>(std::max(16, curves + 1)), 0.0);
   sel.ContourTimeIndexes.assign(static_cast<size_t>(std::max(11, curves + 1)), 0);
@@ -333,16 +347,7 @@ BuildResult GetBreakThruCurvePropertiesAndData(Charvo1State& s, const GraphChoic
   g.GraphType = kGraphBreakthrough;
   g.CurveCount = n;
 
-  AxisAttributes& a = g.Axis;
-  if (a.XStart == 0) a.XStart = p.TimeValues(1);
-  if (a.XEnd == 0) a.XEnd = p.TimeValues(p.TimeTermCount);
-  if (a.YEnd == 0) a.YEnd = p.MaxConcentration;
-  WidenEmptyRange(a.XStart, a.XEnd);
-  WidenEmptyRange(a.YStart, a.YEnd);
-  if (a.YMajorInterval == 0) a.YMajorInterval = (a.YEnd - a.YStart) / 5;
-  if (a.YMinorInterval == 0) a.YMinorInterval = a.YMajorInterval / 5;
-  if (a.XMajorInterval == 0) a.XMajorInterval = (a.XEnd - a.XStart) / 5;
-  if (a.XMinorInterval == 0) a.XMinorInterval = a.XMajorInterval / 5;
+  SetBreakthroughRanges(g.Axis, p);
 
   t.XAxisLabel = "Time (" + u.T + ")";
   const std::string co = Fgn(p.InitialConcentration);
@@ -404,11 +409,11 @@ void ResizeProfileLists(GraphSelection& sel, int n) {
 
 }  // namespace
 
-BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c) {
-  const PlotData& p = s.Plot;
-  const int n = c.RequestedCurveCount;
-  const int dim = p.DataDimension;
-  if (n < 1 || n > kMaxCurves || dim < 1 || dim > 3) return Refused();
+namespace {
+
+// The profile axis (1 X, 2 Y, 3 Z): the first enabled direction chosen; X on a 1-D file and in
+// place of Z on a 2-D file.
+int ChosenProfileAxis(const GraphChoice& c, int dim) {
   int axis = 1;
   for (int k = 0; k < 3; ++k)
     if (c.DirectionEnabled[static_cast<size_t>(k)] && c.DirectionSet[static_cast<size_t>(k)]) {
@@ -417,20 +422,27 @@ BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c
     }
   if (dim == 1) axis = 1;
   if (dim == 2 && axis == 3) axis = 1;
-  int axisCount = 0;
-  const Array1<double>& axisVector = AxisVector(p, axis, axisCount);
-  if (!VectorUsable(axisVector, axisCount)) return Refused();
-  const bool steadyGaussian = dim == 3 && IsSteadyGaussian(s) && c.StyleSet[1];
+  return axis;
+}
 
-  // Index lists from the grid: columns give, in order, the fixed coordinates and the time.
-  std::vector<int> xs(n + 1, 1), ys(n + 1, 1), zs(n + 1, 1), ts(n + 1, 1);
+// The X, Y, Z and time index of each profile curve (element 0 unused).
+struct ProfileIndexes {
+  std::vector<int> x, y, z, t;
+};
+
+// The grid's columns give, in order, the fixed coordinates and the time of each curve; false when
+// a cell names no listed value.
+bool ResolveProfileIndexes(const PlotData& p, const GraphChoice& c, int n, int axis, bool steadyGaussian,
+                           ProfileIndexes& ix) {
+  for (std::vector<int>* list : {&ix.x, &ix.y, &ix.z, &ix.t}) list->assign(static_cast<size_t>(n) + 1, 1);
   struct Column {
     const Array1<double>* v;
     int count;
     std::vector<int>* out;
   };
-  const Column X{&p.XCoordinates, p.XTermCount, &xs}, Y{&p.YCoordinates, p.YTermCount, &ys},
-      Z{&p.ZCoordinates, p.ZTermCount, &zs}, T{&p.TimeValues, p.TimeTermCount, &ts};
+  const Column X{&p.XCoordinates, p.XTermCount, &ix.x}, Y{&p.YCoordinates, p.YTermCount, &ix.y},
+      Z{&p.ZCoordinates, p.ZTermCount, &ix.z}, T{&p.TimeValues, p.TimeTermCount, &ix.t};
+  const int dim = p.DataDimension;
   Column cols[3] = {T, T, T};
   size_t used = 3;
   if (dim == 1) used = 1;
@@ -442,31 +454,24 @@ BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c
   for (int i = 1; i <= n; ++i) {
     for (size_t k = 0; k < used; ++k) {
       const int index = FindListedIndex(*cols[k].v, cols[k].count, c.Cell(i, static_cast<int>(k) + 1));
-      if (index < 1) return Refused();
+      if (index < 1) return false;
       (*cols[k].out)[static_cast<size_t>(i)] = index;
     }
   }
+  return true;
+}
 
-  GraphModel& g = s.Graph;
-  GraphTexts& t = g.Texts;
-  GraphSelection& sel = s.Selection;
-  g.GraphType = kGraphProfile;
-  g.CurveCount = n;
-  ResizeProfileLists(sel, n);
-  sel.ProfileAxis = axis;
-  if (!DetermineProfileRanges(s)) return Refused();
-  sel.ProfileXIndex = xs;
-  sel.ProfileYIndex = ys;
-  sel.ProfileZIndex = zs;
-  sel.ProfileTimeIndex = ts;
-
-  const Units u = UnitsOf(p);
-  const std::string subtitleBefore = t.LeftFootnote;
-  for (int i = 1; i <= n; ++i) {
-    const std::string x = Fgn(p.XCoordinates(xs[size_t(i)])), tt = Fgn(p.TimeValues(ts[size_t(i)]));
-    const std::string y = dim >= 2 ? Fgn(p.YCoordinates(ys[size_t(i)])) : std::string();
-    const std::string z = dim == 3 ? Fgn(p.ZCoordinates(zs[size_t(i)])) : std::string();
-    std::string& legend = g.CurveAttributes[static_cast<size_t>(i)].LegendText;
+// Each curve's legend: its fixed coordinates and (unless steady) its time.
+void SetProfileLegends(Charvo1State& s, int axis) {
+  const PlotData& p = s.Plot;
+  const GraphSelection& sel = s.Selection;
+  const int dim = p.DataDimension;
+  for (int i = 1; i <= s.Graph.CurveCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    const std::string x = Fgn(p.XCoordinates(sel.ProfileXIndex[k])), tt = Fgn(p.TimeValues(sel.ProfileTimeIndex[k]));
+    const std::string y = dim >= 2 ? Fgn(p.YCoordinates(sel.ProfileYIndex[k])) : std::string();
+    const std::string z = dim == 3 ? Fgn(p.ZCoordinates(sel.ProfileZIndex[k])) : std::string();
+    std::string& legend = s.Graph.CurveAttributes[k].LegendText;
     if (dim == 1) legend = tt;
     else if (dim == 2) legend = "(" + (axis == 2 ? x : y) + ", " + tt + ")";
     else {
@@ -474,6 +479,13 @@ BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c
       legend = "(" + pair + (IsSteadyGaussian(s) ? std::string() : ", " + tt) + ")";
     }
   }
+}
+
+// The X axis label and the legend title of a profile along axis.
+void SetProfileAxisTexts(Charvo1State& s, int axis) {
+  GraphTexts& t = s.Graph.Texts;
+  const Units u = UnitsOf(s.Plot);
+  const int dim = s.Plot.DataDimension;
   const std::string along = axis == 2 ? "Y" : axis == 3 ? "Z" : "X";
   t.XAxisLabel = "Distance in " + along + " Direction (" + u.L + ")";
   if (dim == 1) {
@@ -486,11 +498,18 @@ BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c
     const char* letters = axis == 1 ? "  (Y, Z, T)" : axis == 2 ? "  (X, Z, T)" : "  (X, Y, T)";
     t.LegendTitle = std::string(names) + " Coordinates (" + u.L + ") and Time Values (" + u.T + ")" + letters;
   }
+}
 
+// The Y axis label and the footnote of a profile by the model family (a steady Gaussian plume
+// also retitles the legend).
+void SetProfileModelTexts(Charvo1State& s, int axis) {
+  const PlotData& p = s.Plot;
+  GraphTexts& t = s.Graph.Texts;
+  const Units u = UnitsOf(p);
   const std::string co = Fgn(p.InitialConcentration);
-  if (dim == 3 && IsGaussian(s)) {
+  if (p.DataDimension == 3 && IsGaussian(s)) {
     t.YAxisLabel = "Normalized Concentration (C/Cmax)";
-    t.LeftFootnote = Head(subtitleBefore) + "Cmax = " + CmaxText(p);
+    t.LeftFootnote = Head(t.LeftFootnote) + "Cmax = " + CmaxText(p);
     if (!Contains(t.LeftFootnote, "Puff")) {
       const char* h = axis == 1 ? "Y and Z Coordinates (Y, Z) (" : axis == 2 ? "X and Z Coordinates (X, Z) ("
                                                                             : "X and Y Coordinates (X, Y) (";
@@ -509,11 +528,45 @@ BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c
     t.LeftFootnote = "Aquifer: " + Trim(p.HeaderLines[1]) + ", Contaminant: " + Trim(p.HeaderLines[2]) + CRLF +
                      "Initial Concentration, Co = " + co + " " + Padded(p.ConcentrationUnit, kUnitLength);
   }
+}
+
+}  // namespace
+
+BuildResult GetNormalPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c) {
+  const PlotData& p = s.Plot;
+  const int n = c.RequestedCurveCount;
+  const int dim = p.DataDimension;
+  if (n < 1 || n > kMaxCurves || dim < 1 || dim > 3) return Refused();
+  const int axis = ChosenProfileAxis(c, dim);
+  int axisCount = 0;
+  const Array1<double>& axisVector = AxisVector(p, axis, axisCount);
+  if (!VectorUsable(axisVector, axisCount)) return Refused();
+  const bool steadyGaussian = dim == 3 && IsSteadyGaussian(s) && c.StyleSet[1];
+  ProfileIndexes ix;
+  if (!ResolveProfileIndexes(p, c, n, axis, steadyGaussian, ix)) return Refused();
+
+  GraphModel& g = s.Graph;
+  GraphSelection& sel = s.Selection;
+  g.GraphType = kGraphProfile;
+  g.CurveCount = n;
+  ResizeProfileLists(sel, n);
+  sel.ProfileAxis = axis;
+  if (!DetermineProfileRanges(s)) return Refused();
+  sel.ProfileXIndex = ix.x;
+  sel.ProfileYIndex = ix.y;
+  sel.ProfileZIndex = ix.z;
+  sel.ProfileTimeIndex = ix.t;
+  SetProfileLegends(s, axis);
+  SetProfileAxisTexts(s, axis);
+  SetProfileModelTexts(s, axis);
   ExtractProfiles(s);
   return Built();
 }
 
 namespace {
+
+// The horizontal and vertical axis of each plane: X-Y, X-Z, Y-Z.
+const char* const kPlaneAxes[3][2] = {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}};
 
 void SetContourRange(AxisAttributes& a, const Array1<double>& h, int nh, const Array1<double>& v, int nv) {
   if (a.XStart == 0) a.XStart = h(1);
@@ -544,6 +597,145 @@ void KeepLevelsWithALine(Charvo1State& s) {
   ComputeConstantTimeContours(s);
 }
 
+// The contour's plane (0 X-Y, 1 X-Z, 2 Y-Z), the index of its fixed coordinate and, for a
+// constant-time contour, of its time.
+struct ContourPlane {
+  int plane = -1;
+  int fixedIndex = 1;
+  int timeIndex = 1;
+};
+
+// False when no plane is chosen or the fixed coordinate or time names no listed value.
+bool ResolveContourPlane(const Charvo1State& s, const GraphChoice& c, bool constantTime, ContourPlane& cp) {
+  const PlotData& p = s.Plot;
+  const int dim = p.DataDimension;
+  for (int k = 0; k < 3; ++k)
+    if (c.PlaneSet[static_cast<size_t>(k)]) {
+      cp.plane = k;
+      break;
+    }
+  if (dim == 2) cp.plane = 0;
+  if (cp.plane < 0) return false;
+  const Array1<double>* normal = &p.ZCoordinates;
+  int normalCount = p.ZTermCount;
+  if (cp.plane == 1) normal = &p.YCoordinates, normalCount = p.YTermCount;
+  if (cp.plane == 2) normal = &p.XCoordinates, normalCount = p.XTermCount;
+  if (dim == 3) {
+    cp.fixedIndex = FindListedIndex(*normal, normalCount, Trim(c.Label[constantTime ? 2 : 4]));
+    if (cp.fixedIndex < 1) return false;
+  }
+  if (constantTime) {
+    const std::string time = Trim(c.Label[3]);
+    cp.timeIndex = FindListedIndex(p.TimeValues, p.TimeTermCount, time);
+    // Steady Gaussian data list one "Steady State" time: the first slice.
+    if (dim == 3 && IsGaussian(s) && (p.TimeTermCount == 1 || !frame::IsNumeric(time))) cp.timeIndex = 1;
+    if (cp.timeIndex < 1) return false;
+  }
+  return true;
+}
+
+// Each curve's chosen level (row rows[k - 1] of the level list, 0 for a row the list does not hold),
+// its row and its legend.
+void SetChosenLevels(Charvo1State& s, const GraphChoice& c, const std::vector<int>& rows) {
+  for (int k = 1; k <= static_cast<int>(rows.size()); ++k) {
+    const int row = rows[static_cast<size_t>(k - 1)];
+    s.Graph.SelectedLevelRows[static_cast<size_t>(k)] = row;
+    const double level = row < static_cast<int>(c.LevelItems.size()) ? frame::Val(c.LevelItems[size_t(row)]) : 0;
+    s.Selection.ContourLevels[static_cast<size_t>(k)] = level;
+    s.Graph.CurveAttributes[static_cast<size_t>(k)].LegendText = Fgn(level);
+  }
+}
+
+// The curves of a contour: a chosen level (constant time) or time (constant concentration) each,
+// the plane's axes and fixed indexes.
+void SetContourCurves(Charvo1State& s, const GraphChoice& c, bool constantTime, const std::vector<int>& rows,
+                      const ContourPlane& cp) {
+  const PlotData& p = s.Plot;
+  GraphModel& g = s.Graph;
+  GraphSelection& sel = s.Selection;
+  const int curves = static_cast<int>(rows.size());
+  g.GraphType = kGraphContour;
+  g.CurveCount = curves;
+  ResetContourArrays(sel, curves);
+  sel.ContourAxisH = kPlaneAxes[cp.plane][0];
+  sel.ContourAxisV = kPlaneAxes[cp.plane][1];
+  sel.ContourFixedIndex = cp.fixedIndex;
+  if (constantTime) {
+    sel.ContourTimeIndex = cp.timeIndex;
+    SetChosenLevels(s, c, rows);
+    return;
+  }
+  // Constant concentration: the one level (on every curve of a 2-D file) and a time per curve.
+  const double level = frame::Val(Trim(c.Label[6]));
+  for (int k = 1; k <= curves; ++k) {
+    sel.ContourTimeIndexes[static_cast<size_t>(k)] = rows[static_cast<size_t>(k - 1)] + 1;
+    g.CurveAttributes[static_cast<size_t>(k)].LegendText = Fgn(p.TimeValues(sel.ContourTimeIndexes[size_t(k)]));
+    if (p.DataDimension == 2) sel.ContourLevels[static_cast<size_t>(k)] = level;
+  }
+  sel.ContourLevels[1] = level;
+}
+
+// Axis labels, legend title and footnote of a contour of a 2-D file.
+void SetPlanarContourTexts(Charvo1State& s, const GraphChoice& c, bool constantTime) {
+  const PlotData& p = s.Plot;
+  GraphTexts& t = s.Graph.Texts;
+  const Units u = UnitsOf(p);
+  const std::string co = Fgn(p.InitialConcentration);
+  const std::string h1 = Trim(p.HeaderLines[1]), h2 = Trim(p.HeaderLines[2]);
+  const std::string L3 = Trim(c.Label[3]), L6 = Trim(c.Label[6]);
+  const bool timeVarying = IsTimeVarying(s);
+  SetContourRange(s.Graph.Axis, p.XCoordinates, p.XTermCount, p.YCoordinates, p.YTermCount);
+  t.XAxisLabel = "Distance X Direction (" + u.L + ")";
+  t.YAxisLabel = "Distance Y Direction (" + u.L + ")";
+  const std::string source = timeVarying ? "Contaminant Source: " + h2 + ", Dispersion Coeff.: " + h1
+                                         : "Aquifer: " + h1 + ", Contaminant: " + h2;
+  if (constantTime) {
+    t.LegendTitle = timeVarying ? "Concentration Contours (" + u.C + ")"
+                                : "Normalized Concentration Contours (C/Co, where Co = " + co + " " + u.C + ")";
+    t.LeftFootnote = source + CRLF + "Constant Time = " + L3 + " " + u.T + " ";
+  } else {
+    t.LegendTitle = timeVarying ? "Temporal Concentration Contours (C = " + L6 + " " + u.C +
+                                      ") at Time Values (" + u.T + ")"
+                                : "Temporal Concentration Contours (C/Co = " + L6 + ") at Time Values (" + u.T + ")";
+    t.LeftFootnote = source + CRLF + (timeVarying ? "Constant Concentration (C) = " + L6 + " " + u.C
+                                                  : "Constant Concentration (C/Co) = " + L6);
+  }
+}
+
+// Axis labels, legend title and footnote of a contour in a plane of a 3-D file.
+void SetSpatialContourTexts(Charvo1State& s, const GraphChoice& c, int plane, bool constantTime) {
+  const PlotData& p = s.Plot;
+  GraphTexts& t = s.Graph.Texts;
+  const Units u = UnitsOf(p);
+  const std::string co = Fgn(p.InitialConcentration);
+  const std::string L2 = Trim(c.Label[2]), L3 = Trim(c.Label[3]), L4 = Trim(c.Label[4]), L6 = Trim(c.Label[6]);
+  const bool gaussian = IsGaussian(s);
+  const bool gaussianAirModel = Trim(p.ModelFamily) == "Gaussian Air Model";
+  t.LegendTitle = gaussian ? "Normalized Concentration Contours (C/Cmax, where Cmax = " + CmaxText(p) + ")"
+                           : "Normalized Concentration Contours (C/Co, where Co = " + co + " " + u.C + ")";
+  static const char* const kConstant[3] = {"Constant Z = ", "Constant Y = ", "Constant X = "};
+  const std::string K = kConstant[plane];
+  const std::string head = Head(t.LeftFootnote);
+  const Array1<double>& hv = plane == 2 ? p.YCoordinates : p.XCoordinates;
+  const int hn = plane == 2 ? p.YTermCount : p.XTermCount;
+  const Array1<double>& vv = plane == 0 ? p.YCoordinates : p.ZCoordinates;
+  const int vn = plane == 0 ? p.YTermCount : p.ZTermCount;
+  SetContourRange(s.Graph.Axis, hv, hn, vv, vn);
+  t.XAxisLabel = std::string("Distance ") + kPlaneAxes[plane][0] + " Direction " + "(" + u.L + ")";
+  t.YAxisLabel = std::string("Distance ") + kPlaneAxes[plane][1] + " Direction " + "(" + u.L + ")";
+  const std::string aquifer = "Aquifer: " + Trim(p.HeaderLines[1]) + ", Contaminant: " + Trim(p.HeaderLines[2]) + CRLF;
+  if (constantTime) {
+    t.LeftFootnote = gaussianAirModel ? head + K + L2 + " " + u.L + " " + CRLF
+                                      : aquifer + K + L2 + " " + u.L + ", " + "Constant Time = " + L3 + " " + u.T;
+  } else {
+    t.LeftFootnote = gaussianAirModel
+                         ? head + K + L4 + " " + u.L + CRLF + "Constant Concentration (C/Cmax)= " + L6 + " "
+                         : aquifer + K + L4 + " " + u.L + ", " + "Constant Concentration (C/Co) = " + L6;
+    t.LegendTitle = gaussian ? "Temporal Concentration Contours (C/Cmax = " + L6 + ")  at Time Values  (" + u.T + ")"
+                             : "Temporal Concentration Contours (C/Co = " + L6 + ") at Time Values (" + u.T + ")";
+  }
+}
+
 }  // namespace
 
 BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& c) {
@@ -558,126 +750,21 @@ BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& 
       !VectorUsable(p.ZCoordinates, p.ZTermCount) || !VectorUsable(p.TimeValues, p.TimeTermCount))
     return Refused();
 
+  // Every index is resolved before anything is written.
   const bool constantTime = c.ContourKindSet[0];
-  const std::string L2 = Trim(c.Label[2]), L3 = Trim(c.Label[3]), L4 = Trim(c.Label[4]), L6 = Trim(c.Label[6]);
-  const Units u = UnitsOf(p);
-  const std::string co = Fgn(p.InitialConcentration);
-  const std::string h1 = Trim(p.HeaderLines[1]), h2 = Trim(p.HeaderLines[2]);
-  const bool gaussian = IsGaussian(s);
-  const bool gaussianAirModel = Trim(p.ModelFamily) == "Gaussian Air Model";
-  const bool timeVarying = IsTimeVarying(s);
-
-  // Resolve every index before anything is written.
-  int plane = -1;
-  for (int k = 0; k < 3; ++k)
-    if (c.PlaneSet[static_cast<size_t>(k)]) {
-      plane = k;
-      break;
-    }
-  if (dim == 2) plane = 0;
-  if (plane < 0) return Refused();
-  const Array1<double>* normal = &p.ZCoordinates;
-  int normalCount = p.ZTermCount;
-  if (plane == 1) normal = &p.YCoordinates, normalCount = p.YTermCount;
-  if (plane == 2) normal = &p.XCoordinates, normalCount = p.XTermCount;
-
-  int fixedIndex = 1;
-  if (dim == 3) {
-    fixedIndex = FindListedIndex(*normal, normalCount, constantTime ? L2 : L4);
-    if (fixedIndex < 1) return Refused();
-  }
-  int timeIndex = 1;
-  if (constantTime) {
-    timeIndex = FindListedIndex(p.TimeValues, p.TimeTermCount, L3);
-    // Steady Gaussian data list one "Steady State" time: the first slice.
-    if (dim == 3 && gaussian && (p.TimeTermCount == 1 || !frame::IsNumeric(L3))) timeIndex = 1;
-    if (timeIndex < 1) return Refused();
-  }
-
+  ContourPlane cp;
+  if (!ResolveContourPlane(s, c, constantTime, cp)) return Refused();
   BuildResult r;
-  std::vector<int> rows = constantTime ? TakeSelectedRows(c.LevelSelected, c.TooManyLevelsText, r)
-                                       : TakeSelectedRows(c.TimeSelected, kTooManyTimesText, r);
+  const std::vector<int> rows = constantTime ? TakeSelectedRows(c.LevelSelected, c.TooManyLevelsText, r)
+                                             : TakeSelectedRows(c.TimeSelected, kTooManyTimesText, r);
   for (int row : rows) {
     if (constantTime && row >= static_cast<int>(c.LevelItems.size())) return Refused();
     if (!constantTime && row + 1 > p.TimeTermCount) return Refused();
   }
-  const int curves = static_cast<int>(rows.size());
 
-  GraphModel& g = s.Graph;
-  GraphTexts& t = g.Texts;
-  GraphSelection& sel = s.Selection;
-  g.GraphType = kGraphContour;
-  g.CurveCount = curves;
-  ResetContourArrays(sel, curves);
-  for (int k = 1; k <= curves; ++k) {
-    if (constantTime) s.Graph.SelectedLevelRows[static_cast<size_t>(k)] = rows[static_cast<size_t>(k - 1)];
-    else sel.ContourTimeIndexes[static_cast<size_t>(k)] = rows[static_cast<size_t>(k - 1)] + 1;
-  }
-  static const char* const kAxes[3][2] = {{"X", "Y"}, {"X", "Z"}, {"Y", "Z"}};
-  sel.ContourAxisH = kAxes[plane][0];
-  sel.ContourAxisV = kAxes[plane][1];
-  sel.ContourFixedIndex = fixedIndex;
-  if (constantTime) sel.ContourTimeIndex = timeIndex;
-
-  auto setLevels = [&](bool perCurveLevel) {
-    for (int k = 1; k <= curves; ++k) {
-      std::string& legend = g.CurveAttributes[static_cast<size_t>(k)].LegendText;
-      if (constantTime) {
-        const double level = frame::Val(c.LevelItems[static_cast<size_t>(s.Graph.SelectedLevelRows[static_cast<size_t>(k)])]);
-        sel.ContourLevels[static_cast<size_t>(k)] = level;
-        legend = Fgn(level);
-      } else {
-        legend = Fgn(p.TimeValues(sel.ContourTimeIndexes[static_cast<size_t>(k)]));
-        if (perCurveLevel) sel.ContourLevels[static_cast<size_t>(k)] = frame::Val(L6);
-      }
-    }
-    if (!constantTime) sel.ContourLevels[1] = frame::Val(L6);
-  };
-
-  if (dim == 2) {
-    SetContourRange(g.Axis, p.XCoordinates, p.XTermCount, p.YCoordinates, p.YTermCount);
-    t.XAxisLabel = "Distance X Direction (" + u.L + ")";
-    t.YAxisLabel = "Distance Y Direction (" + u.L + ")";
-    const std::string source = timeVarying ? "Contaminant Source: " + h2 + ", Dispersion Coeff.: " + h1
-                                           : "Aquifer: " + h1 + ", Contaminant: " + h2;
-    if (constantTime) {
-      t.LegendTitle = timeVarying ? "Concentration Contours (" + u.C + ")"
-                                  : "Normalized Concentration Contours (C/Co, where Co = " + co + " " + u.C + ")";
-      t.LeftFootnote = source + CRLF + "Constant Time = " + L3 + " " + u.T + " ";
-    } else {
-      t.LegendTitle = timeVarying ? "Temporal Concentration Contours (C = " + L6 + " " + u.C +
-                                        ") at Time Values (" + u.T + ")"
-                                  : "Temporal Concentration Contours (C/Co = " + L6 + ") at Time Values (" + u.T + ")";
-      t.LeftFootnote = source + CRLF + (timeVarying ? "Constant Concentration (C) = " + L6 + " " + u.C
-                                                    : "Constant Concentration (C/Co) = " + L6);
-    }
-    setLevels(true);
-  } else {
-    t.LegendTitle = gaussian ? "Normalized Concentration Contours (C/Cmax, where Cmax = " + CmaxText(p) + ")"
-                             : "Normalized Concentration Contours (C/Co, where Co = " + co + " " + u.C + ")";
-    static const char* const kConstant[3] = {"Constant Z = ", "Constant Y = ", "Constant X = "};
-    const std::string K = kConstant[plane];
-    const std::string head = Head(t.LeftFootnote);
-    const Array1<double>& hv = plane == 2 ? p.YCoordinates : p.XCoordinates;
-    const int hn = plane == 2 ? p.YTermCount : p.XTermCount;
-    const Array1<double>& vv = plane == 0 ? p.YCoordinates : p.ZCoordinates;
-    const int vn = plane == 0 ? p.YTermCount : p.ZTermCount;
-    SetContourRange(g.Axis, hv, hn, vv, vn);
-    t.XAxisLabel = std::string("Distance ") + kAxes[plane][0] + " Direction " + "(" + u.L + ")";
-    t.YAxisLabel = std::string("Distance ") + kAxes[plane][1] + " Direction " + "(" + u.L + ")";
-    const std::string aquifer = "Aquifer: " + h1 + ", Contaminant: " + h2 + CRLF;
-    if (constantTime) {
-      t.LeftFootnote = gaussianAirModel ? head + K + L2 + " " + u.L + " " + CRLF
-                                        : aquifer + K + L2 + " " + u.L + ", " + "Constant Time = " + L3 + " " + u.T;
-    } else {
-      t.LeftFootnote = gaussianAirModel
-                           ? head + K + L4 + " " + u.L + CRLF + "Constant Concentration (C/Cmax)= " + L6 + " "
-                           : aquifer + K + L4 + " " + u.L + ", " + "Constant Concentration (C/Co) = " + L6;
-      t.LegendTitle = gaussian ? "Temporal Concentration Contours (C/Cmax = " + L6 + ")  at Time Values  (" + u.T + ")"
-                               : "Temporal Concentration Contours (C/Co = " + L6 + ") at Time Values (" + u.T + ")";
-    }
-    setLevels(false);
-  }
+  SetContourCurves(s, c, constantTime, rows, cp);
+  if (dim == 2) SetPlanarContourTexts(s, c, constantTime);
+  else SetSpatialContourTexts(s, c, cp.plane, constantTime);
   if (constantTime) {
     ComputeConstantTimeContours(s);
     KeepLevelsWithALine(s);
@@ -687,51 +774,62 @@ BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& 
   return Built(r);
 }
 
-BuildResult BuildSurfaceWaterSeries(Charvo1State& s, const GraphChoice& c) {
+namespace {
+
+// The surface-water choice names a style, and the count and first column the style needs.
+bool SurfaceChoiceComplete(const PlotData& p, const GraphChoice& c) {
+  const int n = c.RequestedCurveCount;
+  if (!AnyStyle(c)) return false;
+  if (c.StyleSet[0] || c.StyleSet[1]) {
+    if (Trim(c.CountText).empty() || n < 1 || n > kMaxCurves) return false;
+    if (c.StyleSet[1] || p.DataDimension == 1)
+      for (int r = 1; r <= n; ++r)
+        if (Trim(c.Cell(r, 1)).empty()) return false;
+  }
+  if (c.StyleSet[2] && Trim(c.Label[c.ContourKindSet[0] ? 3 : 6]).empty()) return false;
+  return VectorUsable(p.XCoordinates, p.XTermCount) && VectorUsable(p.YCoordinates, p.YTermCount) &&
+         VectorUsable(p.TimeValues, p.TimeTermCount);
+}
+
+// The listed index of each chosen row (element 0 unused, 1 where the style needs none); false when
+// a row names no listed value.
+bool ResolveSurfaceRows(const Charvo1State& s, const GraphChoice& c, std::vector<int>& index) {
   const PlotData& p = s.Plot;
-  s.Graph.GraphOptionsChanged = true;
   const int n = c.RequestedCurveCount;
   const int kind = p.SurfaceGraphKind;
   const int style = s.Graph.SelectedGraphStyle;
-  if (!AnyStyle(c)) return Refused();
-  if (c.StyleSet[0] || c.StyleSet[1]) {
-    if (Trim(c.CountText).empty() || n < 1 || n > kMaxCurves) return Refused();
-    if (c.StyleSet[1] || p.DataDimension == 1)
-      for (int r = 1; r <= n; ++r)
-        if (Trim(c.Cell(r, 1)).empty()) return Refused();
+  const bool profileAlongY = s.Selection.ProfileAxis == 2;
+  index.assign(static_cast<size_t>(std::max(n, 0)) + 1, 1);
+  const Array1<double>* v = nullptr;
+  int count = 0;
+  if (style == kGraphBreakthrough && kind != 9) {
+    v = &p.XCoordinates;
+    count = p.XTermCount;
+  } else if (style == kGraphProfile && (kind == 1 || kind == 6 || kind == 7)) {
+    v = kind == 1 ? (profileAlongY ? &p.XCoordinates : &p.YCoordinates) : &p.TimeValues;
+    count = kind == 1 ? (profileAlongY ? p.XTermCount : p.YTermCount) : p.TimeTermCount;
   }
-  if (c.StyleSet[2] && Trim(c.Label[c.ContourKindSet[0] ? 3 : 6]).empty()) return Refused();
-  if (!VectorUsable(p.XCoordinates, p.XTermCount) || !VectorUsable(p.YCoordinates, p.YTermCount) ||
-      !VectorUsable(p.TimeValues, p.TimeTermCount))
-    return Refused();
+  if (!v) return true;
+  for (int d = 1; d <= n; ++d) {
+    const int i = FindListedIndex(*v, count, c.Cell(d, 1));
+    if (i < 1) return false;
+    index[static_cast<size_t>(d)] = i;
+  }
+  return true;
+}
 
+bool SurfaceMass(const PlotData& p) {
+  return Contains(p.SurfaceLeftFootnote, "M1") || Contains(p.SurfaceLeftFootnote, "Mo");
+}
+
+// The axis labels and footnote every surface-water graph takes.
+void SetSurfaceTexts(Charvo1State& s, const GraphChoice& c) {
+  const PlotData& p = s.Plot;
+  GraphTexts& t = s.Graph.Texts;
   const Units u = UnitsOf(p);
   const std::string co = Fgn(p.InitialConcentration);
-  const bool mass = Contains(p.SurfaceLeftFootnote, "M1") || Contains(p.SurfaceLeftFootnote, "Mo");
-  const bool profileAlongY = s.Selection.ProfileAxis == 2;
-
-  // Indexes of the chosen rows, resolved before anything is written.
-  std::vector<int> index(static_cast<size_t>(std::max(n, 0)) + 1, 1);
-  if (style == kGraphBreakthrough) {
-    for (int d = 1; d <= n; ++d) {
-      if (kind == 9) continue;
-      const int i = FindListedIndex(p.XCoordinates, p.XTermCount, c.Cell(d, 1));
-      if (i < 1) return Refused();
-      index[static_cast<size_t>(d)] = i;
-    }
-  } else if (style == kGraphProfile && (kind == 1 || kind == 6 || kind == 7)) {
-    const Array1<double>& v = kind == 1 ? (profileAlongY ? p.XCoordinates : p.YCoordinates) : p.TimeValues;
-    const int count = kind == 1 ? (profileAlongY ? p.XTermCount : p.YTermCount) : p.TimeTermCount;
-    for (int d = 1; d <= n; ++d) {
-      const int i = FindListedIndex(v, count, c.Cell(d, 1));
-      if (i < 1) return Refused();
-      index[static_cast<size_t>(d)] = i;
-    }
-  }
-
-  GraphModel& g = s.Graph;
-  GraphTexts& t = g.Texts;
-  GraphSelection& sel = s.Selection;
+  const int kind = p.SurfaceGraphKind;
+  const int style = s.Graph.SelectedGraphStyle;
   if (kind == 1) {
     if (style == kGraphProfile && c.DirectionSet[0]) t.XAxisLabel = "Distance in X Direction (" + u.L + ")";
     else if (style == kGraphProfile && c.DirectionSet[1]) t.XAxisLabel = "Distance in Y Direction (" + u.L + ")";
@@ -739,93 +837,119 @@ BuildResult BuildSurfaceWaterSeries(Charvo1State& s, const GraphChoice& c) {
   } else if (kind == 6) {
     t.XAxisLabel = style == kGraphBreakthrough ? "Time (" + u.T + ")" : "Distance in X Direction (" + u.L + ")";
   }
-  t.YAxisLabel = mass ? "Concentration (" + u.C + ")" : "Normalized Concentration (C/Co)";
+  t.YAxisLabel = SurfaceMass(p) ? "Concentration (" + u.C + ")" : "Normalized Concentration (C/Co)";
   if (Contains(p.SurfaceLeftFootnote, "Mo")) t.LeftFootnote = "Radionuclide Mass, Mo = " + co + " " + "kg";
   else if (Contains(p.SurfaceLeftFootnote, "M1")) t.LeftFootnote = "Radionuclide Mass, M1 = " + co + " " + "cur";
   else t.LeftFootnote = "Initial Concentration, Co = " + co + " " + Padded(p.ConcentrationUnit, kUnitLength);
+}
 
-  AxisAttributes& a = g.Axis;
-  if (style == kGraphBreakthrough) {
-    sel.BreakThruPoint.assign(static_cast<size_t>(n) + 1, BreakThruPointRecord{});
-    for (int d = 1; d <= n; ++d) {
-      const int i = index[static_cast<size_t>(d)];
-      g.CurveAttributes[static_cast<size_t>(d)].LegendText = kind == 9 ? "Local" : Fgn(p.XCoordinates(i));
-      t.LegendTitle = "X Coordinate (" + frame::LCase(u.L) + ")";
-      sel.BreakThruPoint[static_cast<size_t>(d)] = BreakThruPointRecord{double(i), 1, 1};
-    }
-    g.GraphType = kGraphBreakthrough;
-    g.CurveCount = n;
-    if (a.XStart == 0) a.XStart = p.TimeValues(1);
-    if (a.XEnd == 0) a.XEnd = p.TimeValues(p.TimeTermCount);
-    if (a.YEnd == 0) a.YEnd = p.MaxConcentration;
-    WidenEmptyRange(a.XStart, a.XEnd);
-    WidenEmptyRange(a.YStart, a.YEnd);
-    if (a.YMajorInterval == 0) a.YMajorInterval = (a.YEnd - a.YStart) / 5;
-    if (a.YMinorInterval == 0) a.YMinorInterval = a.YMajorInterval / 5;
-    if (a.XMajorInterval == 0) a.XMajorInterval = (a.XEnd - a.XStart) / 5;
-    if (a.XMinorInterval == 0) a.XMinorInterval = a.XMajorInterval / 5;
-    ExtractBreakthroughCurves(s);
-  } else if (style == kGraphProfile) {
-    g.GraphType = kGraphProfile;
-    if (p.DataDimension != 2) sel.ProfileAxis = 1;
-    if (!DetermineProfileRanges(s)) return Refused();
-    g.CurveCount = n;
-    ResizeProfileLists(sel, n);
-    for (int i = 1; i <= n; ++i) {
-      const int k = index[static_cast<size_t>(i)];
-      std::string& legend = g.CurveAttributes[static_cast<size_t>(i)].LegendText;
-      if (kind == 1 && profileAlongY) {
-        sel.ProfileXIndex[static_cast<size_t>(i)] = k;
-        legend = Fgn(p.XCoordinates(k));
-        t.LegendTitle = "X Coordinates (" + u.L + ")";
-      } else if (kind == 1) {
-        sel.ProfileYIndex[static_cast<size_t>(i)] = k;
-        legend = Fgn(p.YCoordinates(k));
-        t.LegendTitle = "Y Coordinates (" + u.L + ")";
-      } else if (kind == 6 || kind == 7) {
-        sel.ProfileTimeIndex[static_cast<size_t>(i)] = k;
-        legend = Fgn(p.TimeValues(k));
-        t.LegendTitle = "Time Values (" + u.T + ")";
-      } else {
-        // Steady kinds (2 to 5, and any other): one curve at the first time.
-        legend = "Steady State";
-        t.LegendTitle = "Time Values (" + u.T + ")";
-      }
-    }
-    ExtractProfiles(s);
-  } else {
-    g.GraphType = kGraphContour;
-    if (!c.ContourKindSet[0]) {
-      // Constant-concentration contours are not offered for surface water: nothing to draw.
-      g.CurveCount = 0;
-      return Built();
-    }
-    BuildResult r;
-    const std::vector<int> rows = TakeSelectedRows(c.LevelSelected, c.TooManyLevelsText, r);
-    const int curves = static_cast<int>(rows.size());
-    g.CurveCount = curves;
-    ResetContourArrays(sel, curves);
-    sel.ContourAxisH = "X";
-    sel.ContourAxisV = "Y";
-    sel.ContourFixedIndex = 1;
-    sel.ContourTimeIndex = 1;
-    t.LegendTitle = mass ? "Concentration Contours (" + u.C + ")"
-                         : "Normalized Concentration Contours (C/Co, where Co = " + co + " " + u.C + ")";
-    SetContourRange(a, p.XCoordinates, p.XTermCount, p.YCoordinates, p.YTermCount);
-    t.XAxisLabel = "Distance X Direction (" + u.L + ")";
-    t.YAxisLabel = "Distance Y Direction (" + u.L + ")";
-    t.LeftFootnote = "Constant Time Value = " + Trim(c.Label[3]) + " " + u.T + " ";
-    for (int k = 1; k <= curves; ++k) {
-      const int row = rows[static_cast<size_t>(k - 1)];
-      s.Graph.SelectedLevelRows[static_cast<size_t>(k)] = row;
-      const double level = row < static_cast<int>(c.LevelItems.size()) ? frame::Val(c.LevelItems[size_t(row)]) : 0;
-      sel.ContourLevels[static_cast<size_t>(k)] = level;
-      g.CurveAttributes[static_cast<size_t>(k)].LegendText = Fgn(level);
-    }
-    ComputeConstantTimeContours(s);
-    return Built(r);
+void BuildSurfaceBreakthrough(Charvo1State& s, const std::vector<int>& index, int n) {
+  const PlotData& p = s.Plot;
+  GraphModel& g = s.Graph;
+  GraphSelection& sel = s.Selection;
+  sel.BreakThruPoint.assign(static_cast<size_t>(n) + 1, BreakThruPointRecord{});
+  for (int d = 1; d <= n; ++d) {
+    const int i = index[static_cast<size_t>(d)];
+    g.CurveAttributes[static_cast<size_t>(d)].LegendText = p.SurfaceGraphKind == 9 ? "Local" : Fgn(p.XCoordinates(i));
+    g.Texts.LegendTitle = "X Coordinate (" + frame::LCase(UnitsOf(p).L) + ")";
+    sel.BreakThruPoint[static_cast<size_t>(d)] = BreakThruPointRecord{double(i), 1, 1};
   }
-  return Built();
+  g.GraphType = kGraphBreakthrough;
+  g.CurveCount = n;
+  SetBreakthroughRanges(g.Axis, p);
+  ExtractBreakthroughCurves(s);
+}
+
+// False when the ranges cannot be found.
+bool BuildSurfaceProfile(Charvo1State& s, const std::vector<int>& index, int n) {
+  const PlotData& p = s.Plot;
+  GraphModel& g = s.Graph;
+  GraphTexts& t = g.Texts;
+  GraphSelection& sel = s.Selection;
+  const Units u = UnitsOf(p);
+  const int kind = p.SurfaceGraphKind;
+  const bool profileAlongY = sel.ProfileAxis == 2;
+  g.GraphType = kGraphProfile;
+  if (p.DataDimension != 2) sel.ProfileAxis = 1;
+  if (!DetermineProfileRanges(s)) return false;
+  g.CurveCount = n;
+  ResizeProfileLists(sel, n);
+  for (int i = 1; i <= n; ++i) {
+    const int k = index[static_cast<size_t>(i)];
+    std::string& legend = g.CurveAttributes[static_cast<size_t>(i)].LegendText;
+    if (kind == 1 && profileAlongY) {
+      sel.ProfileXIndex[static_cast<size_t>(i)] = k;
+      legend = Fgn(p.XCoordinates(k));
+      t.LegendTitle = "X Coordinates (" + u.L + ")";
+    } else if (kind == 1) {
+      sel.ProfileYIndex[static_cast<size_t>(i)] = k;
+      legend = Fgn(p.YCoordinates(k));
+      t.LegendTitle = "Y Coordinates (" + u.L + ")";
+    } else if (kind == 6 || kind == 7) {
+      sel.ProfileTimeIndex[static_cast<size_t>(i)] = k;
+      legend = Fgn(p.TimeValues(k));
+      t.LegendTitle = "Time Values (" + u.T + ")";
+    } else {
+      // Steady kinds (2 to 5, and any other): one curve at the first time.
+      legend = "Steady State";
+      t.LegendTitle = "Time Values (" + u.T + ")";
+    }
+  }
+  ExtractProfiles(s);
+  return true;
+}
+
+BuildResult BuildSurfaceContour(Charvo1State& s, const GraphChoice& c) {
+  const PlotData& p = s.Plot;
+  GraphModel& g = s.Graph;
+  GraphTexts& t = g.Texts;
+  GraphSelection& sel = s.Selection;
+  const Units u = UnitsOf(p);
+  g.GraphType = kGraphContour;
+  if (!c.ContourKindSet[0]) {
+    // Constant-concentration contours are not offered for surface water: nothing to draw.
+    g.CurveCount = 0;
+    return Built();
+  }
+  BuildResult r;
+  const std::vector<int> rows = TakeSelectedRows(c.LevelSelected, c.TooManyLevelsText, r);
+  const int curves = static_cast<int>(rows.size());
+  g.CurveCount = curves;
+  ResetContourArrays(sel, curves);
+  sel.ContourAxisH = "X";
+  sel.ContourAxisV = "Y";
+  sel.ContourFixedIndex = 1;
+  sel.ContourTimeIndex = 1;
+  t.LegendTitle = SurfaceMass(p) ? "Concentration Contours (" + u.C + ")"
+                                 : "Normalized Concentration Contours (C/Co, where Co = " +
+                                       Fgn(p.InitialConcentration) + " " + u.C + ")";
+  SetContourRange(g.Axis, p.XCoordinates, p.XTermCount, p.YCoordinates, p.YTermCount);
+  t.XAxisLabel = "Distance X Direction (" + u.L + ")";
+  t.YAxisLabel = "Distance Y Direction (" + u.L + ")";
+  t.LeftFootnote = "Constant Time Value = " + Trim(c.Label[3]) + " " + u.T + " ";
+  SetChosenLevels(s, c, rows);
+  ComputeConstantTimeContours(s);
+  return Built(r);
+}
+
+}  // namespace
+
+BuildResult BuildSurfaceWaterSeries(Charvo1State& s, const GraphChoice& c) {
+  s.Graph.GraphOptionsChanged = true;
+  if (!SurfaceChoiceComplete(s.Plot, c)) return Refused();
+  std::vector<int> index;
+  if (!ResolveSurfaceRows(s, c, index)) return Refused();
+  SetSurfaceTexts(s, c);
+  const int n = c.RequestedCurveCount;
+  switch (s.Graph.SelectedGraphStyle) {
+    case kGraphBreakthrough:
+      BuildSurfaceBreakthrough(s, index, n);
+      return Built();
+    case kGraphProfile:
+      return BuildSurfaceProfile(s, index, n) ? Built() : Refused();
+    default:
+      return BuildSurfaceContour(s, c);
+  }
 }
 
 }  // namespace charvo1

@@ -44,65 +44,13 @@ AxisForm::AxisForm(Charvo1State& state, QWidget* parent) : QDialog(parent), stat
   setWindowTitle("Axis Attributes");
   setModal(true);
   setAttribute(Qt::WA_DeleteOnClose, false);
-
   MainPanel = new QGroupBox(this);
   MainPanel->setObjectName("MainPanel");
-
-  auto* grid = new QGroupBox("Show Gridlines", MainPanel);
-  ShowMajor = new QCheckBox("Major Gridlines", grid);
-  ShowMajor->setObjectName("ShowMajor");
-  ShowMinor = new QCheckBox("Minor Gridlines", grid);
-  ShowMinor->setObjectName("ShowMinor");
-  ShowMinorTicks = new QCheckBox("Minor Ticks", grid);
-  ShowMinorTicks->setObjectName("ShowMinorTicks");
-  auto* gridLayout = new QVBoxLayout(grid);
-  gridLayout->addWidget(ShowMajor);
-  gridLayout->addWidget(ShowMinor);
-  gridLayout->addWidget(ShowMinorTicks);
-
-  auto* intervals = new QGroupBox("Gridline Intervals", MainPanel);
-  MajorText = Box("MajorText", intervals);
-  MinorText = Box("MinorText", intervals);
-  auto* intervalLayout = new QFormLayout(intervals);
-  intervalLayout->addRow("Interval Between Major Gridlines:", MajorText);
-  intervalLayout->addRow("Interval Between Minor Gridlines:", MinorText);
-
-  auto* ends = new QGroupBox("Axis End Points", MainPanel);
-  AxisStart = Box("AxisStart", ends);
-  AxisEnd = Box("AxisEnd", ends);
-  auto* endLayout = new QHBoxLayout(ends);
-  auto* startForm = new QFormLayout;
-  startForm->addRow("Axis Starting Point:", AxisStart);
-  auto* endForm = new QFormLayout;
-  endForm->addRow("Axis Ending Point:", AxisEnd);
-  endLayout->addLayout(startForm);
-  endLayout->addLayout(endForm);
-
-  auto* label = new QGroupBox("Label Properties", MainPanel);
-  LabelText = Box("LabelText", label);
-  Label_Font_Name = Display("Label_Font_Name", label);
-  Label_Font_Size = Display("Label_Font_Size", label);
-  ChangeFont[0] = new QPushButton("&Change Font ", label);
-  auto* labelLayout = new QFormLayout(label);
-  labelLayout->addRow("Axis Label:", LabelText);
-  labelLayout->addRow("Font Name:", Label_Font_Name);
-  labelLayout->addRow("Font Size:", Label_Font_Size);
-  labelLayout->addRow(ChangeFont[0]);
-
-  auto* numbers = new QGroupBox("Axis Properties", MainPanel);
-  Axis_Font_Name = Display("Axis_Font_Name", numbers);
-  Axis_Font_Size = Display("Axis_Font_Size", numbers);
-  ChangeFont[1] = new QPushButton("Change &Font", numbers);
-  auto* numberLayout = new QFormLayout(numbers);
-  numberLayout->addRow("Font Name:", Axis_Font_Name);
-  numberLayout->addRow("Font Size:", Axis_Font_Size);
-  numberLayout->addRow(ChangeFont[1]);
-  for (int i = 0; i < 2; ++i) {
-    ChangeFont[i]->setObjectName(QString("ChangeFont%1").arg(i));
-    ChangeFont[i]->setAutoDefault(false);
-    connect(ChangeFont[i], &QPushButton::clicked, this, [this, i] { ChangeFontClick(i); });
-  }
-
+  QGroupBox* grid = BuildGridlineFrame();
+  QGroupBox* intervals = BuildIntervalFrame();
+  QGroupBox* ends = BuildEndPointFrame();
+  QGroupBox* label = BuildLabelFrame();
+  QGroupBox* numbers = BuildNumberFrame();
   Ok = new QPushButton("&OK", this);
   Ok->setObjectName("Ok");
   Cancel = new QPushButton("&Cancel", this);
@@ -124,8 +72,82 @@ AxisForm::AxisForm(Charvo1State& state, QWidget* parent) : QDialog(parent), stat
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MainPanel);
   layout->addLayout(buttons);
+  SetFocusOrder();
+  Load();
+}
 
-  // Focus order: top to bottom as laid out.
+QGroupBox* AxisForm::BuildGridlineFrame() {
+  auto* grid = new QGroupBox("Show Gridlines", MainPanel);
+  ShowMajor = new QCheckBox("Major Gridlines", grid);
+  ShowMajor->setObjectName("ShowMajor");
+  ShowMinor = new QCheckBox("Minor Gridlines", grid);
+  ShowMinor->setObjectName("ShowMinor");
+  ShowMinorTicks = new QCheckBox("Minor Ticks", grid);
+  ShowMinorTicks->setObjectName("ShowMinorTicks");
+  auto* gridLayout = new QVBoxLayout(grid);
+  gridLayout->addWidget(ShowMajor);
+  gridLayout->addWidget(ShowMinor);
+  gridLayout->addWidget(ShowMinorTicks);
+  return grid;
+}
+
+QGroupBox* AxisForm::BuildIntervalFrame() {
+  auto* intervals = new QGroupBox("Gridline Intervals", MainPanel);
+  MajorText = Box("MajorText", intervals);
+  MinorText = Box("MinorText", intervals);
+  auto* intervalLayout = new QFormLayout(intervals);
+  intervalLayout->addRow("Interval Between Major Gridlines:", MajorText);
+  intervalLayout->addRow("Interval Between Minor Gridlines:", MinorText);
+  return intervals;
+}
+
+QGroupBox* AxisForm::BuildEndPointFrame() {
+  auto* ends = new QGroupBox("Axis End Points", MainPanel);
+  AxisStart = Box("AxisStart", ends);
+  AxisEnd = Box("AxisEnd", ends);
+  auto* endLayout = new QHBoxLayout(ends);
+  auto* startForm = new QFormLayout;
+  startForm->addRow("Axis Starting Point:", AxisStart);
+  auto* endForm = new QFormLayout;
+  endForm->addRow("Axis Ending Point:", AxisEnd);
+  endLayout->addLayout(startForm);
+  endLayout->addLayout(endForm);
+  return ends;
+}
+
+QGroupBox* AxisForm::BuildLabelFrame() {
+  auto* label = new QGroupBox("Label Properties", MainPanel);
+  LabelText = Box("LabelText", label);
+  Label_Font_Name = Display("Label_Font_Name", label);
+  Label_Font_Size = Display("Label_Font_Size", label);
+  ChangeFont[0] = new QPushButton("&Change Font ", label);
+  auto* labelLayout = new QFormLayout(label);
+  labelLayout->addRow("Axis Label:", LabelText);
+  labelLayout->addRow("Font Name:", Label_Font_Name);
+  labelLayout->addRow("Font Size:", Label_Font_Size);
+  labelLayout->addRow(ChangeFont[0]);
+  return label;
+}
+
+QGroupBox* AxisForm::BuildNumberFrame() {
+  auto* numbers = new QGroupBox("Axis Properties", MainPanel);
+  Axis_Font_Name = Display("Axis_Font_Name", numbers);
+  Axis_Font_Size = Display("Axis_Font_Size", numbers);
+  ChangeFont[1] = new QPushButton("Change &Font", numbers);
+  auto* numberLayout = new QFormLayout(numbers);
+  numberLayout->addRow("Font Name:", Axis_Font_Name);
+  numberLayout->addRow("Font Size:", Axis_Font_Size);
+  numberLayout->addRow(ChangeFont[1]);
+  for (int i = 0; i < 2; ++i) {
+    ChangeFont[i]->setObjectName(QString("ChangeFont%1").arg(i));
+    ChangeFont[i]->setAutoDefault(false);
+    connect(ChangeFont[i], &QPushButton::clicked, this, [this, i] { ChangeFontClick(i); });
+  }
+  return numbers;
+}
+
+// Focus order top to bottom as laid out; Enter moves on as Tab does.
+void AxisForm::SetFocusOrder() {
   setTabOrder(ShowMajor, ShowMinor);
   setTabOrder(ShowMinor, ShowMinorTicks);
   setTabOrder(ShowMinorTicks, MajorText);
@@ -141,8 +163,9 @@ AxisForm::AxisForm(Charvo1State& state, QWidget* parent) : QDialog(parent), stat
   for (QWidget* w : std::initializer_list<QWidget*>{AxisStart, AxisEnd, LabelText, MajorText, MinorText, ShowMajor,
                                                     ShowMinor})
     enter->Watch(w);
+}
 
-  // Load.
+void AxisForm::Load() {
   const GraphModel& g = state_.Graph;
   const AxisAttributes& a = g.Axis;
   MainPanel->setTitle(Q(g.EditedAxisName));
@@ -238,36 +261,30 @@ void AxisForm::OkClick() {
   if (!x && g.GraphType == kGraphMonteCarlo && S0 > 0)
     return Refuse("Value of Y-Axis Starting Point must be less or equal to 0", "Improper Axis Starting Point");
 
-  bool changed = false;
-  auto store = [&changed](auto& field, const auto& value) {
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
-  };
-  store(x ? a.ShowXMajorGrid : a.ShowYMajorGrid, ShowMajor->isChecked());
-  store(x ? a.XMajorInterval : a.YMajorInterval, Ma);
-  store(x ? a.ShowXMinorGrid : a.ShowYMinorGrid, ShowMinor->isChecked());
+  ChangeRecorder record;
+  record.Store(x ? a.ShowXMajorGrid : a.ShowYMajorGrid, ShowMajor->isChecked());
+  record.Store(x ? a.XMajorInterval : a.YMajorInterval, Ma);
+  record.Store(x ? a.ShowXMinorGrid : a.ShowYMinorGrid, ShowMinor->isChecked());
   double& minor = x ? a.XMinorInterval : a.YMinorInterval;
-  if (minor != Mi && (ShowMinorTicks->isChecked() || ShowMinor->isChecked())) changed = true;
+  if (minor != Mi && (ShowMinorTicks->isChecked() || ShowMinor->isChecked())) record.MarkChanged();
   minor = Mi;
-  store(x ? a.ShowXMinorTicks : a.ShowYMinorTicks, ShowMinorTicks->isChecked());
-  store(x ? g.Texts.XAxisLabel : g.Texts.YAxisLabel, S(LabelText->text()));
+  record.Store(x ? a.ShowXMinorTicks : a.ShowYMinorTicks, ShowMinorTicks->isChecked());
+  record.Store(x ? g.Texts.XAxisLabel : g.Texts.YAxisLabel, S(LabelText->text()));
   GraphFont& lf = x ? g.XAxisLabelFont : g.YAxisLabelFont;
-  store(lf.Name, S(Label_Font_Name->text()));
-  store(lf.Size, ReadNumber(Label_Font_Size->text()));
-  store(lf.Italic, labelItalic_);
-  store(lf.Weight, labelWeight_);
+  record.Store(lf.Name, S(Label_Font_Name->text()));
+  record.Store(lf.Size, ReadNumber(Label_Font_Size->text()));
+  record.Store(lf.Italic, labelItalic_);
+  record.Store(lf.Weight, labelWeight_);
   GraphFont& nf = g.AxisNumberFont;
-  store(nf.Name, S(Axis_Font_Name->text()));
-  store(nf.Size, ReadNumber(Axis_Font_Size->text()));
-  store(nf.Italic, numberItalic_);
-  store(nf.Weight, numberWeight_);
-  store(x ? a.XStart : a.YStart, S0);
-  store(x ? a.XEnd : a.YEnd, E);
-  g.AxisAttributesChanged = changed;
+  record.Store(nf.Name, S(Axis_Font_Name->text()));
+  record.Store(nf.Size, ReadNumber(Axis_Font_Size->text()));
+  record.Store(nf.Italic, numberItalic_);
+  record.Store(nf.Weight, numberWeight_);
+  record.Store(x ? a.XStart : a.YStart, S0);
+  record.Store(x ? a.XEnd : a.YEnd, E);
+  g.AxisAttributesChanged = record.Changed();
 
-  if (changed && g.GraphType == kGraphMonteCarlo && g.BarOptions.BarCount > 0) {
+  if (record.Changed() && g.GraphType == kGraphMonteCarlo && g.BarOptions.BarCount > 0) {
     a.XMajorInterval = (a.XEnd - a.XStart) / g.BarOptions.BarCount;
     a.XMinorInterval = a.XMajorInterval;
   }

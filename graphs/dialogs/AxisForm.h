@@ -45,6 +45,13 @@ class AxisForm : public QDialog {
   void reject() override;
 
  private:
+  QGroupBox* BuildGridlineFrame();
+  QGroupBox* BuildIntervalFrame();
+  QGroupBox* BuildEndPointFrame();
+  QGroupBox* BuildLabelFrame();
+  QGroupBox* BuildNumberFrame();
+  void SetFocusOrder();
+  void Load();
   bool XAxis() const;
   void Refuse(const std::string& text, const std::string& title);
   // The number a box stands for: the stored value while its text is still the one Load wrote (the

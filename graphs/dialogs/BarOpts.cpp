@@ -22,8 +22,8 @@ namespace charvo1 {
 using namespace dialogs;
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+// Whole pixels of a length in twips on the widget's screen.
+int Px(const QWidget* widget, int twips) { return static_cast<int>(twips / ScreenTwipsPerPixel(widget)); }
 constexpr int kSwatchLeft[2] = {210, 1110};
 constexpr int kSwatchTop[4] = {303, 759, 1214, 1669};
 constexpr int kSwatchWidth = 735;
@@ -37,7 +37,7 @@ constexpr Qt::BrushStyle kSwatchPattern[7] = {Qt::SolidPattern,  Qt::BDiagPatter
 
 ColourPanel::ColourPanel(int index, QWidget* parent) : QFrame(parent), index_(index) {
   setObjectName(QString("clr%1").arg(index));
-  setFixedSize(Px(375), Px(375));
+  setFixedSize(Px(parent, 375), Px(parent, 375));
   setToolTip("Double click to get more colors");
 }
 
@@ -82,7 +82,7 @@ FillPatternFrame::FillPatternFrame(QWidget* parent) : QWidget(parent), fill_(Rgb
   setFixedSize(sizeHint());
 }
 
-QSize FillPatternFrame::sizeHint() const { return {Px(2040), Px(2130)}; }
+QSize FillPatternFrame::sizeHint() const { return {Px(this, 2040), Px(this, 2130)}; }
 
 void FillPatternFrame::SetFillColour(std::uint32_t colour) {
   fill_ = colour;
@@ -108,14 +108,16 @@ int FillPatternFrame::SwatchAt(int x, int y) {
 
 void FillPatternFrame::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();
-  const int swatch = SwatchAt(static_cast<int>(at.x() * kTwipsPerPixel), static_cast<int>(at.y() * kTwipsPerPixel));
+  const double tpp = ScreenTwipsPerPixel(this);
+  const int swatch = SwatchAt(static_cast<int>(at.x() * tpp), static_cast<int>(at.y() * tpp));
   if (swatch >= 0) emit Pressed(swatch);
 }
 
 void FillPatternFrame::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const auto px = [this](int twips) { return Px(this, twips); };
   for (int i = 0; i < 7; ++i) {
-    const QRect r(Px(kSwatchLeft[i % 2]), Px(kSwatchTop[i / 2]), Px(kSwatchWidth), Px(kSwatchHeight));
+    const QRect r(px(kSwatchLeft[i % 2]), px(kSwatchTop[i / 2]), px(kSwatchWidth), px(kSwatchHeight));
     p.fillRect(r, Qt::white);
     p.fillRect(r, QBrush(ToQColor(fill_), kSwatchPattern[i]));
     p.setPen(QPen(Qt::black, 1));
@@ -125,11 +127,11 @@ void FillPatternFrame::paintEvent(QPaintEvent*) {
   const int L = kSwatchLeft[framed_ % 2];
   const int T = kSwatchTop[framed_ / 2];
   p.setPen(QPen(Qt::white, 2));
-  p.drawLine(Px(L - 30), Px(T - 30), Px(L - 30), Px(T + 375));
-  p.drawLine(Px(L - 15), Px(T - 30), Px(L + 765), Px(T - 30));
+  p.drawLine(px(L - 30), px(T - 30), px(L - 30), px(T + 375));
+  p.drawLine(px(L - 15), px(T - 30), px(L + 765), px(T - 30));
   p.setPen(QPen(Qt::darkGray, 2));
-  p.drawLine(Px(L + 765), Px(T - 15), Px(L + 765), Px(T + 375));
-  p.drawLine(Px(L - 15), Px(T + 375), Px(L + 765), Px(T + 375));
+  p.drawLine(px(L + 765), px(T - 15), px(L + 765), px(T + 375));
+  p.drawLine(px(L - 15), px(T + 375), px(L + 765), px(T + 375));
 }
 
 // ---- BarOpts
@@ -161,7 +163,7 @@ BarOpts::BarOpts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_
   auto* colourFrame = new QGroupBox("Bar Fill Color", this);
   colourFrame->setObjectName("BarColorFrame");
   auto* colourGrid = new QGridLayout(colourFrame);
-  colourGrid->setSpacing(Px(100));
+  colourGrid->setSpacing(Px(this, 100));
   for (int i = 0; i < 16; ++i) {
     clr[i] = new ColourPanel(i, colourFrame);
     colourGrid->addWidget(clr[i], i / 4, i % 4);

@@ -175,26 +175,20 @@ void FootnoteForm::FontButtonClick() {
 
 void FootnoteForm::OkClick() {
   GraphModel& g = state_.Graph;
-  bool changed = false;
-  auto store = [&changed](auto& field, const auto& value) {
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
+  ChangeRecorder record;
+  // A note is compared as typed and stored trimmed.
+  const auto storeNote = [&record](std::string& field, const std::string& boxText) {
+    if (field == boxText) return;
+    field = frame::Trim(boxText);
+    record.MarkChanged();
   };
-  auto storeNote = [&changed](std::string& field, const std::string& boxText) {
-    if (field != boxText) {
-      field = frame::Trim(boxText);
-      changed = true;
-    }
-  };
-  store(g.FootnoteFont.Name, S(Foot_FontName->text()));
-  store(g.FootnoteFont.Size, ReadNumber(Foot_FontSize->text()));
+  record.Store(g.FootnoteFont.Name, S(Foot_FontName->text()));
+  record.Store(g.FootnoteFont.Size, ReadNumber(Foot_FontSize->text()));
   storeNote(g.Texts.CenterFootnote, NoteText(CenterNote));
   storeNote(g.Texts.RightFootnote, NoteText(RightNote));
-  store(g.FootnoteFont.Weight, bold_ ? 700 : 400);
-  store(g.FootnoteFont.Italic, italic_);
-  g.FootnotePropertiesChanged = changed;
+  record.Store(g.FootnoteFont.Weight, bold_ ? 700 : 400);
+  record.Store(g.FootnoteFont.Italic, italic_);
+  g.FootnotePropertiesChanged = record.Changed();
   accept();
 }
 

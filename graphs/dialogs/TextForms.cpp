@@ -88,19 +88,13 @@ void TextAttributesForm::SizeButtonClick() {
 }
 
 void TextAttributesForm::OkClick() {
-  bool changed = false;
-  auto store = [&changed](auto& field, const auto& value) {
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
-  };
-  store(text_, S(TextBox->text()));
-  store(font_.Name, S(FontButton->text()));
-  store(font_.Size, ReadNumber(SizeButton->text()));
-  store(font_.Weight, bold_ ? 700 : 400);
-  store(font_.Italic, italic_);
-  changed_ = changed;
+  ChangeRecorder record;
+  record.Store(text_, S(TextBox->text()));
+  record.Store(font_.Name, S(FontButton->text()));
+  record.Store(font_.Size, ReadNumber(SizeButton->text()));
+  record.Store(font_.Weight, bold_ ? 700 : 400);
+  record.Store(font_.Italic, italic_);
+  changed_ = record.Changed();
   accept();
 }
 

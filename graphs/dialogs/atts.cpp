@@ -223,8 +223,36 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
   setObjectName("atts");
   setWindowTitle("Line Properties");
   setModal(true);
-  const GraphModel& g = state_.Graph;
+  BuildContourPanel();
+  BuildGrid();
+  QGroupBox* colours = BuildColours();
+  QGroupBox* symbols = BuildSymbols();
+  QGroupBox* styles = BuildLineStyles();
+  BuildButtons();
+  auto* pictures = new QHBoxLayout;
+  pictures->addWidget(colours);
+  pictures->addWidget(symbols);
+  pictures->addWidget(styles);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Ok);
+  buttons->addWidget(Cancel);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ContourPanel);
+  layout->addWidget(Grid);
+  layout->addLayout(pictures);
+  layout->addLayout(buttons);
 
+  LoadRows();
+  SizeColumns();
+  LoadLineStyle();
+  ContourPanel->setVisible(Contour());
+  if (Contour()) NumBox->setText(Q(std::to_string(state_.Graph.CurveCount)));
+  SelectRow(1);
+}
+
+void atts::BuildContourPanel() {
   ContourPanel = new QWidget(this);
   ContourPanel->setObjectName("ContourPanel");
   NumBox = new QLineEdit(ContourPanel);
@@ -240,7 +268,9 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
   contourLayout->addSpacing(20);
   contourLayout->addWidget(MaxValueLabel);
   contourLayout->addStretch();
+}
 
+void atts::BuildGrid() {
   Grid = new QTableWidget(this);
   Grid->setObjectName("Grid");
   Grid->setColumnCount(4);
@@ -252,7 +282,9 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
   Grid->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid->installEventFilter(this);
   Grid->setMinimumWidth(420);
+}
 
+QGroupBox* atts::BuildColours() {
   auto* colours = new QGroupBox("Colors", this);
   auto* colourGrid = new QGridLayout(colours);
   for (int i = 0; i < 16; ++i) {
@@ -267,6 +299,10 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
     });
   }
 
+  return colours;
+}
+
+QGroupBox* atts::BuildSymbols() {
   auto* symbols = new QGroupBox("Symbols", this);
   auto* symbolGrid = new QGridLayout(symbols);
   for (int i = 0; i < 10; ++i) {
@@ -283,6 +319,10 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
   PictNone->installEventFilter(this);
   symbolGrid->addWidget(PictNone, 2, 2, 1, 2, Qt::AlignCenter);
 
+  return symbols;
+}
+
+QGroupBox* atts::BuildLineStyles() {
   auto* styles = new QGroupBox("Line Style", this);
   auto* styleLayout = new QVBoxLayout(styles);
   for (int i = 0; i < 5; ++i) {
@@ -293,6 +333,10 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
     connect(LineStyle[i], &AttsPicture::EnterPressed, this, [this] { Grid->setFocus(); });
   }
 
+  return styles;
+}
+
+void atts::BuildButtons() {
   Ok = new QPushButton("&OK", this);
   Ok->setObjectName("Ok");
   Cancel = new QPushButton("&Cancel", this);
@@ -300,23 +344,11 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
   for (QPushButton* b : {Ok, Cancel}) b->setAutoDefault(false);
   connect(Ok, &QPushButton::clicked, this, &atts::OkClick);
   connect(Cancel, &QPushButton::clicked, this, &atts::CancelClick);
+}
 
-  auto* pictures = new QHBoxLayout;
-  pictures->addWidget(colours);
-  pictures->addWidget(symbols);
-  pictures->addWidget(styles);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(Ok);
-  buttons->addWidget(Cancel);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(ContourPanel);
-  layout->addWidget(Grid);
-  layout->addLayout(pictures);
-  layout->addLayout(buttons);
-
-  // Load.
+// One row a curve: its number, level (contour) or legend, colour and symbol.
+void atts::LoadRows() {
+  const GraphModel& g = state_.Graph;
   const int n = std::max(0, g.CurveCount);
   Grid->setRowCount(n);
   for (int i = 1; i <= n; ++i) {
@@ -328,6 +360,11 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
     SetCell(i, ColorColumn, ColorName(c.Colour));
     SetCell(i, SymbolColumn, SymbolName(c.Symbol));
   }
+}
+
+void atts::SizeColumns() {
+  const GraphModel& g = state_.Graph;
+  const int n = std::max(0, g.CurveCount);
   const QFontMetrics fm = Grid->fontMetrics();
   Grid->setColumnWidth(NumberColumn, fm.horizontalAdvance("XXNumber"));
   const std::string first = n > 0 && !Contour() ? g.CurveAttributes[1].LegendText : std::string();
@@ -335,7 +372,11 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
   Grid->setColumnWidth(ColorColumn, fm.horizontalAdvance("XXDark Majenta"));
   Grid->setColumnWidth(SymbolColumn, fm.horizontalAdvance("XXInverted Triangle"));
   Grid->setMinimumHeight(Grid->horizontalHeader()->height() + 6 + Grid->verticalHeader()->defaultSectionSize() * 5);
+}
 
+// The line style of the first curve is marked (the third where none matches).
+void atts::LoadLineStyle() {
+  const GraphModel& g = state_.Graph;
   const CurveAttribute& first_curve = g.CurveAttributes[1];
   int chosen = 2;
   for (int i = 0; i < 5; ++i)
@@ -343,10 +384,6 @@ atts::atts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_(state
         kLineStyles[static_cast<size_t>(i)].PenWidth == first_curve.PenWidth)
       chosen = i;
   for (int i = 0; i < 5; ++i) LineStyle[i]->SetChosen(i == chosen);
-
-  ContourPanel->setVisible(Contour());
-  if (Contour()) NumBox->setText(Q(std::to_string(g.CurveCount)));
-  SelectRow(1);
 }
 
 std::string atts::Cell(int row, int column) const {
@@ -500,14 +537,8 @@ void atts::OkClick() {
     return;
   }
 
-  bool changed = false;
-  auto store = [&changed](auto& field, const auto& value) {
-    if (field != value) {
-      field = value;
-      changed = true;
-    }
-  };
-  if (Contour()) store(g.CurveCount, RowCount());
+  ChangeRecorder record;
+  if (Contour()) record.Store(g.CurveCount, RowCount());
   const LineStyleChoice style = kLineStyles[static_cast<size_t>(ChosenLineStyle())];
   const int curves = std::min(g.CurveCount, RowCount());
   if (g.CurveAttributes.size() < static_cast<size_t>(curves) + 1) g.CurveAttributes.resize(static_cast<size_t>(curves) + 1);
@@ -520,15 +551,15 @@ void atts::OkClick() {
       if (levels[static_cast<size_t>(i)] != level) {
         levels[static_cast<size_t>(i)] = level;
         c.LegendText = StrText(level);
-        changed = true;
+        record.MarkChanged();
       }
     }
-    store(c.Colour, ColorFromName(Cell(i, ColorColumn)));
-    store(c.Symbol, SymbolFromName(Cell(i, SymbolColumn)));
-    store(c.PenStyle, style.PenStyle);
-    store(c.PenWidth, style.PenWidth);
+    record.Store(c.Colour, ColorFromName(Cell(i, ColorColumn)));
+    record.Store(c.Symbol, SymbolFromName(Cell(i, SymbolColumn)));
+    record.Store(c.PenStyle, style.PenStyle);
+    record.Store(c.PenWidth, style.PenWidth);
   }
-  g.LinePropertiesChanged = changed;
+  g.LinePropertiesChanged = record.Changed();
   closing_ = true;
   accept();
 }

@@ -9,6 +9,7 @@
 
 #include "graphs/core/plot_data.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -106,6 +107,15 @@ class atts : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildContourPanel();
+  void BuildGrid();
+  QGroupBox* BuildColours();
+  QGroupBox* BuildSymbols();
+  QGroupBox* BuildLineStyles();
+  void BuildButtons();
+  void LoadRows();
+  void SizeColumns();
+  void LoadLineStyle();
   bool Contour() const { return state_.Graph.GraphType == kGraphContour; }
   void SetRowCount(int rows);
   bool GridKey(QKeyEvent* key);

@@ -78,12 +78,18 @@ void CentreDialog(QDialog* dialog) {
   frame::CentreOnScreen(dialog);
 }
 
+double ScreenTwipsPerPixel(const QWidget* widget) {
+  const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96;
+  return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
 void CentreDialogHigh(QDialog* dialog) {
   dialog->adjustSize();
   if (dialog->isMinimized() || dialog->isMaximized()) return;
   const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  constexpr double kTwipsPerPixel = 15;
+  const double kTwipsPerPixel = ScreenTwipsPerPixel(dialog);
   const QRect area = screen->geometry();
   const QSize size = dialog->frameGeometry().size();
   const FormPosition p = CenterFormHigh(area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel,

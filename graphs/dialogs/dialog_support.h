@@ -28,6 +28,9 @@ std::string PlainNumberText(double value);
 // A font size as shown on a label or button: the number without a leading blank.
 QString SizeText(double size);
 
+// Twips per pixel of the screen a widget stands on (or the primary screen): 1440 / its dpi, 15 at 96 dpi.
+double ScreenTwipsPerPixel(const QWidget* widget);
+
 QString Q(const std::string& text);
 std::string S(const QString& text);
 
@@ -78,6 +81,23 @@ class LevelKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// What a dialog's OK writes back: Store puts a value into its field only where they differ and
+// remembers that something changed.
+class ChangeRecorder {
+ public:
+  template <typename Field, typename Value>
+  void Store(Field& field, const Value& value) {
+    if (field == value) return;
+    field = value;
+    changed_ = true;
+  }
+  void MarkChanged() { changed_ = true; }
+  bool Changed() const { return changed_; }
+
+ private:
+  bool changed_ = false;
 };
 
 }  // namespace charvo1::dialogs

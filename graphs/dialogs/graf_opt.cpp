@@ -156,6 +156,12 @@ QGroupBox* GrafOpt::BuildPointFrame(QWidget* Main_Panel) {
   bt->addLayout(lists);
   Grid_Panel = Box(Break_Thru_Frame, "Grid_Panel", "");
   BT_Grid = Named(new platform::FlexGrid(Grid_Panel), "BT_Grid");
+  // The heading row stays in view above the data: row 0 is shown as the grid's column header.
+  BT_Grid->setRowHidden(0, true);
+  BT_Grid->horizontalHeader()->show();
+  connect(BT_Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->row() == 0) ShowGridHeading();
+  });
   (new QVBoxLayout(Grid_Panel))->addWidget(BT_Grid);
   bt->addWidget(Grid_Panel);
   Grid_Panel->hide();
@@ -646,110 +652,135 @@ void GrafOpt::FillList(QListWidget* list, const Array1<double>& values, int coun
   for (int i = 1; i <= count && i <= values.Count(); ++i) list->addItem(Q(ListText(values(i))));
 }
 
+bool GrafOpt::OtherStylesClear(int index) const {
+  for (int i = 0; i < 3; ++i)
+    if (i != index && Style(i)) return false;
+  return true;
+}
+
+void GrafOpt::FillLevelList(QListWidget* list, const std::vector<std::string>& levels, bool selectFirstTen) {
+  list->clear();
+  for (size_t l = 0; l < levels.size(); ++l) {
+    list->addItem(Q(levels[l]));
+    if (selectFirstTen && l < 10) list->item(int(l))->setSelected(true);
+  }
+}
+
+void GrafOpt::OfferDefaultLevels(bool tenths) {
+  const std::vector<std::string> levels = DefaultContourLevels(s_, tenths);
+  FillLevelList(CP_concentration_list, levels, false);
+  FillLevelList(CP_C_List, levels, true);
+  if (CP_concentration_list->count() > 0) {
+    CP_concentration_list->setCurrentRow(0);
+    CP_Label[6]->setText(Q(Trim(S(CP_concentration_list->item(0)->text()))));
+  }
+}
+
+void GrafOpt::OfferOnlyTheXYPlane() {
+  CP_Plane_Opt[1]->hide();
+  CP_Plane_Opt[2]->hide();
+  CP_Plane_Opt[0]->setChecked(true);
+  CP_Plane_Opt[1]->setChecked(false);
+  CP_Plane_Opt[2]->setChecked(false);
+}
+
+void GrafOpt::OfferSteadyStateTime() {
+  CP_Label[3]->setText("Steady State");
+  CP_Time_List->clear();
+  CP_Time_List->addItem("Steady State");
+  CP_Time_List->item(0)->setSelected(true);
+  CP_Time_List->setCurrentRow(0);
+}
+
+void GrafOpt::SelectFirstAndLastTimes() {
+  if (cp_concTime_list->count() > 0) {
+    cp_concTime_list->item(0)->setSelected(true);
+    cp_concTime_list->item(cp_concTime_list->count() - 1)->setSelected(true);
+  }
+}
+
 void GrafOpt::StyleClick(int index) {
   if (SurfaceWater()) {
     ApplySurfaceWaterGraphStyle(index);
   } else {
-    const PlotData& p = s_.Plot;
-    const int dim = p.DataDimension;
-    const bool othersClear = [&] {
-      for (int i = 0; i < 3; ++i)
-        if (i != index && Style(i)) return false;
-      return true;
-    }();
-    if (othersClear) InitializeNewGraph();
-    if (index == 0) {
-      s_.Graph.SelectedGraphStyle = kGraphBreakthrough;
-      CP_Frame->hide();
-      Break_Thru_Frame->show();
-      Break_Thru_Frame->setTitle("Break Thru Curves");
-      BT_Num_Caption->setText(" Number of Break Thru Curves to Be Plotted:");
-      ClearGrid();
-      CXYZFrame->hide();
-      SuggestCurveCount();
-      TakeCurveCount();
-      if (dim >= 1 && dim <= 3) BT_Grid->SetCols(dim + 1);
-      LayoutPointGrid();
-      BT_Grid->SetTextMatrix(0, 1, "X Coordinates");
-      BT_XList_Frame->setTitle("X Coordinates");
-      FillList(BT_X_List, p.XCoordinates, p.XTermCount);
-      if (dim == 2 || dim == 3) {
-        BT_Grid->SetTextMatrix(0, 2, "Y Coordinates");
-        BT_YList_Frame->setTitle("Y Coordinates");
-        FillList(BT_Y_List, p.YCoordinates, p.YTermCount);
-      }
-      if (dim == 3) {
-        BT_Grid->SetTextMatrix(0, 3, "Z Coordinates");
-        BT_ZList_frame->setTitle("Z Coordinates");
-        FillList(BT_Z_List, p.ZCoordinates, p.ZTermCount);
-      }
-      BT_Grid->setCurrentCell(1, 1);
-    } else if (index == 1) {
-      s_.Graph.SelectedGraphStyle = kGraphProfile;
-      CP_Frame->hide();
-      Break_Thru_Frame->show();
-      Break_Thru_Frame->setTitle("Normal Plot");
-      BT_Num_Caption->setText(" Number of Curves to Be Constructed:");
-      SuggestCurveCount();
-      TakeCurveCount();
-      if (dim >= 1 && dim <= 3) BT_Grid->SetCols(dim + 1);
-      LayoutPointGrid();
-      for (int r = 1; r < BT_Grid->Rows(); ++r) BT_Grid->SetTextMatrix(r, 0, std::to_string(r));
-      ClearGrid();
-      BT_Grid->setCurrentCell(1, 1);
-      for (int i = 0; i < 3; ++i)
-        if (Direction(i)) {
-          DirectionClick(i);
-          break;
-        }
-      CXYZFrame->show();
-    } else {
-      s_.Graph.SelectedGraphStyle = kGraphContour;
-      Break_Thru_Frame->hide();
-      CP_Frame->show();
-      FillList(CP_Time_List, p.TimeValues, p.TimeTermCount);
-      if (CP_Time_List->count() > 0) {
-        QListWidgetItem* last = CP_Time_List->item(CP_Time_List->count() - 1);
-        CP_Time_List->setCurrentItem(last);
-        last->setSelected(true);
-        CP_Label[3]->setText(Q(Trim(S(last->text()))));
-      }
-      FillList(cp_concTime_list, p.TimeValues, p.TimeTermCount);
-      if (cp_concTime_list->count() > 0) {
-        cp_concTime_list->item(0)->setSelected(true);
-        cp_concTime_list->item(cp_concTime_list->count() - 1)->setSelected(true);
-      }
-      const std::vector<std::string> levels = DefaultContourLevels(s_, false);
-      CP_concentration_list->clear();
-      CP_C_List->clear();
-      for (size_t l = 0; l < levels.size(); ++l) {
-        CP_concentration_list->addItem(Q(levels[l]));
-        CP_C_List->addItem(Q(levels[l]));
-        if (l < 10) CP_C_List->item(int(l))->setSelected(true);
-      }
-      if (CP_concentration_list->count() > 0) {
-        CP_concentration_list->setCurrentRow(0);
-        CP_Label[6]->setText(Q(Trim(S(CP_concentration_list->item(0)->text()))));
-      }
-      if (dim == 2) {
-        CP_Plane_Opt[1]->hide();
-        CP_Plane_Opt[2]->hide();
-        CP_Plane_Opt[0]->setChecked(true);
-        CP_Plane_Opt[1]->setChecked(false);
-        CP_Plane_Opt[2]->setChecked(false);
-      } else {
-        ApplyPlaneRule(true);
-      }
-      if (SteadyGaussian()) {
-        CP_Label[3]->setText("Steady State");
-        CP_Time_List->clear();
-        CP_Time_List->addItem("Steady State");
-        CP_Time_List->item(0)->setSelected(true);
-        CP_Time_List->setCurrentRow(0);
-      }
-    }
+    if (OtherStylesClear(index)) InitializeNewGraph();
+    if (index == 0) ShowBreakthroughStyle();
+    else if (index == 1) ShowProfileStyle();
+    else ShowContourStyle();
   }
   if (Break_Thru_Frame->isVisible() && BT_Num_TextBox->isEnabled()) BT_Num_TextBox->setFocus();
+}
+
+void GrafOpt::ShowBreakthroughStyle() {
+  const PlotData& p = s_.Plot;
+  const int dim = p.DataDimension;
+  s_.Graph.SelectedGraphStyle = kGraphBreakthrough;
+  CP_Frame->hide();
+  Break_Thru_Frame->show();
+  Break_Thru_Frame->setTitle("Break Thru Curves");
+  BT_Num_Caption->setText(" Number of Break Thru Curves to Be Plotted:");
+  ClearGrid();
+  CXYZFrame->hide();
+  SuggestCurveCount();
+  TakeCurveCount();
+  if (dim >= 1 && dim <= 3) BT_Grid->SetCols(dim + 1);
+  LayoutPointGrid();
+  BT_Grid->SetTextMatrix(0, 1, "X Coordinates");
+  BT_XList_Frame->setTitle("X Coordinates");
+  FillList(BT_X_List, p.XCoordinates, p.XTermCount);
+  if (dim == 2 || dim == 3) {
+    BT_Grid->SetTextMatrix(0, 2, "Y Coordinates");
+    BT_YList_Frame->setTitle("Y Coordinates");
+    FillList(BT_Y_List, p.YCoordinates, p.YTermCount);
+  }
+  if (dim == 3) {
+    BT_Grid->SetTextMatrix(0, 3, "Z Coordinates");
+    BT_ZList_frame->setTitle("Z Coordinates");
+    FillList(BT_Z_List, p.ZCoordinates, p.ZTermCount);
+  }
+  BT_Grid->setCurrentCell(1, 1);
+}
+
+void GrafOpt::ShowProfileStyle() {
+  const int dim = s_.Plot.DataDimension;
+  s_.Graph.SelectedGraphStyle = kGraphProfile;
+  CP_Frame->hide();
+  Break_Thru_Frame->show();
+  Break_Thru_Frame->setTitle("Normal Plot");
+  BT_Num_Caption->setText(" Number of Curves to Be Constructed:");
+  SuggestCurveCount();
+  TakeCurveCount();
+  if (dim >= 1 && dim <= 3) BT_Grid->SetCols(dim + 1);
+  LayoutPointGrid();
+  for (int r = 1; r < BT_Grid->Rows(); ++r) BT_Grid->SetTextMatrix(r, 0, std::to_string(r));
+  ClearGrid();
+  BT_Grid->setCurrentCell(1, 1);
+  for (int i = 0; i < 3; ++i)
+    if (Direction(i)) {
+      DirectionClick(i);
+      break;
+    }
+  CXYZFrame->show();
+}
+
+void GrafOpt::ShowContourStyle() {
+  const PlotData& p = s_.Plot;
+  s_.Graph.SelectedGraphStyle = kGraphContour;
+  Break_Thru_Frame->hide();
+  CP_Frame->show();
+  FillList(CP_Time_List, p.TimeValues, p.TimeTermCount);
+  if (CP_Time_List->count() > 0) {
+    QListWidgetItem* last = CP_Time_List->item(CP_Time_List->count() - 1);
+    CP_Time_List->setCurrentItem(last);
+    last->setSelected(true);
+    CP_Label[3]->setText(Q(Trim(S(last->text()))));
+  }
+  FillList(cp_concTime_list, p.TimeValues, p.TimeTermCount);
+  SelectFirstAndLastTimes();
+  OfferDefaultLevels(false);
+  if (p.DataDimension == 2) OfferOnlyTheXYPlane();
+  else ApplyPlaneRule(true);
+  if (SteadyGaussian()) OfferSteadyStateTime();
 }
 
 void GrafOpt::FixedChoice() {
@@ -762,101 +793,82 @@ void GrafOpt::FixedChoice() {
 }
 
 void GrafOpt::ApplySurfaceWaterGraphStyle(int index) {
+  if (OtherStylesClear(index)) InitializeNewGraph();
+  if (index == 0) ShowSurfaceBreakthroughStyle();
+  else if (index == 1) ShowSurfaceProfileStyle();
+  else ShowSurfaceContourStyle();
+  if (Break_Thru_Frame->isVisible() && BT_Num_TextBox->isEnabled()) BT_Num_TextBox->setFocus();
+}
+
+void GrafOpt::ShowSurfaceBreakthroughStyle() {
   const PlotData& p = s_.Plot;
   const int kind = p.SurfaceGraphKind;
   const int dim = p.DataDimension;
-  const bool othersClear = [&] {
-    for (int i = 0; i < 3; ++i)
-      if (i != index && Style(i)) return false;
-    return true;
-  }();
-  if (index == 0) {
-    if (othersClear) InitializeNewGraph();
-    s_.Graph.SelectedGraphStyle = kGraphBreakthrough;
-    CP_Frame->hide();
-    Break_Thru_Frame->show();
-    CXYZFrame->hide();
-    if (dim == 1) {
-      Break_Thru_Frame->setTitle("Break Thru Curves");
-      BT_Num_Caption->setText(" Number of Break Thru Curves to be plotted:");
-      BT_XList_Frame->setTitle("X Coordinates");
-    }
-    if (kind != 6) BT_Num_TextBox->setText("1");
-    SuggestSurfaceWaterCurveCount();
-    TakeCurveCount();
-    BT_Grid->SetCols(dim == 2 ? 3 : 2);
-    ClearGrid();
-    LayoutPointGrid();
-    BT_X_List->clear();
-    if (kind == 6 || kind == 8) FillList(BT_X_List, p.XCoordinates, p.XTermCount);
-    else if (kind == 9) BT_X_List->addItem("Local");
-    if (dim == 1) {
-      BT_Grid->SetTextMatrix(0, 1, "X Coordinates");
-      if (kind == 8 || kind == 9) FixedChoice();
-    }
-  } else if (index == 1) {
-    if (othersClear) InitializeNewGraph();
-    s_.Graph.SelectedGraphStyle = kGraphProfile;
-    CP_Frame->hide();
-    Break_Thru_Frame->show();
-    Break_Thru_Frame->setTitle("Normal Plot");
-    CXYZFrame->show();
-    BT_Num_Caption->setText(" Number of Curves to Be Constructed:");
-    if (kind != 6 && kind != 1) BT_Num_TextBox->setText("1");
-    SuggestSurfaceWaterCurveCount();
-    TakeCurveCount();
-    BT_Grid->SetCols(2);
-    LayoutPointGrid();
-    ClearGrid();
-    if (kind == 1 && Direction(0)) {
-      BT_XList_Frame->setTitle("Y Cordinates");
-      BT_Grid->SetTextMatrix(0, 1, "Y Cordinate");
-    } else if (kind == 1 && Direction(1)) {
-      BT_XList_Frame->setTitle("X Cordinates");
-      BT_Grid->SetTextMatrix(0, 1, "X Cordinate");
-    } else if (kind != 1) {
-      BT_XList_Frame->setTitle("Time Values");
-      BT_Grid->SetTextMatrix(0, 1, "Time");
-    }
-    BT_X_List->clear();
-    if (kind == 1 && Direction(1)) FillList(BT_X_List, p.XCoordinates, p.XTermCount);
-    else if (kind == 1) FillList(BT_X_List, p.YCoordinates, p.YTermCount);
-    else if (kind == 6 || kind == 7) FillList(BT_X_List, p.TimeValues, p.TimeTermCount);
-    else BT_X_List->addItem("Steady State");
-    if (kind != 6 && kind != 1) FixedChoice();
-  } else {
-    if (othersClear) InitializeNewGraph();
-    s_.Graph.SelectedGraphStyle = kGraphContour;
-    Break_Thru_Frame->hide();
-    CP_Frame->show();
-    CP_Time_List->clear();
-    CP_Time_List->addItem("Steady State");
-    CP_Time_List->item(0)->setSelected(true);
-    CP_Time_List->setCurrentRow(0);
-    CP_Label[3]->setText("Steady State");
-    if (cp_concTime_list->count() > 0) {
-      cp_concTime_list->item(0)->setSelected(true);
-      cp_concTime_list->item(cp_concTime_list->count() - 1)->setSelected(true);
-    }
-    const std::vector<std::string> levels = DefaultContourLevels(s_, true);
-    CP_concentration_list->clear();
-    CP_C_List->clear();
-    for (size_t l = 0; l < levels.size(); ++l) {
-      CP_concentration_list->addItem(Q(levels[l]));
-      CP_C_List->addItem(Q(levels[l]));
-      if (l < 10) CP_C_List->item(int(l))->setSelected(true);
-    }
-    if (CP_concentration_list->count() > 0) {
-      CP_concentration_list->setCurrentRow(0);
-      CP_Label[6]->setText(Q(Trim(S(CP_concentration_list->item(0)->text()))));
-    }
-    CP_Plane_Opt[1]->hide();
-    CP_Plane_Opt[2]->hide();
-    CP_Plane_Opt[0]->setChecked(true);
-    CP_Plane_Opt[1]->setChecked(false);
-    CP_Plane_Opt[2]->setChecked(false);
+  s_.Graph.SelectedGraphStyle = kGraphBreakthrough;
+  CP_Frame->hide();
+  Break_Thru_Frame->show();
+  CXYZFrame->hide();
+  if (dim == 1) {
+    Break_Thru_Frame->setTitle("Break Thru Curves");
+    BT_Num_Caption->setText(" Number of Break Thru Curves to be plotted:");
+    BT_XList_Frame->setTitle("X Coordinates");
   }
-  if (Break_Thru_Frame->isVisible() && BT_Num_TextBox->isEnabled()) BT_Num_TextBox->setFocus();
+  if (kind != 6) BT_Num_TextBox->setText("1");
+  SuggestSurfaceWaterCurveCount();
+  TakeCurveCount();
+  BT_Grid->SetCols(dim == 2 ? 3 : 2);
+  ClearGrid();
+  LayoutPointGrid();
+  BT_X_List->clear();
+  if (kind == 6 || kind == 8) FillList(BT_X_List, p.XCoordinates, p.XTermCount);
+  else if (kind == 9) BT_X_List->addItem("Local");
+  if (dim == 1) {
+    BT_Grid->SetTextMatrix(0, 1, "X Coordinates");
+    if (kind == 8 || kind == 9) FixedChoice();
+  }
+}
+
+void GrafOpt::ShowSurfaceProfileStyle() {
+  const PlotData& p = s_.Plot;
+  const int kind = p.SurfaceGraphKind;
+  s_.Graph.SelectedGraphStyle = kGraphProfile;
+  CP_Frame->hide();
+  Break_Thru_Frame->show();
+  Break_Thru_Frame->setTitle("Normal Plot");
+  CXYZFrame->show();
+  BT_Num_Caption->setText(" Number of Curves to Be Constructed:");
+  if (kind != 6 && kind != 1) BT_Num_TextBox->setText("1");
+  SuggestSurfaceWaterCurveCount();
+  TakeCurveCount();
+  BT_Grid->SetCols(2);
+  LayoutPointGrid();
+  ClearGrid();
+  if (kind == 1 && Direction(0)) {
+    BT_XList_Frame->setTitle("Y Cordinates");
+    BT_Grid->SetTextMatrix(0, 1, "Y Cordinate");
+  } else if (kind == 1 && Direction(1)) {
+    BT_XList_Frame->setTitle("X Cordinates");
+    BT_Grid->SetTextMatrix(0, 1, "X Cordinate");
+  } else if (kind != 1) {
+    BT_XList_Frame->setTitle("Time Values");
+    BT_Grid->SetTextMatrix(0, 1, "Time");
+  }
+  BT_X_List->clear();
+  if (kind == 1 && Direction(1)) FillList(BT_X_List, p.XCoordinates, p.XTermCount);
+  else if (kind == 1) FillList(BT_X_List, p.YCoordinates, p.YTermCount);
+  else if (kind == 6 || kind == 7) FillList(BT_X_List, p.TimeValues, p.TimeTermCount);
+  else BT_X_List->addItem("Steady State");
+  if (kind != 6 && kind != 1) FixedChoice();
+}
+
+void GrafOpt::ShowSurfaceContourStyle() {
+  s_.Graph.SelectedGraphStyle = kGraphContour;
+  Break_Thru_Frame->hide();
+  CP_Frame->show();
+  OfferSteadyStateTime();
+  SelectFirstAndLastTimes();
+  OfferDefaultLevels(true);
+  OfferOnlyTheXYPlane();
 }
 
 void GrafOpt::DirectionClick(int index) {
@@ -982,8 +994,19 @@ void GrafOpt::LayoutPointGrid() {
   columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   for (int c = 1; c < BT_Grid->Cols(); ++c) columns->setSectionResizeMode(c, QHeaderView::Stretch);
   BT_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  BT_Grid->setFixedHeight(7 * BT_Grid->verticalHeader()->defaultSectionSize() + 2 * BT_Grid->frameWidth());
+  ShowGridHeading();
+  BT_Grid->setFixedHeight(columns->sizeHint().height() + 6 * BT_Grid->verticalHeader()->defaultSectionSize() +
+                          2 * BT_Grid->frameWidth());
   Grid_Panel->show();
+}
+
+void GrafOpt::ShowGridHeading() {
+  BT_Grid->setRowHidden(0, true);
+  for (int c = 0; c < BT_Grid->Cols(); ++c) {
+    QTableWidgetItem* heading = BT_Grid->horizontalHeaderItem(c);
+    if (!heading) BT_Grid->setHorizontalHeaderItem(c, heading = new QTableWidgetItem);
+    heading->setText(Q(BT_Grid->TextMatrix(0, c)));
+  }
 }
 
 void GrafOpt::TakeCurveCount() {
@@ -1074,13 +1097,8 @@ void GrafOpt::ListClick(int column, QListWidgetItem* item) {
 void GrafOpt::RebuildLevelList() {
   const GraphModel& g = s_.Graph;
   QListWidget* target = concentrationTypeOpt[1]->isChecked() ? CP_concentration_list : CP_C_List;
-  target->clear();
-  const std::vector<std::string> levels =
-      RangeContourLevels(g.ContourLevelMinimum, g.ContourLevelMaximum, g.ContourLevelInterval);
-  for (size_t i = 0; i < levels.size(); ++i) {
-    target->addItem(Q(levels[i]));
-    if (target == CP_C_List && i < 10) target->item(int(i))->setSelected(true);
-  }
+  FillLevelList(target, RangeContourLevels(g.ContourLevelMinimum, g.ContourLevelMaximum, g.ContourLevelInterval),
+                target == CP_C_List);
 }
 
 void GrafOpt::LevelButtonClick() {

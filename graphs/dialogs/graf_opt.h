@@ -95,12 +95,26 @@ class GrafOpt : public QDialog {
   void SurfaceStyleClick();
   void OtherStyleClick(int index);
   void ApplySurfaceWaterGraphStyle(int index);
+  // The steps of a style click: the frames, grid and lists each style offers.
+  bool OtherStylesClear(int index) const;
+  void ShowBreakthroughStyle();
+  void ShowProfileStyle();
+  void ShowContourStyle();
+  void ShowSurfaceBreakthroughStyle();
+  void ShowSurfaceProfileStyle();
+  void ShowSurfaceContourStyle();
+  void OfferDefaultLevels(bool tenths);  // both level lists and the constant-concentration label
+  void OfferOnlyTheXYPlane();
+  void OfferSteadyStateTime();
+  void SelectFirstAndLastTimes();
+  static void FillLevelList(QListWidget* list, const std::vector<std::string>& levels, bool selectFirstTen);
   void DirectionClick(int index);
   void PlaneClick(int index);
   void ContourKindClick(int index, bool value);
   void ApplyPlaneRule(bool styleSwitch);
 
   void LayoutPointGrid();
+  void ShowGridHeading();  // the column header shows the grid's heading row
   void TakeCurveCount();
   void SuggestCurveCount();
   void SuggestSurfaceWaterCurveCount();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "graphs/core/graph_defaults.h"
@@ -127,19 +128,105 @@ TEST(AxesTest, BreakthroughPageGeometry) {
   ASSERT_NE(yLabel, nullptr);
   EXPECT_EQ(yLabel->escapement, 900);
   EXPECT_EQ(std::make_pair(yLabel->x, yLabel->y), std::make_pair(43, 340));
+
+  // Title, legend and footnotes on the same page (the texts change nothing of the layout above).
+  GraphModel& t = scene.s.Graph;
+  t.Texts.Title = "Breakthrough";   // 12 glyphs, 1080 twips
+  t.Texts.LegendTitle = "Points";  // 6 glyphs, 540 twips
+  t.Texts.CenterFootnote = "mid";
+  t.Texts.RightFootnote = "end";    // 270 twips
+  t.CurveCount = 2;
+  t.CurveAttributes[1].LegendText = "a";
+  t.CurveAttributes[2].LegendText = "b";
+  scene.dc.texts.clear();
+  scene.dc.segments.clear();
+  DrawTitle(scene.s, scene.g);
+  DrawLegend(scene.s, scene.g);
+  DrawFootnotes(scene.s, scene.g);
+  auto at = [&](const std::string& text) {
+    std::vector<std::pair<int, int>> places;
+    for (const RecordingDC::Text& x : scene.dc.texts)
+      if (x.text == text) places.emplace_back(x.x, x.y);
+    return places;
+  };
+  using Places = std::vector<std::pair<int, int>>;
+  // Title: centred on the axes, (99 + 1113) / 2 - 1080 / 2 / 15 = 570; its top the 0.5-inch margin, 48.
+  EXPECT_EQ(at("Breakthrough"), (Places{{570, 48}}));
+  // Legend of two entries in one row: colW = (1113 - 99) / 5 = 202.8, box 2 x colW = 405.6 -> 406
+  // (the heading's 36 is narrower), columns 406 / 2 = 203; left 606 - 203 = 403, right 809; top =
+  // (250 / 15 + 12 + 12) x 1.25 + 572 = 622.83 -> 623, bottom top + 12 x 3 = 658.83 -> 659.
+  std::vector<std::array<int, 4>> box;
+  for (const RecordingDC::Segment& l : scene.dc.segments) box.push_back({l.x1, l.y1, l.x2, l.y2});
+  ASSERT_GE(box.size(), 4u);
+  EXPECT_EQ((std::vector<std::array<int, 4>>(box.begin(), box.begin() + 4)),
+            (std::vector<std::array<int, 4>>{{403, 623, 403, 659}, {403, 659, 809, 659}, {809, 659, 809, 623},
+                                              {809, 623, 403, 623}}));
+  // Heading centred, half a line below the top: 606 - 540 / 2 / 15 = 588, 622.83 + 6 -> 629.
+  EXPECT_EQ(at("Points"), (Places{{588, 629}}));
+  // Entries from the box's left edge: texts at 0.33 x 203 + 203 (c - 1) + 403 -> 470 and 673, row
+  // top 622.83 + 12 x 1.5 -> 641; sample lines from 5 % to 30 % of each column at 622.83 + 12 x 2 -> 647.
+  EXPECT_EQ(at("a"), (Places{{470, 641}}));
+  EXPECT_EQ(at("b"), (Places{{673, 641}}));
+  int samples = 0;
+  for (const auto& l : box)
+    if (l == std::array<int, 4>{413, 647, 464, 647} || l == std::array<int, 4>{616, 647, 667, 647}) ++samples;
+  EXPECT_EQ(2, samples);
+  // Footnotes hang from the bottom margin line (12000 - 720) / 15 = 752: the left one's first two
+  // lines at (375 + 432) / 15 = 53.8 -> 54, one line height apart; the centre one centred on the axes,
+  // 606 - 270 / 2 / 15 = 597; the right one ending at the right margin, (18000 - 432 - 270) / 15 -> 1153.
+  EXPECT_EQ(at("one"), (Places{{54, 740}}));
+  EXPECT_EQ(at("two"), (Places{{54, 752}}));
+  EXPECT_TRUE(at("three").empty());
+  EXPECT_EQ(at("mid"), (Places{{597, 752}}));
+  EXPECT_EQ(at("end"), (Places{{1153, 752}}));
+}
+
+// On a portrait printer page the reserves of the left and top sides swap and the title of a line
+// graph stands at 95 % of the top margin. The page of BreakthroughPageGeometry, by hand: PlotLeft =
+// 375 + 0.5 x 1440 + 1.25 x 12 x 15 = 1320; PlotTop = 322 + 720 + (1.25 x 4 x 12 + 1.25 x 270) - 250
+// = 1189.5; XScale = 17625 - 2 x 1320 = 14985; YScale as on a landscape page; the title's top
+// nearest(48 x 0.95) = 46, and 48 for the bar chart.
+TEST(AxesTest, PortraitPrinterPageSwapsTheReservesAndRaisesTheTitle) {
+  Scene scene;
+  scene.g.FrameRight = 18000;
+  scene.g.FrameBottom = 12000;
+  scene.g.IsPrinter = true;
+  scene.g.PrinterPortrait = true;
+  AxisAttributes& a = scene.s.Graph.Axis;
+  a.XMajorInterval = 0.2;
+  a.YEnd = 0.6;
+  a.YMajorInterval = 0.2;
+  scene.s.Graph.Texts.LeftFootnote = "one\r\ntwo\r\nthree";
+  scene.s.Graph.Texts.Title = "Page";
+  scene.Axes();
+  const GraphModel& m = scene.s.Graph;
+  EXPECT_DOUBLE_EQ(m.PlotLeft, 1320);
+  EXPECT_DOUBLE_EQ(m.PlotTop, 1189.5);
+  EXPECT_NEAR(m.XScale, 14985, 1e-9);
+  EXPECT_NEAR(m.YScale, 7313 / 0.6, 1e-9);
+  for (const auto& [type, top] : {std::pair{kGraphBreakthrough, 46}, std::pair{kGraphMonteCarlo, 48}}) {
+    scene.s.Graph.GraphType = type;
+    scene.dc.texts.clear();
+    DrawTitle(scene.s, scene.g);
+    ASSERT_EQ(scene.dc.texts.size(), 1u);
+    EXPECT_EQ(scene.dc.texts[0].y, top) << type;
+  }
 }
 
 TEST(AxesTest, TinyYRangesKeepTheirTicksInsideTheAxes) {
   struct Case {
-    double yEnd, major;
-    size_t numbers;
+    double yStart, yEnd, major;
+    size_t numbers;  // counted by hand: start, start + major, ... up to the end
   };
-  for (const Case c : {Case{1e-20, 2e-21, 6}, Case{3e-17, 1e-17, 4}, Case{1e-300, 2.5e-301, 5}, Case{0.6, 0.2, 4},
-                       Case{1, 0.35, 3}, Case{1, 0.3, 4}, Case{37.4, 3.74, 11}, Case{41.14, 4.114, 11}}) {
+  for (const Case c : {Case{0, 1e-20, 2e-21, 6}, Case{0, 3e-17, 1e-17, 4}, Case{0, 1e-300, 2.5e-301, 5},
+                       Case{0, 0.6, 0.2, 4}, Case{0, 1, 0.35, 3}, Case{0, 1, 0.3, 4}, Case{0, 37.4, 3.74, 11},
+                       Case{0, 41.14, 4.114, 11}, Case{0, 3e-300, 1e-300, 4}, Case{-1e-18, 1e-18, 5e-19, 5},
+                       Case{0, 1e300, 1e299, 11}}) {
     SCOPED_TRACE(c.yEnd);
     Scene scene;
     AxisAttributes& a = scene.s.Graph.Axis;
     a.XMajorInterval = 0.2;
+    a.YStart = c.yStart;
     a.YEnd = c.yEnd;
     a.YMajorInterval = c.major;
     a.YMinorInterval = c.major / 5;

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "graphs/dialogs/BarOpts.h"
+#include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/mcoptForm.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
@@ -141,6 +143,52 @@ TEST_F(GraphWindowTest, PrintedPageCarriesTitleAxisLabelsAndLegendAndRestoresThe
   EXPECT_EQ(window_.Image(), before);                    // printing leaves the window's image alone
   window_.RedrawGraph();
   EXPECT_EQ(window_.Image(), before);
+}
+
+// The graph is drawn only in a window more than 700 twips high (frame, caption and menu
+// included): at 15 twips per pixel a 46-pixel window (690 twips) keeps the picture it had, a 47-pixel
+// one (705 twips) draws it afresh at its own size.
+TEST_F(GraphWindowTest, TheGraphIsRedrawnOnlyAbove700TwipsOfWindowHeight) {
+  ASSERT_DOUBLE_EQ(15, dialogs::ScreenTwipsPerPixel(&window_));
+  LoadBreakthrough();
+  const QImage before = window_.Image();
+  ASSERT_GT(NonWhitePixels(), 1000);
+  const int frame = window_.frameGeometry().height() - window_.height();  // the window frame's share
+  window_.resize(1000, 46 - frame);
+  QApplication::processEvents();
+  ASSERT_EQ(46, window_.frameGeometry().height());
+  window_.RedrawGraph();
+  EXPECT_TRUE(window_.Image() == before);
+  window_.resize(1000, 47 - frame);
+  QApplication::processEvents();
+  ASSERT_EQ(47, window_.frameGeometry().height());
+  window_.RedrawGraph();
+  EXPECT_EQ(window_.centralWidget()->size(), window_.Image().size());
+  EXPECT_NE(before.size(), window_.Image().size());
+}
+
+// The statistics list is dragged by the mouse: dropped inside the graph its corner goes to the drop
+// point less the point it was grabbed at; dropped outside it goes back where it was.
+TEST_F(GraphWindowTest, StatisticsListIsDraggedAndDropped) {
+  window_.Start(CoreFixture("mc_concentrations.plt"));
+  window_.State().Graph.BarOptions.ShowStatistics = true;
+  window_.RedrawGraph();
+  QListWidget* list = window_.MonteList();
+  QWidget* canvas = window_.centralWidget();
+  ASSERT_TRUE(list->isVisible());
+  const QPoint start = list->pos();
+  const QPoint grab(12, 5);  // on the first line
+  const QPoint offset = list->viewport()->mapTo(list, grab);
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, grab);
+  QTest::mouseMove(canvas, QPoint(200, 150));
+  EXPECT_EQ(QPoint(200, 150) - offset, list->pos());
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(300, 200));
+  EXPECT_EQ(QPoint(300, 200) - offset, list->pos());
+  const QPoint dropped = list->pos();
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, grab);
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(-50, canvas->height() + 40));
+  EXPECT_EQ(dropped, list->pos());
+  EXPECT_NE(start, dropped);
 }
 
 TEST_F(GraphWindowTest, BarChartOpensAtOnceAndPrintsItsStatisticsBox) {

@@ -257,6 +257,15 @@ TEST_F(VariantTest, WhileLoadingTheDialogCannotBeLeftWithoutAChoice) {
   });
   EXPECT_EQ(ShowVariantChooser(&window, state, true), -1);
   EXPECT_EQ(state.Graph.CurveCount, 3);
+  WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<mcoptForm*>(w);
+    ASSERT_TRUE(d);
+    d->variantLB->setCurrentRow(-1);
+    d->close();  // no line selected: the first
+  });
+  EXPECT_EQ(ShowVariantChooser(&window, state, true), -1);
+  EXPECT_EQ(state.Graph.CurveCount, 1);
+  EXPECT_EQ(state.Graph.Texts.Title, "Porosity");
   state.Graph.CurveCount = 1;
 
   // From the menu Cancel works, and the close box is Cancel; the list keeps its selection.

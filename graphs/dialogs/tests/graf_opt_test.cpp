@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -370,9 +371,14 @@ TEST(GraphOptionsDialog, PointGridShowsSixRowsAndFollowsTheRowBeingFilled) {
     std::vector<int> shown;
     for (int r = 1; r < grid->Rows(); ++r)
       if (grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(r, 1)))) shown.push_back(r);
-    ASSERT_GE(shown.size(), 6u);
-    EXPECT_LE(shown.front(), 4);
-    EXPECT_GE(shown.back(), 9);  // the row just filled is in view
+    // The heading stays above six data rows: rows 4 to 9, the row just filled the last.
+    EXPECT_EQ(std::vector<int>({4, 5, 6, 7, 8, 9}), shown);
+    QHeaderView* heading = grid->horizontalHeader();
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(0, heading->geometry().top() - grid->frameWidth());
+    EXPECT_EQ("Num", grid->horizontalHeaderItem(0)->text().toStdString());
+    EXPECT_EQ("X Coordinates", grid->horizontalHeaderItem(1)->text().toStdString());
+    EXPECT_EQ("Y Coordinates", grid->horizontalHeaderItem(2)->text().toStdString());
     // The coordinate columns fill the grid's width; the number column is the narrowest.
     int used = 0;
     for (int c = 0; c < grid->Cols(); ++c) used += grid->columnWidth(c);
