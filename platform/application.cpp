@@ -42,6 +42,6 @@ bool RunTrapped(const std::function<void()>& action) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak checker's suppressions for every program and GUI test: what the system's font library
-// keeps for the life of the process is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// and web engine keep for the life of the process is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libQt6WebEngineCore\n"; }
 #endif

@@ -122,3 +122,10 @@ void WebBrowser::LoadingChanged(const QWebEngineLoadingInfo& info) {
 }
 
 }  // namespace support
+
+#if defined(__SANITIZE_ADDRESS__)
+// The web engine's own allocator frees some of its objects with a size other than the one they were
+// made with, inside the system's library: not ours to mend, and no mismatch of this program's code is
+// hidden by it in the support program, which holds nothing else of the kind.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
