@@ -24,6 +24,7 @@
 #include "air/ui/modelwindow.h"
 #include "air/ui/windowhelpers.h"
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
@@ -71,9 +72,7 @@ class BoxEmissionClient : public EmissionSourceClient {
 };
 
 std::string ReadOnlyPrompt(const char* box) {
-  return std::string("Monte Carlo selected values in the ") + box + " input box are read only." + frame::CR + frame::CR +
-         "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select chemical/model "
-         "from Select menu.";
+  return frame::ReadOnlyInBoxText(std::string(box) + " input box");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "air/ui/modelwindow.h"
 #include "air/ui/windowhelpers.h"
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
@@ -171,10 +172,7 @@ void LandGemForm::BuildWindow() {
     const int r = AccptRateGrid->Row();
     if (r < AcceptanceRateStore.RowLow() || r > AcceptanceRateStore.RowHigh()) return;
     if (!frame::Contains(AcceptanceRateStore.Get(r, 3), "Monte")) return;
-    platform::MsgBox("Monte Carlo selected values for Acceptance Rate (" + AcceptanceRateStore.Get(r, 2) +
-                         ") are read only." + frame::CR + frame::CR +
-                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
+    frame::ShowReadOnlyFor("Acceptance Rate (" + AcceptanceRateStore.Get(r, 2) + ")");
     *cancel = true;
     AccptRateGrid->SetCurrentCell(r >= AcceptanceRateStore.RowHigh() ? AcceptanceRateStore.RowLow() : r + 1, col);
   });
@@ -216,10 +214,7 @@ void LandGemForm::BuildWindow() {
   InputRows::Hooks hooks;
   hooks.anyModifier = false;
   hooks.readOnly = [this](int k, bool) {
-    platform::MsgBox("Monte Carlo selected values for " + Text3Panel[static_cast<size_t>(k)]->title().toStdString() +
-                         " are read only." + frame::CR + frame::CR +
-                         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                     platform::vbExclamation, "Read Only");
+    frame::ShowReadOnlyFor(Text3Panel[static_cast<size_t>(k)]->title().toStdString());
   };
   hooks.keyTyped = [this](int) { MarkInputsChanged(); };
   hooks.changedOnLeave = [](int) { SetModelChanged(Air().CurrentEmissionModel, true); };
@@ -568,10 +563,7 @@ void LandGemForm::MnuMonteClick(int index) {
   AirProgramState& s = Air();
   if (index == 20 || index == 30) {
     if (!results_Label->text().contains(QStringLiteral("M"))) {
-      platform::MsgBox(std::string("No Monte Carlo Output Data! ") + frame::CR + frame::CR +
-                           "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                           "Please select Calculate from the menu.",
-                       platform::vbCritical, "No Monte Carlo Simulation");
+      frame::ShowNoMonteCarloOutput({/*beforeChoosing=*/false, /*crBreaks=*/true});
       frame::SetMousePointer(frame::MousePointer::Default);
       return;
     }

@@ -22,6 +22,7 @@
 #include "air/core/helpers.h"
 #include "air/ui/windowhelpers.h"
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/progress.h"
@@ -1018,10 +1019,7 @@ void IndoorModelForm::BoxLostFocus(int index) {
 }
 
 void IndoorModelForm::ReadOnlyMessage() {
-  platform::MsgBox(std::string("Monte Carlo selected values in the input box are read only.") + frame::CR + frame::CR +
-                       "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
-                       "chemical/model from Select menu.",
-                   platform::vbExclamation, "Read Only");
+  frame::ShowReadOnlyInBox("input box");
 }
 
 bool IndoorModelForm::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,7 @@
 #include "air/core/soil/soil.h"
 #include "air/ui/windowhelpers.h"
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "frame/state.h"
@@ -657,10 +658,7 @@ void models::SetPanelColor(const std::string& family, int i, const char* color) 
 }
 
 void models::ReadOnlyMessage(const std::string& family, int i) {
-  platform::MsgBox("Monte Carlo selected values for " + S(form.Panel(family, i)->title()) + " are read only." +
-                       frame::CR + frame::CR +
-                       "To unselect a monte carlo option please use Generate from the Monte Carlo menu.",
-                   platform::vbExclamation, "Read Only");
+  frame::ShowReadOnlyFor(S(form.Panel(family, i)->title()));
 }
 
 bool models::eventFilter(QObject* watched, QEvent* event) {

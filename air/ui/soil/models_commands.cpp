@@ -20,6 +20,7 @@
 #include "air/core/soil/validation.h"
 #include "air/ui/soil/models.h"
 #include "base/basic.h"
+#include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
 #include "base/runtime_error.h"
@@ -311,10 +312,7 @@ void models::StripMonteCarloMarkers() { ui::StripMonteCarloMarkers(FamilyBoxes(B
 bool models::HasMonteCarloResults() {
   const QTableWidgetItem* cell = Calculation->item(gridRow_ - 1, 1);
   if (cell && cell->text().contains(QLatin1Char('M'))) return true;
-  platform::MsgBox("No Monte Carlo Output Data! " + kBreak +
-                       "  Analytical computations have not been performed using the Monte Carlo simulations. "
-                       "Please select Calculate from the menu.",
-                   platform::vbCritical, "No Monte Carlo Simulation");
+  frame::ShowNoMonteCarloOutput({/*beforeChoosing=*/false, /*crBreaks=*/false});
   return false;
 }
 
