@@ -101,16 +101,16 @@ double rLongitudinalAdvection(const RiverMixingParams* p) noexcept {
     return p->ReleasedMass / (std::sqrt(kFourPi * dx * t) * p->RiverWidth * p->DepthOrDuration) *
            std::exp(-(spread * spread) / (4.0 * dx * t) - lambda * t);
   }
-  // The continuous source: ½·Co·(exp(a1)·erfc(b1) + exp(a2)·erfc(b2)), each product formed in one
-  // step, so that exp(a2) (beyond x·U/Dx ≈ 709 larger than a double) never meets its erfc alone.
-  const double a1 = x * u * oneMinusGamma / (2.0 * dx);
-  const double a2 = x * u * (1.0 + gamma) / (2.0 * dx);
+  // The continuous source: ½·Co·(exp(up)·erfc(…) + exp(down)·erfc(…)), each product formed in one
+  // step, so that exp(down) (beyond x·U/Dx ≈ 709 larger than a double) never meets its erfc alone.
+  const double up = x * u * oneMinusGamma / (2.0 * dx);
+  const double down = x * u * (1.0 + gamma) / (2.0 * dx);
   auto front = [&](double s) {
     const double spread = 2.0 * std::sqrt(dx * s);
     double upstream = 0.0;
     double downstream = 0.0;
-    kernels::exerfc(a1, (x - gamma * u * s) / spread, &upstream);
-    kernels::exerfc(a2, (x + gamma * u * s) / spread, &downstream);
+    kernels::exerfc(up, (x - gamma * u * s) / spread, &upstream);
+    kernels::exerfc(down, (x + gamma * u * s) / spread, &downstream);
     return upstream + downstream;
   };
   const double duration = p->DepthOrDuration;

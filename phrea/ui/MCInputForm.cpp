@@ -69,23 +69,8 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // ---------------------------------------------------------------------------------------------
 // Construction and layout
 
-namespace {
-// The skeleton's options of the chain window: F7 calculates whatever shift keys are held; the
-// close waits for a run's end.
-frame::ModelWindow::Options ChainWindowOptions() {
-  frame::ModelWindow::Options options;
-  options.state = {&State().DataState, nullptr};
-  options.hint = kCalculateHint;
-  options.runningText = " Computation Status:";
-  options.keys.f7AnyModifier = true;
-  options.loading = frame::LoadingCheck::None;
-  options.closeLockedDuringRun = true;
-  return options;
-}
-}  // namespace
-
 MCInputForm::MCInputForm(QWidget* parent)
-    : frame::ModelWindow(ChainWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : frame::ModelWindow(GroundwaterWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();

@@ -41,17 +41,11 @@ const char* const kWindowCaption = "Ground Water Model (Saturated)";
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The skeleton's options of the saturated-zone window: F7 calculates on its release, whatever
-// shift keys are held, after the focused box had the press; the close waits for a run's end.
+// The skeleton's options of the saturated-zone window: F7 calculates on its release, after the
+// focused box had the press.
 frame::ModelWindow::Options SaturatedWindowOptions() {
-  frame::ModelWindow::Options options;
-  options.state = {&State().DataState, nullptr};
-  options.hint = kCalculateHint;
-  options.runningText = " Computation Status:";
+  frame::ModelWindow::Options options = GroundwaterWindowOptions();
   options.keys.f7 = frame::KeyTrigger::Release;
-  options.keys.f7AnyModifier = true;
-  options.loading = frame::LoadingCheck::None;
-  options.closeLockedDuringRun = true;
   return options;
 }
 

@@ -65,6 +65,18 @@ platform::ArrayStore& ChemicalTDBData() {
 
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
+frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
+  frame::ModelWindow::Options options;
+  options.state = {&State().DataState, nullptr};
+  options.helpContextId = helpContextId;
+  options.hint = kCalculateHint;
+  options.runningText = " Computation Status:";
+  options.keys.f7AnyModifier = true;
+  options.loading = frame::LoadingCheck::None;
+  options.closeLockedDuringRun = true;
+  return options;
+}
+
 std::string LengthUnitText(int index) {
   switch (index) {
     case 10: return "ft";

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "frame/modelwindow/inputrows.h"
+#include "frame/modelwindow/modelwindow.h"
 #include "phrea/core/validation.h"
 
 class QMenuBar;
@@ -90,6 +91,11 @@ void SplitResultColumns(platform::FlexGrid* grid);
 QString MonteCarloIndicatorHint(const QString& indicator);
 // The status-line hint of a model window's input area.
 extern const char* const kCalculateHint;  // " Please press Calculate before viewing the Results."
+
+// The skeleton's options every groundwater window shares: the program's calculation state, the
+// Calculate hint, F7 whatever shift keys are held, every edit marks the model (also while a file
+// loads), and a close waits for a run's end. helpContextId 0 leaves the window to set its own.
+frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId = 0);
 using phrea::BetweenMessage;
 using phrea::MissingValueMessage;
 using phrea::NegativeValueMessage;

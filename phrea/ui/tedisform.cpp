@@ -99,27 +99,13 @@ void SetTextColour(QLineEdit* box, const char* colour) {
   box->setStyleSheet(QString("QLineEdit { color: %1; }").arg(colour));
 }
 
-// The skeleton's options of the time-varying window: F7 calculates whatever shift keys are held;
-// the close waits for a run's end.
-frame::ModelWindow::Options TimeVaryingWindowOptions() {
-  frame::ModelWindow::Options options;
-  options.state = {&State().DataState, nullptr};
-  options.helpContextId = 3200;
-  options.hint = kCalculateHint;
-  options.runningText = " Computation Status:";
-  options.keys.f7AnyModifier = true;
-  options.loading = frame::LoadingCheck::None;
-  options.closeLockedDuringRun = true;
-  return options;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and load
 
 tedisform::tedisform(QWidget* parent)
-    : frame::ModelWindow(TimeVaryingWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : frame::ModelWindow(GroundwaterWindowOptions(3200), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("tedisform");
   setWindowTitle(kCaption);
   setStyleSheet("QDialog#tedisform { background: white; }");

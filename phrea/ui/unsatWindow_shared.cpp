@@ -110,27 +110,11 @@ void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
 bool& UnsatResultsOutdated() { return State().ModelChangedFlags[ChangedUnsaturated1D]; }
 bool& ChainUnsatResultsOutdated() { return State().ModelChangedFlags[ChangedMultiUnsaturated1D]; }
 
-namespace {
-// The skeleton's options of the unsaturated windows: F7 calculates whatever shift keys are held;
-// the close waits for a run's end.
-frame::ModelWindow::Options UnsatWindowOptions() {
-  frame::ModelWindow::Options options;
-  options.state = {&State().DataState, nullptr};
-  options.helpContextId = 3300;
-  options.hint = kCalculateHint;
-  options.runningText = " Computation Status:";
-  options.keys.f7AnyModifier = true;
-  options.loading = frame::LoadingCheck::None;
-  options.closeLockedDuringRun = true;
-  return options;
-}
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Construction
 
 UnsatWindow::UnsatWindow(QWidget* parent, bool multi)
-    : frame::ModelWindow(UnsatWindowOptions(), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
+    : frame::ModelWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
   setObjectName(multi ? "MCUnsatForm" : "unsatForm");
   BuildWindow();
   Load();
