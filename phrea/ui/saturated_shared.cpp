@@ -65,6 +65,15 @@ platform::ArrayStore& ChemicalTDBData() {
 
 const char* const kCalculateHint = " Please press Calculate before viewing the Results.";
 
+int16_t StoredRangePoints(const std::string& range, double& constant) {
+  double minimum = 0, maximum = 0, interval = 0;
+  try {
+    return ParseRange(range, minimum, maximum, interval, constant);
+  } catch (const frame::RuntimeError&) {
+    return 0;
+  }
+}
+
 frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
   frame::ModelWindow::Options options;
   options.state = {&State().DataState, nullptr};

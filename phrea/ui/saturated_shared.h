@@ -2,6 +2,7 @@
 // menus, the source kinds, and the texts of the box validation and of the Stop and Results questions.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -96,6 +97,11 @@ extern const char* const kCalculateHint;  // " Please press Calculate before vie
 // Calculate hint, F7 whatever shift keys are held, every edit marks the model (also while a file
 // loads), and a close waits for a run's end. helpContextId 0 leaves the window to set its own.
 frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId = 0);
+
+// The point count of a range box's text as it is stored with the model, and its constant: 0 for a
+// range still being typed or too long for a grid, so that it never blocks Save, Print or Exit
+// (Calculate! validates it first).
+int16_t StoredRangePoints(const std::string& range, double& constant);
 using phrea::BetweenMessage;
 using phrea::MissingValueMessage;
 using phrea::NegativeValueMessage;

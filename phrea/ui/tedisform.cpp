@@ -562,19 +562,10 @@ void tedisform::holdDataSet() {
       m.ResultKind = "Monte Carlo";
       break;
     }
-  // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
-  // that it never blocks Save, Print or Exit: Calculate! validates it first.
-  auto pointsOf = [](const std::string& range, double& constant) -> int16_t {
-    double minimum = 0, maximum = 0, interval = 0;
-    try {
-      return ParseRange(range, minimum, maximum, interval, constant);
-    } catch (const frame::RuntimeError&) {
-      return 0;
-    }
-  };
-  m.XCount = pointsOf(m.XRange, m.XConstant);
-  m.YCount = pointsOf(m.YRange, m.YConstant);
-  m.TCount = pointsOf(m.TimeRange, m.TConstant);
+  // The counts follow the ranges as stored (StoredRangePoints).
+  m.XCount = StoredRangePoints(m.XRange, m.XConstant);
+  m.YCount = StoredRangePoints(m.YRange, m.YConstant);
+  m.TCount = StoredRangePoints(m.TimeRange, m.TConstant);
   m.ValueAtPoint = 0;
 }
 

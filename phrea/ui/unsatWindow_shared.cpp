@@ -737,18 +737,9 @@ void UnsatWindow::holdDataSet() {
     }
     m.SuperpositionCount = static_cast<int16_t>(count < 1 ? 1 : std::min<long long>(count, 32767));
     state.SuperpositionTable.resize(static_cast<size_t>(m.SuperpositionCount));
-    // The counts follow the ranges; a range still being typed (or too long for a grid) has none, so
-    // that it never blocks Save, Print or Exit: Calculate! validates it first.
-    auto pointsOf = [](const std::string& range, double& constant) -> int16_t {
-      double minimum = 0, maximum = 0, interval = 0;
-      try {
-        return ParseRange(range, minimum, maximum, interval, constant);
-      } catch (const frame::RuntimeError&) {
-        return 0;
-      }
-    };
-    m.XCount = pointsOf(m.XRange, m.XConstant);
-    m.TCount = pointsOf(m.TimeRange, m.TConstant);
+    // The counts follow the ranges as stored (StoredRangePoints).
+    m.XCount = StoredRangePoints(m.XRange, m.XConstant);
+    m.TCount = StoredRangePoints(m.TimeRange, m.TConstant);
     m.ValueAtPoint = 0;
     if (multi_) state.IsMultiChemical = true;
   } else if (!IsUnsaturated(m.ModelName)) {
