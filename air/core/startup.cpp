@@ -2,6 +2,7 @@
 
 #include "air/core/airstate.h"
 #include "base/basic.h"
+#include "frame/error_reporter.h"
 #include "frame/preferences.h"
 #include "frame/state.h"
 #include "frame/utilities.h"
@@ -44,25 +45,28 @@ std::string StartupChecks(const std::string& programFolder) {
     app.OpenFiles.CloseAll();
   }
 
-  // The checks from the database on; an error in them runs them again with the built-in defaults.
-  auto checks = [&app](const std::string& database, const std::string& editor, const std::string& dataFolder,
+  // The paths from the database on: the loaded values, or the built-in defaults of the empty ones.
+  auto assign = [&app](const std::string& database, const std::string& editor, const std::string& dataFolder,
                        const std::string& temporaryFolder) {
     app.ChemicalDatabasePath =
         frame::Trim(database).empty() ? app.SuiteFolder + "/chemical/chemical.mdb" : frame::Trim(database);
+    app.TextEditorPath =
+        frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
+    app.AirDataPath = frame::Trim(dataFolder).empty() ? app.ProgramFolder + "/sampldat" : frame::Trim(dataFolder);
+    app.TemporaryDataPath = frame::Trim(temporaryFolder).empty() ? app.AirDataPath : temporaryFolder;
+    app.GraphProgramCommand = app.GraphProgramPath;
+    platform::SetHelpFile(app.SuiteFolder + "/" + platform::kSuiteHelpFileName);
+  };
+  // One message per missing item, in the order of the paths.
+  auto warn = [&app](bool editorNamed) {
     if (!frame::FileExists(app.ChemicalDatabasePath))
       Missing("Missing Chemical Database",
               "Specified chemical database " + app.ChemicalDatabasePath + " was not found.",
               std::string("Please give select an appropriate chemical database. ") + kConfigurationAdvice);
-
-    app.TextEditorPath =
-        frame::Trim(editor).empty() ? platform::DefaultTextEditor(app.WindowsFolder) : frame::Trim(editor);
     // Only an editor the preferences name is missed; the built-in default may be absent.
-    if (!frame::Trim(editor).empty() && !frame::FileExists(app.TextEditorPath))
+    if (editorNamed && !frame::FileExists(app.TextEditorPath))
       Missing("Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
               std::string("Please select an apropriate text editor. ") + kConfigurationAdvice);
-
-    app.AirDataPath = frame::Trim(dataFolder).empty() ? app.ProgramFolder + "/sampldat" : frame::Trim(dataFolder);
-    app.TemporaryDataPath = frame::Trim(temporaryFolder).empty() ? app.AirDataPath : temporaryFolder;
     const std::string temporaryLine =
         "Selected temporary directory " + app.TemporaryDataPath + "  was not found.";
     if (!frame::DirectoryExists(app.TemporaryDataPath))
@@ -73,13 +77,10 @@ std::string StartupChecks(const std::string& programFolder) {
     if (!frame::DirectoryExists(app.TemporaryDataPath))
       Missing("Missing Paths", temporaryLine,
               std::string("Please select an apropriate temporary directory. ") + kConfigurationAdvice);
-
-    app.GraphProgramCommand = app.GraphProgramPath;
-    const std::string helpFile = app.SuiteFolder + "/" + platform::kSuiteHelpFileName;
-    platform::SetHelpFile(helpFile);
     if (!frame::FileExists(app.GraphProgramCommand))
       Missing("Missing Program Files", "Unable to find charvo utility: " + app.GraphProgramCommand + ".",
               "For viewing graphs, CHARVO.EXE must be at the above location.");
+    const std::string helpFile = platform::HelpFile();
     if (!frame::FileExists(helpFile)) {
       if (Air().JuryGroundwaterMode)
         Missing("Missing Program Files",
@@ -90,11 +91,21 @@ std::string StartupChecks(const std::string& programFolder) {
                 "For viewing online help, AIR.HLP must be in the above directory.");
     }
   };
+  // An error in the checks runs them again with the built-in defaults. An error in that second pass
+  // is reported and the program starts with the defaults: every path is set before any message.
   try {
-    checks(database, editor, dataFolder, temporaryFolder);
+    assign(database, editor, dataFolder, temporaryFolder);
+    warn(!frame::Trim(editor).empty());
   } catch (...) {
     app.OpenFiles.CloseAll();
-    checks({}, {}, {}, {});
+    try {
+      assign({}, {}, {}, {});
+      warn(false);
+    } catch (...) {
+      const frame::ErrorRecord error = frame::CurrentError();
+      app.OpenFiles.CloseAll();
+      frame::ReportCalculationError(error);  // shown even where the table would pass over it in silence
+    }
   }
   return Air().JuryGroundwaterMode ? app.SuiteFolder + "/phrea/brelin_gw.bmp" : app.ProgramFolder + "/air.bmp";
 }
