@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -53,6 +54,37 @@ QString Caption(int column) {
     default: return QString::fromUtf8(kChemicalFields[column]);
   }
 }
+
+// The column headings wrap inside their sections: a word joiner after each "/" and "-" of the unit
+// in parentheses keeps the unit on one line as painted (the heading's own text is unchanged), and
+// the header is as tall as its tallest wrapped heading.
+class UnitKeepingHeader : public QHeaderView {
+ public:
+  explicit UnitKeepingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+ protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    QString& text = option->text;
+    const int open = text.lastIndexOf(QLatin1Char('('));
+    for (int i = text.size() - 2; open >= 0 && i > open; --i)
+      if (text[i] == QLatin1Char('/') || text[i] == QLatin1Char('-')) text.insert(i + 1, QChar(0x2060));
+  }
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, sectionSize(logicalIndex) - 2 * margin, 1 << 16),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, option.text);
+    size.setHeight(std::max(size.height(), text.height() + 2 * margin));
+    return size;
+  }
+};
 
 void Inconsistency() {
   platform::MsgBox("Database Inconsistency Error, Save and quit all applications.",
@@ -118,6 +150,7 @@ chemicalfrm::chemicalfrm(QWidget* parent) : QDialog(parent) {
   ChemicalTG->setObjectName("ChemicalTG");
   ChemicalTG->setSelectionMode(QAbstractItemView::NoSelection);
   ChemicalTG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ChemicalTG->setHorizontalHeader(new UnitKeepingHeader(ChemicalTG));
   ChemicalTG->verticalHeader()->setSectionsClickable(true);
   ChemicalTG->verticalHeader()->viewport()->installEventFilter(this);
   ChemicalTG->horizontalHeader()->setDefaultSectionSize(150);

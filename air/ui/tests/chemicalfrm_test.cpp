@@ -2,11 +2,15 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QTextLayout>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <set>
 
 #include "air/core/helpers.h"
 #include "base/basic.h"
@@ -54,6 +58,74 @@ TEST_F(AirChemicalWindow, ListsInNameOrderWithItsCaptions) {
   EXPECT_EQ(form.ChemicalTG->item(1, 1)->text(), "20.5");
   EXPECT_EQ(form.HelpPanel->text(), "Select chemicals.");
   EXPECT_TRUE(form.userDefinedChemicals->isEnabled());  // chemical.mdb is not CHEMICAL.MDB
+}
+
+// Records the texts the header paints, with their rectangles, flags and fonts.
+class PaintedTexts : public QProxyStyle {
+ public:
+  struct Text {
+    QRect rect;
+    int flags;
+    QString text;
+    QFont font;
+  };
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                    const QString& text, QPalette::ColorRole role) const override {
+    texts.push_back({rect, flags, text, painter->font()});
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+  }
+  mutable std::vector<Text> texts;
+};
+
+// Each column heading is painted whole in its section: its wrapped lines fit the header's height,
+// no line break falls inside the unit in parentheses, and the painted text reads as the heading
+// does. (The window is widened only to bring every section into view; the sections keep their widths.)
+TEST_F(AirChemicalWindow, ColumnHeadingsWrapWholeUnitsAndShowEveryLine) {
+  chemicalfrm form;
+  form.show();
+  QApplication::processEvents();
+  QHeaderView* header = form.ChemicalTG->horizontalHeader();
+  form.resize(3200, form.height());
+  QApplication::processEvents();
+  PaintedTexts style;
+  header->setStyle(&style);
+  header->grab(QRect(0, 0, header->length(), header->height()));
+  header->setStyle(nullptr);
+  const QString joiner(QChar(0x2060));
+  std::set<QString> seen;
+  for (const PaintedTexts::Text& painted : style.texts) {
+    QString plain = painted.text;
+    plain.remove(joiner);
+    seen.insert(plain);
+    SCOPED_TRACE(plain.toStdString());
+    QFontMetricsF metrics(painted.font);
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(painted.text), metrics.horizontalAdvance(plain));
+    QTextLayout layout(painted.text, painted.font);
+    QTextOption option;
+    option.setWrapMode((painted.flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    std::vector<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(painted.rect.width());
+      starts.push_back(line.textStart());
+      height += line.height();
+      EXPECT_LE(line.naturalTextWidth(), painted.rect.width() + 0.5);
+    }
+    layout.endLayout();
+    EXPECT_LE(height, painted.rect.height() + 0.5);
+    const int open = painted.text.lastIndexOf('(');
+    const int close = painted.text.lastIndexOf(')');
+    for (size_t i = 1; i < starts.size(); ++i)
+      EXPECT_FALSE(open >= 0 && starts[i] > open && starts[i] <= close)
+          << "a line starts inside the unit: " << painted.text.mid(starts[i]).toStdString();
+  }
+  EXPECT_EQ(seen.count(QStringLiteral("Molecular Weight (g/mol)")), 1u);
+  EXPECT_EQ(seen.count(QString::fromUtf8("Henry's Law Constant at Reference Temperature (atm-m\u00B3/mol)")), 1u);
+  EXPECT_EQ(seen.size(), 16u);
+  // The heading texts themselves are unchanged.
+  EXPECT_EQ(form.ChemicalTG->horizontalHeaderItem(1)->text(), "Molecular Weight (g/mol)");
 }
 
 TEST_F(AirChemicalWindow, CtrlAloneClickOnARowSelectorPicksAndOkTakesThePicks) {
