@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +24,9 @@
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
 #include "air/ui/tests/ui_test.h"
+#include "base/basic.h"
+#include "base/text_utilities.h"
+#include "platform/printer.h"
 
 namespace air::ui::testing {
 namespace {
@@ -585,6 +589,93 @@ TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
   messages.Answer(platform::vbOK);
   EXPECT_EQ(Graph(w), "");
   EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
+}
+
+// The non-empty lines of a PDF as pdftotext lays them out, blanks collapsed and ligatures undone.
+QStringList PdfLines(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(10000)) return {};
+  QString text = QString::fromUtf8(p.readAllStandardOutput());
+  const char16_t* const ligatures[][2] = {{u"\uFB00", u"ff"}, {u"\uFB01", u"fi"}, {u"\uFB02", u"fl"},
+                                          {u"\uFB03", u"ffi"}, {u"\uFB04", u"ffl"}};
+  for (const auto& l : ligatures) text.replace(QString::fromUtf16(l[0]), QString::fromUtf16(l[1]));
+  QStringList lines;
+  for (const QString& line : text.split('\n'))
+    if (!line.trimmed().isEmpty()) lines << line.simplified();
+  return lines;
+}
+
+// File > Print of a calculated, saved continuous point source with estimated turbulence: every line
+// of the report in its order, the inputs with the window's captions and units, the stability class
+// of moderate insolation at 4 m/s, the files and the plume values of the calculation.
+TEST_F(GaussianSaveTest, PrintedReportOfACalculatedPointSourceLineByLine) {
+  // A path short enough for one printed line.
+  const std::string path = (fs::temp_directory_path() / ("g" + std::to_string(::getpid()) + ".gas")).string();
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  dialogs.ChooseFile(path);
+  w.MenuFileClick(30);
+  ASSERT_TRUE(fs::exists(path));
+  const std::string pdf = (root / "gaussian.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  w.MenuFileClick(60);
+  platform::CurrentPrinter().SetOutputFile({});
+  ASSERT_TRUE(fs::exists(pdf));
+
+  auto caption = [](const QWidget* panel) {
+    const auto* box = qobject_cast<const QGroupBox*>(panel);
+    return QString::fromStdString(frame::Trim(box->title().toStdString()));
+  };
+  auto unit = [](const QLabel* label) { return QString::fromStdString(frame::Trim(label->text().toStdString())); };
+  auto line = [&](const QWidget* panel, const QString& value, const QLabel* label) {
+    return (caption(panel) + ": " + value + " " + unit(label)).simplified();
+  };
+  const g::GaussianRecord& r = g::RecordOf(1);
+  auto plume = [](const std::string& value) { return QString::fromStdString(frame::FormatByMagnitude(value)); };
+  const QStringList expected = {
+      "Gaussian Air Transport Model",
+      "Continuous Point Source",
+      "Chemical Being Modeled: Benzene",
+      line(w.EmissionPanel[0], "1000", w.EmissionPanelLabel[0]),
+      "Coordinates",
+      "Xmin, Xmax, Interval: 100, 500, 100 m",
+      "Ymin, Ymax, Interval: 0, 0, 0 m",
+      "Zmin, Zmax, Interval: 0, 0, 0 m",
+      "Wind Properties",
+      line(w.WindPanel[0], "4", w.WindPanelLabel[0]),
+      "Wind Turbulance: Estimated",
+      "Insolation - Day Time: Moderate",
+      "Location: Rural",
+      "Corresponding Pasquill-Gifford Stability Class: B-C",
+      "Exhaust Stack Properties",
+      line(w.StackPanel[0], "5", w.stackPanelLabel[0]),
+      line(w.StackPanel[1], "400", w.stackPanelLabel[1]),
+      line(w.StackPanel[2], "20", w.stackPanelLabel[2]),
+      line(w.StackPanel[3], "1", w.stackPanelLabel[3]),
+      "Air Properties",
+      line(w.AirPanel[0], "293", w.airpanelLabel[0]),
+      line(w.AirPanel[1], ".01", w.airpanelLabel[1]),
+      line(w.AirPanel[2], "800", w.airpanelLabel[2]),
+      "Chemical Properties",
+      line(w.AirPanel[3], "0", w.airpanelLabel[3]),
+      "Files",
+      QString::fromStdString("Gaussian Data File Name: " + path),
+      "Emissions File Name: Not Defined",
+      "Computed Result",
+      "Effective Stack Height: " + QString::fromStdString(frame::FormatByMagnitude(r.EffectiveHeight)) + " m",
+      "Distance to Final Plume Rise: " + plume(r.FinalRiseDistance) + " m",
+      "Velocity at Effective Stack Height: " + plume(r.EffectiveHeightWind) + " m/s",
+  };
+  const QStringList printed = PdfLines(pdf);
+  EXPECT_EQ(printed.join('\n').toStdString(), expected.join('\n').toStdString());
+  // The captions are the window's: the stack and air units are those of its labels.
+  EXPECT_EQ(unit(w.stackPanelLabel[2]).toStdString(), "m");
+  EXPECT_TRUE(r.EffectiveHeight > 0 && frame::Val(r.FinalRiseDistance) > 0 && frame::Val(r.EffectiveHeightWind) > 0);
+  fs::remove(path);
 }
 
 }  // namespace
