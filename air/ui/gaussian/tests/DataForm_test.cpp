@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,6 +23,7 @@
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
 #include "air/ui/tests/ui_test.h"
+#include "air/ui/tests/pdf_lines.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "platform/printer.h"
@@ -589,21 +589,6 @@ TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
   messages.Answer(platform::vbOK);
   EXPECT_EQ(Graph(w), "");
   EXPECT_EQ(messages.Last().prompt, "Toluene has not been calculated.\r\rPlease select Calculation first.");
-}
-
-// The non-empty lines of a PDF as pdftotext lays them out, blanks collapsed and ligatures undone.
-QStringList PdfLines(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(10000)) return {};
-  QString text = QString::fromUtf8(p.readAllStandardOutput());
-  const char16_t* const ligatures[][2] = {{u"\uFB00", u"ff"}, {u"\uFB01", u"fi"}, {u"\uFB02", u"fl"},
-                                          {u"\uFB03", u"ffi"}, {u"\uFB04", u"ffl"}};
-  for (const auto& l : ligatures) text.replace(QString::fromUtf16(l[0]), QString::fromUtf16(l[1]));
-  QStringList lines;
-  for (const QString& line : text.split('\n'))
-    if (!line.trimmed().isEmpty()) lines << line.simplified();
-  return lines;
 }
 
 // File > Print of a calculated, saved continuous point source with estimated turbulence: every line

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QStringList>
 #include <QTableWidget>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/soil/models.h"
+#include "air/ui/tests/pdf_lines.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "frame/montecarlo_workingset.h"
@@ -31,20 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QStringList PdfLines(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", Q(pdf), "-"});
-  if (!p.waitForFinished(10000)) return {};
-  QString text = QString::fromUtf8(p.readAllStandardOutput());
-  const char16_t* const ligatures[][2] = {{u"\uFB00", u"ff"}, {u"\uFB01", u"fi"}, {u"\uFB02", u"fl"},
-                                          {u"\uFB03", u"ffi"}, {u"\uFB04", u"ffl"}};
-  for (const auto& l : ligatures) text.replace(QString::fromUtf16(l[0]), QString::fromUtf16(l[1]));
-  QStringList lines;
-  for (const QString& line : text.split('\n'))
-    if (!line.trimmed().isEmpty()) lines << line.simplified();
-  return lines;
-}
 
 class EmissionReport : public ::testing::Test {
  protected:
