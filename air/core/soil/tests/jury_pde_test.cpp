@@ -49,12 +49,15 @@ FiniteDifference Solve(const Equation& e, double top, double bottom, double c0, 
     const double z = i * dz;
     if (z > top && z < bottom) c[static_cast<size_t>(i)] = c0;
   }
-  // A node on an edge of the layer holds the mean of its cell.
-  if (node(top) > 0) c[static_cast<size_t>(node(top))] = c0 / 2;
-  else if (bottom > 0) c[0] = c0;
+  // A node on an edge of the layer holds the mean of its cell; the surface node's half cell lies in a
+  // layer that starts at the surface.
+  if (node(top) > 0)
+    c[static_cast<size_t>(node(top))] = c0 / 2;
+  else
+    c[0] = c0;
   c[static_cast<size_t>(node(bottom))] = c0 / 2;
 
-  // L(C)_i = sum of coefficients; rows 0..n-1 unknown, node n held at 0.
+  // The rows of the discrete operator: nodes 0 .. n - 1 unknown, node n held at 0.
   const double diff = e.D / (dz * dz), adv = e.V / (2 * dz);
   const double robin = (e.V + e.H) / e.D;  // dC/dz = robin * C at the surface
   const size_t m = static_cast<size_t>(n);
