@@ -155,7 +155,8 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   bool QuerySave();
   void HeaderLabelClick(int which);
   void BoxGotFocus(int dimension, int index);
-  void BoxLostFocus(int dimension, int index);
+  // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
+  bool BoxLostFocus(int dimension, int index);
   void SetBoxAppearance(int dimension, int index, bool focused);
   void ShowReadOnly(int dimension, int index);
   void PostTab();

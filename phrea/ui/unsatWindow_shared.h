@@ -168,7 +168,8 @@ class UnsatWindow : public frame::ModelWindow,
 
   // Box events.
   void BoxGotFocus(int index);
-  void BoxLostFocus(int index);
+  // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
+  bool BoxLostFocus(int index);
   bool BoxKeyPress(int index, QKeyEvent* event);
   void BoxClick(int index);
   void SetBoxLook(int index, bool focused);

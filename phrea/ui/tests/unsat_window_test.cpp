@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -512,20 +513,45 @@ TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
 namespace phrea::ui {
 namespace {
 
-// A range of more points than a grid holds, typed and left: the "Overflow" message, the box keeps
-// the focus and the program goes on.
+// A text a box cannot take, typed and left with Tab: a range beyond the numbers or of more points
+// than a grid holds is "Overflow", a count beyond 32767 an improper value; the message names the box,
+// the box keeps the focus and the count stays as it was.
 TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
+  struct Case {
+    int only;  // -1 both windows, 0 single, 1 chain
+    int index;
+    const char* typed;
+    const char* title;
+    const char* message;
+  };
+  const char* const kOverflow = "Overflow";
+  const char* const kImproper = "Improper input value";
+  const std::vector<Case> cases = {
+      {-1, 3, "0:1000000:1", kOverflow,
+       "The input data give for Z Coordinates (z) = 0:1000000:1 gives more than 32767 points, more than a grid holds."
+       "\r\rPlease give a proper input value."},
+      {-1, 4, "0:100:0.001", kOverflow,
+       "The input data give for Time Range (t) = 0:100:0.001 gives more than 32767 points, more than a grid holds."
+       "\r\rPlease give a proper input value."},
+      {-1, 3, "0:1e999:1", kOverflow,
+       "The input data give for Z Coordinates (z) = 0:1e999:1 holds a number beyond the range of numbers the program "
+       "computes with.\r\rPlease give a proper input value."},
+      {-1, 4, "0:360:20:1e400", kOverflow,
+       "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the range of numbers the "
+       "program computes with.\r\rPlease give a proper input value."},
+      {0, 5, "1e999", kImproper,
+       "'1e999' is not a valid input value.\r\rThe value of Superposition Index must be between 1 and 32767."},
+      {0, 5, "40000", kImproper,
+       "'40000' is not a valid input value.\r\rThe value of Superposition Index must be between 1 and 32767."},
+      {1, 14, "1e999", kImproper,
+       "'1e999' is not a valid input value.\r\rThe number of chemicals must be between 1 and 32767."},
+      {1, 14, "-1e999", kImproper,
+       "'-1e999' is not a valid input value.\r\rThe number of chemicals must be greater than or equal to 1."},
+  };
   for (bool multi : {false, true}) {
-    for (const auto& [index, typed, message] :
-         {std::tuple{3, "0:1000000:1", "The input data give for Z Coordinates (z) = 0:1000000:1 gives more than 32767 "
-                                       "points, more than a grid holds."},
-          {4, "0:100:0.001", "The input data give for Time Range (t) = 0:100:0.001 gives more than 32767 points, more "
-                             "than a grid holds."},
-          {3, "0:1e999:1", "The input data give for Z Coordinates (z) = 0:1e999:1 holds a number beyond the range of "
-                           "numbers the program computes with."},
-          {4, "0:360:20:1e400", "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the "
-                                "range of numbers the program computes with."}}) {
-      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + typed);
+    for (const Case& c : cases) {
+      if (c.only >= 0 && c.only != static_cast<int>(multi)) continue;
+      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + c.typed);
       State() = ProgramState{};
       std::unique_ptr<UnsatWindow> w;
       if (multi)
@@ -535,20 +561,29 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
       Fill(*w);
       w->show();
       QApplication::setActiveWindow(w.get());
-      QLineEdit* box = w->Text1(index);
+      QLineEdit* box = w->Text1(c.index);
+      for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int page = 0; page < tabs->count(); ++page)
+          if (tabs->widget(page)->isAncestorOf(box)) tabs->setCurrentIndex(page);
       box->setFocus(Qt::OtherFocusReason);
       QApplication::processEvents();
-      box->setText(typed);
+      ASSERT_TRUE(box->hasFocus());
+      const int16_t counts[2] = {State().ModelData.SuperpositionCount, State().ChemicalCount};
+      const QString point = w->Text1(c.index == 4 ? 7 : 6)->text();
+      box->setText(c.typed);
       messages_.Answer(platform::vbOK);
-      w->Text1(index == 3 ? 4 : 3)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(box, Qt::Key_Tab);
       QApplication::processEvents();
       QApplication::processEvents();
       ASSERT_EQ(messages_.Boxes().size(), 1u);
-      EXPECT_EQ(messages_.Last().title, "Overflow");
-      EXPECT_EQ(messages_.Last().prompt, std::string(message) + "\r\rPlease give a proper input value.");
+      EXPECT_EQ(messages_.Last().title, c.title);
+      EXPECT_EQ(messages_.Last().prompt, c.message);
       EXPECT_TRUE(box->hasFocus());
+      EXPECT_EQ(w->Text1(c.index == 4 ? 7 : 6)->text(), point);
+      EXPECT_EQ(State().ModelData.SuperpositionCount, counts[0]);
+      EXPECT_EQ(State().ChemicalCount, counts[1]);
       messages_.Clear();
-      box->setText(index == 3 ? "0:10:2.5:5" : "0:8:2:6");
+      box->setText(c.index == 3 ? "0:10:2.5:5" : c.index == 4 ? "0:8:2:6" : "1");
       w->hide();
     }
   }
