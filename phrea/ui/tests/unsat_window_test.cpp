@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,7 @@
 #include <memory>
 
 #include "base/basic.h"
+#include "frame/MonteCarloForm.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -38,6 +41,7 @@
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/library.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
@@ -726,16 +730,128 @@ TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
   EXPECT_EQ(State().DataState, 1);
 }
 
+// The indicator, its hint and the heading of the point boxes come from the model a window opens: a
+// Monte Carlo marker saved in any input reopens as "Monte Carlo", a model without one as "Regular".
+void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing::ScriptedMessages& messages) {
+  auto open = [&t, multi](const std::string& source) -> std::unique_ptr<UnsatWindow> {
+    if (multi) return t.Open<MCUnsatForm>(source);
+    return t.Open<unsatForm>(source);
+  };
+  const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|0.5:1";
+  struct Case {
+    const char* source;
+    int box;  // -1: no marker
+  };
+  std::vector<Case> cases = {{"Dirichlet", -1}};
+  // The half-life box is an input of the single-chemical window only (a chain takes its chemicals' rates).
+  for (int box : {0, 1, 2, 8, 9, 10, 11})
+    if (box != 2 || !multi) cases.push_back({"Dirichlet", box});
+  cases.push_back({"Dirichlet/Exp. Decay", 12});
+  platform::testing::ScriptedDialogs dialogs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " box " + std::to_string(c.box));
+    State() = ProgramState{};
+    const std::string path = t.Temp(multi ? "marked.mcu" : "marked.u1d");
+    {
+      auto w = open(c.source);
+      t.Fill(*w);
+      if (c.box >= 0) w->Text1(c.box)->setText(QString::fromStdString(marker));
+      QFile::remove(QString::fromStdString(path));
+      dialogs.ChooseFile(path);
+      w->MenuFileClick(40);
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    }
+    State() = ProgramState{};
+    auto w = open("Dirichlet");
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Regular");
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    const bool marked = c.box >= 0;
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), marked ? "Monte Carlo" : "Regular");
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), marked ? "Monte Carlo Computed at" : "Computed at");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w->MonteCarloElastic, &enter);
+    EXPECT_EQ(w->HelpPanel->text().toStdString(),
+              marked ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+                     : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo "
+                       "simulation.");
+    State().DataState = 0;
+  }
+}
+
 TEST_F(UnsatWindowTest, MonteCarloIndicatorExplainsItself) {
-  auto w = Open<unsatForm>();
-  QEvent enter(QEvent::Enter);
-  QApplication::sendEvent(w->MonteCarloElastic, &enter);
-  EXPECT_EQ(w->HelpPanel->text().toStdString(),
-            " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
-  w->MonteCarloElastic->setText("Monte Carlo");
-  QApplication::sendEvent(w->MonteCarloElastic, &enter);
-  EXPECT_EQ(w->HelpPanel->text().toStdString(),
-            " Atleast one of the variables is using values from the Monte Carlo simulation.");
+  IndicatorOfAReopenedModel(*this, false, messages_);
+  IndicatorOfAReopenedModel(*this, true, messages_);
+}
+
+// Monte Carlo > Generate in both unsaturated windows: the percolation rate drawn in the Monte Carlo
+// window comes back as its marker, the indicator says "Monte Carlo" and the point boxes are headed
+// "Monte Carlo Computed at".
+TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
+  for (bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "chain" : "single");
+    State() = ProgramState{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    std::unique_ptr<UnsatWindow> w;
+    if (multi)
+      w = Open<MCUnsatForm>();
+    else
+      w = Open<unsatForm>();
+    Fill(*w);
+    if (multi) {
+      w->Text1(14)->setText("1");
+      State().ChemicalCount = 1;
+      w->SendGWDataToTGData();
+      ChemicalTDBData().Set(1, 2, "Parent");
+      ChemicalTDBData().Set(1, 3, "0.1");
+      ChemicalTDBData().Set(1, 4, "0");
+      SourceTDBData().Set(1, 2, "0");
+      SourceTDBData().Set(1, 3, "10");
+    }
+    w->show();
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), "Computed at");
+    bool driven = false;
+    platform::testing::WhenModal([&](QWidget* modal) {
+      auto* form = qobject_cast<frame::MonteCarloForm*>(modal);
+      if (!form) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+        return;
+      }
+      driven = true;
+      ASSERT_GT(form->VariantLB1()->count(), 0);
+      const QString rate = form->VariantLB1()->item(0)->text();
+      EXPECT_EQ(rate.toStdString(), "Steady-State Percolation Rate (Q)");
+      form->activateWindow();
+      platform::DataGrid* inputs = form->InputTG();
+      auto enter = [inputs](int col, const QString& text) {
+        inputs->SetCurrentCell(1, col);
+        inputs->model()->setData(inputs->model()->index(0, col), text, Qt::EditRole);
+      };
+      enter(0, rate);
+      enter(2, "0.4");
+      enter(3, "0.6");
+      enter(4, "0.0004");
+      enter(5, "20");
+      enter(6, "Normal");
+      QTest::keyClick(form, Qt::Key_F7);
+      platform::DataGrid* results = form->ResultTG();
+      results->SetCurrentCell(1, 0);
+      QTest::mouseDClick(results->viewport(), Qt::LeftButton, {},
+                         results->visualRect(results->model()->index(0, 0)).center());
+      form->Exit();
+    });
+    w->menuMonteCarlo(10)->trigger();
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(Text(w->Text1(0)).substr(0, 11), "Monte Carlo");
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Monte Carlo");
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+    State().DataState = 0;
+    w->hide();
+  }
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
 }
 
 TEST_F(UnsatWindowTest, SourceRowCountBeyondATableIsOverflow) {
