@@ -854,6 +854,45 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
   frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
 }
 
+// The panel of an input grid: idle an inset bevel with a black caption, while the grid has the focus
+// a raised bevel with a blue one; in both windows and for each of their grids.
+TEST_F(UnsatWindowTest, InputGridPanelsShowWhichGridHasTheFocus) {
+  for (bool multi : {false, true}) {
+    State() = ProgramState{};
+    std::unique_ptr<UnsatWindow> w;
+    if (multi)
+      w = Open<MCUnsatForm>();
+    else
+      w = Open<unsatForm>();
+    Fill(*w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    std::vector<platform::DataGrid*> grids = {w->Input1TG()};
+    if (multi) grids.push_back(w->ChemicalInput1TG());
+    for (platform::DataGrid* grid : grids) {
+      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + grid->objectName().toStdString());
+      auto* panel = qobject_cast<QGroupBox*>(grid->parentWidget());
+      ASSERT_NE(panel, nullptr);
+      auto idle = [panel] {
+        return panel->styleSheet().contains("inset") && panel->styleSheet().contains("color: rgb(0,0,0)");
+      };
+      EXPECT_TRUE(idle()) << panel->styleSheet().toStdString();
+      for (int page = 0; page < w->OneDimTab()->count(); ++page)
+        if (w->OneDimTab()->widget(page)->isAncestorOf(grid)) w->OneDimTab()->setCurrentIndex(page);
+      grid->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      EXPECT_TRUE(panel->styleSheet().contains("outset") && panel->styleSheet().contains("color: rgb(0,0,255)"))
+          << panel->styleSheet().toStdString();
+      w->OneDimTab()->setCurrentIndex(0);
+      w->Text1(3)->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      EXPECT_TRUE(idle()) << panel->styleSheet().toStdString();
+    }
+    w->hide();
+  }
+}
+
 TEST_F(UnsatWindowTest, SourceRowCountBeyondATableIsOverflow) {
   auto w = Open<unsatForm>();
   Fill(*w);
