@@ -50,6 +50,8 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
 
   // Controls (dimension 1..3).
   QLineEdit* Text(int dimension, int index) const;
+  // Generate's first step: the base value in place of each box's and drawn cell's marker.
+  void RestoreBaseValues(int dimension);
   QGroupBox* Panel(int dimension, int index) const;
   QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QTabWidget* Tab(int dimension) const { return tabs_.at(static_cast<size_t>(dimension)); }
@@ -151,11 +153,11 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   bool ResultsMatchInputs();
   void ShowResults(const std::string& mode);
   void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
-  void RestoreBaseValues(int dimension);
   bool QuerySave();
   void HeaderLabelClick(int which);
   void BoxGotFocus(int dimension, int index);
-  void BoxLostFocus(int dimension, int index);
+  // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
+  bool BoxLostFocus(int dimension, int index);
   void SetBoxAppearance(int dimension, int index, bool focused);
   void ShowReadOnly(int dimension, int index);
   void PostTab();

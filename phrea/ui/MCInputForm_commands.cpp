@@ -599,30 +599,23 @@ void MCInputForm::BoxGotFocus(int d, int index) {
   textOnFocus_ = frame::Trim(Std(box->text()));
 }
 
-void MCInputForm::BoxLostFocus(int d, int index) {
+bool MCInputForm::BoxLostFocus(int d, int index) {
   QLineEdit* box = Text(d, index);
   const std::string text = Std(box->text());
   int pointBox = -1;
   for (const auto& [point, range] : PointBoxes(d))
     if (range == index) pointBox = point;
-  if (pointBox >= 0 && !CheckRangeBox(text, Std(Panel(d, index)->title()))) {
-    QTimer::singleShot(0, box, [this, d, index] { FocusBox(d, index); });
-    return;
-  }
+  if (pointBox >= 0 && !CheckRangeBox(text, Std(Panel(d, index)->title()))) return false;
   if (index == ChemicalCountBox(d)) {
-    if (CheckCountBox(text, Std(Panel(d, index)->title()), "The number of chemicals")) {
-      CommitChemicalCount(d);
-    } else {
-      QTimer::singleShot(0, box, [box] {
-        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
-      });
-    }
+    if (!CheckCountBox(text, Std(Panel(d, index)->title()), "The number of chemicals")) return false;
+    CommitChemicalCount(d);
   }
   if (!frame::Contains(text, "Monte Carlo")) {
     SetBoxAppearance(d, index, false);
     if (frame::Trim(text) != textOnFocus_) MultiOutdated(d) = true;
   }
   if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
+  return true;
 }
 
 bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
@@ -685,7 +678,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       if (!IgnoredFocusReason(event)) BoxGotFocus(d, index);
       break;
     case QEvent::FocusOut:
-      if (!IgnoredFocusReason(event)) LeaveBoxGuarded(box, [this, d = d, index = index] { BoxLostFocus(d, index); });
+      if (!IgnoredFocusReason(event)) LeaveBoxGuarded(box, [this, d = d, index = index] { return BoxLostFocus(d, index); });
       break;
     case QEvent::MouseButtonPress:
       if (marked) ShowReadOnly(d, index);

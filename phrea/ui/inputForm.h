@@ -175,7 +175,8 @@ class inputForm : public frame::ModelWindow,
   // Box behaviour.
   void BoxChanged(BoxId id);
   void BoxGotFocus(BoxId id);
-  void BoxLostFocus(BoxId id);
+  // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
+  bool BoxLostFocus(BoxId id);
   QWidget* PageOf(QWidget* widget) const;
   bool BoxKeyPress(QKeyEvent* event);
   void SetBoxAppearance(BoxId id, bool editing);

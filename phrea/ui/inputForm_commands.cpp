@@ -510,7 +510,7 @@ bool inputForm::BoxKeyPress(QKeyEvent* event) {
   return key == 0;
 }
 
-void inputForm::BoxLostFocus(BoxId id) {
+bool inputForm::BoxLostFocus(BoxId id) {
   const int d = id.dimension;
   const int i = id.index;
   QLineEdit* box = Text(d, i);
@@ -518,33 +518,23 @@ void inputForm::BoxLostFocus(BoxId id) {
   for (const auto& [point, range] : PointBoxes(d))
     if (range == i) pointBox = point;
   const std::string text = Std(box->text());
-  if (pointBox >= 0 && !CheckRangeBox(text, Std(Panel(d, i)->title()))) {
-    tabs_[d]->setCurrentWidget(PageOf(box));
-    QTimer::singleShot(0, box, [box] {
-      if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
-    });
-    return;
-  }
+  if (pointBox >= 0 && !CheckRangeBox(text, Std(Panel(d, i)->title()))) return false;
   if (i == SuperpositionBox(d)) {
     const std::optional<int> n = CheckCountBox(text, Std(Panel(d, i)->title()), "The value of Superposition Index");
-    if (!n) {
-      QTimer::singleShot(0, box, [box] {
-        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
-      });
-    } else {
-      ProgramState& state = State();
-      // Rows typed into the grid are kept when the step count changes.
-      SendTGDataToGWData();
-      state.ModelData.SuperpositionCount = static_cast<int16_t>(*n);
-      state.SuperpositionTable.resize(static_cast<size_t>(*n));
-      SendGWDataToTGData();
-    }
+    if (!n) return false;
+    ProgramState& state = State();
+    // Rows typed into the grid are kept when the step count changes.
+    SendTGDataToGWData();
+    state.ModelData.SuperpositionCount = static_cast<int16_t>(*n);
+    state.SuperpositionTable.resize(static_cast<size_t>(*n));
+    SendGWDataToTGData();
   }
   if (!IsMarked(id)) {
     SetBoxAppearance(id, false);
     if (frame::Trim(text) != textOnFocus_) ResultsOutdated(d) = true;
   }
   if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
+  return true;
 }
 
 QWidget* inputForm::PageOf(QWidget* widget) const {
@@ -658,7 +648,7 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::FocusOut:
       if (!IgnoredFocusReason(event))
-        LeaveBoxGuarded(Text(id.dimension, id.index), [&] { BoxLostFocus(id); });
+        LeaveBoxGuarded(Text(id.dimension, id.index), [&] { return BoxLostFocus(id); });
       break;
     case QEvent::MouseButtonPress:
       if (IsMarked(id)) ShowReadOnly(id);

@@ -287,7 +287,7 @@ std::optional<int> CheckCountBox(const std::string& text, const std::string& cap
   try {
     value = frame::Val(typed);
   } catch (const frame::RuntimeError&) {
-    value = 1e300;  // beyond the double range: above every count
+    value = typed[0] == '-' ? -1e300 : 1e300;  // beyond the double range: below or above every count
   }
   const long long n = value < 1 || value > 1e9 ? 0 : frame::RoundHalfEven(value);
   if (value < 1 || n < 1 || n > 32767) {
@@ -297,9 +297,16 @@ std::optional<int> CheckCountBox(const std::string& text, const std::string& cap
   return static_cast<int>(n);
 }
 
-void LeaveBoxGuarded(QLineEdit* box, const std::function<void()>& leave) {
-  if (frame::GuardedStep(frame::SilentResume::Report, leave)) return;
-  frame::SetMousePointer(frame::MousePointer::Default);
+void LeaveBoxGuarded(QLineEdit* box, const std::function<bool()>& leave) {
+  bool accepted = false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { accepted = leave(); }))
+    frame::SetMousePointer(frame::MousePointer::Default);
+  else if (accepted)
+    return;
+  for (QWidget* parent = box->parentWidget(); parent; parent = parent->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent))
+      for (int page = 0; page < tabs->count(); ++page)
+        if (tabs->widget(page)->isAncestorOf(box)) tabs->setCurrentIndex(page);
   QPointer<QLineEdit> kept(box);
   QTimer::singleShot(0, box, [kept] {
     if (kept && kept->isEnabled()) kept->setFocus(Qt::OtherFocusReason);

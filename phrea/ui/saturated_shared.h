@@ -147,8 +147,10 @@ std::string CountRangeMessage(const std::string& typed, double value, const std:
 // is an improper value).
 std::optional<int> CheckCountBox(const std::string& text, const std::string& caption, const std::string& subject);
 
-// Runs the focus-out handler of box: an error it raises is reported and the box keeps the focus.
-void LeaveBoxGuarded(QLineEdit* box, const std::function<void()>& leave);
+// Runs the focus-out handler of box. leave checks the text before it changes anything and returns
+// false after its message when the box is to keep its text; an error it raises is reported. Either
+// way the box gets the focus back, on its tab page, once the focus move that left it is over.
+void LeaveBoxGuarded(QLineEdit* box, const std::function<bool()>& leave);
 
 // The close of a model window (File > Exit, the close box, Esc): hold stores the window's texts in
 // the model, then the save question follows. A text that cannot be stored is reported and the

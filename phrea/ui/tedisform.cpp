@@ -915,14 +915,10 @@ void tedisform::BoxGotFocus(int index) {
   textAtFocus_ = frame::Trim(Std(Text2(index)->text()));
 }
 
-void tedisform::BoxLostFocus(int index) {
+bool tedisform::BoxLostFocus(int index) {
   QLineEdit* box = Text2(index);
   const std::string text = Std(box->text());
-  if (IsRangeBox(index) && !CheckRangeBox(text, Std(Text2Panel(index)->title()))) {
-    ShowPageOf(index);
-    QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
-    return;
-  }
+  if (IsRangeBox(index) && !CheckRangeBox(text, Std(Text2Panel(index)->title()))) return false;
   if (!HoldsMarker(index)) {
     SetFocusColours(index, false);
     if (frame::Trim(text) != textAtFocus_) {
@@ -932,6 +928,7 @@ void tedisform::BoxLostFocus(int index) {
   if (IsRangeBox(index)) {
     Text2(PointBoxOf(index))->setText(Q(PointBoxText(text)));
   }
+  return true;
 }
 
 void tedisform::HeaderLabelClick(int which) {
@@ -955,7 +952,8 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BoxGotFocus(index);
       } else if (type == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) BoxLostFocus(index);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+          LeaveBoxGuarded(box, [this, index] { return BoxLostFocus(index); });
       } else if (type == QEvent::MouseButtonPress) {
         if (HoldsMarker(index)) {
           ReadOnlyMessage(index);

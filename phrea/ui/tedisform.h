@@ -134,7 +134,8 @@ class tedisform : public frame::ModelWindow,
   void Unit(std::map<int, QAction*>& menu, int index, bool length);
   void Fail(int index, const std::string& prompt, const std::string& title);
   void ShowPageOf(int index);
-  void BoxLostFocus(int index);
+  // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
+  bool BoxLostFocus(int index);
   void BoxGotFocus(int index);
   void SetFocusColours(int index, bool focused);
   bool HoldsMarker(int index) const;

@@ -63,7 +63,6 @@ const char* const kCaption = "Ground Water Model (Unsaturated)";
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
-std::string PrintLayout(double value) { return frame::Str(frame::Val(frame::FormatByMagnitude(value))); }
 
 bool IsUnsaturated(const std::string& name) {
   return name == kModel || name == "Unsaturated Two Dimensional" || name == "Unsaturated Three Dimensional";
@@ -810,36 +809,25 @@ void UnsatWindow::BoxClick(int index) {
   }
 }
 
-void UnsatWindow::BoxLostFocus(int index) {
+bool UnsatWindow::BoxLostFocus(int index) {
   ProgramState& state = State();
   const std::string text = Std(Text1(index)->text());
-  if (index == 3 || index == 4) {
-    if (!CheckRangeFormat(text, Std(Text1Panel(index)->title()))) {
-      tab_->setCurrentIndex(0);
-      if (Text1(index)->isEnabled()) Text1(index)->setFocus();
-      return;
-    }
-  }
+  const bool rangeBox = index == 3 || index == 4;
+  if (rangeBox && !CheckRangeBox(text, Std(Text1Panel(index)->title()))) return false;
   const int countBox = multi_ ? 14 : 5;
   if (index == countBox) {
     const std::optional<int> n = CheckCountBox(text, Std(Text1Panel(index)->title()),
                                                multi_ ? "The number of chemicals" : "The value of Superposition Index");
-    if (!n) {
-      QLineEdit* box = Text1(index);
-      QTimer::singleShot(0, box, [box] {
-        if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
-      });
+    if (!n) return false;
+    const int16_t count = static_cast<int16_t>(*n);
+    if (multi_) {
+      state.ChemicalCount = count;
+      Resize(state.ChemicalArrays, count);
     } else {
-      const int16_t count = static_cast<int16_t>(*n);
-      if (multi_) {
-        state.ChemicalCount = count;
-        Resize(state.ChemicalArrays, count);
-      } else {
-        state.ModelData.SuperpositionCount = count;
-        state.SuperpositionTable.resize(static_cast<size_t>(count));
-      }
-      SendGWDataToTGData();
+      state.ModelData.SuperpositionCount = count;
+      state.SuperpositionTable.resize(static_cast<size_t>(count));
     }
+    SendGWDataToTGData();
   }
   if (!frame::Contains(text, "Monte Carlo")) {
     SetBoxLook(index, false);
@@ -848,20 +836,8 @@ void UnsatWindow::BoxLostFocus(int index) {
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = true;
     }
   }
-  if (index == 3 || index == 4) {
-    double minimum, maximum, interval, constant = 0;
-    // A number beyond the double range, or a range of more points than a grid holds, is refused
-    // naming the box ("Overflow"), and the box keeps the focus.
-    const auto overflow = RangeOverflowMessage(frame::Trim(Std(Text1Panel(index)->title())), text);
-    if (overflow) platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
-    if (overflow || !frame::GuardedStep(frame::SilentResume::Report, [&] { ParseRange(text, minimum, maximum, interval, constant); })) {
-      tab_->setCurrentIndex(0);
-      QLineEdit* box = Text1(index);
-      if (box->isEnabled()) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
-      return;
-    }
-    Text1(index == 3 ? 6 : 7)->setText(Q(PrintLayout(constant)));
-  }
+  if (rangeBox) Text1(index == 3 ? 6 : 7)->setText(Q(PointBoxText(text, true)));
+  return true;
 }
 
 bool UnsatWindow::BoxKeyPress(int index, QKeyEvent* event) {
@@ -905,8 +881,9 @@ bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
   for (int i : form_->Indexes("Text1")) {
     if (i == 13) continue;
     if (watched == Text1(i)) {
-      if (type == QEvent::FocusIn) BoxGotFocus(i);
-      if (type == QEvent::FocusOut) BoxLostFocus(i);
+      if (type == QEvent::FocusIn && !IgnoredFocusReason(event)) BoxGotFocus(i);
+      if (type == QEvent::FocusOut && !IgnoredFocusReason(event))
+        LeaveBoxGuarded(Text1(i), [this, i] { return BoxLostFocus(i); });
       if (type == QEvent::MouseButtonRelease) BoxClick(i);
       if (type == QEvent::KeyPress && BoxKeyPress(i, static_cast<QKeyEvent*>(event))) return true;
       return frame::ModelWindow::eventFilter(watched, event);

@@ -66,6 +66,8 @@ class UnsatWindow : public frame::ModelWindow,
   QGroupBox* Text1Panel(int index) const;
   QLabel* Text1Units(int index) const;  // nullptr without a label
   QLabel* LabelResult() const;
+  // 0 the range format line, 1 the heading of the point boxes ("Computed at", "Monte Carlo Computed at").
+  QLabel* Label5(int index) const { return label5_[index]; }
   QTabWidget* OneDimTab() const { return tab_; }
   platform::DataGrid* Input1TG() const { return sourceGrid_; }
   platform::DataGrid* ChemicalInput1TG() const { return chemicalGrid_; }
@@ -168,7 +170,8 @@ class UnsatWindow : public frame::ModelWindow,
 
   // Box events.
   void BoxGotFocus(int index);
-  void BoxLostFocus(int index);
+  // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
+  bool BoxLostFocus(int index);
   bool BoxKeyPress(int index, QKeyEvent* event);
   void BoxClick(int index);
   void SetBoxLook(int index, bool focused);

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -49,6 +53,32 @@ void WhenWindow(const std::string& title, std::function<void(QWidget*)> action, 
         return nullptr;
       },
       std::move(action), timeoutMs, "window \"" + title + "\"");
+}
+
+QStringList ListedFiles(QFileDialog* dialog, int timeoutMs) {
+  QStringList listed;
+  auto* view = dialog->findChild<QListView*>("listView");
+  auto* files = dialog->findChild<QFileSystemModel*>();
+  if (!view || !files) {
+    ADD_FAILURE() << "no file list in the dialog";
+    return listed;
+  }
+  bool loaded = false;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog, [&loaded](const QString&) { loaded = true; });
+  QElapsedTimer clock;
+  clock.start();
+  // The folder may have been read before the connection.
+  while (!loaded && clock.elapsed() < timeoutMs && view->model()->rowCount(view->rootIndex()) == 0)
+    QApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+  QApplication::processEvents();
+  QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+    const QModelIndex index = model->index(row, 0, view->rootIndex());
+    const QFileInfo file(model->data(index, QFileSystemModel::FilePathRole).toString());
+    if (file.isFile() && (model->flags(index) & Qt::ItemIsEnabled)) listed << file.fileName();
+  }
+  listed.sort();
+  return listed;
 }
 
 }  // namespace platform::testing

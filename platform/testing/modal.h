@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include <QStringList>
+
+class QFileDialog;
 class QWidget;
 
 namespace platform::testing {
@@ -15,5 +18,9 @@ void WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
 // Runs action with the first visible top-level widget whose window title is title.
 void WhenWindow(const std::string& title, std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// The files a file dialog's view lists in its folder, sorted, once the folder has been read (at most
+// timeoutMs): the names its filter shows, no folders and no name the filter greys out.
+QStringList ListedFiles(QFileDialog* dialog, int timeoutMs = 3000);
 
 }  // namespace platform::testing

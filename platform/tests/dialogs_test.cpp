@@ -103,15 +103,13 @@ TEST_F(SaveDialog, AProposedPatternOfSeveralGlobsSelectsTheirFilter) {
     ASSERT_NE(dialog, nullptr);
     selected = dialog->selectedNameFilter();
     filterCount = static_cast<int>(dialog->nameFilters().size());
-    for (const QString& glob : selected.mid(selected.lastIndexOf('(') + 1).chopped(1).split(' '))
-      for (const QString& file : QDir(dialog->directory()).entryList(QStringList{glob}, QDir::Files)) listed << file;
+    listed = testing::ListedFiles(dialog);
     dialog->reject();
   });
   const FileDialogResult result = Dialogs().Open(request);
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(selected.toStdString(), "Single Chemical (*.one;*.two;*.tri) (*.one *.two *.tri)");
   EXPECT_EQ(filterCount, 4);
-  listed.sort();
   EXPECT_EQ(listed.join(',').toStdString(), "a.one,b.two,c.tri,existing.two");
 }
 

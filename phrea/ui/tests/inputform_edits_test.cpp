@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <map>
 
 #include "base/basic.h"
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "platform/process.h"
+#include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/tests/inputform_support.h"
 
 namespace phrea::ui::testing {
@@ -56,6 +59,16 @@ TEST_F(EditsTest, EditsMarkTheModelAndFocusMovesDoNot) {
       {"Shift+Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier); }, 0},
       {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, 0},
       {"a click", [](QLineEdit* b) { QTest::mouseClick(b, Qt::LeftButton); }, 0},
+      {"Esc", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Escape); }, 0},
+      {"copy",
+       [](QLineEdit* b) {
+         QApplication::clipboard()->clear();
+         b->selectAll();
+         QTest::keyClick(b, Qt::Key_C, Qt::ControlModifier);
+         EXPECT_EQ(QApplication::clipboard()->text(), b->text());
+         EXPECT_EQ(b->text(), "0:100:10:40");
+       },
+       0},
       {"digit", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_5); }, 1},
       {"Delete", [](QLineEdit* b) { b->setCursorPosition(0); QTest::keyClick(b, Qt::Key_Delete); }, 1},
       {"Backspace", [](QLineEdit* b) { b->end(false); QTest::keyClick(b, Qt::Key_Backspace); }, 1},
@@ -90,6 +103,102 @@ TEST_F(EditsTest, EditsMarkTheModelAndFocusMovesDoNot) {
     EXPECT_EQ(State().DataState, c.state);
   }
   EXPECT_TRUE(messages_.Boxes().empty());
+}
+
+// A text a box cannot take, left with Tab, in the saturated and chain windows: the message names
+// the box and what it takes, the box keeps the focus, and its point box and count stay as they were.
+TEST_F(EditsTest, ABoxLeftWithATextItCannotTakeSaysWhyAndKeepsTheFocus) {
+  const std::string grid = " gives more than 32767 points, more than a grid holds.\r\rPlease give a proper input value.";
+  const std::string beyond =
+      " holds a number beyond the range of numbers the program computes with.\r\rPlease give a proper input value.";
+  auto range = [](const char* caption, const char* typed, const std::string& rule) {
+    return std::string("The input data give for ") + caption + " = " + typed + rule;
+  };
+  auto count = [](const char* typed, const char* subject) {
+    return std::string("'") + typed + "' is not a valid input value.\r\r" + subject + " must be between 1 and 32767.";
+  };
+  struct Case {
+    bool chain;
+    const char* model;
+    int d, box;
+    const char* typed;
+    const char* title;
+    std::string prompt;
+  };
+  const char* const k1D = "One Dimensional";
+  const char* const k2D = "Two Dimensional";
+  const char* const k3D = "Three Dimensional";
+  const char* const kIndex = "The value of Superposition Index";
+  const char* const kChemicals = "The number of chemicals";
+  const std::vector<Case> cases = {
+      {false, k1D, 1, 3, "0:100000:1", "Overflow", range("X Coordinates (x)", "0:100000:1", grid)},
+      {false, k1D, 1, 3, "1e999", "Overflow", range("X Coordinates (x)", "1e999", beyond)},
+      {false, k1D, 1, 3, "0:100:10:1e999", "Overflow", range("X Coordinates (x)", "0:100:10:1e999", beyond)},
+      {false, k1D, 1, 4, "0:100:0.001", "Overflow", range("Time Range (t)", "0:100:0.001", grid)},
+      {false, k2D, 2, 1, "0:100:10:1e999", "Overflow", range("Y Coordinates (y)", "0:100:10:1e999", beyond)},
+      {false, k3D, 3, 2, "1e999", "Overflow", range("Z Coordinates (z)", "1e999", beyond)},
+      {false, k1D, 1, 5, "40000", "Improper input value", count("40000", kIndex)},
+      {false, k1D, 1, 5, "1e999", "Improper input value", count("1e999", kIndex)},
+      {true, k1D, 1, 3, "0:100000:1", "Overflow", range("X Coordinates (x)", "0:100000:1", grid)},
+      {true, k1D, 1, 3, "1e999", "Overflow", range("X Coordinates (x)", "1e999", beyond)},
+      {true, k1D, 1, 3, "0:100:10:1e999", "Overflow", range("X Coordinates (x)", "0:100:10:1e999", beyond)},
+      {true, k2D, 2, 0, "0:100000:1", "Overflow", range("X Coordinates (x)", "0:100000:1", grid)},
+      {true, k1D, 1, 11, "1e999", "Improper input value", count("1e999", kChemicals)},
+      {true, k1D, 1, 11, "40000", "Improper input value", count("40000", kChemicals)},
+  };
+  std::unique_ptr<MCInputForm> chain;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chain ? "chain " : "saturated ") + c.model + " " + c.typed);
+    State() = ProgramState{};
+    State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+    chain.reset();
+    QWidget* window = nullptr;
+    std::function<QLineEdit*(int)> text;
+    if (c.chain) {
+      State().ModelData.ModelName = c.model;
+      State().ModelData.AquiferKind = "Infinite";
+      State().ModelData.SourceKind = "Continuous / Point";
+      State().IsMultiChemical = true;
+      State().NewModelAccepted = true;
+      State().ModelLoaded = true;
+      window_.reset();
+      chain = std::make_unique<MCInputForm>();
+      window = chain.get();
+      text = [&chain, d = c.d](int i) { return chain->Text(d, i); };
+    } else {
+      window = &Open(c.model, "Infinite", "Continuous / Point");
+      text = [this, d = c.d](int i) { return W().Text(d, i); };
+    }
+    window->show();
+    QApplication::setActiveWindow(window);
+    QLineEdit* box = text(c.box);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+      for (int page = 0; page < tabs->count(); ++page)
+        if (tabs->widget(page)->isAncestorOf(box)) tabs->setCurrentIndex(page);
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    std::map<QLineEdit*, QString> before;
+    for (QLineEdit* other : window->findChildren<QLineEdit*>())
+      if (other != box) before[other] = other->text();
+    const int16_t counts[2] = {State().ModelData.SuperpositionCount, State().ChemicalCount};
+    box->setText(c.typed);
+    messages_.Answer(platform::vbOK);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(messages_.Boxes().size(), 1u);
+    EXPECT_EQ(messages_.Last().title, c.title);
+    EXPECT_EQ(messages_.Last().prompt, c.prompt);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text().toStdString(), c.typed);
+    for (const auto& [other, shown] : before) EXPECT_EQ(other->text(), shown) << other->objectName().toStdString();
+    EXPECT_EQ(State().ModelData.SuperpositionCount, counts[0]);
+    EXPECT_EQ(State().ChemicalCount, counts[1]);
+    messages_.Clear();
+    box->setText("1");
+    window->hide();
+  }
 }
 
 // Only F1 makes the suite folder the current folder; typing leaves it as it is.

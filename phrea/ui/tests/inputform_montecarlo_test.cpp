@@ -20,6 +20,7 @@
 #include "phrea/ui/tests/inputform_support.h"
 #include "platform/datagrid.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/scripted.h"
 
 namespace phrea::ui::testing {
 namespace {
@@ -257,38 +258,83 @@ TEST_F(MonteCarloRoadTest, GenerateCalculateGraphSaveAndReopen) {
 
 // A model read with a marker in any input of its layout shows "Monte Carlo", as Calculate! runs it
 // (the inputs of the run's rule), and one without a marker shows "Regular".
+// Each input of the single-chemical window marked for Monte Carlo, per dimension, aquifer and source
+// kind, saved and reopened: the indicator agrees with the run's rule, and says "Monte Carlo" exactly
+// for the inputs the layout shows (and the inflow grid), "Regular" for an input it hides.
 TEST_F(InputFormTest, IndicatorOfAReadModelFollowsTheRunsRule) {
-  struct Case {
+  struct Input {
     const char* name;
+    std::string ModelData::*field;  // nullptr: the inflow grid's first concentration
+  };
+  const std::vector<Input> inputs = {
+      {"V", &ModelData::Velocity},          {"half-life", &ModelData::HalfLife},
+      {"Dx", &ModelData::DispersionX},      {"n", &ModelData::Porosity},
+      {"R", &ModelData::Retardation},       {"Dy", &ModelData::DispersionY},
+      {"Dz", &ModelData::DispersionZ},      {"Xc", &ModelData::SourceX},
+      {"Yc", &ModelData::SourceY},          {"Zc", &ModelData::SourceZ},
+      {"recharge", &ModelData::NetRecharge}, {"B", &ModelData::AquiferThickness},
+      {"width", &ModelData::SourceWidth},   {"height", &ModelData::SourceHeight},
+      {"sigma", &ModelData::SourceStdDev},  {"Q", &ModelData::InjectionRate},
+      {"inflow", nullptr},
+  };
+  struct Layout {
     const char* model;
     const char* aquifer;
     const char* source;
-    std::string ModelData::*field;
+    std::vector<std::string> marked;  // the inputs that make it a Monte Carlo model
   };
-  const std::vector<Case> cases = {
-      {"1-D R", "One Dimensional", "Semi-Infinite", "Dirichlet", &ModelData::Retardation},
-      {"1-D porosity", "One Dimensional", "Semi-Infinite", "Dirichlet", &ModelData::Porosity},
-      {"2-D Gaussian porosity", "Two Dimensional", "Infinite", "Gaussian", &ModelData::Porosity},
-      {"2-D Gaussian sigma", "Two Dimensional", "Infinite", "Gaussian", &ModelData::SourceStdDev},
-      {"2-D point recharge", "Two Dimensional", "Infinite", "Continuous / Point", &ModelData::NetRecharge},
-      {"2-D finite aquifer width", "Two Dimensional", "Finite", "Finite / Line", &ModelData::SourceWidth},
-      {"3-D patch R", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::Retardation},
-      {"3-D patch B", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::AquiferThickness},
-      {"3-D patch Yc", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::SourceY},
-      {"3-D patch height", "Three Dimensional", "Infinite", "Finite / Patch", &ModelData::SourceHeight},
-      {"3-D point Q", "Three Dimensional", "Infinite", "Continuous / Point", &ModelData::InjectionRate},
+  const std::vector<std::string> k1D = {"V", "half-life", "Dx", "n", "R", "inflow"};
+  auto with = [&k1D](std::vector<std::string> more) {
+    more.insert(more.end(), k1D.begin(), k1D.end());
+    for (const char* plane : {"Dy", "Yc", "recharge", "B"}) more.push_back(plane);
+    return more;
+  };
+  const std::vector<Layout> layouts = {
+      {"One Dimensional", "Semi-Infinite", "Dirichlet", k1D},
+      {"One Dimensional", "Semi-Infinite", "Cauchy", k1D},
+      {"One Dimensional", "Finite", "Dirichlet", k1D},
+      {"Two Dimensional", "Infinite", "Continuous / Point", with({"Xc", "Q"})},
+      {"Two Dimensional", "Infinite", "Finite / Line", with({"width"})},
+      {"Two Dimensional", "Infinite", "Gaussian", with({"sigma"})},
+      {"Two Dimensional", "Finite", "Finite / Line", with({"Xc", "width"})},
+      {"Three Dimensional", "Infinite", "Continuous / Point", with({"Dz", "Zc", "Xc", "Q"})},
+      {"Three Dimensional", "Infinite", "Finite / Patch", with({"Dz", "Zc", "width", "height"})},
+      {"Three Dimensional", "Finite", "Finite / Patch", with({"Dz", "Zc", "width", "height"})},
   };
   const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|1.5:1";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    State() = ProgramState{};
-    Open(c.model, c.aquifer, c.source);
-    W().ShowModelData();
-    EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Regular");
-    State().ModelData.*c.field = marker;
-    ASSERT_TRUE(UsesMonteCarlo(State()));
-    W().ShowModelData();
-    EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  platform::testing::ScriptedDialogs dialogs;
+  for (const Layout& layout : layouts) {
+    for (const Input& input : inputs) {
+      SCOPED_TRACE(std::string(layout.model) + " " + layout.aquifer + " " + layout.source + ": " + input.name);
+      State() = ProgramState{};
+      State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+      Open(layout.model, layout.aquifer, layout.source);
+      W().ShowModelData();
+      EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Regular");
+      if (input.field) {
+        State().ModelData.*input.field = marker;
+      } else {
+        State().SuperpositionTable = {{marker, "0"}};
+        State().ModelData.SuperpositionCount = 1;
+      }
+      W().ShowModelData();
+      const std::string path = Temp(std::string("marked") + (layout.model[1] == 'n' ? ".one" : layout.model[1] == 'w' ? ".two" : ".tri"));
+      QFile::remove(QString::fromStdString(path));
+      dialogs.ChooseFile(path);
+      W().MenuFileClick(40);
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+
+      State() = ProgramState{};
+      State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+      Open(layout.model, layout.aquifer, layout.source);
+      dialogs.ChooseFile(path);
+      W().MenuFileClick(20);
+      ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+      const bool expected =
+          std::find(layout.marked.begin(), layout.marked.end(), input.name) != layout.marked.end();
+      EXPECT_EQ(UsesMonteCarlo(State()), expected);
+      EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), UsesMonteCarlo(State()) ? "Monte Carlo" : "Regular");
+    }
   }
 }
 

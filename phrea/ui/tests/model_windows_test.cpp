@@ -244,5 +244,58 @@ TEST_F(ModelWindows, PrintRefusesARangeBeyondTheNumbersNamingTheBox) {
   }
 }
 
+// Generate's first step puts each box's base value back in place of its Monte Carlo marker, in the
+// point boxes as in the value boxes, in every window and dimension.
+TEST_F(ModelWindows, BaseValuesComeBackInEveryBoxPointBoxesIncluded) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<frame::ModelWindow>()> open;
+    std::function<QLineEdit*(frame::ModelWindow&, int)> box;
+    std::vector<int> boxes;  // a value box, then the point boxes
+    std::function<void(frame::ModelWindow&)> restore;
+  };
+  auto saturated = [](int d) {
+    return [d](frame::ModelWindow& w, int i) { return As<inputForm>(w).Text(d, i); };
+  };
+  auto restoreSaturated = [](const char* model) {
+    return [model](frame::ModelWindow& w) { As<inputForm>(w).RestoreBaseValues(model); };
+  };
+  const std::vector<Case> cases = {
+      {"saturated 1-D", Opener<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false), saturated(1),
+       {0, 6, 7}, restoreSaturated("One Dimensional")},
+      {"saturated 2-D", Opener<inputForm>("Two Dimensional", "Infinite", "Gaussian", false), saturated(2),
+       {4, 12, 13, 14}, restoreSaturated("Two Dimensional")},
+      {"saturated 3-D", Opener<inputForm>("Three Dimensional", "Infinite", "Finite / Patch", false), saturated(3),
+       {8, 15, 16, 17, 18}, restoreSaturated("Three Dimensional")},
+      {"saturated chain 1-D", Opener<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true),
+       [](frame::ModelWindow& w, int i) { return As<MCInputForm>(w).Text(1, i); }, {0, 6, 7},
+       [](frame::ModelWindow& w) { As<MCInputForm>(w).RestoreBaseValues(1); }},
+      {"saturated chain 3-D", Opener<MCInputForm>("Three Dimensional", "Infinite", "Continuous / Point", true),
+       [](frame::ModelWindow& w, int i) { return As<MCInputForm>(w).Text(3, i); }, {8, 15, 16, 17, 18},
+       [](frame::ModelWindow& w) { As<MCInputForm>(w).RestoreBaseValues(3); }},
+      {"unsaturated", Opener<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
+       [](frame::ModelWindow& w, int i) { return As<UnsatWindow>(w).Text1(i); }, {0, 6, 7},
+       [](frame::ModelWindow& w) { As<UnsatWindow>(w).StripMonteCarloMarkers(); }},
+      {"unsaturated chain", Opener<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
+       [](frame::ModelWindow& w, int i) { return As<UnsatWindow>(w).Text1(i); }, {0, 6, 7},
+       [](frame::ModelWindow& w) { As<UnsatWindow>(w).StripMonteCarloMarkers(); }},
+      {"time-varying", Opener<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
+       [](frame::ModelWindow& w, int i) { return As<tedisform>(w).Text2(i); }, {11, 12, 13, 14},
+       [](frame::ModelWindow& w) { As<tedisform>(w).RestoreBaseValues("Time Varying"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State() = ProgramState{};
+    std::unique_ptr<frame::ModelWindow> w = c.open();
+    for (int i : c.boxes)
+      c.box(*w, i)->setText(QString::fromStdString("Monte Carlo" + std::string(500, ' ') + "|" +
+                                                   std::to_string(i) + ".5:1"));
+    c.restore(*w);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    for (int i : c.boxes) EXPECT_EQ(c.box(*w, i)->text().toStdString(), std::to_string(i) + ".5") << "box " << i;
+    State().DataState = 0;
+  }
+}
+
 }  // namespace
 }  // namespace phrea::ui

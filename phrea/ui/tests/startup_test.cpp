@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLocalSocket>
 
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "phrea/ui/Main.h"
 #include "platform/help.h"
+#include "platform/dialogs.h"
 #include "platform/process.h"
+#include "platform/testing/modal.h"
 #include "ui_test.h"
 
 namespace phrea::ui {
@@ -80,6 +84,39 @@ TEST_F(Startup, TheBuiltSuiteStartsEveryFamilyWithoutAWord) {
     EXPECT_TRUE(frame::FileExists(frame::App().TextEditorPath)) << frame::App().TextEditorPath;
     EXPECT_FALSE(main.vsElastic1->pixmap().isNull()) << "the start picture";
   }
+}
+
+// File > Open of a fresh suite, in the real dialog: it opens in the suite's sample folder and lists
+// the family's sample models.
+TEST_F(Startup, OpenOnTheBuiltSuiteListsItsSampleModels) {
+  UseCopyOfBuiltSuite();
+  platform::SetDialogService(nullptr);
+  const struct {
+    const char* family;
+    const char* listed;
+  } cases[] = {
+      {"", "tankfarm3d.tri,tce1d.one,trench2d.two"},
+      {"Unsaturated", "lagoon.u1d"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    State() = ProgramState{};
+    Main main(c.family, program.string());
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Boxes()[0].prompt;
+    QString folder;
+    QStringList listed;
+    platform::testing::WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      folder = dialog->directory().canonicalPath();
+      listed = platform::testing::ListedFiles(dialog);
+      dialog->reject();
+    });
+    main.MenuFileClick(20);
+    EXPECT_EQ(folder.toStdString(), fs::canonical(suite / "phrea" / "sampldat").string());
+    EXPECT_EQ(listed.join(',').toStdString(), c.listed);
+  }
+  platform::SetDialogService(&dialogs);
 }
 
 TEST_F(Startup, BlankPreferencesTakeTheProgramsDefaults) {

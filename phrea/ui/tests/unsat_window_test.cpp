@@ -6,21 +6,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 #include "base/basic.h"
+#include "frame/MonteCarloForm.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -37,6 +41,7 @@
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/library.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
@@ -512,20 +517,45 @@ TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
 namespace phrea::ui {
 namespace {
 
-// A range of more points than a grid holds, typed and left: the "Overflow" message, the box keeps
-// the focus and the program goes on.
+// A text a box cannot take, typed and left with Tab: a range beyond the numbers or of more points
+// than a grid holds is "Overflow", a count beyond 32767 an improper value; the message names the box,
+// the box keeps the focus and the count stays as it was.
 TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
+  struct Case {
+    int only;  // -1 both windows, 0 single, 1 chain
+    int index;
+    const char* typed;
+    const char* title;
+    const char* message;
+  };
+  const char* const kOverflow = "Overflow";
+  const char* const kImproper = "Improper input value";
+  const std::vector<Case> cases = {
+      {-1, 3, "0:1000000:1", kOverflow,
+       "The input data give for Z Coordinates (z) = 0:1000000:1 gives more than 32767 points, more than a grid holds."
+       "\r\rPlease give a proper input value."},
+      {-1, 4, "0:100:0.001", kOverflow,
+       "The input data give for Time Range (t) = 0:100:0.001 gives more than 32767 points, more than a grid holds."
+       "\r\rPlease give a proper input value."},
+      {-1, 3, "0:1e999:1", kOverflow,
+       "The input data give for Z Coordinates (z) = 0:1e999:1 holds a number beyond the range of numbers the program "
+       "computes with.\r\rPlease give a proper input value."},
+      {-1, 4, "0:360:20:1e400", kOverflow,
+       "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the range of numbers the "
+       "program computes with.\r\rPlease give a proper input value."},
+      {0, 5, "1e999", kImproper,
+       "'1e999' is not a valid input value.\r\rThe value of Superposition Index must be between 1 and 32767."},
+      {0, 5, "40000", kImproper,
+       "'40000' is not a valid input value.\r\rThe value of Superposition Index must be between 1 and 32767."},
+      {1, 14, "1e999", kImproper,
+       "'1e999' is not a valid input value.\r\rThe number of chemicals must be between 1 and 32767."},
+      {1, 14, "-1e999", kImproper,
+       "'-1e999' is not a valid input value.\r\rThe number of chemicals must be greater than or equal to 1."},
+  };
   for (bool multi : {false, true}) {
-    for (const auto& [index, typed, message] :
-         {std::tuple{3, "0:1000000:1", "The input data give for Z Coordinates (z) = 0:1000000:1 gives more than 32767 "
-                                       "points, more than a grid holds."},
-          {4, "0:100:0.001", "The input data give for Time Range (t) = 0:100:0.001 gives more than 32767 points, more "
-                             "than a grid holds."},
-          {3, "0:1e999:1", "The input data give for Z Coordinates (z) = 0:1e999:1 holds a number beyond the range of "
-                           "numbers the program computes with."},
-          {4, "0:360:20:1e400", "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the "
-                                "range of numbers the program computes with."}}) {
-      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + typed);
+    for (const Case& c : cases) {
+      if (c.only >= 0 && c.only != static_cast<int>(multi)) continue;
+      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + c.typed);
       State() = ProgramState{};
       std::unique_ptr<UnsatWindow> w;
       if (multi)
@@ -535,20 +565,29 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
       Fill(*w);
       w->show();
       QApplication::setActiveWindow(w.get());
-      QLineEdit* box = w->Text1(index);
+      QLineEdit* box = w->Text1(c.index);
+      for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int page = 0; page < tabs->count(); ++page)
+          if (tabs->widget(page)->isAncestorOf(box)) tabs->setCurrentIndex(page);
       box->setFocus(Qt::OtherFocusReason);
       QApplication::processEvents();
-      box->setText(typed);
+      ASSERT_TRUE(box->hasFocus());
+      const int16_t counts[2] = {State().ModelData.SuperpositionCount, State().ChemicalCount};
+      const QString point = w->Text1(c.index == 4 ? 7 : 6)->text();
+      box->setText(c.typed);
       messages_.Answer(platform::vbOK);
-      w->Text1(index == 3 ? 4 : 3)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(box, Qt::Key_Tab);
       QApplication::processEvents();
       QApplication::processEvents();
       ASSERT_EQ(messages_.Boxes().size(), 1u);
-      EXPECT_EQ(messages_.Last().title, "Overflow");
-      EXPECT_EQ(messages_.Last().prompt, std::string(message) + "\r\rPlease give a proper input value.");
+      EXPECT_EQ(messages_.Last().title, c.title);
+      EXPECT_EQ(messages_.Last().prompt, c.message);
       EXPECT_TRUE(box->hasFocus());
+      EXPECT_EQ(w->Text1(c.index == 4 ? 7 : 6)->text(), point);
+      EXPECT_EQ(State().ModelData.SuperpositionCount, counts[0]);
+      EXPECT_EQ(State().ChemicalCount, counts[1]);
       messages_.Clear();
-      box->setText(index == 3 ? "0:10:2.5:5" : "0:8:2:6");
+      box->setText(c.index == 3 ? "0:10:2.5:5" : c.index == 4 ? "0:8:2:6" : "1");
       w->hide();
     }
   }
@@ -691,16 +730,167 @@ TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
   EXPECT_EQ(State().DataState, 1);
 }
 
+// The indicator, its hint and the heading of the point boxes come from the model a window opens: a
+// Monte Carlo marker saved in any input reopens as "Monte Carlo", a model without one as "Regular".
+void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing::ScriptedMessages& messages) {
+  auto open = [&t, multi](const std::string& source) -> std::unique_ptr<UnsatWindow> {
+    if (multi) return t.Open<MCUnsatForm>(source);
+    return t.Open<unsatForm>(source);
+  };
+  const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|0.5:1";
+  struct Case {
+    const char* source;
+    int box;  // -1: no marker
+  };
+  std::vector<Case> cases = {{"Dirichlet", -1}};
+  // The half-life box is an input of the single-chemical window only (a chain takes its chemicals' rates).
+  for (int box : {0, 1, 2, 8, 9, 10, 11})
+    if (box != 2 || !multi) cases.push_back({"Dirichlet", box});
+  cases.push_back({"Dirichlet/Exp. Decay", 12});
+  platform::testing::ScriptedDialogs dialogs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " box " + std::to_string(c.box));
+    State() = ProgramState{};
+    const std::string path = t.Temp(multi ? "marked.mcu" : "marked.u1d");
+    {
+      auto w = open(c.source);
+      t.Fill(*w);
+      if (c.box >= 0) w->Text1(c.box)->setText(QString::fromStdString(marker));
+      QFile::remove(QString::fromStdString(path));
+      dialogs.ChooseFile(path);
+      w->MenuFileClick(40);
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    }
+    State() = ProgramState{};
+    auto w = open("Dirichlet");
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Regular");
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    const bool marked = c.box >= 0;
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), marked ? "Monte Carlo" : "Regular");
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), marked ? "Monte Carlo Computed at" : "Computed at");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w->MonteCarloElastic, &enter);
+    EXPECT_EQ(w->HelpPanel->text().toStdString(),
+              marked ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+                     : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo "
+                       "simulation.");
+    State().DataState = 0;
+  }
+}
+
 TEST_F(UnsatWindowTest, MonteCarloIndicatorExplainsItself) {
-  auto w = Open<unsatForm>();
-  QEvent enter(QEvent::Enter);
-  QApplication::sendEvent(w->MonteCarloElastic, &enter);
-  EXPECT_EQ(w->HelpPanel->text().toStdString(),
-            " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.");
-  w->MonteCarloElastic->setText("Monte Carlo");
-  QApplication::sendEvent(w->MonteCarloElastic, &enter);
-  EXPECT_EQ(w->HelpPanel->text().toStdString(),
-            " Atleast one of the variables is using values from the Monte Carlo simulation.");
+  IndicatorOfAReopenedModel(*this, false, messages_);
+  IndicatorOfAReopenedModel(*this, true, messages_);
+}
+
+// Monte Carlo > Generate in both unsaturated windows: the percolation rate drawn in the Monte Carlo
+// window comes back as its marker, the indicator says "Monte Carlo" and the point boxes are headed
+// "Monte Carlo Computed at".
+TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
+  for (bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "chain" : "single");
+    State() = ProgramState{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    std::unique_ptr<UnsatWindow> w;
+    if (multi)
+      w = Open<MCUnsatForm>();
+    else
+      w = Open<unsatForm>();
+    Fill(*w);
+    if (multi) {
+      w->Text1(14)->setText("1");
+      State().ChemicalCount = 1;
+      w->SendGWDataToTGData();
+      ChemicalTDBData().Set(1, 2, "Parent");
+      ChemicalTDBData().Set(1, 3, "0.1");
+      ChemicalTDBData().Set(1, 4, "0");
+      SourceTDBData().Set(1, 2, "0");
+      SourceTDBData().Set(1, 3, "10");
+    }
+    w->show();
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), "Computed at");
+    bool driven = false;
+    platform::testing::WhenModal([&](QWidget* modal) {
+      auto* form = qobject_cast<frame::MonteCarloForm*>(modal);
+      if (!form) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+        return;
+      }
+      driven = true;
+      ASSERT_GT(form->VariantLB1()->count(), 0);
+      const QString rate = form->VariantLB1()->item(0)->text();
+      EXPECT_EQ(rate.toStdString(), "Steady-State Percolation Rate (Q)");
+      form->activateWindow();
+      platform::DataGrid* inputs = form->InputTG();
+      auto enter = [inputs](int col, const QString& text) {
+        inputs->SetCurrentCell(1, col);
+        inputs->model()->setData(inputs->model()->index(0, col), text, Qt::EditRole);
+      };
+      enter(0, rate);
+      enter(2, "0.4");
+      enter(3, "0.6");
+      enter(4, "0.0004");
+      enter(5, "20");
+      enter(6, "Normal");
+      QTest::keyClick(form, Qt::Key_F7);
+      platform::DataGrid* results = form->ResultTG();
+      results->SetCurrentCell(1, 0);
+      QTest::mouseDClick(results->viewport(), Qt::LeftButton, {},
+                         results->visualRect(results->model()->index(0, 0)).center());
+      form->Exit();
+    });
+    w->menuMonteCarlo(10)->trigger();
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(Text(w->Text1(0)).substr(0, 11), "Monte Carlo");
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Monte Carlo");
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+    State().DataState = 0;
+    w->hide();
+  }
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+}
+
+// The panel of an input grid: idle an inset bevel with a black caption, while the grid has the focus
+// a raised bevel with a blue one; in both windows and for each of their grids.
+TEST_F(UnsatWindowTest, InputGridPanelsShowWhichGridHasTheFocus) {
+  for (bool multi : {false, true}) {
+    State() = ProgramState{};
+    std::unique_ptr<UnsatWindow> w;
+    if (multi)
+      w = Open<MCUnsatForm>();
+    else
+      w = Open<unsatForm>();
+    Fill(*w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    std::vector<platform::DataGrid*> grids = {w->Input1TG()};
+    if (multi) grids.push_back(w->ChemicalInput1TG());
+    for (platform::DataGrid* grid : grids) {
+      SCOPED_TRACE(std::string(multi ? "chain " : "single ") + grid->objectName().toStdString());
+      auto* panel = qobject_cast<QGroupBox*>(grid->parentWidget());
+      ASSERT_NE(panel, nullptr);
+      auto idle = [panel] {
+        return panel->styleSheet().contains("inset") && panel->styleSheet().contains("color: rgb(0,0,0)");
+      };
+      EXPECT_TRUE(idle()) << panel->styleSheet().toStdString();
+      for (int page = 0; page < w->OneDimTab()->count(); ++page)
+        if (w->OneDimTab()->widget(page)->isAncestorOf(grid)) w->OneDimTab()->setCurrentIndex(page);
+      grid->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      EXPECT_TRUE(panel->styleSheet().contains("outset") && panel->styleSheet().contains("color: rgb(0,0,255)"))
+          << panel->styleSheet().toStdString();
+      w->OneDimTab()->setCurrentIndex(0);
+      w->Text1(3)->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+      EXPECT_TRUE(idle()) << panel->styleSheet().toStdString();
+    }
+    w->hide();
+  }
 }
 
 TEST_F(UnsatWindowTest, SourceRowCountBeyondATableIsOverflow) {
