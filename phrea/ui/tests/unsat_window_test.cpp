@@ -824,6 +824,7 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
       const QString rate = form->VariantLB1()->item(0)->text();
       EXPECT_EQ(rate.toStdString(), "Steady-State Percolation Rate (Q)");
       form->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form));  // F7 is the form's shortcut
       platform::DataGrid* inputs = form->InputTG();
       auto enter = [inputs](int col, const QString& text) {
         inputs->SetCurrentCell(1, col);
