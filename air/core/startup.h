@@ -15,7 +15,9 @@ inline constexpr const char* kJuryTitle = "Unsaturated Ground Water Contaminant 
 
 // Sets the frame's folders (programFolder, or the program's own when empty), loads the
 // preferences, fills the defaults of the empty ones and shows one message for each missing item,
-// always going on. Sets the help file. Returns the path of the start picture.
+// always going on. Sets the help file. An error in the checks runs them again with the built-in
+// defaults; an error in that second pass is reported, and the program starts with the defaults.
+// Returns the path of the start picture.
 std::string StartupChecks(const std::string& programFolder = {});
 
 }  // namespace air

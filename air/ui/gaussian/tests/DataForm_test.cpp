@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -657,6 +658,18 @@ TEST_F(GaussianSaveTest, PrintedReportOfACalculatedPointSourceLineByLine) {
   };
   const QStringList printed = PdfLines(pdf);
   EXPECT_EQ(printed.join('\n').toStdString(), expected.join('\n').toStdString());
+  // The blank lines between the 12-point lines (from the source name on): each gap to the next
+  // printed line in lines of the gap between two lines that follow each other.
+  std::vector<double> tops;
+  for (const PdfWord& word : PdfWords(pdf))
+    if (tops.empty() || std::fabs(word.y - tops.back()) > 1) tops.push_back(word.y);
+  ASSERT_EQ(tops.size(), static_cast<size_t>(expected.size()));
+  const double pitch = tops[3] - tops[2];  // the chemical and the emission lines
+  std::vector<long> blanks;
+  for (size_t i = 1; i + 1 < tops.size(); ++i) blanks.push_back(std::lround((tops[i + 1] - tops[i]) / pitch) - 1);
+  const std::vector<long> expectedBlanks = {1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+                                            0, 0, 0, 1, 0, 2, 0, 0, 2, 0, 0, 0};
+  EXPECT_EQ(blanks, expectedBlanks);
   // The captions are the window's: the stack and air units are those of its labels.
   EXPECT_EQ(unit(w.stackPanelLabel[2]).toStdString(), "m");
   EXPECT_TRUE(r.EffectiveHeight > 0 && frame::Val(r.FinalRiseDistance) > 0 && frame::Val(r.EffectiveHeightWind) > 0);

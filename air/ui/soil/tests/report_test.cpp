@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -81,7 +83,7 @@ class EmissionReport : public ::testing::Test {
     for (size_t i = 0; i < texts.size(); ++i) window->form.Text(family, static_cast<int>(i))->setText(Q(texts[i]));
   }
   QStringList Print() {
-    const std::string pdf = (root / "report.pdf").string();
+    pdf = (root / "report.pdf").string();
     platform::CurrentPrinter().SetOutputFile(pdf);
     window->MenuFileClick(50);
     platform::CurrentPrinter().SetOutputFile({});
@@ -90,6 +92,7 @@ class EmissionReport : public ::testing::Test {
   }
 
   fs::path root;
+  std::string pdf;
   std::unique_ptr<models> window;
   platform::testing::ScriptedMessages messages;
   platform::testing::ScriptedProcesses processes;
@@ -137,6 +140,33 @@ TEST_F(EmissionReport, JuryReportLineByLineWithTheUsedDiffusionCoefficients) {
              << Q("Emission rate: " + window->ResultCell(i, 3) + " g/yr");
   }
   EXPECT_EQ(printed.join('\n').toStdString(), expected.join('\n').toStdString());
+
+  // An input line's columns: caption (its leading blank included) at 5, value at 37, unit at 48, in
+  // the printer's columns of its 12-point font.
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  const QString used = Q(frame::FormatByMagnitude(0.088));
+  const auto value = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == used; });
+  ASSERT_NE(value, words.end());
+  auto onItsLine = [&](const QString& text) {
+    return std::find_if(words.begin(), words.end(),
+                        [&](const PdfWord& w) { return w.text == text && std::fabs(w.y - value->y) < 1; });
+  };
+  const auto caption = onItsLine("Diffusion");
+  const auto unitWord = onItsLine(Q(window->UnitCaption(11)));
+  ASSERT_NE(caption, words.end());
+  ASSERT_NE(unitWord, words.end());
+  platform::Printer columns;
+  columns.SetOutputFile((root / "columns.pdf").string());
+  columns.SetFontSize(12);
+  auto column = [&columns](int n) {
+    columns.SetCurrentX(0);
+    columns.Tab(n);
+    return columns.CurrentX() / 20;  // twips to points
+  };
+  EXPECT_NEAR(unitWord->x - value->x, column(48) - column(37), 0.5);
+  const std::string panel = window->PanelCaption(11);
+  const std::string blanks(panel.size() - frame::LTrim(panel).size(), ' ');
+  EXPECT_NEAR(value->x - caption->x, column(37) - column(5) - columns.TextWidth(blanks) / 20, 0.5) << "[" << panel << "]";
   // The result cells are the calculation's, one per chemical.
   for (int i = 1; i <= 2; ++i)
     for (int c = 1; c <= 3; ++c) EXPECT_TRUE(frame::IsNumeric(window->ResultCell(i, c))) << i << " " << c;
