@@ -109,6 +109,47 @@ TEST_F(MCCalculateTest, TwoMemberChainIsTheEngineAndIndependentReferences) {
   EXPECT_EQ(Get(1, 7), "50");
 }
 
+// First-type two-member chains through the window against values computed independently (numerical
+// inversion of the Laplace transform of the coupled column equations), at the last grid point.
+TEST_F(MCCalculateTest, TwoMemberChainsAgreeWithIndependentReferences) {
+  struct Case {
+    const char* name;
+    const char *q, *n, *D, *R;
+    std::vector<ChainRow> chain;
+    const char *x, *t;
+    double parent, daughter;
+  };
+  const std::vector<ChainRow> eight = {{"A", "0.05", "1", "0", "8"}, {"B", "0.01", "0.6", "0", "1"}};
+  const std::vector<Case> cases = {
+      {"V .15, D 1.2, near", "0.15", "0.25", "1.2", "1", eight, "0:20:5", "0:40:10", 1.69620561313523,
+       2.70417929942246},
+      {"V .15, D 1.2, far", "0.15", "0.25", "1.2", "1", eight, "0:45:15", "0:70:35", 0.242772451623349,
+       1.67170940974930},
+      {"V .45, D 4.1, R 1.8", "0.45", "0.28", "4.1", "1.8",
+       {{"A", "0.013", "1", "0", "7"}, {"B", "0.0041", "0.66", "0", "0.5"}}, "0:45:15", "0:90:30", 4.80973114652397,
+       1.67671889441394},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State() = ProgramState{};
+    Drivers() = DriverState{};
+    Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+    Set(1, 3, c.x);
+    Set(1, 4, c.t);
+    Set(1, 0, c.q);
+    Set(1, 8, c.n);
+    Set(1, 1, c.D);
+    Set(1, 10, c.R);
+    SetChain(1, c.chain);
+    W().Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const DriverState& ds = Drivers();
+    const int x = ds.ChainResults1D.UBound(2), t = ds.ChainResults1D.UBound(3);
+    EXPECT_NEAR(ds.ChainResults1D.At(1, x, t), c.parent, 1e-11 * c.parent);
+    EXPECT_NEAR(ds.ChainResults1D.At(2, x, t), c.daughter, 1e-11 * c.daughter);
+  }
+}
+
 TEST_F(MCCalculateTest, ResultsOfTheChosenChemicalGoToTheGraphingProgram) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim("0:100:10:40", "0:50:10");
