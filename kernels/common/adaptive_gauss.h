@@ -27,7 +27,8 @@ double gauss10(const F& f, double a, double b) {
 
 // ∫ f over [breaks[0], breaks[count − 1]], the breakpoints ascending. The tolerance is the larger of
 // relative·|first estimate| and absolute, shared among the panels by their length. A panel is halved at
-// most kMaxDepth times; past kMaxPanels pending panels the rest are taken as they stand.
+// most kMaxDepth times; past kMaxPanels pending panels the rest are taken as they stand. A first
+// estimate that is not finite is returned as it is.
 template <typename F>
 double adaptiveGauss(const F& f, const double* breaks, int count, double relative, double absolute) {
   using adaptive_detail::gauss10;
@@ -48,6 +49,8 @@ double adaptiveGauss(const F& f, const double* breaks, int count, double relativ
   }
   const double length = breaks[count - 1] - breaks[0];
   if (!(length > 0.0)) return 0.0;
+  // An integrand that is not finite somewhere meets no tolerance: the integral is not finite either.
+  if (!std::isfinite(estimate)) return estimate;
   const double tolerance = std::fmax(relative * std::fabs(estimate), absolute) / length;
   double total = 0.0;
   while (top > 0) {

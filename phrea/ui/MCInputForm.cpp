@@ -44,15 +44,12 @@ namespace {
 const char* const kWindowCaption = "Ground Water Model (Saturated)";
 std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-const char* ArrayOf(int d) { return d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3"; }
 int DimensionOfName(const std::string& name) {
   if (name == "One Dimensional") return 1;
   if (name == "Two Dimensional") return 2;
   if (name == "Three Dimensional") return 3;
   return 0;
 }
-const char* TabName(int d) { return d == 1 ? "OneDimTab" : d == 2 ? "TwoDimTab" : "ThreeDimTab"; }
-const char* PointFrame(int d) { return d == 1 ? "MCOneDimElastic" : d == 2 ? "MCTwoDimElastic" : "MCThreeDimElastic"; }
 
 std::string Cell(const platform::ArrayStore& store, int row, int col) {
   if (row < store.RowLow() || row > store.RowHigh() || col < store.ColLow() || col > store.ColHigh()) return {};
@@ -223,12 +220,12 @@ platform::DataGrid* MakeGrid(QWidget* page, const QString& panelName, const QStr
 }  // namespace
 
 QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
-  QTabWidget* tabs = form_->AddTabSet(TabName(d), MCInputPageCaptions(), MCInputFields(d), parent);
+  QTabWidget* tabs = form_->AddTabSet(TabSetName(d), MCInputPageCaptions(), MCInputFields(d), parent);
   tabs_[static_cast<size_t>(d)] = tabs;
   auto* rangeHint = new QLabel(d == 2 ? " Minimum : Maximum : StepSize : Constant" : "Minimum : Maximum : StepSize : Constant",
                                tabs->widget(kMCCoordinatesPage));
   static_cast<QVBoxLayout*>(tabs->widget(kMCCoordinatesPage)->layout())->insertWidget(0, rangeHint);
-  QGroupBox* frame = form_->Frame(PointFrame(d));
+  QGroupBox* frame = form_->Frame(PointFrameName(d));
   auto* heading = new QLabel("Computed at", frame);
   heading->setObjectName(QString("Label5(%1)").arg(d));
   static_cast<QVBoxLayout*>(frame->layout())->insertWidget(0, heading);
@@ -264,9 +261,8 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   platform::DataGrid* chemical = MakeGrid(tabs->widget(kMCChemicalPage), QString("MCInput%1TGPanel").arg(d),
                                           QString("ChemicalInput%1TG").arg(d), 4, &panel);
   chemicalGrids_[static_cast<size_t>(d)] = chemical;
-  platform::DataGrid* source = MakeGrid(tabs->widget(kMCBoundaryPage),
-                                        d == 1 ? "input1TGPanel" : d == 2 ? "Input2TGPanel" : "input3TGPanel",
-                                        QString("Input%1TG").arg(d), 3, &panel);
+  platform::DataGrid* source =
+      MakeGrid(tabs->widget(kMCBoundaryPage), InflowPanelName(d), QString("Input%1TG").arg(d), 3, &panel);
   sourceGrids_[static_cast<size_t>(d)] = source;
   if (d < 3) {
     AddHint(source, kSuperpositionHint);
@@ -303,7 +299,7 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     });
   }
 
-  for (int i : form_->Indexes(ArrayOf(d))) {
+  for (int i : form_->Indexes(ArrayName(d))) {
     if (i == ResultPanel(d)) continue;
     panelOf_[Panel(d, i)] = {d, i};
     Panel(d, i)->installEventFilter(this);
@@ -333,7 +329,7 @@ void MCInputForm::Load() {
   SetHelpContext(*this, State().ModelData);
   menuFile(30)->setEnabled(true);
   menuFile(40)->setEnabled(true);
-  form_->Frame(PointFrame(1))->setTitle(QString());
+  form_->Frame(PointFrameName(1))->setTitle(QString());
   for (int d = 1; d <= 3; ++d) tabs_[static_cast<size_t>(d)]->setCurrentIndex(0);
   if (State().NewModelAccepted) ClearTGData(State().ModelData.ModelName);
   for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(resultGrids_[static_cast<size_t>(d)]);
@@ -360,10 +356,10 @@ void MCInputForm::AddHint(QWidget* control, const char* text, bool onClick) {
 // ---------------------------------------------------------------------------------------------
 // Control access
 
-QLineEdit* MCInputForm::Text(int d, int index) const { return form_->Text(ArrayOf(d), index); }
-QGroupBox* MCInputForm::Panel(int d, int index) const { return form_->Panel(ArrayOf(d), index); }
+QLineEdit* MCInputForm::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
+QGroupBox* MCInputForm::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
 QLabel* MCInputForm::Units(int d, int index) const {
-  return form_->HasUnits(ArrayOf(d), index) ? form_->Units(ArrayOf(d), index) : nullptr;
+  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
 }
 
 namespace {
@@ -394,12 +390,12 @@ void MCInputForm::SetUnitCaption(int array, int position, const std::string& cap
 }
 
 std::string MCInputForm::PanelCaption(int array, int index) const {
-  if (array < 1 || array > 3 || !form_->Has(ArrayOf(array), index)) return {};
+  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
   return Std(Panel(array, index)->title());
 }
 
 void MCInputForm::SetBoxText(int array, int index, const std::string& text) {
-  if (array < 1 || array > 3 || !form_->Has(ArrayOf(array), index)) return;
+  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
   Text(array, index)->setText(Q(text));
 }
 
@@ -579,7 +575,7 @@ void MCInputForm::ShowModelData() {
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) set(box, *field);
-    form_->Frame(PointFrame(d))->show();
+    form_->Frame(PointFrameName(d))->show();
     if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
     Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
@@ -913,7 +909,7 @@ void MCInputForm::MenuLengthClick(int index) {
   menuLength(index)->setChecked(true);
   const int d = DimensionOfModelE() != 0 ? DimensionOfModelE() : ActiveDimension();
   if (d == 0) return;
-  const std::string oldUnit = frame::Trim(UnitCaption(d, d == 1 ? 3 : 0));
+  const std::string oldUnit = frame::Trim(UnitCaption(d, RangeBoxes(d).front()));
   const std::string newUnit = LengthUnitText(index);
   if (newUnit == oldUnit || oldUnit.empty()) return;
   RelabelUnits(State().ModelData.ModelName, oldUnit, newUnit, *this);

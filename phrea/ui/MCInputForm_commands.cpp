@@ -241,7 +241,7 @@ void MCInputForm::ShowPointResults() {
   const int d = ActiveDimension();
   if (d == 0) return;
   const std::vector<const std::string*> ranges = {&m.XRange, &m.YRange, &m.ZRange, &m.TimeRange};
-  const std::vector<int> axes = d == 1 ? std::vector<int>{0, 3} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3};
+  const std::vector<int> axes = PointAxes(d);
   const auto points = PointBoxes(d);
   for (size_t k = 0; k < points.size(); ++k) {
     Text(d, points[k].first)->setText(Q(PointBoxText(*ranges[static_cast<size_t>(axes[k])])));
@@ -275,7 +275,7 @@ bool MCInputForm::ResultsMatchInputs() {
       const std::vector<double>& draws = d == 1 ? ds.MonteCarloResults1D : d == 2 ? ds.MonteCarloResults2D : ds.MonteCarloResults3D;
       return draws.size() > 1;
     }
-    const std::vector<int> boxes = d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3};
+    const std::vector<int> boxes = RangeBoxes(d);
     bool many = false;
     for (size_t k = 0; k < boxes.size(); ++k) {
       double minimum = 0, maximum = 0, interval = 0, constant = 0;
@@ -364,7 +364,7 @@ void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std:
 
 void MCInputForm::RestoreBaseValues(int d) {
   if (d == 0) return;
-  for (int index : form_->Indexes(d == 1 ? "Text1" : d == 2 ? "Text2" : "Text3")) {
+  for (int index : form_->Indexes(ArrayName(d))) {
     if (index == ResultPanel(d) || index == ChemicalCountBox(d)) continue;
     QLineEdit* box = Text(d, index);
     box->setText(Q(frame::MonteCarloBaseValue(Std(box->text()))));
@@ -503,7 +503,7 @@ void MCInputForm::MenuFileClick(int index) {
         const int d = DimensionOfModelE();
         if (d > 0) {
           WindowBoxes boxes;
-          for (int i : d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3})
+          for (int i : RangeBoxes(d))
             boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
           if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
             ShowRefusal(*refusal);

@@ -204,7 +204,7 @@ QWidget* inputForm::BuildTabSet(int d) {
     page->installEventFilter(this);
   }
   // Range hint above the range boxes.
-  const int hintIndex = d == 1 ? 0 : d == 2 ? 6 : 4;
+  const int hintIndex = RangeHintLabel(d);
   const char* hintText = d == 1   ? "Minimum:Maximum:StepSize:Constant"
                          : d == 2 ? " Minimum : Maximum : StepSize : Constant"
                                   : "Minimum : Maximum : StepSize : Constant";
@@ -222,11 +222,11 @@ QWidget* inputForm::BuildTabSet(int d) {
   LabelResult(d)->setText("Result");
   LabelResult(d)->setStyleSheet("color: rgb(255,0,0);");
   if (d > 1)
-    for (int i : d == 2 ? std::vector<int>{13, 12, 14} : std::vector<int>{16, 17, 18, 15}) Text(d, i)->setEnabled(false);
+    for (const auto& [point, range] : PointBoxes(d)) Text(d, point)->setEnabled(false);
 
   // The inflow table.
   auto* panel = new QGroupBox(tabs->widget(kBoundaryPage));
-  panel->setObjectName(d == 1 ? "input1TGPanel" : d == 2 ? "Input2TGPanel" : "input3TGPanel");
+  panel->setObjectName(InflowPanelName(d));
   auto* panelLayout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(QString("Input%1TG").arg(d));
@@ -551,7 +551,7 @@ void inputForm::showConcentrationKind() {
   if (d != 0) {
     const bool sampled = State().SourceIsStochastic;
     const int resultPanel = ResultPanel(d);
-    const int timeBox = d == 1 ? 4 : 3;
+    const int timeBox = TimeRangeBox(d);
     const int indexBox = SuperpositionBox(d);
     const std::string lead = d == 3 ? std::string(26, ' ') : std::string(" ");
     Panel(d, resultPanel)->setTitle(Q(lead + (sampled ? "Concentration (C):" : "Concentration (C/Co):")));
@@ -674,7 +674,7 @@ void inputForm::holdDataSet() {
 void inputForm::SetTimeColumnHeading() {
   const int d = ActiveDimension();
   if (d == 0) return;
-  grids_[d]->SetColumnCaption(0, "Time (" + UnitCaption(d, d == 1 ? 4 : 3) + ")");
+  grids_[d]->SetColumnCaption(0, "Time (" + UnitCaption(d, TimeRangeBox(d)) + ")");
 }
 
 void inputForm::CheckConcUnit(int index) {
@@ -741,7 +741,7 @@ void inputForm::SendTGDataToGWData() {
 
 QString inputForm::LengthUnitOf(int d) const {
   if (d == 0) return {};
-  return Q(frame::Trim(UnitCaption(d, d == 1 ? 3 : 0)));
+  return Q(frame::Trim(UnitCaption(d, RangeBoxes(d).front())));
 }
 
 void inputForm::ApplyChangedStateRule() {
@@ -782,7 +782,7 @@ void inputForm::MenuTimeClick(int index) {
   // The labels RelabelUnits rewrites (those of the model's dimension) say their own unit: the menu
   // may have shown another dimension's last.
   const int d = ActiveDimension() != 0 ? ActiveDimension() : DimensionOfModelE();
-  const std::string labelled = d == 0 ? std::string() : frame::Trim(UnitCaption(d, d == 1 ? 4 : 3));
+  const std::string labelled = d == 0 ? std::string() : frame::Trim(UnitCaption(d, TimeRangeBox(d)));
   const std::string oldUnit = labelled.empty() ? TimeUnitText(previous) : labelled;
   const std::string newUnit = TimeUnitText(index);
   if (oldUnit == newUnit) return;

@@ -349,7 +349,7 @@ void inputForm::PrintReport() {
   const int d = DimensionOfModelE();
   if (d > 0) {
     WindowBoxes boxes;
-    for (int i : d == 1 ? std::vector<int>{3, 4} : d == 2 ? std::vector<int>{0, 1, 3} : std::vector<int>{0, 1, 2, 3})
+    for (int i : RangeBoxes(d))
       boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
     if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
       ShowRefusal(*refusal);

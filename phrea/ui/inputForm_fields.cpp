@@ -97,29 +97,64 @@ const std::vector<FormField>& InputFields(int dimension) {
   return kThreeDim;
 }
 
-const char* TabSetName(int dimension) {
-  return dimension == 1 ? "OneDimTab" : dimension == 2 ? "TwoDimTab" : "ThreeDimTab";
-}
+namespace {
 
-const char* PointFrameName(int dimension) {
-  return dimension == 1 ? "MCOneDimElastic" : dimension == 2 ? "MCTwoDimElastic" : "MCThreeDimElastic";
-}
+// What the code names of each dimension's tab set.
+struct AxisBoxes {
+  int axis;  // 0 x, 1 y, 2 z, 3 t
+  int point, range;
+};
+struct DimensionNames {
+  const char* tabSet;
+  const char* pointFrame;
+  const char* array;
+  const char* inflowPanel;
+  int superposition, resultPanel, rangeHintLabel;
+  std::vector<AxisBoxes> axes;  // x, y, z, t order
+};
 
-const char* ArrayName(int dimension) { return dimension == 1 ? "Text1" : dimension == 2 ? "Text2" : "Text3"; }
+const DimensionNames kDimensions[] = {
+    {"OneDimTab", "MCOneDimElastic", "Text1", "input1TGPanel", 5, 9, 0, {{0, 6, 3}, {3, 7, 4}}},
+    {"TwoDimTab", "MCTwoDimElastic", "Text2", "Input2TGPanel", 7, 17, 6, {{0, 13, 0}, {1, 12, 1}, {3, 14, 3}}},
+    {"ThreeDimTab", "MCThreeDimElastic", "Text3", "input3TGPanel", 9, 21, 4,
+     {{0, 16, 0}, {1, 17, 1}, {2, 18, 2}, {3, 15, 3}}},
+};
 
-int SuperpositionBox(int dimension) { return dimension == 1 ? 5 : dimension == 2 ? 7 : 9; }
-int ResultPanel(int dimension) { return dimension == 1 ? 9 : dimension == 2 ? 17 : 21; }
-int TimeRangeBox(int dimension) { return dimension == 1 ? 4 : 3; }
+const DimensionNames& Names(int dimension) { return kDimensions[dimension == 1 ? 0 : dimension == 2 ? 1 : 2]; }
+
+}  // namespace
+
+const char* TabSetName(int dimension) { return Names(dimension).tabSet; }
+const char* PointFrameName(int dimension) { return Names(dimension).pointFrame; }
+const char* ArrayName(int dimension) { return Names(dimension).array; }
+const char* InflowPanelName(int dimension) { return Names(dimension).inflowPanel; }
+
+int SuperpositionBox(int dimension) { return Names(dimension).superposition; }
+int ResultPanel(int dimension) { return Names(dimension).resultPanel; }
+int TimeRangeBox(int dimension) { return Names(dimension).axes.back().range; }
+int RangeHintLabel(int dimension) { return Names(dimension).rangeHintLabel; }
 
 std::vector<std::pair<int, int>> PointBoxes(int dimension) {
-  if (dimension == 1) return {{6, 3}, {7, 4}};
-  if (dimension == 2) return {{13, 0}, {12, 1}, {14, 3}};
-  return {{16, 0}, {17, 1}, {18, 2}, {15, 3}};
+  std::vector<std::pair<int, int>> boxes;
+  for (const AxisBoxes& a : Names(dimension).axes) boxes.emplace_back(a.point, a.range);
+  return boxes;
+}
+
+std::vector<int> RangeBoxes(int dimension) {
+  std::vector<int> boxes;
+  for (const AxisBoxes& a : Names(dimension).axes) boxes.push_back(a.range);
+  return boxes;
+}
+
+std::vector<int> PointAxes(int dimension) {
+  std::vector<int> axes;
+  for (const AxisBoxes& a : Names(dimension).axes) axes.push_back(a.axis);
+  return axes;
 }
 
 bool IsRangeBox(int dimension, int index) {
-  for (const auto& [point, range] : PointBoxes(dimension))
-    if (range == index) return true;
+  for (const AxisBoxes& a : Names(dimension).axes)
+    if (a.range == index) return true;
   return false;
 }
 

@@ -33,11 +33,7 @@ void inputForm::FocusBox(int d, int index) {
     return;
   }
   // A point box only displays: its range box takes the focus.
-  const std::vector<std::pair<int, int>> pairs =
-      d == 2 ? std::vector<std::pair<int, int>>{{13, 0}, {12, 1}, {14, 3}}
-      : d == 3 ? std::vector<std::pair<int, int>>{{16, 0}, {17, 1}, {18, 2}, {15, 3}}
-               : std::vector<std::pair<int, int>>{{6, 3}, {7, 4}};
-  for (const auto& [point, range] : pairs)
+  for (const auto& [point, range] : PointBoxes(d))
     if (point == index && Text(d, range)->isEnabled()) Text(d, range)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -157,6 +157,7 @@ class BuiltPrograms : public ::testing::Test {
     root = fs::temp_directory_path() / ("orvane_programs_" + std::to_string(::getpid()));
     fs::remove_all(root);
     suite = root / "suite";
+    fs::create_directories(suite);  // the listing may give a file of the top folder first
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
       const fs::path copy = suite / fs::relative(entry.path(), built);
       if (entry.is_directory())

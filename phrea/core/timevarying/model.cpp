@@ -1,3 +1,4 @@
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -172,12 +173,15 @@ namespace {
 // One evaluation of the solution of the record's source kind. Until the plume has spread (alpha
 // not above 0: a time of 0, or a law the library does not know) there is no concentration off the
 // source to give, and the solutions would divide by zero: the value is 0. A value that is not finite
-// is the overflow (infinite) or illegal function call (NaN) error of the inputs.
+// is an error of the inputs: the overflow when a quantity grew beyond the single range on the way
+// (an infinity, or the NaN of an infinity met by a 0), else the illegal function call (a square
+// root of a negative spread).
 float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alpha, float factor) {
   const PulsolFunctions& f = Pulsol();
   if (!(alpha > 0.0f) || !(t > 0.0f)) return 0.0f;
   const float step = t / 100.0f;
   float value = 0.0f;
+  std::feclearexcept(FE_OVERFLOW);
   switch (p.SourceType) {
     case 1: value = f.PointInstantaneous(&p, t, x, y, alpha, factor); break;
     case 2: value = f.PointContinuous(&p, t, x, y, alpha, factor, step, 100); break;
@@ -188,7 +192,9 @@ float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alph
     default: break;
   }
   if (std::isfinite(value)) return value;
-  throw NonFiniteValue(std::isnan(value) ? frame::ErrInvalidArgument : frame::ErrOverflow, x, y, t,
+  const bool overflow = std::isinf(value) || !std::isfinite(factor) || !std::isfinite(alpha) ||
+                        std::fetestexcept(FE_OVERFLOW) != 0;
+  throw NonFiniteValue(overflow ? frame::ErrOverflow : frame::ErrInvalidArgument, x, y, t,
                        p.SourceType >= 1 && p.SourceType <= 3);
 }
 

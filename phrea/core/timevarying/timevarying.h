@@ -57,8 +57,8 @@ void copyToDLLStructure(ProgramState& state, TimeVaryingParams& params, bool mon
 // Progress of a run: total and current steps.
 using Progress = std::function<void(int32_t total, int32_t current)>;
 
-// The error of a value of the solution that is not finite (5 for NaN, 6 for an infinity); what()
-// names the model and the point (y for a point source only).
+// The error of a value of the solution that is not finite (6 when a quantity overflowed on the way,
+// else 5); what() names the model and the point (y for a point source only).
 class NonFiniteValue : public frame::RuntimeError {
  public:
   NonFiniteValue(int number, float x, float y, float t, bool pointSource);

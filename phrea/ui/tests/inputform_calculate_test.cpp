@@ -78,28 +78,40 @@ TEST_F(CalculateTest, OneDimensionalPointValueIsOgataBanks) {
 }
 
 // Decay and retardation through the window, against values computed independently (high-precision
-// evaluation of the closed forms): q .3, n .3, D 2.5, half-life 20, R 2.
+// evaluation of the closed forms, and numerical inversion of the Laplace transform of the column).
 TEST_F(CalculateTest, OneDimensionalPointValuesWithDecayAndRetardation) {
   struct Case {
     const char* aquifer;
     const char* source;
     const char* x;
     const char* t;
+    const char* q;
+    const char* n;
+    const char* D;
+    const char* halfLife;
+    const char* R;
     double expected;
   };
   const std::vector<Case> cases = {
-      {"Semi-Infinite", "Dirichlet", "0:100:10:40", "0:50:10", 0.0558971300991926},
-      {"Semi-Infinite", "Cauchy", "0:100:10:40", "0:50:10", 0.0390765812721994},
-      {"Finite", "Dirichlet", "0:30:10:20", "0:100:10", 0.524910188262247},
-      {"Finite", "Cauchy", "0:30:10:20", "0:100:10", 0.484502401743613},
+      {"Semi-Infinite", "Dirichlet", "0:100:10:40", "0:50:10", "0.3", "0.3", "2.5", "20", "2", 0.0558971300991926},
+      {"Semi-Infinite", "Cauchy", "0:100:10:40", "0:50:10", "0.3", "0.3", "2.5", "20", "2", 0.0390765812721994},
+      {"Finite", "Dirichlet", "0:30:10:20", "0:100:10", "0.3", "0.3", "2.5", "20", "2", 0.524910188262247},
+      {"Finite", "Cauchy", "0:30:10:20", "0:100:10", "0.3", "0.3", "2.5", "20", "2", 0.484502401743613},
+      {"Semi-Infinite", "Dirichlet", "0:50:5:25", "0:60:20", "0.2", "0.25", "1.8", "15", "3", 0.0898218308964984},
+      {"Semi-Infinite", "Dirichlet", "0:24:6:12", "0:30:10", "0.2", "0.25", "1.8", "15", "3", 0.245709285999509},
+      {"Semi-Infinite", "Cauchy", "0:50:5:25", "0:60:20", "0.2", "0.25", "1.8", "15", "3", 0.0615707766944156},
+      {"Semi-Infinite", "Cauchy", "0:24:6:12", "0:30:10", "0.2", "0.25", "1.8", "15", "3", 0.159776856145812},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.aquifer) + " " + c.source);
+    SCOPED_TRACE(std::string(c.aquifer) + " " + c.source + " q " + c.q + " at " + c.x + ", " + c.t);
     State() = ProgramState{};
     Open("One Dimensional", c.aquifer, c.source);
     FillOneDim(c.x, c.t);
-    Set(1, 2, "20");
-    Set(1, 10, "2");
+    Set(1, 0, c.q);
+    Set(1, 8, c.n);
+    Set(1, 1, c.D);
+    Set(1, 2, c.halfLife);
+    Set(1, 10, c.R);
     State().DataState = 1;
     W().Calculate();
     ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
@@ -116,7 +128,8 @@ TEST_F(CalculateTest, MultiDimensionalPointValuesAgreeWithIndependentReferences)
     std::vector<std::pair<int, const char*>> boxes;
     double expected;
   };
-  // 2-D: q .1, n .25, R 1.5, Dx 1.5, Dy .2, half-life 500, recharge .001, B 10, source 8, at (50, 10, 200).
+  // 2-D: q .1, n .25, R 1.5, Dx 1.5, Dy .2, half-life 500, recharge .001, B 10, at (50, 10, 200); the
+  // source box holds 8 (the injection rate Q', the strip width or the standard deviation).
   const std::vector<std::pair<int, const char*>> two = {
       {0, "0:100:50:50"}, {1, "0:20:10:10"}, {3, "0:200:100"}, {10, "0"}, {11, "0"}, {2, "8"}, {7, "1"},
       {4, "0.1"}, {5, "1.5"}, {8, "0.2"}, {6, "500"}, {9, "0.25"}, {15, "0.001"}, {16, "10"}, {18, "1.5"}};
@@ -132,6 +145,7 @@ TEST_F(CalculateTest, MultiDimensionalPointValuesAgreeWithIndependentReferences)
   const std::vector<Case> cases = {
       {"Two Dimensional", "Infinite", "Continuous / Point", two, 0.21219659233998},
       {"Two Dimensional", "Infinite", "Gaussian", two, 0.25613970112541},
+      {"Two Dimensional", "Infinite", "Finite / Line", two, 0.079009257458306},
       {"Three Dimensional", "Infinite", "Continuous / Point", with(three, {{4, "0"}, {7, "2"}}), 0.030251036407074},
       {"Three Dimensional", "Infinite", "Finite / Patch", with(three, {{4, "6"}, {7, "4"}}), 0.11992915339437},
   };

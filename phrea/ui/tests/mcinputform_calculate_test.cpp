@@ -109,6 +109,53 @@ TEST_F(MCCalculateTest, TwoMemberChainIsTheEngineAndIndependentReferences) {
   EXPECT_EQ(Get(1, 7), "50");
 }
 
+// Chains through the window against values computed independently (numerical inversion of the
+// Laplace transform of the coupled column equations), at the last grid point.
+TEST_F(MCCalculateTest, ChainsAgreeWithIndependentReferences) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char *q, *n, *D, *R;
+    std::vector<ChainRow> chain;
+    const char *x, *t;
+    std::vector<double> expected;  // per chemical
+  };
+  const std::vector<ChainRow> eight = {{"A", "0.05", "1", "0", "8"}, {"B", "0.01", "0.6", "0", "1"}};
+  const std::vector<Case> cases = {
+      {"V .15, D 1.2, near", "Dirichlet", "0.15", "0.25", "1.2", "1", eight, "0:20:5", "0:40:10",
+       {1.69620561313523, 2.70417929942246}},
+      {"V .15, D 1.2, far", "Dirichlet", "0.15", "0.25", "1.2", "1", eight, "0:45:15", "0:70:35",
+       {0.242772451623349, 1.67170940974930}},
+      {"V .45, D 4.1, R 1.8", "Dirichlet", "0.45", "0.28", "4.1", "1.8",
+       {{"A", "0.013", "1", "0", "7"}, {"B", "0.0041", "0.66", "0", "0.5"}}, "0:45:15", "0:90:30",
+       {4.80973114652397, 1.67671889441394}},
+      {"three chemicals, third-type inflow", "Cauchy", "0.3", "0.3", "2.5", "2",
+       {{"PCE", "0.01", "1", "0", "5"}, {"TCE", "0.03", "0.79", "0", "1"}, {"DCE", "0.006", "0.74", "0", "0"}},
+       "0:40:10", "0:100:25", {2.59895762905625, 0.771024840477194, 0.554106260414407}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State() = ProgramState{};
+    Drivers() = DriverState{};
+    Open("One Dimensional", "Semi-Infinite", c.source);
+    Set(1, 3, c.x);
+    Set(1, 4, c.t);
+    Set(1, 0, c.q);
+    Set(1, 8, c.n);
+    Set(1, 1, c.D);
+    Set(1, 10, c.R);
+    SetChain(1, c.chain);
+    W().Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const DriverState& ds = Drivers();
+    ASSERT_EQ(ds.ChainResults1D.UBound(1), static_cast<int>(c.expected.size()));
+    const int x = ds.ChainResults1D.UBound(2), t = ds.ChainResults1D.UBound(3);
+    for (size_t k = 0; k < c.expected.size(); ++k)
+      EXPECT_NEAR(ds.ChainResults1D.At(static_cast<int>(k) + 1, x, t), c.expected[k], 1e-11 * c.expected[k])
+          << "chemical " << k + 1;
+  }
+}
+
 TEST_F(MCCalculateTest, ResultsOfTheChosenChemicalGoToTheGraphingProgram) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim("0:100:10:40", "0:50:10");

@@ -686,8 +686,8 @@ TEST_F(TedisTest, NonFiniteValueIsAnErrorNamingThePoint) {
   w.Calculate();
   ASSERT_EQ(messages.Boxes().size(), 1u);
   const std::string& prompt = messages.Last().prompt;
-  EXPECT_EQ(messages.Last().title, "Illegal Function Call");
-  EXPECT_NE(prompt.find("during analytical computations"), std::string::npos) << prompt;
+  EXPECT_EQ(messages.Last().title, "Overflow");
+  EXPECT_NE(prompt.find("resulted in an overflow during analytical computations"), std::string::npos) << prompt;
   EXPECT_NE(prompt.find("\r\rThe Time Varying model gives no finite value at x = 10, y = 0, t = 20."), std::string::npos)
       << prompt;
   EXPECT_EQ(S(w.LabelResult()->text()), "Result");

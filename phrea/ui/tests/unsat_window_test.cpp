@@ -29,6 +29,7 @@
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/sections.h"
+#include "phrea/core/drivers/tests/column_reference.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/unsat/unsat.h"
 #include "phrea/ui/MCInputForm.h"
@@ -473,22 +474,27 @@ TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
   w->Calculate();
   ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
 
-  // The parent alone: the single-chemical solution with its own decay rate, times its source.
-  ProgramState single;
-  ModelData& m = single.ModelData;
-  m = State().ModelData;
-  m.HalfLife = frame::ShortestText(std::log(2.0) / 0.1);
-  single.SuperpositionTable = {{"10", "0"}};
-  m.SuperpositionCount = 1;
-  m.ResultKind = "Regular";
-  UnsatParams p;
-  ConvertUnsatInputs(single, p, false, 1);
-  DriverState ds;
-  SolveUnsat1D(single, ds, p, false);
-  EXPECT_EQ(w->grd1DResults()->TextMatrix(1, 0), "Parent");
-  EXPECT_NEAR(frame::Val(w->grd1DResults()->TextMatrix(1, 1)), 10 * single.ModelData.ValueAtPoint, 1e-3);
-  EXPECT_EQ(w->grd1DResults()->TextMatrix(2, 0), "Daughter");
-  EXPECT_GT(frame::Val(w->grd1DResults()->TextMatrix(2, 1)), 0.0);
+  // Both chemicals against the inversion of the Laplace transform of the chain's equations
+  // R C_t = D C'' - v C' - k_i C_i + y_i k_(i-1) C_(i-1) with v = q / (n Sw), R = 1 + rho Kd / (n Sw), at
+  // the point (z 5, t 6), which is grid point (3, 4).
+  using ::phrea::testing::Quad;
+  ::phrea::testing::QuadChain chain;
+  const Quad theta = Quad(0.4) * Quad(0.35);
+  chain.v = Quad(0.5) / theta;
+  chain.D = 3;
+  chain.R = 1 + Quad(1.6) * Quad(0.25) / theta;
+  chain.k = {Quad(0.1), Quad(0.02)};
+  chain.y = {0, Quad(0.8)};
+  chain.c0 = {10, 0};
+  const char* const names[] = {"Parent", "Daughter"};
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(names[k - 1]);
+    const double expected = static_cast<double>(::phrea::testing::ChainMember(chain, static_cast<size_t>(k - 1), 5, 6));
+    EXPECT_NEAR(Drivers().ChainResultsUnsat(k, 3, 4), expected, 1e-10 * expected);
+    EXPECT_EQ(w->grd1DResults()->TextMatrix(k, 0), names[k - 1]);
+    // The point value is the engine's mapping of the rounded point texts, so it agrees to their digits.
+    EXPECT_NEAR(frame::Val(w->grd1DResults()->TextMatrix(k, 1)), expected, 1e-4 * expected);
+  }
   EXPECT_TRUE(State().IsMultiChemical);
   const std::string daughter = w->grd1DResults()->TextMatrix(2, 1);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "column_pde.h"
+#include "column_reference.h"
 #include "base/basic.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/onedim.h"
@@ -113,6 +114,44 @@ TEST(ChainEngine, ThreeMemberChainMatchesANumericalSolution) {
         EXPECT_NEAR(ds.ChainResults1D(c, j, i), profile[static_cast<size_t>(c - 1)][static_cast<size_t>(node)], 1e-3)
             << "chemical " << c << " x " << ds.GridX(j) << " t " << ds.GridT(i);
     }
+  }
+}
+
+// Retarded three-member chains of both inflow kinds (V .4, n .35, D 1.7, R 2, k .01 / .03 / .006, yields
+// .79 / .74, inflow 5 / 1 / .5) against the inversion of the chain's Laplace transform.
+TEST(ChainEngine, ThreeMemberChainsAgreeWithTheInversionOfTheirTransform) {
+  for (const char* source : {"Dirichlet", "Cauchy"}) {
+    SCOPED_TRACE(source);
+    ProgramState s = testing::OneDimensionalModel("Semi-Infinite", source);
+    ModelData& m = s.ModelData;
+    m.Velocity = "0.4";
+    m.Porosity = "0.35";
+    m.DispersionX = "1.7";
+    m.Retardation = "2";
+    m.XRange = "0:60:15";
+    m.TimeRange = "25:100:25";
+    testing::SetRanges(s);
+    SetChain(s, {"0.01", "0.03", "0.006"}, {"1", "0.79", "0.74"}, {"5", "1", "0.5"});
+    DriverState ds;
+    ASSERT_TRUE(CalculateChain(s, ds, false));
+
+    testing::QuadChain chain;
+    chain.v = testing::Quad(0.4) / testing::Quad(0.35);
+    chain.D = testing::Quad(1.7);
+    chain.R = 2;
+    chain.k = {testing::Quad(0.01), testing::Quad(0.03), testing::Quad(0.006)};
+    chain.y = {0, testing::Quad(0.79), testing::Quad(0.74)};
+    chain.c0 = {5, 1, testing::Quad(0.5)};
+    chain.thirdType = std::string(source) == "Cauchy";
+    ASSERT_EQ(m.XCount, 5);
+    ASSERT_EQ(m.TCount, 4);
+    for (int i = 1; i <= m.TCount; ++i)
+      for (int j = 1; j <= m.XCount; ++j)
+        for (size_t c = 1; c <= 3; ++c) {
+          const double expected = static_cast<double>(testing::ChainMember(chain, c - 1, ds.GridX(j), ds.GridT(i)));
+          EXPECT_NEAR(ds.ChainResults1D(static_cast<int>(c), j, i), expected, 1e-9 * expected + 1e-13)
+              << "chemical " << c << " x " << ds.GridX(j) << " t " << ds.GridT(i);
+        }
   }
 }
 

@@ -1,12 +1,15 @@
 // Independent reference values of the one-dimensional column solutions in quadruple precision
 // (__float128, libquadmath): the semi-infinite closed forms evaluated as they stand (their cancellation
-// is absorbed by the 34 digits), and the finite column by numerical inversion of its exact Laplace-domain
-// solution (no eigenvalues, no reflection series): the fixed Talbot rule, and the Bromwich integral on a
+// is absorbed by the 34 digits), and the finite column and the decay chain by numerical inversion of
+// their exact Laplace-domain solutions (no eigenvalues, no reflection series): the fixed Talbot rule, and the Bromwich integral on a
 // straight line Re r = c of r = √(v² + 4D(p + λ)) by a fine trapezoidal rule, which keeps its digits at
 // high Peclet numbers where the Talbot contour's terms grow like exp(vx/2D).
 #pragma once
 
 #include <quadmath.h>
+
+#include <cstddef>
+#include <vector>
 
 namespace phrea::testing {
 
@@ -154,6 +157,42 @@ Quad TalbotInverse(const Transform& transform, Quad t, int m = 64, Quad r = 0) {
 
 inline Quad FiniteColumn(const QuadColumn& c, Quad length, Quad x, Quad t, bool thirdType, int m = 64, Quad r = 0) {
   return TalbotInverse([&](QuadComplex p) { return FiniteColumnTransform(c, length, x, p, thirdType); }, t, m, r);
+}
+
+// A decay chain R·C_t = D·C'' − v·C' − k_i·C_i + y_i·k_(i−1)·C_(i−1) in a semi-infinite column, zero
+// initial concentration, an inflow of c0_i from t = 0 of the first type (C_i = c0_i at x = 0) or the
+// third type (v·C_i − D·C_i' = v·c0_i). The decay rates differ; y[0] is not used.
+struct QuadChain {
+  Quad v, D, R;
+  std::vector<Quad> k, y, c0;
+  bool thirdType = false;
+};
+
+// Laplace transform of member i (from 0) at p. A member is a sum of the exponentials e^(r_j·x) of itself
+// and its parents, r_j = (v − √(v² + 4D(R·p + k_j)))/2D: the member's equation gives the coefficient of
+// a parent's exponential, a_ij = y_i·k_(i−1)·a_(i−1)j/(k_i − k_j), and the inflow condition its own.
+inline QuadComplex ChainTransform(const QuadChain& c, size_t member, Quad x, QuadComplex p) {
+  const size_t n = member + 1;
+  std::vector<QuadComplex> r(n);
+  for (size_t j = 0; j < n; ++j) r[j] = (c.v - csqrtq(c.v * c.v + 4 * c.D * (c.R * p + c.k[j]))) / (2 * c.D);
+  std::vector<QuadComplex> previous, a;
+  for (size_t i = 0; i < n; ++i) {
+    a.assign(i + 1, QuadComplex(0));
+    QuadComplex known = 0;  // the inflow condition's share of the parents' exponentials
+    for (size_t j = 0; j < i; ++j) {
+      a[j] = c.y[i] * c.k[i - 1] * previous[j] / (c.k[i] - c.k[j]);
+      known += c.thirdType ? a[j] * (c.v - c.D * r[j]) : a[j];
+    }
+    a[i] = c.thirdType ? (c.v * c.c0[i] / p - known) / (c.v - c.D * r[i]) : c.c0[i] / p - known;
+    previous = a;
+  }
+  QuadComplex value = 0;
+  for (size_t j = 0; j < n; ++j) value += a[j] * cexpq(r[j] * x);
+  return value;
+}
+
+inline Quad ChainMember(const QuadChain& c, size_t member, Quad x, Quad t, int m = 64) {
+  return TalbotInverse([&](QuadComplex p) { return ChainTransform(c, member, x, p); }, t, m);
 }
 
 }  // namespace phrea::testing

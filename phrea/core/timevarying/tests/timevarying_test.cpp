@@ -678,26 +678,51 @@ namespace phrea::timevarying {
 namespace {
 
 // A value the single-precision solution cannot hold is an error of the inputs naming the point,
-// never a 0 or an infinity in the results; alpha or t not above 0 stays a plain 0.
+// never a 0 or an infinity in the results: the overflow when a quantity grew beyond the single range
+// on the way (also where an infinity then met a 0), the illegal function call for a square root of a
+// negative spread. Alpha or t not above 0 stays a plain 0.
 TEST(TimeVaryingDriver, NonFiniteValuesAreAnErrorAndTimeZeroIsZero) {
   struct Case {
     const char* name;
+    const char* source;
+    const char* law;
     std::function<void(ModelData&)> change;
-    int error;  // 0: no error, the values below
-    float first;  // the value at the first point
+    int error;            // 0: no error, the value below
+    float first;          // the value at the first point
+    const char* message;  // of the error
   };
+  const char* const atFirstPoint = "The Time Varying model gives no finite value at x = 10, y = 0, t = 20.";
   const std::vector<Case> cases = {
-      {"mass beyond what the solution holds", [](ModelData& m) { m.SourceMagnitude = "1E+38"; m.Retardation = "1E-30"; },
-       frame::ErrInvalidArgument, 0},
-      {"decay growing beyond the single range", [](ModelData& m) { m.DecayCoefficient = "-1E+30"; }, frame::ErrOverflow, 0},
-      {"growth times a vanishing mass", [](ModelData& m) { m.DecayCoefficient = "-1E+30"; m.SourceMagnitude = "0"; },
-       frame::ErrInvalidArgument, 0},
-      {"alpha zero", [](ModelData& m) { m.MaxDispersivity = "0"; m.MolecularDiffusion = "0"; }, 0, 0.0f},
-      {"time zero", [](ModelData& m) { m.TimeRange = "0:20:10"; }, 0, 0.0f},
+      {"mass beyond what the solution holds", "Point (instantaneous)", "Constant",
+       [](ModelData& m) { m.SourceMagnitude = "1E+38"; m.Retardation = "1E-30"; }, frame::ErrOverflow, 0, atFirstPoint},
+      {"decay growing beyond the single range", "Point (instantaneous)", "Constant",
+       [](ModelData& m) { m.DecayCoefficient = "-1E+30"; }, frame::ErrOverflow, 0, atFirstPoint},
+      {"growth times a vanishing mass", "Point (instantaneous)", "Constant",
+       [](ModelData& m) { m.DecayCoefficient = "-1E+30"; m.SourceMagnitude = "0"; }, frame::ErrOverflow, 0,
+       atFirstPoint},
+      // A negative linear growth of the dispersion: alpha(20) is below alpha(s) for 10 < s < 20, and
+      // the continuous line source takes the square root of the difference.
+      {"spread shrinking below an earlier one", "Line (continuous)", "Linear",
+       [](ModelData& m) {
+         m.XRange = "0:20:10";
+         m.VelocityX = "0";
+         m.MaxDispersivity = "-1";
+         m.MolecularDiffusion = "1";
+       },
+       frame::ErrInvalidArgument, 0, "The Time Varying model gives no finite value at x = 0, t = 20."},
+      {"alpha zero", "Point (instantaneous)", "Constant",
+       [](ModelData& m) { m.MaxDispersivity = "0"; m.MolecularDiffusion = "0"; }, 0, 0.0f, ""},
+      {"alpha negative", "Point (continuous)", "Constant",
+       [](ModelData& m) { m.MaxDispersivity = "-2"; }, 0, 0.0f, ""},
+      {"alpha negative, line source", "Line (instantaneous)", "Constant",
+       [](ModelData& m) { m.Retardation = "-1.5"; }, 0, 0.0f, ""},
+      {"time zero", "Point (instantaneous)", "Constant", [](ModelData& m) { m.TimeRange = "0:20:10"; }, 0, 0.0f, ""},
+      {"time negative", "Line (continuous)", "Constant", [](ModelData& m) { m.TimeRange = "-20:20:20"; }, 0, 0.0f,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramState s = PointModel();
+    ProgramState s = PointModel(c.source, c.law);
     c.change(s.ModelData);
     try {
       RunTimeVaryingModel(s, false);
@@ -706,7 +731,7 @@ TEST(TimeVaryingDriver, NonFiniteValuesAreAnErrorAndTimeZeroIsZero) {
       EXPECT_EQ(Results().TimeVaryingResults.at(1), c.first);
     } catch (const NonFiniteValue& e) {
       EXPECT_EQ(e.number(), c.error);
-      EXPECT_EQ(std::string(e.what()), "The Time Varying model gives no finite value at x = 10, y = 0, t = 20.");
+      EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
 }

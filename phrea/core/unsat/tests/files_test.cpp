@@ -112,6 +112,28 @@ TEST(UnsatFiles, RegularResultsRoundTripThroughTheDataFile) {
   }
 }
 
+// The shipped sample opens and computes the values found independently (numerical inversion of the
+// Laplace transform of the column equation) at its point and near the surface early on.
+TEST(UnsatFiles, LagoonSampleComputesItsIndependentValues) {
+  ProgramState s;
+  phrea::ReadDataFile(s, ORVANE_SUITE_DIR "/phrea/sampldat/lagoon.u1d");
+  DriverState& ds = phrea::Drivers();
+  ASSERT_TRUE(RunModel(s, ds, phrea::Unsat(), false));
+  struct Point {
+    double z, t, expected;
+  };
+  for (const Point& p : {Point{2, 180, 0.859194368296617}, Point{0.25, 20, 0.799448389991143}}) {
+    int found = 0;
+    for (int i = 1; i <= s.ModelData.TCount; ++i)
+      for (int j = 1; j <= s.ModelData.XCount; ++j)
+        if (std::fabs(ds.GridX(j) - p.z) < 1e-9 && std::fabs(ds.GridT(i) - p.t) < 1e-9) {
+          EXPECT_NEAR(ds.ResultsUnsat(j, i), p.expected, 1e-12 * p.expected) << "z " << p.z << " t " << p.t;
+          ++found;
+        }
+    EXPECT_EQ(found, 1) << "z " << p.z << " t " << p.t;
+  }
+}
+
 TEST(UnsatFiles, MonteCarloResultsAndAStochasticSourceRoundTrip) {
   ProgramState s = unsat_testing::Model();
   Sample(s, ModelKind::Unsaturated, 2, 4);

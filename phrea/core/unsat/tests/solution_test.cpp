@@ -177,12 +177,19 @@ TEST(UnsatSolution, RootExpressionCheck) {
 
 namespace {
 
-// Reference values computed independently (high-precision evaluation of the closed form), n .4,
-// Sw .5, rho 1.6, Kd .25: one inflow with q .1, D 1, half-life 100; the three inflow steps with the
-// fixture's q .5, D 3, half-life 20.
+// Reference values computed independently (high-precision evaluation of the closed form, and numerical
+// inversion of the Laplace transform of the column equation).
 TEST(UnsatSolution, PointValuesAgreeWithIndependentReferences) {
+  struct Soil {
+    const char *q, *D, *halfLife, *rho, *Kd, *n, *Sw;
+  };
+  const Soil slow = {"0.1", "1", "100", "1.6", "0.25", "0.4", "0.5"};
+  const Soil fixture = {"0.5", "3", "20", "1.6", "0.25", "0.4", "0.5"};
+  const Soil moist = {"0.05", "0.5", "50", "1.7", "0.1", "0.6", "0.35"};
+  const Soil sorbing = {"0.37", "1.9", "55", "1.45", "0.6", "0.38", "0.3"};
   struct Case {
     const char* name;
+    Soil soil;
     const char* source;
     const char* decay;
     std::vector<phrea::SuperpositionStep> inflow;
@@ -191,23 +198,30 @@ TEST(UnsatSolution, PointValuesAgreeWithIndependentReferences) {
     double z, t, expected;
   };
   const std::vector<Case> cases = {
-      {"constant inflow", "Dirichlet", "", {{"10", "0"}}, "0:4:2", "0:20:10", 2, 10, 0.653562151121411},
-      {"constant inflow deeper", "Dirichlet", "", {{"10", "0"}}, "0:4:2", "0:20:10", 4, 20, 0.578018827213485},
-      {"decaying inflow", "Dirichlet/Exp. Decay", "0.01", {{"10", "0"}}, "0:4:2", "0:20:10", 2, 10, 0.617524680863246},
-      {"three inflow steps", "Dirichlet", "", {{"10", "0"}, {"4", "3"}, {"7", "5"}}, "0:10:2.5", "0:6:2", 7.5, 6,
-       0.280559737828273},
-      {"three inflow steps early", "Dirichlet", "", {{"10", "0"}, {"4", "3"}, {"7", "5"}}, "0:10:2.5", "0:6:2", 10, 2,
-       2.61863104782542e-5},
+      {"constant inflow", slow, "Dirichlet", "", {{"10", "0"}}, "0:4:2", "0:20:10", 2, 10, 0.653562151121411},
+      {"constant inflow deeper", slow, "Dirichlet", "", {{"10", "0"}}, "0:4:2", "0:20:10", 4, 20, 0.578018827213485},
+      {"decaying inflow", slow, "Dirichlet/Exp. Decay", "0.01", {{"10", "0"}}, "0:4:2", "0:20:10", 2, 10,
+       0.617524680863246},
+      {"three inflow steps", fixture, "Dirichlet", "", {{"10", "0"}, {"4", "3"}, {"7", "5"}}, "0:10:2.5", "0:6:2",
+       7.5, 6, 0.280559737828273},
+      {"three inflow steps early", fixture, "Dirichlet", "", {{"10", "0"}, {"4", "3"}, {"7", "5"}}, "0:10:2.5",
+       "0:6:2", 10, 2, 2.61863104782542e-5},
+      {"moist soil", moist, "Dirichlet", "", {{"1", "0"}}, "0:3:1.5", "0:30:10", 3, 30, 0.708422951071014},
+      {"moist soil early", moist, "Dirichlet", "", {{"1", "0"}}, "0:3:1.5", "0:8:4", 1.5, 8, 0.629309152253073},
+      {"inflow falling from 7 to 2", sorbing, "Dirichlet", "", {{"7", "0"}, {"2", "9"}}, "0:4.5:1.5", "0:15:5", 4.5,
+       15, 0.663560612423922},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramState s = unsat_testing::Model(c.source);
     phrea::ModelData& m = s.ModelData;
-    if (c.inflow.size() == 1) {  // the first parameter set
-      m.Velocity = "0.1";
-      m.DispersionX = "1";
-      m.HalfLife = "100";
-    }
+    m.Velocity = c.soil.q;
+    m.DispersionX = c.soil.D;
+    m.HalfLife = c.soil.halfLife;
+    m.MaxDispersivity = c.soil.rho;
+    m.MeanTravelTime = c.soil.Kd;
+    m.Porosity = c.soil.n;
+    m.MolecularDiffusion = c.soil.Sw;
     m.DecayCoefficient = c.decay;
     m.XRange = c.depths;
     m.TimeRange = c.times;
