@@ -43,9 +43,9 @@ struct WalledAcross {
 // alone. The points left to the time integral are marked NaN (no total that holds is NaN) until it fills them.
 void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, const double* ys, int ny, double* out) {
   constexpr int kSeriesTerms = 400;
-  constexpr int kShortSeries = 100;
+  constexpr int kShortSeries = 50;
   constexpr int kBatches = kSeriesTerms / kBatch;
-  constexpr int kColumns = 16;
+  constexpr int kColumns = 64;
   if (nx <= 0 || ny <= 0) return;
   auto at = [&](int i, int j) -> double& { return out[i + static_cast<long>(nx) * j]; };
   const Edges strip = sourceEdges(p.SourceY, p.SourceWidth);

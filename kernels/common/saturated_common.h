@@ -95,7 +95,10 @@ class WalledStrip {
   static constexpr int kTerms = 10;
 
   WalledStrip(double y1, double y2, double lo, double width, double d)
-      : y1_(y1), y2_(y2), lo_(lo), width_(width), d_(d) {
+      : y1_(y1), y2_(y2), lo_(lo), width_(width), d_(d),
+        qPerTime_(kExactPi * kExactPi * d / (width * width)),
+        period_(2.0 * width),
+        inversePeriod_(1.0 / period_) {
     sines_[0] = (y2 - y1) / width;
     for (int n = 1; n <= kTerms; ++n) {
       const double pn = n * kExactPi / width;
@@ -104,7 +107,7 @@ class WalledStrip {
   }
 
   double share(double y, double tau) const {
-    const double q = kExactPi * kExactPi * d_ * tau / (width_ * width_);
+    const double q = qPerTime_ * tau;
     if (q >= 0.5) {
       const double theta = kExactPi * (y - lo_) / width_;
       const double c1 = std::cos(theta), s1 = std::sin(theta);
@@ -122,16 +125,15 @@ class WalledStrip {
     }
     const double s = 2.0 * std::sqrt(d_ * tau);
     const double reach = 6.5 * s;
-    const double period = 2.0 * width_;
-    const int images = 1 + static_cast<int>(std::ceil(
-                               (std::fabs(y - lo_) + std::fabs(y1_ - lo_) + std::fabs(y2_ - lo_) + reach) / period));
+    // The images y1..y2 and 2lo − y2..2lo − y1 shifted by k·period that lie within reach of y.
     double sum = 0.0;
-    for (int k = -images; k <= images; ++k) {
-      const double shift = k * period;
-      const double lo[2] = {y1_ + shift, 2.0 * lo_ - y2_ + shift};
-      const double hi[2] = {y2_ + shift, 2.0 * lo_ - y1_ + shift};
-      for (int i = 0; i < 2; ++i) {
-        if (distanceFrom(y, lo[i], hi[i]) < reach) sum += stripShare(y, lo[i], hi[i], s);
+    const double lower[2] = {y1_, 2.0 * lo_ - y2_}, upper[2] = {y2_, 2.0 * lo_ - y1_};
+    for (int i = 0; i < 2; ++i) {
+      const int first = static_cast<int>(std::floor((y - upper[i] - reach) * inversePeriod_));
+      const int last = static_cast<int>(std::ceil((y - lower[i] + reach) * inversePeriod_));
+      for (int k = first; k <= last; ++k) {
+        const double lo = lower[i] + k * period_, hi = upper[i] + k * period_;
+        if (distanceFrom(y, lo, hi) < reach) sum += stripShare(y, lo, hi, s);
       }
     }
     return sum;
@@ -145,7 +147,7 @@ class WalledStrip {
   }
 
  private:
-  double y1_, y2_, lo_, width_, d_;
+  double y1_, y2_, lo_, width_, d_, qPerTime_, period_, inversePeriod_;
   double sines_[kTerms + 1];
 };
 
