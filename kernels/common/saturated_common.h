@@ -1,7 +1,7 @@
 // Pieces the saturated-zone kernels bisol and trisol share: the series and quadrature constants,
 // the loss rate, the source edges, the shares of a source across the flow, the remainder bound of the
-// Fourier series of a finite aquifer, the two rules for the time integral of a plane source and the
-// grids of the distributed sources.
+// Fourier series of a finite aquifer, the two rules for the time integral of a plane source (with the
+// 256-point rule for the kernels that are handed none) and the grids of the distributed sources.
 // Header-only; every kernel that includes it carries its own (hidden) copy.
 #pragma once
 
@@ -359,7 +359,7 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
   return sign * kernels::adaptiveGauss(integrand, breaks, count, 1e-10, 1e-20);
 }
 
-// ---- Grids of the distributed sources of an infinite aquifer. ----
+// ---- Grids of the distributed sources, in an infinite aquifer and between walls. ----
 
 // At the nodes of the caller's rule the integrand is a product of a factor along the flow (x) and the
 // shares across it (y, and z in three dimensions), the same nodes serving every point: a grid takes
