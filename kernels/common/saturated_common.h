@@ -129,9 +129,9 @@ class WalledStrip {
     double sum = 0.0;
     const double lower[2] = {y1_, 2.0 * lo_ - y2_}, upper[2] = {y2_, 2.0 * lo_ - y1_};
     for (int i = 0; i < 2; ++i) {
-      const int first = static_cast<int>(std::floor((y - upper[i] - reach) * inversePeriod_));
-      const int last = static_cast<int>(std::ceil((y - lower[i] + reach) * inversePeriod_));
-      for (int k = first; k <= last; ++k) {
+      const double first = std::floor((y - upper[i] - reach) * inversePeriod_);
+      const double last = std::ceil((y - lower[i] + reach) * inversePeriod_);
+      for (double k = first; k <= last && last - first < 1e6; ++k) {
         const double lo = lower[i] + k * period_, hi = upper[i] + k * period_;
         if (distanceFrom(y, lo, hi) < reach) sum += stripShare(y, lo, hi, s);
       }

@@ -163,13 +163,13 @@ struct PointValue3D {
         });
       };
     };
-    // Units of some tens of milliseconds: the patch of an infinite aquifer and of the finite aquifer take
-    // about a microsecond a point in a grid (tens where a point near the source plane leaves the fixed
-    // rule), the point source's closed form, which shares nothing between points, a fraction of one.
+    // Units of some tens of milliseconds: the patch of an infinite aquifer takes about a microsecond a point
+    // in a grid, the finite aquifer up to some tens of microseconds (the walls' time integral), the point
+    // source's closed form, which shares nothing between points, a fraction of a microsecond.
     const std::vector<drivers::GridUnit> units =
         gauss.KindCode == kKind3DPatch   ? drivers::GridUnits(nx, ny, nz, nt, 65536, 32)
         : gauss.KindCode == kKind3DPoint ? drivers::GridUnits(nx, ny, nz, nt, 4096, 1)
-                                         : drivers::GridUnits(nx, ny, nz, nt, 65536, 32);
+                                         : drivers::GridUnits(nx, ny, nz, nt, 1024, 8);
     return drivers::RunGridUnits(state, total, progress, units, ny, prepare);
   }
 };
