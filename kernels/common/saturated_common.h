@@ -366,7 +366,7 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
 // nx + ny (+ nz) factors per node and one multiply-add per point and node. A point takes the caller's rule
 // where it resolves the integrand (fixedRuleResolves) and the following rule elsewhere, alone or in a
 // grid; a single point is the grid of one point, so its value is the grid's to the last bit.
-constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together
+constexpr int kColumnBlock = 64;  // columns (y) whose shares are tabled together
 constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
 
 // Across describes the source across the flow at columns j < columns() and layers l < layers():
