@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "saturated_common.h"
 
@@ -12,18 +13,39 @@ using namespace kernels::saturated;
 
 constexpr double kFourPi = 12.56637061436;
 
+// The strip between walls across the flow (planeSourceGridWhere): its share at each column y and release
+// age τ, the strip reflected in both walls.
+struct WalledAcross {
+  static constexpr bool kLayered = false;
+  const double* ys;
+  int ny;
+  const WalledStrip& strip;
+  Edges edges;  // the source's edges on its plane
+
+  int columns() const { return ny; }
+  int layers() const { return 1; }
+  double shareY(int j, double tau) const { return strip.share(ys[j], tau); }
+  double shareZ(int, double) const { return 1.0; }
+  double rhoBeside(int j, int) const { return strip.rhoBeside(ys[j]); }
+  double profile(int j, int) const { return edgeWeight(ys[j], edges.lower, edges.upper); }
+};
+
 // The strip between walls. Its Fourier series Σ Sₙ·cos(Pₙy)·F(βₙ) converges like e^(−xβₙ/2Dx) once the
 // front has passed and like e^(−βₙ²t/4Dx) before: fast away from the source plane and across a narrow
 // aquifer, slowly near the plane (thousands of terms), and where the value is small against its terms
-// (beside the plume) the terms cancel to rounding. It is used where its remainder bound reaches the
-// tolerance within kSeriesTerms terms and the total holds against that bound and its rounding
-// (seriesHolds); elsewhere the time integral of the strip reflected in both walls (WalledStrip) is taken.
-// The flow pairs F(βₙ) and the remainder bounds depend on x alone and the factors Sₙ·cos(Pₙy) on y alone,
-// so a grid takes them once per row and column; each point sums its own terms in batches as alone.
+// (beside the plume) the terms cancel to rounding. A point takes the series where its remainder bound
+// reaches the tolerance within kSeriesTerms terms and the total holds against that bound and its rounding
+// (seriesHolds), unless the fixed rule resolves its time integral (fixedRuleResolves) and the series needs
+// more than kShortSeries terms; the other points take the time integral of the strip reflected in both
+// walls (planeSourceGridWhere: the fixed rule where it resolves the integrand, the following rule
+// elsewhere). The flow pairs F(βₙ) and the remainder bounds depend on x alone and the factors Sₙ·cos(Pₙy)
+// on y alone, so a grid takes them once per row and column; each point sums its own terms in batches as
+// alone. The points left to the time integral are marked NaN (no total that holds is NaN) until it fills them.
 void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, const double* ys, int ny, double* out) {
   constexpr int kSeriesTerms = 400;
+  constexpr int kShortSeries = 50;
   constexpr int kBatches = kSeriesTerms / kBatch;
-  constexpr int kColumns = 16;
+  constexpr int kColumns = 64;
   if (nx <= 0 || ny <= 0) return;
   auto at = [&](int i, int j) -> double& { return out[i + static_cast<long>(nx) * j]; };
   const Edges strip = sourceEdges(p.SourceY, p.SourceWidth);
@@ -36,12 +58,15 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
   const double lambda = lossRate(p);
   const double width = p.YMaximum - p.YMinimum;
   const double k = 2.0 * std::sqrt(dx * t);
+  const WalledStrip walled(y1, y2, p.YMinimum, width, dy);
   // Cosines and sines are measured from the lower wall.
   const double ys1 = y1 - p.YMinimum;
   const double ys2 = y2 - p.YMinimum;
   const double a = v * v + 4.0 * dx * lambda, b = 4.0 * dx * dy * kPi * kPi / (width * width);
   const double share = std::fabs(y2 - y1) / width;  // |Sₙ| ≤ min(2/nπ, share)
   auto coefficient = [&](int n) { return std::min(2.0 / (n * kPi), share); };
+  const double kPending = std::numeric_limits<double>::quiet_NaN();
+  bool anyPending = false;
 
   double sines[kSeriesTerms];  // Sₙ, tabled as far as a row needs them
   int sinesReady = 0;
@@ -64,6 +89,10 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
       const FlowPairBound bound{x, t, v, dx};
       const bool series =
           x > 0.0 && 3.0 * bound.remainder(a, b, kSeriesTerms - 1, coefficient(kSeriesTerms), 1.0) <= 1e-10;
+      const bool shortSeries =
+          series && 3.0 * bound.remainder(a, b, kShortSeries - 1, coefficient(kShortSeries), 1.0) <= 1e-10;
+      const AlongFlow flow{x, v, dx, lambda};
+      const bool ownPeak = x > 0.0 && fixedRuleResolvesPeak(flow.rho(), flow.h(), t);
       int batches = 0;
       auto nextBatch = [&] {
         int n = batches * kBatch;
@@ -83,9 +112,8 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
         rests[batches++] = 3.0 * bound.remainder(a, b, n - 1, coefficient(n), 1.0);
       };
       for (int c = 0; c < columns; ++c) {
-        const double y = ys[j0 + c];
         bool held = false;
-        if (series) {
+        if (series && (shortSeries || !fixedRuleResolves(ownPeak, flow, walled.rhoBeside(ys[j0 + c]), t))) {
           double total = 0.0, magnitude = 0.0;
           for (int batch = 0, n = 0;; ++batch) {
             if (batch == batches) nextBatch();
@@ -103,13 +131,17 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
           }
         }
         if (!held) {
-          const WalledStrip walled(y, y1, y2, p.YMinimum, width, dy);
-          const double beside = distanceFrom(y, y1, y2);
-          at(i, j0 + c) = followingRule(AlongFlow{x, v, dx, lambda}, t, walled, beside * beside / (4.0 * dy));
+          at(i, j0 + c) = kPending;
+          anyPending = true;
         }
       }
     }
   }
+  if (!anyPending) return;
+  const GaussLegendreRule& rule = builtInRule();
+  const WalledAcross across{ys, ny, walled, strip};
+  planeSourceGridWhere(v, dx, lambda, t, xs, nx, across, out, rule.weights, rule.nodes,
+                       [&](int i, int j, int) { return std::isnan(at(i, j)); });
 }
 
 // The point source: the time integral ∫₀ᵗ exp(−ρ/τ − hτ)/τ dτ is taken in σ = ln τ, where its integrand

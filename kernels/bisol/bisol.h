@@ -90,7 +90,8 @@ extern "C" {
 #endif
 
 /* Strip source of width SourceWidth on x = 0 between no-flux walls y = YMinimum and y = YMaximum
-   (Fourier series); relative to a unit source concentration. */
+   (Fourier series; where it is long or cancels, the time integral of the strip reflected in the walls);
+   relative to a unit source concentration. */
 ORVANE_EXPORT int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c) ORVANE_NOTHROW;
 
 /* Continuous point source at the origin (pass x - SourceX, y - SourceY), infinite aquifer; scaled by

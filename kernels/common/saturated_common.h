@@ -1,7 +1,7 @@
 // Pieces the saturated-zone kernels bisol and trisol share: the series and quadrature constants,
 // the loss rate, the source edges, the shares of a source across the flow, the remainder bound of the
-// Fourier series of a finite aquifer, the two rules for the time integral of a plane source and the
-// grids of the distributed sources.
+// Fourier series of a finite aquifer, the two rules for the time integral of a plane source (with the
+// 256-point rule for the kernels that are handed none) and the grids of the distributed sources.
 // Header-only; every kernel that includes it carries its own (hidden) copy.
 #pragma once
 
@@ -88,52 +88,67 @@ inline double distanceFrom(double u, double lo, double hi) {
 // images further than 6.5 spreads (erfc below 4e-20) are left out; from q = 0.5 on by the cosine series, whose
 // n-th term carries e^(−qn²), so that ten terms leave less than e^-55 and the terms (bounded by the share
 // itself times a small factor there) do not cancel. The two forms are the same function (Poisson summation).
+// One object serves every y of a grid: the series' sine factors depend on the strip alone, its cosines
+// cos(nθ) are rotated from cos θ and sin θ.
 class WalledStrip {
  public:
   static constexpr int kTerms = 10;
 
-  WalledStrip(double y, double y1, double y2, double lo, double width, double d)
-      : y_(y), y1_(y1), y2_(y2), lo_(lo), width_(width), d_(d) {
-    coefficients_[0] = (y2 - y1) / width;
+  WalledStrip(double y1, double y2, double lo, double width, double d)
+      : y1_(y1), y2_(y2), lo_(lo), width_(width), d_(d),
+        qPerTime_(kExactPi * kExactPi * d / (width * width)),
+        period_(2.0 * width),
+        inversePeriod_(1.0 / period_) {
+    sines_[0] = (y2 - y1) / width;
     for (int n = 1; n <= kTerms; ++n) {
       const double pn = n * kExactPi / width;
-      coefficients_[n] = 2.0 * (std::sin(pn * (y2 - lo)) - std::sin(pn * (y1 - lo))) * std::cos(pn * (y - lo)) /
-                         (n * kExactPi);
+      sines_[n] = 2.0 * (std::sin(pn * (y2 - lo)) - std::sin(pn * (y1 - lo))) / (n * kExactPi);
     }
   }
 
-  double operator()(double tau) const {
-    const double q = kExactPi * kExactPi * d_ * tau / (width_ * width_);
+  double share(double y, double tau) const {
+    const double q = qPerTime_ * tau;
     if (q >= 0.5) {
-      double sum = coefficients_[0], term = 1.0, factor = std::exp(-q);
+      const double theta = kExactPi * (y - lo_) / width_;
+      const double c1 = std::cos(theta), s1 = std::sin(theta);
+      double sum = sines_[0], term = 1.0, factor = std::exp(-q), cn = 1.0, sn = 0.0;
       const double step = std::exp(-2.0 * q);
       for (int n = 1; n <= kTerms; ++n) {
+        const double c = cn * c1 - sn * s1;  // cos(nθ), sin(nθ)
+        sn = sn * c1 + cn * s1;
+        cn = c;
         term *= factor;  // e^(−qn²)
         factor *= step;
-        sum += coefficients_[n] * term;
+        sum += sines_[n] * cn * term;
       }
       return sum;
     }
     const double s = 2.0 * std::sqrt(d_ * tau);
     const double reach = 6.5 * s;
-    const double period = 2.0 * width_;
-    const int images = 1 + static_cast<int>(std::ceil(
-                               (std::fabs(y_ - lo_) + std::fabs(y1_ - lo_) + std::fabs(y2_ - lo_) + reach) / period));
+    // The images y1..y2 and 2lo − y2..2lo − y1 shifted by k·period that lie within reach of y.
     double sum = 0.0;
-    for (int k = -images; k <= images; ++k) {
-      const double shift = k * period;
-      const double lo[2] = {y1_ + shift, 2.0 * lo_ - y2_ + shift};
-      const double hi[2] = {y2_ + shift, 2.0 * lo_ - y1_ + shift};
-      for (int i = 0; i < 2; ++i) {
-        if (distanceFrom(y_, lo[i], hi[i]) < reach) sum += stripShare(y_, lo[i], hi[i], s);
+    const double lower[2] = {y1_, 2.0 * lo_ - y2_}, upper[2] = {y2_, 2.0 * lo_ - y1_};
+    for (int i = 0; i < 2; ++i) {
+      const double first = std::floor((y - upper[i] - reach) * inversePeriod_);
+      const double last = std::ceil((y - lower[i] + reach) * inversePeriod_);
+      for (double k = first; k <= last && last - first < 1e6; ++k) {
+        const double lo = lower[i] + k * period_, hi = upper[i] + k * period_;
+        if (distanceFrom(y, lo, hi) < reach) sum += stripShare(y, lo, hi, s);
       }
     }
     return sum;
   }
 
+  // The exponent ρ' = b²/4D the strip adds at y, b the distance from it (fixedRuleResolves); every image of
+  // the strip lies further from y.
+  double rhoBeside(double y) const {
+    const double beside = distanceFrom(y, y1_, y2_);
+    return beside * beside / (4.0 * d_);
+  }
+
  private:
-  double y_, y1_, y2_, lo_, width_, d_;
-  double coefficients_[kTerms + 1];
+  double y1_, y2_, lo_, width_, d_, qPerTime_, period_, inversePeriod_;
+  double sines_[kTerms + 1];
 };
 
 // ---- The Fourier series of a finite aquifer and its remainder. ----
@@ -209,6 +224,41 @@ struct FixedRuleNodes {
   // The factor before the rule's sum at x.
   double prefactor(double x, double dx) const { return 2.0 * x / std::sqrt(kPi * dx) * (s / 2.0); }
 };
+
+// The 256-point Gauss-Legendre rule on [−1, 1] (nodes in ±pairs, as the program's points file), for the
+// kernels whose exports take no rule: the roots of P₂₅₆ by Newton's method in long double, once.
+struct GaussLegendreRule {
+  double weights[kNodes];
+  double nodes[kNodes];
+};
+
+inline const GaussLegendreRule& builtInRule() {
+  static const GaussLegendreRule rule = [] {
+    GaussLegendreRule r{};
+    for (int i = 0; i < kNodes / 2; ++i) {
+      long double x = std::cos(3.14159265358979323846L * (i + 0.75L) / (kNodes + 0.5L));
+      long double derivative = 0.0L;
+      for (int iteration = 0; iteration < 100; ++iteration) {
+        long double p0 = 1.0L, p1 = x;
+        for (int k = 2; k <= kNodes; ++k) {
+          const long double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
+          p0 = p1;
+          p1 = p2;
+        }
+        derivative = kNodes * (x * p1 - p0) / (x * x - 1.0L);
+        const long double step = p1 / derivative;
+        x -= step;
+        if (std::fabs(step) < 1e-19L) break;
+      }
+      const long double w = 2.0L / ((1.0L - x * x) * derivative * derivative);
+      r.nodes[2 * i] = static_cast<double>(x);
+      r.nodes[2 * i + 1] = -static_cast<double>(x);
+      r.weights[2 * i] = r.weights[2 * i + 1] = static_cast<double>(w);
+    }
+    return r;
+  }();
+  return rule;
+}
 
 // Whether the fixed rule resolves a peak of −σ/2 − ρ/τ − hτ in σ = ln τ: at least kNodesPerPeak nodes of
 // the rule within one width of it (Gauss-Legendre nodes lie at ξ = cos θ, θ spaced π/256.5, so their
@@ -309,14 +359,14 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
   return sign * kernels::adaptiveGauss(integrand, breaks, count, 1e-10, 1e-20);
 }
 
-// ---- Grids of the distributed sources of an infinite aquifer. ----
+// ---- Grids of the distributed sources, in an infinite aquifer and between walls. ----
 
 // At the nodes of the caller's rule the integrand is a product of a factor along the flow (x) and the
 // shares across it (y, and z in three dimensions), the same nodes serving every point: a grid takes
 // nx + ny (+ nz) factors per node and one multiply-add per point and node. A point takes the caller's rule
 // where it resolves the integrand (fixedRuleResolves) and the following rule elsewhere, alone or in a
 // grid; a single point is the grid of one point, so its value is the grid's to the last bit.
-constexpr int kColumnBlock = 32;  // columns (y) whose shares are tabled together
+constexpr int kColumnBlock = 64;  // columns (y) whose shares are tabled together
 constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
 
 // Across describes the source across the flow at columns j < columns() and layers l < layers():
@@ -324,10 +374,12 @@ constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
 //   shareY(j, τ), shareZ(l, τ)  the shares (shareZ 1 in two dimensions), their product the source's share;
 //   rhoBeside(j, l)             the exponent the share adds beside the source (fixedRuleResolves);
 //   profile(j, l)               the source's own profile, on the source plane x = 0.
-// out[i + nx·(j + ny·l)] receives the value at (xs[i], column j, layer l).
-template <typename Across>
-void planeSourceGrid(double v, double dx, double lambda, double t, const double* xs, int nx, const Across& across,
-                     double* out, const double* weights, const double* nodes) {
+// out[i + nx·(j + ny·l)] receives the value at (xs[i], column j, layer l) where pending(i, j, l) holds (read
+// once per point, before its value is written); the other points are left as they are.
+template <typename Across, typename Pending>
+void planeSourceGridWhere(double v, double dx, double lambda, double t, const double* xs, int nx,
+                          const Across& across, double* out, const double* weights, const double* nodes,
+                          const Pending& pending) {
   const int ny = across.columns(), nz = across.layers();
   if (nx <= 0 || ny <= 0 || nz <= 0) return;
   auto at = [&](int i, int j, int l) -> double& {
@@ -336,14 +388,15 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
   if (t == 0.0) {
     for (int l = 0; l < nz; ++l)
       for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) at(i, j, l) = 0.0;
+        for (int i = 0; i < nx; ++i)
+          if (pending(i, j, l)) at(i, j, l) = 0.0;
     return;
   }
   const FixedRuleNodes rule(t, weights, nodes);
   double columnShares[kNodes * kColumnBlock];  // node-major: [k·width + column in block]
   double layerShares[kLayerBlock][kNodes];
   double along[kNodes], row[kNodes], sum[kColumnBlock];
-  bool fixed[kColumnBlock];
+  bool fixed[kColumnBlock], wanted[kColumnBlock];
   for (int j0 = 0; j0 < ny; j0 += kColumnBlock) {
     const int width = std::min(kColumnBlock, ny - j0);
     bool columnsReady = false;
@@ -354,7 +407,8 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
         const AlongFlow flow{xs[i], v, dx, lambda};
         if (flow.x == 0.0) {
           for (int l = l0; l < l0 + depth; ++l)
-            for (int j = j0; j < j0 + width; ++j) at(i, j, l) = across.profile(j, l);
+            for (int j = j0; j < j0 + width; ++j)
+              if (pending(i, j, l)) at(i, j, l) = across.profile(j, l);
           continue;
         }
         const bool ownPeak = flow.x > 0.0 && fixedRuleResolvesPeak(flow.rho(), flow.h(), t);
@@ -362,7 +416,8 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
         for (int l = l0; l < l0 + depth; ++l) {
           bool any = false;
           for (int c = 0; c < width; ++c) {
-            fixed[c] = fixedRuleResolves(ownPeak, flow, across.rhoBeside(j0 + c, l), t);
+            wanted[c] = pending(i, j0 + c, l);
+            fixed[c] = wanted[c] && fixedRuleResolves(ownPeak, flow, across.rhoBeside(j0 + c, l), t);
             any = any || fixed[c];
           }
           if (any) {
@@ -416,6 +471,7 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
           const double prefactor = rule.prefactor(flow.x, dx);
           for (int c = 0; c < width; ++c) {
             const int j = j0 + c;
+            if (!wanted[c]) continue;
             if (fixed[c]) {
               at(i, j, l) = prefactor * sum[c];
             } else {
@@ -427,6 +483,13 @@ void planeSourceGrid(double v, double dx, double lambda, double t, const double*
       }
     }
   }
+}
+
+// Every point of the grid.
+template <typename Across>
+void planeSourceGrid(double v, double dx, double lambda, double t, const double* xs, int nx, const Across& across,
+                     double* out, const double* weights, const double* nodes) {
+  planeSourceGridWhere(v, dx, lambda, t, xs, nx, across, out, weights, nodes, [](int, int, int) { return true; });
 }
 
 }  // namespace kernels::saturated

@@ -3,8 +3,11 @@
 // reference values.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "../common/saturated_common.h"
 
 namespace kernel_testing {
 
@@ -13,32 +16,13 @@ struct GaussLegendre256 {
   std::array<double, 256> nodes{};
 };
 
-// Nodes and weights on [-1, 1] by Newton's method on P_256, stored as +x, -x pairs like the
-// program's points file.
+// Nodes and weights on [-1, 1], stored as +x, -x pairs like the program's points file: the rule the
+// kernels build for the exports that take none.
 inline GaussLegendre256 gaussLegendre256() {
-  constexpr int n = 256;
+  const kernels::saturated::GaussLegendreRule& built = kernels::saturated::builtInRule();
   GaussLegendre256 rule;
-  for (int i = 0; i < n / 2; ++i) {
-    long double x = std::cos(3.14159265358979323846L * (i + 0.75L) / (n + 0.5L));
-    long double derivative = 0.0L;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-      long double p0 = 1.0L, p1 = x;
-      for (int k = 2; k <= n; ++k) {
-        const long double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-        p0 = p1;
-        p1 = p2;
-      }
-      derivative = n * (x * p1 - p0) / (x * x - 1.0L);
-      const long double dx = p1 / derivative;
-      x -= dx;
-      if (std::fabs(dx) < 1e-19L) break;
-    }
-    const long double w = 2.0L / ((1.0L - x * x) * derivative * derivative);
-    rule.nodes[2 * i] = static_cast<double>(x);
-    rule.nodes[2 * i + 1] = -static_cast<double>(x);
-    rule.weights[2 * i] = static_cast<double>(w);
-    rule.weights[2 * i + 1] = static_cast<double>(w);
-  }
+  std::copy(built.weights, built.weights + rule.weights.size(), rule.weights.begin());
+  std::copy(built.nodes, built.nodes + rule.nodes.size(), rule.nodes.begin());
   return rule;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "saturated_common.h"
 
@@ -40,19 +41,43 @@ double pointSource(const ThreeDimParams& p, double t, double x, double y, double
          (kEightPi * r * std::sqrt(dy * dz));
 }
 
+// The patch between walls across the flow (planeSourceGridWhere): the product of the shares of the strips
+// reflected in the walls across y and across z.
+struct WalledPatchAcross {
+  static constexpr bool kLayered = true;
+  const double* ys;
+  int ny;
+  const double* zs;
+  int nz;
+  const WalledStrip& stripY;
+  const WalledStrip& stripZ;
+  const ThreeDimParams& p;
+
+  int columns() const { return ny; }
+  int layers() const { return nz; }
+  double shareY(int j, double tau) const { return stripY.share(ys[j], tau); }
+  double shareZ(int l, double tau) const { return stripZ.share(zs[l], tau); }
+  double rhoBeside(int j, int l) const { return stripY.rhoBeside(ys[j]) + stripZ.rhoBeside(zs[l]); }
+  double profile(int j, int l) const { return patchOnSourcePlane(p, ys[j], zs[l]); }
+};
+
 // The patch between walls. The double Fourier series (outer index m over z, inner n over y) converges
 // as the strip's (finiteStripGrid in bisol) in each direction; its terms ζₘ·ηₙ·F(βₘₙ)/2 are bounded by
 // |ζₘ|·|ηₙ|·1.5·e^(E(βₘ₀)/2 + E(β₀ₙ)/2) (E falls in β and βₘₙ lies above βₘ₀ and β₀ₙ), so the remainder
-// outside the box m ≤ M, n ≤ N is bounded by products of two single remainders. The box is summed where
-// that bound reaches the tolerance within kBoxTerms terms and the total holds against it and its
-// rounding; elsewhere the time integral of the patch reflected in all four walls. The box, its bound and
-// the flow pairs F(βₘₙ) depend on x alone, ηₙ on y and ζₘ on z alone, so a grid takes them once per row,
-// column and layer; each point sums its own box as alone.
+// outside the box m ≤ M, n ≤ N is bounded by products of two single remainders. A point takes the box
+// where that bound reaches the tolerance within kBoxTerms terms and the total holds against it and its
+// rounding, unless the fixed rule resolves its time integral (fixedRuleResolves) and the box holds more
+// than kShortBox terms; the other points take the time integral of the patch reflected in all four walls
+// (planeSourceGridWhere: the fixed rule where it resolves the integrand, the following rule elsewhere).
+// The box, its bound and the flow pairs F(βₘₙ) depend on x alone, ηₙ on y and ζₘ on z alone, so a grid
+// takes them once per row, column and layer; each point sums its own box as alone. The points left to
+// the time integral are marked NaN (no total that holds is NaN) until it fills them.
 // out[i + nx·(j + ny·l)] receives the value at (xs[i], ys[j], zs[l]).
 void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx, const double* ys, int ny,
                      const double* zs, int nz, double* out) {
   constexpr int kSideTerms = 200;
   constexpr int kBoxTerms = 600;
+  constexpr int kShortBox = 100;
   constexpr double kBoxTolerance = 1e-15;
   constexpr int kColumns = 64;
   constexpr int kLayers = 8;
@@ -76,6 +101,8 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
   const double z1 = std::max(std::min(zEdges.lower, zEdges.upper), std::min(p.ZMinimum, p.ZMaximum));
   const double z2 = std::min(std::max(zEdges.lower, zEdges.upper), std::max(p.ZMinimum, p.ZMaximum));
   const bool inside = y1 < y2 && z1 < z2;
+  const WalledStrip stripY(y1, y2, p.YMinimum, width, dy);
+  const WalledStrip stripZ(z1, z2, p.ZMinimum, height, dz);
   // Cosines and sines are measured from the lower walls.
   const double ys1 = y1 - p.YMinimum, ys2 = y2 - p.YMinimum;
   const double zs1 = z1 - p.ZMinimum, zs2 = z2 - p.ZMinimum;
@@ -84,6 +111,8 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
   const double shareY = std::fabs(y2 - y1) / width, shareZ = std::fabs(z2 - z1) / height;
   auto boundY = [&](int n) { return n == 0 ? shareY : std::min(4.0 / (n * kPi), 2.0 * shareY); };
   auto boundZ = [&](int m) { return m == 0 ? shareZ : std::min(4.0 / (m * kPi), 2.0 * shareZ); };
+  const double kPending = std::numeric_limits<double>::quiet_NaN();
+  bool anyPending = false;
 
   double eta[kColumns][kSideTerms + 1];    // ηₙ(y) of a block of columns
   double zeta[kLayers][kSideTerms + 1];    // ζₘ(z)/2 of a block of layers
@@ -102,7 +131,7 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
               at(i, j, l) = t == 0.0 ? 0.0 : x == 0.0 ? patchOnSourcePlane(p, ys[j], zs[l]) : 0.0;
           continue;
         }
-        // The row's box and its flow pairs.
+        // The row's box; its flow pairs once a point takes it.
         int lastN = -1, lastM = -1;
         double rest = 0.0;
         if (x > 0.0) {
@@ -126,41 +155,49 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
           if ((n + 1) * (m + 1) <= kBoxTerms && std::isfinite(rest)) {
             lastN = n;
             lastM = m;
-            for (int mm = 0; mm <= lastM; ++mm) {
-              const double qm = mm * kPi / height;
-              for (int nn = 0; nn <= lastN; ++nn) {
-                const double pn = nn * kPi / width;
-                const double beta = std::sqrt(v * v + 4.0 * dx * (dz * qm * qm + dy * pn * pn + lambda));
-                pairs[mm * (lastN + 1) + nn] = flowPair(x, t, v, beta, dx, k);
-              }
+          }
+        }
+        const bool shortBox = (lastN + 1) * (lastM + 1) <= kShortBox;
+        const AlongFlow flow{x, v, dx, lambda};
+        const bool ownPeak = x > 0.0 && fixedRuleResolvesPeak(flow.rho(), flow.h(), t);
+        bool pairsReady = false;
+        auto tableBox = [&] {
+          for (int mm = 0; mm <= lastM; ++mm) {
+            const double qm = mm * kPi / height;
+            for (int nn = 0; nn <= lastN; ++nn) {
+              const double pn = nn * kPi / width;
+              const double beta = std::sqrt(v * v + 4.0 * dx * (dz * qm * qm + dy * pn * pn + lambda));
+              pairs[mm * (lastN + 1) + nn] = flowPair(x, t, v, beta, dx, k);
             }
           }
-        }
-        for (; etaReady <= lastN; ++etaReady) {
-          const int n = etaReady;
-          const double pn = n * kPi / width;
-          for (int c = 0; c < columns; ++c) {
-            const double ys0 = ys[j0 + c] - p.YMinimum;
-            eta[c][n] = n == 0 ? (y2 - y1) / width
-                               : 2.0 * (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi) * std::cos(pn * ys0);
+          for (; etaReady <= lastN; ++etaReady) {
+            const int n = etaReady;
+            const double pn = n * kPi / width;
+            for (int c = 0; c < columns; ++c) {
+              const double ys0 = ys[j0 + c] - p.YMinimum;
+              eta[c][n] = n == 0 ? (y2 - y1) / width
+                                 : 2.0 * (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi) * std::cos(pn * ys0);
+            }
           }
-        }
-        for (; zetaReady <= lastM; ++zetaReady) {
-          const int m = zetaReady;
-          const double qm = m * kPi / height;
-          for (int d = 0; d < depth; ++d) {
-            const double zs0 = zs[l0 + d] - p.ZMinimum;
-            const double value =
-                m == 0 ? (z2 - z1) / height
-                       : 2.0 * (std::sin(qm * zs2) - std::sin(qm * zs1)) / (m * kPi) * std::cos(qm * zs0);
-            zeta[d][m] = 0.5 * value;
+          for (; zetaReady <= lastM; ++zetaReady) {
+            const int m = zetaReady;
+            const double qm = m * kPi / height;
+            for (int d = 0; d < depth; ++d) {
+              const double zs0 = zs[l0 + d] - p.ZMinimum;
+              const double value =
+                  m == 0 ? (z2 - z1) / height
+                         : 2.0 * (std::sin(qm * zs2) - std::sin(qm * zs1)) / (m * kPi) * std::cos(qm * zs0);
+              zeta[d][m] = 0.5 * value;
+            }
           }
-        }
+          pairsReady = true;
+        };
         for (int l = l0; l < l0 + depth; ++l) {
-          const double z = zs[l];
           for (int c = 0; c < columns; ++c) {
-            const double y = ys[j0 + c];
-            if (lastN >= 0) {
+            const int j = j0 + c;
+            if (lastN >= 0 &&
+                (shortBox || !fixedRuleResolves(ownPeak, flow, stripY.rhoBeside(ys[j]) + stripZ.rhoBeside(zs[l]), t))) {
+              if (!pairsReady) tableBox();
               double total = 0.0, magnitude = 0.0;
               for (int m = 0; m <= lastM; ++m) {
                 const double half = zeta[l - l0][m];
@@ -172,21 +209,22 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
                 }
               }
               if (seriesHolds(total, rest + roundingBound(magnitude))) {
-                at(i, j0 + c, l) = total;
+                at(i, j, l) = total;
                 continue;
               }
             }
-            const WalledStrip acrossY(y, y1, y2, p.YMinimum, width, dy);
-            const WalledStrip acrossZ(z, z1, z2, p.ZMinimum, height, dz);
-            const double besideY = distanceFrom(y, y1, y2), besideZ = distanceFrom(z, z1, z2);
-            at(i, j0 + c, l) =
-                followingRule(AlongFlow{x, v, dx, lambda}, t, [&](double tau) { return acrossY(tau) * acrossZ(tau); },
-                              besideY * besideY / (4.0 * dy) + besideZ * besideZ / (4.0 * dz));
+            at(i, j, l) = kPending;
+            anyPending = true;
           }
         }
       }
     }
   }
+  if (!anyPending) return;
+  const GaussLegendreRule& rule = builtInRule();
+  const WalledPatchAcross across{ys, ny, zs, nz, stripY, stripZ, p};
+  planeSourceGridWhere(v, dx, lambda, t, xs, nx, across, out, rule.weights, rule.nodes,
+                       [&](int i, int j, int l) { return std::isnan(at(i, j, l)); });
 }
 
 // The patch of an infinite aquifer across the flow (planeSourceGrid): the product of the strip shares

@@ -100,7 +100,8 @@ ORVANE_EXPORT int32_t cnrml_3IC(const ThreeDimParams* p, double t, double x, dou
                                 double* c) ORVANE_NOTHROW;
 
 /* Rectangular patch source on x = 0 between no-flux walls YMinimum..YMaximum and ZMinimum..ZMaximum
-   (double Fourier series); relative to a unit source concentration. */
+   (double Fourier series; where it is long or cancels, the time integral of the patch reflected in the
+   walls); relative to a unit source concentration. */
 ORVANE_EXPORT int32_t cnrml_3FL(const ThreeDimParams* p, double t, double x, double y, double z,
                                 double* c) ORVANE_NOTHROW;
 

@@ -16,11 +16,13 @@ TEST_F(InputFormTest, StopEndsAParallelRunWithinHalfASecond) {
   const frame::ThreadsForTest threads("8");
   Open("Three Dimensional", "Finite", "Finite / Patch");
   FillThreeDim();
-  // About 2.6 million points of the finite-aquifer patch: minutes of work on any machine.
-  Set(3, 0, "1:200:1:50");
+  // About 2.6 million points of the finite-aquifer patch, all within a small fraction of a dispersion length
+  // of the source plane long after the front passed, where each takes the walls' adaptive time integral:
+  // minutes of work on any machine.
+  Set(3, 0, "0.0005:0.1:0.0005:0.05");
   Set(3, 1, "-15:15:1:0");
   Set(3, 2, "0:10:0.5:0");
-  Set(3, 3, "0:200:10");
+  Set(3, 3, "0:20000:1000");
   messages_.Answer(platform::vbYes);  // the stop question
 
   const Clock::time_point start = Clock::now();
