@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -317,7 +319,10 @@ TEST_F(EditsTest, TheWindowCannotBeClosedWhileARunGoes) {
   EXPECT_NE(W().LabelResult(1)->text().toStdString(), "Result");
 }
 
+// On a 1366x768 display with a 40-pixel task bar, less the window manager's title bar and frame,
+// every dimension's window fits with its status line and Stop in view; its inputs scroll.
 TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
+  const QSize room = QSize(1366, 768 - 40) - QSize(16, 40);
   for (const char* model : {"One Dimensional", "Two Dimensional", "Three Dimensional"}) {
     SCOPED_TRACE(model);
     State() = ProgramState{};
@@ -327,8 +332,22 @@ TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
     QApplication::processEvents();
     const QRect screen = W().screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(W().frameGeometry())) << W().width() << "x" << W().height();
-    for (QWidget* part : {static_cast<QWidget*>(W().stopCB), static_cast<QWidget*>(W().HelpPanel)})
+
+    const QSize needed = W().minimumSizeHint().expandedTo(W().minimumSize());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    W().resize(W().sizeHint().boundedTo(room));
+    QApplication::processEvents();
+    EXPECT_LE(W().width(), room.width());
+    EXPECT_LE(W().height(), room.height());
+    for (QWidget* part : {static_cast<QWidget*>(W().stopCB), static_cast<QWidget*>(W().HelpPanel)}) {
+      EXPECT_TRUE(part->isVisible());
       EXPECT_TRUE(W().rect().contains(QRect(part->mapTo(&W(), QPoint(0, 0)), part->size())));
+    }
+    auto* inputs = W().findChild<QScrollArea*>("InputScrollArea");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_NE(inputs->widget(), nullptr);
+    EXPECT_GE(inputs->verticalScrollBar()->maximum() + inputs->viewport()->height(), inputs->widget()->height());
     W().stopCB->hide();
   }
 }
