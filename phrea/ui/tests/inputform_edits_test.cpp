@@ -18,6 +18,7 @@
 #include "base/basic.h"
 #include "frame/state.h"
 #include "base/textfile.h"
+#include "platform/datagrid.h"
 #include "platform/process.h"
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/tests/inputform_support.h"
@@ -353,6 +354,10 @@ TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
 }
 
 TEST_F(EditsTest, OpeningAnotherDimensionLabelsItsOwnTimeUnit) {
+  // The time heading of the inflow grid as the grid shows it.
+  auto Heading = [this](int d) {
+    return W().InputTG(d)->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+  };
   W().menuTime(20)->trigger();  // days
   EXPECT_EQ(UnitsOf(1, 4), "day");
   const std::string path = Temp("days.one");
@@ -362,12 +367,14 @@ TEST_F(EditsTest, OpeningAnotherDimensionLabelsItsOwnTimeUnit) {
   Open("Two Dimensional", "Infinite", "Gaussian");
   W().menuTime(10)->trigger();  // years
   EXPECT_EQ(UnitsOf(2, 3), "yr");
+  EXPECT_EQ(Heading(2), "Time (yr)");
   State().DataState = 0;
   dialogs_.ChooseFile(path);
   W().MenuFileClick(20);
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_EQ(UnitsOf(1, 4), "day");
   EXPECT_EQ(UnitsOf(1, 2), "day");
+  EXPECT_EQ(Heading(1), "Time (day)");
   EXPECT_TRUE(W().menuTime(20)->isChecked());
   EXPECT_EQ(State().ModelData.TimeUnit, "&Days");
 }
