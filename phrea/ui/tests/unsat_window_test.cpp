@@ -824,6 +824,7 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
       const QString rate = form->VariantLB1()->item(0)->text();
       EXPECT_EQ(rate.toStdString(), "Steady-State Percolation Rate (Q)");
       form->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form));
       platform::DataGrid* inputs = form->InputTG();
       auto enter = [inputs](int col, const QString& text) {
         inputs->SetCurrentCell(1, col);
@@ -836,6 +837,7 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
       enter(5, "20");
       enter(6, "Normal");
       QTest::keyClick(form, Qt::Key_F7);
+      EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 21);
       platform::DataGrid* results = form->ResultTG();
       results->SetCurrentCell(1, 0);
       QTest::mouseDClick(results->viewport(), Qt::LeftButton, {},
