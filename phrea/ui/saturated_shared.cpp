@@ -205,6 +205,9 @@ class HeaderTextBox : public QPlainTextEdit {
     constexpr int kPadding = 2;
     document()->setDocumentMargin(0);
     setViewportMargins(kPadding + 1, kPadding, kPadding, kPadding);
+    // The text wraps at the box's width; at some widths the margins leave the wrapped lines a few
+    // pixels wider than the view, and a horizontal bar would take the second line's room.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setFixedHeight(kLines * fontMetrics().lineSpacing() + 2 * kPadding + 2 * frameWidth());

@@ -63,7 +63,6 @@ const char* const kCaption = "Ground Water Model (Unsaturated)";
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
-
 bool IsUnsaturated(const std::string& name) {
   return name == kModel || name == "Unsaturated Two Dimensional" || name == "Unsaturated Three Dimensional";
 }

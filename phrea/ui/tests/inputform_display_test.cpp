@@ -5,10 +5,21 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <set>
+#include <memory>
+#include <functional>
+#include <algorithm>
 
+#include "phrea/ui/MCInputForm.h"
+#include "phrea/ui/MCUnsatForm.h"
+#include "phrea/ui/tedisform.h"
 #include "phrea/ui/tests/inputform_support.h"
+#include "phrea/ui/uistate.h"
+#include "phrea/ui/unsatForm.h"
+#include "platform/arraystore.h"
 #include "platform/datagrid.h"
 
 namespace phrea::ui::testing {
@@ -303,46 +314,93 @@ TEST_F(InputFormTest, PointBoxesShowTheRangeConstantsWhenTheModelIsShown) {
   }
 }
 
+// A new model of each kind of window, shown: the groundwater windows share their header boxes and
+// grid cell looks.
+struct WindowOfKind {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> open;
+};
+std::vector<WindowOfKind> WindowsOfEveryKind() {
+  auto model = [](const char* name, const char* aquifer, const char* source, bool multi) {
+    ProgramState& s = State();
+    s.ModelData.ModelName = name;
+    s.ModelData.AquiferKind = aquifer;
+    s.ModelData.SourceKind = source;
+    s.IsMultiChemical = multi;
+    s.NewModelAccepted = true;
+    s.ModelLoaded = true;
+  };
+  return {
+      {"saturated", [=] { model("One Dimensional", "Semi-Infinite", "Dirichlet", false); return std::unique_ptr<QWidget>(new inputForm); }},
+      {"saturated chain", [=] { model("One Dimensional", "Semi-Infinite", "Dirichlet", true); return std::unique_ptr<QWidget>(new MCInputForm); }},
+      {"unsaturated", [=] { model("Unsaturated One Dimensional", "Infinite", "Dirichlet", false); return std::unique_ptr<QWidget>(new unsatForm); }},
+      {"unsaturated chain", [=] { model("Unsaturated One Dimensional", "Infinite", "Dirichlet", true); return std::unique_ptr<QWidget>(new MCUnsatForm); }},
+      {"time-varying", [=] { model("Time Varying", "Linear", "Point (instantaneous)", false); return std::unique_ptr<QWidget>(new tedisform); }},
+  };
+}
+
+// The tab page holding widget in front.
+void ShowPageOf(QWidget* window, QWidget* widget) {
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+    for (int page = 0; page < tabs->count(); ++page)
+      if (tabs->widget(page)->isAncestorOf(widget)) tabs->setCurrentIndex(page);
+}
+
 // A header box shows whole lines wherever it is scrolled to: no line of a wrapped text is cut at the
-// top or the bottom of its view.
+// top or the bottom of its view; in every kind of window.
 TEST_F(InputFormTest, HeaderBoxesShowWholeLines) {
-  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
-  W().show();
   const QString text = QString("Sampled wells of the northern plume, second campaign, ").repeated(6);
-  for (QPlainTextEdit* box : {W().TitleTB(), W().AuthorTB(), W().CommentsTB()}) {
-    SCOPED_TRACE(box->objectName().toStdString());
-    box->setPlainText(text);
-    QApplication::processEvents();
-    QScrollBar* bar = box->verticalScrollBar();
-    ASSERT_GE(bar->maximum(), 2);  // the text wraps onto several lines
-    EXPECT_EQ(box->viewport()->height() / box->fontMetrics().lineSpacing(), 2);  // two lines show
-    const int view = box->viewport()->height();
-    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
-      bar->setValue(value);
+  for (const WindowOfKind& kind : WindowsOfEveryKind()) {
+    State() = ProgramState{};
+    std::unique_ptr<QWidget> window = kind.open();
+    window->show();
+    const QList<QPlainTextEdit*> boxes = window->findChildren<QPlainTextEdit*>();
+    ASSERT_EQ(boxes.size(), 3) << kind.name;  // title, author, comments
+    for (QPlainTextEdit* box : boxes) {
+      SCOPED_TRACE(std::string(kind.name) + " " + box->objectName().toStdString());
+      ShowPageOf(window.get(), box);
+      box->setPlainText(text);
       QApplication::processEvents();
-      std::set<std::pair<int, int>> lines;  // top and bottom of each line in the view
-      QTextCursor cursor(box->document());
-      for (int p = 0; p <= text.size(); ++p) {
-        cursor.setPosition(p);
-        const QRect r = box->cursorRect(cursor);
-        lines.insert({r.top(), r.bottom() + 1});
+      QScrollBar* bar = box->verticalScrollBar();
+      ASSERT_GE(bar->maximum(), 2);  // the text wraps onto several lines
+      EXPECT_EQ(box->viewport()->height() / box->fontMetrics().lineSpacing(), 2);  // two lines show
+      const int view = box->viewport()->height();
+      // No line is wider than the view: the text of each wrapped line, without its trailing blanks.
+      for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        for (int k = 0; k < block.layout()->lineCount(); ++k) {
+          const QTextLine line = block.layout()->lineAt(k);
+          const QString shown = block.text().mid(line.textStart(), line.textLength());
+          EXPECT_LE(box->fontMetrics().horizontalAdvance(shown.trimmed()), box->viewport()->width()) << shown.toStdString();
+        }
+      for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QApplication::processEvents();
+        std::set<std::pair<int, int>> lines;  // top and bottom of each line in the view
+        QTextCursor cursor(box->document());
+        for (int p = 0; p <= text.size(); ++p) {
+          cursor.setPosition(p);
+          const QRect r = box->cursorRect(cursor);
+          lines.insert({r.top(), r.bottom() + 1});
+        }
+        int shown = 0;
+        for (const auto& [top, bottom] : lines) {
+          // One pixel of slack: the cursor rectangles round the layout's fractional line positions.
+          const bool inside = top >= -1 && bottom <= view + 1;
+          const bool outside = bottom <= 1 || top >= view - 1;
+          EXPECT_TRUE(inside || outside) << "scrolled to " << value << ": a line from " << top << " to " << bottom
+                                         << " in a view of " << view;
+          shown += inside;
+        }
+        EXPECT_GE(shown, 1) << "scrolled to " << value;
       }
-      int shown = 0;
-      for (const auto& [top, bottom] : lines) {
-        // One pixel of slack: the cursor rectangles round the layout's fractional line positions.
-        const bool inside = top >= -1 && bottom <= view + 1;
-        const bool outside = bottom <= 1 || top >= view - 1;
-        EXPECT_TRUE(inside || outside) << "scrolled to " << value << ": a line from " << top << " to " << bottom
-                                       << " in a view of " << view;
-        shown += inside;
-      }
-      EXPECT_GE(shown, 1) << "scrolled to " << value;
     }
+    State().DataState = 0;
   }
 }
 
 // A marked inflow cell looks exactly as a cell holding only "Monte Carlo": the marker's blanks,
-// "|" and base value never show.
+// "|" and base value never show; in every dimension of the saturated window and in the chain and
+// unsaturated windows' source grids.
 TEST_F(InputFormTest, MarkedInflowCellShowsOnlyItsVisibleText) {
   const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|1:1";
   for (int d = 1; d <= 3; ++d) {
@@ -363,6 +421,56 @@ TEST_F(InputFormTest, MarkedInflowCellShowsOnlyItsVisibleText) {
     ASSERT_EQ(grid->CellText(1, 1), marker);
     EXPECT_EQ(cell(0), cell(1));
     W().hide();
+  }
+  window_.reset();
+  // The chain and unsaturated windows: the concentration column of the source grid (grid column
+  // concentration, store column concentration + 1), rows 1 and 2 of a two-row source.
+  struct Source {
+    const char* kind;
+    int column;
+  };
+  const std::vector<WindowOfKind> kinds = WindowsOfEveryKind();
+  for (const auto& [kind, column] : {Source{"saturated chain", 2}, Source{"unsaturated", 1}, Source{"unsaturated chain", 2}}) {
+    SCOPED_TRACE(kind);
+    State() = ProgramState{};
+    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const WindowOfKind& k) { return std::string(k.name) == kind; });
+    ASSERT_NE(it, kinds.end());
+    std::unique_ptr<QWidget> window = it->open();
+    platform::DataGrid* grid = nullptr;
+    platform::ArrayStore* store = nullptr;
+    if (auto* chain = qobject_cast<MCInputForm*>(window.get())) {
+      chain->Text(1, 11)->setText("2");
+      chain->CommitChemicalCount(1);
+      grid = chain->InputTG(1);
+      store = &MCSourceTDBData();
+    } else {
+      auto* unsat = static_cast<UnsatWindow*>(window.get());
+      if (unsat->IsMulti()) {
+        unsat->Text1(14)->setText("2");
+        State().ChemicalCount = 2;
+      } else {
+        unsat->Text1(5)->setText("2");
+        State().ModelData.SuperpositionCount = 2;
+        State().SuperpositionTable.resize(2);
+      }
+      unsat->SendGWDataToTGData();
+      grid = unsat->Input1TG();
+      store = &SourceTDBData();
+    }
+    ASSERT_GE(store->RowHigh(), 2);
+    store->Set(1, column + 1, marker);
+    store->Set(2, column + 1, "Monte Carlo");
+    grid->Refresh();
+    window->show();
+    ShowPageOf(window.get(), grid);
+    QApplication::processEvents();
+    auto cell = [grid, column](int row) {
+      const QRect r = grid->visualRect(grid->model()->index(row, column));
+      return grid->viewport()->grab(r).toImage();
+    };
+    ASSERT_EQ(grid->CellText(1, column), marker);
+    EXPECT_EQ(cell(0), cell(1));
+    State().DataState = 0;
   }
 }
 

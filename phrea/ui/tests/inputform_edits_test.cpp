@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "base/basic.h"
 #include "frame/state.h"
 #include "base/textfile.h"
+#include "platform/datagrid.h"
 #include "platform/process.h"
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/tests/inputform_support.h"
@@ -317,7 +320,10 @@ TEST_F(EditsTest, TheWindowCannotBeClosedWhileARunGoes) {
   EXPECT_NE(W().LabelResult(1)->text().toStdString(), "Result");
 }
 
+// On a 1366x768 display with a 40-pixel task bar, less the window manager's title bar and frame,
+// every dimension's window fits with its status line and Stop in view; its inputs scroll.
 TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
+  const QSize room = QSize(1366, 768 - 40) - QSize(16, 40);
   for (const char* model : {"One Dimensional", "Two Dimensional", "Three Dimensional"}) {
     SCOPED_TRACE(model);
     State() = ProgramState{};
@@ -327,13 +333,31 @@ TEST_F(EditsTest, EveryDimensionFitsTheScreenWithItsStatusLineAndStop) {
     QApplication::processEvents();
     const QRect screen = W().screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(W().frameGeometry())) << W().width() << "x" << W().height();
-    for (QWidget* part : {static_cast<QWidget*>(W().stopCB), static_cast<QWidget*>(W().HelpPanel)})
+
+    const QSize needed = W().minimumSizeHint().expandedTo(W().minimumSize());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    W().resize(W().sizeHint().boundedTo(room));
+    QApplication::processEvents();
+    EXPECT_LE(W().width(), room.width());
+    EXPECT_LE(W().height(), room.height());
+    for (QWidget* part : {static_cast<QWidget*>(W().stopCB), static_cast<QWidget*>(W().HelpPanel)}) {
+      EXPECT_TRUE(part->isVisible());
       EXPECT_TRUE(W().rect().contains(QRect(part->mapTo(&W(), QPoint(0, 0)), part->size())));
+    }
+    auto* inputs = W().findChild<QScrollArea*>("InputScrollArea");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_NE(inputs->widget(), nullptr);
+    EXPECT_GE(inputs->verticalScrollBar()->maximum() + inputs->viewport()->height(), inputs->widget()->height());
     W().stopCB->hide();
   }
 }
 
 TEST_F(EditsTest, OpeningAnotherDimensionLabelsItsOwnTimeUnit) {
+  // The time heading of the inflow grid as the grid shows it.
+  auto Heading = [this](int d) {
+    return W().InputTG(d)->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+  };
   W().menuTime(20)->trigger();  // days
   EXPECT_EQ(UnitsOf(1, 4), "day");
   const std::string path = Temp("days.one");
@@ -343,12 +367,14 @@ TEST_F(EditsTest, OpeningAnotherDimensionLabelsItsOwnTimeUnit) {
   Open("Two Dimensional", "Infinite", "Gaussian");
   W().menuTime(10)->trigger();  // years
   EXPECT_EQ(UnitsOf(2, 3), "yr");
+  EXPECT_EQ(Heading(2), "Time (yr)");
   State().DataState = 0;
   dialogs_.ChooseFile(path);
   W().MenuFileClick(20);
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_EQ(UnitsOf(1, 4), "day");
   EXPECT_EQ(UnitsOf(1, 2), "day");
+  EXPECT_EQ(Heading(1), "Time (day)");
   EXPECT_TRUE(W().menuTime(20)->isChecked());
   EXPECT_EQ(State().ModelData.TimeUnit, "&Days");
 }

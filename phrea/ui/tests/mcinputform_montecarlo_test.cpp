@@ -11,6 +11,7 @@
 
 #include "frame/MonteCarloForm.h"
 #include "base/basic.h"
+#include "base/text_utilities.h"
 #include "base/textfile.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
@@ -19,6 +20,7 @@
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/scripted.h"
 
 namespace phrea::ui::testing {
 namespace {
@@ -194,6 +196,60 @@ TEST_F(MCMonteCarloTest, DrawnSourceConcentrationLocksTheSourceTimes) {
   sources->SetCurrentCell(2, 1);
   emit sources->BeforeColEdit(1, &cancel);
   EXPECT_FALSE(cancel);
+}
+
+// A saved chain model whose decay-rate cell holds a marker of variable 5 while its Monte Carlo set
+// holds one variable (a file edited by hand): reopened and calculated, the subscript error is shown
+// and the run abandoned; nothing is computed with a missing draw.
+TEST_F(MCMonteCarloTest, AMarkerBeyondTheSavedVariablesAbandonsTheRunOfTheReopenedModel) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  bool driven = false;
+  platform::testing::WhenModal([&](QWidget* modal) {
+    if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
+      driven = true;
+      DriveMonteCarloWindow(*form);
+    }
+    CloseIfOpen(modal);
+  });
+  W().menuMonteCarlo(10)->trigger();
+  ASSERT_TRUE(driven);
+  W().Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  // The set as a file of one variable holds it: one input row, one result row.
+  State().MonteCarloStoreOf(ModelKind::Multi1D).Counts = {1, 1};
+  frame::MonteCarlo().MonteCarloCounts = {1, 1};
+  platform::testing::ScriptedDialogs dialogs;
+  const std::string path = Temp("edited.mc1");
+  dialogs.ChooseFile(path);
+  W().MenuFileClick(40);
+  std::string file = frame::ReadFileBytes(path);
+  const std::string rates = "Decay Rates:\r\n0.02\r\n0.005\r\n";
+  const size_t at = file.find(rates);
+  ASSERT_NE(at, std::string::npos);
+  const std::string marker = "Monte Carlo" + std::string(40, ' ') + "|0.005: 5";
+  file.replace(at, rates.size(), "Decay Rates:\r\n0.02\r\n" + marker + "\r\n");
+  frame::WriteFileAtomically(path, file);
+
+  State() = ProgramState{};
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  dialogs.ChooseFile(path);
+  W().MenuFileClick(20);
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  EXPECT_EQ(frame::Trim(ChemicalTDBData().Get(2, 3)), marker);
+  const MonteCarloStore& stored = State().MonteCarloStoreOf(ModelKind::Multi1D);
+  ASSERT_EQ(stored.Counts[1], 1);
+  ASSERT_EQ(stored.Iterations, 101);
+  EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
+
+  State().DataState = 1;
+  messages_.Answer(platform::vbOK);
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Error");
+  EXPECT_NE(messages_.Last().prompt.find("Error # 9 "), std::string::npos) << messages_.Last().prompt;
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_FALSE(W().menuFile(30)->isEnabled());
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "base/basic.h"
 #include "frame/state.h"
@@ -525,6 +527,28 @@ QStringList PdfLines(const QString& pdf) {
   return text.split('\n');
 }
 
+// The words of the first page of a PDF with their boxes, and the page's width (pdftotext -bbox).
+struct PdfWord {
+  QString text;
+  double xMin, xMax;
+};
+std::vector<PdfWord> PdfFirstPageWords(const QString& pdf, double& pageWidth) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  p.waitForFinished(30000);
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  const QRegularExpressionMatch page = QRegularExpression("<page width=\"([0-9.]+)\"").match(html);
+  pageWidth = page.hasMatch() ? page.captured(1).toDouble() : 0;
+  std::vector<PdfWord> words;
+  const QRegularExpression word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+  }
+  return words;
+}
+
 TEST_F(TedisTest, PrintedReportListsTheInputs) {
   tedisform& w = Open("Line (instantaneous)", "Constant");
   Fill(w, false);
@@ -539,7 +563,27 @@ TEST_F(TedisTest, PrintedReportListsTheInputs) {
   ASSERT_TRUE(PrintTimeVaryingReport(State().ModelData, [&w](int k) { return w.UnitCaption(2, k); }, printer));
   const QStringList lines = PdfLines(pdf);
   const QString text = lines.join('\n');
-  EXPECT_TRUE(text.contains("Saturated Ground Water Model with Time Dependent Dispersion"));
+  // The whole title on the page: its lines, a word broken at the edge joined again (the "-" stands
+  // in place of the character that starts the next line), give it back, and no word of the page
+  // reaches beyond the page's edge.
+  const QString title = "Saturated Ground Water Model with Time Dependent Dispersion Coefficients";
+  QString printedTitle;
+  for (qsizetype i = lines.indexOf(QRegularExpression("^\\s*Saturated Ground Water.*")); i >= 0 && i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty()) break;
+    if (printedTitle.endsWith('-')) printedTitle.chop(1);
+    else if (!printedTitle.isEmpty()) printedTitle += ' ';
+    printedTitle += line;
+  }
+  EXPECT_EQ(printedTitle, title);
+  double pageWidth = 0;
+  const std::vector<PdfWord> words = PdfFirstPageWords(pdf, pageWidth);
+  ASSERT_GT(pageWidth, 0);
+  ASSERT_FALSE(words.empty());
+  for (const PdfWord& word : words) {
+    EXPECT_GE(word.xMin, 0.0) << word.text.toStdString();
+    EXPECT_LE(word.xMax, pageWidth) << word.text.toStdString();
+  }
   EXPECT_TRUE(text.contains("Input Data file name:"));
   EXPECT_TRUE(text.contains(QRegularExpression("Contaminant Source: +Line \\(instantaneous\\)")));
   EXPECT_TRUE(text.contains(QRegularExpression("Length: +Meters")));

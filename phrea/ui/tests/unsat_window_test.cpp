@@ -843,6 +843,7 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
       enter(5, "20");
       enter(6, "Normal");
       QTest::keyClick(form, Qt::Key_F7);
+      EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 21);
       platform::DataGrid* results = form->ResultTG();
       results->SetCurrentCell(1, 0);
       QTest::mouseDClick(results->viewport(), Qt::LeftButton, {},
