@@ -1,6 +1,7 @@
 #include "air/core/termcount.h"
 
 #include "air/core/airstate.h"
+#include "air/core/helpers.h"
 #include "base/basic.h"
 #include "platform/msgbox.h"
 
@@ -27,8 +28,15 @@ std::vector<int> ClearOtherTermResults(int n, const HeldTermResults& model) {
     model.clear(c);
     cleared.push_back(c);
   }
-  if (!cleared.empty())
-    platform::MsgBox(ClearedTermResultsMessage(cleared), platform::vbInformation, "Monte Carlo Results");
+  if (!cleared.empty()) {
+    RunMessage m;
+    m.kind = RunMessageKind::TermResultsCleared;
+    m.prompt = ClearedTermResultsMessage(cleared);
+    m.style = platform::vbInformation;
+    m.title = "Monte Carlo Results";
+    m.numbers = cleared;
+    RunMessages::Tell(std::move(m));
+  }
   return cleared;
 }
 

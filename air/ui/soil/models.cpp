@@ -180,6 +180,7 @@ void models::BuildWindow() {
     for (int i : form.Indexes(family)) {
       rows.push_back({form.Panel(family, i), form.Text(family, i), form.Units(family, i)});
       rowKeys_.emplace_back(family, i);
+      TrackEdits(form.Text(family, i));  // a paste or a drop too
     }
   }
   InputRows::Hooks hooks;

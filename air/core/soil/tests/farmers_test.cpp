@@ -78,13 +78,17 @@ TEST_F(FarmersTest, MonteCarloTermsUseDrawsAndKeepOtherChemicals) {
   EXPECT_NEAR(Farmers().Results.At(1, 1), 1364.8551449065078, 1e-6);  // same terms: kept
   FillStore(Model::Farmers, 4, 5, 0);
   {
+    // Term count changed: chemical 1's terms are gone, so it is no Monte Carlo result any more. The
+    // run tells it once, naming the chemical; a window shows it after the run.
     platform::testing::ScriptedMessages messages;
-    messages.Answer(platform::vbOK);
+    RunMessages run;
     CalculateFarmers(2, true);
-    // Term count changed: chemical 1's terms are gone, so it is no Monte Carlo result any more.
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
-    EXPECT_NE(messages.Last().prompt.find(Air().SelectedChemicals[0].ChemicalName), std::string::npos);
+    EXPECT_TRUE(messages.Boxes().empty());
+    ASSERT_EQ(run.Kept().size(), 1u);
+    EXPECT_EQ(run.Kept()[0].kind, RunMessageKind::TermResultsCleared);
+    EXPECT_EQ(run.Kept()[0].numbers, std::vector<int>{1});
+    EXPECT_EQ(run.Kept()[0].title, "Monte Carlo Results");
+    EXPECT_NE(run.Kept()[0].prompt.find(Air().SelectedChemicals[0].ChemicalName), std::string::npos);
   }
   EXPECT_EQ(FarmersOf(1).EmissionText, "");
   EXPECT_EQ(FarmersOf(2).EmissionText, "Monte Carlo");

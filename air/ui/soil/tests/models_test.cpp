@@ -194,6 +194,15 @@ TEST_F(ModelsWindow, CalculateRefusesThenComputesTheChemicalOnDisplay) {
   EXPECT_EQ(frame::Val(used), Air().SelectedChemicals[0].AirDiffusion);
   EXPECT_EQ(S(window->Text1(8)->text()), frame::FormatByMagnitude(used));
 
+  // An edit that is no key (a paste, a drop) is a change too: the chemical's emission goes.
+  ASSERT_FALSE(Cell(1, 1).empty());
+  Air().CurrentModelState = 2;
+  window->Text1(0)->insert("0");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(1, 1), "");
+
   Open("Cowherd");
   Fill({"100", "10", "10", "5", "0", "50", "1000000"});
   window->CalculateEmissions();
@@ -320,6 +329,47 @@ TEST_F(ModelsWindow, StopEndsAMonteCarloRunAndLeavesTheChemicalNotCalculated) {
   EXPECT_TRUE(messages.Boxes().empty());
   EXPECT_EQ(Cell(1, 1), "Monte Carlo");
   EXPECT_NE(soil::Farmers().Results.At(2000, 1), 0);
+}
+
+// A run with another number of terms clears the other chemical's Monte Carlo emission: one message
+// names it once the run is over (not in its middle), and the chemical is not calculated.
+TEST_F(ModelsWindow, AnotherTermCountClearsTheOtherChemicalWithOneMessageAfterTheRun) {
+  struct SeenAfterRuns : platform::testing::ScriptedMessages {
+    std::function<bool()> running;
+    std::vector<bool> duringRun;
+    int Show(const std::string& prompt, int style, const std::string& title) override {
+      duringRun.push_back(running());
+      return ScriptedMessages::Show(prompt, style, title);
+    }
+  } seen;
+  Open("Farmers");
+  seen.running = [this] { return window->Running() || window->stopCB->isVisible(); };
+  MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
+  auto terms = [&](int k) {
+    store.Iterations = k;
+    store.Samples.ReDim(5, k - 1, 2);
+    for (int t = 1; t < k; ++t)
+      for (int c = 1; c <= 2; ++c) store.Samples(2, t, c) = t;
+  };
+  terms(4);
+  Fill(farmers);
+  window->Text1(7)->setText("Monte Carlo            |1:2");
+  window->CalculateEmissions();
+  ASSERT_EQ(Cell(1, 1), "Monte Carlo");
+  window->GridClick(2);  // the soil data, the marker with them, carried over
+  ASSERT_EQ(window->CurrentChemicalRow, 2);
+  window->Text1(3)->setText("100");
+  terms(6);
+  seen.Answer(platform::vbOK);
+  window->CalculateEmissions();
+  ASSERT_EQ(seen.Boxes().size(), 1u);
+  EXPECT_EQ(seen.Last().title, "Monte Carlo Results");
+  EXPECT_NE(seen.Last().prompt.find("Benzene"), std::string::npos);
+  EXPECT_EQ(seen.duringRun, std::vector<bool>{false});
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(2, 1), "Monte Carlo");
+  EXPECT_EQ(soil::Farmers().Results.TermHigh(), 5);
 }
 
 TEST_F(ModelsWindow, GenerateStoresTheBaseValuesAndPutsMarkersBack) {
