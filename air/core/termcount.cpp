@@ -10,14 +10,9 @@ namespace air {
 std::vector<int> SizeTermResults(frame::TermArray& results, int n, int termHigh, int chemicals,
                                  const HeldTermResults& model) {
   if (termHigh < 0) termHigh = 0;
-  if (results.TermHigh() == termHigh) {
-    results.ReDimPreserve(termHigh, chemicals);
-    return {};
-  }
-  const std::vector<int> cleared = ClearOtherTermResults(n, model);
-  // Emptied first, so that the new bounds hold zeros whatever the array's own rule for new bounds.
-  results.ReDimPreserve(-1, -1);
-  results.ReDimPreserve(termHigh, chemicals);
+  std::vector<int> cleared;
+  if (results.TermHigh() != termHigh) cleared = ClearOtherTermResults(n, model);
+  results.ReDimKeepingTerms(termHigh, chemicals);
   return cleared;
 }
 

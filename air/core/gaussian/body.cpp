@@ -110,15 +110,6 @@ bool HasRecordGrid(int n) {
   return Gaussian().GaussianResults.Holds(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
 }
 
-void ResizeTerms(GaussianTermArray& a, int termHigh, int chemicals) {
-  GaussianTermArray sized;
-  sized.ReDim(termHigh, chemicals);
-  if (!a.Empty() && a.TermHigh() == termHigh)
-    for (int t = 0; t <= termHigh; ++t)
-      for (int c = 0; c <= std::min(chemicals, a.ChemicalHigh()); ++c) sized.At(t, c) = a.At(t, c);
-  a = std::move(sized);
-}
-
 }  // namespace
 
 
@@ -237,8 +228,8 @@ void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int s
   const int n = iterations < 1 ? 1 : iterations;
   GaussianModelData& g = Gaussian();
   MonteCarloStore& store = GaussianStore();
-  ResizeTerms(g.GaussianTermResults, n - 1, chemicals);
-  ResizeTerms(g.GaussianTermEmissions, n - 1, chemicals);
+  g.GaussianTermResults.ReDimKeepingTerms(n - 1, chemicals);
+  g.GaussianTermEmissions.ReDimKeepingTerms(n - 1, chemicals);
   store.StatisticsRows.ReDimKeepingRows(inputRows, chemicals);
   store.InputRows.ReDimKeepingRows(inputRows, chemicals);
   // Every chemical keeps its own grid.

@@ -44,11 +44,7 @@ void SizeMixtureArrays(int count, IndoorRecord& record) {
 
 void DimIndoorArrays(int chemicalCount, int termCount, int inputCount, int statisticsCount) {
   if (termCount < 1) termCount = 1;
-  TermArray& results = Indoor().IndoorTermResults;
-  if (results.TermHigh() == termCount - 1)
-    results.ReDimPreserve(termCount - 1, chemicalCount);
-  else
-    results.ReDim(termCount - 1, chemicalCount);
+  Indoor().IndoorTermResults.ReDimKeepingTerms(termCount - 1, chemicalCount);
 
   MonteCarloStore& store = IndoorStore();
   store.InputRows.ReDimKeepingRows(inputCount, chemicalCount);

@@ -53,19 +53,17 @@ void SizeTermResultsForRun(const std::string& key, const std::vector<frame::Term
     return false;
   };
   model.clear = [&](int c) { ClearEmissionResults(key, c); };
-  const bool changed = !kinds.empty() && kinds.front()->TermHigh() != k - 1;
-  if (!kinds.empty()) SizeTermResults(*kinds.front(), n, k - 1, Air().ChemicalCount, model);
+  if (kinds.empty()) return;
+  const bool changed = kinds.front()->TermHigh() != k - 1;
+  SizeTermResults(*kinds.front(), n, k - 1, Air().ChemicalCount, model);
   for (size_t i = 1; i < kinds.size(); ++i) {
-    if (changed) kinds[i]->ReDimPreserve(-1, -1);
-    kinds[i]->ReDimPreserve(k - 1, Air().ChemicalCount);
+    if (changed) kinds[i]->ReDimPreserve(-1, -1);  // zeros, as the first kind's
+    kinds[i]->ReDimKeepingTerms(k - 1, Air().ChemicalCount);
   }
 }
 
 void SizeTermResultsForRead(const std::vector<frame::TermArray*>& kinds, int k) {
-  for (frame::TermArray* kind : kinds) {
-    if (kind->TermHigh() != k - 1) kind->ReDimPreserve(-1, -1);
-    kind->ReDimPreserve(k - 1, Air().ChemicalCount);
-  }
+  for (frame::TermArray* kind : kinds) kind->ReDimKeepingTerms(k - 1, Air().ChemicalCount);
 }
 
 std::vector<std::string*> EmissionResultTexts(const std::string& key, int n) {
