@@ -331,6 +331,31 @@ TEST_F(ModelsWindow, StopEndsAMonteCarloRunAndLeavesTheChemicalNotCalculated) {
   EXPECT_NE(soil::Farmers().Results.At(2000, 1), 0);
 }
 
+// A run that fails (its marker names a variable the store does not hold) is no calculation either.
+TEST_F(ModelsWindow, AFailedRunLeavesTheChemicalNotCalculated) {
+  Open("Farmers");
+  Fill(farmers);
+  Air().CurrentModelState = 1;
+  window->CalculateEmissions();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_FALSE(Cell(1, 1).empty());
+  MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
+  store.Iterations = 3;
+  store.Samples.ReDim(2, 2, 2);
+  window->Text1(7)->setText("Monte Carlo            |1:9");
+  messages.Answer(platform::vbOK);
+  window->CalculateEmissions();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Error");
+  EXPECT_NE(messages.Last().prompt.find("Subscript out of range"), std::string::npos) << messages.Last().prompt;
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_TRUE(window->mainElastic->isEnabled());
+  EXPECT_FALSE(window->stopCB->isVisible());
+}
+
 // A run with another number of terms clears the other chemical's Monte Carlo emission: one message
 // names it once the run is over (not in its middle), and the chemical is not calculated.
 TEST_F(ModelsWindow, AnotherTermCountClearsTheOtherChemicalWithOneMessageAfterTheRun) {
