@@ -4,6 +4,7 @@
 // its boxes, the grid, their display, its menu items and the phases of the four models.
 #pragma once
 
+#include <QDialog>
 #include <array>
 #include <functional>
 #include <map>
