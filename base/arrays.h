@@ -24,6 +24,9 @@ class TermArray {
   void ReDim(int termHigh, int chemicalHigh) { Resize(termHigh, chemicalHigh, onReDim_ == OnReDim::KeepIfSameTerms); }
   // New bounds keeping the values both bounds hold, whatever the term bound.
   void ReDimPreserve(int termHigh, int chemicalHigh) { Resize(termHigh, chemicalHigh, true, true); }
+  // New bounds keeping the values both bounds hold while the term bound stays (another chemical
+  // count keeps the common chemicals); with another term bound every value is zero.
+  void ReDimKeepingTerms(int termHigh, int chemicalHigh) { Resize(termHigh, chemicalHigh, true); }
   bool Empty() const { return values_.empty(); }
   int TermHigh() const { return terms_ - 1; }
   int ChemicalHigh() const { return chemicals_ - 1; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -64,6 +65,16 @@ class MonteCarloRowTable {
     slots_ = slotHigh < 0 ? 0 : slotHigh + 1;
     cells_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(slots_), T{});
   }
+  // New bounds; while the row bound stays, every element both bounds hold keeps its value (another
+  // chemical count keeps the common slots), else every element is empty.
+  void ReDimKeepingRows(int rowHigh, int slotHigh) {
+    MonteCarloRowTable sized;
+    sized.ReDim(rowHigh, slotHigh);
+    if (RowHigh() == sized.RowHigh())
+      for (int r = 0; r <= sized.RowHigh(); ++r)
+        for (int s = 0; s <= sized.SlotHigh() && s <= SlotHigh(); ++s) sized(r, s) = (*this)(r, s);
+    *this = std::move(sized);
+  }
   int RowHigh() const { return rows_ - 1; }
   int SlotHigh() const { return slots_ - 1; }
   T& operator()(int row, int slot) { return cells_[At(row, slot)]; }
@@ -88,6 +99,17 @@ class MonteCarloSampleArray {
     terms_ = termHigh < 0 ? 0 : termHigh + 1;
     slots_ = slotHigh < 0 ? 0 : slotHigh + 1;
     values_.assign(static_cast<size_t>(variables_) * static_cast<size_t>(terms_) * static_cast<size_t>(slots_), 0.0);
+  }
+  // New bounds; while the variable and term bounds stay, every draw the bounds hold keeps its value
+  // (another chemical count keeps the common slots), else every draw is zero.
+  void ReDimKeepingDraws(int variableHigh, int termHigh, int slotHigh) {
+    MonteCarloSampleArray sized;
+    sized.ReDim(variableHigh, termHigh, slotHigh);
+    if (VariableHigh() == sized.VariableHigh() && TermHigh() == sized.TermHigh())
+      for (int v = 0; v <= sized.VariableHigh(); ++v)
+        for (int t = 0; t <= sized.TermHigh(); ++t)
+          for (int s = 0; s <= sized.SlotHigh() && s <= SlotHigh(); ++s) sized(v, t, s) = (*this)(v, t, s);
+    *this = std::move(sized);
   }
   int VariableHigh() const { return variables_ - 1; }
   int TermHigh() const { return terms_ - 1; }

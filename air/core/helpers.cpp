@@ -84,20 +84,52 @@ void ReportCarryoverRefused() {
                    platform::vbInformation, "Carryover Data");
 }
 
+namespace {
+RunMessages* collecting = nullptr;
+}  // namespace
+
+RunMessages::RunMessages() : outer_(collecting) { collecting = this; }
+
+RunMessages::~RunMessages() { collecting = outer_; }
+
+void RunMessages::Tell(RunMessage message) {
+  if (!collecting) {
+    platform::MsgBox(message.prompt, message.style, message.title);
+    return;
+  }
+  for (const RunMessage& kept : collecting->kept_)
+    if (kept.prompt == message.prompt && kept.title == message.title) return;
+  collecting->kept_.push_back(std::move(message));
+}
+
+void RunMessages::ShowKept() {
+  const std::vector<RunMessage> kept = std::move(kept_);
+  kept_.clear();
+  for (const RunMessage& m : kept) platform::MsgBox(m.prompt, m.style, m.title);
+}
+
 bool MonteCarloTermsGenerated(int iterations) {
   if (iterations >= 2) return true;
-  platform::MsgBox(std::string("There are no Monte Carlo terms to calculate.") + frame::CR + frame::CR +
-                       "Please generate the samples first (Monte Carlo > Generate).",
-                   platform::vbExclamation, "Monte Carlo");
+  RunMessage m;
+  m.kind = RunMessageKind::NoTerms;
+  m.prompt = std::string("There are no Monte Carlo terms to calculate.") + frame::CR + frame::CR +
+             "Please generate the samples first (Monte Carlo > Generate).";
+  m.style = platform::vbExclamation;
+  m.title = "Monte Carlo";
+  RunMessages::Tell(std::move(m));
   return false;
 }
 
-void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
-                               const std::string& bound, const std::string& what) {
-  platform::MsgBox("The sampled " + input + " " + frame::ShortestText(value) + " " + unit + " of term " +
-                       frame::IntText(term) + " is " + bound + "." + frame::CR + frame::CR + "Please generate " + what +
-                       " within this bound.",
-                   platform::vbCritical, "Error Information");
+void ReportSampledValueRefused(const SampledValueRefusal& refusal) {
+  RunMessage m;
+  m.kind = RunMessageKind::SampledValueRefused;
+  m.prompt = "The sampled " + refusal.input + " " + frame::ShortestText(refusal.value) + " " + refusal.unit +
+             " of term " + frame::IntText(refusal.term) + " is " + refusal.bound + "." + frame::CR + frame::CR +
+             "Please generate " + refusal.what + " within this bound.";
+  m.style = platform::vbCritical;
+  m.title = "Error Information";
+  m.sampled = refusal;
+  RunMessages::Tell(std::move(m));
 }
 
 void SetMonteCarloIndex(std::string& field, int n) {

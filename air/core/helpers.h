@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/runtime_error.h"
 
@@ -45,14 +46,64 @@ struct NoFreeMonteCarloVariable : frame::RuntimeError {
 // Says that "&Use Same Model Parameters" could not copy the parameters to a chemical (no free Monte
 // Carlo variable number) and that it keeps its own.
 void ReportCarryoverRefused();
+
+// ---- what a model run tells
+
+// A sampled input outside the range its formula accepts: the input, its value and unit, the term,
+// the bound it broke and what is to be generated again.
+struct SampledValueRefusal {
+  std::string input;
+  double value = 0;
+  std::string unit;
+  int term = 0;
+  std::string bound;
+  std::string what;
+};
+
+// A message of a model run, by kind: a sampled input refused (the run ends), the Monte Carlo results
+// of other chemicals cleared by a new term count (chemicals), a mixture that did not converge
+// (terms), no terms to calculate.
+enum class RunMessageKind { SampledValueRefused, TermResultsCleared, MixtureNotConverged, NoTerms };
+struct RunMessage {
+  RunMessageKind kind = RunMessageKind::NoTerms;
+  std::string prompt;
+  int style = 0;
+  std::string title;
+  SampledValueRefusal sampled;  // SampledValueRefused
+  std::vector<int> numbers;     // the chemicals cleared, or the terms that did not converge
+};
+
+// The messages of the runs of a model window: while one lives (the window's Calculate!), the engines'
+// messages are kept, a repeated one once, and ShowKept shows them after the run; with none alive an
+// engine's message is shown at once.
+class RunMessages {
+ public:
+  RunMessages();
+  ~RunMessages();
+  RunMessages(const RunMessages&) = delete;
+  RunMessages& operator=(const RunMessages&) = delete;
+  // An engine's message: kept by the innermost RunMessages, else shown.
+  static void Tell(RunMessage message);
+  const std::vector<RunMessage>& Kept() const { return kept_; }
+  // The kept messages, in the order told; none are kept afterwards.
+  void ShowKept();
+
+ private:
+  RunMessages* outer_;
+  std::vector<RunMessage> kept_;
+};
+
 // A Monte Carlo Calculate! needs generated terms: with fewer than two iterations (no term) it is
 // refused with a message and false is answered.
 bool MonteCarloTermsGenerated(int iterations);
 // A sampled input outside the range its formula accepts ends the run with this message: "The
 // sampled <input> <value> <unit> of term <term> is <bound>." and "Please generate <what> within
 // this bound." under "Error Information".
-void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
-                               const std::string& bound, const std::string& what);
+void ReportSampledValueRefused(const SampledValueRefusal& refusal);
+inline void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
+                                      const std::string& bound, const std::string& what) {
+  ReportSampledValueRefused(SampledValueRefusal{input, value, unit, term, bound, what});
+}
 // Rewrites field as the Monte Carlo marker of variable n on the field's base value.
 void SetMonteCarloIndex(std::string& field, int n);
 

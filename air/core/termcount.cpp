@@ -1,6 +1,7 @@
 #include "air/core/termcount.h"
 
 #include "air/core/airstate.h"
+#include "air/core/helpers.h"
 #include "base/basic.h"
 #include "platform/msgbox.h"
 
@@ -9,14 +10,9 @@ namespace air {
 std::vector<int> SizeTermResults(frame::TermArray& results, int n, int termHigh, int chemicals,
                                  const HeldTermResults& model) {
   if (termHigh < 0) termHigh = 0;
-  if (results.TermHigh() == termHigh) {
-    results.ReDimPreserve(termHigh, chemicals);
-    return {};
-  }
-  const std::vector<int> cleared = ClearOtherTermResults(n, model);
-  // Emptied first, so that the new bounds hold zeros whatever the array's own rule for new bounds.
-  results.ReDimPreserve(-1, -1);
-  results.ReDimPreserve(termHigh, chemicals);
+  std::vector<int> cleared;
+  if (results.TermHigh() != termHigh) cleared = ClearOtherTermResults(n, model);
+  results.ReDimKeepingTerms(termHigh, chemicals);
   return cleared;
 }
 
@@ -27,8 +23,15 @@ std::vector<int> ClearOtherTermResults(int n, const HeldTermResults& model) {
     model.clear(c);
     cleared.push_back(c);
   }
-  if (!cleared.empty())
-    platform::MsgBox(ClearedTermResultsMessage(cleared), platform::vbInformation, "Monte Carlo Results");
+  if (!cleared.empty()) {
+    RunMessage m;
+    m.kind = RunMessageKind::TermResultsCleared;
+    m.prompt = ClearedTermResultsMessage(cleared);
+    m.style = platform::vbInformation;
+    m.title = "Monte Carlo Results";
+    m.numbers = cleared;
+    RunMessages::Tell(std::move(m));
+  }
   return cleared;
 }
 

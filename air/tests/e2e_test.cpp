@@ -19,6 +19,7 @@
 #include "air/core/boxgas/landgem.h"
 #include "air/core/boxgas/volatil.h"
 #include "air/core/registry.h"
+#include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/montecarlo/montecarlo.h"
@@ -155,6 +156,55 @@ TEST_F(AirEndToEnd, AFarmersEmissionFeedsTheBoxModel) {
 }
 
 
+// The box, indoor and Gaussian models size their Monte Carlo stores by one rule: a row keeps its
+// text while the row bound stays (another chemical count keeps the common slots), a draw while the
+// variable and term bounds stay; any other bound starts them empty.
+TEST(AirMonteCarloStores, RowsAndDrawsStayOnlyWhileTheirBoundsStay) {
+  struct Case {
+    const char* model;
+    std::function<void(int chemicals, int iterations, int inputs, int statistics)> dimension;
+    std::function<MonteCarloStore&()> store;
+  };
+  const Case cases[] = {
+      {"box", ::air::boxgas::DimBoxArrays, ::air::boxgas::BoxMonteCarloStore},
+      {"indoor", ::air::indoor::DimIndoorArrays, ::air::indoor::IndoorStore},
+      {"Gaussian", ::air::gaussian::DimensionGaussianArrays, [] () -> MonteCarloStore& { return Air().Stores[Index(Model::Gaussian)]; }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    MonteCarloStore& store = c.store();
+    store = MonteCarloStore{};
+    c.dimension(2, 4, 3, 3);
+    store.InputRows(2, 2).VariableName = "Wind";
+    store.StatisticsRows(3, 1).Choice = "Variants";
+    store.Samples(3, 3, 2) = 1.5;
+
+    c.dimension(3, 4, 3, 3);  // one chemical more
+    EXPECT_EQ(store.InputRows.SlotHigh(), 3);
+    EXPECT_EQ(store.InputRows(2, 2).VariableName, "Wind");
+    EXPECT_EQ(store.InputRows(2, 3).VariableName, "");
+    EXPECT_EQ(store.StatisticsRows(3, 1).Choice, "Variants");
+    EXPECT_EQ(store.Samples(3, 3, 2), 1.5);
+    EXPECT_EQ(store.Samples(3, 3, 3), 0);
+
+    c.dimension(1, 4, 3, 3);  // fewer chemicals: the common slots stay
+    EXPECT_EQ(store.InputRows.SlotHigh(), 1);
+    EXPECT_EQ(store.StatisticsRows(3, 1).Choice, "Variants");
+
+    c.dimension(1, 5, 3, 3);  // another term count: the draws go, the rows stay
+    EXPECT_EQ(store.Samples.TermHigh(), 4);
+    EXPECT_EQ(store.Samples(3, 3, 1), 0);
+    EXPECT_EQ(store.StatisticsRows(3, 1).Choice, "Variants");
+    store.Samples(2, 4, 1) = 2.5;
+
+    c.dimension(1, 5, 4, 2);  // other row counts: the rows and the draws go
+    EXPECT_EQ(store.InputRows.RowHigh(), 4);
+    EXPECT_EQ(store.StatisticsRows(3, 1).Choice, "");
+    EXPECT_EQ(store.Samples.VariableHigh(), 2);
+    EXPECT_EQ(store.Samples(2, 4, 1), 0);
+    store = MonteCarloStore{};
+  }
+}
+
 // File > Save As of a model window, through its own File menu.
 void SaveAs(QDialog& window) {
   if (auto* w = dynamic_cast<models*>(&window)) w->MenuFileClick(30);
@@ -257,9 +307,205 @@ TEST_F(AirEndToEnd, JuryGroundwaterModeNewSaveCloseAndOpenOfTheJuryWindow) {
   EXPECT_FALSE(Air().ModelOpenFlags[Index(Model::Jury)]);
 }
 
+// Marker text of a Monte Carlo input.
+std::string Marked(const std::string& base, int variable) {
+  std::string field = base;
+  SetMonteCarloIndex(field, variable);
+  return field;
+}
+
+// A store of one sampled variable for one chemical, terms values base + t.
+void SampleStore(MonteCarloStore& store, int terms, double base) {
+  store.Iterations = terms + 1;
+  store.Samples.ReDim(1, terms, 2);
+  for (int t = 1; t <= terms; ++t) store.Samples(1, t, 1) = base + t * 1e-3;
+}
+
+// One model window from a calculated model (state 2, Save on): a Calculate! refused by validation
+// keeps the state, Save and the result; a run stopped by its Stop question is no result (state 1,
+// Save off, Graph refused).
+struct CalculatedWindow {
+  const char* window;
+  std::function<std::unique_ptr<QDialog>()> open;   // valid inputs; a long Monte Carlo run
+  std::function<void(QDialog&)> calculate;
+  std::function<void(QDialog&, bool)> breakInput;   // true: an input validation refuses; false: back
+  std::function<QAction*(QDialog&)> save;
+  std::function<QPushButton*(QDialog&)> stop;
+  std::function<void(QDialog&)> graph;
+  std::function<bool()> hasResult;
+  std::function<QLineEdit*(QDialog&)> box;  // the input box breakInput edits
+};
+
+std::vector<CalculatedWindow> CalculatedWindows() {
+  namespace bx = ::air::boxgas;
+  namespace ga = ::air::gaussian;
+  namespace in = ::air::indoor;
+  namespace so = ::air::soil;
+  auto chemicals = [](const char* model) {
+    Air().SelectedChemicals = {testing::Chemical("Toluene")};
+    Air().ChemicalCount = 1;
+    Air().ChemicalKind = 1;
+    Air().CurrentConcentrationModel = model;
+    Air().CurrentEmissionModel = model;
+    ASSERT_TRUE(DimensionModelArrays(model, 1));
+  };
+  std::vector<CalculatedWindow> rows;
+  rows.push_back({"BoxForm",
+                  [=] {
+                    chemicals("Box Model");
+                    bx::BoxRecord& r = bx::BoxRecordOf(1);
+                    r.EmissionRate = "1000", r.WindSpeed = Marked("2", 1), r.BoxWidth = "100", r.MixingHeight = "10";
+                    SampleStore(bx::BoxMonteCarloStore(), 3000, 2);
+                    auto w = std::make_unique<boxgas::BoxForm>();
+                    w->Activate();
+                    return std::unique_ptr<QDialog>(std::move(w));
+                  },
+                  [](QDialog& w) { static_cast<boxgas::BoxForm&>(w).CalculateClick(); },
+                  [](QDialog& w, bool bad) { static_cast<boxgas::BoxForm&>(w).Data_TextBox[1]->setText(bad ? "-2" : "100"); },
+                  [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).mnuFile(3); },
+                  [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).stopCB; },
+                  [](QDialog& w) { static_cast<boxgas::BoxForm&>(w).MenuResultsClick(10); },
+                  [] { return !bx::BoxRecordOf(1).Concentration.empty(); },
+                  [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).Data_TextBox[1]; }});
+  rows.push_back({"VolatilForm",
+                  [=] {
+                    chemicals("Volatilization");
+                    bx::VolatilRecord& r = bx::VolatilRecordOf(1);
+                    r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.AirTemperature = "298";
+                    r.WindSpeed = Marked("300", 1);
+                    MonteCarloStore& store = bx::VolatilMonteCarloStore();
+                    SampleStore(store, 3000, 300);
+                    auto w = std::make_unique<boxgas::VolatilForm>();
+                    w->Activate();
+                    return std::unique_ptr<QDialog>(std::move(w));
+                  },
+                  [](QDialog& w) { static_cast<boxgas::VolatilForm&>(w).CalculateClick(); },
+                  [](QDialog& w, bool bad) { static_cast<boxgas::VolatilForm&>(w).txtParams[2]->setText(bad ? "0" : "298"); },
+                  [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).mnuFile(20); },
+                  [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).stopCB; },
+                  [](QDialog& w) { static_cast<boxgas::VolatilForm&>(w).MenuResultsClick(10); },
+                  [] { return !bx::VolatilRecordOf(1).VolatilizationRate.empty(); },
+                  [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).txtParams[2]; }});
+  rows.push_back({"LandGemForm",
+                  [] {
+                    Air().SelectedChemicals = {testing::Chemical(kLandfillChemical)};
+                    Air().ChemicalCount = 1;
+                    Air().ChemicalKind = 2;
+                    Air().CurrentEmissionModel = "LandGem";
+                    bx::LandGemInputs& d = bx::LandGem().LandGemData;
+                    d.KnownRate = true;
+                    d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
+                    d.AcceptanceRates = {"", "5000", Marked("6000", 1)};
+                    SampleStore(bx::LandGemMonteCarloStore(), 3000, 6000);
+                    Air().LoadingData = true;
+                    auto w = std::make_unique<boxgas::LandGemForm>();
+                    w->Activate();
+                    return std::unique_ptr<QDialog>(std::move(w));
+                  },
+                  [](QDialog& w) { static_cast<boxgas::LandGemForm&>(w).CalculateClick(); },
+                  [](QDialog& w, bool bad) { static_cast<boxgas::LandGemForm&>(w).Text3[8]->setText(bad ? "" : "4000"); },
+                  [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).mnuFile(20); },
+                  [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).stopCB; },
+                  [](QDialog& w) { static_cast<boxgas::LandGemForm&>(w).MenuResultsClick(20); },
+                  [] { return !bx::LandGem().LandGemData.EmissionText.empty(); },
+                  [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).Text3[8]; }});
+  rows.push_back({"DataForm",
+                  [=] {
+                    chemicals("Gaussian Model");
+                    ga::Gaussian().GaussianRecords.resize(2);
+                    ga::GaussianRecord& r = ga::RecordOf(1);
+                    r.ChemicalName = "Toluene";
+                    r.SourceType = ga::kPointSource;
+                    r.EmissionRate = "1000", r.WindSpeed = "4";
+                    r.TurbulenceMode = 200;
+                    r.Location = ga::kRural;
+                    r.InsolationCaption = "Mo&derate";
+                    r.ExitVelocity = "5", r.GasTemperature = "400", r.StackHeight = "20", r.StackDiameter = "1";
+                    r.AirTemperature = "293", r.AirTemperatureGradient = ".01", r.MixingHeight = "800", r.DecayRate = "0";
+                    r.EmissionPeriod = "30", r.AveragingTime = "60";
+                    r.XMin = 100, r.XMax = 20000, r.XInterval = 1;
+                    auto w = std::make_unique<DataForm>();
+                    w->show();
+                    w->DisplayGaussianRecord(1);
+                    return std::unique_ptr<QDialog>(std::move(w));
+                  },
+                  [](QDialog& w) { static_cast<DataForm&>(w).CalculateClick(); },
+                  [](QDialog& w, bool bad) { static_cast<DataForm&>(w).Wind_TextBox[0]->setText(bad ? "0" : "4"); },
+                  [](QDialog& w) { return static_cast<DataForm&>(w).mnuFile(20); },
+                  [](QDialog& w) { return static_cast<DataForm&>(w).stopCB; },
+                  [](QDialog& w) { static_cast<DataForm&>(w).MenuResultsClick(10); },
+                  [] { return ga::HasCompleteResults(1); },
+                  [](QDialog& w) { return static_cast<DataForm&>(w).Wind_TextBox[0]; }});
+  rows.push_back({"IndoorModelForm",
+                  [] {
+                    ChemicalProperties b;
+                    b.ChemicalName = "Benzene";
+                    b.MolecularWeight = 78.11;
+                    b.Koc = 62;
+                    b.AirDiffusion = 0.088;
+                    b.WaterDiffusion = 9.8e-6;
+                    b.HenryConstantRef = 0.00555;
+                    b.HenryReferenceTemperature = 298.15;
+                    b.NormalBoilingPoint = 353.24;
+                    b.CriticalTemperature = 562.16;
+                    b.VaporizationEnthalpy = 7342;
+                    Air().SelectedChemicals = {b};
+                    Air().ChemicalCount = 1;
+                    Air().CurrentConcentrationModel = kIndoorModelKey;
+                    Air().NewModelFlag = 1;
+                    in::IndoorRecords().resize(2);
+                    SampleStore(in::IndoorStore(), 3000, 1000);
+                    auto w = std::make_unique<IndoorModelForm>();
+                    w->show();
+                    QApplication::processEvents();
+                    const std::map<int, const char*> values = {
+                        {0, "0.001"}, {1, "293.15"}, {3, "40"},    {4, "1.81e-4"}, {10, "0.005"}, {11, "500"}, {12, "10"},
+                        {13, "4000"}, {14, "15"},    {15, "Monte Carlo          |1000:1"}, {16, "1000"}, {17, "244"}, {18, "0.25"}};
+                    for (const auto& [i, text] : values) w->txtParams(i)->setText(text);
+                    const char* layer[8] = {"1", "Sand", "0.375", "0.054", "1.66", "9.9e-8", "0.002", "300"};
+                    for (int col = 1; col <= 8; ++col) w->SoilLayerData.Set(1, col, layer[col - 1]);
+                    w->grdSoilLayers()->Refresh();
+                    return std::unique_ptr<QDialog>(std::move(w));
+                  },
+                  [](QDialog& w) { static_cast<IndoorModelForm&>(w).CalculateClick(); },
+                  [](QDialog& w, bool bad) { static_cast<IndoorModelForm&>(w).txtParams(12)->setText(bad ? "" : "10"); },
+                  [](QDialog& w) { return static_cast<IndoorModelForm&>(w).mnuFile(20); },
+                  [](QDialog& w) { return static_cast<IndoorModelForm&>(w).stopCB; },
+                  [](QDialog& w) { static_cast<IndoorModelForm&>(w).MenuResultsClick(10); },
+                  [] { return !in::IndoorRecords()[1].BuildingConcentration.empty(); },
+                  [](QDialog& w) { return static_cast<IndoorModelForm&>(w).txtParams(12); }});
+  rows.push_back({"models",
+                  [] {
+                    Air().SelectedChemicals = {testing::Chemical("Toluene")};
+                    Air().ChemicalCount = 1;
+                    Air().CurrentEmissionModel = "Farmers";
+                    Air().NewModelFlag = 1;
+                    EXPECT_TRUE(DimensionModelArrays("Farmers", 1));
+                    MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
+                    store.Iterations = 3001;
+                    store.Samples.ReDim(5, 3000, 2);
+                    for (int t = 1; t <= 3000; ++t) store.Samples(2, t, 1) = 1;
+                    auto w = std::make_unique<models>();
+                    w->show();
+                    QApplication::processEvents();
+                    const char* inputs[] = {"1000", ".5", "1E-07", "100", "1.5", ".4", ".1", "1", ".088", "293"};
+                    for (int i = 0; i < 10; ++i) w->Text1(i)->setText(inputs[i]);
+                    w->Text1(7)->setText("Monte Carlo            |1:2");
+                    return std::unique_ptr<QDialog>(std::move(w));
+                  },
+                  [](QDialog& w) { static_cast<models&>(w).CalculateEmissions(); },
+                  [](QDialog& w, bool bad) { static_cast<models&>(w).Text1(0)->setText(bad ? "" : "1000"); },
+                  [](QDialog& w) { return static_cast<models&>(w).mnuFile(20); },
+                  [](QDialog& w) { return static_cast<models&>(w).stopCB; },
+                  [](QDialog& w) { static_cast<models&>(w).MenuResultsClick(10); },
+                  [] { return !so::FarmersOf(1).EmissionText.empty(); },
+                  [](QDialog& w) { return static_cast<models&>(w).Text1(0); }});
+  return rows;
+}
+
 // Every model window: the keys work from a focused input box (F1 help, F7 Calculate!, F2 Monte
 // Carlo > Generate), and a Calculate! or Generate refused by validation leaves the changed model
-// uncalculated with its Save items off.
+// uncalculated with its Save items off and the calculated model calculated.
 TEST_F(AirEndToEnd, KeysFromAnInputBoxAndRefusedCommandsInEveryModelWindow) {
   struct Case {
     int index;
@@ -317,196 +563,40 @@ TEST_F(AirEndToEnd, KeysFromAnInputBoxAndRefusedCommandsInEveryModelWindow) {
     });
     EXPECT_TRUE(worked) << c.window;
   }
+
+  // F7 from an input box with valid inputs calculates (state 2, Save on); from a calculated model
+  // an F7 that validation refuses keeps the state, Save and the result. The models start afresh.
+  main.reset();
+  Air() = AirProgramState{};
+  ClearModelBodies();
+  testing::InstallEveryModel();
+  for (const CalculatedWindow& c : CalculatedWindows()) {
+    SCOPED_TRACE(c.window);
+    std::unique_ptr<QDialog> w = c.open();
+    ASSERT_TRUE(w);
+    QLineEdit* box = c.box(*w);
+    box->setFocus();
+    Air().CurrentModelState = 1;
+    QTest::keyClick(box, Qt::Key_F7);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_EQ(Air().CurrentModelState, 2) << "F7 from the box calculates";
+    EXPECT_TRUE(c.save(*w)->isEnabled());
+    EXPECT_TRUE(c.hasResult());
+
+    c.breakInput(*w, true);
+    messages.Answer(platform::vbOK);
+    QTest::keyClick(box, Qt::Key_F7);
+    EXPECT_EQ(messages.Boxes().size(), 1u) << "F7 from the box is refused by validation";
+    EXPECT_EQ(messages.PendingAnswers(), 0);
+    EXPECT_EQ(Air().CurrentModelState, 2) << "a refused Calculate! keeps the calculated model";
+    EXPECT_TRUE(c.save(*w)->isEnabled());
+    EXPECT_TRUE(c.hasResult());
+    messages.Clear();
+    Air().CurrentModelState = 0;  // closing asks nothing
+    w.reset();
+  }
 }
 
-// Marker text of a Monte Carlo input.
-std::string Marked(const std::string& base, int variable) {
-  std::string field = base;
-  SetMonteCarloIndex(field, variable);
-  return field;
-}
-
-// A store of one sampled variable for one chemical, terms values base + t.
-void SampleStore(MonteCarloStore& store, int terms, double base) {
-  store.Iterations = terms + 1;
-  store.Samples.ReDim(1, terms, 2);
-  for (int t = 1; t <= terms; ++t) store.Samples(1, t, 1) = base + t * 1e-3;
-}
-
-// One model window from a calculated model (state 2, Save on): a Calculate! refused by validation
-// keeps the state, Save and the result; a run stopped by its Stop question is no result (state 1,
-// Save off, Graph refused).
-struct CalculatedWindow {
-  const char* window;
-  std::function<std::unique_ptr<QDialog>()> open;   // valid inputs; a long Monte Carlo run
-  std::function<void(QDialog&)> calculate;
-  std::function<void(QDialog&, bool)> breakInput;   // true: an input validation refuses; false: back
-  std::function<QAction*(QDialog&)> save;
-  std::function<QPushButton*(QDialog&)> stop;
-  std::function<void(QDialog&)> graph;
-  std::function<bool()> hasResult;  // empty: not checked
-};
-
-std::vector<CalculatedWindow> CalculatedWindows() {
-  namespace bx = ::air::boxgas;
-  namespace ga = ::air::gaussian;
-  namespace in = ::air::indoor;
-  namespace so = ::air::soil;
-  auto chemicals = [](const char* model) {
-    Air().SelectedChemicals = {testing::Chemical("Toluene")};
-    Air().ChemicalCount = 1;
-    Air().ChemicalKind = 1;
-    Air().CurrentConcentrationModel = model;
-    Air().CurrentEmissionModel = model;
-    ASSERT_TRUE(DimensionModelArrays(model, 1));
-  };
-  std::vector<CalculatedWindow> rows;
-  rows.push_back({"BoxForm",
-                  [=] {
-                    chemicals("Box Model");
-                    bx::BoxRecord& r = bx::BoxRecordOf(1);
-                    r.EmissionRate = "1000", r.WindSpeed = Marked("2", 1), r.BoxWidth = "100", r.MixingHeight = "10";
-                    SampleStore(bx::BoxMonteCarloStore(), 3000, 2);
-                    auto w = std::make_unique<boxgas::BoxForm>();
-                    w->Activate();
-                    return std::unique_ptr<QDialog>(std::move(w));
-                  },
-                  [](QDialog& w) { static_cast<boxgas::BoxForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<boxgas::BoxForm&>(w).Data_TextBox[1]->setText(bad ? "-2" : "100"); },
-                  [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).mnuFile(3); },
-                  [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).stopCB; },
-                  [](QDialog& w) { static_cast<boxgas::BoxForm&>(w).MenuResultsClick(10); },
-                  [] { return !bx::BoxRecordOf(1).Concentration.empty(); }});
-  rows.push_back({"VolatilForm",
-                  [=] {
-                    chemicals("Volatilization");
-                    bx::VolatilRecord& r = bx::VolatilRecordOf(1);
-                    r.GasConcentration = "1E-09", r.LiquidConcentration = "1E-06", r.AirTemperature = "298";
-                    r.WindSpeed = Marked("300", 1);
-                    MonteCarloStore& store = bx::VolatilMonteCarloStore();
-                    SampleStore(store, 3000, 300);
-                    auto w = std::make_unique<boxgas::VolatilForm>();
-                    w->Activate();
-                    return std::unique_ptr<QDialog>(std::move(w));
-                  },
-                  [](QDialog& w) { static_cast<boxgas::VolatilForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<boxgas::VolatilForm&>(w).txtParams[2]->setText(bad ? "0" : "298"); },
-                  [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).mnuFile(20); },
-                  [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).stopCB; },
-                  [](QDialog& w) { static_cast<boxgas::VolatilForm&>(w).MenuResultsClick(10); },
-                  [] { return !bx::VolatilRecordOf(1).VolatilizationRate.empty(); }});
-  rows.push_back({"LandGemForm",
-                  [] {
-                    Air().SelectedChemicals = {testing::Chemical(kLandfillChemical)};
-                    Air().ChemicalCount = 1;
-                    Air().ChemicalKind = 2;
-                    Air().CurrentEmissionModel = "LandGem";
-                    bx::LandGemInputs& d = bx::LandGem().LandGemData;
-                    d.KnownRate = true;
-                    d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
-                    d.AcceptanceRates = {"", "5000", Marked("6000", 1)};
-                    SampleStore(bx::LandGemMonteCarloStore(), 3000, 6000);
-                    Air().LoadingData = true;
-                    auto w = std::make_unique<boxgas::LandGemForm>();
-                    w->Activate();
-                    return std::unique_ptr<QDialog>(std::move(w));
-                  },
-                  [](QDialog& w) { static_cast<boxgas::LandGemForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<boxgas::LandGemForm&>(w).Text3[8]->setText(bad ? "" : "4000"); },
-                  [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).mnuFile(20); },
-                  [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).stopCB; },
-                  [](QDialog& w) { static_cast<boxgas::LandGemForm&>(w).MenuResultsClick(20); },
-                  [] { return !bx::LandGem().LandGemData.EmissionText.empty(); }});
-  rows.push_back({"DataForm",
-                  [=] {
-                    chemicals("Gaussian Model");
-                    ga::Gaussian().GaussianRecords.resize(2);
-                    ga::GaussianRecord& r = ga::RecordOf(1);
-                    r.ChemicalName = "Toluene";
-                    r.SourceType = ga::kPointSource;
-                    r.EmissionRate = "1000", r.WindSpeed = "4";
-                    r.TurbulenceMode = 200;
-                    r.Location = ga::kRural;
-                    r.InsolationCaption = "Mo&derate";
-                    r.ExitVelocity = "5", r.GasTemperature = "400", r.StackHeight = "20", r.StackDiameter = "1";
-                    r.AirTemperature = "293", r.AirTemperatureGradient = ".01", r.MixingHeight = "800", r.DecayRate = "0";
-                    r.EmissionPeriod = "30", r.AveragingTime = "60";
-                    r.XMin = 100, r.XMax = 20000, r.XInterval = 1;
-                    auto w = std::make_unique<DataForm>();
-                    w->show();
-                    w->DisplayGaussianRecord(1);
-                    return std::unique_ptr<QDialog>(std::move(w));
-                  },
-                  [](QDialog& w) { static_cast<DataForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<DataForm&>(w).Wind_TextBox[0]->setText(bad ? "0" : "4"); },
-                  [](QDialog& w) { return static_cast<DataForm&>(w).mnuFile(20); },
-                  [](QDialog& w) { return static_cast<DataForm&>(w).stopCB; },
-                  [](QDialog& w) { static_cast<DataForm&>(w).MenuResultsClick(10); },
-                  [] { return ga::HasCompleteResults(1); }});
-  rows.push_back({"IndoorModelForm",
-                  [] {
-                    ChemicalProperties b;
-                    b.ChemicalName = "Benzene";
-                    b.MolecularWeight = 78.11;
-                    b.Koc = 62;
-                    b.AirDiffusion = 0.088;
-                    b.WaterDiffusion = 9.8e-6;
-                    b.HenryConstantRef = 0.00555;
-                    b.HenryReferenceTemperature = 298.15;
-                    b.NormalBoilingPoint = 353.24;
-                    b.CriticalTemperature = 562.16;
-                    b.VaporizationEnthalpy = 7342;
-                    Air().SelectedChemicals = {b};
-                    Air().ChemicalCount = 1;
-                    Air().CurrentConcentrationModel = kIndoorModelKey;
-                    Air().NewModelFlag = 1;
-                    in::IndoorRecords().resize(2);
-                    SampleStore(in::IndoorStore(), 3000, 1000);
-                    auto w = std::make_unique<IndoorModelForm>();
-                    w->show();
-                    QApplication::processEvents();
-                    const std::map<int, const char*> values = {
-                        {0, "0.001"}, {1, "293.15"}, {3, "40"},    {4, "1.81e-4"}, {10, "0.005"}, {11, "500"}, {12, "10"},
-                        {13, "4000"}, {14, "15"},    {15, "Monte Carlo          |1000:1"}, {16, "1000"}, {17, "244"}, {18, "0.25"}};
-                    for (const auto& [i, text] : values) w->txtParams(i)->setText(text);
-                    const char* layer[8] = {"1", "Sand", "0.375", "0.054", "1.66", "9.9e-8", "0.002", "300"};
-                    for (int col = 1; col <= 8; ++col) w->SoilLayerData.Set(1, col, layer[col - 1]);
-                    w->grdSoilLayers()->Refresh();
-                    return std::unique_ptr<QDialog>(std::move(w));
-                  },
-                  [](QDialog& w) { static_cast<IndoorModelForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<IndoorModelForm&>(w).txtParams(12)->setText(bad ? "" : "10"); },
-                  [](QDialog& w) { return static_cast<IndoorModelForm&>(w).mnuFile(20); },
-                  [](QDialog& w) { return static_cast<IndoorModelForm&>(w).stopCB; },
-                  [](QDialog& w) { static_cast<IndoorModelForm&>(w).MenuResultsClick(10); },
-                  [] { return !in::IndoorRecords()[1].BuildingConcentration.empty(); }});
-  rows.push_back({"models",
-                  [] {
-                    Air().SelectedChemicals = {testing::Chemical("Toluene")};
-                    Air().ChemicalCount = 1;
-                    Air().CurrentEmissionModel = "Farmers";
-                    Air().NewModelFlag = 1;
-                    EXPECT_TRUE(DimensionModelArrays("Farmers", 1));
-                    MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
-                    store.Iterations = 3001;
-                    store.Samples.ReDim(5, 3000, 2);
-                    for (int t = 1; t <= 3000; ++t) store.Samples(2, t, 1) = 1;
-                    auto w = std::make_unique<models>();
-                    w->show();
-                    QApplication::processEvents();
-                    const char* inputs[] = {"1000", ".5", "1E-07", "100", "1.5", ".4", ".1", "1", ".088", "293"};
-                    for (int i = 0; i < 10; ++i) w->Text1(i)->setText(inputs[i]);
-                    w->Text1(7)->setText("Monte Carlo            |1:2");
-                    return std::unique_ptr<QDialog>(std::move(w));
-                  },
-                  [](QDialog& w) { static_cast<models&>(w).CalculateEmissions(); },
-                  [](QDialog& w, bool bad) { static_cast<models&>(w).Text1(0)->setText(bad ? "" : "1000"); },
-                  [](QDialog& w) { return static_cast<models&>(w).mnuFile(20); },
-                  [](QDialog& w) { return static_cast<models&>(w).stopCB; },
-                  [](QDialog& w) { static_cast<models&>(w).MenuResultsClick(10); },
-                  nullptr});  // the emission text a stopped run leaves is the soil window's own
-  return rows;
-}
 
 TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop) {
   main.reset();
@@ -520,7 +610,7 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
     c.calculate(*w);
     ASSERT_EQ(Air().CurrentModelState, 2);
     ASSERT_TRUE(c.save(*w)->isEnabled());
-    if (c.hasResult) { ASSERT_TRUE(c.hasResult()); }
+    ASSERT_TRUE(c.hasResult());
     ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
 
     c.breakInput(*w, true);
@@ -529,7 +619,7 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
     EXPECT_EQ(messages.Boxes().size(), 1u) << "the refusal";
     EXPECT_EQ(Air().CurrentModelState, 2) << "a refused Calculate! is no calculation";
     EXPECT_TRUE(c.save(*w)->isEnabled());
-    if (c.hasResult) { EXPECT_TRUE(c.hasResult()); }
+    EXPECT_TRUE(c.hasResult());
     c.breakInput(*w, false);
     messages.Clear();
 
@@ -541,7 +631,7 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
     EXPECT_EQ(messages.Last().title, "Stop Calculation");
     EXPECT_EQ(Air().CurrentModelState, 1) << "a stopped run";
     EXPECT_FALSE(c.save(*w)->isEnabled());
-    if (c.hasResult) { EXPECT_FALSE(c.hasResult()); }
+    EXPECT_FALSE(c.hasResult());
     EXPECT_FALSE(stop->isVisible());
     EXPECT_FALSE(frame::App().StopRequested);
     messages.Answer(platform::vbOK);

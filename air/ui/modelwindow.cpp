@@ -98,6 +98,12 @@ AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* 
                                bool closeLockedDuringRun)
     : frame::ModelWindow(AirOptions(hint, helpContextId, runningText, closeLockedDuringRun), parent) {}
 
+void AirModelWindow::AroundRun(const std::function<void()>& run) {
+  RunMessages messages;
+  run();
+  messages.ShowKept();
+}
+
 void AirModelWindow::ShowRefusal(const frame::InputRefusal& refusal) {
   if (!refusal.prompt.empty()) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
   FocusInput(refusal.focus);

@@ -83,6 +83,9 @@ class AirModelWindow : public frame::ModelWindow {
  protected:
   // A refusal without a prompt (the non-finite check, which showed its own message) only focuses.
   void ShowRefusal(const frame::InputRefusal& refusal) override;
+  // The engines' messages of a run (a sampled input refused, other chemicals' Monte Carlo results
+  // cleared, a mixture not converged) are shown once each after it, not in its middle.
+  void AroundRun(const std::function<void()>& run) override;
 };
 
 // After Calculate!: only a complete run makes the model calculated (changed to calculated) with

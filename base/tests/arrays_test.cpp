@@ -33,6 +33,20 @@ TEST(TermArray, WhatNewBoundsKeep) {
   EXPECT_EQ(c(4, 0), 0);
   EXPECT_EQ(c.TermHigh(), 4);
   EXPECT_EQ(c.ChemicalHigh(), 0);
+
+  // The term-count rule, whatever the array's own: kept while the term bound stays, else zeros.
+  for (TermArray::OnReDim rule : {TermArray::OnReDim::Clear, TermArray::OnReDim::KeepIfSameTerms}) {
+    TermArray d = Filled(rule);
+    d.ReDimKeepingTerms(2, 0);  // one chemical fewer
+    EXPECT_EQ(d(2, 0), 21);
+    EXPECT_EQ(d.ChemicalHigh(), 0);
+    d.ReDimKeepingTerms(2, 3);
+    EXPECT_EQ(d(1, 0), 11);
+    EXPECT_EQ(d(1, 3), 0);
+    d.ReDimKeepingTerms(1, 3);
+    EXPECT_EQ(d.TermHigh(), 1);
+    EXPECT_EQ(d(1, 0), 0);
+  }
 }
 
 TEST(TermArray, OutsideTheBoundsIsASubscriptFaultOrZero) {

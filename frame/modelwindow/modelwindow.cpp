@@ -92,12 +92,15 @@ void ModelWindow::Calculate() {
   }
   status_.Begin(StatusControls());
   bool complete = false;
-  const bool ran = RunCalculation(
-      [&] {
-        Setup();
-        complete = Run(ProgressOrStop(this));
-      },
-      [&] { status_.End(StatusControls()); });
+  bool ran = false;
+  AroundRun([&] {
+    ran = RunCalculation(
+        [&] {
+          Setup();
+          complete = Run(ProgressOrStop(this));
+        },
+        [&] { status_.End(StatusControls()); });
+  });
   const RunEnd end = ran && complete ? RunEnd::Complete : RunEnd::Ended;
   FinishCalculation(options_.state, end, saveItems_, options_.calculated);
   if (end == RunEnd::Complete) GuardedStep(SilentResume::Leave, [&] { ShowResults(); });

@@ -128,6 +128,9 @@ class ModelWindow : public QDialog {
   virtual bool Run(const std::function<bool(int total, int done)>& progress) = 0;
   // The results into the window after a complete run.
   virtual void ShowResults() {}
+  // The whole run (Setup, Run and the status line put back) inside what the program holds around
+  // it; run never throws.
+  virtual void AroundRun(const std::function<void()>& run) { run(); }
   // The results' plot file for viewer ("Charvo" or "Numbers").
   virtual void WritePlot(TextFileWriter& file, const std::string& viewer);
   // The printed report of the model as the window shows it.

@@ -21,27 +21,6 @@ void CheckIndex(int value, int high) {
   if (value < 0 || value > high) throw frame::RuntimeError(frame::ErrSubscript);
 }
 
-// Row table resized to rows 0..rowHigh, slots 0..slotHigh; kept when the row bound is unchanged.
-template <typename T>
-void ResizeRows(frame::MonteCarloRowTable<T>& table, int rowHigh, int slotHigh) {
-  frame::MonteCarloRowTable<T> sized;
-  sized.ReDim(rowHigh, slotHigh);
-  if (table.RowHigh() == rowHigh)
-    for (int r = 0; r <= rowHigh; ++r)
-      for (int s = 0; s <= std::min(slotHigh, table.SlotHigh()); ++s) sized(r, s) = table(r, s);
-  table = std::move(sized);
-}
-
-void ResizeSamples(frame::MonteCarloSampleArray& samples, int variableHigh, int termHigh, int slotHigh) {
-  frame::MonteCarloSampleArray sized;
-  sized.ReDim(variableHigh, termHigh, slotHigh);
-  if (samples.VariableHigh() == variableHigh && samples.TermHigh() == termHigh)
-    for (int v = 0; v <= variableHigh; ++v)
-      for (int j = 0; j <= termHigh; ++j)
-        for (int s = 0; s <= std::min(slotHigh, samples.SlotHigh()); ++s) sized(v, j, s) = samples(v, j, s);
-  samples = std::move(sized);
-}
-
 // Own emission variable of a record: the marker's number of a typed sampled rate, else -1.
 int OwnEmissionVariable(const BoxRecord& r) {
   if (frame::Contains(r.EmissionRate, "M") && !(frame::Contains(r.Source.EmissionText, "M") && r.Source.UseEmissionModel))
@@ -147,9 +126,9 @@ void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsC
   MonteCarloStore& store = BoxMonteCarloStore();
   box.BoxTermEmissions.ReDim(n - 1, chemicals);
   box.BoxTermConcentrations.ReDim(n - 1, chemicals);
-  ResizeRows(store.InputRows, inputCount, chemicals);
-  ResizeRows(store.StatisticsRows, inputCount, chemicals);
-  ResizeSamples(store.Samples, statisticsCount, n - 1, chemicals);
+  store.InputRows.ReDimKeepingRows(inputCount, chemicals);
+  store.StatisticsRows.ReDimKeepingRows(inputCount, chemicals);
+  store.Samples.ReDimKeepingDraws(statisticsCount, n - 1, chemicals);
 }
 
 void CopyBoxParameters(int p, int q) {

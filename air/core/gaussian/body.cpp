@@ -110,25 +110,6 @@ bool HasRecordGrid(int n) {
   return Gaussian().GaussianResults.Holds(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
 }
 
-template <typename Rows>
-void ResizeRows(Rows& rows, int rowHigh, int slotHigh) {
-  Rows sized;
-  sized.ReDim(rowHigh, slotHigh);
-  if (rows.RowHigh() == rowHigh)
-    for (int v = 0; v <= rowHigh; ++v)
-      for (int c = 0; c <= std::min(slotHigh, rows.SlotHigh()); ++c) sized(v, c) = rows(v, c);
-  rows = std::move(sized);
-}
-
-void ResizeTerms(GaussianTermArray& a, int termHigh, int chemicals) {
-  GaussianTermArray sized;
-  sized.ReDim(termHigh, chemicals);
-  if (!a.Empty() && a.TermHigh() == termHigh)
-    for (int t = 0; t <= termHigh; ++t)
-      for (int c = 0; c <= std::min(chemicals, a.ChemicalHigh()); ++c) sized.At(t, c) = a.At(t, c);
-  a = std::move(sized);
-}
-
 }  // namespace
 
 
@@ -247,21 +228,14 @@ void DimensionGaussianArrays(int chemicals, int iterations, int inputRows, int s
   const int n = iterations < 1 ? 1 : iterations;
   GaussianModelData& g = Gaussian();
   MonteCarloStore& store = GaussianStore();
-  ResizeTerms(g.GaussianTermResults, n - 1, chemicals);
-  ResizeTerms(g.GaussianTermEmissions, n - 1, chemicals);
-  ResizeRows(store.StatisticsRows, inputRows, chemicals);
-  ResizeRows(store.InputRows, inputRows, chemicals);
+  g.GaussianTermResults.ReDimKeepingTerms(n - 1, chemicals);
+  g.GaussianTermEmissions.ReDimKeepingTerms(n - 1, chemicals);
+  store.StatisticsRows.ReDimKeepingRows(inputRows, chemicals);
+  store.InputRows.ReDimKeepingRows(inputRows, chemicals);
   // Every chemical keeps its own grid.
   g.GaussianResults.SetChemicalHigh(chemicals);
   g.ResultsComplete.resize(static_cast<std::size_t>(chemicals < 0 ? 0 : chemicals) + 1, 0);
-  frame::MonteCarloSampleArray sized;
-  sized.ReDim(statisticsRows, n - 1, chemicals);
-  const frame::MonteCarloSampleArray& s = store.Samples;
-  if (s.VariableHigh() == statisticsRows && s.TermHigh() == n - 1)
-    for (int v = 0; v <= statisticsRows; ++v)
-      for (int t = 0; t <= n - 1; ++t)
-        for (int c = 0; c <= std::min(chemicals, s.SlotHigh()); ++c) sized(v, t, c) = s(v, t, c);
-  store.Samples = std::move(sized);
+  store.Samples.ReDimKeepingDraws(statisticsRows, n - 1, chemicals);
 }
 
 void WriteGaussianSection(frame::TextFileWriter& file) {

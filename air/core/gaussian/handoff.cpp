@@ -15,23 +15,22 @@
 namespace air::gaussian {
 
 void InstallEmissionModelAccess() {
-  using soil::TermResults;
-  auto kindOf = [](std::array<TermResults, 3>& results, int kind) -> TermResults& {
+  auto kindOf = [](std::array<frame::TermArray, 3>& results, int kind) -> frame::TermArray& {
     if (kind < 1 || kind > 3) throw frame::RuntimeError(frame::ErrSubscript);
     return results[static_cast<std::size_t>(kind - 1)];
   };
   air::RegisterEmissionModelAccess("Farmers", {[](int c, int) { return soil::FarmersOf(c).EmissionText; },
-                                          [](int, int term, int c) { return soil::Farmers().Results.At(c, term); }});
+                                          [](int, int term, int c) { return soil::Farmers().Results.At(term, c); }});
   air::RegisterEmissionModelAccess(
       "T_Wang", {[](int c, int kind) {
                    const soil::ThibodeauxRecord& r = soil::ThibodeauxOf(c);
                    return kind == 2 ? r.DepletionAverageResult : kind == 3 ? r.RateAtTimeResult : r.ExposureAverageResult;
                  },
-                 [kindOf](int kind, int term, int c) { return kindOf(soil::Thibodeaux().Results, kind).At(c, term); }});
+                 [kindOf](int kind, int term, int c) { return kindOf(soil::Thibodeaux().Results, kind).At(term, c); }});
   air::RegisterEmissionModelAccess("Cowherd", {[](int c, int) { return soil::CowherdOf(c).EmissionText; },
-                                          [](int, int term, int c) { return soil::Cowherd().Results.At(c, term); }});
+                                          [](int, int term, int c) { return soil::Cowherd().Results.At(term, c); }});
   air::RegisterEmissionModelAccess("Jury", {[](int c, int) { return soil::JuryOf(c).EmissionRateText; },
-                                       [kindOf](int kind, int term, int c) { return kindOf(soil::Jury().Results, kind).At(c, term); }});
+                                       [kindOf](int kind, int term, int c) { return kindOf(soil::Jury().Results, kind).At(term, c); }});
   air::RegisterEmissionModelAccess("LandGem", {[](int, int) { return boxgas::LandGem().LandGemData.EmissionText; },
                                           [](int kind, int term, int) {
                                             return kind == 1 ? boxgas::LandGem().LandGemTermResults(term, 1) : 0.0;

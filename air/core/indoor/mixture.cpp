@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "air/core/helpers.h"
 #include "air/core/indoor/indoor.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -150,10 +151,15 @@ void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo) {
     where = terms.size() == 1 ? " in term " : " in terms ";
     for (size_t k = 0; k < terms.size(); ++k) where += (k > 0 ? ", " : "") + frame::IntText(terms[k]);
   }
-  platform::MsgBox("The residual phase of the chemical mixture (" + names + ") did not converge in " +
-                       frame::IntText(kMaxResidualPasses) + " passes" + where + ";" + frame::CR +
-                       "its mole fractions and concentrations are those of the last pass.",
-                   platform::vbExclamation, "Chemical Mixture");
+  RunMessage m;
+  m.kind = RunMessageKind::MixtureNotConverged;
+  m.prompt = "The residual phase of the chemical mixture (" + names + ") did not converge in " +
+             frame::IntText(kMaxResidualPasses) + " passes" + where + ";" + frame::CR +
+             "its mole fractions and concentrations are those of the last pass.";
+  m.style = platform::vbExclamation;
+  m.title = "Chemical Mixture";
+  m.numbers = terms;
+  RunMessages::Tell(std::move(m));
 }
 
 }  // namespace air::indoor

@@ -42,46 +42,14 @@ void SizeMixtureArrays(int count, IndoorRecord& record) {
     array->resize(size);
 }
 
-namespace {
-
-template <typename Table>
-void ResizeRows(Table& table, int rowHigh, int slotHigh) {
-  if (table.RowHigh() != rowHigh) {
-    table.ReDim(rowHigh, slotHigh);
-    return;
-  }
-  Table resized;
-  resized.ReDim(rowHigh, slotHigh);
-  for (int r = 0; r <= rowHigh; ++r)
-    for (int s = 0; s <= slotHigh && s <= table.SlotHigh(); ++s) resized(r, s) = table(r, s);
-  table = std::move(resized);
-}
-
-}  // namespace
-
 void DimIndoorArrays(int chemicalCount, int termCount, int inputCount, int statisticsCount) {
   if (termCount < 1) termCount = 1;
-  TermArray& results = Indoor().IndoorTermResults;
-  if (results.TermHigh() == termCount - 1)
-    results.ReDimPreserve(termCount - 1, chemicalCount);
-  else
-    results.ReDim(termCount - 1, chemicalCount);
+  Indoor().IndoorTermResults.ReDimKeepingTerms(termCount - 1, chemicalCount);
 
   MonteCarloStore& store = IndoorStore();
-  ResizeRows(store.InputRows, inputCount, chemicalCount);
-  ResizeRows(store.StatisticsRows, inputCount, chemicalCount);
-
-  frame::MonteCarloSampleArray& samples = store.Samples;
-  if (samples.VariableHigh() == statisticsCount && samples.TermHigh() == termCount - 1) {
-    frame::MonteCarloSampleArray resized;
-    resized.ReDim(statisticsCount, termCount - 1, chemicalCount);
-    for (int v = 0; v <= statisticsCount; ++v)
-      for (int t = 0; t < termCount; ++t)
-        for (int c = 0; c <= chemicalCount && c <= samples.SlotHigh(); ++c) resized(v, t, c) = samples(v, t, c);
-    samples = std::move(resized);
-  } else {
-    samples.ReDim(statisticsCount, termCount - 1, chemicalCount);
-  }
+  store.InputRows.ReDimKeepingRows(inputCount, chemicalCount);
+  store.StatisticsRows.ReDimKeepingRows(inputCount, chemicalCount);
+  store.Samples.ReDimKeepingDraws(statisticsCount, termCount - 1, chemicalCount);
 }
 
 }  // namespace air::indoor

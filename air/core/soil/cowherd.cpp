@@ -77,16 +77,16 @@ CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status) {
     r.EmissionText.clear();
     return CalcOutcome::Stopped;
   }
-  if (Cowherd().Results.Prepare(k, Air().ChemicalCount))
-    ClearLostMonteCarloResults(n, [](int c) { return std::vector<std::string*>{&CowherdOf(c).EmissionText}; });
+  SizeTermResultsForRun("Cowherd", {&Cowherd().Results}, n, k);
   for (int t = 1; t <= k - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      r.EmissionText.clear();
       return CalcOutcome::Stopped;
     }
     std::vector<double> v;
     for (const std::string* text : texts) v.push_back(DrawOrValue(*text, store, t, n));
-    Cowherd().Results.At(n, t) = CowherdEmission(FromValues(v));
+    Cowherd().Results.At(t, n) = CowherdEmission(FromValues(v));
     if (status) status(k - 1, t);
   }
   r.EmissionText = "Monte Carlo";
@@ -116,7 +116,7 @@ void WriteCowherdSection(frame::TextFileWriter& file) {
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
     detail::WriteMonteCarloResultsHead(file, Model::Cowherd, n);
     const int k = Store().Iterations;
-    for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(n, t));
+    for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(t, n));
   }
 }
 
@@ -141,8 +141,8 @@ void ReadCowherdSection(frame::TextFileReader& file) {
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
     detail::ReadMonteCarloResultsHead(file, Model::Cowherd, n);
     const int k = Store().Iterations;
-    d.Results.Prepare(k, Air().ChemicalCount);
-    for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadValueLine(file);
+    SizeTermResultsForRead({&d.Results}, k);
+    for (int t = 1; t <= k - 1; ++t) d.Results.At(t, n) = ReadValueLine(file);
   }
 }
 
@@ -163,7 +163,7 @@ void WriteCowherdMonteCarloPlot(frame::TextFileWriter& file, int r, const std::s
   file.WriteLine("Emission Unit: kg/yr");
   file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Cowherd)]));
   file.WriteLine();
-  for (int t = 1; t <= k - 1; ++t) file.WriteLine(frame::FormatByMagnitude(Cowherd().Results.At(r, t)));
+  for (int t = 1; t <= k - 1; ++t) file.WriteLine(frame::FormatByMagnitude(Cowherd().Results.At(t, r)));
 }
 
 }  // namespace air::soil

@@ -131,11 +131,11 @@ CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status) {
     r.EmissionText.clear();
     return CalcOutcome::Stopped;
   }
-  if (Farmers().Results.Prepare(k, Air().ChemicalCount))
-    ClearLostMonteCarloResults(n, [](int c) { return std::vector<std::string*>{&FarmersOf(c).EmissionText}; });
+  SizeTermResultsForRun("Farmers", {&Farmers().Results}, n, k);
   for (int t = 1; t <= k - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      r.EmissionText.clear();
       return CalcOutcome::Stopped;
     }
     in.AirDiffusionCoefficient = DrawOrValue(r.AirDiffusionText, store, t, n);
@@ -145,7 +145,7 @@ CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status) {
     in.WaterContent = DrawOrValue(r.WaterContentText, store, t, n);
     in.AirTemperature = StrictNumber(r.AirTemperatureText);
     EmissionWorking().DiffusionReferenceTemperature = 293.0f;
-    Farmers().Results.At(n, t) = FarmersEmission(n);
+    Farmers().Results.At(t, n) = FarmersEmission(n);
     if (status) status(k - 1, t);
   }
   r.EmissionText = "Monte Carlo";
@@ -185,7 +185,7 @@ void WriteFarmersSection(frame::TextFileWriter& file) {
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
     detail::WriteMonteCarloResultsHead(file, Model::Farmers, n);
     const int k = Store().Iterations;
-    for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(n, t));
+    for (int t = 1; t <= k - 1; ++t) WriteNumber(file, d.Results.At(t, n));
   }
 }
 
@@ -213,8 +213,8 @@ void ReadFarmersSection(frame::TextFileReader& file) {
     if (r.EmissionText.find("Monte") == std::string::npos) continue;
     detail::ReadMonteCarloResultsHead(file, Model::Farmers, n);
     const int k = Store().Iterations;
-    d.Results.Prepare(k, Air().ChemicalCount);
-    for (int t = 1; t <= k - 1; ++t) d.Results.At(n, t) = ReadValueLine(file);
+    SizeTermResultsForRead({&d.Results}, k);
+    for (int t = 1; t <= k - 1; ++t) d.Results.At(t, n) = ReadValueLine(file);
   }
 }
 
@@ -240,7 +240,7 @@ void WriteFarmersMonteCarloPlot(frame::TextFileWriter& file, int r, const std::s
   file.WriteLine("Emission Unit: kg/yr");
   file.WriteLine(frame::DataFileLine(Air().ModelFileName[Index(Model::Farmers)]));
   file.WriteLine();
-  for (int t = 1; t <= k - 1; ++t) file.WriteLine(frame::FormatByMagnitude(Farmers().Results.At(r, t)));
+  for (int t = 1; t <= k - 1; ++t) file.WriteLine(frame::FormatByMagnitude(Farmers().Results.At(t, r)));
 }
 
 }  // namespace air::soil

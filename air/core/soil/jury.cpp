@@ -199,17 +199,13 @@ CalcOutcome RunJuryTerms(int n, JuryRecord& r, const StatusHook& status) {
     for (std::string* t : {&r.SoilConcentrationText, &r.CumulativeFluxText, &r.EmissionRateText}) t->clear();
     return CalcOutcome::Stopped;
   }
-  bool lost = false;
-  for (TermResults& kind : Jury().Results) lost = kind.Prepare(iterations, Air().ChemicalCount) || lost;
-  if (lost)
-    ClearLostMonteCarloResults(n, [](int c) {
-      JuryRecord& j = JuryOf(c);
-      return std::vector<std::string*>{&j.SoilConcentrationText, &j.CumulativeFluxText, &j.EmissionRateText};
-    });
+  std::array<frame::TermArray, 3>& kinds = Jury().Results;
+  SizeTermResultsForRun("Jury", {&kinds[0], &kinds[1], &kinds[2]}, n, iterations);
   SoilEmissionInputs& in = Inputs();
   for (int t = 1; t <= iterations - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      ClearEmissionResults("Jury", n);
       return CalcOutcome::Stopped;
     }
     in.AirDiffusionCoefficient = DrawOrValue(r.AirDiffusionText, store, t, n);
@@ -226,9 +222,9 @@ CalcOutcome RunJuryTerms(int n, JuryRecord& r, const StatusHook& status) {
     in.InfiltrationRate = DrawOrValue(r.InfiltrationRateText, store, t, n);
     r.AirContentText = frame::Str(in.Porosity - in.WaterContent);
     const JuryResults res = JurySolutionForDraw(r, in);
-    Jury().Results[0].At(n, t) = res.Concentration;
-    Jury().Results[1].At(n, t) = res.Cumulative;
-    Jury().Results[2].At(n, t) = res.Rate;
+    kinds[0].At(t, n) = res.Concentration;
+    kinds[1].At(t, n) = res.Cumulative;
+    kinds[2].At(t, n) = res.Rate;
     if (status) status(iterations - 1, t);
   }
   r.SoilConcentrationText = r.CumulativeFluxText = r.EmissionRateText = "Monte Carlo";
@@ -287,8 +283,8 @@ void WriteJurySection(frame::TextFileWriter& file) {
     if (r.EmissionRateText.find("Monte") == std::string::npos) continue;
     detail::WriteMonteCarloResultsHead(file, Model::Jury, n);
     for (int t = 1; t <= Store().Iterations - 1; ++t)
-      file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
-                     frame::PrintForm(d.Results[2].At(n, t)));
+      file.WriteLine(frame::PrintForm(d.Results[0].At(t, n)) + frame::PrintForm(d.Results[1].At(t, n)) +
+                     frame::PrintForm(d.Results[2].At(t, n)));
   }
 }
 
@@ -304,15 +300,15 @@ void ReadJurySection(frame::TextFileReader& file) {
     items.PutBackRest();
     detail::ReadMonteCarloResultsHead(file, Model::Jury, n);
     const int iterations = Store().Iterations;
-    for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);
+    SizeTermResultsForRead({&d.Results[0], &d.Results[1], &d.Results[2]}, iterations);
     for (int t = 1; t <= iterations - 1; ++t) {
       if (file.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
       const std::string line = file.ReadLine();
       size_t pos = 0;
-      for (TermResults& kind : d.Results) {
+      for (frame::TermArray& kind : d.Results) {
         while (pos < line.size() && line[pos] == ' ') ++pos;
         const size_t end = line.find(' ', pos + 1);
-        kind.At(n, t) = StrictNumber(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        kind.At(t, n) = StrictNumber(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
         pos = end == std::string::npos ? line.size() : end;
       }
     }
@@ -383,6 +379,7 @@ CalcOutcome ComputeJuryGrid(int n, bool monteCarlo, const StatusHook& status) {
     for (int j = 1; j <= depthCount; ++j) {
       if (frame::App().StopRequested) {
         frame::App().StopRequested = false;
+        ClearEmissionResults("Jury", n);
         return CalcOutcome::Stopped;
       }
       ++point;

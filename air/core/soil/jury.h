@@ -34,7 +34,7 @@ struct JuryData {
   JuryResultGrid Grid;
   std::vector<JuryRecord> Records;     // index 0 unused
   bool UseSameSoilData = false;
-  std::array<TermResults, 3> Results;  // soil concentration, cumulative flux, emission rate
+  std::array<frame::TermArray, 3> Results;  // soil concentration, cumulative flux, emission rate (term, chemical)
 };
 JuryData& Jury();
 JuryRecord& JuryOf(int n);

@@ -52,12 +52,12 @@ std::string EmissionModelTitle(const std::string& modelKey) {
 }
 
 double TermResultOf(const std::string& modelKey, int kind, int term, int chemical) {
-  if (modelKey == "Farmers" && kind == 1) return Farmers().Results.At(chemical, term);
-  if (modelKey == "Cowherd" && kind == 1) return Cowherd().Results.At(chemical, term);
+  if (modelKey == "Farmers" && kind == 1) return Farmers().Results.At(term, chemical);
+  if (modelKey == "Cowherd" && kind == 1) return Cowherd().Results.At(term, chemical);
   if (kind >= 1 && kind <= 3) {
     const size_t k = static_cast<size_t>(kind - 1);
-    if (modelKey == "T_Wang") return Thibodeaux().Results[k].At(chemical, term);
-    if (modelKey == "Jury") return Jury().Results[k].At(chemical, term);
+    if (modelKey == "T_Wang") return Thibodeaux().Results[k].At(term, chemical);
+    if (modelKey == "Jury") return Jury().Results[k].At(term, chemical);
   }
   throw frame::RuntimeError(frame::ErrSubscript);
 }

@@ -45,38 +45,43 @@ SoilEmissionInputs& Inputs() {
   return inputs;
 }
 
-bool TermResults::Prepare(int k, int chemicalCount) {
-  const size_t rows = static_cast<size_t>(chemicalCount < 0 ? 1 : chemicalCount + 1);
-  const size_t slots = static_cast<size_t>(k < 0 ? 0 : k);
-  if (Exists && TermSlots == k) {
-    Values.resize(rows, std::vector<double>(slots, 0.0));
-    return false;
-  }
-  const bool lost = Exists;
-  Exists = true;
-  TermSlots = k;
-  Values.assign(rows, std::vector<double>(slots, 0.0));
-  return lost;
-}
-
-void ClearLostMonteCarloResults(int n, const std::function<std::vector<std::string*>(int c)>& texts) {
+void SizeTermResultsForRun(const std::string& key, const std::vector<frame::TermArray*>& kinds, int n, int k) {
   HeldTermResults model;
   model.held = [&](int c) {
-    for (const std::string* text : texts(c))
+    for (const std::string* text : EmissionResultTexts(key, c))
       if (text->find('M') != std::string::npos) return true;
     return false;
   };
-  model.clear = [&](int c) {
-    for (std::string* text : texts(c)) text->clear();
-  };
-  ClearOtherTermResults(n, model);
+  model.clear = [&](int c) { ClearEmissionResults(key, c); };
+  if (kinds.empty()) return;
+  const bool changed = kinds.front()->TermHigh() != k - 1;
+  SizeTermResults(*kinds.front(), n, k - 1, Air().ChemicalCount, model);
+  for (size_t i = 1; i < kinds.size(); ++i) {
+    if (changed) kinds[i]->ReDimPreserve(-1, -1);  // zeros, as the first kind's
+    kinds[i]->ReDimKeepingTerms(k - 1, Air().ChemicalCount);
+  }
 }
 
-double& TermResults::At(int chemical, int term) {
-  if (chemical < 0 || static_cast<size_t>(chemical) >= Values.size() || term < 0 ||
-      static_cast<size_t>(term) >= Values[static_cast<size_t>(chemical)].size())
-    throw frame::RuntimeError(frame::ErrSubscript);
-  return Values[static_cast<size_t>(chemical)][static_cast<size_t>(term)];
+void SizeTermResultsForRead(const std::vector<frame::TermArray*>& kinds, int k) {
+  for (frame::TermArray* kind : kinds) kind->ReDimKeepingTerms(k - 1, Air().ChemicalCount);
+}
+
+std::vector<std::string*> EmissionResultTexts(const std::string& key, int n) {
+  if (key == "Farmers") return {&FarmersOf(n).EmissionText};
+  if (key == "Cowherd") return {&CowherdOf(n).EmissionText};
+  if (key == "T_Wang") {
+    ThibodeauxRecord& r = ThibodeauxOf(n);
+    return {&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult};
+  }
+  if (key == "Jury") {
+    JuryRecord& r = JuryOf(n);
+    return {&r.SoilConcentrationText, &r.CumulativeFluxText, &r.EmissionRateText};
+  }
+  return {};
+}
+
+void ClearEmissionResults(const std::string& key, int n) {
+  for (std::string* text : EmissionResultTexts(key, n)) text->clear();
 }
 
 double ReadValueLine(frame::TextFileReader& file) { return StrictNumber(file.ReadLine()); }

@@ -9,6 +9,7 @@
 
 #include "air/core/helpers.h"
 #include "air/core/airstate.h"
+#include "base/arrays.h"
 #include "base/items.h"
 #include "base/numbers.h"
 
@@ -45,21 +46,18 @@ struct SoilEmissionInputs {
 };
 SoilEmissionInputs& Inputs();
 
-// Per-term results of one model, kind 1: Values[chemical][term], both from 1.
-struct TermResults {
-  bool Exists = false;
-  int TermSlots = 0;
-  std::vector<std::vector<double>> Values;
-  // Kept (resized to the chemical count) when the slot count is k, else recreated empty with k
-  // slots; true when results of another slot count were lost so.
-  bool Prepare(int k, int chemicalCount);
-  double& At(int chemical, int term);
-};
+// The per-term results of a soil model, one frame::TermArray (term, chemical) per kind of result.
+// Sized for chemical n's Monte Carlo run of terms 1..k-1 by the air term-count rule: with another
+// term count, every other chemical of the model (key) holding Monte Carlo results loses them, named
+// in one message. The first kind decides; the others follow its size.
+void SizeTermResultsForRun(const std::string& key, const std::vector<frame::TermArray*>& kinds, int n, int k);
+// Sized for a file's chemical of terms 1..k-1: the values stay when the term count is unchanged.
+void SizeTermResultsForRead(const std::vector<frame::TermArray*>& kinds, int k);
 
-// After chemical n's run lost the term results of another count: every other chemical whose
-// result texts read "Monte Carlo" returns to not calculated (its texts emptied), and one message
-// names them. texts(c) are chemical c's result texts.
-void ClearLostMonteCarloResults(int n, const std::function<std::vector<std::string*>(int c)>& texts);
+// The result texts of chemical n of a soil model ("Farmers", "T_Wang", "Cowherd", "Jury"; none for
+// another key), and the chemical left without results (not calculated).
+std::vector<std::string*> EmissionResultTexts(const std::string& key, int n);
+void ClearEmissionResults(const std::string& key, int n);
 
 // Whole text a number (blanks aside), else run-time error 13.
 using frame::StrictNumber;
@@ -83,7 +81,7 @@ struct FarmersRecord {
 
 struct FarmersData {
   std::vector<FarmersRecord> Records;  // index 0 unused
-  TermResults Results;
+  frame::TermArray Results;  // (term, chemical)
   bool UseSameSoilData = false;  // "&Use Same Soil and Physical Data"
 };
 FarmersData& Farmers();
@@ -115,7 +113,7 @@ struct CowherdParameters {
 
 struct CowherdData {
   std::vector<CowherdRecord> Records;  // index 0 unused
-  TermResults Results;
+  frame::TermArray Results;  // (term, chemical)
   bool UseSameSoilData = false;
 };
 CowherdData& Cowherd();
@@ -149,7 +147,7 @@ struct ThibodeauxRates {
 
 struct ThibodeauxData {
   std::vector<ThibodeauxRecord> Records;  // index 0 unused
-  std::array<TermResults, 3> Results;     // kinds 1..3 at 0..2
+  std::array<frame::TermArray, 3> Results;  // kinds 1..3 at 0..2, each (term, chemical)
   bool UseSameSoilData = false;
 };
 ThibodeauxData& Thibodeaux();

@@ -95,16 +95,12 @@ CalcOutcome CalculateThibodeaux(int n, bool monteCarlo, const StatusHook& status
     for (std::string* t : {&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult}) t->clear();
     return CalcOutcome::Stopped;
   }
-  bool lost = false;
-  for (TermResults& kind : Thibodeaux().Results) lost = kind.Prepare(iterations, Air().ChemicalCount) || lost;
-  if (lost)
-    ClearLostMonteCarloResults(n, [](int c) {
-      ThibodeauxRecord& r = ThibodeauxOf(c);
-      return std::vector<std::string*>{&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult};
-    });
+  std::array<frame::TermArray, 3>& kinds = Thibodeaux().Results;
+  SizeTermResultsForRun("T_Wang", {&kinds[0], &kinds[1], &kinds[2]}, n, iterations);
   for (int t = 1; t <= iterations - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
+      ClearEmissionResults("T_Wang", n);
       return CalcOutcome::Stopped;
     }
     in.AirDiffusionCoefficient = DrawOrValue(r.AirDiffusionText, store, t, n);
@@ -114,9 +110,9 @@ CalcOutcome CalculateThibodeaux(int n, bool monteCarlo, const StatusHook& status
     in.WaterContent = DrawOrValue(r.WaterContentText, store, t, n);
     EmissionWorking().DiffusionReferenceTemperature = 293.0f;
     const ThibodeauxRates rates = ThibodeauxEmission(n);
-    Thibodeaux().Results[0].At(n, t) = rates.ExposureAverage;
-    Thibodeaux().Results[1].At(n, t) = rates.DepletionAverage;
-    Thibodeaux().Results[2].At(n, t) = rates.RateAtTime;
+    kinds[0].At(t, n) = rates.ExposureAverage;
+    kinds[1].At(t, n) = rates.DepletionAverage;
+    kinds[2].At(t, n) = rates.RateAtTime;
     if (status) status(iterations - 1, t);
   }
   r.ExposureAverageResult = r.DepletionAverageResult = r.RateAtTimeResult = "Monte Carlo";
@@ -155,8 +151,8 @@ void WriteThibodeauxSection(frame::TextFileWriter& file) {
     if (r.ExposureAverageResult.find("Monte") == std::string::npos) continue;
     detail::WriteMonteCarloResultsHead(file, Model::T_Wang, n);
     for (int t = 1; t <= Store().Iterations - 1; ++t)
-      file.WriteLine(frame::PrintForm(d.Results[0].At(n, t)) + frame::PrintForm(d.Results[1].At(n, t)) +
-                     frame::PrintForm(d.Results[2].At(n, t)));
+      file.WriteLine(frame::PrintForm(d.Results[0].At(t, n)) + frame::PrintForm(d.Results[1].At(t, n)) +
+                     frame::PrintForm(d.Results[2].At(t, n)));
   }
 }
 
@@ -178,16 +174,16 @@ void ReadThibodeauxSection(frame::TextFileReader& file) {
     if (r.ExposureAverageResult.find("Monte") == std::string::npos) continue;
     detail::ReadMonteCarloResultsHead(file, Model::T_Wang, n);
     const int iterations = Store().Iterations;
-    for (TermResults& kind : d.Results) kind.Prepare(iterations, Air().ChemicalCount);
+    SizeTermResultsForRead({&d.Results[0], &d.Results[1], &d.Results[2]}, iterations);
     for (int t = 1; t <= iterations - 1; ++t) {
       if (file.AtEnd()) throw frame::RuntimeError(frame::ErrInputPastEnd);
       const std::string line = file.ReadLine();
       size_t pos = 0;
-      for (TermResults& kind : d.Results) {
+      for (frame::TermArray& kind : d.Results) {
         while (pos < line.size() && line[pos] == ' ') ++pos;
         const size_t end = line.find(' ', pos + 1);
         const std::string item = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        kind.At(n, t) = StrictNumber(item);
+        kind.At(t, n) = StrictNumber(item);
         pos = end == std::string::npos ? line.size() : end;
       }
     }

@@ -90,13 +90,14 @@ std::string S(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-models::models(QWidget* parent) : QDialog(parent) {
+models::models(QWidget* parent)
+    : AirModelWindow(QStringLiteral("Emission Model"), 2000, parent, kPlainRunningText) {
   setObjectName("models");
   setWindowTitle(QStringLiteral("Emissions Data Entry"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   BuildWindow();
   BuildMenus();
-  new WindowKeys(this, {{}, {}, [this] { MenuHelpClick(); }});
+  LockForRuns();
   AirProgramState& s = Air();
   // Load.
   mnuMain(7)->setVisible(s.JuryGroundwaterMode);
@@ -161,25 +162,16 @@ void models::BuildWindow() {
   connect(Calculation, &QTableWidget::cellClicked, this, [this](int r, int) { GridClick(r + 1); });
   connect(Calculation, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { GridClick(r + 1); });
 
-  MonteCarloElastic = new QPushButton(QStringLiteral("Regular"), mainElastic);
-  MonteCarloElastic->setObjectName("MonteCarloElastic");
+  // The skeleton's mode button sits under the grid, Stop at the end of the status line.
   MonteCarloElastic->setFlat(true);
   MonteCarloElastic->setFocusPolicy(Qt::NoFocus);
-  connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { MonteCarloCommand(10); });
   mainLayout->addWidget(MonteCarloElastic);
   layout->addWidget(mainElastic, 1);
 
   auto* status = new QHBoxLayout;
-  HelpPanel = MakeStatusPanel(this, "HelpPanel", QStringLiteral("Emission Model"));
   status->addWidget(HelpPanel, 1);
-  pictureDest = frame::CreateProgressPictures(this);
   pictureDest->setFixedSize(220, 20);
-  pictureDest->hide();
   status->addWidget(pictureDest);
-  stopCB = new QPushButton(QStringLiteral("Stop"), this);
-  stopCB->setObjectName("stopCB");
-  stopCB->hide();
-  connect(stopCB, &QPushButton::clicked, this, &models::StopClick);
   status->addWidget(stopCB);
   layout->addLayout(status);
 
@@ -188,6 +180,7 @@ void models::BuildWindow() {
     for (int i : form.Indexes(family)) {
       rows.push_back({form.Panel(family, i), form.Text(family, i), form.Units(family, i)});
       rowKeys_.emplace_back(family, i);
+      TrackEdits(form.Text(family, i));  // a paste or a drop too
     }
   }
   InputRows::Hooks hooks;
@@ -201,11 +194,19 @@ void models::BuildWindow() {
   resize(760, 600);
 }
 
+// The save items and what a run locks (the menus are built by then).
+void models::LockForRuns() {
+  SetSaveItems({mnuFile(20), mnuFile(30)});
+  std::vector<QAction*> menus;
+  for (int index : {0, 5, 7, 10, 20}) menus.push_back(mnuMain(index));
+  LockDuringRun({mainElastic}, menus);
+}
+
 void models::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
-  AddMenuItems(file, mnuFile_,
+  QMenu* file = AddBarMenu(bar, "&File", Menu(kBar), 0);
+  AddMenuItems(file, Menu(kFile),
                {{0, "&Open", Qt::CTRL | Qt::Key_O},
                 {20, "&Save", Qt::CTRL | Qt::Key_S},
                 {30, "Save &As"},
@@ -216,37 +217,35 @@ void models::BuildMenus() {
                 {80, "E&xit", Qt::CTRL | Qt::Key_X}},
                [this](int i) { MenuFileClick(i); });
 
-  QAction* calculate = AddBarCommand(bar, "&Calculate!", [this] { CalculateEmissions(); });
-  calculate->setShortcut(Qt::Key_F7);
-  addAction(calculate);
-  mnuMain_[5] = calculate;
+  // F7 is the skeleton's key, from any control.
+  Menu(kBar)[5] = AddBarCommand(bar, "&Calculate!", [this] { CalculateEmissions(); });
 
-  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 7);
+  QMenu* results = AddBarMenu(bar, "&Results", Menu(kBar), 7);
   const auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  AddMenuItems(results, menuResults_, {{10, "&Graph"}}, resultsClick);
+  AddMenuItems(results, Menu(kResults), {{10, "&Graph"}}, resultsClick);
   QMenu* twang = results->addMenu(QStringLiteral("&Graph"));
-  menuResults_[12] = twang->menuAction();
-  AddMenuItems(twang, menuT_WangGraph_,
+  Menu(kResults)[12] = twang->menuAction();
+  AddMenuItems(twang, Menu(kTWangGraph),
                {{10, "Avg. Emission Rate Over &Exposure Period"},
                 {20, "Avg. Emission Rate Over &Depletion Period"},
                 {30, "Em&ission Rate at Time (T)"}},
                [this](int i) { T_WangGraphClick(i); });
   QMenu* jury = results->addMenu(QStringLiteral("&Graph"));
-  menuResults_[14] = jury->menuAction();
-  AddMenuItems(jury, menuJuryGraph_,
+  Menu(kResults)[14] = jury->menuAction();
+  AddMenuItems(jury, Menu(kJuryGraph),
                {{10, "Soil &Concentration"}, {20, "Cumulative &Volatilization Flux"}, {30, "&Emission Rate"}},
                [this](int i) { JuryGraphClick(i); });
-  for (auto* menu : {&menuT_WangGraph_, &menuJuryGraph_})
-    for (auto& [index, action] : *menu) action->setCheckable(true);
+  for (int menu : {kTWangGraph, kJuryGraph})
+    for (auto& [index, action] : Menu(menu)) action->setCheckable(true);
   menuT_WangGraph(20)->setChecked(true);
   menuJuryGraph(30)->setChecked(true);
-  AddMenuItems(results, menuResults_, {{16, "-"}, {20, "&View"}}, resultsClick);
+  AddMenuItems(results, Menu(kResults), {{16, "-"}, {20, "&View"}}, resultsClick);
 
-  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 10);
-  AddMenuItems(monte, mnuMonte_, {{10, "&Generate...", Qt::Key_F2}}, [this](int i) { MonteCarloCommand(i); });
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 10);
+  AddMenuItems(monte, Menu(kMonte), {{10, "&Generate...", Qt::Key_F2}}, [this](int i) { MonteCarloCommand(i); });
 
-  QMenu* special = AddBarMenu(bar, "&Special", mnuMain_, 20);
-  AddMenuItems(special, menuSpecial_, {{10, "&Use Same Soil and Physical Data"}, {20, "C&hemical Constants Usage"}},
+  QMenu* special = AddBarMenu(bar, "&Special", Menu(kBar), 20);
+  AddMenuItems(special, Menu(kSpecial), {{10, "&Use Same Soil and Physical Data"}, {20, "C&hemical Constants Usage"}},
                [this](int i) { MenuSpecialClick(i); });
   menuSpecial(10)->setCheckable(true);
 
@@ -312,33 +311,26 @@ void models::SyncUseSameFromModel() {
 
 // ---- Activation ----
 
-void models::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!shown_) {
-    shown_ = true;
-    Activate();
-  }
+bool models::event(QEvent* event) {
+  if (activation_.Event(event, Running())) Activate();
+  return AirModelWindow::event(event);
 }
 
-void models::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (!isActiveWindow()) {
-    // A message box over the window is part of the command that showed it, not another window:
-    // coming back from it is no activation (it would check the carry-over item again).
-    leftForMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-    return;
-  }
-  const bool fromMessage = leftForMessage_;
-  leftForMessage_ = false;
-  if (shown_ && FillPending == 0 && !fromMessage) Activate();
+// The first showing is an activation also where the platform sends none. Coming back from a
+// message box of the window is none (it would check the carry-over item again).
+void models::showEvent(QShowEvent* event) {
+  AirModelWindow::showEvent(event);
+  if (activation_.Shown()) Activate();
 }
 
 void models::Activate() {
   AirProgramState& s = Air();
   const std::string& key = s.CurrentEmissionModel;
-  helpContextId_ = key == "Farmers" ? 2100 : key == "T_Wang" ? 2200 : key == "Cowherd" ? 2300 : 2400;
-  if (key == "Jury" && s.JuryGroundwaterMode) helpContextId_ = 3320;
+  SetHelpContextId(key == "Jury" && s.JuryGroundwaterMode ? 3320
+                   : key == "Farmers"                  ? 2100
+                   : key == "T_Wang"                   ? 2200
+                   : key == "Cowherd"                  ? 2300
+                                                       : 2400);
   SetUseSameSoilData(true);
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     if (FillPending == 1) {
@@ -575,25 +567,12 @@ void models::ShowResultCells(int n) {
 
 // ---- Mode and state ----
 
+void models::MarkInputsChanged() { MarkChanged(); }
+
 // An edit leaves the chemical of the current row without results until it is calculated again.
-void models::MarkInputsChanged() {
-  if (!ui::MarkInputsChanged({mnuFile(20), mnuFile(30)})) return;
+void models::InputsChanged() {
   const int n = CurrentChemicalRow;
-  const std::string& key = Air().CurrentEmissionModel;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
-        std::vector<std::string*> texts;
-        if (key == "Farmers") texts = {&soil::FarmersOf(n).EmissionText};
-        if (key == "Cowherd") texts = {&soil::CowherdOf(n).EmissionText};
-        if (key == "T_Wang") {
-          soil::ThibodeauxRecord& r = soil::ThibodeauxOf(n);
-          texts = {&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult};
-        }
-        if (key == "Jury") {
-          soil::JuryRecord& r = soil::JuryOf(n);
-          texts = {&r.SoilConcentrationText, &r.CumulativeFluxText, &r.EmissionRateText};
-        }
-        for (std::string* text : texts) text->clear();
-      }))
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { soil::ClearEmissionResults(Air().CurrentEmissionModel, n); }))
     return;
   ShowResultCells(n);
 }
@@ -614,8 +593,6 @@ void models::UpdateMonteCarloMode() {
 void models::EnableResultsMenu() {
   mnuMain(7)->setEnabled(MonteCarloElastic->text().contains(QStringLiteral("Monte")) || Air().JuryGroundwaterMode);
 }
-
-void models::UpdateStatus(int total, int done) { frame::DrawProgress(this, total, done); }
 
 // ---- MonteCarloAirWindow and the report's view of the window ----
 
@@ -662,7 +639,7 @@ void models::ReadOnlyMessage(const std::string& family, int i) {
 }
 
 bool models::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) {
+  if (event->type() == QEvent::Enter && !Running()) {
     if (watched == mainElastic) HelpPanel->setText(Q("Emission Model: " + Air().CurrentEmissionModel));
     if (watched == resultElastic) HelpPanel->setText(QStringLiteral("To update results click on the Calculate menu or press F7."));
     if (watched == Calculation) HelpPanel->setText(QStringLiteral("Click on the chemical name to select its data set."));
@@ -672,23 +649,16 @@ bool models::eventFilter(QObject* watched, QEvent* event) {
     p.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn ? Qt::blue : Qt::red);
     resultElastic->setPalette(p);
   }
-  return QDialog::eventFilter(watched, event);
+  return AirModelWindow::eventFilter(watched, event);
 }
 
 // Escape does not close the window.
 void models::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
+  AirModelWindow::keyPressEvent(event);
 }
 
-void models::closeEvent(QCloseEvent* event) {
-  if (!exiting_ && !QuerySaveChanges(Air().CurrentEmissionModel)) {
-    event->ignore();
-    return;
-  }
-  exiting_ = false;
-  event->accept();
-  QDialog::reject();  // ends the modal showing without asking again
-}
+// A close no run stops asks to save the changes first.
+bool models::CloseAllowed() { return QuerySaveChanges(Air().CurrentEmissionModel); }
 
 }  // namespace air::ui

@@ -1,6 +1,7 @@
 // models: the emission models window ("Emissions Data Entry") of the Farmers, Thibodeaux-Hwang,
 // Cowherd and Jury models. Every branch follows Air().CurrentEmissionModel; the boxes show one
-// chemical, the grid Calculation lists them all with their results.
+// chemical, the grid Calculation lists them all with their results. An air model window: it keeps
+// its boxes, the grid, their display, its menu items and the phases of the four models.
 #pragma once
 
 #include <QDialog>
@@ -24,19 +25,22 @@ class QPushButton;
 class QTableWidget;
 
 namespace frame {
-class PictureBox;
+class TextFileWriter;
 struct MonteCarloWindowSetup;
 }  // namespace frame
 
 namespace air::ui {
 
-class models : public QDialog, public MonteCarloAirWindow, public soil::EmissionReportSource {
+class models : public AirModelWindow, public MonteCarloAirWindow, public soil::EmissionReportSource {
   Q_OBJECT
  public:
   explicit models(QWidget* parent = nullptr);
   ~models() override;
 
-  // Controls.
+  // The graph submenus of Results (the Thibodeaux-Hwang and the Jury rates).
+  enum SoilMenuId { kTWangGraph = kSpecial + 1, kJuryGraph };
+
+  // Controls (the status line, Stop and the mode button are the skeleton's).
   platform::Form form;
   QWidget* mainElastic = nullptr;
   QGroupBox* FarmersElastic = nullptr;
@@ -44,10 +48,6 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   QGroupBox* juryElastic = nullptr;
   QGroupBox* resultElastic = nullptr;
   QTableWidget* Calculation = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;
-  QLabel* HelpPanel = nullptr;
-  frame::PictureBox* pictureDest = nullptr;
-  QPushButton* stopCB = nullptr;
   QLineEdit* Text1(int i) const { return form.Text("Text1", i); }
   QLineEdit* Text2(int i) const { return form.Text("Text2", i); }
   QLineEdit* Text3(int i) const { return form.Text("Text3", i); }
@@ -55,13 +55,13 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   QLabel* Units(const std::string& family, int i) const { return form.Units(family, i); }
 
   // Menus by the indexes of their control arrays.
-  QAction* mnuMain(int index) const { return Find(mnuMain_, index); }
-  QAction* mnuFile(int index) const { return Find(mnuFile_, index); }
-  QAction* menuResults(int index) const { return Find(menuResults_, index); }
-  QAction* menuT_WangGraph(int index) const { return Find(menuT_WangGraph_, index); }
-  QAction* menuJuryGraph(int index) const { return Find(menuJuryGraph_, index); }
-  QAction* mnuMonte(int index) const { return Find(mnuMonte_, index); }
-  QAction* menuSpecial(int index) const { return Find(menuSpecial_, index); }
+  QAction* mnuMain(int index) const { return Item(kBar, index); }
+  QAction* mnuFile(int index) const { return Item(kFile, index); }
+  QAction* menuResults(int index) const { return Item(kResults, index); }
+  QAction* menuT_WangGraph(int index) const { return Item(kTWangGraph, index); }
+  QAction* menuJuryGraph(int index) const { return Item(kJuryGraph, index); }
+  QAction* mnuMonte(int index) const { return Item(kMonte, index); }
+  QAction* menuSpecial(int index) const { return Item(kSpecial, index); }
   QAction* menuHelp = nullptr;
 
   // Window state.
@@ -69,7 +69,6 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   int FillPending = 1;
   int ThibodeauxGraphKind = 0;
   int JuryGraphKind = 0;
-  int HelpContextId() const { return helpContextId_; }
   // The Monte Carlo window of Generate; empty: the frame's modal window.
   std::function<void(const frame::MonteCarloWindowSetup&)> MonteCarloShow;
 
@@ -81,7 +80,6 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void MarkInputsChanged();
   void UpdateMonteCarloMode();
   void EnableResultsMenu();
-  void UpdateStatus(int total, int done);
   bool ValidateEmissionInputs();
   void SelectCurrentChemicalRow();
   int GridRow() const { return gridRow_; }
@@ -89,7 +87,7 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
 
   // Commands.
   void GridClick(int row);
-  void CalculateEmissions();
+  void CalculateEmissions() { Calculate(); }
   void MenuFileClick(int index);
   void MenuSpecialClick(int index);
   void MenuHelpClick();
@@ -97,7 +95,6 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void MenuResultsClick(int index);
   void T_WangGraphClick(int index);
   void JuryGraphClick(int index);
-  void StopClick();
 
   // MonteCarloAirWindow.
   std::string PanelCaption(const std::string& group, int k) const override;
@@ -117,17 +114,32 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   int ResultColumns() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override { close(); }
 
+  // The model's phases.
+  void HoldData() override;
+  std::optional<frame::InputRefusal> Validate() override;
+  void Setup() override;
+  bool Run(const std::function<bool(int total, int done)>& progress) override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  void PrintReport(platform::Printer& printer) override;
+  std::string PlotPath() const override;
+  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  void FocusInput(int focus) override;
+  bool HasMonteCarloResults() const override;
+  void InputsChanged() override;
+  void CalculationEnded(RunEnd end) override;
+  bool CloseAllowed() override;
+  void ModeClicked() override { MonteCarloCommand(10); }
+
  private:
-  static QAction* Find(const std::map<int, QAction*>& menu, int index) { return FindItem(menu, index); }
   void BuildWindow();
   void BuildMenus();
+  void LockForRuns();
   void SetFarmersDisplay(bool thibodeaux);
   void SetCowherdDisplay();
   void SetJuryDisplay();
@@ -139,29 +151,20 @@ class models : public QDialog, public MonteCarloAirWindow, public soil::Emission
   void SetUseSameSoilData(bool checked);
   bool UseSameSoilData() const;
   void SyncUseSameFromModel();
-  RunEnd RunCalculation(int n);
   void MonteCarloGraph();
   void MonteCarloView();
-  bool HasMonteCarloResults();
   void StripMonteCarloMarkers();
-  void ShowGraph(const std::string& path);
   std::string JuryUnsaturatedPlot(int n);
   std::string WindowTitle() const;
   std::vector<QLineEdit*> FamilyBoxes(int count) const;
-  ComputationStatus::Controls StatusControls() const;
   void ReadOnlyMessage(const std::string& family, int i);
   void SetPanelColor(const std::string& family, int i, const char* color);
 
-  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuT_WangGraph_, menuJuryGraph_, mnuMonte_,
-      menuSpecial_;
   std::vector<std::pair<std::string, int>> rowKeys_;  // family and index of each input row
   std::unique_ptr<InputRows> rows_;
-  ComputationStatus status_;
+  ActivationWatch activation_;
   int gridRow_ = 1;
-  int helpContextId_ = 2000;
-  bool exiting_ = false;
-  bool shown_ = false;
-  bool leftForMessage_ = false;
+  int runRow_ = 1;  // the chemical of the calculation under way
 };
 
 }  // namespace air::ui

@@ -164,53 +164,51 @@ void models::StoreEmissionInputs(int row) {
 }
 
 bool models::ValidateEmissionInputs() {
-  if (RefuseNonFiniteInputs(this)) return false;
-  const std::string family = Family();
-  const std::optional<frame::InputRefusal> refusal =
-      soil::ValidateEmissionInputs(Air().CurrentEmissionModel, Air().JuryGroundwaterMode,
-                                   [this, &family](int i) { return S(form.Text(family, i)->text()); });
-  if (!refusal) return true;
-  NormalPointer();
-  platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
-  form.Text(family, refusal->focus)->setFocus();
-  return false;
+  const std::optional<frame::InputRefusal> refusal = Validate();
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
 }
 
 // ---- Calculate! ----
 
-ComputationStatus::Controls models::StatusControls() const {
-  std::vector<QAction*> menus;
-  for (int index : {0, 5, 7, 10, 20}) menus.push_back(mnuMain(index));
-  return {HelpPanel, stopCB, pictureDest, MonteCarloElastic, {mainElastic}, menus};
-}
-
-void models::CalculateEmissions() {
+// The chemical whose name the panel shows is the one calculated.
+void models::HoldData() {
   Hourglass();
-  frame::ErrorRecord error;
-  RunEnd end = RunEnd::Refused;
-  try {
-    SelectCurrentChemicalRow();
-    if (ValidateEmissionInputs()) {
-      end = RunEnd::Ended;
-      status_.Begin(StatusControls());
-      Hourglass();
-      const int n = gridRow_;
-      StoreEmissionInputs(n);
-      end = RunCalculation(n);
-    }
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  status_.End(StatusControls());
-  ReportRunError(error);
-  if (end == RunEnd::Complete) end = RunEndOf(true, error.Number);
-  EnableResultsMenu();
-  FinishCalculation(end, {mnuFile(20), mnuFile(30)});
+  SelectCurrentChemicalRow();
+  runRow_ = gridRow_;
 }
 
-RunEnd models::RunCalculation(int n) {
+// The non-finite check shows its own message: its refusal has no prompt.
+std::optional<frame::InputRefusal> models::Validate() {
+  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  const std::string family = Family();
+  return soil::ValidateEmissionInputs(Air().CurrentEmissionModel, Air().JuryGroundwaterMode,
+                                      [this, &family](int i) { return S(form.Text(family, i)->text()); });
+}
+
+void models::ShowRefusal(const frame::InputRefusal& refusal) {
+  NormalPointer();
+  AirModelWindow::ShowRefusal(refusal);
+}
+
+void models::FocusInput(int focus) {
+  const std::string family = Family();
+  if (focus >= 0 && form.Has(family, focus)) form.Text(family, focus)->setFocus();
+}
+
+// The inputs reach the chemical's record once they pass validation.
+void models::Setup() {
+  Hourglass();
+  StoreEmissionInputs(runRow_);
+}
+
+bool models::Run(const std::function<bool(int total, int done)>& progress) {
+  const int n = runRow_;
   const std::string& key = Air().CurrentEmissionModel;
-  const soil::StatusHook status = [this](int total, int done) { UpdateStatus(total, done); };
+  // The models stop at the request the skeleton's progress takes up.
+  const soil::StatusHook status = [&](int total, int done) {
+    if (progress(total, done)) frame::App().StopRequested = true;
+  };
   bool monteCarlo = false;
   for (int i = 0; i < BoxCount(); ++i)
     if (frame::Contains(S(form.Text(Family(), i)->text()), "Monte")) monteCarlo = true;
@@ -225,17 +223,32 @@ RunEnd models::RunCalculation(int n) {
   if (outcome == soil::CalcOutcome::InvalidParameters)
     platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
                      "Invalid Parameters");
-  // Another chemical may have lost its Monte Carlo results to this run's term count.
-  for (int c = 1; c <= Air().ChemicalCount; ++c) ShowResultCells(c);
-  if (key == "Jury" && Air().JuryGroundwaterMode) {
-    const bool monteRun = soil::JuryOf(n).SoilConcentrationText.find('M') != std::string::npos;
-    menuResults(10)->setVisible(!monteRun);
-    menuResults(14)->setVisible(monteRun);
-  }
-  return outcome == soil::CalcOutcome::Done ? RunEnd::Complete : RunEnd::Ended;
+  return outcome == soil::CalcOutcome::Done;
 }
 
-void models::StopClick() { frame::AskStopCalculation(); }
+// A run that did not complete (stopped, invalid parameters, an error) leaves its chemical not
+// calculated. The grid shows every chemical again: another one may have lost its Monte Carlo
+// results to this run's term count.
+void models::CalculationEnded(RunEnd end) {
+  NormalPointer();
+  if (end != RunEnd::Refused) {
+    const std::string& key = Air().CurrentEmissionModel;
+    const int n = runRow_;
+    if (end == RunEnd::Ended)
+      frame::GuardedStep(frame::SilentResume::Report, [&] { soil::ClearEmissionResults(key, n); });
+    for (int c = 1; c <= Air().ChemicalCount; ++c) ShowResultCells(c);
+    if (end == RunEnd::Complete && key == "Jury" && Air().JuryGroundwaterMode) {
+      const bool monteRun = soil::JuryOf(n).SoilConcentrationText.find('M') != std::string::npos;
+      menuResults(10)->setVisible(!monteRun);
+      menuResults(14)->setVisible(monteRun);
+    }
+  }
+  EnableResultsMenu();
+}
+
+std::string models::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
+
+void models::PrintReport(platform::Printer& printer) { soil::PrintEmissionReport(printer, *this); }
 
 // ---- File, Special and Help ----
 
@@ -260,12 +273,10 @@ void models::MenuFileClick(int index) {
         StoreEmissionInputs(CurrentChemicalRow);
         if (SaveModelFileOfWindow(key, index == 30)) SetSaveEnabled(true);
         break;
-      case 50: soil::PrintEmissionReport(platform::CurrentPrinter(), *this); break;
+      case 50: Print(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (!QuerySaveChanges(key)) break;
-        exiting_ = true;
-        close();
+        if (QuerySaveChanges(key)) Leave();
         break;
       default: break;
     }
@@ -303,17 +314,15 @@ void models::MenuSpecialClick(int index) {
                    platform::vbInformation, "Values used in Emission's model computations");
 }
 
-void models::MenuHelpClick() { ShowWindowHelp(helpContextId_); }
+void models::MenuHelpClick() { ShowHelp(); }
 
 // ---- Monte Carlo ----
 
 void models::StripMonteCarloMarkers() { ui::StripMonteCarloMarkers(FamilyBoxes(BoxCount())); }
 
-bool models::HasMonteCarloResults() {
+bool models::HasMonteCarloResults() const {
   const QTableWidgetItem* cell = Calculation->item(gridRow_ - 1, 1);
-  if (cell && cell->text().contains(QLatin1Char('M'))) return true;
-  frame::ShowNoMonteCarloOutput({/*beforeChoosing=*/false, /*crBreaks=*/false});
-  return false;
+  return cell && cell->text().contains(QLatin1Char('M'));
 }
 
 void models::MonteCarloCommand(int index) {
@@ -343,13 +352,29 @@ void models::MonteCarloCommand(int index) {
 }
 
 void models::MonteCarloGraph() {
-  if (!HasMonteCarloResults()) return;
+  if (!MonteCarloResultsReady({/*beforeChoosing=*/false, /*crBreaks=*/false})) return;
   Hourglass();
+  StoreEmissionInputs(gridRow_);
+  ShowPlot("Charvo");
+}
+
+void models::MonteCarloView() {
+  if (!MonteCarloResultsReady({/*beforeChoosing=*/false, /*crBreaks=*/false})) return;
+  ShowPlot("Numbers");
+}
+
+// The Monte Carlo results of the chemical on display: its plot file for the graph, or the table of
+// its terms for the text editor.
+void models::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
   const int r = gridRow_;
-  StoreEmissionInputs(r);
   const std::string& key = Air().CurrentEmissionModel;
-  const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
-  frame::TextFileWriter file(path);
+  if (viewer != "Charvo") {
+    std::vector<std::string> headings;
+    for (int c = 1; c < Calculation->columnCount(); ++c)
+      headings.push_back(S(Calculation->horizontalHeaderItem(c)->text()));
+    soil::WriteMonteCarloEmissionsView(file, key, r, S(Calculation->item(r - 1, 0)->text()), headings);
+    return;
+  }
   if (key == "Farmers") soil::WriteFarmersMonteCarloPlot(file, r, S(FarmersElastic->title()));
   if (key == "T_Wang") soil::WriteThibodeauxMonteCarloPlot(file, r, S(FarmersElastic->title()), ThibodeauxGraphKind);
   if (key == "Jury") soil::WriteJuryMonteCarloPlot(file, r, S(juryElastic->title()), JuryGraphKind);
@@ -362,25 +387,7 @@ void models::MonteCarloGraph() {
     }
     soil::WriteCowherdMonteCarloPlot(file, r, S(cowherdElastic->title()), captions, boxes, units);
   }
-  file.Commit();
-  ShowGraph(path);
 }
-
-void models::MonteCarloView() {
-  if (!HasMonteCarloResults()) return;
-  const int r = gridRow_;
-  std::vector<std::string> headings;
-  for (int c = 1; c < Calculation->columnCount(); ++c)
-    headings.push_back(S(Calculation->horizontalHeaderItem(c)->text()));
-  const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
-  frame::TextFileWriter file(path);
-  soil::WriteMonteCarloEmissionsView(file, Air().CurrentEmissionModel, r, S(Calculation->item(r - 1, 0)->text()),
-                                     headings);
-  file.Commit();
-  frame::OpenInTextEditor(path);
-}
-
-void models::ShowGraph(const std::string& path) { frame::ShowGraphFile(path); }
 
 // ---- Results ----
 
@@ -421,11 +428,11 @@ void models::MenuResultsClick(int index) {
     const int r = gridRow_;
     if (index == 10) {
       const std::string path = JuryUnsaturatedPlot(r);
-      if (!path.empty()) frame::GuardedStep(frame::SilentResume::Leave, [&] { ShowGraph(path); });
+      if (!path.empty()) frame::ViewPlotFile(path, "Charvo");
     } else if (index == 20) {
       if (soil::JuryOf(r).SoilConcentrationText.find('M') == std::string::npos) {
         const std::string path = JuryUnsaturatedPlot(r);
-        if (!path.empty()) frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
+        if (!path.empty()) frame::ViewPlotFile(path, "Numbers");
       } else {
         MonteCarloCommand(30);
       }
@@ -437,13 +444,13 @@ void models::MenuResultsClick(int index) {
 }
 
 void models::T_WangGraphClick(int index) {
-  for (auto& [i, action] : menuT_WangGraph_) action->setChecked(i == index);
+  for (auto& [i, action] : Menu(kTWangGraph)) action->setChecked(i == index);
   ThibodeauxGraphKind = index / 10;
   MonteCarloCommand(20);
 }
 
 void models::JuryGraphClick(int index) {
-  for (auto& [i, action] : menuJuryGraph_) action->setChecked(i == index);
+  for (auto& [i, action] : Menu(kJuryGraph)) action->setChecked(i == index);
   JuryGraphKind = index / 10;
   MonteCarloCommand(20);
 }

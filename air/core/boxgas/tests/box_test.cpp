@@ -149,13 +149,13 @@ TEST_F(BoxTest, EmissionHandOverFromSoilModels) {
   gaussian::InstallEmissionModelAccess();
   soil::Farmers().Records.assign(3, soil::FarmersRecord{});
   soil::FarmersOf(2).EmissionText = "Monte Carlo";
-  soil::Farmers().Results.Prepare(4, 2);
+  soil::Farmers().Results.ReDim(3, 2);
   soil::Thibodeaux().Records.assign(3, soil::ThibodeauxRecord{});
   soil::ThibodeauxOf(1).ExposureAverageResult = "Monte Carlo";
-  for (std::size_t kind = 0; kind < 3; ++kind) soil::Thibodeaux().Results[kind].Prepare(6, 2);
+  for (std::size_t kind = 0; kind < 3; ++kind) soil::Thibodeaux().Results[kind].ReDim(5, 2);
   for (int term = 1; term <= 3; ++term) {
-    soil::Farmers().Results.At(2, term) = 10.0 * term;
-    soil::Thibodeaux().Results[2].At(1, term) = 100.0 * term;
+    soil::Farmers().Results.At(term, 2) = 10.0 * term;
+    soil::Thibodeaux().Results[2].At(term, 1) = 100.0 * term;
   }
   Air().Stores[Index(Model::Farmers)].Iterations = 4;
   Air().Stores[Index(Model::T_Wang)].Iterations = 4;

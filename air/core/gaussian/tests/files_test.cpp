@@ -208,8 +208,8 @@ TEST_F(GaussianFilesTest, HandOffCopiesTheTermsOfASampledEmissionModel) {
   FillModel();
   soil::Jury().Records.resize(3);
   soil::Jury().Records[2].EmissionRateText = "Monte Carlo";
-  soil::Jury().Results[2].Prepare(4, 2);
-  soil::Jury().Results[2].At(2, 3) = 2500;
+  soil::Jury().Results[2].ReDim(3, 2);
+  soil::Jury().Results[2].At(3, 2) = 2500;
   Air().Stores[Index(Model::Jury)].Iterations = 4;
   R(2).Source = {-1, "Monte Carlo", 4, 3, "", "Jury"};
   Gaussian().GaussianTermEmissions.At(1, 1) = 7;  // same term bound: other chemicals keep theirs

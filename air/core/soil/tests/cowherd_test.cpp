@@ -39,7 +39,7 @@ TEST_F(CowherdTest, MonteCarloStoresNegativeTermsAndNeedsStrictNumbers) {
   ASSERT_EQ(CalculateCowherd(1, true), CalcOutcome::Done);
   EXPECT_EQ(CowherdOf(1).EmissionText, "Monte Carlo");
   EXPECT_NEAR(Cowherd().Results.At(1, 1), 0, 1e-12);
-  EXPECT_NEAR(Cowherd().Results.At(1, 2), -243.5718 / 5, 1e-9);
+  EXPECT_NEAR(Cowherd().Results.At(2, 1), -243.5718 / 5, 1e-9);
   CowherdOf(1).SurfaceConcentrationText = "1000000 mg";
   EXPECT_THROW(CalculateCowherd(1, true), frame::RuntimeError);
 }
@@ -64,7 +64,7 @@ TEST_F(CowherdTest, BodyRoundTripsByteIdentical) {
   CowherdData written = Cowherd();
   written.Records[1].EmissionText = frame::Trim(written.Records[1].EmissionText);  // fields are written trimmed
   Cowherd().Records.assign(3, CowherdRecord{});
-  Cowherd().Results = TermResults{};
+  Cowherd().Results = frame::TermArray{};
   auto in = frame::TextFileReader::FromText(first.Text());
   ReadCowherdSection(in);
   EXPECT_EQ(Cowherd().Records, written.Records);

@@ -71,28 +71,33 @@ TEST_F(FarmersTest, MonteCarloTermsUseDrawsAndKeepOtherChemicals) {
   EXPECT_EQ(FarmersOf(1).EmissionText, "Monte Carlo");
   // Carbon content of term t is t percent; term 1 equals the regular case above.
   EXPECT_NEAR(Farmers().Results.At(1, 1), 1364.8551449065078, 1e-6);
-  EXPECT_LT(Farmers().Results.At(1, 2), Farmers().Results.At(1, 1));
+  EXPECT_LT(Farmers().Results.At(2, 1), Farmers().Results.At(1, 1));
 
   FarmersOf(2).CarbonContentText = FarmersOf(1).CarbonContentText;
   CalculateFarmers(2, true);
   EXPECT_NEAR(Farmers().Results.At(1, 1), 1364.8551449065078, 1e-6);  // same terms: kept
   FillStore(Model::Farmers, 4, 5, 0);
   {
+    // Term count changed: chemical 1's terms are gone, so it is no Monte Carlo result any more. The
+    // run tells it once, naming the chemical; a window shows it after the run.
     platform::testing::ScriptedMessages messages;
-    messages.Answer(platform::vbOK);
+    RunMessages run;
     CalculateFarmers(2, true);
-    // Term count changed: chemical 1's terms are gone, so it is no Monte Carlo result any more.
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
-    EXPECT_NE(messages.Last().prompt.find(Air().SelectedChemicals[0].ChemicalName), std::string::npos);
+    EXPECT_TRUE(messages.Boxes().empty());
+    ASSERT_EQ(run.Kept().size(), 1u);
+    EXPECT_EQ(run.Kept()[0].kind, RunMessageKind::TermResultsCleared);
+    EXPECT_EQ(run.Kept()[0].numbers, std::vector<int>{1});
+    EXPECT_EQ(run.Kept()[0].title, "Monte Carlo Results");
+    EXPECT_NE(run.Kept()[0].prompt.find(Air().SelectedChemicals[0].ChemicalName), std::string::npos);
   }
   EXPECT_EQ(FarmersOf(1).EmissionText, "");
   EXPECT_EQ(FarmersOf(2).EmissionText, "Monte Carlo");
   EXPECT_EQ(Farmers().Results.At(1, 1), 0);
-  EXPECT_NE(Farmers().Results.At(2, 3), 0);
+  EXPECT_NE(Farmers().Results.At(3, 2), 0);
 }
 
-TEST_F(FarmersTest, StopLeavesEarlierTermsAndText) {
+// A stopped run is no result: the chemical's earlier emission goes with it.
+TEST_F(FarmersTest, StopLeavesTheChemicalWithoutAResult) {
   FillStore(Model::Farmers, 4, 5, 0);
   FarmersOf(1).CarbonContentText = "Monte Carlo            |1:4";
   FarmersOf(1).EmissionText = " 7";
@@ -104,9 +109,9 @@ TEST_F(FarmersTest, StopLeavesEarlierTermsAndText) {
   EXPECT_EQ(CalculateFarmers(1, true, status), CalcOutcome::Stopped);
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(frame::App().StopRequested);
-  EXPECT_EQ(FarmersOf(1).EmissionText, " 7");
-  EXPECT_NE(Farmers().Results.At(1, 2), 0);
-  EXPECT_EQ(Farmers().Results.At(1, 3), 0);
+  EXPECT_EQ(FarmersOf(1).EmissionText, "");
+  EXPECT_NE(Farmers().Results.At(2, 1), 0);
+  EXPECT_EQ(Farmers().Results.At(3, 1), 0);
 }
 
 TEST_F(FarmersTest, CopyCarriesSoilDataOnly) {
@@ -135,12 +140,12 @@ TEST_F(FarmersTest, BodyRoundTripsByteIdentical) {
 
   const FarmersData written = Farmers();
   Farmers().Records.assign(3, FarmersRecord{});
-  Farmers().Results = TermResults{};
+  Farmers().Results = frame::TermArray{};
   auto in = frame::TextFileReader::FromText(first.Text());
   ReadFarmersSection(in);
   EXPECT_EQ(FarmersOf(2).ChemicalNameText, "1,1-Dichloroethane");
   EXPECT_EQ(Farmers().Records, written.Records);
-  EXPECT_DOUBLE_EQ(Farmers().Results.At(1, 2), written.Results.Values[1][2]);
+  EXPECT_DOUBLE_EQ(Farmers().Results.At(2, 1), written.Results.At(2, 1));
   frame::TextFileWriter second("unused");
   WriteFarmersSection(second);
   EXPECT_EQ(second.Text(), first.Text());

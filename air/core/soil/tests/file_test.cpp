@@ -78,7 +78,7 @@ TEST_F(SoilFiles, JuryBodyKeepsAllChemicalsOnOneLineAndRoundTrips) {
   // The Monte Carlo section of the first chemical continues its line; its result values follow.
   MonteCarloStore& s = Air().Stores[Index(Model::Jury)];
   s.Iterations = 2;
-  for (TermResults& kind : Jury().Results) kind.Prepare(2, 2);
+  for (frame::TermArray& kind : Jury().Results) kind.ReDim(1, 2);
   Jury().Results[2].At(1, 1) = -0.25;
   JuryOf(1).EmissionRateText = "Monte Carlo";
   WriteEmissionFile(path, "Jury");

@@ -142,7 +142,7 @@ TEST_F(JuryEmission, MonteCarloTakesMarkedDrawsOnly) {
   for (int t = 1; t <= 2; ++t) {
     JuryRecord plain = Sample();
     plain.IncorporationDepthText = t == 1 ? "20" : "40";
-    EXPECT_DOUBLE_EQ(Jury().Results[2].At(1, t), JurySolution(plain).Rate) << t;
+    EXPECT_DOUBLE_EQ(Jury().Results[2].At(t, 1), JurySolution(plain).Rate) << t;
   }
   s.Iterations = 2;
   JuryOf(2).EmissionRateText = "x";
@@ -286,13 +286,14 @@ TEST_F(JuryEmission, GroundwaterGridEvaluatesEveryPointAndPutsTheRangesBack) {
   EXPECT_THROW(ReadJuryResults(badIn), frame::RuntimeError);
   EXPECT_EQ(Jury().Grid.Depths, before.Depths);  // a failed read leaves the grid
 
-  r.EmissionRateText = "kept";
+  // A stopped grid is no result: the chemical's texts of the run before go.
+  r.SoilConcentrationText = r.CumulativeFluxText = r.EmissionRateText = "1";
   auto stopAtThird = [](int, int point) {
     if (point == 3) frame::App().StopRequested = true;
   };
   EXPECT_EQ(ComputeJuryGrid(1, false, stopAtThird), CalcOutcome::Stopped);
   EXPECT_EQ(r.SoilColumnLengthText, "20:30:50");
-  EXPECT_EQ(r.EmissionRateText, "kept");
+  EXPECT_EQ(r.SoilConcentrationText + r.CumulativeFluxText + r.EmissionRateText, "");
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ struct Case {
   std::function<void()> clear;
 };
 
-void SetResults(std::array<TermResults, 3>& kinds) {
+void SetResults(std::array<frame::TermArray, 3>& kinds) {
   for (size_t k = 0; k < 3; ++k) {
-    kinds[k].Prepare(3, 3);
-    kinds[k].At(2, 1) = -0.25 * static_cast<double>(k + 1);
+    kinds[k].ReDim(2, 3);
+    kinds[k].At(1, 2) = -0.25 * static_cast<double>(k + 1);
     kinds[k].At(2, 2) = 1.5 + static_cast<double>(k);
   }
 }
@@ -44,26 +44,26 @@ const Case kCases[] = {
          FarmersOf(n) = FarmersRecord{"Chem" + std::to_string(n), "1000", "1E-07", ".5", "1", "1.5", "100",
                                       ".1", ".4", n == 2 ? kMarker : ".4", n == 2 ? "Monte Carlo" : " 12.5", "",
                                       "293"};
-       Farmers().Results.Prepare(3, 3);
-       Farmers().Results.At(2, 1) = -0.25;
+       Farmers().Results.ReDim(2, 3);
+       Farmers().Results.At(1, 2) = -0.25;
        Farmers().Results.At(2, 2) = 1.5;
      },
      [] {
        Farmers().Records.assign(4, FarmersRecord{});
-       Farmers().Results = TermResults{};
+       Farmers().Results = frame::TermArray{};
      }},
     {"Cowherd", "site.cwh", Model::Cowherd, "\r\n",
      [] {
        for (int n = 1; n <= 3; ++n)
          CowherdOf(n) = CowherdRecord{"Chem" + std::to_string(n), "100", "10", "10", "5", n == 2 ? kMarker : "0",
                                       "50", "1", n == 2 ? "Monte Carlo" : " 7.5"};
-       Cowherd().Results.Prepare(3, 3);
-       Cowherd().Results.At(2, 1) = -0.25;
+       Cowherd().Results.ReDim(2, 3);
+       Cowherd().Results.At(1, 2) = -0.25;
        Cowherd().Results.At(2, 2) = 1.5;
      },
      [] {
        Cowherd().Records.assign(4, CowherdRecord{});
-       Cowherd().Results = TermResults{};
+       Cowherd().Results = frame::TermArray{};
      }},
     {"T_Wang", "site.tbx", Model::T_Wang, "\r\n",
      [] {
@@ -181,9 +181,9 @@ TEST_F(SoilMonteCarloBodies, SectionBeforeTheResultValuesRoundTrips) {
     EXPECT_EQ(Bytes(path), first) << c.key;
   }
   EXPECT_EQ(FarmersOf(2).AirDiffusionText, kMarker);
-  EXPECT_EQ(Farmers().Results.At(2, 1), -0.25);
+  EXPECT_EQ(Farmers().Results.At(1, 2), -0.25);
   EXPECT_EQ(Cowherd().Results.At(2, 2), 1.5);
-  EXPECT_EQ(Thibodeaux().Results[2].At(2, 1), -0.75);
+  EXPECT_EQ(Thibodeaux().Results[2].At(1, 2), -0.75);
   EXPECT_EQ(Jury().Results[1].At(2, 2), 2.5);
   EXPECT_EQ(JuryOf(3).ChemicalNameText, "Chem3");
 }

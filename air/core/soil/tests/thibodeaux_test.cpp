@@ -57,9 +57,9 @@ TEST_F(ThibodeauxTest, MonteCarloFillsThreeKindsAndBodyRoundTrips) {
   CalculateThibodeaux(1, false);
   ASSERT_EQ(CalculateThibodeaux(2, true), CalcOutcome::Done);
   EXPECT_EQ(ThibodeauxOf(2).RateAtTimeResult, "Monte Carlo");
-  EXPECT_NEAR(Thibodeaux().Results[1].At(2, 1), 548.7920750269649, 1e-7);
-  EXPECT_NEAR(Thibodeaux().Results[2].At(2, 1), 104.40397716438059, 1e-8);
-  EXPECT_LT(Thibodeaux().Results[1].At(2, 2), Thibodeaux().Results[1].At(2, 1));
+  EXPECT_NEAR(Thibodeaux().Results[1].At(1, 2), 548.7920750269649, 1e-7);
+  EXPECT_NEAR(Thibodeaux().Results[2].At(1, 2), 104.40397716438059, 1e-8);
+  EXPECT_LT(Thibodeaux().Results[1].At(2, 2), Thibodeaux().Results[1].At(1, 2));
 
   CopyThibodeauxParameters(2, 1);
   EXPECT_EQ(ThibodeauxOf(1).CarbonContentText, ThibodeauxOf(2).CarbonContentText);
@@ -79,7 +79,7 @@ TEST_F(ThibodeauxTest, MonteCarloFillsThreeKindsAndBodyRoundTrips) {
   auto in = frame::TextFileReader::FromText(first.Text());
   ReadThibodeauxSection(in);
   EXPECT_EQ(Thibodeaux().Records, written.Records);
-  EXPECT_DOUBLE_EQ(Thibodeaux().Results[2].At(2, 2), written.Results[2].Values[2][2]);
+  EXPECT_DOUBLE_EQ(Thibodeaux().Results[2].At(2, 2), written.Results[2].At(2, 2));
   frame::TextFileWriter second("unused");
   WriteThibodeauxSection(second);
   EXPECT_EQ(second.Text(), first.Text());

@@ -199,9 +199,9 @@ TEST_F(JuryFiles, UnsaturatedPlotBeforeAnyGridAndForAChemicalOutsideIt) {
 
 TEST_F(JuryFiles, MonteCarloPlotByKind) {
   FillStore(Model::Jury, 4, 11, 0);
-  for (TermResults& k : Jury().Results) k.Prepare(4, 2);
+  for (frame::TermArray& k : Jury().Results) k.ReDim(3, 2);
   for (int t = 1; t <= 3; ++t)
-    for (int k = 0; k < 3; ++k) Jury().Results[static_cast<size_t>(k)].At(1, t) = 10.0 * (k + 1) + t;
+    for (int k = 0; k < 3; ++k) Jury().Results[static_cast<size_t>(k)].At(t, 1) = 10.0 * (k + 1) + t;
   JuryOf(1).InitialConcentrationText = "Monte Carlo            |2:2";
   struct Case {
     int kind;
@@ -234,8 +234,8 @@ TEST_F(JuryFiles, ThibodeauxPlotAndEmissionsViewOfAChemical) {
   ThibodeauxOf(1).ContaminatedAreaText = "1000  ";
   FillStore(Model::T_Wang, 3, 5, 0);
   for (size_t k = 0; k < 3; ++k) {
-    Thibodeaux().Results[k].Prepare(3, 2);
-    for (int t = 1; t <= 2; ++t) Thibodeaux().Results[k].At(1, t) = 100.0 * static_cast<double>(k + 1) + t;
+    Thibodeaux().Results[k].ReDim(2, 2);
+    for (int t = 1; t <= 2; ++t) Thibodeaux().Results[k].At(t, 1) = 100.0 * static_cast<double>(k + 1) + t;
   }
   frame::TextFileWriter plot("unused");
   WriteThibodeauxMonteCarloPlot(plot, 1, "Benzene", 3);

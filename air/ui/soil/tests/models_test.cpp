@@ -194,6 +194,15 @@ TEST_F(ModelsWindow, CalculateRefusesThenComputesTheChemicalOnDisplay) {
   EXPECT_EQ(frame::Val(used), Air().SelectedChemicals[0].AirDiffusion);
   EXPECT_EQ(S(window->Text1(8)->text()), frame::FormatByMagnitude(used));
 
+  // An edit that is no key (a paste, a drop) is a change too: the chemical's emission goes.
+  ASSERT_FALSE(Cell(1, 1).empty());
+  Air().CurrentModelState = 2;
+  window->Text1(0)->insert("0");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(1, 1), "");
+
   Open("Cowherd");
   Fill({"100", "10", "10", "5", "0", "50", "1000000"});
   window->CalculateEmissions();
@@ -259,15 +268,22 @@ TEST_F(ModelsWindow, InputBoxes) {
   EXPECT_TRUE(window->mnuMain(7)->isEnabled());
 }
 
-TEST_F(ModelsWindow, StopEndsAMonteCarloRunAndRestoresTheWindow) {
+// A stopped run is no calculation: the chemical calculated before loses its emission, Graph and
+// View refuse it, and Save writes its inputs without a result.
+TEST_F(ModelsWindow, StopEndsAMonteCarloRunAndLeavesTheChemicalNotCalculated) {
   Open("Farmers");
+  Fill(farmers);
+  Air().CurrentModelState = 1;  // changed inputs
+  window->CalculateEmissions();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_TRUE(frame::IsNumeric(soil::FarmersOf(1).EmissionText)) << soil::FarmersOf(1).EmissionText;
+  ASSERT_TRUE(window->mnuFile(20)->isEnabled());
+
   MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
   store.Iterations = 2001;
   store.Samples.ReDim(5, 2000, 2);
   for (int t = 1; t <= 2000; ++t) store.Samples(2, t, 1) = 1;
-  Fill(farmers);
   window->Text1(7)->setText("Monte Carlo            |1:2");
-  soil::FarmersOf(1).EmissionText = " 5";
   // The first progress step lets the click through; the loop stops at its next term.
   QTimer::singleShot(0, window->stopCB, [this] { window->stopCB->click(); });
   messages.Answer(vbYes);
@@ -275,17 +291,110 @@ TEST_F(ModelsWindow, StopEndsAMonteCarloRunAndRestoresTheWindow) {
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Stop Calculation");
   EXPECT_EQ(messages.Last().style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
-  EXPECT_EQ(soil::FarmersOf(1).EmissionText, " 5");
-  EXPECT_NE(soil::Farmers().Results.At(1, 1), 0);
-  EXPECT_EQ(soil::Farmers().Results.At(1, 2000), 0);
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+  EXPECT_FALSE(window->mnuFile(30)->isEnabled());
   EXPECT_TRUE(window->mainElastic->isEnabled());
   EXPECT_TRUE(window->mnuMain(5)->isEnabled());
   EXPECT_FALSE(window->stopCB->isVisible());
   EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_EQ(S(window->HelpPanel->text()), "Farmer Volatile Emission's Model.");
 
+  for (int item : {10, 20}) {
+    SCOPED_TRACE(item);
+    messages.Answer(platform::vbOK);
+    window->MenuResultsClick(item);
+    EXPECT_EQ(messages.Last().prompt, "Farmers Model parameters have been changed.\r\n\r\nPlease select Calculation first!");
+  }
+  Air().CurrentModelState = 0;  // past the changed-parameters check: no Monte Carlo result either
+  messages.Answer(platform::vbOK);
+  window->MenuResultsClick(10);
+  EXPECT_EQ(messages.Last().title, "No Monte Carlo Simulation");
+  EXPECT_TRUE(processes.Starts().empty());
+
+  const std::string path = (root / "stopped.frm").string();
+  dialogs.ChooseFile(path);
+  window->MenuFileClick(30);
+  const std::string file = frame::ReadFileBytes(path);
+  // The inputs, the marker among them, and neither an emission nor term values.
+  EXPECT_NE(file.find("\r\nBenzene,,1000,.5,Monte Carlo            |1:2,1.5,100,1E-07,.1,.4,.088,293\r\nToluene,"),
+            std::string::npos)
+      << file;
+  EXPECT_EQ(file.find("Monte Carlo Result Values"), std::string::npos) << file;
+
+  messages.Clear();
   window->CalculateEmissions();  // a complete run
+  EXPECT_TRUE(messages.Boxes().empty());
   EXPECT_EQ(Cell(1, 1), "Monte Carlo");
-  EXPECT_NE(soil::Farmers().Results.At(1, 2000), 0);
+  EXPECT_NE(soil::Farmers().Results.At(2000, 1), 0);
+}
+
+// A run that fails (its marker names a variable the store does not hold) is no calculation either.
+TEST_F(ModelsWindow, AFailedRunLeavesTheChemicalNotCalculated) {
+  Open("Farmers");
+  Fill(farmers);
+  Air().CurrentModelState = 1;
+  window->CalculateEmissions();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_FALSE(Cell(1, 1).empty());
+  MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
+  store.Iterations = 3;
+  store.Samples.ReDim(2, 2, 2);
+  window->Text1(7)->setText("Monte Carlo            |1:9");
+  messages.Answer(platform::vbOK);
+  window->CalculateEmissions();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Error");
+  EXPECT_NE(messages.Last().prompt.find("Subscript out of range"), std::string::npos) << messages.Last().prompt;
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_TRUE(window->mainElastic->isEnabled());
+  EXPECT_FALSE(window->stopCB->isVisible());
+}
+
+// A run with another number of terms clears the other chemical's Monte Carlo emission: one message
+// names it once the run is over (not in its middle), and the chemical is not calculated.
+TEST_F(ModelsWindow, AnotherTermCountClearsTheOtherChemicalWithOneMessageAfterTheRun) {
+  struct SeenAfterRuns : platform::testing::ScriptedMessages {
+    std::function<bool()> running;
+    std::vector<bool> duringRun;
+    int Show(const std::string& prompt, int style, const std::string& title) override {
+      duringRun.push_back(running());
+      return ScriptedMessages::Show(prompt, style, title);
+    }
+  } seen;
+  Open("Farmers");
+  seen.running = [this] { return window->Running() || window->stopCB->isVisible(); };
+  MonteCarloStore& store = Air().Stores[Index(Model::Farmers)];
+  auto terms = [&](int k) {
+    store.Iterations = k;
+    store.Samples.ReDim(5, k - 1, 2);
+    for (int t = 1; t < k; ++t)
+      for (int c = 1; c <= 2; ++c) store.Samples(2, t, c) = t;
+  };
+  terms(4);
+  Fill(farmers);
+  window->Text1(7)->setText("Monte Carlo            |1:2");
+  window->CalculateEmissions();
+  ASSERT_EQ(Cell(1, 1), "Monte Carlo");
+  window->GridClick(2);  // the soil data, the marker with them, carried over
+  ASSERT_EQ(window->CurrentChemicalRow, 2);
+  window->Text1(3)->setText("100");
+  terms(6);
+  seen.Answer(platform::vbOK);
+  window->CalculateEmissions();
+  ASSERT_EQ(seen.Boxes().size(), 1u);
+  EXPECT_EQ(seen.Last().title, "Monte Carlo Results");
+  EXPECT_NE(seen.Last().prompt.find("Benzene"), std::string::npos);
+  EXPECT_EQ(seen.duringRun, std::vector<bool>{false});
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_EQ(soil::FarmersOf(1).EmissionText, "");
+  EXPECT_EQ(Cell(2, 1), "Monte Carlo");
+  EXPECT_EQ(soil::Farmers().Results.TermHigh(), 5);
 }
 
 TEST_F(ModelsWindow, GenerateStoresTheBaseValuesAndPutsMarkersBack) {
