@@ -140,31 +140,28 @@ PointWindow pointWindow(double rho, double h, double t) {
   return {lower, upper, fMax};
 }
 
-// The windows points share: of length 2^(n/2), ending at ln t − m·2^(n/2)/4 (n, m integers, m ≥ 0). A point
-// takes the shortest that holds its own window, which then covers at least half of it: at least 85 of the
-// rule's nodes (at cos θ, θ evenly spaced) fall in the point's own window, more near the ends. The choice
-// depends on the point's own window alone. Returns false for a window it cannot place.
+// The windows points share: of length 2^n, ending at ln t − m·2^n/8 (n, m integers, m ≥ 0). A point takes
+// the shortest that holds its own window, which then covers more than 7/16 of it (half where it ends at ln t,
+// as it does unless the decay cuts it off earlier): at least 74 of the rule's nodes (at cos θ, θ evenly
+// spaced) fall in the point's own window, 128 where it ends at ln t. Next to the well the integrand rises
+// from e^-46 to its plateau within a few units of σ at τ ≈ ρ while the window reaches on to t: a window longer
+// than kLongest is not shared, its point keeps its own rule. The choice depends on the point's own window
+// alone. Returns false for a window it does not place.
 struct SharedWindow {
   int level = 0;
   long long shift = 0;
   double lower = 0.0, upper = 0.0;
 
-  // The length of level n, 2^(n/2).
-  static double span(int n) {
-    const int whole = n >= 0 ? n / 2 : -((1 - n) / 2);
-    return std::ldexp(n - 2 * whole == 1 ? 1.4142135623730951 : 1.0, whole);
-  }
-
   bool place(const PointWindow& own, double lnT) {
-    constexpr double kShifts = 4.0;
+    constexpr double kShifts = 8.0;
+    constexpr double kLongest = 16.0;
     const double length = own.upper - own.lower;
-    if (!(length > 1e-200 && length < 1e4)) return false;
-    int e;
-    std::frexp(length, &e);  // length in [2^(e−1), 2^e)
-    int n = 2 * e - 2;
-    while (span(n) < length) ++n;
-    for (int tries = 0; tries < 4; ++tries, ++n) {
-      const double whole = span(n), step = whole / kShifts;
+    if (!(length > 1e-200 && length <= kLongest)) return false;
+    int n;
+    std::frexp(length, &n);  // length in [2^(n−1), 2^n)
+    if (std::ldexp(1.0, n - 1) == length) --n;
+    for (int tries = 0; tries < 3; ++tries, ++n) {
+      const double whole = std::ldexp(1.0, n), step = whole / kShifts;
       const double m = std::floor((lnT - own.upper) / step);
       if (!(m >= 0.0 && m < 1e15)) return false;
       const double hi = lnT - m * step, lo = hi - whole;
@@ -250,11 +247,11 @@ double wellValue(const PointScale& value, double h, double t, const double* weig
   return std::exp(value.drift) * (t / 2.0) * sum * value.scale;
 }
 
-// A heap array of n values, zeroed (the standard containers' instances would be exported by the library).
+// A heap array of n values, not initialised (the standard containers' instances would be exported by the library).
 template <typename T>
 class Buffer {
  public:
-  explicit Buffer(size_t n) : data_(new T[n > 0 ? n : 1]()) {}
+  explicit Buffer(size_t n) : data_(new T[n > 0 ? n : 1]) {}
   ~Buffer() { delete[] data_; }
   Buffer(const Buffer&) = delete;
   Buffer& operator=(const Buffer&) = delete;
