@@ -142,10 +142,10 @@ PointWindow pointWindow(double rho, double h, double t) {
 
 // The windows points share: of length 2^n, ending at ln t − m·2^n/8 (n, m integers, m ≥ 0). A point takes
 // the shortest that holds its own window, which then covers more than 7/16 of it (half where it ends at ln t,
-// as it does unless the decay cuts it off earlier): at least 74 of the rule's nodes (at cos θ, θ evenly
+// as it does unless the decay cuts it off earlier): at least 73 of the rule's nodes (at cos θ, θ evenly
 // spaced) fall in the point's own window, 128 where it ends at ln t. Next to the well the integrand rises
 // from e^-46 to its plateau within a few units of σ at τ ≈ ρ while the window reaches on to t: a window longer
-// than kLongest is not shared, its point keeps its own rule. The choice depends on the point's own window
+// than kLongest = 16 is not shared, its point keeps its own rule. The choice depends on the point's own window
 // alone. Returns false for a window it does not place.
 struct SharedWindow {
   int level = 0;

@@ -257,7 +257,8 @@ TEST_F(Bisol, PointSourceGridGivesThePointValues) {
   struct Medium {
     double v, dx, dy, halfLife;
   };
-  const Medium media[] = {{0.8, 4.0, 0.6, 250.0}, {0.3, 5.0, 1.0, 1e30}, {0.0, 2.0, 0.5, 1e30}, {2.0, 0.05, 0.01, 40.0}};
+  const Medium media[] = {
+      {0.8, 4.0, 0.6, 250.0}, {0.3, 5.0, 1.0, 1e30}, {0.0, 2.0, 0.5, 1e30}, {2.0, 0.05, 0.01, 40.0}};
   const std::vector<double> xs = {150.0, -40.0, -6.0, -3e-3, 0.0, 1e-6, 0.5, 4.0, 25.0, 40.0};
   std::vector<double> ys = {3.0, 0.0, -2e-4, 2e-4, -1e-3, 0.2, -1.0, 1.0, -3.0, 12.0, -30.0, 30.0};
   for (int q = 1; q <= 70; ++q) ys.push_back(q % 2 == 0 ? 0.1 * q : -0.1 * q);
