@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "saturated_common.h"
@@ -144,31 +145,21 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
                        [&](int i, int j, int) { return std::isnan(at(i, j)); });
 }
 
-// The point source: the time integral ∫₀ᵗ exp(−ρ/τ − hτ)/τ dτ is taken in σ = ln τ, where its integrand
-// exp(f(σ)), f = −ρe^−σ − he^σ, is bounded and concave in the exponent: near the well (small ρ) the
-// τ-integrand's peak at τ ≈ ρ, which a rule in τ cannot resolve, becomes a smooth step. The rule's nodes are
-// spread over the σ-interval where f is within kSpan of its maximum (the rest adds below e^-46 of the
-// value), and the maximum is joined with exp(xv/2Dx) before one exponential is taken, so that the points
-// far downstream neither overflow nor underflow. At the source itself (ρ = 0) the integral diverges;
-// there the rule is taken in τ as it stands. The nodes follow ρ, which joins x and y, so a grid has
-// nothing to share between its points.
-double pointSource(const TwoDimParams& p, double t, double x, double y, const double* weights, const double* nodes) {
+// The point source: the time integral ∫₀ᵗ exp(−ρ/τ − hτ)/τ dτ, ρ = x²/4Dx + y²/4Dy, h = v²/4Dx + λ, is taken
+// in σ = ln τ, where its integrand exp(f(σ)), f = −ρe^−σ − he^σ, is bounded and concave in the exponent:
+// near the well (small ρ) the τ-integrand's peak at τ ≈ ρ, which a rule in τ cannot resolve, becomes a
+// smooth step. What matters lies in the σ-window where f is within kSpan = 46 of its maximum fMax on
+// σ ≤ ln t (the rest adds below e^-46 of the value). The integrand is the product exp(−ρx/τ − hτ)·exp(−ρy/τ)
+// of a factor along the flow (ρx = x²/4Dx) and one across it (ρy = y²/4Dy), so points that lay the rule on
+// the same window share their factors: a grid takes them once per row and column and each point is their
+// weighted product. At the source itself (ρ = 0) the integral diverges; there the rule is taken in τ as it
+// stands.
+struct PointWindow {
+  double lower, upper, fMax;
+};
+
+PointWindow pointWindow(double rho, double h, double t) {
   constexpr double kSpan = 46.0;
-  if (t == 0.0) return 0.0;
-  const double v = p.Velocity;
-  const double dx = p.DispersionX;
-  const double dy = p.DispersionY;
-  const double h = v * v / (4.0 * dx) + lossRate(p);
-  const double rho = x * x / (4.0 * dx) + y * y / (4.0 * dy);
-  const double scale = p.InjectionRate / (kFourPi * std::sqrt(dx * dy));
-  if (rho == 0.0) {
-    double sum = 0.0;
-    for (int i = 0; i < kNodes; ++i) {
-      const double tau = t * (nodes[i] + 1.0) / 2.0;
-      sum += weights[i] * std::exp(-rho / tau - h * tau) / tau;
-    }
-    return std::exp(x * v / (2.0 * dx)) * (t / 2.0) * sum * scale;
-  }
   // f is largest at τ = √(ρ/h), or at t when that lies beyond; it is within kSpan of its maximum
   // for ρ/τ + hτ <= k, k = kSpan − fMax, between the roots of hτ² − kτ + ρ = 0.
   const double peak = h > 0.0 ? std::sqrt(rho / h) : t;
@@ -178,14 +169,325 @@ double pointSource(const TwoDimParams& p, double t, double x, double y, const do
   const double root = std::sqrt(std::max(k * k - 4.0 * h * rho, 0.0));
   const double lower = std::log(2.0 * rho / (k + root));
   const double upper = h > 0.0 ? std::min(std::log(t), std::log((k + root) / (2.0 * h))) : std::log(t);
-  const double half = (upper - lower) / 2.0;
+  return {lower, upper, fMax};
+}
+
+// The windows points share: of length 2^n, ending at ln t − m·2^n/8 (n, m integers, m ≥ 0). A point takes
+// the shortest that holds its own window, which then covers more than 7/16 of it (half where it ends at ln t,
+// as it does unless the decay cuts it off earlier): at least 73 of the rule's nodes (at cos θ, θ evenly
+// spaced) fall in the point's own window, 128 where it ends at ln t. Next to the well the integrand rises
+// from e^-46 to its plateau within a few units of σ at τ ≈ ρ while the window reaches on to t: a window longer
+// than kLongest = 16 is not shared, its point keeps its own rule. The choice depends on the point's own window
+// alone. Returns false for a window it does not place.
+struct SharedWindow {
+  int level = 0;
+  long long shift = 0;
+  double lower = 0.0, upper = 0.0;
+
+  bool place(const PointWindow& own, double lnT) {
+    constexpr double kShifts = 8.0;
+    constexpr double kLongest = 16.0;
+    const double length = own.upper - own.lower;
+    if (!(length > 1e-200 && length <= kLongest)) return false;
+    int n;
+    std::frexp(length, &n);  // length in [2^(n−1), 2^n)
+    if (std::ldexp(1.0, n - 1) == length) --n;
+    for (int tries = 0; tries < 3; ++tries, ++n) {
+      const double whole = std::ldexp(1.0, n), step = whole / kShifts;
+      const double m = std::floor((lnT - own.upper) / step);
+      if (!(m >= 0.0 && m < 1e15)) return false;
+      const double hi = lnT - m * step, lo = hi - whole;
+      if (lo <= own.lower && hi >= own.upper) {
+        level = n;
+        shift = static_cast<long long>(m);
+        lower = lo;
+        upper = hi;
+        return true;
+      }
+    }
+    return false;
+  }
+  bool operator==(const SharedWindow& o) const { return level == o.level && shift == o.shift; }
+};
+
+// The caller's rule laid on a σ-window: its nodes τ_k and 1/τ_k.
+struct WindowNodes {
+  double lower, upper, half;
+  double tau[kNodes], inverse[kNodes];
+
+  void place(double from, double to, const double* nodes) {
+    lower = from;
+    upper = to;
+    half = (to - from) / 2.0;
+    for (int k = 0; k < kNodes; ++k) {
+      tau[k] = std::exp(from + half * (nodes[k] + 1.0));
+      inverse[k] = 1.0 / tau[k];
+    }
+  }
+};
+
+// The two factors of the integrand at the nodes, each scaled by its largest value on the window, e^a and
+// e^b, so that neither overflows nor underflows; a point's value carries e^(a + b).
+// Along the flow, with the rule's weights: returns a.
+double alongFactors(const WindowNodes& w, double rhoX, double h, const double* weights, double* out) {
+  const double first = std::exp(w.lower), last = std::exp(w.upper);
+  const double top = h > 0.0 ? std::min(std::max(std::sqrt(rhoX / h), first), last) : last;
+  const double a = -rhoX / top - h * top;
+  for (int k = 0; k < kNodes; ++k) out[k] = weights[k] * std::exp(-rhoX * w.inverse[k] - h * w.tau[k] - a);
+  return a;
+}
+
+// Across the flow, at out[k·stride]: returns b.
+double acrossFactors(const WindowNodes& w, double rhoY, double* out, int stride) {
+  const double b = -rhoY / std::exp(w.upper);
+  for (int k = 0; k < kNodes; ++k) out[k * stride] = rhoY == 0.0 ? 1.0 : std::exp(-rhoY * w.inverse[k] - b);
+  return b;
+}
+
+// The value of a point from the sum of its weighted factors.
+struct PointScale {
+  double drift;  // xv/2Dx
+  double scale;  // InjectionRate/4π√(DxDy)
+
+  double operator()(double fMax, double a, double b, double half, double sum) const {
+    return std::exp(drift + fMax) * half * (std::exp(a + b - fMax) * sum) * scale;
+  }
+};
+
+// Where a point's factors, each scaled on its own, leave its integrand below e^-kGapLimit of 1 (far off
+// the axis at large ρ), the point lays the rule on its own window with the integrand as one factor.
+constexpr double kGapLimit = 300.0;
+
+double ownRule(const PointScale& value, const PointWindow& own, double rho, double h, const double* weights,
+               const double* nodes) {
+  WindowNodes w;
+  w.place(own.lower, own.upper, nodes);
+  double along[kNodes];
+  const double a = alongFactors(w, rho, h, weights, along);
+  double sum = 0.0;
+  for (int k = 0; k < kNodes; ++k) sum += along[k];
+  return value(own.fMax, a, 0.0, w.half, sum);
+}
+
+// At the well the rule in τ.
+double wellValue(const PointScale& value, double h, double t, const double* weights, const double* nodes) {
   double sum = 0.0;
   for (int i = 0; i < kNodes; ++i) {
-    const double sigma = lower + half * (nodes[i] + 1.0);
-    const double tau = std::exp(sigma);
-    sum += weights[i] * std::exp(-rho / tau - h * tau - fMax);
+    const double tau = t * (nodes[i] + 1.0) / 2.0;
+    sum += weights[i] * std::exp(-h * tau) / tau;
   }
-  return std::exp(x * v / (2.0 * dx) + fMax) * half * sum * scale;
+  return std::exp(value.drift) * (t / 2.0) * sum * value.scale;
+}
+
+// A heap array of n values, not initialised (the standard containers' instances would be exported by the library).
+template <typename T>
+class Buffer {
+ public:
+  explicit Buffer(size_t n) : data_(new T[n > 0 ? n : 1]) {}
+  ~Buffer() { delete[] data_; }
+  Buffer(const Buffer&) = delete;
+  Buffer& operator=(const Buffer&) = delete;
+  T& operator[](size_t i) { return data_[i]; }
+  const T& operator[](size_t i) const { return data_[i]; }
+  T* data() { return data_; }
+
+ private:
+  T* data_;
+};
+
+// index[0..n) in ascending order of key[index[·]] (Shell's sort; equal keys in any order).
+void sortByKey(int* index, int n, const double* key) {
+  for (int gap = n / 2; gap > 0; gap /= 2) {
+    for (int i = gap; i < n; ++i) {
+      const int moving = index[i];
+      int j = i;
+      for (; j >= gap && key[index[j - gap]] > key[moving]; j -= gap) index[j] = index[j - gap];
+      index[j] = moving;
+    }
+  }
+}
+
+// Σ_k along[k]·across[k·width + c] for the columns c0 ≤ c < c1, each over the nodes in order as a point's alone:
+// eight, four or two columns at a time held in registers, then the rest one by one. Returns c1.
+int sumColumns(const double* along, const double* across, int width, int c0, int c1, double* sum) {
+  for (; c0 + 8 <= c1; c0 += 8) {
+    double u0 = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0, u4 = 0.0, u5 = 0.0, u6 = 0.0, u7 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) {
+      const double r = along[k];
+      u0 += r * f[0];
+      u1 += r * f[1];
+      u2 += r * f[2];
+      u3 += r * f[3];
+      u4 += r * f[4];
+      u5 += r * f[5];
+      u6 += r * f[6];
+      u7 += r * f[7];
+    }
+    sum[c0] = u0, sum[c0 + 1] = u1, sum[c0 + 2] = u2, sum[c0 + 3] = u3;
+    sum[c0 + 4] = u4, sum[c0 + 5] = u5, sum[c0 + 6] = u6, sum[c0 + 7] = u7;
+  }
+  for (; c0 + 4 <= c1; c0 += 4) {
+    double u0 = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) {
+      const double r = along[k];
+      u0 += r * f[0];
+      u1 += r * f[1];
+      u2 += r * f[2];
+      u3 += r * f[3];
+    }
+    sum[c0] = u0, sum[c0 + 1] = u1, sum[c0 + 2] = u2, sum[c0 + 3] = u3;
+  }
+  for (; c0 + 2 <= c1; c0 += 2) {
+    double u0 = 0.0, u1 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) {
+      u0 += along[k] * f[0];
+      u1 += along[k] * f[1];
+    }
+    sum[c0] = u0, sum[c0 + 1] = u1;
+  }
+  for (; c0 < c1; ++c0) {
+    double u0 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) u0 += along[k] * f[0];
+    sum[c0] = u0;
+  }
+  return c1;
+}
+
+// The grid: columns with the same ρy (y and −y) are one slot, slots in ascending order; per block of slots
+// and per row, each point's shared window, the row's factors along the flow once per window, the slots'
+// factors across it once per window and block, and each point's sum over the nodes. A point alone is the
+// grid of one point, so its value is the grid's to the last bit.
+void pointSourceGrid(const TwoDimParams& p, double t, const double* xs, int nx, const double* ys, int ny,
+                     double* out, const double* weights, const double* nodes) {
+  constexpr int kSlotBlock = 64;  // slots whose factors are tabled together
+  if (nx <= 0 || ny <= 0) return;
+  auto at = [&](int i, int j) -> double& { return out[i + static_cast<long>(nx) * j]; };
+  if (t == 0.0) {
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) at(i, j) = 0.0;
+    return;
+  }
+  const double v = p.Velocity;
+  const double dx = p.DispersionX;
+  const double dy = p.DispersionY;
+  const double h = v * v / (4.0 * dx) + lossRate(p);
+  const double scale = p.InjectionRate / (kFourPi * std::sqrt(dx * dy));
+  const double lnT = std::log(t);
+
+  // The slots: order[] holds the columns by ascending ρy, slot s their run start[s] .. start[s + 1].
+  const size_t columns = static_cast<size_t>(ny);
+  Buffer<double> rhoOf(columns), slotRho(columns);
+  Buffer<int> order(columns), start(columns + 1);
+  for (int j = 0; j < ny; ++j) {
+    rhoOf[static_cast<size_t>(j)] = ys[j] * ys[j] / (4.0 * dy);
+    order[static_cast<size_t>(j)] = j;
+  }
+  sortByKey(order.data(), ny, rhoOf.data());
+  int slots = 0;
+  for (int q = 0; q < ny; ++q) {
+    const double r = rhoOf[static_cast<size_t>(order[static_cast<size_t>(q)])];
+    if (slots == 0 || !(r == slotRho[static_cast<size_t>(slots - 1)])) {
+      slotRho[static_cast<size_t>(slots)] = r;
+      start[static_cast<size_t>(slots++)] = q;
+    }
+  }
+  start[static_cast<size_t>(slots)] = ny;
+
+  // A window of the block with its nodes, the factors of the row last met in it and those of its slots.
+  struct Shared {
+    explicit Shared(int width) : across(static_cast<size_t>(kNodes) * static_cast<size_t>(width)) {}
+    SharedWindow key;
+    WindowNodes nodes;
+    double along[kNodes];
+    double a;
+    int row;
+    Buffer<double> across;  // [k·width + c]
+    double b[kSlotBlock];
+    bool ready[kSlotBlock];
+  };
+  int capacity = 0, used = 0;
+  Shared** shared = nullptr;
+  double value[kSlotBlock], fMax[kSlotBlock], sum[kSlotBlock];
+  int member[kSlotBlock];  // the point's window in shared[], or −1 once its value is set
+  for (int b0 = 0; b0 < slots; b0 += kSlotBlock) {
+    const int width = std::min(kSlotBlock, slots - b0);
+    for (int g = 0; g < used; ++g) delete shared[g];
+    used = 0;
+    for (int i = 0; i < nx; ++i) {
+      const double x = xs[i];
+      const double rhoX = x * x / (4.0 * dx);
+      const PointScale scaled{x * v / (2.0 * dx), scale};
+      for (int c = 0; c < width; ++c) {
+        const double rhoY = slotRho[static_cast<size_t>(b0 + c)];
+        const double rho = rhoX + rhoY;
+        member[c] = -1;
+        if (rho == 0.0) {
+          value[c] = wellValue(scaled, h, t, weights, nodes);
+          continue;
+        }
+        const PointWindow own = pointWindow(rho, h, t);
+        SharedWindow key;
+        if (!key.place(own, lnT)) {
+          value[c] = ownRule(scaled, own, rho, h, weights, nodes);
+          continue;
+        }
+        int g = 0;
+        while (g < used && !(shared[g]->key == key)) ++g;
+        if (g == used) {
+          if (used == capacity) {
+            capacity = capacity == 0 ? 8 : 2 * capacity;
+            Shared** grown = new Shared*[static_cast<size_t>(capacity)];
+            for (int q = 0; q < used; ++q) grown[q] = shared[q];
+            delete[] shared;
+            shared = grown;
+          }
+          Shared* s = new Shared(width);
+          s->key = key;
+          s->nodes.place(key.lower, key.upper, nodes);
+          s->row = -1;
+          for (int q = 0; q < width; ++q) s->ready[q] = false;
+          shared[used++] = s;
+        }
+        Shared& s = *shared[g];
+        if (s.row != i) {
+          s.a = alongFactors(s.nodes, rhoX, h, weights, s.along);
+          s.row = i;
+        }
+        if (!s.ready[c]) {
+          s.b[c] = acrossFactors(s.nodes, rhoY, s.across.data() + c, width);
+          s.ready[c] = true;
+        }
+        if (s.a + s.b[c] - own.fMax > kGapLimit) {
+          value[c] = ownRule(scaled, own, rho, h, weights, nodes);
+          continue;
+        }
+        member[c] = g;
+        fMax[c] = own.fMax;
+      }
+      // Each run of slots in one window.
+      for (int c0 = 0; c0 < width;) {
+        const int g = member[c0];
+        int c1 = c0 + 1;
+        while (c1 < width && member[c1] == g) ++c1;
+        if (g >= 0) {
+          Shared& s = *shared[g];
+          const double* across = s.across.data();
+          sumColumns(s.along, across, width, c0, c1, sum);
+          for (int c = c0; c < c1; ++c) value[c] = scaled(fMax[c], s.a, s.b[c], s.nodes.half, sum[c]);
+        }
+        c0 = c1;
+      }
+      for (int c = 0; c < width; ++c)
+        for (int q = start[static_cast<size_t>(b0 + c)]; q < start[static_cast<size_t>(b0 + c + 1)]; ++q)
+          at(i, order[static_cast<size_t>(q)]) = value[c];
+    }
+  }
+  for (int g = 0; g < used; ++g) delete shared[g];
+  delete[] shared;
 }
 
 // The strip and the Gaussian source of an infinite aquifer across the flow (planeSourceGrid): the share
@@ -256,7 +558,7 @@ int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c)
 
 int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c, const double* weights,
                  const double* nodes) noexcept {
-  *c = pointSource(*p, t, x, y, weights, nodes);
+  pointSourceGrid(*p, t, &x, 1, &y, 1, c, weights, nodes);
   return 1;
 }
 
@@ -280,9 +582,7 @@ int32_t cnrml_FL_grid(const TwoDimParams* p, double t, const double* xs, int32_t
 
 int32_t cnrml_IC_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys, int32_t ny,
                       double* c, const double* weights, const double* nodes) noexcept {
-  for (int32_t j = 0; j < ny; ++j)
-    for (int32_t i = 0; i < nx; ++i)
-      c[i + static_cast<long>(nx) * j] = pointSource(*p, t, xs[i], ys[j], weights, nodes);
+  pointSourceGrid(*p, t, xs, nx, ys, ny, c, weights, nodes);
   return 1;
 }
 

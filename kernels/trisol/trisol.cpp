@@ -23,22 +23,42 @@ double patchOnSourcePlane(const ThreeDimParams& p, double y, double z) {
 // The point source by the closed form of the time integral: both terms are exp(a)·erfc(b) with the
 // exponents joined, so it needs no quadrature; near the source (small r) the first erfc argument tends to
 // −Ut/K, where exerfc reflects it exactly, and only the physical 1/r remains; far downstream
-// a = (xv ± rU)/2Dx and b² are large together and are taken in one exponential. r joins x, y and z, so a
-// grid has nothing to share between its points.
-double pointSource(const ThreeDimParams& p, double t, double x, double y, double z) {
-  if (t == 0.0) return 0.0;
-  if (x == 0.0 && y == 0.0 && z == 0.0) return 1.0;
+// a = (xv ± rU)/2Dx and b² are large together and are taken in one exponential. r joins x, y and z, so each
+// point takes its own two exerfc; a grid takes what depends on t alone once and the terms of r² once per
+// column and layer. A point alone is the grid of one point.
+void pointSourceGrid(const ThreeDimParams& p, double t, const double* xs, int nx, const double* ys, int ny,
+                     const double* zs, int nz, double* out) {
+  if (nx <= 0 || ny <= 0 || nz <= 0) return;
   const double v = p.Velocity;
   const double dx = p.DispersionX;
   const double dy = p.DispersionY;
   const double dz = p.DispersionZ;
   const double k = 2.0 * std::sqrt(dx * t);
   const double u = std::sqrt(v * v + 4.0 * dx * lossRate(p));
-  const double r = std::sqrt(x * x + y * y * dx / dy + z * z * dx / dz);
-  return p.InjectionRate *
-         (exerfcValue((x * v - r * u) / (2.0 * dx), (r - u * t) / k) +
-          exerfcValue((x * v + r * u) / (2.0 * dx), (r + u * t) / k)) /
-         (kEightPi * r * std::sqrt(dy * dz));
+  const double across = std::sqrt(dy * dz);
+  for (int l = 0; l < nz; ++l) {
+    const double z = zs[l];
+    const double zTerm = z * z * dx / dz;
+    for (int j = 0; j < ny; ++j) {
+      const double y = ys[j];
+      const double yTerm = y * y * dx / dy;
+      double* row = out + static_cast<long>(nx) * (j + static_cast<long>(ny) * l);
+      for (int i = 0; i < nx; ++i) {
+        const double x = xs[i];
+        if (t == 0.0) {
+          row[i] = 0.0;
+        } else if (x == 0.0 && y == 0.0 && z == 0.0) {
+          row[i] = 1.0;
+        } else {
+          const double r = std::sqrt(x * x + yTerm + zTerm);
+          row[i] = p.InjectionRate *
+                   (exerfcValue((x * v - r * u) / (2.0 * dx), (r - u * t) / k) +
+                    exerfcValue((x * v + r * u) / (2.0 * dx), (r + u * t) / k)) /
+                   (kEightPi * r * across);
+        }
+      }
+    }
+  }
 }
 
 // The patch between walls across the flow (planeSourceGridWhere): the product of the shares of the strips
@@ -262,7 +282,7 @@ void patchGrid(const ThreeDimParams& p, double t, const double* xs, int nx, cons
 extern "C" {
 
 int32_t cnrml_3IC(const ThreeDimParams* p, double t, double x, double y, double z, double* c) noexcept {
-  *c = pointSource(*p, t, x, y, z);
+  pointSourceGrid(*p, t, &x, 1, &y, 1, &z, 1, c);
   return 1;
 }
 
@@ -279,10 +299,7 @@ int32_t cnrml_3IL(const ThreeDimParams* p, double t, double x, double y, double 
 
 int32_t cnrml_3IC_grid(const ThreeDimParams* p, double t, const double* xs, int32_t nx, const double* ys, int32_t ny,
                        const double* zs, int32_t nz, double* c) noexcept {
-  for (int32_t l = 0; l < nz; ++l)
-    for (int32_t j = 0; j < ny; ++j)
-      for (int32_t i = 0; i < nx; ++i)
-        c[i + static_cast<long>(nx) * (j + static_cast<long>(ny) * l)] = pointSource(*p, t, xs[i], ys[j], zs[l]);
+  pointSourceGrid(*p, t, xs, nx, ys, ny, zs, nz, c);
   return 1;
 }
 

@@ -187,6 +187,118 @@ TEST_F(Bisol, PointSourceIsSymmetricAcrossTheFlowAndWithoutFlowAlongIt) {
   EXPECT_DOUBLE_EQ(ic(80.0, 12.0, 3.0), ic(80.0, -12.0, 3.0));
 }
 
+// The point source's time integral in long double: ∫ exp(−(x − vτ)²/4Dxτ − y²/4Dyτ − λτ) du over τ = t·e^u ≤ t,
+// on the window where the exponent lies within 80 of its largest value found by a scan in steps of 0.005, by
+// adaptive Gauss–Kronrod on 256 panels; 0 where the integrand stays below e^-700.
+long double pointReference(const TwoDimParams& p, double t, double x, double y) {
+  using Long = long double;
+  const Long dx = p.DispersionX, dy = p.DispersionY, v = p.Velocity;
+  const Long lambda = std::log(2.0L) / p.HalfLife + Long(p.NetRecharge) / (Long(p.AquiferThickness) * p.Porosity);
+  auto exponent = [&](Long u) {
+    const Long tau = t * std::exp(u), along = x - v * tau;
+    return -along * along / (4 * dx * tau) - Long(y) * y / (4 * dy * tau) - lambda * tau;
+  };
+  constexpr Long kStep = 0.005L;
+  constexpr int kScan = 40000;  // down to u = −200
+  std::vector<Long> scan(kScan + 1);
+  Long top = -HUGE_VALL;
+  for (int i = 0; i <= kScan; ++i) top = std::max(top, scan[static_cast<size_t>(i)] = exponent(-i * kStep));
+  if (top < -700) return 0;  // below the range of double
+  int first = kScan, last = 0;
+  for (int i = 0; i <= kScan; ++i)
+    if (scan[static_cast<size_t>(i)] > top - 80) first = std::min(first, i), last = std::max(last, i);
+  const Long lo = -(last + 1) * kStep, hi = std::min(Long(0), -(first - 1) * kStep);
+  const Long integral =
+      kernel_testing::integrateIn<Long>([&](Long u) { return std::exp(exponent(u) - top); }, lo, hi, 1e-13L, 256);
+  return Long(p.InjectionRate) / (4 * Long(kPi) * std::sqrt(dx * dy)) * std::exp(top) * integral;
+}
+
+// Near and far from the well, up- and downstream, beside the plume, at small and large times, with and
+// without decay and flow, against the integral in long double: within 1e-12.
+TEST_F(Bisol, PointSourceAgreesWithItsTimeIntegralToTheLastDigits) {
+  struct Medium {
+    double v, dx, dy, halfLife, recharge;
+  };
+  const Medium media[] = {{0.8, 4.0, 0.6, 250.0, 0.001},  // the typical aquifer
+                          {0.3, 5.0, 1.0, 1e30, 0.0},     // no decay
+                          {0.0, 2.0, 0.5, 1e30, 0.0},     // neither flow nor decay
+                          {2.0, 0.05, 0.01, 40.0, 0.0}};  // Peclet number 40 a metre
+  const struct {
+    double x, y;
+  } points[] = {{1e-9, -1e-10}, {1e-6, 0.0},  {0.0, 2e-4},  {-3e-3, 1e-3}, {0.5, -0.2}, {-6.0, 1.0},
+                {4.0, 3.0},     {25.0, 0.0}, {40.0, 12.0}, {-40.0, 0.0},  {3.0, 30.0}, {150.0, 2.0}};
+  double worst = 0.0;
+  for (const Medium& m : media) {
+    p.Velocity = m.v;
+    p.DispersionX = m.dx;
+    p.DispersionY = m.dy;
+    p.HalfLife = m.halfLife;
+    p.NetRecharge = m.recharge;
+    for (double t : {0.01, 1.0, 30.0, 1000.0, 1e6}) {
+      for (const auto& q : points) {
+        const double reference = static_cast<double>(pointReference(p, t, q.x, q.y));
+        if (!(reference > 1e-290)) continue;
+        const double value = ic(t, q.x, q.y);
+        const double difference = std::fabs(value / reference - 1.0);
+        worst = std::max(worst, difference);
+        EXPECT_LE(difference, 1e-12) << "v " << m.v << " Dx " << m.dx << " half-life " << m.halfLife << " t " << t
+                                     << " x " << q.x << " y " << q.y << ": " << value << " reference " << reference;
+      }
+    }
+  }
+  std::printf("worst relative difference from the long double integral: %.3g\n", worst);
+}
+
+// A point-source grid gives at every point the value of the point export: rows up- and downstream, at the
+// well and next to it, far from it; columns on both sides, more distinct |y| than one block of the grid's
+// tables, unsorted; small and large times, with and without decay and flow. The rows at y = 3 are held
+// against the integral in long double as well.
+TEST_F(Bisol, PointSourceGridGivesThePointValues) {
+  struct Medium {
+    double v, dx, dy, halfLife;
+  };
+  const Medium media[] = {
+      {0.8, 4.0, 0.6, 250.0}, {0.3, 5.0, 1.0, 1e30}, {0.0, 2.0, 0.5, 1e30}, {2.0, 0.05, 0.01, 40.0}};
+  const std::vector<double> xs = {150.0, -40.0, -6.0, -3e-3, 0.0, 1e-6, 0.5, 4.0, 25.0, 40.0};
+  std::vector<double> ys = {3.0, 0.0, -2e-4, 2e-4, -1e-3, 0.2, -1.0, 1.0, -3.0, 12.0, -30.0, 30.0};
+  for (int q = 1; q <= 70; ++q) ys.push_back(q % 2 == 0 ? 0.1 * q : -0.1 * q);
+  const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+  std::vector<double> grid(xs.size() * ys.size());
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  double worst = 0.0, worstReference = 0.0;
+  int compared = 0;
+  for (const Medium& m : media) {
+    p.Velocity = m.v;
+    p.DispersionX = m.dx;
+    p.DispersionY = m.dy;
+    p.HalfLife = m.halfLife;
+    for (double t : {0.01, 1.0, 30.0, 1000.0, 1e6}) {
+      ASSERT_EQ(cnrml_IC_grid(&p, t, xs.data(), nx, ys.data(), ny, grid.data(), w, n), 1);
+      for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)];
+          const double value = grid[static_cast<size_t>(i + nx * j)];
+          const double difference = kernel_testing::relativeDifference(value, ic(t, x, y));
+          worst = std::max(worst, difference);
+          EXPECT_LE(difference, 1e-12) << "v " << m.v << " t " << t << " x " << x << " y " << y << ": grid " << value;
+          ++compared;
+          if (j == 0) {
+            const double reference = static_cast<double>(pointReference(p, t, x, y));
+            if (reference > 1e-290) {
+              worstReference = std::max(worstReference, std::fabs(value / reference - 1.0));
+              EXPECT_NEAR(value / reference, 1.0, 1e-12) << "v " << m.v << " t " << t << " x " << x << " y " << y;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(compared, 4 * 5 * 10 * 82);
+  std::printf("worst relative difference grid/point over %d values: %.3g, from the integral %.3g\n", compared, worst,
+              worstReference);
+}
+
 TEST_F(Bisol, FiniteWidthWithFarWallsIsTheInfiniteStrip) {
   p.DispersionX = 5.0;
   p.DispersionY = 0.5;

@@ -180,12 +180,12 @@ struct PointValue2D {
     };
     // Units of some tens of milliseconds: the plane sources take about a microsecond a point in a grid,
     // the finite aquifer up to tens of microseconds (a point near the source plane), the point source,
-    // which shares nothing between points, a few microseconds.
+    // whose points share their factors along the rows and columns, a fraction of one.
     const int16_t code = gauss.KindCode;
     const std::vector<drivers::GridUnit> units =
         code == kKind2DFiniteLine || code == kKind2DGaussian ? drivers::GridUnits(nx, ny, 1, nt, 65536, 32)
         : code == kKind2DFinite                              ? drivers::GridUnits(nx, ny, 1, nt, 2048, 16)
-                                                             : drivers::GridUnits(nx, ny, 1, nt, 512, 1);
+                                                             : drivers::GridUnits(nx, ny, 1, nt, 65536, 32);
     return drivers::RunGridUnits(state, total, progress, units, ny, prepare);
   }
 };
