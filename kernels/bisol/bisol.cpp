@@ -307,56 +307,6 @@ void sortByKey(int* index, int n, const double* key) {
   }
 }
 
-// Σ_k along[k]·across[k·width + c] for the columns c0 ≤ c < c1, each over the nodes in order as a point's alone:
-// eight, four or two columns at a time held in registers, then the rest one by one. Returns c1.
-int sumColumns(const double* along, const double* across, int width, int c0, int c1, double* sum) {
-  for (; c0 + 8 <= c1; c0 += 8) {
-    double u0 = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0, u4 = 0.0, u5 = 0.0, u6 = 0.0, u7 = 0.0;
-    const double* f = across + c0;
-    for (int k = 0; k < kNodes; ++k, f += width) {
-      const double r = along[k];
-      u0 += r * f[0];
-      u1 += r * f[1];
-      u2 += r * f[2];
-      u3 += r * f[3];
-      u4 += r * f[4];
-      u5 += r * f[5];
-      u6 += r * f[6];
-      u7 += r * f[7];
-    }
-    sum[c0] = u0, sum[c0 + 1] = u1, sum[c0 + 2] = u2, sum[c0 + 3] = u3;
-    sum[c0 + 4] = u4, sum[c0 + 5] = u5, sum[c0 + 6] = u6, sum[c0 + 7] = u7;
-  }
-  for (; c0 + 4 <= c1; c0 += 4) {
-    double u0 = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0;
-    const double* f = across + c0;
-    for (int k = 0; k < kNodes; ++k, f += width) {
-      const double r = along[k];
-      u0 += r * f[0];
-      u1 += r * f[1];
-      u2 += r * f[2];
-      u3 += r * f[3];
-    }
-    sum[c0] = u0, sum[c0 + 1] = u1, sum[c0 + 2] = u2, sum[c0 + 3] = u3;
-  }
-  for (; c0 + 2 <= c1; c0 += 2) {
-    double u0 = 0.0, u1 = 0.0;
-    const double* f = across + c0;
-    for (int k = 0; k < kNodes; ++k, f += width) {
-      u0 += along[k] * f[0];
-      u1 += along[k] * f[1];
-    }
-    sum[c0] = u0, sum[c0 + 1] = u1;
-  }
-  for (; c0 < c1; ++c0) {
-    double u0 = 0.0;
-    const double* f = across + c0;
-    for (int k = 0; k < kNodes; ++k, f += width) u0 += along[k] * f[0];
-    sum[c0] = u0;
-  }
-  return c1;
-}
-
 // The grid: columns with the same ρy (y and −y) are one slot, slots in ascending order; per block of slots
 // and per row, each point's shared window, the row's factors along the flow once per window, the slots'
 // factors across it once per window and block, and each point's sum over the nodes. A point alone is the

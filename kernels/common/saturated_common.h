@@ -369,6 +369,55 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
 constexpr int kColumnBlock = 64;  // columns (y) whose shares are tabled together
 constexpr int kLayerBlock = 8;    // layers (z) whose shares are tabled together
 
+// Σ_k along[k]·across[k·width + c] for the columns c0 ≤ c < c1, each over the nodes in order as a point's alone:
+// eight, four or two columns at a time held in registers, then the rest one by one.
+inline void sumColumns(const double* along, const double* across, int width, int c0, int c1, double* sum) {
+  for (; c0 + 8 <= c1; c0 += 8) {
+    double u0 = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0, u4 = 0.0, u5 = 0.0, u6 = 0.0, u7 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) {
+      const double r = along[k];
+      u0 += r * f[0];
+      u1 += r * f[1];
+      u2 += r * f[2];
+      u3 += r * f[3];
+      u4 += r * f[4];
+      u5 += r * f[5];
+      u6 += r * f[6];
+      u7 += r * f[7];
+    }
+    sum[c0] = u0, sum[c0 + 1] = u1, sum[c0 + 2] = u2, sum[c0 + 3] = u3;
+    sum[c0 + 4] = u4, sum[c0 + 5] = u5, sum[c0 + 6] = u6, sum[c0 + 7] = u7;
+  }
+  for (; c0 + 4 <= c1; c0 += 4) {
+    double u0 = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) {
+      const double r = along[k];
+      u0 += r * f[0];
+      u1 += r * f[1];
+      u2 += r * f[2];
+      u3 += r * f[3];
+    }
+    sum[c0] = u0, sum[c0 + 1] = u1, sum[c0 + 2] = u2, sum[c0 + 3] = u3;
+  }
+  for (; c0 + 2 <= c1; c0 += 2) {
+    double u0 = 0.0, u1 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) {
+      u0 += along[k] * f[0];
+      u1 += along[k] * f[1];
+    }
+    sum[c0] = u0, sum[c0 + 1] = u1;
+  }
+  for (; c0 < c1; ++c0) {
+    double u0 = 0.0;
+    const double* f = across + c0;
+    for (int k = 0; k < kNodes; ++k, f += width) u0 += along[k] * f[0];
+    sum[c0] = u0;
+  }
+}
+
 // Across describes the source across the flow at columns j < columns() and layers l < layers():
 //   kLayered                    whether it has a share across z (three dimensions);
 //   shareY(j, τ), shareZ(l, τ)  the shares (shareZ 1 in two dimensions), their product the source's share;
@@ -441,32 +490,7 @@ void planeSourceGridWhere(double v, double dx, double lambda, double t, const do
               for (int k = 0; k < kNodes; ++k) row[k] = along[k] * layer[k];
               factors = row;
             }
-            // Each column's sum runs over the nodes in order, as a point's alone: eight columns at a time
-            // held in registers, then the rest one by one.
-            int c0 = 0;
-            for (; c0 + 8 <= width; c0 += 8) {
-              double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
-              for (int k = 0; k < kNodes; ++k) {
-                const double r = factors[k];
-                const double* shares = columnShares + k * width + c0;
-                s0 += r * shares[0];
-                s1 += r * shares[1];
-                s2 += r * shares[2];
-                s3 += r * shares[3];
-                s4 += r * shares[4];
-                s5 += r * shares[5];
-                s6 += r * shares[6];
-                s7 += r * shares[7];
-              }
-              double* out8 = sum + c0;
-              out8[0] = s0, out8[1] = s1, out8[2] = s2, out8[3] = s3;
-              out8[4] = s4, out8[5] = s5, out8[6] = s6, out8[7] = s7;
-            }
-            for (; c0 < width; ++c0) {
-              double s0 = 0.0;
-              for (int k = 0; k < kNodes; ++k) s0 += factors[k] * columnShares[k * width + c0];
-              sum[c0] = s0;
-            }
+            sumColumns(factors, columnShares, width, 0, width, sum);
           }
           const double prefactor = rule.prefactor(flow.x, dx);
           for (int c = 0; c < width; ++c) {
