@@ -80,6 +80,22 @@ class MCMonteCarloTest : public MCInputFormTest {
       if (action->text() == "E&xit") action->trigger();
   }
 
+  // Monte Carlo > Generate with the window driven as DriveMonteCarloWindow does; false when no Monte
+  // Carlo window came up.
+  bool Generate(const std::string& variable = kVelocity,
+                const std::vector<std::string>& parameters = {"0.2", "0.4", "0.0004"}) {
+    bool driven = false;
+    platform::testing::WhenModal([&](QWidget* modal) {
+      if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
+        driven = true;
+        DriveMonteCarloWindow(*form, variable, parameters);
+      }
+      CloseIfOpen(modal);
+    });
+    W().menuMonteCarlo(10)->trigger();
+    return driven;
+  }
+
   std::string graph_;
   platform::testing::ScriptedProcesses processes_;
 };
@@ -87,16 +103,7 @@ class MCMonteCarloTest : public MCInputFormTest {
 TEST_F(MCMonteCarloTest, GenerateCalculateAndGraphOneChemical) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim("0:100:10:40", "0:50:10");
-  bool driven = false;
-  platform::testing::WhenModal([&](QWidget* modal) {
-    if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
-      driven = true;
-      DriveMonteCarloWindow(*form);
-    }
-    CloseIfOpen(modal);
-  });
-  W().menuMonteCarlo(10)->trigger();
-  ASSERT_TRUE(driven);
+  ASSERT_TRUE(Generate());
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_TRUE(Get(1, 0).rfind("Monte Carlo", 0) == 0) << Get(1, 0);
   EXPECT_EQ(W().MonteCarloElastic->text().toStdString(), "Monte Carlo");
@@ -158,16 +165,7 @@ TEST_F(MCMonteCarloTest, DrawnSourceConcentrationLocksTheSourceTimes) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim();
   ChemicalTDBData().Set(1, 2, "MTBE");  // a name with an "M" in it is no marker
-  bool driven = false;
-  platform::testing::WhenModal([&](QWidget* modal) {
-    if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
-      driven = true;
-      DriveMonteCarloWindow(*form, "MTBE's Concentration", {"8", "12", "0.01"});
-    }
-    CloseIfOpen(modal);
-  });
-  W().menuMonteCarlo(10)->trigger();
-  ASSERT_TRUE(driven);
+  ASSERT_TRUE(Generate("MTBE's Concentration", {"8", "12", "0.01"}));
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_EQ(ChemicalTDBData().Get(1, 2), "MTBE");
   // The marker stays in the grid store and reaches the chain arrays.
@@ -204,16 +202,7 @@ TEST_F(MCMonteCarloTest, DrawnSourceConcentrationLocksTheSourceTimes) {
 TEST_F(MCMonteCarloTest, AMarkerBeyondTheSavedVariablesAbandonsTheRunOfTheReopenedModel) {
   Open("One Dimensional", "Semi-Infinite", "Dirichlet");
   FillOneDim("0:100:10:40", "0:50:10");
-  bool driven = false;
-  platform::testing::WhenModal([&](QWidget* modal) {
-    if (auto* form = qobject_cast<frame::MonteCarloForm*>(modal)) {
-      driven = true;
-      DriveMonteCarloWindow(*form);
-    }
-    CloseIfOpen(modal);
-  });
-  W().menuMonteCarlo(10)->trigger();
-  ASSERT_TRUE(driven);
+  ASSERT_TRUE(Generate());
   W().Calculate();
   ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
   // The set as a file of one variable holds it: one input row, one result row.

@@ -87,6 +87,12 @@ class UnsatWindowTest : public ::testing::Test {
     return std::make_unique<Window>();
   }
 
+  // The single-chemical or the chain window on a new model.
+  std::unique_ptr<UnsatWindow> OpenWindow(bool multi, const std::string& source = "Dirichlet") {
+    if (multi) return Open<MCUnsatForm>(source);
+    return Open<unsatForm>(source);
+  }
+
   // The test model: depths 0:10:2.5:5, times 0:8:2:6, C0 10 (R = 3).
   static void Fill(UnsatWindow& w) {
     const std::map<int, const char*> boxes = {{3, "0:10:2.5:5"}, {4, "0:8:2:6"}, {0, "0.5"},  {1, "3"},
@@ -163,9 +169,7 @@ TEST_F(UnsatWindowTest, TablesShowTheirHeadingsWhole) {
   for (const bool multi : {false, true}) {
     SCOPED_TRACE(multi ? "chain" : "single");
     State().IsMultiChemical = multi;
-    std::unique_ptr<UnsatWindow> w;
-    if (multi) w = Open<MCUnsatForm>();
-    else w = Open<unsatForm>();
+    std::unique_ptr<UnsatWindow> w = OpenWindow(multi);
     w->show();
     for (int page = 0; page < w->OneDimTab()->count(); ++page) {
       w->OneDimTab()->setCurrentIndex(page);
@@ -563,11 +567,7 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
       if (c.only >= 0 && c.only != static_cast<int>(multi)) continue;
       SCOPED_TRACE(std::string(multi ? "chain " : "single ") + c.typed);
       State() = ProgramState{};
-      std::unique_ptr<UnsatWindow> w;
-      if (multi)
-        w = Open<MCUnsatForm>();
-      else
-        w = Open<unsatForm>();
+      std::unique_ptr<UnsatWindow> w = OpenWindow(multi);
       Fill(*w);
       w->show();
       QApplication::setActiveWindow(w.get());
@@ -739,10 +739,6 @@ TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
 // The indicator, its hint and the heading of the point boxes come from the model a window opens: a
 // Monte Carlo marker saved in any input reopens as "Monte Carlo", a model without one as "Regular".
 void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing::ScriptedMessages& messages) {
-  auto open = [&t, multi](const std::string& source) -> std::unique_ptr<UnsatWindow> {
-    if (multi) return t.Open<MCUnsatForm>(source);
-    return t.Open<unsatForm>(source);
-  };
   const std::string marker = "Monte Carlo" + std::string(500, ' ') + "|0.5:1";
   struct Case {
     const char* source;
@@ -759,7 +755,7 @@ void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing
     State() = ProgramState{};
     const std::string path = t.Temp(multi ? "marked.mcu" : "marked.u1d");
     {
-      auto w = open(c.source);
+      auto w = t.OpenWindow(multi, c.source);
       t.Fill(*w);
       if (c.box >= 0) w->Text1(c.box)->setText(QString::fromStdString(marker));
       QFile::remove(QString::fromStdString(path));
@@ -768,7 +764,7 @@ void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing
       ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
     }
     State() = ProgramState{};
-    auto w = open("Dirichlet");
+    auto w = t.OpenWindow(multi);
     EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Regular");
     dialogs.ChooseFile(path);
     w->MenuFileClick(20);
@@ -799,11 +795,7 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
     SCOPED_TRACE(multi ? "chain" : "single");
     State() = ProgramState{};
     frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
-    std::unique_ptr<UnsatWindow> w;
-    if (multi)
-      w = Open<MCUnsatForm>();
-    else
-      w = Open<unsatForm>();
+    std::unique_ptr<UnsatWindow> w = OpenWindow(multi);
     Fill(*w);
     if (multi) {
       w->Text1(14)->setText("1");
@@ -867,11 +859,7 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
 TEST_F(UnsatWindowTest, InputGridPanelsShowWhichGridHasTheFocus) {
   for (bool multi : {false, true}) {
     State() = ProgramState{};
-    std::unique_ptr<UnsatWindow> w;
-    if (multi)
-      w = Open<MCUnsatForm>();
-    else
-      w = Open<unsatForm>();
+    std::unique_ptr<UnsatWindow> w = OpenWindow(multi);
     Fill(*w);
     w->show();
     w->activateWindow();
