@@ -24,7 +24,7 @@
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
 #include "air/ui/tests/ui_test.h"
-#include "air/ui/tests/pdf_lines.h"
+#include "platform/testing/pdf_text.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "platform/printer.h"

@@ -19,7 +19,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "air/ui/soil/models.h"
-#include "air/ui/tests/pdf_lines.h"
+#include "platform/testing/pdf_text.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "frame/montecarlo_workingset.h"
