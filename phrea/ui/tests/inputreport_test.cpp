@@ -5,49 +5,19 @@
 #include <cmath>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "frame/state.h"
 #include "phrea/ui/inputReport.h"
 #include "platform/printer.h"
+#include "platform/testing/pdf_text.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
 namespace {
 
-QString PdfToText(const QStringList& arguments) {
-  QProcess p;
-  p.start("pdftotext", arguments);
-  if (!p.waitForFinished(10000)) return {};
-  // The PDF holds the font's ligatures; read them as their letters.
-  QString text = QString::fromUtf8(p.readAllStandardOutput());
-  const char16_t* const ligatures[][2] = {{u"\uFB00", u"ff"}, {u"\uFB01", u"fi"}, {u"\uFB02", u"fl"},
-                                          {u"\uFB03", u"ffi"}, {u"\uFB04", u"ffl"}};
-  for (const auto& l : ligatures) text.replace(QString::fromUtf16(l[0]), QString::fromUtf16(l[1]));
-  return text;
-}
-
-// The text of a PDF as pdftotext lays it out.
-QStringList PdfLines(const QString& pdf) { return PdfToText({"-layout", pdf, "-"}).split('\n'); }
-
-// The words of a PDF with their left edge and baseline box top, in points.
-struct Word {
-  double x;
-  double y;
-  QString text;
-};
-std::vector<Word> PdfWords(const QString& pdf) {
-  const QString html = PdfToText({"-bbox", pdf, "-"});
-  const QRegularExpression re("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\"[^>]*>([^<]*)</word>");
-  std::vector<Word> words;
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-  }
-  return words;
-}
+using platform::testing::PdfWord;
 
 // Index of the first line matching pattern (from line from on), -1 when none does.
 int Find(const QStringList& lines, const QString& pattern, int from = 0) {
@@ -123,9 +93,9 @@ class InputReportTest : public ::testing::Test {
     EXPECT_TRUE(PrintSaturatedReport(model, table, labels, printer_));
     EXPECT_FALSE(printer_.Printing());
     EXPECT_EQ(frame::App().Pointer, frame::MousePointer::Default);
-    const QStringList lines = PdfLines(pdf);
+    const QStringList lines = platform::testing::PdfLayoutLines(pdf.toStdString());
     text_ = lines.join('\n').toStdString();
-    words_ = PdfWords(pdf);
+    words_ = platform::testing::PdfWords(pdf.toStdString());
     return lines;
   }
 
@@ -141,11 +111,11 @@ class InputReportTest : public ::testing::Test {
   // Print column of the word value on the line of the first word label (label itself when value is
   // empty): the column n whose offset it starts at, 0 when it starts at none, -1 when not found.
   int ColumnOf(const QString& label, const QString& value = {}) {
-    const auto first = std::find_if(words_.begin(), words_.end(), [&](const Word& w) { return w.text == label; });
+    const auto first = std::find_if(words_.begin(), words_.end(), [&](const PdfWord& w) { return w.text == label; });
     if (first == words_.end() || words_.empty()) return -1;
-    const Word* word = &*first;
+    const PdfWord* word = &*first;
     if (!value.isEmpty()) {
-      const auto v = std::find_if(words_.begin(), words_.end(), [&](const Word& w) {
+      const auto v = std::find_if(words_.begin(), words_.end(), [&](const PdfWord& w) {
         return w.text == value && std::abs(w.y - first->y) < 1;
       });
       if (v == words_.end()) return -1;
@@ -169,7 +139,7 @@ class InputReportTest : public ::testing::Test {
   platform::Printer printer_;
   int count_ = 0;
   std::string text_;  // the last report, for failure messages
-  std::vector<Word> words_;
+  std::vector<PdfWord> words_;
 };
 
 TEST_F(InputReportTest, OneDimensionalReportInItsColumns) {

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -36,6 +35,7 @@
 #include "phrea/ui/uistate.h"
 #include "platform/library.h"
 #include "platform/printer.h"
+#include "platform/testing/pdf_text.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
@@ -518,37 +518,6 @@ TEST(TedisReport, HeaderTextsBreakByTheLastAndThirdLastCharacterOfTheHead) {
   for (const Case& c : cases) EXPECT_EQ(WrapTimeVaryingText(c.text, tenWide), c.lines) << c.text;
 }
 
-QStringList PdfLines(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  p.waitForFinished(30000);
-  QString text = QString::fromUtf8(p.readAllStandardOutput());
-  text.replace(QChar(0xFB01), "fi").replace(QChar(0xFB03), "ffi").replace(QChar(0xFB00), "ff");
-  return text.split('\n');
-}
-
-// The words of the first page of a PDF with their boxes, and the page's width (pdftotext -bbox).
-struct PdfWord {
-  QString text;
-  double xMin, xMax;
-};
-std::vector<PdfWord> PdfFirstPageWords(const QString& pdf, double& pageWidth) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-  p.waitForFinished(30000);
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  const QRegularExpressionMatch page = QRegularExpression("<page width=\"([0-9.]+)\"").match(html);
-  pageWidth = page.hasMatch() ? page.captured(1).toDouble() : 0;
-  std::vector<PdfWord> words;
-  const QRegularExpression word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
-  for (auto it = word.globalMatch(html); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-  }
-  return words;
-}
-
 TEST_F(TedisTest, PrintedReportListsTheInputs) {
   tedisform& w = Open("Line (instantaneous)", "Constant");
   Fill(w, false);
@@ -561,7 +530,7 @@ TEST_F(TedisTest, PrintedReportListsTheInputs) {
   const QString pdf = QString::fromStdString(Temp("report.pdf"));
   printer.SetOutputFile(pdf.toStdString());
   ASSERT_TRUE(PrintTimeVaryingReport(State().ModelData, [&w](int k) { return w.UnitCaption(2, k); }, printer));
-  const QStringList lines = PdfLines(pdf);
+  const QStringList lines = platform::testing::PdfLayoutLines(pdf.toStdString());
   const QString text = lines.join('\n');
   // The whole title on the page: its lines, a word broken at the edge joined again (the "-" stands
   // in place of the character that starts the next line), give it back, and no word of the page
@@ -577,12 +546,12 @@ TEST_F(TedisTest, PrintedReportListsTheInputs) {
   }
   EXPECT_EQ(printedTitle, title);
   double pageWidth = 0;
-  const std::vector<PdfWord> words = PdfFirstPageWords(pdf, pageWidth);
+  const std::vector<platform::testing::PdfWord> words = platform::testing::PdfWords(pdf.toStdString(), &pageWidth);
   ASSERT_GT(pageWidth, 0);
   ASSERT_FALSE(words.empty());
-  for (const PdfWord& word : words) {
-    EXPECT_GE(word.xMin, 0.0) << word.text.toStdString();
-    EXPECT_LE(word.xMax, pageWidth) << word.text.toStdString();
+  for (const platform::testing::PdfWord& word : words) {
+    EXPECT_GE(word.x, 0.0) << word.text.toStdString();
+    EXPECT_LE(word.right, pageWidth) << word.text.toStdString();
   }
   EXPECT_TRUE(text.contains("Input Data file name:"));
   EXPECT_TRUE(text.contains(QRegularExpression("Contaminant Source: +Line \\(instantaneous\\)")));

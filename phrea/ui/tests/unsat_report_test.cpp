@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <map>
@@ -15,27 +13,13 @@
 #include "phrea/ui/unsatWindow_shared.h"
 #include "platform/arraystore.h"
 #include "platform/printer.h"
+#include "platform/testing/pdf_text.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
 namespace {
 
-QString PdfToText(const QStringList& arguments) {
-  QProcess p;
-  p.start("pdftotext", arguments);
-  if (!p.waitForFinished(10000)) return {};
-  QString text = QString::fromUtf8(p.readAllStandardOutput());
-  const char16_t* const ligatures[][2] = {{u"\uFB00", u"ff"}, {u"\uFB01", u"fi"}, {u"\uFB02", u"fl"},
-                                          {u"\uFB03", u"ffi"}, {u"\uFB04", u"ffl"}};
-  for (const auto& l : ligatures) text.replace(QString::fromUtf16(l[0]), QString::fromUtf16(l[1]));
-  return text;
-}
-
-struct Word {
-  double x;
-  double y;
-  QString text;
-};
+using platform::testing::PdfWord;
 
 ProgramState Model(const std::string& source) {
   ProgramState s;
@@ -81,23 +65,15 @@ class UnsatReportTest : public ::testing::Test {
   }
 
   QStringList Read(const QString& pdf) {
-    QStringList lines;
-    for (const QString& line : PdfToText({"-layout", pdf, "-"}).split('\n'))
-      if (!line.trimmed().isEmpty()) lines << line.simplified();
-    words_.clear();
-    const QRegularExpression re("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\"[^>]*>([^<]*)</word>");
-    for (auto it = re.globalMatch(PdfToText({"-bbox", pdf, "-"})); it.hasNext();) {
-      const auto m = it.next();
-      words_.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-    }
-    return lines;
+    words_ = platform::testing::PdfWords(pdf.toStdString());
+    return platform::testing::PdfLines(pdf.toStdString());
   }
 
   // Print column at which value starts on a line holding the word label (0: at no column).
   int ColumnOf(const QString& label, const QString& value) {
-    for (const Word& l : words_) {
+    for (const PdfWord& l : words_) {
       if (l.text != label) continue;
-      for (const Word& w : words_) {
+      for (const PdfWord& w : words_) {
         if (w.text != value || std::abs(w.y - l.y) >= 1) continue;
         const double offset = w.x - words_.front().x;
         for (int n = 1; n <= 80; ++n) {
@@ -118,7 +94,7 @@ class UnsatReportTest : public ::testing::Test {
   QTemporaryDir dir_;
   platform::Printer printer_;
   int count_ = 0;
-  std::vector<Word> words_;
+  std::vector<PdfWord> words_;
 };
 
 TEST_F(UnsatReportTest, SingleChemicalReportLinesAndColumns) {

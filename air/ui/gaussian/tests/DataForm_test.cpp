@@ -33,6 +33,9 @@ namespace air::ui::testing {
 namespace {
 
 namespace g = ::air::gaussian;
+using platform::testing::PdfLines;
+using platform::testing::PdfWord;
+using platform::testing::PdfWords;
 
 class DataFormTest : public UiTest {
  protected:

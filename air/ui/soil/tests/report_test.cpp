@@ -31,6 +31,9 @@ namespace air::ui::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::PdfLines;
+using platform::testing::PdfWord;
+using platform::testing::PdfWords;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
