@@ -537,6 +537,39 @@ TEST(BisolTable, WalledGridNodesAgreeWithIndependentReferences) {
   std::printf("walled grid nodes compared: %d, worst relative error above 1e-10: %.3g\n", compared, worst);
 }
 
+// Upstream of the source plane the plane sources give the formula continued past it, status 1, with values
+// from 0 down to −1 (no concentration; the drivers show 0 there), the grids as the points.
+TEST(BisolTable, UpstreamOfThePlaneTheFormulaContinuesBetweenZeroAndMinusOne) {
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(60, 20261231)) {
+    const TwoDimParams p = caseParams(k);
+    const std::vector<double> xs = {-1e-5 * k.x, -k.x, -k.v * k.t, -30 * k.x};
+    const std::vector<double> ys = {k.y, 0.0, k.yUpper};
+    std::vector<double> grid(xs.size() * ys.size());
+    for (int kind = 0; kind < 3; ++kind) {
+      const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+      ASSERT_EQ(kind == 0   ? cnrml_FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data())
+                : kind == 1 ? cnrml_IL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data(), w, n)
+                            : cnrml_IG_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data(), w, n),
+                1);
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          double c = 1.0;
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)];
+          ASSERT_EQ(kind == 0   ? cnrml_FL(&p, k.t, x, y, &c)
+                    : kind == 1 ? cnrml_IL(&p, k.t, x, y, &c, w, n)
+                                : cnrml_IG(&p, k.t, x, y, &c, w, n),
+                    1);
+          EXPECT_LE(c, 1e-11) << "kind " << kind << " x " << x << " y " << y;
+          EXPECT_GE(c, -1.0 - 1e-11) << "kind " << kind << " x " << x << " y " << y;
+          EXPECT_EQ(grid[static_cast<size_t>(i + nx * j)], c) << "kind " << kind << " x " << x << " y " << y;
+        }
+    }
+  }
+}
+
 // A grid at t = 0 is zero everywhere, an empty grid writes nothing.
 TEST_F(Bisol, GridsAtTheStartAndEmptyGrids) {
   const double xs[] = {0.0, 5.0, -3.0}, ys[] = {7.0, 1.0, 30.0};

@@ -413,6 +413,38 @@ TEST(TrisolTable, WalledGridNodesAgreeWithIndependentReferences) {
   std::printf("walled grid nodes compared: %d, worst relative error above 1e-10: %.3g\n", compared, worst);
 }
 
+// Upstream of the source plane the patch sources give the formula continued past it, status 1, with values
+// from 0 down to −1 (no concentration; the drivers show 0 there), the grids as the points.
+TEST(TrisolTable, UpstreamOfThePlaneTheFormulaContinuesBetweenZeroAndMinusOne) {
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(40, 20261231)) {
+    const ThreeDimParams p = caseParams(k);
+    const std::vector<double> xs = {-1e-5 * k.x, -k.x, -k.v * k.t, -30 * k.x};
+    const std::vector<double> ys = {k.y, 0.0, k.yUpper}, zs = {k.z, k.zLower};
+    const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size()), nz = static_cast<int>(zs.size());
+    std::vector<double> fl(xs.size() * ys.size() * zs.size()), il(fl.size());
+    ASSERT_EQ(cnrml_3FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, fl.data()), 1);
+    ASSERT_EQ(cnrml_3IL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, il.data(), gl.weights.data(),
+                             gl.nodes.data()),
+              1);
+    for (int l = 0; l < nz; ++l)
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)], z = zs[static_cast<size_t>(l)];
+          const size_t at = static_cast<size_t>(i + nx * (j + ny * l));
+          double c[2] = {1.0, 1.0};
+          ASSERT_EQ(cnrml_3FL(&p, k.t, x, y, z, &c[0]), 1);
+          ASSERT_EQ(cnrml_3IL(&p, k.t, x, y, z, &c[1], gl.weights.data(), gl.nodes.data()), 1);
+          for (int kind = 0; kind < 2; ++kind) {
+            EXPECT_LE(c[kind], 1e-11) << "kind " << kind << " x " << x << " y " << y << " z " << z;
+            EXPECT_GE(c[kind], -1.0 - 1e-11) << "kind " << kind << " x " << x << " y " << y << " z " << z;
+          }
+          EXPECT_EQ(fl[at], c[0]);
+          EXPECT_EQ(il[at], c[1]);
+        }
+  }
+}
+
 // A grid at t = 0 is zero everywhere, an empty grid writes nothing.
 TEST_F(Trisol, GridsAtTheStartAndEmptyGrids) {
   const double xs[] = {0.0, 5.0}, ys[] = {7.0, 1.0}, zs[] = {5.0, 3.0};
