@@ -56,6 +56,8 @@ const SigmaZRange kClassB[] = {{0.20, false, 90.673, 0.93198, 20.2},
                                {35, true, 109.3, 1.0971, kNoCap},
                                {kOpen, false, -1, 0, kNoCap}};
 const SigmaZRange kClassC[] = {{kOpen, false, 61.141, 0.91465, kNoCap}};
+// Class D from 0.3 to 1 km: the published exponent 0.81066, with which sigma-z is continuous at 0.3 km
+// (12.092 m on both sides; 0.81006 would give 12.101).
 const SigmaZRange kClassD[] = {{0.30, false, 34.459, 0.86974, 12.1}, {1, false, 32.093, 0.81066, 32.1},
                                {3, false, 32.093, 0.64403, 65.1},    {10, false, 33.504, 0.60486, 134.9},
                                {30, true, 36.65, 0.56589, 251.2},    {kOpen, false, 44.053, 0.51179, kNoCap}};
