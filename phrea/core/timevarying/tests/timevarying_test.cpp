@@ -705,6 +705,10 @@ TEST(TimeVaryingDriver, NonFiniteValuesAreAnErrorAndTimeZeroIsZero) {
          m.MolecularDiffusion = "1";
        },
        frame::ErrInvalidArgument, 0, "The Time Varying model gives no finite value at x = 0, t = 20."},
+      // The continuous point source's release-time integral diverges at the source itself.
+      {"continuous point source at the source", "Point (continuous)", "Constant",
+       [](ModelData& m) { m.XRange = "0:20:10"; m.YRange = "0:2:2"; }, frame::ErrOverflow, 0,
+       "The Time Varying model gives no finite value at x = 0, y = 0, t = 20."},
       {"alpha zero", "Point (instantaneous)", "Constant",
        [](ModelData& m) { m.MaxDispersivity = "0"; m.MolecularDiffusion = "0"; }, 0, 0.0f, ""},
       {"alpha negative", "Point (continuous)", "Constant",
