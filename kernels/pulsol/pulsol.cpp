@@ -210,11 +210,17 @@ double ContinuousRelease::value(double m) const {
   const double rate = std::max(rateAll, rateRecent);
   const double r2 = x_ * x_ + yr_ * yr_;
   if (r2 == 0.0 && power_ == 1.0) return m * HUGE_VAL;
-  const double lower = r2 > 0.0 ? std::min(upper - 1.0, std::log(r2 / (4.0 * rate * kFloor))) : upper - 2.0 * kFloor;
-  // The seeds: the passing of the moving centre, and the peak for a constant rate (three fixed-point steps
-  // on the rate of the Δ found).
+  // The passing of the moving centre, Δ = R·(P·V)/|V|². Below half of it the point is at least r/2 from
+  // the centre (r when the centre never passes), so below the floor the exponent is under −kFloor.
   const double speed2 = (vx_ * vx_ + vy_ * vy_) / (r_ * r_);
   const double passing = speed2 > 0.0 ? (x_ * vx_ + yr_ * vy_) / r_ / speed2 : 0.0;
+  double lower = upper - 2.0 * kFloor;
+  if (r2 > 0.0) {
+    lower = std::min(upper - 1.0, std::log(r2 / ((passing > 0.0 ? 16.0 : 4.0) * rate * kFloor)));
+    if (passing > 0.0) lower = std::min(lower, std::log(0.5 * passing));
+  }
+  // The seeds: the passing, and the peak for a constant rate (three fixed-point steps on the rate of the
+  // Δ found).
   double seeds[4];
   int seedCount = 0;
   if (passing > 0.0) seeds[seedCount++] = std::log(passing);

@@ -415,30 +415,58 @@ TEST(PulsolInstantaneous, FarFromTheCentreMatchesDoubleFormula) {
 
 // ---- The continuous sources over the whole parameter space. ----
 
-// The dispersion of the last Δ before t, A(t) − A(t − Δ), from the closed integrals of the laws in long
-// double; for a tiny Δ by the mid-point rule, which the difference would lose to cancellation.
+// The 20-point Gauss-Legendre rule on [−1, 1] in long double: the roots of P₂₀ by Newton's method.
+struct LongRule {
+  long double nodes[20], weights[20];
+};
+const LongRule& longRule() {
+  static const LongRule rule = [] {
+    LongRule r{};
+    for (int i = 0; i < 20; ++i) {
+      long double x = std::cos(3.14159265358979323846L * (i + 0.75L) / 20.5L), derivative = 0;
+      for (int iteration = 0; iteration < 100; ++iteration) {
+        long double p0 = 1, p1 = x;
+        for (int k = 2; k <= 20; ++k) {
+          const long double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
+          p0 = p1, p1 = p2;
+        }
+        derivative = 20 * (x * p1 - p0) / (x * x - 1);
+        const long double step = p1 / derivative;
+        x -= step;
+        if (std::fabs(step) < 1e-19L) break;
+      }
+      r.nodes[i] = x;
+      r.weights[i] = 2 / ((1 - x * x) * derivative * derivative);
+    }
+    return r;
+  }();
+  return rule;
+}
+
+// The dispersion of the last Δ before t, A(t) − A(t − Δ), in long double: for the constant and linear laws
+// their integrals; for the asymptotic and exponential laws the integral of D by the 20-point rule while Δ is
+// within Tm (D is analytic but at τ = −Tm, so the rule holds to the last digits there), their closed
+// integrals beyond (where they no longer cancel).
 long double referenceSpread(const TimeVaryingParams& p, long double t, long double d) {
   const long double am = p.MaximumDispersivity, ds = p.MolecularDiffusion, tm = p.MeanTravelTime;
   const long double r = p.Retardation, start = t - d;
-  if (d < 1e-7L * t) {
-    const long double mid = t - d / 2;
-    long double rate = ds;
-    switch (p.DispersionLaw) {
-      case 1: rate += am; break;
-      case 2: rate += am * mid / tm; break;
-      case 3: rate += am * mid / (mid + tm); break;
-      default: rate += -am * std::expm1(-mid / tm); break;
-    }
-    return d * rate / r;
-  }
   long double value = d * ds;
   switch (p.DispersionLaw) {
-    case 1: value += d * am; break;
-    case 2: value += am * d * (t + start) / (2 * tm); break;
-    case 3: value += am * (d - tm * std::log1p(d / (start + tm))); break;
-    default: value += am * (d - tm * std::exp(-start / tm) * -std::expm1(-d / tm)); break;
+    case 1: return (value + d * am) / r;
+    case 2: return (value + am * d * (t + start) / (2 * tm)) / r;
+    default: break;
   }
-  return value / r;
+  if (d <= tm) {
+    const LongRule& rule = longRule();
+    long double sum = 0;
+    for (int i = 0; i < 20; ++i) {
+      const long double tau = start + d * (rule.nodes[i] + 1) / 2;
+      sum += rule.weights[i] * (p.DispersionLaw == 3 ? tau / (tau + tm) : -std::expm1(-tau / tm));
+    }
+    return (value + am * sum * d / 2) / r;
+  }
+  if (p.DispersionLaw == 3) return (value + am * (d - tm * std::log1p(d / (start + tm)))) / r;
+  return (value + am * (d - tm * std::exp(-start / tm) * -std::expm1(-d / tm))) / r;
 }
 
 // The release-time integral M·∫₀ᵗ g(Δ) dΔ of the instantaneous solution g (point or line) in long double:
@@ -483,7 +511,7 @@ double releaseIntegral(const TimeVaryingParams& p, double tIn, double xIn, doubl
   }
   Long total = 0;
   for (size_t i = 0; i + 1 < breaks.size(); ++i)
-    total += kernel_testing::detail::adapt<Long>(integrand, breaks[i], breaks[i + 1], 1e-13L * rough, 0);
+    total += kernel_testing::detail::adapt<Long>(integrand, breaks[i], breaks[i + 1], 1e-12L * rough, 0);
   return static_cast<double>(m * total);
 }
 
@@ -546,6 +574,34 @@ std::vector<ContinuousRow> reportedLineRows() {
        3.7027506830758433, "peak just below the present"},
       {rowRecord(4, 11.56f, 0.0124f, 0, 0, 1, 3.49e-5f, 1.68e-7f, 35.97f), 59777.0f, 0.03125f, 0, 3304.7688180229887,
        "near the line, late"},
+  };
+}
+
+// Points just downstream of the source at high local Peclet numbers, where the centre of the releases
+// passes the point before the rise beside the source would have begun: a window floored by that rise alone
+// missed the peak (values 0 or a quarter low).
+std::vector<ContinuousRow> downstreamNearSourceRows() {
+  const char* where = "downstream, near the source";
+  return {
+      {rowRecord(1, 1, 0.489929169f, 0, 6.0135666e-05f, 0.775464177f, 0.00273538381f, 0, 1052.46667f), 11990.9775f,
+       16.1707306f, 0, 0, where},
+      {rowRecord(1, 1.57587206f, 0.144126058f, 0, 1.29678324e-06f, 8.92024899f, 5.0956919e-06f, 3.63297481e-08f,
+                 497.890228f),
+       786.577515f, 0.140946522f, 0, 0, where},
+      {rowRecord(2, 1.02807748f, 0.421402603f, 0.115433224f, 0, 0.489439905f, 2.59343142e-06f, 1.74353731e-09f,
+                 226.313492f),
+       0.0406916104f, 7.89108435e-06f, 7.13632858e-07f, 0, where},
+      {rowRecord(3, 1, 0.0150108365f, 0, 1.70464937e-05f, 3.07281256f, 1.59384774e-06f, 0, 6395.92285f), 0.625636876f,
+       1.96579549e-05f, 0, 0, where},
+      {rowRecord(4, 1.1022656f, 0.647734702f, 0, 0, 2.51475859f, 1.26770829e-06f, 0, 53.7253761f), 412.611603f,
+       0.00357019412f, 0, 0, where},
+      {rowRecord(4, 1.40581417f, 0.280639797f, 0, 0, 1.79877436f, 1.34611423e-06f, 0, 6117.29785f), 160678.0f,
+       0.0168136302f, 0, 0, where},
+      {rowRecord(4, 3.07599688f, 0.662212133f, 0, 0, 2.18273377f, 7.6865781e-06f, 1.0831294e-06f, 11.6053038f),
+       267.798492f, 0.0286135729f, 0, 0, where},
+      {rowRecord(4, 5.22654343f, 0.386881053f, 0, 3.93411574e-05f, 1.7243185f, 0.000101292928f, 2.34808861e-09f,
+                 9016.06738f),
+       3286.10278f, 0.336134166f, 0, 0, where},
   };
 }
 
@@ -644,12 +700,17 @@ void expectContinuousRowsHold(const std::vector<ContinuousRow>& rows, bool line)
 
 TEST(PulsolContinuousTable, PointMatchesTheReleaseTimeIntegral) {
   std::vector<ContinuousRow> rows = reportedPointRows();
+  for (const ContinuousRow& row : downstreamNearSourceRows()) rows.push_back(row);
   for (const ContinuousRow& row : drawnRows(320, 0x5eed0042, false)) rows.push_back(row);
   expectContinuousRowsHold(rows, false);
 }
 
 TEST(PulsolContinuousTable, LineMatchesTheReleaseTimeIntegral) {
   std::vector<ContinuousRow> rows = reportedLineRows();
+  for (ContinuousRow row : downstreamNearSourceRows()) {
+    row.y = 0;
+    rows.push_back(row);
+  }
   for (const ContinuousRow& row : drawnRows(320, 0x5eed0043, true)) rows.push_back(row);
   expectContinuousRowsHold(rows, true);
 }
