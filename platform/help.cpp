@@ -62,7 +62,12 @@ class HelpWindow : public QWidget {
     owner_ = nullptr;
     const bool shown = isVisible();
     setParent(nullptr, Qt::Window);
-    if (shown) show();
+    // Back in front of the program's windows, where the box kept it.
+    if (shown) {
+      show();
+      raise();
+      activateWindow();
+    }
   }
 
   QTextBrowser* browser_;
