@@ -102,4 +102,17 @@ TEST_F(Desktop, TheHelpOfAMessageBoxStaysInFrontAfterTheAnswer) {
   EXPECT_GT(shown, Position(stacking, model)) << "the help window lies under the model window";
 }
 
+// The launcher's disclaimer closes only through OK: its frame offers no maximise or resize.
+TEST_F(Desktop, TheDisclaimerFrameOffersNoMaximiseOrResize) {
+  screen.Start(ORVANE_SUITE_DIR "/orvane", {},
+               {{"XDG_CONFIG_HOME", (root / "config").string()}, {"ORVANE_SUITE", ORVANE_SUITE_DIR}},
+               (root / "orvane.out").string());
+  const unsigned long box = screen.WaitForWindow("^Declaimer$");
+  ASSERT_NE(box, 0u) << "the disclaimer did not appear";
+  const std::string actions = screen.Run("xprop -id " + std::to_string(box) + " _NET_WM_ALLOWED_ACTIONS");
+  ASSERT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
+  for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+    EXPECT_EQ(actions.find(action), std::string::npos) << action << " in " << actions;
+}
+
 }  // namespace
