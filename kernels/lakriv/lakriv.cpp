@@ -211,8 +211,9 @@ double rSmallLakes(const SmallLakeParams* p) noexcept {
   const double q = p->NetThroughflow;
   const double v = p->WaterBodyVolume;
   const double lambda = p->Decay;
+  // 1 - exp(-r·t) through expm1, so that no digit cancels at early times.
   return p->CirculationRate * p->ReleaseConcentration / (q + v * lambda) *
-         (1.0 - std::exp((-q / v - lambda) * p->Time));
+         -std::expm1((-q / v - lambda) * p->Time);
 }
 
 // ---- sediment ------------------------------------------------------------------------------------

@@ -408,6 +408,10 @@ void RegisterSedimentFamily() {
   p.CopyMonteCarlo = copyMCtoSediment;
   p.Reset = ResetSedimentModel;
   p.FileName = GetSedimentFileName;
+  p.ResultsStale = [](const std::string& key) {
+    const SedimentModel model = SedimentModelOf(key);
+    return model != SedimentModel::None && Sediment(model).ResultStale;
+  };
   p.ForgetResults = [](const std::string& key) {
     const SedimentModel model = SedimentModelOf(key);
     if (model == SedimentModel::None) return;

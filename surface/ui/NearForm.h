@@ -85,6 +85,8 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
 
   // The skeleton's phases.
   std::optional<frame::InputRefusal> Validate() override;
+  // The model's data with the case's rows as typed.
+  NearFieldData TypedData(NearModel model) const;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;

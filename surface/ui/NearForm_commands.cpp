@@ -30,7 +30,21 @@ namespace surface::ui {
 std::optional<frame::InputRefusal> NearForm::Validate() {
   const NearModel model = Current();
   if (model != NearModel::None) readOption();
-  return CheckNearFieldInputs(*this, model, model == NearModel::None ? 0.0f : NearField(model).SolutionCode);
+  const float code = model == NearModel::None ? 0.0f : NearField(model).SolutionCode;
+  if (auto refusal = CheckNearFieldInputs(*this, model, code)) return refusal;
+  // Typed inputs that pass every row's rule can still give a dilution below 1; drawn ones are
+  // checked draw by draw.
+  if (model == NearModel::None || AnyMonteCarloInput(*this, 6)) return std::nullopt;
+  double co = 0;
+  return DilutionRefusal(model, code, NearFieldDilution(model, TypedData(model), 1, co));
+}
+
+NearFieldData NearForm::TypedData(NearModel model) const {
+  NearFieldData data = NearField(model);
+  const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
+  for (size_t k = 0; k < rows.size(); ++k)
+    data.Inputs[static_cast<size_t>(rows[k].field)] = frame::Trim(Text(static_cast<int>(k)));
+  return data;
 }
 
 void NearForm::FocusInput(int focus) {
@@ -84,9 +98,7 @@ void NearForm::holdDataset() {
     if (model == NearModel::Multiport) platform::MsgBox("error in SubmergedCondition, in CheckAndGetData");
     return;
   }
-  const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
-  for (size_t k = 0; k < rows.size(); ++k)
-    data.Inputs[static_cast<size_t>(rows[k].field)] = frame::Trim(Text(static_cast<int>(k)));
+  data = TypedData(model);
 }
 
 void NearForm::Setup() {
@@ -106,11 +118,7 @@ bool NearForm::Run(const std::function<bool(int, int)>& progress) {
   const std::int32_t n = monteCarloRun_ ? NearFieldStore(model).Iterations : 2;
   std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
   for (std::int32_t k = 1; k <= n - 1; ++k) {
-    double co = 0;
-    // An infinite or undefined dilution is an error, never a concentration of 0.
-    const double dilution = FiniteResult(NearFieldDilution(model, data, k, co));
-    if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
-    results[static_cast<size_t>(k)] = co / dilution;
+    results[static_cast<size_t>(k)] = NearFieldConcentration(model, data, k, monteCarloRun_);
     if (progress(n, k)) return false;  // a stopped run keeps the results it had
   }
   data.Results = std::move(results);

@@ -350,8 +350,7 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
     bytes.replace(iterationsAt, iterationsEnd - iterationsAt, iterations);
     broken.push_back(bytes);
   }
-  broken.push_back(frame::ReplaceFirst("[End Chemical  1 ]", " 9 \r\n[End Chemical  1 ]", good));
-  for (size_t b = broken.size() - 5; b < broken.size(); ++b) {
+  for (size_t b = broken.size() - 4; b < broken.size(); ++b) {
     frame::WriteFileAtomically(Path("bad.bpd"), broken[b]);
     std::string family = "F", model = "M";
     try {
@@ -362,6 +361,36 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
     }
     EXPECT_EQ(data.Inputs[0], "11") << b;
     EXPECT_EQ(NearFieldStore(NearModel::Submerged).Iterations, 3) << b;
+  }
+  // Lines between the last sample and the end marker are skipped: the file reads the set it was
+  // written with. A row there is one the counts leave out, and is refused.
+  {
+    const std::string extra = frame::ReplaceFirst("[End Chemical  1 ]", " .0875\r\n\r\n 9 \r\n[End Chemical  1 ]", good);
+    const std::string row =
+        frame::ReplaceFirst("[End Chemical  1 ]", "Concentration,1,0,1,1,1,0,-1,\r\n[End Chemical  1 ]", good);
+    frame::WriteFileAtomically(Path("extra.bpd"), extra);
+    frame::WriteFileAtomically(Path("row.bpd"), row);
+    std::string family, model;
+    EXPECT_THROW(readSurfacefile(Path("row.bpd"), family, model), frame::RuntimeError);
+    EXPECT_EQ(data.Inputs[0], "11");
+    readSurfacefile(Path("good.bpd"), family, model);
+    const frame::MonteCarloWorkingSet unedited = frame::MonteCarlo();
+    const NearFieldData uneditedData = data;
+    data.Inputs[0] = "11";
+    ASSERT_NO_THROW(readSurfacefile(Path("extra.bpd"), family, model));
+    EXPECT_EQ(family, kNearFieldFamily);
+    EXPECT_EQ(data.Inputs, uneditedData.Inputs);
+    EXPECT_EQ(data.Results, uneditedData.Results);
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, unedited.MonteCarloIterations);
+    const frame::MonteCarloSampleArray& read = frame::MonteCarlo().MonteCarloSamples;
+    const frame::MonteCarloSampleArray& written = unedited.MonteCarloSamples;
+    ASSERT_EQ(read.VariableHigh(), written.VariableHigh());
+    ASSERT_EQ(read.TermHigh(), written.TermHigh());
+    for (int v = 0; v <= read.VariableHigh(); ++v)
+      for (int t = 0; t <= read.TermHigh(); ++t) EXPECT_EQ(read(v, t, 1), written(v, t, 1)) << v << " " << t;
+    saveSurfacefile(Path("resaved.bpd"), kNearFieldFamily, kSubmergedPoint);
+    EXPECT_EQ(frame::ReadFileBytes(Path("resaved.bpd")), good);
+    data.Inputs = {"11", "12", "13", "14", "15", "16", "17"};
   }
   // An older block without the concentration entry keeps the concentration.
   std::string older = frame::ReplaceFirst("Concentration,7,", "", good);

@@ -624,15 +624,16 @@ TEST_F(SedimentFormTest, OpenAndSaveAsNames) {
 }
 
 
-// A result that is not a number (Lakes with Kd = 0) is the invalid-value error: reported, nothing
-// shown as a result, and the model stays uncalculated.
+// Inputs where the solution is not a number (Lakes with Kd = 0, which it divides by) are refused
+// naming their row: nothing shown as a result, and the model stays uncalculated.
 TEST_F(SedimentFormTest, NotANumberIsNeverAResult) {
   Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0", "0:10:2:5"};
   auto form = Window(SedimentModel::Lakes);
   State().CurrentModelState = 1;
   ExpectBoxes(1);
   form->MenuCalculateClick();
-  EXPECT_EQ(messages.Last().title, "Illegal Function Call");
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(messages.Last().prompt, "The value of 'Equil. Distribution Coeff. (Kd)' cannot be less than or equal to zero.");
   EXPECT_EQ(State().CurrentModelState, 1);
   EXPECT_FALSE(Sediment(SedimentModel::Lakes).Results.Exists);
   EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));
