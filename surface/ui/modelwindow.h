@@ -143,16 +143,6 @@ InputKey ReadInputKey(QKeyEvent* key);
 
 // ---- menus and save state
 
-struct MenuItem {
-  int index;
-  const char* text;  // "-": a separator
-  const char* shortcut = "";
-  bool visible = true;
-};
-// Adds the items to menu and items (by index); click(index) on a trigger.
-void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_list<MenuItem> list,
-                  const std::function<void(int)>& click);
-
 // ---- calculation
 
 // The skeleton's run, progress and close during a run.
@@ -181,8 +171,8 @@ enum FileItem : int {
 };
 
 // The Results and Monte Carlo menus' item indexes.
-enum ResultsItem : int { kResultsGraph = 10, kResultsView = 20 };
-enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloGraph = 20, kMonteCarloView = 30 };
+enum ResultsItem : int { kResultsGraph = 10, kResultsSeparator = 15, kResultsView = 20 };
+enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloSeparator = 15, kMonteCarloGraph = 20, kMonteCarloView = 30 };
 
 // The window's side of the File commands (FileItem). Unset hooks do nothing.
 struct FileCommandRoad {

@@ -184,6 +184,26 @@ TEST_F(SurfaceUiTest, InfiniteDilutionIsAnError) {
   }
 }
 
+// A marker left in a row the case hides counts neither for the mode nor for the run: the result of
+// a regular run is shown as one, and the Results menu stays off.
+TEST_F(SurfaceUiTest, AMarkerInAHiddenRowLeavesTheRunRegular) {
+  auto form = Window(kSurfacePoint, 1, {"1.5", "1025", "20", "0.5", "4", MonteCarloMarker("2.5", 1)});
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  form->Solution[0]->click();  // deep water: five rows, the marker left in the sixth
+  for (int k = 0; k < 5; ++k)
+    form->riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(
+        std::vector<std::string>{"1.5", "1025", "20", "0.5", "2.5"}[static_cast<size_t>(k)]));
+  ASSERT_FALSE(form->Visible(5));
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  form->MenuCalculateClick();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes().front().prompt;
+  EXPECT_EQ(NearField(NearModel::Surface).ResultKind.substr(0, 6), ".36829");
+  EXPECT_EQ(form->RESULTLABEL->styleSheet(), QStringLiteral("color: #000000"));
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  EXPECT_FALSE(form->mnuResults->isEnabled());
+}
+
 // A Monte Carlo run: one lakriv call per draw on the draw's sample; the plot file is read back by
 // the graphing program's reader; the printed report names the marked row "Monte Carlo".
 TEST_F(SurfaceUiTest, MonteCarloPerDrawPlotFileAndReport) {
