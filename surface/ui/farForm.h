@@ -85,6 +85,13 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void resetPanelBackColors();
   void selectModelMenu();
   void layoutModel(FarModel model);
+  // The rows, captions and units of each model, as layoutModel lays them out.
+  void layoutTransverse();
+  void layoutLongitudinal();
+  void layoutEstuary();
+  void layoutOceans();
+  void layoutSmallLakes();
+  void layoutBox();
   void displayData();
   void holdDataSet();
   // The input check with its message (Generate asks it too).
