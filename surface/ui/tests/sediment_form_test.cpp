@@ -202,8 +202,6 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
   EXPECT_EQ(SedimentArrays().TankWaterVolumes, (std::vector<double>{0, 100, 250, 0}));
 }
 
-// Onishi through the window: the grid into the arrays, one value per time, the result at the
-// constant; then Results checks and the Estuaries graph type of a one-point x range.
 // Every input box keeps one weight, whether it has had the focus or not; a model without a result
 // shows none.
 TEST_F(SedimentFormTest, BoxesKeepOneWeightAndNoResultShowsNone) {
@@ -263,6 +261,8 @@ TEST_F(SedimentFormTest, CaptionLabelsAnswerForTheirRows) {
   EXPECT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
 }
 
+// Onishi through the window: the grid into the arrays, one value per time, the result at the
+// constant; then Results checks and the Estuaries graph type of a one-point x range.
 TEST_F(SedimentFormTest, CalculateWritesResults) {
   Sediment(SedimentModel::Onishi).Inputs[on::n] = "3";
   auto form = Window(SedimentModel::Onishi, kOnishiRows);
@@ -495,9 +495,10 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_TRUE(again->isVisible());
-  State().CurrentModelState = 2;
-  again->menuFile(30)->setEnabled(true);  // as a calculation after the change leaves them
-  again->menuFile(40)->setEnabled(true);
+  again->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  EXPECT_TRUE(again->menuFile(30)->isEnabled());
+  EXPECT_TRUE(again->menuFile(40)->isEnabled());
   messages.Answer(platform::vbCancel);
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
