@@ -22,15 +22,7 @@ constexpr int kCritical = platform::vbOKOnly + platform::vbCritical;
 bool Marked(const InputRowAccess& rows, int k) { return frame::Contains(rows.Text(k), "Monte"); }
 // The value of row k; a number beyond the doubles ("1e400") counts as infinite, so that the checks
 // refuse it by its size rather than failing on it.
-double Value(const InputRowAccess& rows, int k) {
-  const std::string text = rows.Text(k);
-  try {
-    return frame::Val(text);
-  } catch (const frame::RuntimeError& e) {
-    if (e.number() != frame::ErrOverflow) throw;
-    return frame::Trim(text).rfind('-', 0) == 0 ? -HUGE_VAL : HUGE_VAL;
-  }
-}
+double Value(const InputRowAccess& rows, int k) { return RowValue(rows.Text(k)); }
 
 InputRefusal Refuse(int focus, const std::string& prompt, const char* title, int style) {
   return {focus, prompt, title, style};
@@ -43,6 +35,15 @@ InputRefusal InputError(int focus, const std::string& text) {
 }
 
 }  // namespace
+
+double RowValue(const std::string& text) {
+  try {
+    return frame::Val(text);
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    return frame::Trim(text).rfind('-', 0) == 0 ? -HUGE_VAL : HUGE_VAL;
+  }
+}
 
 Refusal BlankRowRefusal(const InputRowAccess& rows, int first, int last) {
   for (int k = first; k <= last; ++k) {

@@ -15,6 +15,10 @@
 
 namespace surface {
 
+// The value of a row's text by the leading-number rule; a number beyond the doubles ("1e400",
+// "-1e400") is infinite with its sign, so that a check refuses it by its size.
+double RowValue(const std::string& text);
+
 // The first shown row of first..last left blank ("No Input Data").
 std::optional<frame::InputRefusal> BlankRowRefusal(const InputRowAccess& rows, int first, int last);
 // The first shown row of first..last whose text holds a comma: the data files separate their items

@@ -120,7 +120,7 @@ std::vector<int> SedimentMonteCarloRows(SedimentModel model) {
 }
 
 int SedimentCount(const std::string& text) {
-  const double value = frame::Val(text);
+  const double value = RowValue(text);
   if (!(value > 0)) return 0;
   const long long n = frame::RoundHalfEven(value);
   if (n > 32767) throw frame::RuntimeError(frame::ErrOverflow);
@@ -143,11 +143,12 @@ std::vector<RowRule> SedimentRules(SedimentModel model) {
   switch (model) {
     case SedimentModel::Fletcher:
       return {{fd::Qriver, R::Positive}, {fd::Qx, R::NotNegative}, {fd::Cx, R::NotNegative}, {fd::Decay, R::NotNegative},
-              {fd::V, R::NotZero},       {fd::V, R::NotNegative},  {fd::dx, R::NotNegative}, {fd::Kd, R::NotNegative}};
+              {fd::V, R::NotZero},       {fd::V, R::NotNegative},  {fd::dx, R::NotNegative}, {fd::Kd, R::NotNegative},
+              {fd::n, R::Positive}};
     case SedimentModel::Onishi:
       return {{on::CL1, R::NotNegative}, {on::CpL1, R::NotNegative}, {on::Sn, R::NotNegative},
               {on::TimeRange, R::NotNegative}, {on::dt, R::NotNegative}, {on::Kd, R::NotNegative},
-              {on::Decay, R::NotNegative}};
+              {on::n, R::Positive},      {on::Decay, R::NotNegative}};
     case SedimentModel::Estuaries:
       return {{se::M1, R::NotNegative}, {se::A, R::Positive},     {se::V, R::NotNegative},   {se::Ub, R::NotNegative},
               {se::Vz, R::NotNegative}, {se::Decay, R::NotNegative}, {se::Kd, R::NotNegative}, {se::Ddx, R::Positive},

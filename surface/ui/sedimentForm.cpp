@@ -24,6 +24,7 @@
 #include "platform/datagrid.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "surface/core/input_checks.h"
 #include "platform/process.h"
 #include "surface/ui/modelwindow.h"
 #include "surface/core/ranges.h"
@@ -382,8 +383,15 @@ void sedimentForm::ResizeGridToCount(int k) {
   const SedimentModel model = Current();
   const int countRow = SedimentLayout(model).countRow;
   if (countRow < 0 || k != countRow) return;
-  if (!(frame::Val(Text(k)) > 0)) {
+  const double value = RowValue(Text(k));
+  if (!(value > 0)) {
     SetText(k, "1");
+    return;
+  }
+  // The counts are 16-bit: a larger one is refused before anything is sized by it.
+  if (!(value < 32767.5)) {
+    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return;
   }
   const int n = SedimentCount(Text(k));

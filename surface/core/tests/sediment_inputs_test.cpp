@@ -126,6 +126,8 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
       {SedimentModel::Lakes, {"1000", "1e6", "abc", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2"}, {},
        "The value of 'Freshwater Flow Rate (q)' is not a number: abc.\r\rPlease give an appropriate input value.",
        "Input Data Error", 2},
+      {SedimentModel::Fletcher, with(fletcher, 7, "-2"), {},
+       "The value of 'Number of Tributries (n)' cannot be less than or equal to zero.", "Input Data Error", 7},
       {SedimentModel::Onishi, with(onishi, 3, "0:10:2:-1"), {},
        "The constant value of 'Time Range (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error", 3},
       {SedimentModel::Onishi, with(onishi, 0, "-2"), {},

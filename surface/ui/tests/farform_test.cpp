@@ -605,6 +605,12 @@ TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
       {"0.5", {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one."}},
       {"100000000", {"No. of Inflow Tributaries cannot be larger than 32767."}},
       {"1e400", {"No. of Inflow Tributaries cannot be larger than 32767."}},
+      {"-3",
+       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"-1e400",
+       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
   };
   for (const Case& c : cases) {
     form->riverDataTextBox[14]->setText(c.text);
@@ -615,6 +621,7 @@ TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
     for (size_t i = 0; i < c.prompts.size(); ++i) EXPECT_EQ(messages.Boxes()[i].prompt, c.prompts[i]) << c.text;
     EXPECT_EQ(form->InflowTDBData.RowCount(), 1) << c.text;
     EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u) << c.text;
+    EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[14]) << c.text;
   }
   // The same count at Calculate! is refused before the lists are read.
   form->riverDataTextBox[14]->setText("100000000");

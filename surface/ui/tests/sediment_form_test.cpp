@@ -187,6 +187,17 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
   Leave(form->riverDataTextBox[on::n]);
   EXPECT_EQ(form->Text(on::n), "1");
   EXPECT_EQ(form->GridStore.RowHigh(), 3);
+  // Counts beyond the 16-bit range, a number beyond the doubles too, are refused by their size
+  // with the focus back in the row; the grid keeps its rows.
+  for (const char* count : {"40000", "1e400"}) {
+    form->SetText(on::n, count);
+    messages.Answer(platform::vbOK);
+    Leave(form->riverDataTextBox[on::n]);
+    EXPECT_EQ(messages.Last().prompt, "Number of Tanks (n) cannot be larger than 32767.") << count;
+    EXPECT_EQ(messages.Last().title, "Overflow");
+    EXPECT_EQ(form->GridStore.RowHigh(), 3) << count;
+    EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[on::n]) << count;
+  }
 
   // A cell that is no number is refused and emptied; numbers reach the arrays.
   form->GridStore.Set(2, 2, "abc");
