@@ -295,15 +295,21 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
   printer.SetFontSize(10);
 }
 
+void PrintColumn(platform::Printer& printer, int column) {
+  if (printer.CurrentX() > printer.TabX(column)) printer.Print(" ", false);
+  else printer.Tab(column);
+}
+
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit) {
-  // Columns wide enough for the longest caption (55 characters) and for "Monte Carlo", so that no
-  // value or unit is pushed onto a line of its own.
+  // Columns wide enough for the longest caption (55 characters) and for "Monte Carlo"; a longer
+  // value (a range text) moves its unit along, so that no value or unit is pushed onto a line of
+  // its own.
   printer.Tab(7);
   printer.Print(caption + ":", false);
-  printer.Tab(64);
+  PrintColumn(printer, 64);
   printer.Print(frame::Contains(text, "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(text), false);
-  printer.Tab(78);
+  PrintColumn(printer, 78);
   printer.Print(unit);
 }
 

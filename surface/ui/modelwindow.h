@@ -221,6 +221,9 @@ void GenerateMonteCarlo(const MonteCarloRoad& road);
 // the upper-case path; leaves 10 point.
 void PrintReportHead(platform::Printer& printer, const std::string& title,
                      const std::optional<std::string>& description, const std::string& file);
+// Print column n of the line (Printer::Tab), or a blank when the line already reaches past it: a
+// long text does not push what follows it onto a line of its own.
+void PrintColumn(platform::Printer& printer, int column);
 // caption + ":", the value ("Monte Carlo" for a marked text) and the unit.
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit);
