@@ -94,7 +94,7 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override { displayData(); }
   void FocusInput(int focus) override;
-  bool HasResults() const override;
+  std::optional<ModelResult> CurrentResult() const override;
   bool HasMonteCarloResults() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;

@@ -51,12 +51,7 @@ void NearForm::FocusInput(int focus) {
   if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
 }
 
-bool NearForm::dataIsOk() {
-  std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
-  if (refusal) ShowRefusal(*refusal);
-  return !refusal;
-}
+bool NearForm::dataIsOk() { return InputsAccepted(); }
 
 void NearForm::displayData() {
   const NearModel model = Current();
@@ -130,19 +125,15 @@ bool NearForm::Run(const std::function<bool(int, int)>& progress) {
 void NearForm::ShowResults() { SetResultText(frame::FormatByMagnitude(NearField(Current()).ResultKind)); }
 
 void NearForm::CalculationEnded(frame::RunEnd end) {
-  const NearModel shown = Current();
-  // A calculation that did not complete leaves results of changed inputs "not updated".
-  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && shown != NearModel::None) {
-    NearField(shown).ResultStale = true;
-    SetResultText("  ");
-  }
+  KeepUnfinishedRunStale(end, [this] { SetResultText("  "); });
   setResultsMenu();
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-bool NearForm::HasResults() const {
+std::optional<SurfaceWindow::ModelResult> NearForm::CurrentResult() const {
   const NearModel model = Current();
-  return model != NearModel::None && !NearField(model).ResultStale && !frame::Trim(NearField(model).ResultKind).empty();
+  if (model == NearModel::None) return std::nullopt;
+  return ModelResult{NearField(model).ResultStale, NearField(model).ResultKind};
 }
 
 bool NearForm::HasMonteCarloResults() const { return RESULTLABEL->text() == QStringLiteral("Monte Carlo"); }

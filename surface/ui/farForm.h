@@ -133,7 +133,7 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override { displayData(); }
   void FocusInput(int focus) override;
-  bool HasResults() const override;
+  std::optional<ModelResult> CurrentResult() const override;
   void InputsChanged() override { setResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;

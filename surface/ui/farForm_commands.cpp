@@ -53,12 +53,7 @@ void farForm::FocusInput(int focus) {
   if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
 }
 
-bool farForm::dataisOK() {
-  std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
-  if (refusal) ShowRefusal(*refusal);
-  return !refusal;
-}
+bool farForm::dataisOK() { return InputsAccepted(); }
 
 bool farForm::outputDataIsOK() {
   const FarModel model = Current();
@@ -111,19 +106,16 @@ void farForm::ShowResults() {
 }
 
 void farForm::CalculationEnded(frame::RunEnd end) {
-  // A calculation that did not complete leaves results of changed inputs "not updated".
-  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && Current() != FarModel::None) {
-    FarField(Current()).ResultStale = true;
-    ConcLabel->setText(QStringLiteral("  "));
-  }
+  KeepUnfinishedRunStale(end, [this] { ConcLabel->setText(QStringLiteral("  ")); });
   if (end == frame::RunEnd::Refused) setResultVSElastic(State().CurrentFarFieldModel);
   setResultsMenu();
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-bool farForm::HasResults() const {
+std::optional<SurfaceWindow::ModelResult> farForm::CurrentResult() const {
   const FarModel model = Current();
-  return model != FarModel::None && !FarField(model).ResultStale && !frame::Trim(FarField(model).ResultKind).empty();
+  if (model == FarModel::None) return std::nullopt;
+  return ModelResult{FarField(model).ResultStale, FarField(model).ResultKind};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -378,6 +378,26 @@ void SurfaceWindow::BuildResultsMenus(QMenuBar* bar, bool resultsSeparator, bool
   frame::AddMenuItems(mnuMC, Menu(kMonteCarloMenu), monteCarloItems, monteCarlo);
 }
 
+bool SurfaceWindow::InputsAccepted() {
+  std::optional<frame::InputRefusal> refusal;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
+}
+
+bool SurfaceWindow::HasResults() const {
+  const std::optional<ModelResult> result = CurrentResult();
+  return result && !result->stale && !frame::Trim(result->kind).empty();
+}
+
+void SurfaceWindow::KeepUnfinishedRunStale(frame::RunEnd end, const std::function<void()>& blank) {
+  if (end == frame::RunEnd::Complete || State().CurrentModelState != 1) return;
+  if (const std::optional<ModelResult> result = CurrentResult()) {
+    result->stale = true;
+    blank();
+  }
+}
+
 void SurfaceWindow::BuildHelp(QMenuBar* bar) { frame::AddBarCommand(bar, "&Help", [this] { ShowHelp(); }); }
 
 void SurfaceWindow::ShowModeButton(bool flat) {

@@ -280,6 +280,20 @@ class SurfaceWindow : public frame::ModelWindow {
   // calculation or the model has no results.
   bool ResultsShowable(const std::string& modelName);
 
+  // The result state of the window's current model; nothing when it shows no model.
+  struct ModelResult {
+    bool& stale;
+    const std::string& kind;
+  };
+  virtual std::optional<ModelResult> CurrentResult() const = 0;
+  // The input check of the current model (Validate), its refusal shown: false when refused.
+  bool InputsAccepted();
+  // Results count while the model's are current and not blank.
+  bool HasResults() const override;
+  // A calculation that did not complete leaves the results of changed inputs "not updated":
+  // marked stale, and blank() clears the shown result.
+  void KeepUnfinishedRunStale(frame::RunEnd end, const std::function<void()>& blank);
+
   std::string PlotPath() const override;
   // A close that no run stops asks the save question (hold: the window's texts into the model).
   bool AskToClose(const char* family, const std::string& model, const std::function<void()>& hold);

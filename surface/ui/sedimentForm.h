@@ -106,7 +106,7 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override { displayData(); }
   void FocusInput(int focus) override;
-  bool HasResults() const override;
+  std::optional<ModelResult> CurrentResult() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
   void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }

@@ -44,12 +44,7 @@ void sedimentForm::FocusInput(int focus) {
   if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
 }
 
-bool sedimentForm::dataisOk() {
-  std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
-  if (refusal) ShowRefusal(*refusal);
-  return !refusal;
-}
+bool sedimentForm::dataisOk() { return InputsAccepted(); }
 
 // ---------------------------------------------------------------------------------------------
 // Calculate!
@@ -77,17 +72,14 @@ void sedimentForm::ShowResults() {
 
 void sedimentForm::CalculationEnded(frame::RunEnd end) {
   frame::App().StopRequested = true;
-  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && Current() != SedimentModel::None) {
-    // The inputs changed since the results: they stay "not updated".
-    Sediment(Current()).ResultStale = true;
-    ConcLabel->setText(QStringLiteral("  "));
-  }
+  KeepUnfinishedRunStale(end, [this] { ConcLabel->setText(QStringLiteral("  ")); });
   UpdateResultsMenu();
 }
 
-bool sedimentForm::HasResults() const {
+std::optional<SurfaceWindow::ModelResult> sedimentForm::CurrentResult() const {
   const SedimentModel model = Current();
-  return model != SedimentModel::None && !Sediment(model).ResultStale && !frame::Trim(Sediment(model).ResultKind).empty();
+  if (model == SedimentModel::None) return std::nullopt;
+  return ModelResult{Sediment(model).ResultStale, Sediment(model).ResultKind};
 }
 
 // ---------------------------------------------------------------------------------------------
