@@ -66,20 +66,37 @@ void farForm::BuildWindow() {
   farElastic->installEventFilter(this);
   farElastic->setObjectName("farElastic");
   auto* main = new QVBoxLayout(farElastic);
+  BuildRiverPanel(main);
+  BuildBoxPanel(main);
+  BuildResultArea(main);
+  top->addWidget(farElastic, 1);
 
-  auto makeRow = [&](int k, QWidget* parent) {
-    QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
-    TrackEdits(riverDataTextBox[static_cast<size_t>(k)]);
-    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { setResultsMenu(); });
-    return row;
-  };
-  auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
-    button->setObjectName(name);
-    return button;
-  };
+  ShowModeButton(true);
+  MonteCarloElastic->installEventFilter(this);
+  top->addLayout(StatusLine(true));
+  LockWhileRunning(farElastic, {mnuFile, mnuWB, mnuMC, mnuResults});
+  resize(900, 720);
+}
 
-  // Rivers, estuaries, small impoundments and oceans.
+QGroupBox* farForm::AddInputRow(int k, QWidget* parent) {
+  QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
+  TrackEdits(riverDataTextBox[static_cast<size_t>(k)]);
+  connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { setResultsMenu(); });
+  return row;
+}
+
+namespace {
+
+QRadioButton* OptionButton(QGroupBox* panel, const char* caption, const QString& name) {
+  auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
+  button->setObjectName(name);
+  return button;
+}
+
+}  // namespace
+
+// Rivers, estuaries, small impoundments and oceans.
+void farForm::BuildRiverPanel(QVBoxLayout* main) {
   RiverDataElastic = new QGroupBox(farElastic);
   RiverDataElastic->setObjectName("RiverDataElastic");
   auto* river = new QVBoxLayout(RiverDataElastic);
@@ -91,7 +108,7 @@ void farForm::BuildWindow() {
     const char* captions[] = {"Instantaneous Release", "Steady State Solution", "Continuous Source of Infinite Duration",
                               "Continuous Source of Finite Duration"};
     for (int i = 0; i < 4; ++i) {
-      Solution[static_cast<size_t>(i)] = radio(solutionPanel, captions[i], QStringLiteral("Solution_%1").arg(i));
+      Solution[static_cast<size_t>(i)] = OptionButton(solutionPanel, captions[i], QStringLiteral("Solution_%1").arg(i));
       l->addWidget(Solution[static_cast<size_t>(i)], i / 2, i % 2);
       connect(Solution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SolutionClick(i); });
     }
@@ -103,7 +120,7 @@ void farForm::BuildWindow() {
     const char* captions[] = {"", "Insignificant Source Dimensions", "Significant Source Dimensions"};
     for (int i = 1; i <= 2; ++i) {
       SourceDimensions[static_cast<size_t>(i)] =
-          radio(sourceDimensionsPanel, captions[i], QStringLiteral("SourceDimensions_%1").arg(i));
+          OptionButton(sourceDimensionsPanel, captions[i], QStringLiteral("SourceDimensions_%1").arg(i));
       l->addWidget(SourceDimensions[static_cast<size_t>(i)]);
       connect(SourceDimensions[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SourceDimensionsClick(i); });
     }
@@ -112,11 +129,14 @@ void farForm::BuildWindow() {
   options->addWidget(sourceDimensionsPanel);
   river->addLayout(options);
   auto* riverRows = new QGridLayout;
-  for (int k = 0; k <= 9; ++k) riverRows->addWidget(makeRow(k, RiverDataElastic), k / 2, k % 2);
+  for (int k = 0; k <= 9; ++k) riverRows->addWidget(AddInputRow(k, RiverDataElastic), k / 2, k % 2);
   river->addLayout(riverRows);
   main->addWidget(RiverDataElastic);
 
-  // Box model.
+}
+
+// The box model: its reactions, rows and tributary lists.
+void farForm::BuildBoxPanel(QVBoxLayout* main) {
   BoxVsElastic = new QGroupBox(farElastic);
   BoxVsElastic->setObjectName("BoxVsElastic");
   auto* box = new QVBoxLayout(BoxVsElastic);
@@ -131,7 +151,7 @@ void farForm::BuildWindow() {
     l->addWidget(steady, 0, 0);
     l->addWidget(transient, 0, 1);
     for (int i = 0; i < 4; ++i) {
-      boxSolution[static_cast<size_t>(i)] = radio(boxSolutionPannel, i % 2 == 0 ? "Zeroth-Order Reaction" : "First-Order Reaction",
+      boxSolution[static_cast<size_t>(i)] = OptionButton(boxSolutionPannel, i % 2 == 0 ? "Zeroth-Order Reaction" : "First-Order Reaction",
                                                   QStringLiteral("boxSolution_%1").arg(i));
       l->addWidget(boxSolution[static_cast<size_t>(i)], 1 + i % 2, i / 2);
       connect(boxSolution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { BoxSolutionClick(i); });
@@ -139,8 +159,8 @@ void farForm::BuildWindow() {
   }
   box->addWidget(boxSolutionPannel);
   auto* boxRows = new QGridLayout;
-  for (int k = 10; k <= 13; ++k) boxRows->addWidget(makeRow(k, BoxVsElastic), (k - 10) / 2, (k - 10) % 2 * 3, 1, 3);
-  for (int k = 14; k <= 16; ++k) boxRows->addWidget(makeRow(k, BoxVsElastic), 2, (k - 14) * 2, 1, 2);
+  for (int k = 10; k <= 13; ++k) boxRows->addWidget(AddInputRow(k, BoxVsElastic), (k - 10) / 2, (k - 10) % 2 * 3, 1, 3);
+  for (int k = 14; k <= 16; ++k) boxRows->addWidget(AddInputRow(k, BoxVsElastic), 2, (k - 14) * 2, 1, 2);
   box->addLayout(boxRows);
   auto* grids = new QHBoxLayout;
   auto makeGrid = [&](const char* name, const char* caption, int columns) {
@@ -175,7 +195,10 @@ void farForm::BuildWindow() {
   box->addLayout(grids);
   main->addWidget(BoxVsElastic);
 
-  // Result area.
+}
+
+// The result area: the range constants and the concentration.
+void farForm::BuildResultArea(QVBoxLayout* main) {
   auto* resultRow = new QHBoxLayout;
   PointLabel = new QLabel(QStringLiteral("Compute Monte Carlo at"), farElastic);
   PointLabel->setObjectName("PointLabel");
@@ -209,13 +232,6 @@ void farForm::BuildWindow() {
   }
   resultRow->addWidget(ResultVSElastic, 1);
   main->addLayout(resultRow);
-  top->addWidget(farElastic, 1);
-
-  ShowModeButton(true);
-  MonteCarloElastic->installEventFilter(this);
-  top->addLayout(StatusLine(true));
-  LockWhileRunning(farElastic, {mnuFile, mnuWB, mnuMC, mnuResults});
-  resize(900, 720);
 }
 
 void farForm::BuildMenus(QMenuBar* bar) {

@@ -33,6 +33,8 @@ struct MonteCarloWindowSetup;
 class TextFileWriter;
 }  // namespace frame
 
+class QVBoxLayout;
+
 namespace surface::ui {
 
 class farForm : public SurfaceWindow, public PanelRows<17> {
@@ -155,6 +157,11 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   std::array<std::string, kRows> focusText_{};
   bool centred_ = false;
   void FitHeight();
+  // The window's parts, as BuildWindow puts them together.
+  QGroupBox* AddInputRow(int k, QWidget* parent);
+  void BuildRiverPanel(QVBoxLayout* main);
+  void BuildBoxPanel(QVBoxLayout* main);
+  void BuildResultArea(QVBoxLayout* main);
 };
 
 }  // namespace surface::ui
