@@ -31,6 +31,8 @@ namespace platform {
 class DataGrid;
 }
 
+class QVBoxLayout;
+
 namespace surface::ui {
 
 class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
@@ -135,6 +137,9 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   // held before another layout.
   SedimentModel displayed_ = SedimentModel::None;
   void HoldShownRows();
+  // The window's parts, as BuildWindow puts them together.
+  void BuildInputRows(QVBoxLayout* main);
+  void BuildResultArea(QVBoxLayout* main);
 };
 
 }  // namespace surface::ui
