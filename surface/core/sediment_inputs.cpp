@@ -253,6 +253,18 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
           return frame::InputRefusal{-1, "The flow discharge of Tank " + frame::IntText(i) +
                                           " cannot be less than or equal to zero.",
                                       "Input Data Error", critical};
+      // The solution divides by the differences of the rates Q/V of the tanks before the last.
+      const long long held = static_cast<long long>(std::min(arrays.TankFlowDischarges.size(), tankVolumes.size()));
+      auto rate = [&](long long i) {
+        return arrays.TankFlowDischarges[static_cast<size_t>(i)] / tankVolumes[static_cast<size_t>(i)];
+      };
+      for (long long i = 1; i < n && i < held; ++i)
+        for (long long j = i + 1; j < n && j < held; ++j)
+          if (rate(i) == rate(j))
+            return frame::InputRefusal{-1, "Tanks " + frame::IntText(i) + " and " + frame::IntText(j) +
+                                            " have the same ratio of flow discharge to water volume: every tank "
+                                            "but the last needs a rate of its own.",
+                                        "Input Data Error", critical};
       break;
     }
     case SedimentModel::Lakes:

@@ -14,6 +14,7 @@
 #include "platform/library.h"
 #include "platform/testing/scripted.h"
 #include "surface/core/datafile.h"
+#include "surface/core/input_checks.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/nearfield.h"
 #include "surface/core/ranges.h"
@@ -172,6 +173,29 @@ TEST_F(SurfaceCore, ResetAndStoreCopies) {
 }
 
 // Every case: the fill + the program's binding give what lakriv gives on the same record.
+// A draw whose dilution is below 1 stops the run with a message naming the rows that set it and the
+// draw; the draws beside it compute.
+TEST_F(SurfaceCore, ADrawWithADilutionBelowOneIsNamed) {
+  FillWorkingSet(1, 3);
+  frame::MonteCarlo().MonteCarloSamples(1, 2, 1) = 0.05;  // Uo of draw 2
+  copyMCtoNearField(kSurfacePoint, true);
+  NearFieldData& s = NearField(NearModel::Surface);
+  s.Inputs = {"0.5", "1025", "20", MonteCarloMarker("1.5", 1), "4", "30", "0.8", "2.5"};
+  s.SolutionCode = 3.3f;
+  EXPECT_GT(NearFieldConcentration(NearModel::Surface, s, 1, true), 0.0);
+  EXPECT_LT(NearFieldConcentration(NearModel::Surface, s, 3, true), 2.5);
+  try {
+    NearFieldConcentration(NearModel::Surface, s, 2, true);
+    ADD_FAILURE() << "a dilution below 1 gave a concentration";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+    const std::string message = e.what();
+    EXPECT_NE(message.find("'(Mean) Effluent Discharge Velocity (Uo)'"), std::string::npos) << message;
+    EXPECT_NE(message.find("'Characteristic Length Scale of Discharge Port (lo)'"), std::string::npos) << message;
+    EXPECT_NE(message.find("in Monte Carlo draw 2 is 0.2"), std::string::npos) << message;
+  }
+}
+
 TEST_F(SurfaceCore, DilutionsEqualDirectLakrivCalls) {
   NearFieldData& s = NearField(NearModel::Surface);
   s.Inputs = {"0.5", "1025", "20", "1.5", "4", "30", "0.8", "2.5"};

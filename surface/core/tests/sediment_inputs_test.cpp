@@ -65,6 +65,13 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
       {SedimentModel::Onishi, onishi, {0, 10, 20, 30}, "", "", -1},
       {SedimentModel::Onishi, onishi, {0, 10, 20, 0},
        "No Tank can have zero water volume. The value of Water Volume of Tank  3 is equal to zero.", "Input Data Error", -1},
+      // Tanks before the last with equal rates Q/V, which the solution divides by the difference of.
+      {SedimentModel::Onishi, onishi, {0, 10, 20, 30}, "", "", -1},
+      {SedimentModel::Onishi, onishi, {0, 10, 10, 30},
+       "Tanks 1 and 2 have the same ratio of flow discharge to water volume: every tank but the last needs a rate "
+       "of its own.",
+       "Input Data Error", -1},
+      {SedimentModel::Onishi, onishi, {0, 30, 20, 30}, "", "", -1},  // the last tank may share its rate
       // A tank beyond the count is not looked at.
       {SedimentModel::Onishi, with(onishi, 6, "2"), {0, 10, 20, 0}, "", "", -1},
       {SedimentModel::Onishi, with(with(onishi, 2, "0.5"), 5, "-2"), {0, 1, 1, 1},
