@@ -358,9 +358,7 @@ void NearForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;
   road.hold = [this] { holdDataset(); };
-  road.checkSave = [this] {
-    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
-  };
+  road.checkSave = [this] { return SaveRowsHaveNoComma(*this, 0, kRows - 1); };
   road.remember = [](const std::string& path) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;

@@ -47,9 +47,7 @@ NearFieldData NearForm::TypedData(NearModel model) const {
   return data;
 }
 
-void NearForm::FocusInput(int focus) {
-  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
-}
+void NearForm::FocusInput(int focus) { FocusRow(focus); }
 
 bool NearForm::dataIsOk() { return InputsAccepted(); }
 
@@ -139,9 +137,7 @@ std::optional<SurfaceWindow::ModelResult> NearForm::CurrentResult() const {
 bool NearForm::HasMonteCarloResults() const { return RESULTLABEL->text() == QStringLiteral("Monte Carlo"); }
 
 void NearForm::MenuResultsClick(int index) {
-  if (!ResultsShowable("Near-Field Mixing Model")) return;
-  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
-  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
+  ResultsCommand(index, "Near-Field Mixing Model", [this](int item) { MenuMCClick(item); });
 }
 
 void NearForm::restoreBaseValues() {

@@ -50,7 +50,7 @@ void farForm::FocusInput(int focus) {
     rebuildBoxGrids();
     return;
   }
-  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
+  FocusRow(focus);
 }
 
 bool farForm::dataisOK() { return InputsAccepted(); }
@@ -122,9 +122,7 @@ std::optional<SurfaceWindow::ModelResult> farForm::CurrentResult() const {
 // Results
 
 void farForm::MenuResultsClick(int index) {
-  if (!ResultsShowable("Far-Field Mixing Model")) return;
-  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
-  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
+  ResultsCommand(index, "Far-Field Mixing Model", [this](int item) { MenuMCClick(item); });
 }
 
 std::string farForm::OptionCaption() const {
@@ -245,8 +243,7 @@ void farForm::MenuFileClick(int index) {
   road.hold = [this] { holdDataSet(); };
   road.checkSave = [this] {
     const bool box = Current() == FarModel::Box;
-    return NoCommaInRows(*this, box ? 10 : 0, box ? 16 : 9,
-                         [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
+    return SaveRowsHaveNoComma(*this, box ? 10 : 0, box ? 16 : 9);
   };
   road.remember = [](const std::string& path) {
     const FarModel model = FarModelOf(State().CurrentFarFieldModel);

@@ -378,6 +378,17 @@ void SurfaceWindow::BuildResultsMenus(QMenuBar* bar, bool resultsSeparator, bool
   frame::AddMenuItems(mnuMC, Menu(kMonteCarloMenu), monteCarloItems, monteCarlo);
 }
 
+void SurfaceWindow::ResultsCommand(int index, const std::string& modelName,
+                                   const std::function<void(int)>& monteCarlo) {
+  if (!ResultsShowable(modelName)) return;
+  if (index == kResultsGraph) monteCarlo(kMonteCarloGraph);
+  else if (index == kResultsView) monteCarlo(kMonteCarloView);
+}
+
+bool SurfaceWindow::SaveRowsHaveNoComma(const InputRowAccess& rows, int first, int last) {
+  return NoCommaInRows(rows, first, last, [this](int k) { FocusInput(k); });
+}
+
 bool SurfaceWindow::InputsAccepted() {
   std::optional<frame::InputRefusal> refusal;
   if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;

@@ -97,6 +97,10 @@ class PanelRows : public InputRowAccess {
   // The row is not hidden itself; its container may be (the far-field window's other panel), so a
   // window that keeps two panels of rows asks which rows belong to the model shown.
   bool Visible(int k) const override { return !RiverDataPanel[At(k)]->isHidden(); }
+  // The focus into row k's box (nothing for a k beyond the rows).
+  void FocusRow(int k) {
+    if (k >= 0 && k < N) riverDataTextBox[At(k)]->setFocus();
+  }
 
  protected:
   ~PanelRows() override = default;
@@ -288,6 +292,11 @@ class SurfaceWindow : public frame::ModelWindow {
   virtual std::optional<ModelResult> CurrentResult() const = 0;
   // The input check of the current model (Validate), its refusal shown: false when refused.
   bool InputsAccepted();
+  // Results > Graph (kResultsGraph) or View: the Monte Carlo menu's Graph or View (monteCarlo)
+  // once ResultsShowable passes.
+  void ResultsCommand(int index, const std::string& modelName, const std::function<void(int)>& monteCarlo);
+  // Before a save: no shown row first..last of rows holds a comma (the refused row gets the focus).
+  bool SaveRowsHaveNoComma(const InputRowAccess& rows, int first, int last);
   // Results count while the model's are current and not blank.
   bool HasResults() const override;
   // A calculation that did not complete leaves the results of changed inputs "not updated":

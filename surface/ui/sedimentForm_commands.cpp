@@ -40,9 +40,7 @@ std::optional<frame::InputRefusal> sedimentForm::Validate() {
   return CheckSedimentInputs(Current(), *this, SedimentArrays());
 }
 
-void sedimentForm::FocusInput(int focus) {
-  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
-}
+void sedimentForm::FocusInput(int focus) { FocusRow(focus); }
 
 bool sedimentForm::dataisOk() { return InputsAccepted(); }
 
@@ -86,8 +84,7 @@ std::optional<SurfaceWindow::ModelResult> sedimentForm::CurrentResult() const {
 // Results
 
 void sedimentForm::MenuResultsClick(int index) {
-  if (!ResultsShowable("Sediment Model")) return;
-  MenuMCClick(index == kResultsGraph ? kMonteCarloGraph : kMonteCarloView);
+  ResultsCommand(index, "Sediment Model", [this](int item) { MenuMCClick(item); });
 }
 
 bool sedimentForm::ResultsFitRanges() {
@@ -177,9 +174,7 @@ void sedimentForm::MenuFileClick(int index) {
     setWindowTitle(QString::fromStdString("Sediment (" + State().CurrentSedimentModel + ")"));
     MarkDataSaved();
   };
-  road.checkSave = [this] {
-    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
-  };
+  road.checkSave = [this] { return SaveRowsHaveNoComma(*this, 0, kRows - 1); };
   road.print = [this] { Print(); };
   RunFileCommand(index, road);
 }
