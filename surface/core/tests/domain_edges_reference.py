@@ -289,6 +289,7 @@ for model, option, rows, ref, refused, note in FAR:
 
 inflow, outflow, loads = [(1000, 2)], [1000], [0]
 BOX = [
+    (2, ['0', '0:10:5', '10000', '0', '1', '1', '1'], None, 'from 0 with d = 0.1, at t = 10: 1.264'),
     (2, ['1', '800:1000:100', '1000', '0', '1', '1', '1'], None, 'a late start'),
     (3, ['1', '400:450:50', '1000', '1', '1', '1', '1'], None, 'a late start, first order'),
     (2, ['1', '800:1000:100:800', '1000', '0', '1', '1', '1'], None, 'at the start'),

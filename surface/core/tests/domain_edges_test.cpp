@@ -239,6 +239,7 @@ TEST_F(DomainEdges, EachCaseIsRefusedAtItsRowOrComputedAsItsReference) {
       {kFar, M(FarModel::Longitudinal), 2, {"1", "0:10:5:-5", "0", "1", "1", "100:700:100", kHidden, kHidden}, Refused(1), "constant before the release"},
       {kFar, M(FarModel::Longitudinal), 2, {"1", "0:2000:500:600", "0", "0", "1", "100:700:100", kHidden, kHidden}, Refused(3), "V zero"},
       // Box model (rows 10..16)
+      {kFar, M(FarModel::Box), 2, {"0", "0:10:5", "10000", "0", "1", "1", "1"}, Value(1.2642411176571154), "from 0 with d = 0.1, at t = 10: 1.264"},
       {kFar, M(FarModel::Box), 2, {"1", "800:1000:100", "1000", "0", "1", "1", "1"}, Value(2.0), "a late start"},
       {kFar, M(FarModel::Box), 3, {"1", "400:450:50", "1000", "1", "1", "1", "1"}, Value(1.0), "a late start, first order"},
       {kFar, M(FarModel::Box), 2, {"1", "800:1000:100:800", "1000", "0", "1", "1", "1"}, Value(1.0), "at the start"},
