@@ -74,13 +74,22 @@ class FileDialog : public QFileDialog {
 
  protected:
   void accept() override {
-    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (edit && edit->text().contains(QLatin1Char('"'))) {
-      MsgBox(edit->text().toStdString() + "\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.",
-             vbOKOnly + vbExclamation, windowTitle().toStdString());
-      return;
-    }
+    if (Refused()) return;
     QFileDialog::accept();
+  }
+  // Every way the dialog can end with a choice (Enter in the name box among them) comes here.
+  void done(int result) override {
+    if (result == QDialog::Accepted && Refused()) return;
+    QFileDialog::done(result);
+  }
+
+ private:
+  bool Refused() {
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit || !edit->text().contains(QLatin1Char('"'))) return false;
+    MsgBox(edit->text().toStdString() + "\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.",
+           vbOKOnly + vbExclamation, windowTitle().toStdString());
+    return true;
   }
 };
 

@@ -1,6 +1,7 @@
 // The Qt file dialogs driven offscreen: a name with wildcards is a filter, never a chosen file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -138,6 +139,9 @@ TEST_F(SaveDialog, ANameWithADoubleQuoteIsRefusedNotCut) {
       ASSERT_NE(dialog, nullptr);
       auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
       ASSERT_NE(edit, nullptr);
+      // The name box has the focus, as while a user types in it (the dialog leaves its text alone then).
+      QApplication::setActiveWindow(dialog);
+      edit->setFocus();
       edit->setText(QString::fromStdString(c.typed));
       messages.Answer(vbOK);
       QTest::keyClick(edit, Qt::Key_Return);
