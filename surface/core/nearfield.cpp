@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"

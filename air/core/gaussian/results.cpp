@@ -2,6 +2,7 @@
 #include "air/core/gaussian/form.h"
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 #include "platform/msgbox.h"
