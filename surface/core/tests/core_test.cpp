@@ -165,10 +165,16 @@ TEST_F(SurfaceCore, ResetAndStoreCopies) {
   copyMCtoNearField(kSubmergedPoint, false);
   EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 1);
   EXPECT_EQ(frame::MonteCarlo().MonteCarloSamples.TermHigh(), 0);
-  messages_.Answer(platform::vbOK);
-  copyMCtoNearField("Nothing", true);
-  ASSERT_EQ(messages_.Boxes().size(), 1u);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Nothing.(Inside copyMCtoNearField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ([&] {
+    try {
+      copyMCtoNearField("Nothing", true);
+    } catch (const frame::RuntimeError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  }(), "There is an error due to Nothing.(Inside copyMCtoNearField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 // Every case: the fill + the program's binding give what lakriv gives on the same record.
@@ -440,15 +446,27 @@ TEST_F(SurfaceCore, RegisteredFamilyBlocksAreDispatched) {
   readSurfacefile(Path("r.rvr"), family, model);
   EXPECT_EQ(readBack, "block of Estuary");
   EXPECT_EQ(model, "Estuary");
-  // An unknown family shows its message and then fails at the end marker.
-  messages_.Answer(platform::vbOK);
-  saveSurfacefile(Path("u.x"), "Unknown", "M");
-  EXPECT_EQ(messages_.Last().prompt, "Error in saveSurface file");
+  // An unknown family is an error: nothing is written, and a read fails with the model as it was.
+  EXPECT_EQ([&] {
+    try {
+      saveSurfacefile(Path("u.x"), "Unknown", "M");
+    } catch (const frame::RuntimeError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  }(), "Error in saveSurface file");
+  EXPECT_FALSE(frame::FileExists(Path("u.x")));
   frame::WriteFileAtomically(Path("u.x"), frame::ReplaceFirst("Estuary", "Estuary", frame::ReplaceFirst(
                                                                   kFarFieldFamily, "Unknown", frame::ReadFileBytes(Path("r.rvr")))));
-  messages_.Answer(platform::vbOK);
-  EXPECT_THROW(readSurfacefile(Path("u.x"), family, model), frame::RuntimeError);
-  EXPECT_EQ(messages_.Last().prompt, "Error in readSurfacefile");
+  EXPECT_EQ([&] {
+    try {
+      readSurfacefile(Path("u.x"), family, model);
+    } catch (const frame::RuntimeError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  }(), "Error in readSurfacefile");
+  EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_EQ(family, kFarFieldFamily);
 }
 

@@ -486,9 +486,16 @@ TEST_F(FarFieldCore, ResetAndStoreCopy) {
   EXPECT_EQ(GetFarFieldFileName(kOceans), "");
   EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::Co], "");
   EXPECT_EQ(FarFieldStore(FarModel::Oceans).Iterations, 0);
-  messages_.Answer(platform::vbOK);
-  copyMCtoFarField("Ponds", true);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ([&] {
+    try {
+      copyMCtoFarField("Ponds", true);
+    } catch (const frame::RuntimeError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  }(), "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 }  // namespace

@@ -494,10 +494,16 @@ TEST_F(SedimentCore, ResetAndStoreCopy) {
   EXPECT_FALSE(Sediment(SedimentModel::Onishi).ResultStale);
   EXPECT_EQ(Sediment(SedimentModel::Lakes).Inputs[sk::M1], "");
   EXPECT_EQ(SedimentArrays().TankFlowDischarges.size(), 4u);  // arrays keep their contents
-  messages_.Answer(platform::vbOK);
-  copyMCtoSediment("Rivers", true);
-  ASSERT_EQ(messages_.Boxes().size(), 1u);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Rivers.(Inside copyMCtoNearField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ([&] {
+    try {
+      copyMCtoSediment("Rivers", true);
+    } catch (const frame::RuntimeError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  }(), "There is an error due to Rivers.(Inside copyMCtoNearField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 }  // namespace
