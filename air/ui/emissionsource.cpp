@@ -309,7 +309,7 @@ void SelectAvailChem::ThibOptClick(int index) {
 }
 
 void SelectAvailChem::SelectEmissionFileClick() {
-  if (!OpenModelDataFile("LandGem")) return;
+  if (!OpenModelDataFile("LandGem", platform::ShowMessage)) return;
   if (Active(Model::LandGem)) {
     FillLabels(4, 1);
     if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), S(EmissionFileNameLabel->text()),

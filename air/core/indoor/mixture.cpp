@@ -6,7 +6,7 @@
 #include "air/core/indoor/indoor.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air::indoor {
 
@@ -156,7 +156,7 @@ void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo) {
   m.prompt = "The residual phase of the chemical mixture (" + names + ") did not converge in " +
              frame::IntText(kMaxResidualPasses) + " passes" + where + ";" + frame::CR +
              "its mole fractions and concentrations are those of the last pass.";
-  m.style = platform::vbExclamation;
+  m.style = frame::vbExclamation;
   m.title = "Chemical Mixture";
   m.numbers = terms;
   RunMessages::Tell(std::move(m));

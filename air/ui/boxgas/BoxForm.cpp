@@ -568,7 +568,7 @@ void BoxForm::MnuFileClick(int index) {
       case 6: PrintBoxReport(); break;
       case 7: platform::Dialogs().PrinterSetup(); break;
       case 9:
-        if (QuerySaveChanges(kBoxKey)) Leave();
+        if (QuerySaveChanges(kBoxKey, platform::ShowMessage)) Leave();
         break;
       default: break;
     }
@@ -580,7 +580,7 @@ void BoxForm::MenuSelectClick(int index) {
   if (index != 10) return;
   const int n = CurrentChemical();
   const std::string fileBefore = frame::LCase(frame::Trim(File_Name->text().toStdString()));
-  if (!CheckEmissionFileLoaded(frame::Trim(Caption(mainPanel)), core::BoxRecordOf(n).Source)) return;
+  if (!CheckEmissionFileLoaded(frame::Trim(Caption(mainPanel)), core::BoxRecordOf(n).Source, platform::ShowMessage)) return;
   StoreBoxChemical(n);
   frame::MonteCarlo().MonteCarloChemicalSlot = n;
   Air().CurrentChemicalNumber = n;

@@ -522,7 +522,7 @@ void VolatilForm::MnuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: PrintVolatilReport(); break;
       case 80:
-        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel)) Leave();
+        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel, platform::ShowMessage)) Leave();
         break;
       default: break;
     }

@@ -995,8 +995,10 @@ void IndoorModelForm::CommitLayerCount(int box, bool quiet) {
   const std::string text = S(txtParams(box)->text());
   if (quiet) {
     if (!frame::IsNumeric(text) || frame::Val(text) <= 0 || frame::Val(text) > 32767) return;
-  } else if (!indoor::IsPositiveInput(text) || frame::Val(text) > 32767) {
-    if (frame::Val(text) > 32767) {
+  } else if (const auto refusal = indoor::PositiveInputRefusal(text); refusal || frame::Val(text) > 32767) {
+    if (refusal) {
+      platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+    } else {
       platform::MsgBox("Input data is too large! ", platform::vbExclamation, "Input Data Error");
     }
     SetBox(box, box == 2 ? savedSoilLayerCount_ : savedWallLayerCount_);

@@ -63,12 +63,14 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
 
 bool IndoorModelForm::ValidateIndoorInputs() { return !Validate(); }
 
-// The checks show their own messages and focus: a refusal has no prompt.
+// The refusal of the checks is shown here, then its tab and focus are set: the refusal returned has
+// no prompt.
 std::optional<frame::InputRefusal> IndoorModelForm::Validate() {
   if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
+  if (v.refusal) platform::MsgBox(v.refusal->prompt, v.refusal->style, v.refusal->title);
   ApplyValidationFocus(v);
-  if (v.ok) return std::nullopt;
+  if (v.ok()) return std::nullopt;
   return frame::InputRefusal{-1, {}, {}, 0};
 }
 
@@ -159,7 +161,7 @@ void IndoorModelForm::MenuFileClick(int index) {
 
 bool IndoorModelForm::CloseAllowed() {
   bool go = false;
-  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) && go;
+  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage); }) && go;
 }
 
 void IndoorModelForm::reject() { close(); }
