@@ -974,9 +974,9 @@ void IndoorModelForm::SoilAfterEdit(int col) {
   indoor::SoilTextureRow t;
   indoor::LookupSoilTexture(current, t);
   if (t.Name.empty()) return;  // a name the table lacks: the row keeps its values
-  SoilLayerData.Set(row, 3, frame::Trim(indoor::SingleText(t.SaturatedWaterContent)));
-  SoilLayerData.Set(row, 4, frame::Trim(indoor::SingleText(t.WaterFilledPorosity)));
-  SoilLayerData.Set(row, 5, frame::Trim(indoor::SingleText(t.DryBulkDensity)));
+  SoilLayerData.Set(row, 3, frame::Trim(indoor::CheckedSingleText(t.SaturatedWaterContent)));
+  SoilLayerData.Set(row, 4, frame::Trim(indoor::CheckedSingleText(t.WaterFilledPorosity)));
+  SoilLayerData.Set(row, 5, frame::Trim(indoor::CheckedSingleText(t.DryBulkDensity)));
   SoilLayerData.Set(row, 6, frame::FormatByMagnitude(static_cast<double>(indoor::VaporPermeabilityFromTexture(t))));
   grdSoilLayers_->Rebind();
   grdSoilLayers_->Refresh();
@@ -987,8 +987,8 @@ void IndoorModelForm::TextureChosen() {
   current = S(cmbSoilTexture_->currentText());
   indoor::SoilTextureRow t;
   indoor::LookupSoilTexture(current, t);
-  SetBox(6, frame::Trim(indoor::SingleText(t.CapillaryHeight)));
-  SetBox(7, frame::Trim(indoor::SingleText(t.SaturatedWaterContent)));
+  SetBox(6, frame::Trim(indoor::CheckedSingleText(t.CapillaryHeight)));
+  SetBox(7, frame::Trim(indoor::CheckedSingleText(t.SaturatedWaterContent)));
 }
 
 void IndoorModelForm::CommitLayerCount(int box, bool quiet) {

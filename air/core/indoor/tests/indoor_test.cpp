@@ -100,6 +100,30 @@ class IndoorTest : public AirTest {
   }
 };
 
+// The model's number texts check what they write: a value that is not finite is an error, never a
+// text; a finite one is written as the seven- or fifteen-digit print layout.
+TEST_F(IndoorTest, NumberTextsRefuseValuesThatAreNotFinite) {
+  struct Case {
+    double value;
+    int error;  // 0: written
+  } cases[] = {{std::nan(""), frame::ErrDivisionByZero},
+               {HUGE_VAL, frame::ErrOverflow},
+               {-HUGE_VAL, frame::ErrOverflow},
+               {0.1, 0}};
+  for (const Case& c : cases) {
+    for (bool single : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.value << (single ? " single" : " double"));
+      try {
+        const std::string text = single ? CheckedSingleText(static_cast<float>(c.value)) : DoubleText(c.value);
+        EXPECT_EQ(c.error, 0) << text;
+        EXPECT_EQ(text, " .1");
+      } catch (const frame::RuntimeError& e) {
+        EXPECT_EQ(e.number(), c.error);
+      }
+    }
+  }
+}
+
 TEST_F(IndoorTest, SoilTextureLookupAndPermeability) {
   SoilTextureRow row;
   LookupSoilTexture("SANDY LOAM", row);

@@ -245,8 +245,8 @@ TEST_F(IndoorWindowTest, TextureChoiceFillsTheSoilLayer) {
   emit w.grdSoilLayers()->AfterColUpdate(1);
   indoor::SoilTextureRow clay;
   indoor::LookupSoilTexture("Clay", clay);
-  EXPECT_EQ(w.SoilLayerData.Get(1, 3), frame::Trim(indoor::SingleText(clay.SaturatedWaterContent)));
-  EXPECT_EQ(w.SoilLayerData.Get(1, 5), frame::Trim(indoor::SingleText(clay.DryBulkDensity)));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 3), frame::Trim(indoor::CheckedSingleText(clay.SaturatedWaterContent)));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 5), frame::Trim(indoor::CheckedSingleText(clay.DryBulkDensity)));
   EXPECT_EQ(w.SoilLayerData.Get(1, 7), "0.002");  // organic carbon and thickness stay
   EXPECT_EQ(w.SoilLayerData.Get(1, 8), "300");
   EXPECT_EQ(indoor::Indoor().CurrentSoilTexture, "Clay");
