@@ -8,6 +8,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 #include "kernels/lakriv/lakriv.h"
@@ -166,14 +167,8 @@ TEST_F(SurfaceCore, ResetAndStoreCopies) {
   EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 1);
   EXPECT_EQ(frame::MonteCarlo().MonteCarloSamples.TermHigh(), 0);
   // An unknown model is an internal error, thrown for the window to report.
-  EXPECT_EQ([&] {
-    try {
-      copyMCtoNearField("Nothing", true);
-    } catch (const frame::RuntimeError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  }(), "There is an error due to Nothing.(Inside copyMCtoNearField)");
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoNearField("Nothing", true); }),
+      "There is an error due to Nothing.(Inside copyMCtoNearField)");
   EXPECT_TRUE(messages_.Boxes().empty());
 }
 
@@ -447,25 +442,13 @@ TEST_F(SurfaceCore, RegisteredFamilyBlocksAreDispatched) {
   EXPECT_EQ(readBack, "block of Estuary");
   EXPECT_EQ(model, "Estuary");
   // An unknown family is an error: nothing is written, and a read fails with the model as it was.
-  EXPECT_EQ([&] {
-    try {
-      saveSurfacefile(Path("u.x"), "Unknown", "M");
-    } catch (const frame::RuntimeError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  }(), "Error in saveSurface file");
+  EXPECT_EQ(frame::testing::ThrownText([&] { saveSurfacefile(Path("u.x"), "Unknown", "M"); }),
+      "Error in saveSurface file");
   EXPECT_FALSE(frame::FileExists(Path("u.x")));
   frame::WriteFileAtomically(Path("u.x"), frame::ReplaceFirst("Estuary", "Estuary", frame::ReplaceFirst(
                                                                   kFarFieldFamily, "Unknown", frame::ReadFileBytes(Path("r.rvr")))));
-  EXPECT_EQ([&] {
-    try {
-      readSurfacefile(Path("u.x"), family, model);
-    } catch (const frame::RuntimeError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  }(), "Error in readSurfacefile");
+  EXPECT_EQ(frame::testing::ThrownText([&] { readSurfacefile(Path("u.x"), family, model); }),
+      "Error in readSurfacefile");
   EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_EQ(family, kFarFieldFamily);
 }

@@ -7,6 +7,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "base/text_utilities.h"
@@ -487,14 +488,8 @@ TEST_F(FarFieldCore, ResetAndStoreCopy) {
   EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::Co], "");
   EXPECT_EQ(FarFieldStore(FarModel::Oceans).Iterations, 0);
   // An unknown model is an internal error, thrown for the window to report.
-  EXPECT_EQ([&] {
-    try {
-      copyMCtoFarField("Ponds", true);
-    } catch (const frame::RuntimeError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  }(), "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoFarField("Ponds", true); }),
+      "There is an error due to Ponds.(Inside copyMCtoFarField)");
   EXPECT_TRUE(messages_.Boxes().empty());
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "base/text_utilities.h"
@@ -495,14 +496,8 @@ TEST_F(SedimentCore, ResetAndStoreCopy) {
   EXPECT_EQ(Sediment(SedimentModel::Lakes).Inputs[sk::M1], "");
   EXPECT_EQ(SedimentArrays().TankFlowDischarges.size(), 4u);  // arrays keep their contents
   // An unknown model is an internal error, thrown for the window to report.
-  EXPECT_EQ([&] {
-    try {
-      copyMCtoSediment("Rivers", true);
-    } catch (const frame::RuntimeError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
-  }(), "There is an error due to Rivers.(Inside copyMCtoNearField)");
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoSediment("Rivers", true); }),
+      "There is an error due to Rivers.(Inside copyMCtoNearField)");
   EXPECT_TRUE(messages_.Boxes().empty());
 }
 
