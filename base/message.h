@@ -36,8 +36,8 @@ struct Message {
   int style = 0;       // MsgBoxStyle
 };
 
-// A question core puts to the user through the window: shows the message and answers one of
-// MsgBoxAnswer.
+// A question core puts to the user through the window, or a note core has for the user in the
+// middle of a step: shows the message and answers one of MsgBoxAnswer (a note's answer is not read).
 using Ask = std::function<int(const Message&)>;
 
 // The messages told during a model run (M is Message or a type derived from it). While a collector
