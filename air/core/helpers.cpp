@@ -11,15 +11,14 @@
 
 namespace air {
 
-std::optional<int> GetCurrentChemicalNumber(const std::string& name) {
+std::optional<int> GetCurrentChemicalNumber(const std::string& name, const frame::Ask& tell) {
   const std::string trimmed = frame::Trim(name);
   if (trimmed == "Chemical Name" || trimmed == "Chemical Mixture") return 1;
   const AirProgramState& s = Air();
   const std::string sought = frame::LCase(trimmed);
   for (int n = 1; n <= s.ChemicalCount && n <= static_cast<int>(s.SelectedChemicals.size()); ++n)
     if (frame::LCase(frame::Trim(s.SelectedChemicals[n - 1].ChemicalName)) == sought) return n;
-  // A caption that names no chemical is an internal error, told for the window to show after the run.
-  frame::RunMessages::Tell({"Error in Get Current Chemical Number", "", frame::vbOKOnly});
+  tell({"Error in Get Current Chemical Number", "", frame::vbOKOnly});
   return std::nullopt;
 }
 

@@ -12,8 +12,9 @@ namespace air {
 
 // Chemical number of a name: 1 for the fixed headings "Chemical Name" and "Chemical Mixture"
 // (trimmed, exact case); else the first selected chemical whose name matches trimmed and without
-// regard to case. No match: "Error in Get Current Chemical Number" is shown and no value returned.
-std::optional<int> GetCurrentChemicalNumber(const std::string& name);
+// regard to case. No match: "Error in Get Current Chemical Number" is told through tell and no value
+// returned.
+std::optional<int> GetCurrentChemicalNumber(const std::string& name, const frame::Ask& tell);
 
 // folder (trimmed) + "/" + "air.plt", or "phrea.plt" in the Jury groundwater mode. A folder that
 // already ends in a separator gets none added.

@@ -221,7 +221,7 @@ int SelectAvailChem::HighlightedChemical() const {
   if (Landfill()) return 1;
   const QListWidgetItem* item = chemicalList->currentItem();
   if (!item) return 0;
-  return GetCurrentChemicalNumber(S(item->text())).value_or(0);
+  return GetCurrentChemicalNumber(S(item->text()), platform::ShowMessage).value_or(0);
 }
 
 void SelectAvailChem::SetEmissionLabel(const std::string& text) {

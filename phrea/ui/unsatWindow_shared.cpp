@@ -666,7 +666,10 @@ void UnsatWindow::PrepareChain() {
   Resize(state.ChemicalArrays, state.ChemicalCount);
   std::fill(state.ChemicalArrays.ChemicalSuperpositionIndex.begin(), state.ChemicalArrays.ChemicalSuperpositionIndex.end(),
             state.ModelData.SuperpositionCount);
+  // A chain that cannot be decoupled is said at once, whatever command holds the data.
+  frame::RunMessages told;
   PrepareUnsatChain(state, Drivers());
+  for (const frame::Message& m : told.Take()) platform::ShowMessage(m);
 }
 
 void UnsatWindow::InitialResultGrid() {

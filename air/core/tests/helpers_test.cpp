@@ -40,16 +40,15 @@ TEST_F(AirHelpers, PathFileNameAndFlattenLineBreaks) {
 
 TEST_F(AirHelpers, CurrentChemicalNumber) {
   testing::Select({testing::Chemical("Benzene"), testing::Chemical("Toluene")});
-  EXPECT_EQ(GetCurrentChemicalNumber(" Chemical Name "), 1);
-  EXPECT_EQ(GetCurrentChemicalNumber("Chemical Mixture"), 1);
-  EXPECT_EQ(GetCurrentChemicalNumber("  tOLUENE "), 2);
+  EXPECT_EQ(GetCurrentChemicalNumber(" Chemical Name ", platform::ShowMessage), 1);
+  EXPECT_EQ(GetCurrentChemicalNumber("Chemical Mixture", platform::ShowMessage), 1);
+  EXPECT_EQ(GetCurrentChemicalNumber("  tOLUENE ", platform::ShowMessage), 2);
   // The fixed names are compared in exact case: in lower case they are sought among the chemicals.
-  frame::RunMessages told;
-  EXPECT_EQ(GetCurrentChemicalNumber("chemical name"), std::nullopt);
-  EXPECT_TRUE(messages.Boxes().empty());
-  ASSERT_EQ(told.Kept().size(), 1u);
-  EXPECT_EQ(told.Kept()[0].prompt, "Error in Get Current Chemical Number");
-  EXPECT_EQ(told.Kept()[0].style, platform::vbOKOnly);
+  messages.Answer(platform::vbOK);
+  EXPECT_EQ(GetCurrentChemicalNumber("chemical name", platform::ShowMessage), std::nullopt);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt, "Error in Get Current Chemical Number");
+  EXPECT_EQ(messages.Last().style, platform::vbOKOnly);
 }
 
 TEST_F(AirHelpers, AnyModelChangedIgnoresLandfillVolatilizationAndIndoor) {

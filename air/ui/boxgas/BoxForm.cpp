@@ -297,7 +297,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
 
 int BoxForm::CurrentChemical() const {
   if (Air().ChemicalKind != 1) return 1;
-  return GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel))).value_or(0);
+  return GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel)), platform::ShowMessage).value_or(0);
 }
 
 void BoxForm::DisplayBoxChemical(int n) {
@@ -388,7 +388,7 @@ void BoxForm::InputsChanged() {
 
 void BoxForm::RefreshBoxMenus() {
   const AirProgramState& s = Air();
-  const int n = GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel))).value_or(0);
+  const int n = GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel)), platform::ShowMessage).value_or(0);
   bool selectable = true;
   if (s.ChemicalKind == 2 && Has(Text(Emission_TextBox), "Monte") && n >= 0 &&
       n < static_cast<int>(Box().BoxRecords.size()) && Box().BoxRecords[static_cast<size_t>(n)].Source.UseEmissionModel == 0)

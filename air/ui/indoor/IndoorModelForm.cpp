@@ -482,7 +482,7 @@ std::string IndoorModelForm::Box(int index) const { return frame::Trim(S(txtPara
 bool IndoorModelForm::MonteCarloMode() const { return MonteCarloElastic->text().contains("Monte"); }
 
 int IndoorModelForm::CurrentChemical() const {
-  return GetCurrentChemicalNumber(frame::Trim(MainCaption())).value_or(0);
+  return GetCurrentChemicalNumber(frame::Trim(MainCaption()), platform::ShowMessage).value_or(0);
 }
 
 void IndoorModelForm::SelectOption(QRadioButton* option) {

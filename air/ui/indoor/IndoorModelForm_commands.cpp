@@ -185,7 +185,7 @@ bool IndoorModelForm::SelectGraphChemical(int c, int& g) {
     }
     SelectChemicalForm dialog(this);
     dialog.exec();
-    g = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName)).value_or(0);
+    g = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName), platform::ShowMessage).value_or(0);
     lastGraphChemical_ = g;
     slot = remembered;
   }
@@ -292,7 +292,7 @@ void IndoorModelForm::MenuSelectClick() {
     SelectChemicalForm dialog(this);
     dialog.exec();
   }
-  std::optional<int> found = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName));
+  std::optional<int> found = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName), platform::ShowMessage);
   int b = found.value_or(0);
   if (b < 1) {
     b = 1;
