@@ -180,7 +180,7 @@ std::optional<frame::InputRefusal> SedimentRuleRefusal(SedimentModel model, cons
                            : r.rule == Rule::NotNegative ? "' cannot be less than zero."
                                                          : "' cannot be zero.";
       return frame::InputRefusal{r.row, std::string("The ") + part + "value of '" + frame::Trim(rows.Caption(r.row)) + ending,
-                                 "Input Data Error", platform::vbCritical};
+                                 "Input Data Error", frame::vbCritical};
     }
   }
   return std::nullopt;
