@@ -101,14 +101,20 @@ void TextFileReader::PutBackLine(const std::string& text) {
   lines_[--next_] = text;
 }
 
-void TextFileWriter::WriteLine(const std::string& line) {
+void TextFileWriter::WriteLine(std::string_view line) {
   text_ += line;
   text_ += "\r\n";
 }
 
-void TextFileWriter::Write(const std::string& text) { text_ += text; }
+void TextFileWriter::Write(std::string_view text) { text_ += text; }
 
-void TextFileWriter::Commit() const { WriteFileAtomically(path_, Utf8ToCp1252(text_)); }
+void TextFileWriter::Commit() const {
+  // Text in the ASCII range is the same bytes in Windows-1252.
+  if (IsAscii(text_))
+    WriteFileAtomically(path_, text_);
+  else
+    WriteFileAtomically(path_, Utf8ToCp1252(text_));
+}
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   if (path.empty()) throw RuntimeError(ErrBadFileName);

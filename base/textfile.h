@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frame {
@@ -44,9 +45,9 @@ class TextFileWriter {
  public:
   explicit TextFileWriter(std::string path) : path_(std::move(path)) {}
   // Appends text with a CRLF line end.
-  void WriteLine(const std::string& line = {});
+  void WriteLine(std::string_view line = {});
   // Appends text without a line end.
-  void Write(const std::string& text);
+  void Write(std::string_view text);
   const std::string& Text() const { return text_; }
   // Writes to a temporary file in the target's folder and renames it over the target.
   // Throws RuntimeError(76) when the folder does not exist, 75 when it cannot write, 61 when the

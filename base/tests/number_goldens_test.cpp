@@ -125,3 +125,53 @@ TEST(NumberGoldens, TextsOfEveryMagnitude) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+// The magnitude form against the general pattern engine (Format) over random values of every
+// magnitude and random bit patterns: the pattern of each magnitude, whole numbers in General Number
+// below 1E+05.
+TEST(NumberGoldens, MagnitudeFormIsTheGeneralPatternOfEachMagnitude) {
+  const auto pattern = [](double a) -> const char* {
+    const std::string shortest = ShortestText(a);
+    if (shortest.find_first_of("E.") == std::string::npos) return a < 100000 ? "General Number" : "#.####e+###";
+    if (a >= 1000 && a < 10000) return "####.###";
+    if (a >= 100 && a < 1000) return "###.###";
+    if (a >= 10 && a < 100) return "##.####";
+    if (a >= 1 && a < 10) return "#.####";
+    if (a >= 0.1 && a < 1) return "0.#####";
+    if (a >= 0.01 && a < 0.1) return "0.0####";
+    if (a >= 0.001 && a < 0.01) return "0.00####";
+    return "#.####e+###";
+  };
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-8, 8), decimals(0, 7), sign(0, 1), digits(0, 89999);
+  std::uniform_int_distribution<uint64_t> bits;
+  for (int i = 0; i < 400000; ++i) {
+    double x;
+    if (i % 4 == 0) {
+      const uint64_t b = bits(random);
+      std::memcpy(&x, &b, sizeof x);
+      if (!std::isfinite(x)) continue;
+    } else if (i % 4 == 1) {
+      // A short decimal: the rounding halves of every kept digit.
+      const double scale = std::pow(10.0, decimals(random));
+      x = std::round(mantissa(random) * std::pow(10.0, exponent(random)) * scale) / scale;
+    } else if (i % 4 == 2) {
+      // Five digits, then 4999999999 or 9999999999 and two more: where the rounding to 15 digits
+      // decides the kept digits.
+      const std::string text = std::to_string(digits(random) + 10000) + (i % 8 == 2 ? "4999999999" : "9999999999") +
+                               std::to_string(digits(random) % 90 + 10) + "e" + std::to_string(exponent(random) - 16);
+      x = std::strtod(text.c_str(), nullptr);
+    } else {
+      x = mantissa(random) * std::pow(10.0, exponent(random));
+    }
+    if (sign(random)) x = -x;
+    ASSERT_EQ(FormatByMagnitude(x), Format(x, pattern(std::fabs(x)))) << std::hexfloat << x;
+  }
+}
+
+}  // namespace
+}  // namespace frame
