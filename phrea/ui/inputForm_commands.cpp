@@ -84,7 +84,7 @@ std::optional<frame::InputRefusal> inputForm::Validate() {
   // The point boxes the check filled in are part of the model.
   holdDataSet();
   // A refusal without a prompt: its message has been shown.
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::InputRefusal{};
+  if (const auto note = montecarlo::NotNormalizedNote(State())) platform::ShowMessage(*note);
   if (UsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
     return frame::InputRefusal{};

@@ -1008,7 +1008,7 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   // A refusal without a prompt: its message has been shown.
   if (!ValidateInput()) return frame::InputRefusal{};
   ProgramState& state = State();
-  frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
+  if (const auto note = montecarlo::NotNormalizedNote(state)) platform::ShowMessage(*note);
   tab_->setCurrentIndex(0);
   if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::InputRefusal{};
   if (UsesMonteCarlo() &&
