@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/msgbox.h"
+#include "platform/pointer.h"
+
 namespace platform {
 namespace {
 
@@ -12,7 +15,10 @@ Application::EscapedErrorHandler& Handler() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  SetDefaultMessageService(QtMessages());
+  SetWaitPointerShower(ShowQtWaitPointer);
+}
 
 void Application::SetEscapedErrorHandler(EscapedErrorHandler handler) { Handler() = std::move(handler); }
 
