@@ -108,15 +108,15 @@ void TextFileWriter::WriteLine(std::string_view line) {
 
 void TextFileWriter::Write(std::string_view text) { text_ += text; }
 
-void TextFileWriter::Commit() const {
+void TextFileWriter::Commit(FileSync sync) const {
   // Text in the ASCII range is the same bytes in Windows-1252.
   if (IsAscii(text_))
-    WriteFileAtomically(path_, text_);
+    WriteFileAtomically(path_, text_, sync);
   else
-    WriteFileAtomically(path_, Utf8ToCp1252(text_));
+    WriteFileAtomically(path_, Utf8ToCp1252(text_), sync);
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+void WriteFileAtomically(const std::string& path, const std::string& bytes, FileSync sync) {
   if (path.empty()) throw RuntimeError(ErrBadFileName);
   std::string folder = FolderOf(path);
   struct stat st;
@@ -138,7 +138,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((sync == FileSync::Kept && ::fsync(fd) != 0) || ::close(fd) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
     throw RuntimeError::AtPath(ErrorForErrno(err), path);

@@ -40,6 +40,11 @@ class TextFileReader {
   bool unterminated_ = false;
 };
 
+// How a replaced file reaches the disk: a kept file (a saved model, the preferences) is flushed to
+// it before the rename; a transient one, written again whenever it is asked for (a plot file for
+// the graphing program), is renamed over the target whole without waiting for the disk.
+enum class FileSync { Kept, Transient };
+
 // Collects the text of a file and writes it whole on Commit().
 class TextFileWriter {
  public:
@@ -52,7 +57,7 @@ class TextFileWriter {
   // Writes to a temporary file in the target's folder and renames it over the target.
   // Throws RuntimeError(76) when the folder does not exist, 75 when it cannot write, 61 when the
   // disk is full. The target is untouched on failure.
-  void Commit() const;
+  void Commit(FileSync sync = FileSync::Kept) const;
 
  private:
   std::string path_;
@@ -60,7 +65,7 @@ class TextFileWriter {
 };
 
 // Writes bytes to path through a temporary file and a rename (same errors as TextFileWriter).
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
+void WriteFileAtomically(const std::string& path, const std::string& bytes, FileSync sync = FileSync::Kept);
 // Reads a whole file as bytes; throws RuntimeError(53) when absent, 75 when unreadable.
 std::string ReadFileBytes(const std::string& path);
 

@@ -226,7 +226,7 @@ void Write1DPlot(const std::string& path, const ProgramState& state, const Drive
     }
     return out;
   });
-  f.Commit();
+  f.Commit(frame::FileSync::Transient);
 }
 
 void Write2DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
@@ -265,7 +265,7 @@ void Write2DPlot(const std::string& path, const ProgramState& state, const Drive
               }
               return out;
             });
-  f.Commit();
+  f.Commit(frame::FileSync::Transient);
 }
 
 void Write3DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
@@ -317,7 +317,7 @@ void Write3DPlot(const std::string& path, const ProgramState& state, const Drive
     f.WriteLine();
     f.WriteLine();
   }
-  f.Commit();
+  f.Commit(frame::FileSync::Transient);
 }
 
 void Write1DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {

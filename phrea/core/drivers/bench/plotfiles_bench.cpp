@@ -1,5 +1,6 @@
 // Writing of the groundwater plot file of a computed grid: the 2-D strip grid of 201 x 161 points at
-// 6 times (194 166 values), bytes per second of the file as written, on one thread and on all.
+// 6 times (194 166 values) and of 501 x 341 points at 10 times (1 708 410 values), bytes per second of
+// the file as written, on one thread and on all.
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,16 +17,16 @@
 namespace phrea {
 namespace {
 
-ProgramState StripModel() {
+ProgramState StripModel(bool large) {
   platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
   ProgramState s;
   ModelData& m = s.ModelData;
   m.ModelName = "Two Dimensional";
   m.AquiferKind = "Finite";
   m.SourceKind = "Finite / Line";
-  m.XRange = "0:200:1";     // 201 points
-  m.YRange = "-80:80:1";    // 161 points
-  m.TimeRange = "0:250:50";  // 6 times
+  m.XRange = large ? "0:500:1" : "0:200:1";        // 501 or 201 points
+  m.YRange = large ? "-170:170:1" : "-80:80:1";    // 341 or 161 points
+  m.TimeRange = large ? "0:450:50" : "0:250:50";  // 10 or 6 times
   m.SourceX = "0";
   m.SourceY = "0";
   m.SourceWidth = "20";
@@ -55,7 +56,7 @@ ProgramState StripModel() {
 
 void Write2DStripPlot(benchmark::State& bench) {
   frame::App().ThreadsSetting = "0";
-  ProgramState s = StripModel();
+  ProgramState s = StripModel(bench.range(1) == 1);
   DriverState ds;
   if (!CalculateSingleChemical(s, ds)) {
     bench.SkipWithError("the calculation did not complete");
@@ -71,7 +72,7 @@ void Write2DStripPlot(benchmark::State& bench) {
                  (bench.range(0) == 0 ? std::string("all threads") : std::to_string(bench.range(0)) + " thread(s)"));
   std::filesystem::remove(path);
 }
-BENCHMARK(Write2DStripPlot)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Write2DStripPlot)->ArgsProduct({{1, 0}, {0, 1}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace phrea
