@@ -53,7 +53,10 @@ class TextFileWriter {
   void WriteLine(std::string_view line = {});
   // Appends text without a line end.
   void Write(std::string_view text);
-  const std::string& Text() const { return text_; }
+  // Appends a large finished block of text without copying it (the rows of a table).
+  void WriteBlock(std::string block);
+  // The text so far.
+  const std::string& Text() const;
   // Writes to a temporary file in the target's folder and renames it over the target.
   // Throws RuntimeError(76) when the folder does not exist, 75 when it cannot write, 61 when the
   // disk is full. The target is untouched on failure.
@@ -61,11 +64,16 @@ class TextFileWriter {
 
  private:
   std::string path_;
+  std::vector<std::string> blocks_;  // the text before text_, in order
   std::string text_;
+  mutable std::string joined_;
 };
 
 // Writes bytes to path through a temporary file and a rename (same errors as TextFileWriter).
 void WriteFileAtomically(const std::string& path, const std::string& bytes, FileSync sync = FileSync::Kept);
+// The same with the bytes given in pieces, written one after the other.
+void WriteFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces,
+                         FileSync sync = FileSync::Kept);
 // Reads a whole file as bytes; throws RuntimeError(53) when absent, 75 when unreadable.
 std::string ReadFileBytes(const std::string& path);
 

@@ -174,7 +174,7 @@ void WriteRows(TextFileWriter& f, int64_t rows, int64_t rowRoom,
   if (threads == 1) {
     std::string text;
     formatted(text, 0, rows);
-    f.Write(text);
+    f.WriteBlock(std::move(text));
     return;
   }
   std::vector<std::string> parts(static_cast<size_t>(chunks));
@@ -182,7 +182,7 @@ void WriteRows(TextFileWriter& f, int64_t rows, int64_t rowRoom,
       chunks,
       [&](int64_t c) { formatted(parts[static_cast<size_t>(c)], c * perChunk, std::min(rows, (c + 1) * perChunk)); },
       [] { return false; }, [](int64_t) {}, threads);
-  for (const std::string& part : parts) f.Write(part);
+  for (std::string& part : parts) f.WriteBlock(std::move(part));
 }
 
 int32_t DrawCount(const ProgramState& state, ModelKind kind) {
