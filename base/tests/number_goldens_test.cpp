@@ -18,6 +18,7 @@
 #include "base/basic.h"
 #include "base/numbers.h"
 #include "base/runtime_error.h"
+#include "base/testing/golden_file.h"
 #include "base/text_utilities.h"
 #include "base/textfile.h"
 
@@ -106,8 +107,7 @@ std::string Table() {
 TEST(NumberGoldens, TextsOfEveryMagnitude) {
   const std::string path = std::string(ORVANE_TEST_DATA) + "/tests/fixtures/number_texts.txt";
   const std::string table = Table();
-  const char* write = std::getenv("ORVANE_WRITE_GOLDENS");
-  if (write && std::string(write) == "1") {
+  if (testing::WritingGoldens()) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteFileAtomically(path, table);
     return;

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/testing/golden_file.h"
 #include "base/textfile.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/plotfiles.h"
@@ -27,11 +27,6 @@ namespace fs = std::filesystem;
 
 const fs::path kGoldens = fs::path(ORVANE_TEST_DATA) / "tests/fixtures/goldens";
 
-bool Writing() {
-  const char* v = std::getenv("ORVANE_WRITE_GOLDENS");
-  return v && std::string(v) == "1";
-}
-
 fs::path Folder() {
   const fs::path dir = fs::temp_directory_path() / ("phrea_goldens_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -44,22 +39,7 @@ std::string Portable(std::string bytes, const std::string& dir) {
   return bytes;
 }
 
-void Check(const std::string& name, const std::string& bytes) {
-  const fs::path golden = kGoldens / name;
-  if (Writing()) {
-    fs::create_directories(kGoldens);
-    frame::WriteFileAtomically(golden.string(), bytes);
-    return;
-  }
-  ASSERT_TRUE(fs::exists(golden)) << golden;
-  const std::string expected = frame::ReadFileBytes(golden.string());
-  if (bytes == expected) return;
-  size_t at = 0;
-  while (at < bytes.size() && at < expected.size() && bytes[at] == expected[at]) ++at;
-  const size_t from = at < 60 ? 0 : at - 60;
-  ADD_FAILURE() << name << " differs at byte " << at << " of " << expected.size() << " (written " << bytes.size()
-                << ")\nexpected: ..." << expected.substr(from, 120) << "\nwritten:  ..." << bytes.substr(from, 120);
-}
+void Check(const std::string& name, const std::string& bytes) { frame::testing::ExpectGoldenFile(kGoldens / name, bytes); }
 
 // A value of every kind the number formats treat apart: zero, whole numbers below and above 1E+05,
 // each pattern's magnitude and the edges where rounding carries into the next one, tiny and huge
