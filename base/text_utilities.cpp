@@ -47,16 +47,20 @@ Digits15 RoundedDigitsOf(double magnitude) {
 Digits15 DigitsOf(double magnitude) {
   if (magnitude < std::numeric_limits<double>::min()) return RoundedDigitsOf(magnitude);
   char text[40];
+  // "d.ddde-XX", or "de+XX" for a single digit.
   const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-  char digits[20];
-  int n = 0;
-  const char* p = text;
-  for (; p < end && *p != 'e'; ++p)
-    if (*p != '.') digits[n++] = *p;
-  int e = 0;
-  for (const char* q = p + 2; q < end; ++q) e = e * 10 + (*q - '0');
+  const char* const e = static_cast<const char*>(std::memchr(text, 'e', static_cast<size_t>(end - text)));
+  char digits[24];
+  digits[0] = text[0];
+  int n = 1;
+  if (e > text + 2) {
+    std::memcpy(digits + 1, text + 2, static_cast<size_t>(e - text - 2));
+    n = static_cast<int>(e - text - 1);
+  }
+  int exponent = 0;
+  for (const char* q = e + 2; q < end; ++q) exponent = exponent * 10 + (*q - '0');
   Digits15 g;
-  g.exponent = (p[1] == '-' ? -e : e) + 1;
+  g.exponent = (e[1] == '-' ? -exponent : exponent) + 1;
   if (n <= 15) {
     std::memcpy(g.d, digits, static_cast<size_t>(n));
     std::memset(g.d + n, '0', static_cast<size_t>(16 - n));
