@@ -159,29 +159,28 @@ std::vector<std::string> Texts(const DoubleVector& grid, int count) {
 }
 
 // Appends the rows [0, rows) of a table: format(out, first, last) writes rows [first, last) at out,
-// at most rowRoom bytes a row, and answers the end. A large table is formatted on all cores in
-// chunks, joined in order.
+// at most rowRoom bytes a row, and answers the end. The rows are formatted in chunks, of a large
+// table on all cores, and appended in order.
 void WriteRows(TextFileWriter& f, int64_t rows, int64_t rowRoom,
                const std::function<char*(char*, int64_t, int64_t)>& format) {
   constexpr int64_t kChunkBytes = 1 << 19;
   const int64_t perChunk = std::max<int64_t>(1, kChunkBytes / std::max<int64_t>(1, rowRoom));
   const int64_t chunks = (rows + perChunk - 1) / perChunk;
-  const int threads = chunks > 1 ? frame::CalculationThreads() : 1;
-  const auto formatted = [&](std::string& text, int64_t first, int64_t last) {
-    text.resize(static_cast<size_t>((last - first) * rowRoom));
-    text.resize(static_cast<size_t>(format(text.data(), first, last) - text.data()));
-  };
-  if (threads == 1) {
-    std::string text;
-    formatted(text, 0, rows);
-    f.WriteBlock(std::move(text));
-    return;
-  }
   std::vector<std::string> parts(static_cast<size_t>(chunks));
-  frame::ParallelFor(
-      chunks,
-      [&](int64_t c) { formatted(parts[static_cast<size_t>(c)], c * perChunk, std::min(rows, (c + 1) * perChunk)); },
-      [] { return false; }, [](int64_t) {}, threads);
+  const auto formatChunk = [&](int64_t c) {
+    // In a buffer of the chunk's bound that the thread keeps for its next chunk; kept at its length.
+    thread_local std::vector<char> scratch;
+    const int64_t first = c * perChunk, last = std::min(rows, first + perChunk);
+    const size_t room = static_cast<size_t>((last - first) * rowRoom);
+    if (scratch.size() < room) scratch.resize(room);
+    parts[static_cast<size_t>(c)].assign(scratch.data(), format(scratch.data(), first, last));
+  };
+  const int threads = chunks > 1 ? frame::CalculationThreads() : 1;
+  if (threads == 1) {
+    for (int64_t c = 0; c < chunks; ++c) formatChunk(c);
+  } else {
+    frame::ParallelFor(chunks, formatChunk, [] { return false; }, [](int64_t) {}, threads);
+  }
   for (std::string& part : parts) f.WriteBlock(std::move(part));
 }
 
