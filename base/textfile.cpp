@@ -177,6 +177,9 @@ void WriteFileAtomically(const std::string& path, const std::vector<std::string_
     mode = 0666 & ~mask;
   }
   ::chmod(tmpl.c_str(), mode);
+  // Renamed over an old file, the new one is flushed to the disk first by some file systems: a
+  // transient file takes the place of the old one removed.
+  if (sync == FileSync::Transient) ::unlink(path.c_str());
   if (::rename(tmpl.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());

@@ -41,8 +41,9 @@ class TextFileReader {
 };
 
 // How a replaced file reaches the disk: a kept file (a saved model, the preferences) is flushed to
-// it before the rename; a transient one, written again whenever it is asked for (a plot file for
-// the graphing program), is renamed over the target whole without waiting for the disk.
+// it before it is renamed over the old one; a transient one, written again whenever it is asked for
+// (a plot file for the graphing program), takes the place of the old one, removed once the new one
+// is whole, without waiting for the disk.
 enum class FileSync { Kept, Transient };
 
 // Collects the text of a file and writes it whole on Commit().

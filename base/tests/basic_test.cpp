@@ -167,6 +167,8 @@ TEST(TextFile, ReadsCrlfAndLfAndWritesCrlfAtomically) {
 
   // Blocks of rows between lines, in ASCII (written as they are) and with a character beyond it
   // (the whole text converted): the file and Text() keep the order.
+  WriteFileAtomically((dir / "blocks.txt").string(), "old");
+  fs::permissions(dir / "blocks.txt", fs::perms::owner_read | fs::perms::owner_write);
   for (const std::string unit : {"mg/l", "mg/m\xC2\xB3"}) {
     TextFileWriter blocks((dir / "blocks.txt").string());
     blocks.WriteLine("Head");
@@ -178,6 +180,8 @@ TEST(TextFile, ReadsCrlfAndLfAndWritesCrlfAtomically) {
     EXPECT_EQ(blocks.Text(), text);
     blocks.Commit(FileSync::Transient);
     EXPECT_EQ(ReadFileBytes((dir / "blocks.txt").string()), Utf8ToCp1252(text));
+    // Each replaces the file before it, keeping its permissions.
+    EXPECT_EQ(fs::status(dir / "blocks.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write) << unit;
   }
   fs::remove(dir / "blocks.txt");
 
