@@ -49,8 +49,15 @@ class MessageService {
                             const std::string& defaultText) = 0;
 };
 
-// The service in use (the Qt one unless a test installed another).
+// The service in use: the default one unless a test installed another. The default is the Qt boxes
+// from the construction of the application object on; without one (a command-line tool) a box is
+// written to standard error and answered with its cancelling button (No, Cancel, Abort; OK where it
+// is the only one), an input box with an empty text.
 MessageService& Messages();
+// Makes service the default (the application object installs the Qt boxes). The caller keeps it.
+void SetDefaultMessageService(MessageService& service);
+// The Qt boxes.
+MessageService& QtMessages();
 // Installs a service (tests); nullptr restores the Qt one. The caller keeps ownership.
 void SetMessageService(MessageService* service);
 

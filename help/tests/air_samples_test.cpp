@@ -4,6 +4,8 @@
 // the window's own store of its boxes and saved by the program's save code into that folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,11 +14,14 @@
 
 #include "air/core/airstate.h"
 #include "air/core/files.h"
+#include "air/core/gaussian/files.h"
 #include "air/core/gaussian/form.h"
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/registry.h"
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
+#include "base/testing/golden_file.h"
+#include "base/textfile.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "help/tests/help_file.h"
@@ -131,6 +136,33 @@ TEST_F(AirSamples, GaussianStackOpensCalculatesAndGivesTheResultOfItsWorkedExamp
   EXPECT_TRUE(helptest::MatchesQuoted(value, *quoted)) << "computed " << value << ", help says " << *quoted;
   EXPECT_GT(value, 0.0);
   EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Boxes().front().prompt;
+}
+
+// The stack sample's plot file and data file, byte for byte against the stored files.
+TEST_F(AirSamples, GaussianStackPlotAndDataFilesAreTheStoredOnes) {
+  ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas")));
+  g::GaussianForm form;
+  g::DisplayGaussianRecord(1, form);
+  form.X = {"20", "5000", "100"};
+  form.Y = {"-500", "500", "50"};
+  form.Z = {"0", "20", "10"};
+  const g::ValidationResult valid = g::ValidateGaussianInputs(form);
+  ASSERT_TRUE(valid.Passed) << (messages_.Boxes().empty() ? "" : messages_.Boxes().front().prompt);
+  g::StoreGaussianRecord(1, form);
+  g::ComputeGaussian(1);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("air_goldens_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path goldens = std::filesystem::path(ORVANE_TEST_DATA) / "fixtures/goldens";
+  frame::TextFileWriter plot((dir / "stack.plt").string());
+  ASSERT_TRUE(g::WriteGaussianResults(1, plot));
+  plot.Commit();
+  frame::testing::ExpectGoldenFile(goldens / "stack.plt", frame::ReadFileBytes((dir / "stack.plt").string()));
+  WriteConcentrationFile((dir / "stack.gas").string(), "Gaussian Model");
+  std::string data = frame::ReadFileBytes((dir / "stack.gas").string());
+  for (size_t at = 0; (at = data.find(dir.string(), at)) != std::string::npos;) data.replace(at, dir.string().size(), "DIR");
+  frame::testing::ExpectGoldenFile(goldens / "stack.gas", data);
+  std::filesystem::remove_all(dir);
 }
 
 // Benzene in the soil of a former filling station below 0.5 m of clean cover (Farmers model):

@@ -139,7 +139,7 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
     if (dimension == 1) Write1DMonteCarloPlot(file, state, ds, options);
     if (dimension == 2) Write2DMonteCarloPlot(file, state, ds, options);
     if (dimension == 3) Write3DMonteCarloPlot(file, state, ds, options);
-    file.Commit();
+    file.Commit(frame::FileSync::Transient);
   } else if (dimension == 1) {
     Write1DPlot(plotFile, state, ds, options);
   } else if (dimension == 2) {

@@ -38,6 +38,7 @@
 #include "phrea/ui/mcInputReport.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"

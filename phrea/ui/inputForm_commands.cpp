@@ -36,6 +36,7 @@
 #include "phrea/ui/inputReport.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/formbuilder.h"
