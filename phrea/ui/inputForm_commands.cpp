@@ -371,18 +371,9 @@ void inputForm::MenuFileClick(int index) {
     }
   };
   switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 1, State().ModelData.ModelName); }) || !opened) break;
-      // The model read is shown whole: its boxes, grid and menus, whatever a step reports.
-      guarded([&] { setDisplay(); });
-      guarded([&] { ShowModelData(); });
-      SetHelpContext(*this, state.ModelData);
-      MarkSaved();
-      enableResultsMenu();
-      MonteCarloDisplayStyle();
+    case 20:
+      OpenModelFile(1);
       break;
-    }
     case 30:
     case 40: {
       const std::string mode = index == 30 ? "Save" : "Save As";
@@ -425,6 +416,17 @@ void inputForm::MenuFileClick(int index) {
       break;
   }
   DefaultPointer();
+}
+
+void inputForm::ShowData() {
+  setDisplay();
+  ShowModelData();
+}
+
+void inputForm::Opened() {
+  SetHelpContext(*this, State().ModelData);
+  enableResultsMenu();
+  MonteCarloDisplayStyle();
 }
 
 bool inputForm::CloseAllowed() {

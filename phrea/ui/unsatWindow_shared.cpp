@@ -112,7 +112,7 @@ bool& ChainUnsatResultsOutdated() { return State().ModelChangedFlags[ChangedMult
 // Construction
 
 UnsatWindow::UnsatWindow(QWidget* parent, bool multi)
-    : frame::ModelWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
   setObjectName(multi ? "MCUnsatForm" : "unsatForm");
   BuildWindow();
   Load();
@@ -999,6 +999,18 @@ void UnsatWindow::FocusInput(int focus) {
 // ---------------------------------------------------------------------------------------------
 // Calculation
 
+void UnsatWindow::ShowData() {
+  ResetUnits();
+  setDisplay();
+  if (multi_) ShowChainPointResults();
+  SetResultPanel();
+}
+
+void UnsatWindow::HoldShownModel() {
+  SendTGDataToGWData();
+  holdDataSet();
+}
+
 void UnsatWindow::HoldData() {
   // The rows typed into the source grid are part of what is calculated.
   SendTGDataToGWData();
@@ -1231,24 +1243,9 @@ void UnsatWindow::MenuFileClick(int index) {
     }
   };
   switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] {
-            opened = QuerySaveChanges(state, Windows().Tag) &&
-                     OpenDataFile(state, Windows().Tag, multi_ ? 2 : 1, state.ModelData.ModelName);
-          }) ||
-          !opened)
-        break;
-      guarded([&] {
-        ResetUnits();
-        setDisplay();
-        if (multi_) ShowChainPointResults();
-        SetResultPanel();
-      });
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
+    case 20:
+      OpenModelFile(multi_ ? 2 : 1);
       break;
-    }
     case 30:
     case 40: {
       bool written = false;

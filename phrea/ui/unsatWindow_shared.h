@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -52,10 +53,7 @@ bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>&
 bool& UnsatResultsOutdated();
 bool& ChainUnsatResultsOutdated();
 
-class UnsatWindow : public frame::ModelWindow,
-                    public UnitLabels,
-                    public HelpContextTarget,
-                    public montecarlo::MonteCarloModelWindow {
+class UnsatWindow : public GroundwaterWindow {
   Q_OBJECT
  public:
   UnsatWindow(QWidget* parent, bool multiChemical);
@@ -134,6 +132,8 @@ class UnsatWindow : public frame::ModelWindow,
 
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
+  void HoldShownModel() override;
+  void ShowData() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
