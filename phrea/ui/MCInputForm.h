@@ -128,6 +128,7 @@ class MCInputForm : public GroundwaterWindow {
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
   void ShowData() override;
+  void PrintReport(platform::Printer& printer) override;
   void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;

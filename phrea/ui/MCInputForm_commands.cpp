@@ -442,6 +442,10 @@ void MCInputForm::ShowData() {
 
 void MCInputForm::Opened() { SetHelpContext(*this, State().ModelData); }
 
+void MCInputForm::PrintReport(platform::Printer& printer) {
+  PrintMultiChemicalPages(State(), ChainReportLabels(*this, State().ModelData.ModelName), printer);
+}
+
 bool MCInputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
 
 void MCInputForm::MenuFileClick(int index) {
@@ -503,9 +507,7 @@ void MCInputForm::MenuFileClick(int index) {
             return;
           }
         }
-        SendTGDataToGWData();
-        holdDataSet();
-        PrintMultiChemicalReport(*this);
+        Print();
       });
       break;
     case 60:

@@ -132,6 +132,7 @@ class inputForm : public GroundwaterWindow {
   // The skeleton's phases of Calculate!, Graph, View and the close.
   void HoldData() override;
   void ShowData() override;
+  void PrintReport(platform::Printer& printer) override;
   void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
@@ -192,7 +193,8 @@ class inputForm : public GroundwaterWindow {
 
   // File commands.
   bool QuerySave();
-  void PrintReport();
+  // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
+  void PrintCommand();
 
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;

@@ -339,7 +339,7 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
-void inputForm::PrintReport() {
+void inputForm::PrintCommand() {
   // A range holding a number no report can print is refused naming its box.
   const int d = DimensionOfModelE();
   if (d > 0) {
@@ -351,10 +351,14 @@ void inputForm::PrintReport() {
       return;
     }
   }
-  // The rows typed into the inflow grid are part of what is printed.
-  SendTGDataToGWData();
-  holdDataSet();
-  PrintSaturatedReport(*this);
+  // The rows typed into the inflow grid are part of what is printed (HoldData).
+  Print();
+}
+
+void inputForm::PrintReport(platform::Printer& printer) {
+  const ProgramState& state = State();
+  PrintSaturatedPages(state.ModelData, state.SuperpositionTable, CollectReportLabels(*this, state.ModelData.ModelName),
+                      printer);
 }
 
 bool inputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
@@ -403,7 +407,7 @@ void inputForm::MenuFileClick(int index) {
       break;
     }
     case 50:
-      guarded([&] { PrintReport(); });
+      guarded([&] { PrintCommand(); });
       break;
     case 60:
       // The printer dialog returns the focus to the window itself; no keystroke follows it.

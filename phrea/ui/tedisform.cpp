@@ -593,6 +593,11 @@ void tedisform::ShowData() {
 
 void tedisform::HoldShownModel() { holdDataSet(); }
 
+void tedisform::PrintReport(platform::Printer& printer) {
+  holdDataSet();
+  PrintTimeVaryingPages(State().ModelData, [this](int k) { return UnitCaption(2, k); }, printer);
+}
+
 std::optional<frame::InputRefusal> tedisform::Validate() {
   tabs_->setCurrentIndex(0);
   // A refusal marked shown: its message has been shown.
@@ -861,7 +866,7 @@ void tedisform::MenuFileClick(int index) {
         Fail(refusal->focus, refusal->prompt, refusal->title);
         break;
       }
-      if (guarded([this] { holdDataSet(); })) PrintTimeVaryingReport(state.ModelData, *this);
+      Print();
       break;
     }
     case 50:

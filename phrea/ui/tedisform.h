@@ -113,6 +113,7 @@ class tedisform : public GroundwaterWindow {
   void ShowResults() override;
   void ShowData() override;
   void HoldShownModel() override;
+  void PrintReport(platform::Printer& printer) override;
   std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }

@@ -1280,7 +1280,7 @@ void UnsatWindow::MenuFileClick(int index) {
       break;
     }
     case 50:
-      guarded([&] { PrintReport(); });
+      guarded([&] { PrintCommand(); });
       break;
     case 60:
       guarded([] { platform::Dialogs().PrinterSetup(); });
@@ -1294,19 +1294,21 @@ void UnsatWindow::MenuFileClick(int index) {
   DefaultPointer();
 }
 
-void UnsatWindow::PrintReport() {
+void UnsatWindow::PrintCommand() {
   // A range holding a number no report can print is refused naming its box.
   if (const auto refusal = RangeNumberOverflow(Inputs().Boxes, {3, 4})) {
-    DefaultPointer();
     ShowRefusal(*refusal);
     return;
   }
-  // The table as the grid shows it now, not as the last validation copied it.
-  SendTGDataToGWData();
+  // The table as the grid shows it now, not as the last validation copied it (HoldData).
+  Print();
+}
+
+void UnsatWindow::PrintReport(platform::Printer& printer) {
   holdDataSet();
   std::vector<std::string> units;
   for (int i = 0; i <= 12; ++i) units.push_back(Text1Units(i) ? Std(Text1Units(i)->text()) : std::string());
-  PrintUnsatReport(State(), units, multi_, platform::CurrentPrinter());
+  PrintUnsatPages(State(), units, multi_, printer);
 }
 
 namespace {
@@ -1403,9 +1405,15 @@ class UnsatReport {
 
 }  // namespace
 
+void PrintUnsatPages(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                     platform::Printer& printer) {
+  UnsatReport(state, unitCaptions, multiChemical, printer).Print();
+  printer.EndDoc();
+}
+
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer) {
-  return PrintReportDocument(printer, [&] { UnsatReport(state, unitCaptions, multiChemical, printer).Print(); });
+  return frame::PrintGuarded(printer, [&](platform::Printer& p) { PrintUnsatPages(state, unitCaptions, multiChemical, p); });
 }
 
 }  // namespace phrea::ui
