@@ -129,13 +129,14 @@ class MCInputForm : public GroundwaterWindow {
   void HoldData() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  std::string PlotPath() const override;
   void InputsChanged() override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
@@ -154,8 +155,8 @@ class MCInputForm : public GroundwaterWindow {
   std::optional<frame::InputRefusal> CheckInputs();
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
-  void ShowResults(const std::string& mode);
-  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   bool QuerySave();
   void HeaderLabelClick(int which);
   void BoxGotFocus(int dimension, int index);

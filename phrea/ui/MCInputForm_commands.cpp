@@ -190,10 +190,6 @@ void MCInputForm::ModeClicked() {
   if (mnuFile(40)->isEnabled()) MenuMonteCarloClick(10);
 }
 
-std::string MCInputForm::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-}
-
 void MCInputForm::HelpClick() {
   const std::string folder = platform::CurrentFolder();
   platform::ChangeFolder(frame::App().SuiteFolder);
@@ -299,7 +295,7 @@ void MCInputForm::MenuResultsClick(int index) {
   if (index == 10) {
     if (ResultsMatchInputs()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (single) {
       platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
                            frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
@@ -310,48 +306,39 @@ void MCInputForm::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (single || ResultsMatchInputs()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
     }
   }
 }
 
-void MCInputForm::ShowResults(const std::string& mode) {
-  const ProgramState& state = State();
-  if (state.ModelData.ResultKind.empty()) {
+void MCInputForm::PlotResults(const std::string& viewer) {
+  if (State().ModelData.ResultKind.empty()) {
     frame::ShowNoOutputData();
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+  ShowResultsPlot(viewer);
+  DefaultPointer();
+}
+
+void MCInputForm::WriteResultsPlot(const std::string& path) {
   const int d = ActiveDimension();
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (d == 1) Write1DPlot(path, state, Drivers(), options);
-    else if (d == 2) Write2DPlot(path, state, Drivers(), options);
-    else if (d == 3) Write3DPlot(path, state, Drivers(), options);
-  });
-  if (written && d != 0)
-    frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  if (d == 1) Write1DPlot(path, State(), Drivers(), options);
+  else if (d == 2) Write2DPlot(path, State(), Drivers(), options);
+  else if (d == 3) Write3DPlot(path, State(), Drivers(), options);
 }
 
-void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-  const int d = DimensionOf(modelName);
+void MCInputForm::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  const int d = DimensionOf(State().ModelData.ModelName);
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    frame::TextFileWriter file(path);
-    if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
-    else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
-    else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
-    file.Commit();
-  });
-  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
+  else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
+  else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,12 +363,7 @@ void MCInputForm::RestoreBaseValues(int d) {
 
 void MCInputForm::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
-    if (State().ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
-    }
-    DefaultPointer();
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10) return;

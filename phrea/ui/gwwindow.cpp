@@ -1,10 +1,15 @@
 #include "phrea/ui/gwwindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/textfile.h"
+#include "frame/modelwindow/messages.h"
+#include "frame/state.h"
 #include "frame/montecarlo_workingset.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -30,6 +35,7 @@ frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
   options.loading = frame::LoadingCheck::None;
   options.closeLockedDuringRun = true;
   options.focusAfterShownRefusal = false;
+  options.plotHoldsData = false;
   return options;
 }
 
@@ -37,6 +43,37 @@ GroundwaterWindow::GroundwaterWindow(Options options, QWidget* parent) : frame::
 
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {
   return Open([&] { return OpenDataFile(State(), Windows().Tag, chooser, State().ModelData.ModelName, requiredModel); });
+}
+
+void GroundwaterWindow::ShowResultsPlot(const std::string& viewer) {
+  monteCarloPlot_ = false;
+  ShowPlot(viewer);
+}
+
+void GroundwaterWindow::ShowMonteCarloPlot(const std::string& viewer) {
+  if (State().ModelData.ResultKind != "Monte Carlo") {
+    frame::ShowNoMonteCarloOutput();
+  } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { HoldShownModel(); })) {
+    monteCarloPlot_ = true;
+    ShowPlot(viewer);
+  }
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void GroundwaterWindow::WritePlot(frame::TextFileWriter& file, const std::string&) {
+  if (monteCarloPlot_) {
+    WriteMonteCarloPlot(file);
+    return;
+  }
+  // The drivers' writer writes beside the plot file; its bytes become the plot file's.
+  const std::string part = PlotPath() + ".part";
+  WriteResultsPlot(part);
+  file.Write(frame::ReadFileBytes(part));
+  std::remove(part.c_str());
+}
+
+std::string GroundwaterWindow::PlotPath() const {
+  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
 }
 
 bool GroundwaterWindow::OpenAllowed() { return QuerySaveChanges(State(), Windows().Tag); }

@@ -16,7 +16,8 @@ namespace phrea::ui {
 
 // The skeleton's options every groundwater window shares: the program's calculation state, the
 // Calculate hint, F7 whatever shift keys are held, every edit marks the model (also while a file
-// loads), a close waits for a run's end, and no focus move after a refusal its check showed.
+// loads), a close waits for a run's end, no focus move after a refusal its check showed, and the
+// results' plot shows the model the run used.
 // helpContextId 0 leaves the window to set its own.
 frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId = 0);
 
@@ -35,9 +36,23 @@ class GroundwaterWindow : public frame::ModelWindow,
   // The window's boxes and grids into the model before it is kept for a failed open.
   virtual void HoldShownModel() { HoldData(); }
 
+  // Results > Graph ("Charvo") or View ("Numbers") of the regular results, or of the Monte Carlo
+  // draws (the model held first; "No Monte Carlo Output Data!" without them): the skeleton's
+  // ShowPlot with WritePlot writing the kind asked for.
+  void ShowResultsPlot(const std::string& viewer);
+  void ShowMonteCarloPlot(const std::string& viewer);
+  // The regular plot: the drivers' writers write their own file at path.
+  virtual void WriteResultsPlot(const std::string& path) = 0;
+  virtual void WriteMonteCarloPlot(frame::TextFileWriter& file) = 0;
+
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  std::string PlotPath() const override;
   bool OpenAllowed() override;
   std::function<void()> KeepModel() override;
   std::optional<frame::InputRefusal> OpenRefusal() override;
+
+ private:
+  bool monteCarloPlot_ = false;
 };
 
 // A saturated model's box holding a number beyond the double range, which no box can show,

@@ -96,8 +96,8 @@ class inputForm : public GroundwaterWindow {
   void ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit);
   void SetTimeColumnHeading();
   bool ResultsMatchRanges();
-  void ShowResults(const std::string& mode);
-  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   void RestoreBaseValues(const std::string& modelName);
 
   // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
@@ -133,13 +133,14 @@ class inputForm : public GroundwaterWindow {
   void HoldData() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { enableResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;

@@ -176,7 +176,7 @@ void inputForm::MenuResultsClick(int index) {
   if (index == 10) {
     if (ResultsMatchRanges()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (single) {
       platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
                            frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
@@ -187,7 +187,7 @@ void inputForm::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (single || ResultsMatchRanges()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
     }
@@ -230,41 +230,25 @@ bool inputForm::ResultsMatchRanges() {
 
 bool inputForm::HasResults() const { return !State().ModelData.ResultKind.empty(); }
 
-std::string inputForm::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+void inputForm::PlotResults(const std::string& viewer) {
+  if (ResultsReady()) ShowResultsPlot(viewer);
+  DefaultPointer();
 }
 
-void inputForm::ShowResults(const std::string& mode) {
-  const ProgramState& state = State();
-  if (!ResultsReady()) {
-    DefaultPointer();
-    return;
-  }
-  const std::string path = PlotPath();
+void inputForm::WriteResultsPlot(const std::string& path) {
   const int d = DimensionOfModelE();
-  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    PlotOptions options;
-    if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-    if (d == 1) Write1DPlot(path, state, Drivers(), options);
-    else if (d == 2) Write2DPlot(path, state, Drivers(), options);
-    else if (d == 3) Write3DPlot(path, state, Drivers(), options);
-  });
-  if (goOn && d != 0) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  PlotOptions options;
+  if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
+  if (d == 1) Write1DPlot(path, State(), Drivers(), options);
+  else if (d == 2) Write2DPlot(path, State(), Drivers(), options);
+  else if (d == 3) Write3DPlot(path, State(), Drivers(), options);
 }
 
-void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-  frame::TextFileWriter file(path);
-  const int d = DimensionOfName(modelName);
-  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
-    else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
-    else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
-  });
-  if (goOn) goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] { file.Commit(); });
-  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+void inputForm::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  const int d = DimensionOfName(State().ModelData.ModelName);
+  if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
+  else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
+  else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,12 +256,7 @@ void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::s
 
 void inputForm::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
-    if (State().ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
-    }
-    DefaultPointer();
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10) {

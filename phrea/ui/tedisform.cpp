@@ -667,10 +667,6 @@ void tedisform::CalculationEnded(frame::RunEnd end) {
 
 bool tedisform::HasResults() const { return !State().ModelData.ResultKind.empty(); }
 
-std::string tedisform::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-}
-
 bool tedisform::CloseAllowed() { return CloseAfterSaveQuestion([this] { holdDataSet(); }); }
 
 void tedisform::ModeClicked() {
@@ -741,7 +737,7 @@ void tedisform::MenuResultsClick(int index) {
   if (index == 10) {
     if (available) {
       if (MonteCarloElastic->text().contains("Monte Carlo")) MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (m.XCount == 1 && m.TCount == 1) {
       platform::MsgBox(" Only single value is computed! " + kCR + kCR, platform::vbOKOnly + platform::vbCritical, "Error Information");
     } else {
@@ -750,7 +746,7 @@ void tedisform::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (available || (m.XCount == 1 && m.TCount == 1)) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbOKOnly + platform::vbCritical, "Error Information");
     }
@@ -763,39 +759,23 @@ timevarying::PlotCaptions CaptionsOf(const tedisform& w) {
 }
 }  // namespace
 
-void tedisform::ShowResults(const std::string& mode) {
-  try {
-    ProgramState& state = State();
-    const ModelData& m = state.ModelData;
-    if (!ResultsReady()) return;
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
-    const std::string kind = frame::LCase(m.SourceKind);
-    if (frame::Contains(kind, "point")) timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
-    else if (frame::Contains(kind, "line")) timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
-    else return;
-    if (mode == "Charvo") frame::ShowGraphFile(path);
-    else frame::OpenInTextEditor(path);
-  } catch (...) {
-    DefaultPointer();
-    frame::ReportError(frame::CurrentError());
-  }
+void tedisform::PlotResults(const std::string& viewer) {
+  const std::string kind = frame::LCase(State().ModelData.SourceKind);
+  if (ResultsReady() && (frame::Contains(kind, "point") || frame::Contains(kind, "line"))) ShowResultsPlot(viewer);
   DefaultPointer();
 }
 
-void tedisform::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  try {
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
-    frame::TextFileWriter file(path);
-    if (modelName == "Time Varying")
-      timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));
-    file.Commit();
-    if (mode == "Charvo") frame::ShowGraphFile(path);
-    else frame::OpenInTextEditor(path);
-  } catch (...) {
-    DefaultPointer();
-    frame::ReportError(frame::CurrentError());
-  }
-  DefaultPointer();
+void tedisform::WriteResultsPlot(const std::string& path) {
+  ProgramState& state = State();
+  if (frame::Contains(frame::LCase(state.ModelData.SourceKind), "point"))
+    timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+  else
+    timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+}
+
+void tedisform::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  if (State().ModelData.ModelName == "Time Varying")
+    timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -825,11 +805,7 @@ void tedisform::MenuMonteCarloClick(int index) {
     }
     label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   } else if (index == 20 || index == 30) {
-    if (state.ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(state.ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
-    }
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
   }
   DefaultPointer();
 }

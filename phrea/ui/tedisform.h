@@ -75,8 +75,8 @@ class tedisform : public GroundwaterWindow {
   void UpdateResultsMenu();
   bool ResultsAvailable();
   void RestoreBaseValues(const std::string& modelName);
-  void ShowResults(const std::string& mode);
-  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
 
   // Commands (Calculate! and Stop are the skeleton's).
   void MenuFileClick(int index);
@@ -114,7 +114,8 @@ class tedisform : public GroundwaterWindow {
   void ShowData() override;
   void HoldShownModel() override;
   void PrintReport(platform::Printer& printer) override;
-  std::string PlotPath() const override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;

@@ -1076,10 +1076,6 @@ void UnsatWindow::CalculationEnded(frame::RunEnd end) {
 
 bool UnsatWindow::HasResults() const { return !State().ModelData.ResultKind.empty(); }
 
-std::string UnsatWindow::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-}
-
 bool UnsatWindow::CloseAllowed() {
   return CloseAfterSaveQuestion([this] {
     SendTGDataToGWData();
@@ -1145,7 +1141,7 @@ void UnsatWindow::MenuResultsClick(int index) {
   if (index == 10) {
     if (match) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (m.XCount == 1 && m.TCount == 1) {
       platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
                            frame::FormatByMagnitude(m.TConstant) + " is computed! ",
@@ -1156,46 +1152,33 @@ void UnsatWindow::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (match || (m.XCount == 1 && m.TCount == 1)) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
     }
   }
 }
 
-void UnsatWindow::ShowResults(const std::string& viewer) {
-  const ProgramState& state = State();
-  if (ResultsReady() && Std(modelE_->text()) == kModel) {
-    const std::string path = PlotPath();
-    UnsatPlotOptions options;
-    options.SelectedChemical = Windows().SelectedChemical;
-    if (frame::GuardedStep(frame::SilentResume::Leave, [&] { WriteUnsatPlot(path, state, Drivers(), options); }))
-      frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  }
+void UnsatWindow::PlotResults(const std::string& viewer) {
+  if (ResultsReady() && Std(modelE_->text()) == kModel) ShowResultsPlot(viewer);
   DefaultPointer();
 }
 
-void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
-  const std::string path = PlotPath();
+void UnsatWindow::WriteResultsPlot(const std::string& path) {
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    frame::TextFileWriter file(path);
-    if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
-    file.Commit();
-  });
-  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  WriteUnsatPlot(path, State(), Drivers(), options);
+}
+
+void UnsatWindow::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  UnsatPlotOptions options;
+  options.SelectedChemical = Windows().SelectedChemical;
+  if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
 }
 
 void UnsatWindow::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
-    if (State().ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(index == 20 ? "Charvo" : "Numbers");
-    }
-    DefaultPointer();
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10 || Running()) return;

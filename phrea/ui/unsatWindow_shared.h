@@ -138,12 +138,13 @@ class UnsatWindow : public GroundwaterWindow {
   void HoldShownModel() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
@@ -165,8 +166,8 @@ class UnsatWindow : public GroundwaterWindow {
   void PrepareChain();
   void InitialResultGrid();
   void ClearTGData();
-  void ShowResults(const std::string& viewer);
-  void ShowMonteCarloResults(const std::string& viewer);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   bool SelectChemicalForGraph();
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
   void PrintCommand();
