@@ -67,7 +67,7 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // Construction and layout
 
 MCInputForm::MCInputForm(QWidget* parent)
-    : GroundwaterWindow(GroundwaterWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(GroundwaterWindowOptions(), true, parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();

@@ -134,11 +134,6 @@ void MCInputForm::FocusInput(int focus) {
 // ---------------------------------------------------------------------------------------------
 // Calculate!: the skeleton's phases
 
-void MCInputForm::HoldData() {
-  SendTGDataToGWData();
-  holdDataSet();
-}
-
 std::optional<InputRefusal> MCInputForm::Validate() {
   if (std::optional<InputRefusal> refusal = CheckInputs()) return refusal;
   // The point boxes the check filled in are part of the model.
@@ -417,98 +412,17 @@ void MCInputForm::MenuMonteCarloClick(int index) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
-void MCInputForm::ShowData() {
-  setDisplay();
-  ShowModelData();
-}
-
 void MCInputForm::Opened() { SetHelpContext(*this, State().ModelData); }
 
 void MCInputForm::PrintReport(platform::Printer& printer) {
   PrintMultiChemicalPages(State(), ChainReportLabels(*this, State().ModelData.ModelName), printer);
 }
 
-bool MCInputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
-
-void MCInputForm::MenuFileClick(int index) {
+void MCInputForm::NewModelCleared() {
   ProgramState& state = State();
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      DefaultPointer();
-      return Report();
-    }
-  };
-  switch (index) {
-    case 20:
-      OpenModelFile(2);
-      break;
-    case 30:
-    case 40: {
-      const std::string mode = index == 30 ? "Save" : "Save As";
-      // What the grids show is part of what is saved.
-      if (!guarded([&] {
-            SendTGDataToGWData();
-            holdDataSet();
-          }))
-        break;
-      bool written = false;
-      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
-      SetWindowCaptionFromPath();
-      if (written) state.DataState = 0;
-      break;
-    }
-    case 45: {
-      bool goOn = false;
-      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
-      ResetModel(state, "Partial");
-      state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
-      ClearTGData(state.ModelData.ModelName);
-      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      state.ModelLoaded = true;
-      state.DataState = 0;
-      menuFile(30)->setEnabled(false);
-      menuFile(40)->setEnabled(false);
-      break;
-    }
-    case 50:
-      guarded([&] {
-        // A range holding a number no report can print is refused naming its box.
-        const int d = DimensionOfModelE();
-        if (d > 0) {
-          WindowBoxes boxes;
-          for (int i : RangeBoxes(d))
-            boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
-          if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
-            ShowRefusal(*refusal);
-            return;
-          }
-        }
-        Print();
-      });
-      break;
-    case 60:
-      guarded([] { platform::Dialogs().PrinterSetup(); });
-      break;
-    case 70:
-      close();
-      break;
-    default:
-      break;
-  }
-  DefaultPointer();
-}
-
-bool MCInputForm::CloseAllowed() {
-  return CloseAfterSaveQuestion([this] {
-    SendTGDataToGWData();
-    holdDataSet();
-  });
+  state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
+  ClearTGData(state.ModelData.ModelName);
+  for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
 }
 
 void MCInputForm::changeEvent(QEvent* event) {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
-#include "phrea/ui/gwwindow.h"
+#include "phrea/ui/saturated_window.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -41,7 +41,7 @@ namespace phrea::ui {
 class inputForm;
 
 
-class inputForm : public GroundwaterWindow {
+class inputForm : public SaturatedWindow {
   Q_OBJECT
 
  public:
@@ -50,8 +50,8 @@ class inputForm : public GroundwaterWindow {
 
   // Controls. dimension: 1, 2 or 3 (Text1..., OneDimTab...).
   platform::Form& Fields() const { return *form_; }
-  QLineEdit* Text(int dimension, int index) const;
-  QGroupBox* Panel(int dimension, int index) const;
+  QLineEdit* Text(int dimension, int index) const override;
+  QGroupBox* Panel(int dimension, int index) const override;
   QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QLabel* LabelResult(int dimension) const;
   QTabWidget* Tab(int dimension) const;
@@ -70,7 +70,7 @@ class inputForm : public GroundwaterWindow {
   // Menu items by the index of their control array. mnuFile: 10 File, 20 Calculate!, 30 Results,
   // 35 Units, 40 Monte Carlo, 50 Help.
   QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const;
+  QAction* menuFile(int index) const override;
   QAction* menuResults(int index) const;
   QAction* menuLength(int index) const;
   QAction* menuTime(int index) const;
@@ -78,18 +78,18 @@ class inputForm : public GroundwaterWindow {
   QAction* menuMonteCarlo(int index) const;
 
   // Window procedures.
-  void setDisplay();
-  void ShowModelData();
+  void setDisplay() override;
+  void ShowModelData() override;
   void ShowPointAndResult();
   void enableResultsMenu();
   void showConcentrationKind();
-  void holdDataSet();
+  void holdDataSet() override;
   // Calculate!'s check of the inputs: the refusal shown and its input focused; false when refused.
   bool ValidateInput();
   void CreateMonteCarloStyles();
   void MonteCarloDisplayStyle();
   void SendGWDataToTGData();
-  void SendTGDataToGWData();
+  void SendTGDataToGWData() override;
   void ChangeConcentrationUnit(int index);
   void CheckConcUnit(int index);
   void SetTGConcentrationUnit();
@@ -101,7 +101,6 @@ class inputForm : public GroundwaterWindow {
   void RestoreBaseValues(const std::string& modelName);
 
   // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
   void MenuResultsClick(int index);
   void MenuMonteCarloClick(int index);
   void MenuLengthClick(int index);
@@ -130,8 +129,6 @@ class inputForm : public GroundwaterWindow {
   void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
-  void HoldData() override;
-  void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
   void WriteResultsPlot(const std::string& path) override;
   void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
@@ -144,7 +141,6 @@ class inputForm : public GroundwaterWindow {
   bool HasResults() const override;
   void InputsChanged() override { enableResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
-  bool CloseAllowed() override;
   void ModeClicked() override { MenuMonteCarloClick(10); }
 
  private:
@@ -166,9 +162,9 @@ class inputForm : public GroundwaterWindow {
   void Load();
 
   int ActiveDimension() const;  // by ModelName, 0 for none of the three
-  int DimensionOfModelE() const;
+  int DimensionOfModelE() const override;
   static int DimensionOfName(const std::string& name);
-  void SetWindowCaptionFromPath();
+  void SetWindowCaptionFromPath() override;
   QString LengthUnitOf(int dimension) const;
   void ApplyChangedStateRule();
   void PostTab();
@@ -193,9 +189,6 @@ class inputForm : public GroundwaterWindow {
   void ScaleBySourceSample(int32_t count);
 
   // File commands.
-  bool QuerySave();
-  // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
-  void PrintCommand();
 
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;

@@ -73,12 +73,6 @@ bool& ResultsOutdated(int d) { return State().ModelChangedFlags[static_cast<size
 // ---------------------------------------------------------------------------------------------
 // Calculate!: the skeleton's phases
 
-void inputForm::HoldData() {
-  // The rows typed into the inflow grid are part of what is calculated.
-  SendTGDataToGWData();
-  holdDataSet();
-}
-
 std::optional<frame::InputRefusal> inputForm::Validate() {
   if (std::optional<frame::InputRefusal> refusal = CheckInputs()) return refusal;
   // The point boxes the check filled in are part of the model.
@@ -318,105 +312,16 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
-void inputForm::PrintCommand() {
-  // A range holding a number no report can print is refused naming its box.
-  const int d = DimensionOfModelE();
-  if (d > 0) {
-    WindowBoxes boxes;
-    for (int i : RangeBoxes(d))
-      boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
-    if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
-      ShowRefusal(*refusal);
-      return;
-    }
-  }
-  // The rows typed into the inflow grid are part of what is printed (HoldData).
-  Print();
-}
-
 void inputForm::PrintReport(platform::Printer& printer) {
   const ProgramState& state = State();
   PrintSaturatedPages(state.ModelData, state.SuperpositionTable, CollectReportLabels(*this, state.ModelData.ModelName),
                       printer);
 }
 
-bool inputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
-
-void inputForm::MenuFileClick(int index) {
-  ProgramState& state = State();
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      DefaultPointer();
-      return Report();
-    }
-  };
-  switch (index) {
-    case 20:
-      OpenModelFile(1);
-      break;
-    case 30:
-    case 40: {
-      const std::string mode = index == 30 ? "Save" : "Save As";
-      // The rows typed into the inflow grid are part of what is saved.
-      if (!guarded([&] {
-            SendTGDataToGWData();
-            holdDataSet();
-          }))
-        break;
-      bool written = false;
-      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
-      SetWindowCaptionFromPath();
-      if (written) state.DataState = 0;
-      break;
-    }
-    case 45: {
-      bool goOn = false;
-      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
-      ResetModel(state, "Partial");
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      state.ModelLoaded = true;
-      state.DataState = 0;
-      menuFile(30)->setEnabled(false);
-      menuFile(40)->setEnabled(false);
-      break;
-    }
-    case 50:
-      guarded([&] { PrintCommand(); });
-      break;
-    case 60:
-      // The printer dialog returns the focus to the window itself; no keystroke follows it.
-      guarded([] { platform::Dialogs().PrinterSetup(); });
-      break;
-    case 70:
-      close();
-      break;
-    default:
-      break;
-  }
-  DefaultPointer();
-}
-
-void inputForm::ShowData() {
-  setDisplay();
-  ShowModelData();
-}
-
 void inputForm::Opened() {
   SetHelpContext(*this, State().ModelData);
   enableResultsMenu();
   MonteCarloDisplayStyle();
-}
-
-bool inputForm::CloseAllowed() {
-  return CloseAfterSaveQuestion([this] {
-    SendTGDataToGWData();
-    holdDataSet();
-  });
 }
 
 // ---------------------------------------------------------------------------------------------
