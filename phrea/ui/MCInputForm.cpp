@@ -86,7 +86,7 @@ void MCInputForm::BuildWindow() {
   outer->setContentsMargins(4, 0, 4, 0);
   auto* bar = new QMenuBar(this);
   outer->setMenuBar(bar);
-  BuildMenus(bar);
+  BuildModelMenus(bar, true);
 
   mainElastic_ = new QWidget(this);
   mainElastic_->setObjectName("mainElastic");
@@ -112,39 +112,6 @@ void MCInputForm::BuildWindow() {
   });
 }
 
-void MCInputForm::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  mnuFile_[20] = bar->addAction("&Calculate!");
-  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  menuResults_[15] = results->addSeparator();
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = monte->menuAction();
-  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
-  menuMonteCarlo_[15] = monte->addSeparator();
-  menuMonteCarlo_[15]->setVisible(false);
-  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
-  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
-
-  mnuFile_[50] = bar->addAction("&Help");
-  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   auto* header = new QWidget(parent);
@@ -362,21 +329,6 @@ QLabel* MCInputForm::Units(int d, int index) const {
   return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
 }
 
-namespace {
-QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
-  auto it = array.find(index);
-  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
-  return it->second;
-}
-}  // namespace
-
-QAction* MCInputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
-QAction* MCInputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
-QAction* MCInputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
-QAction* MCInputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
-QAction* MCInputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
-QAction* MCInputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
-QAction* MCInputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
 
 std::string MCInputForm::UnitCaption(int array, int position) const {
   if (array < 1 || array > 3) return {};

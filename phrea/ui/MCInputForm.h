@@ -67,13 +67,6 @@ class MCInputForm : public SaturatedWindow {
   QPlainTextEdit* AuthorTB() const { return header_[1]; }
   QPlainTextEdit* CommentsTB() const { return header_[2]; }
 
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const override;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
 
   // Window procedures.
   void setDisplay() override;
@@ -96,12 +89,12 @@ class MCInputForm : public SaturatedWindow {
   bool CheckChainMatrix();  // false when the chain cannot be decoupled
 
   // Commands.
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void PanelClick(int dimension, int index);
   void UnitLabelClick(int dimension, int index);
   // Locks the time inputs of the source while its concentration is drawn from the simulation.
@@ -141,7 +134,6 @@ class MCInputForm : public SaturatedWindow {
 
  private:
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   QWidget* BuildHeader(QWidget* parent);
   QWidget* BuildTabSet(int dimension, QWidget* parent);
   void Load();
@@ -175,7 +167,6 @@ class MCInputForm : public SaturatedWindow {
   std::array<platform::DataGrid*, 4> chemicalGrids_{};
   std::array<platform::FlexGrid*, 4> resultGrids_{};
   std::map<int, QLabel*> label5_;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::map<QObject*, std::pair<int, int>> boxOf_, panelOf_, unitsOf_;
   std::map<QObject*, QString> moveHints_, clickHints_;  // help line texts by control
   void AddHint(QWidget* control, const char* text, bool onClick = false);

@@ -6,6 +6,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+class QMenu;
+class QMenuBar;
 
 #include "frame/modelwindow/modelwindow.h"
 #include "phrea/core/modeldata.h"
@@ -29,7 +33,36 @@ class GroundwaterWindow : public frame::ModelWindow,
  public:
   explicit GroundwaterWindow(Options options, QWidget* parent = nullptr);
 
+  // The menu arrays (Menu(id)) under the indexes the commands switch on: the bar's menus and
+  // commands (the time-varying window's menuMain), File, Results, the units and Monte Carlo.
+  enum MenuId { kBar = 0, kFile, kResults, kLength, kTime, kConc, kMonteCarlo };
+  QAction* mnuFile(int index) const { return Item(kBar, index); }
+  QAction* menuMain(int index) const { return Item(kBar, index); }
+  QAction* menuFile(int index) const { return Item(kFile, index); }
+  QAction* menuResults(int index) const { return Item(kResults, index); }
+  QAction* menuLength(int index) const { return Item(kLength, index); }
+  QAction* menuTime(int index) const { return Item(kTime, index); }
+  QAction* menuConc(int index) const { return Item(kConc, index); }
+  QAction* menuMonteCarlo(int index) const { return Item(kMonteCarlo, index); }
+
+  // The menus' commands by item index.
+  virtual void MenuFileClick(int index) = 0;
+  virtual void MenuResultsClick(int index) = 0;
+  virtual void MenuMonteCarloClick(int index) = 0;
+  virtual void MenuLengthClick(int index) = 0;
+  virtual void MenuTimeClick(int index) = 0;
+  virtual void MenuConcClick(int index) { (void)index; }
+  virtual void HelpClick() = 0;
+
  protected:
+  // The menu bar of the saturated and unsaturated windows: File (10..70, New hidden), Calculate!,
+  // Results (Graph, View), Units (Length, Time, Concentration; Inches and Hours checked), Monte
+  // Carlo (Generate F2; Graph and View hidden, with their keys when viewKeys) and Help.
+  void BuildModelMenus(QMenuBar* bar, bool viewKeys);
+  // The unit items 10..40 of menu id (separated: a separator at 25), checked by their commands.
+  void AddUnitItems(QMenu* menu, int id, const std::vector<const char*>& captions, bool separated,
+                    const std::function<void(int)>& click);
+
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
   bool OpenModelFile(int chooser, const std::string& requiredModel = {});

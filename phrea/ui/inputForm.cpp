@@ -77,7 +77,7 @@ void inputForm::BuildWindow() {
   outer->setSpacing(2);
   menuBar_ = new QMenuBar(this);
   outer->setMenuBar(menuBar_);
-  BuildMenus(menuBar_);
+  BuildModelMenus(menuBar_, true);
 
   mainElastic_ = new QWidget(this);
   mainElastic_->setObjectName("mainElastic");
@@ -105,41 +105,6 @@ void inputForm::BuildWindow() {
   });
 }
 
-void inputForm::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  QAction* calculate = bar->addAction("&Calculate!");
-  mnuFile_[20] = calculate;
-  connect(calculate, &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  menuResults_[15] = results->addSeparator();
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = monte->menuAction();
-  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
-  menuMonteCarlo_[15] = monte->addSeparator();
-  menuMonteCarlo_[15]->setVisible(false);
-  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
-  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
-
-  QAction* help = bar->addAction("&Help");
-  mnuFile_[50] = help;
-  connect(help, &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 QWidget* inputForm::BuildHeader() {
   auto* header = new QWidget(mainElastic_);
@@ -322,21 +287,6 @@ platform::DataGrid* inputForm::InputTG(int d) const { return grids_.at(static_ca
 QGroupBox* inputForm::InputTGPanel(int d) const { return gridPanels_.at(static_cast<size_t>(d)); }
 QLabel* inputForm::Label5(int index) const { return label5_.at(index); }
 
-namespace {
-QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
-  auto it = array.find(index);
-  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
-  return it->second;
-}
-}  // namespace
-
-QAction* inputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
-QAction* inputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
-QAction* inputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
-QAction* inputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
-QAction* inputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
-QAction* inputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
-QAction* inputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
 
 std::string inputForm::UnitCaption(int array, int position) const {
   if (array < 1 || array > 3) return {};

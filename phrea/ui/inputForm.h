@@ -67,15 +67,8 @@ class inputForm : public SaturatedWindow {
   QLabel* HeaderLabel(int which) const { return header_[which].label; }  // 0 TITLE, 1 AUTHOR, 2 COMMENT
   QWidget* MainElastic() const { return mainElastic_; }
 
-  // Menu items by the index of their control array. mnuFile: 10 File, 20 Calculate!, 30 Results,
-  // 35 Units, 40 Monte Carlo, 50 Help.
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const override;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
+  // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
+  // Carlo, 50 Help.
 
   // Window procedures.
   void setDisplay() override;
@@ -101,12 +94,12 @@ class inputForm : public SaturatedWindow {
   void RestoreBaseValues(const std::string& modelName);
 
   // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void UnitLabelClick(int dimension, int index);
   void PanelClick(int dimension, int index);
   void HeaderLabelClick(int which);
@@ -156,7 +149,6 @@ class inputForm : public SaturatedWindow {
   };
 
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   QWidget* BuildHeader();
   QWidget* BuildTabSet(int dimension);
   void Load();
@@ -201,7 +193,6 @@ class inputForm : public SaturatedWindow {
   std::array<QGroupBox*, 4> gridPanels_{};
   std::map<int, QLabel*> label5_;
   QMenuBar* menuBar_ = nullptr;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::map<QObject*, BoxId> boxOf_;  // boxes, panels and unit labels
   std::string textOnFocus_;
   bool loading_ = true;

@@ -20,12 +20,11 @@ class SaturatedWindow : public GroundwaterWindow {
   SaturatedWindow(Options options, bool chain, QWidget* parent = nullptr);
 
   // File: 20 Open, 30 Save, 40 Save As, 45 New, 50 Print, 60 Print Setup, 70 Exit.
-  void MenuFileClick(int index);
+  void MenuFileClick(int index) override;
 
   // The controls and window procedures of the window (dimension 1..3).
   virtual QLineEdit* Text(int dimension, int index) const = 0;
   virtual QGroupBox* Panel(int dimension, int index) const = 0;
-  virtual QAction* menuFile(int index) const = 0;
   virtual void setDisplay() = 0;
   virtual void ShowModelData() = 0;
   virtual void holdDataSet() = 0;

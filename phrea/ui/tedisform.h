@@ -59,12 +59,6 @@ class tedisform : public GroundwaterWindow {
   QWidget* mainElastic() const { return mainElastic_; }
 
   // Menus by index: menuMain 10 File, 20 Calculate!, 30 Results, 40 Units, 45 Monte Carlo, 50 Help.
-  QAction* menuMain(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuMonteCarlo(int index) const;
 
   // Window procedures.
   void setDisplay();
@@ -79,12 +73,12 @@ class tedisform : public GroundwaterWindow {
   void PlotResults(const std::string& viewer);
 
   // Commands (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void HelpClick();
+  void MenuFileClick(int index) override;
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void HelpClick() override;
   void PanelClick(int index);  // also a click on the unit label
   void HeaderLabelClick(int which);
 
@@ -152,7 +146,6 @@ class tedisform : public GroundwaterWindow {
   std::map<int, QLabel*> label5_;
   QGridLayout* pointGrid_ = nullptr;  // the point boxes 12 to 14 and the result panel 15
   HeaderBox header_[3];
-  std::map<int, QAction*> menuMain_, menuFile_, menuResults_, menuLength_, menuTime_, menuMonteCarlo_;
   std::string textAtFocus_;
   platform::ArrayStore unusedGrid_;
 };

@@ -123,7 +123,7 @@ UnsatWindow::~UnsatWindow() = default;
 void UnsatWindow::BuildWindow() {
   auto* outer = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
-  BuildMenus(bar);
+  BuildModelMenus(bar, false);
   outer->setMenuBar(bar);
 
   mainElastic_ = new QWidget(this);
@@ -209,36 +209,6 @@ void UnsatWindow::BuildWindow() {
   LockDuringRun({mainElastic_}, locked);
 }
 
-void UnsatWindow::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  mnuFile_[20] = bar->addAction("&Calculate!");
-  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* mc = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = mc->menuAction();
-  auto mcClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(mc, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), mcClick);
-  item(mc, menuMonteCarlo_, 20, "&Graph", {}, mcClick)->setVisible(false);
-  item(mc, menuMonteCarlo_, 30, "&View", {}, mcClick)->setVisible(false);
-
-  mnuFile_[50] = bar->addAction("&Help");
-  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 void UnsatWindow::SetupGrids() {
   QWidget* boundary = form_->Page("OneDimTab", BoundaryPage());
@@ -371,20 +341,6 @@ QLabel* UnsatWindow::Text1Units(int index) const {
 QLabel* UnsatWindow::LabelResult() const { return form_->Display("Text1", 13); }
 QPlainTextEdit* UnsatWindow::HeaderBox(int which) const { return headerBoxes_[which]; }
 
-namespace {
-QAction* Find(const std::map<int, QAction*>& array, int index) {
-  const auto it = array.find(index);
-  return it == array.end() ? nullptr : it->second;
-}
-}  // namespace
-
-QAction* UnsatWindow::mnuFile(int index) const { return Find(mnuFile_, index); }
-QAction* UnsatWindow::menuFile(int index) const { return Find(menuFile_, index); }
-QAction* UnsatWindow::menuResults(int index) const { return Find(menuResults_, index); }
-QAction* UnsatWindow::menuLength(int index) const { return Find(menuLength_, index); }
-QAction* UnsatWindow::menuTime(int index) const { return Find(menuTime_, index); }
-QAction* UnsatWindow::menuConc(int index) const { return Find(menuConc_, index); }
-QAction* UnsatWindow::menuMonteCarlo(int index) const { return Find(menuMonteCarlo_, index); }
 
 std::string UnsatWindow::UnitCaption(int array, int position) const {
   if (array != 1) return {};
@@ -506,7 +462,7 @@ std::string GridUnitCaption(const std::string& caption, const std::string& oldUn
 }  // namespace
 
 void UnsatWindow::MenuLengthClick(int index) {
-  if (const int was = Checked(menuLength_)) menuLength(was)->setChecked(false);
+  if (const int was = Checked(Menu(kLength))) menuLength(was)->setChecked(false);
   menuLength(index)->setChecked(true);
   const std::string oldUnit =
       State().ModelData.ModelName == kModel ? frame::Trim(Std(Text1Units(3)->text())) : std::string();
@@ -521,7 +477,7 @@ void UnsatWindow::MenuLengthClick(int index) {
 }
 
 void UnsatWindow::MenuTimeClick(int index) {
-  const int was = Checked(menuTime_);
+  const int was = Checked(Menu(kTime));
   const std::string oldUnit = TimeUnitText(was);
   if (was) menuTime(was)->setChecked(false);
   menuTime(index)->setChecked(true);

@@ -84,15 +84,8 @@ class UnsatWindow : public GroundwaterWindow {
   int BoundaryPage() const { return multi_ ? 2 : 1; }
   int FieldPage() const { return multi_ ? 3 : 2; }
 
-  // Menu items by the index of their arrays (mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units,
-  // 40 Monte Carlo, 50 Help).
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
+  // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
+  // Carlo, 50 Help.
 
   // Window procedures.
   void setDisplay();
@@ -107,13 +100,13 @@ class UnsatWindow : public GroundwaterWindow {
   void ShowChainPointResults();
 
   // Commands (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuFileClick(int index) override;
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void HeaderLabelClick(int which);
   void PanelClick(int index);
 
@@ -153,7 +146,6 @@ class UnsatWindow : public GroundwaterWindow {
 
  private:
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   void SetupGrids();
   void Load();
   void SetCaptionFromPath();
@@ -194,7 +186,6 @@ class UnsatWindow : public GroundwaterWindow {
   platform::DataGrid* sourceGrid_ = nullptr;
   platform::DataGrid* chemicalGrid_ = nullptr;
   platform::FlexGrid* resultGrid_ = nullptr;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::string focusValue_;
   bool runIncomplete_ = false;  // a run of the current Calculate! was stopped or failed
 };
