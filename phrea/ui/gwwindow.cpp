@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
 #include "platform/arraystore.h"
+#include "platform/formbuilder.h"
 
 namespace phrea::ui {
 
@@ -102,6 +106,28 @@ void GroundwaterWindow::BuildModelMenus(QMenuBar* bar, bool viewKeys) {
                         monteClick);
   }
   Menu(kBar)[50] = frame::AddBarCommand(bar, "&Help", [this] { HelpClick(); });
+}
+
+void GroundwaterWindow::AddStatusLine(QVBoxLayout* outer, QWidget* inputs, const char* modeCaption,
+                                      const std::vector<int>& saveItems, const std::vector<int>& lockedBar) {
+  if (modeCaption) {
+    MonteCarloElastic->setText(modeCaption);
+    MonteCarloElastic->setMinimumWidth(110);
+  }
+  MonteCarloElastic->setMouseTracking(true);
+  MonteCarloElastic->installEventFilter(this);
+  outer->addLayout(StatusLine(true));
+  std::vector<QAction*> save, locked;
+  for (int index : saveItems) save.push_back(menuFile(index));
+  for (int index : lockedBar) locked.push_back(mnuFile(index));
+  SetSaveItems(save);
+  LockDuringRun({inputs}, locked);
+}
+
+void GroundwaterWindow::ShowHintsOf(platform::Form* form) {
+  connect(form, &platform::Form::Hint, this, [this](const QString& hint) {
+    if (!hint.isEmpty()) HelpPanel->setText(hint);
+  });
 }
 
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {

@@ -10,6 +10,11 @@
 
 class QMenu;
 class QMenuBar;
+class QVBoxLayout;
+
+namespace platform {
+class Form;
+}
 
 #include "frame/modelwindow/modelwindow.h"
 #include "phrea/core/modeldata.h"
@@ -62,6 +67,14 @@ class GroundwaterWindow : public frame::ModelWindow,
   // The unit items 10..40 of menu id (separated: a separator at 25), checked by their commands.
   void AddUnitItems(QMenu* menu, int id, const std::vector<const char*>& captions, bool separated,
                     const std::function<void(int)>& click);
+
+  // The status line under the inputs: the mode button (its caption and width when modeCaption is
+  // given) tracking the mouse for its hint, the File items saveItems the edits turn off, and the
+  // inputs and the bar's items lockedBar locked during a run.
+  void AddStatusLine(QVBoxLayout* outer, QWidget* inputs, const char* modeCaption, const std::vector<int>& saveItems,
+                     const std::vector<int>& lockedBar);
+  // The hints of form's boxes shown on the status line.
+  void ShowHintsOf(platform::Form* form);
 
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.

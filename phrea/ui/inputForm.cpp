@@ -90,19 +90,8 @@ void inputForm::BuildWindow() {
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
-  MonteCarloElastic->setText("Monte Carlo");
-  MonteCarloElastic->setMinimumWidth(110);
-  MonteCarloElastic->setMouseTracking(true);
-  MonteCarloElastic->installEventFilter(this);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(30), menuFile(40)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
-  LockDuringRun({mainElastic_}, locked);
-
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) HelpPanel->setText(hint);
-  });
+  AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
+  ShowHintsOf(form_.get());
 }
 
 

@@ -146,20 +146,10 @@ tedisform::tedisform(QWidget* parent)
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
-  MonteCarloElastic->setText("Regular");
-  MonteCarloElastic->setMinimumWidth(110);
-  MonteCarloElastic->setMouseTracking(true);
-  MonteCarloElastic->installEventFilter(this);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(20), menuFile(30)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 40, 45}) locked.push_back(menuMain(index));
-  LockDuringRun({mainElastic_}, locked);
+  AddStatusLine(outer, mainElastic_, "Regular", {20, 30}, {10, 20, 30, 40, 45});
 
   ConnectBoxes();
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& text) {
-    if (!text.isEmpty()) HelpPanel->setText(text);
-  });
+  ShowHintsOf(form_.get());
 
   // Load.
   menuFile(20)->setEnabled(true);

@@ -200,13 +200,7 @@ void UnsatWindow::BuildWindow() {
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the hint, the progress, Stop and the mode button.
-  MonteCarloElastic->installEventFilter(this);
-  MonteCarloElastic->setMouseTracking(true);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(30), menuFile(40)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
-  LockDuringRun({mainElastic_}, locked);
+  AddStatusLine(outer, mainElastic_, nullptr, {30, 40}, {10, 20, 30, 35, 40});
 }
 
 
