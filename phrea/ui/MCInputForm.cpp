@@ -436,75 +436,22 @@ void MCInputForm::ShowModelData() {
   const int d = ActiveDimension();
   if (d != 0) {
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
-    bool boxMarked = false;  // any box of the layout holds a marker
-    auto set = [this, d, &has, &boxMarked](int index, const std::string& value) {
-      boxMarked = boxMarked || has(value);
-      Text(d, index)->setText(Q(frame::FormatByMagnitude(value)));
-    };
     const bool continuous = frame::Contains(m.SourceKind, "Continuous");
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
+    const bool boxMarked = ShowLayoutBoxes(d);  // any box of the layout holds a marker
     bool monte = false;
     std::vector<std::pair<int, const std::string*>> points;
     if (d == 1) {
-      set(4, m.TimeRange);
-      set(3, m.XRange);
       monte = has(m.Porosity) || has(m.HalfLife) || has(m.Velocity) || has(m.DispersionX);
       points = {{6, &m.MonteCarloX}, {7, &m.MonteCarloT}};
-      set(0, m.Velocity);
-      set(1, m.DispersionX);
-      set(8, m.Porosity);
-      set(10, m.Retardation);
     } else if (d == 2) {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(3, m.TimeRange);
-      set(11, m.SourceY);
       monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
               has(m.DispersionY);
       points = {{13, &m.MonteCarloX}, {12, &m.MonteCarloY}, {14, &m.MonteCarloT}};
-      set(6, m.HalfLife);
-      set(4, m.Velocity);
-      set(5, m.DispersionX);
-      set(8, m.DispersionY);
-      set(9, m.Porosity);
-      set(15, m.NetRecharge);
-      set(16, m.AquiferThickness);
-      set(18, m.Retardation);
-      if (m.AquiferKind == "Finite") {
-        set(10, m.SourceX);
-        set(2, m.SourceWidth);
-      } else if (m.AquiferKind == "Infinite") {
-        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
-          set(2, m.SourceWidth);
-        } else if (m.SourceKind == "Gaussian") {
-          set(2, m.SourceStdDev);
-        } else {
-          set(10, m.SourceX);
-          set(2, m.InjectionRate);
-        }
-      }
     } else {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(2, m.ZRange);
-      set(3, m.TimeRange);
-      set(5, m.SourceY);
-      set(6, m.SourceZ);
       monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
               has(m.DispersionZ) || has(m.DispersionY);
       points = {{16, &m.MonteCarloX}, {17, &m.MonteCarloY}, {18, &m.MonteCarloZ}, {15, &m.MonteCarloT}};
-      const bool finite = frame::Contains(m.SourceKind, "Finite");
-      set(4, finite ? m.SourceWidth : m.SourceX);
-      set(7, finite ? m.SourceHeight : m.InjectionRate);
-      set(8, m.Velocity);
-      set(10, m.DispersionX);
-      set(11, m.DispersionY);
-      set(12, m.DispersionZ);
-      set(13, m.HalfLife);
-      set(14, m.Porosity);
-      set(19, m.NetRecharge);
-      set(20, m.AquiferThickness);
-      set(22, m.Retardation);
     }
     // Drawn chain cells (a file read sets no flag): decay rates or yields, source concentrations.
     auto anyMarked = [&has](const std::vector<std::string>& cells) {
@@ -516,7 +463,7 @@ void MCInputForm::ShowModelData() {
     monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
-      for (const auto& [box, field] : points) set(box, *field);
+      for (const auto& [box, field] : points) Text(d, box)->setText(Q(frame::FormatByMagnitude(*field)));
     form_->Frame(PointFrameName(d))->show();
     if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));

@@ -386,62 +386,8 @@ void inputForm::ShowModelData() {
 
   const int d = ActiveDimension();
   if (d != 0) {
-    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
-    if (d == 1) {
-      set(3, m.XRange);
-      set(4, m.TimeRange);
-      set(0, m.Velocity);
-      set(1, m.DispersionX);
-      set(2, m.HalfLife);
-      set(8, m.Porosity);
-      set(10, m.Retardation);
-    } else if (d == 2) {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(3, m.TimeRange);
-      set(11, m.SourceY);
-      set(4, m.Velocity);
-      set(5, m.DispersionX);
-      set(8, m.DispersionY);
-      set(6, m.HalfLife);
-      set(9, m.Porosity);
-      set(15, m.NetRecharge);
-      set(16, m.AquiferThickness);
-      set(18, m.Retardation);
-      if (m.AquiferKind == "Finite") {
-        set(10, m.SourceX);
-        set(2, m.SourceWidth);
-      } else if (m.AquiferKind == "Infinite") {
-        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
-          set(2, m.SourceWidth);
-        } else if (m.SourceKind == "Gaussian") {
-          set(2, m.SourceStdDev);
-        } else {
-          set(10, m.SourceX);
-          set(2, m.InjectionRate);
-        }
-      }
-    } else {
-      const bool finite = frame::Contains(m.SourceKind, "Finite");
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(2, m.ZRange);
-      set(3, m.TimeRange);
-      set(4, finite ? m.SourceWidth : m.SourceX);
-      set(5, m.SourceY);
-      set(6, m.SourceZ);
-      set(7, finite ? m.SourceHeight : m.InjectionRate);
-      set(8, m.Velocity);
-      set(10, m.DispersionX);
-      set(11, m.DispersionY);
-      set(12, m.DispersionZ);
-      set(13, m.HalfLife);
-      set(14, m.Porosity);
-      set(19, m.NetRecharge);
-      set(20, m.AquiferThickness);
-      set(22, m.Retardation);
-    }
+    ShowLayoutBoxes(d);
     // The indicator follows the rule of Calculate!: a marker in an input of the model's layout.
     MonteCarloElastic->setText(UsesMonteCarlo(state) ? "Monte Carlo" : "Regular");
     form_->Frame(PointFrameName(d))->show();

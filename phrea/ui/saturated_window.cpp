@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <functional>
+#include <set>
 
 #include "base/basic.h"
+#include "base/text_utilities.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "phrea/core/projectfile.h"
@@ -20,6 +22,21 @@ namespace phrea::ui {
 
 SaturatedWindow::SaturatedWindow(Options options, bool chain, QWidget* parent)
     : GroundwaterWindow(std::move(options), parent), chain_(chain) {}
+
+bool SaturatedWindow::ShowLayoutBoxes(int d) {
+  const ProgramState& state = State();
+  const std::set<int> elsewhere = d == 1   ? std::set<int>{5, 6, 7, 11}
+                                  : d == 2 ? std::set<int>{7, 12, 13, 14, 19}
+                                           : std::set<int>{9, 15, 16, 17, 18, 23};
+  const int halfLife = d == 1 ? 2 : d == 2 ? 6 : 13;  // no box of the chain window
+  bool marked = false;
+  for (const auto& [index, text] : SaturatedInputsOf(state).Boxes) {
+    if (elsewhere.count(index) || (chain_ && index == halfLife)) continue;
+    marked = marked || frame::Contains(text, "Monte");
+    Text(d, index)->setText(QString::fromStdString(frame::FormatByMagnitude(text)));
+  }
+  return marked;
+}
 
 bool SaturatedWindow::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
 

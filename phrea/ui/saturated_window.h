@@ -37,6 +37,10 @@ class SaturatedWindow : public GroundwaterWindow {
   // File > New after the model was reset: what the window clears beyond it.
   virtual void NewModelCleared() {}
 
+  // The model's values into the boxes of its layout of dimension d as the boxes show them, the
+  // point, superposition and chemical-count boxes aside; true when one of them holds a marker.
+  bool ShowLayoutBoxes(int dimension);
+
   // The save question (Yes saves).
   bool QuerySave();
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
