@@ -556,7 +556,7 @@ std::optional<frame::InputRefusal> tedisform::Validate() {
   bool valid = false;
   if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::ShownRefusal();
   holdDataSet();
-  if (MonteCarloElastic->text() == "Monte Carlo" && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
+  if (MonteCarloElastic->text() == "Monte Carlo" && !frame::HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
     return frame::ShownRefusal();
   return std::nullopt;
 }

@@ -974,7 +974,7 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   tab_->setCurrentIndex(0);
   if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
   if (UsesMonteCarlo() &&
-      !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
+      !frame::HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
     return frame::ShownRefusal();
   return std::nullopt;
 }
