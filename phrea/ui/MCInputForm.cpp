@@ -195,7 +195,15 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   if (d > 1)
     for (const auto& [point, range] : PointBoxes(d)) Text(d, point)->setEnabled(false);
 
-  // Result grid of the point values, beside the point boxes.
+  BuildPointResultGrid(d, tabs);
+  BuildChainGrids(d, tabs);
+  ConnectBoxes(d);
+  tabs->hide();
+  return tabs;
+}
+
+// The grid of the chemicals' values at the point, beside the point boxes.
+void MCInputForm::BuildPointResultGrid(int d, QTabWidget* tabs) {
   auto* resultPanel = new QGroupBox(tabs->widget(kMCCoordinatesPage));
   resultPanel->setObjectName(d == 1 ? "Result1DPanel" : d == 2 ? "result2DPanel" : "Result3DPanel");
   auto* resultLayout = new QVBoxLayout(resultPanel);
@@ -214,6 +222,10 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   tabs->widget(kMCCoordinatesPage)->layout()->addWidget(resultPanel);
   resultGrids_[static_cast<size_t>(d)] = results;
 
+}
+
+// The chemical and source grids of the chain, their captions, hints and read-only rule.
+void MCInputForm::BuildChainGrids(int d, QTabWidget* tabs) {
   QGroupBox* panel = nullptr;
   platform::DataGrid* chemical = MakeGrid(tabs->widget(kMCChemicalPage), QString("MCInput%1TGPanel").arg(d),
                                           QString("ChemicalInput%1TG").arg(d), 4, &panel);
@@ -256,6 +268,11 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     });
   }
 
+}
+
+// The boxes of dimension d: their panels, units and boxes known by index, edits tracked, a marker
+// shown red and read-only.
+void MCInputForm::ConnectBoxes(int d) {
   for (int i : form_->Indexes(ArrayName(d))) {
     if (i == ResultPanel(d)) continue;
     panelOf_[Panel(d, i)] = {d, i};
@@ -277,8 +294,6 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
       if (marked) box->setCursorPosition(0);  // the marker shows its "Monte Carlo"
     });
   }
-  tabs->hide();
-  return tabs;
 }
 
 void MCInputForm::Load() {

@@ -136,6 +136,9 @@ class MCInputForm : public SaturatedWindow {
   void BuildWindow();
   QWidget* BuildHeader(QWidget* parent);
   QWidget* BuildTabSet(int dimension, QWidget* parent);
+  void BuildPointResultGrid(int dimension, QTabWidget* tabs);
+  void BuildChainGrids(int dimension, QTabWidget* tabs);
+  void ConnectBoxes(int dimension);
   void Load();
   int ActiveDimension() const;
   int DimensionOfModelE() const override;
