@@ -76,6 +76,15 @@ class GroundwaterWindow : public frame::ModelWindow,
   // The hints of form's boxes shown on the status line.
   void ShowHintsOf(platform::Form* form);
 
+  // File of the saturated and unsaturated windows: 20 Open (the files of FileChooser), 30 Save, 40
+  // Save As, 45 New (the model reset, then NewModelShown), 50 Print (PrintCommand), 60 Print Setup,
+  // 70 Exit.
+  void FileCommand(int index);
+  virtual int FileChooser() const { return 1; }
+  virtual void SetWindowCaptionFromPath() {}
+  virtual void NewModelShown() {}
+  virtual void PrintCommand() { Print(); }
+
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
   bool OpenModelFile(int chooser, const std::string& requiredModel = {});

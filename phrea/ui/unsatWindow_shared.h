@@ -148,7 +148,9 @@ class UnsatWindow : public GroundwaterWindow {
   void BuildWindow();
   void SetupGrids();
   void Load();
-  void SetCaptionFromPath();
+  void SetWindowCaptionFromPath() override;
+  int FileChooser() const override;
+  void NewModelShown() override;
   void MarkUnitChange();
   void UpdateResultsMenu();
   bool RunSolution();
@@ -162,7 +164,7 @@ class UnsatWindow : public GroundwaterWindow {
   void PlotResults(const std::string& viewer);
   bool SelectChemicalForGraph();
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
-  void PrintCommand();
+  void PrintCommand() override;
   std::string ChangedBoxText(int index) const;
 
   // Box events.
