@@ -124,28 +124,12 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   AddHint(contaminantE_, " Contaminant Source type.", true);
   row->addLayout(kinds);
   auto* texts = new QVBoxLayout;
-  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
-                             {"CommentsE", "CommentsTB", "COMMENT:"}};
   for (int k = 0; k < 3; ++k) {
-    auto* line = new QHBoxLayout;
-    auto* label = new QLabel(names[k][2], header);
-    label->setObjectName(names[k][0]);
-    label->setMinimumWidth(80);
-    label->setStyleSheet("color: rgb(0,0,255);");
+    const auto [label, box] = AddHeaderLine(header, texts, k);
     const char* hints[3] = {" Click to see the complete title.", " Click to see the author details.",
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
     headerLabels_[static_cast<size_t>(k)] = label;
-    QPlainTextEdit* box = NewHeaderTextBox(header);
-    box->setObjectName(names[k][1]);
-    box->setTabChangesFocus(true);
-    box->installEventFilter(this);
-    OnUserEdit(box, this, [] {
-      if (State().DataState == 0) State().DataState = 2;
-    });
-    line->addWidget(label);
-    line->addWidget(box, 1);
-    texts->addLayout(line);
     header_[static_cast<size_t>(k)] = box;
   }
   row->addLayout(texts, 1);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
+#include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/messages.h"
 #include "frame/state.h"
 #include "frame/montecarlo_workingset.h"
@@ -186,6 +188,27 @@ void GroundwaterWindow::FileCommand(int index) {
       break;
   }
   frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k) {
+  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
+                             {"CommentsE", "CommentsTB", "COMMENT:"}};
+  auto* line = new QHBoxLayout;
+  auto* label = new QLabel(names[k][2], header);
+  label->setObjectName(names[k][0]);
+  label->setMinimumWidth(80);
+  label->setStyleSheet("color: rgb(0,0,255);");
+  QPlainTextEdit* box = NewHeaderTextBox(header);
+  box->setObjectName(names[k][1]);
+  box->setTabChangesFocus(true);
+  box->installEventFilter(this);
+  frame::OnUserEdit(box, this, [] {
+    if (State().DataState == 0) State().DataState = 2;
+  });
+  line->addWidget(label);
+  line->addWidget(box, 1);
+  texts->addLayout(line);
+  return {label, box};
 }
 
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -84,6 +86,14 @@ class GroundwaterWindow : public frame::ModelWindow,
   virtual void SetWindowCaptionFromPath() {}
   virtual void NewModelShown() {}
   virtual void PrintCommand() { Print(); }
+
+  // Header line k (0 Title, 1 Author, 2 Comments) added to texts: the blue caption ("TITLE:" ...)
+  // and its box, whose edits leave an unchanged model's results in place (state 2).
+  struct HeaderLine {
+    QLabel* label;
+    QPlainTextEdit* box;
+  };
+  HeaderLine AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k);
 
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
