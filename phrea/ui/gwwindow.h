@@ -52,6 +52,9 @@ class GroundwaterWindow : public frame::ModelWindow,
   QAction* menuConc(int index) const { return Item(kConc, index); }
   QAction* menuMonteCarlo(int index) const { return Item(kMonteCarlo, index); }
 
+  // HelpContextTarget: the skeleton's help context.
+  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
+
   // The menus' commands by item index.
   virtual void MenuFileClick(int index) = 0;
   virtual void MenuResultsClick(int index) = 0;
@@ -62,6 +65,9 @@ class GroundwaterWindow : public frame::ModelWindow,
   virtual void HelpClick() = 0;
 
  protected:
+  // Esc closes the window as its close box does (the save question, a run going on).
+  void reject() override { close(); }
+
   // The menu bar of the saturated and unsaturated windows: File (10..70, New hidden), Calculate!,
   // Results (Graph, View), Units (Length, Time, Concentration; Inches and Hours checked), Monte
   // Carlo (Generate F2; Graph and View hidden, with their keys when viewKeys) and Help.
