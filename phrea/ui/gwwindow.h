@@ -22,6 +22,7 @@ class Form;
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
+#include "phrea/core/validation.h"
 
 namespace phrea::ui {
 
@@ -126,8 +127,10 @@ class GroundwaterWindow : public frame::ModelWindow,
   bool monteCarloPlot_ = false;
 };
 
-// A saturated model's box holding a number beyond the double range, which no box can show,
-// refused naming its box; nothing for other models.
+// The first of boxes (those shown) holding a number beyond the double range, refused naming it.
+std::optional<frame::InputRefusal> FirstNumberBeyondRange(const WindowBoxes& boxes);
+// The same for the boxes of a saturated model (its ranges aside: they show as typed); nothing for
+// other models.
 std::optional<frame::InputRefusal> UnshowableSaturatedValue(const ProgramState& state);
 
 }  // namespace phrea::ui

@@ -1170,6 +1170,14 @@ void UnsatWindow::MenuFileClick(int index) {
 
 int UnsatWindow::FileChooser() const { return multi_ ? 2 : 1; }
 
+// The depth and time ranges show as typed; a value box beyond the double range is refused.
+std::optional<frame::InputRefusal> UnsatWindow::OpenRefusal() {
+  WindowBoxes boxes = Inputs().Boxes;
+  boxes.erase(3);
+  boxes.erase(4);
+  return FirstNumberBeyondRange(boxes);
+}
+
 void UnsatWindow::NewModelShown() {
   if (multi_) {
     ClearTGData();

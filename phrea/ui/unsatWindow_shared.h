@@ -147,6 +147,7 @@ class UnsatWindow : public GroundwaterWindow {
   void Load();
   void SetWindowCaptionFromPath() override;
   int FileChooser() const override;
+  std::optional<frame::InputRefusal> OpenRefusal() override;
   void NewModelShown() override;
   void MarkUnitChange();
   void UpdateResultsMenu();
