@@ -211,6 +211,17 @@ GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, 
   return {label, box};
 }
 
+void GroundwaterWindow::ShowHeaderAndUnits(const ModelData& m, QPlainTextEdit* title, QPlainTextEdit* author,
+                                           QPlainTextEdit* comments) {
+  title->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
+  author->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
+  comments->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
+  for (int index : {10, 20, 30, 40}) {
+    if (UnitKey(menuTime(index)->text().toStdString()) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
+    if (UnitKey(menuLength(index)->text().toStdString()) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
+  }
+}
+
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {
   return Open([&] { return OpenDataFile(State(), Windows().Tag, chooser, State().ModelData.ModelName, requiredModel); });
 }

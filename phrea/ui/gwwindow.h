@@ -102,6 +102,11 @@ class GroundwaterWindow : public frame::ModelWindow,
   };
   HeaderLine AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k);
 
+  // The model's title, author and comments into the header boxes, and its time and length units
+  // chosen in the Units menu (as the items' commands choose them).
+  void ShowHeaderAndUnits(const ModelData& model, QPlainTextEdit* title, QPlainTextEdit* author,
+                          QPlainTextEdit* comments);
+
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
   bool OpenModelFile(int chooser, const std::string& requiredModel = {});

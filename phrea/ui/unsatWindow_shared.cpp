@@ -379,13 +379,7 @@ void UnsatWindow::setDisplay() {
   SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  headerBoxes_[0]->setPlainText(Q(frame::Trim(m.Title)));
-  headerBoxes_[1]->setPlainText(Q(frame::Trim(m.Author)));
-  headerBoxes_[2]->setPlainText(Q(frame::Trim(m.Comments)));
-  for (int index : {10, 20, 30, 40}) {
-    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
-    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
-  }
+  ShowHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
   if (m.ModelName == kModel) {
     auto show = [](const std::string& text) { return Q(frame::FormatByMagnitude(text)); };
     Text1(3)->setText(show(m.XRange));
