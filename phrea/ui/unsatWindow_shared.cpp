@@ -648,13 +648,7 @@ void UnsatWindow::holdDataSet() {
   m.ModelName = Std(modelE_->text());
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  m.Title = frame::Trim(Std(headerBoxes_[0]->toPlainText()));
-  m.Author = AuthorLine(Std(headerBoxes_[1]->toPlainText()));
-  m.Comments = frame::Trim(Std(headerBoxes_[2]->toPlainText()));
-  for (int k : {10, 20, 30, 40}) {
-    if (menuLength(k)->isChecked()) m.LengthUnit = Std(menuLength(k)->text());
-    if (menuTime(k)->isChecked()) m.TimeUnit = Std(menuTime(k)->text());
-  }
+  HoldHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
   if (m.ModelName == kModel) {
     if (sourceGrid_->EditActive()) sourceGrid_->Update();
     auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
