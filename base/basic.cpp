@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "base/numbers.h"
 #include "base/runtime_error.h"
 
 namespace frame {
@@ -356,8 +355,6 @@ std::string Str(double value) {
 }
 
 std::string PrintForm(double value) { return Str(value) + " "; }
-
-std::string SinglePrintForm(float value) { return PrintForm(SevenDigitValue(value)); }
 
 std::string IntText(long long value) { return std::to_string(value); }
 

@@ -32,8 +32,6 @@ float CheckedSingle(double value);
 
 // Print form: the Str form followed by one blank.
 std::string PrintForm(double value);
-// The print form of a Single: its value rounded to seven significant digits first.
-std::string SinglePrintForm(float value);
 
 // Integer text without blanks ("12", "-3").
 std::string IntText(long long value);

@@ -115,7 +115,7 @@ TEST_F(AirSamples, GaussianStackOpensCalculatesAndGivesTheResultOfItsWorkedExamp
   const std::string help = helptest::HelpFileText();
   ASSERT_FALSE(help.empty()) << "no built help file";
   std::string key;
-  ASSERT_NO_THROW(key = ReadConcentrationFile(helptest::SamplePath(sample)));
+  ASSERT_NO_THROW(key = ReadConcentrationFile(helptest::SamplePath(sample), platform::ShowMessage));
   EXPECT_EQ(key, "Gaussian Model");
   ASSERT_EQ(Air().ChemicalCount, 1);
   EXPECT_EQ(Air().SelectedChemicals.at(0).ChemicalName, "Benzene");
@@ -157,7 +157,7 @@ TEST_F(AirSamples, FarmersSoilEmissionOpensCalculatesAndGivesTheResultOfItsWorke
   const std::string help = helptest::HelpFileText();
   ASSERT_FALSE(help.empty()) << "no built help file";
   std::string key;
-  ASSERT_NO_THROW(key = ReadEmissionFile(helptest::SamplePath(sample)));
+  ASSERT_NO_THROW(key = ReadEmissionFile(helptest::SamplePath(sample), platform::ShowMessage));
   EXPECT_EQ(key, "Farmers");
   ASSERT_EQ(Air().ChemicalCount, 1);
   soil::FarmersOf(1).EmissionText.clear();
@@ -194,7 +194,7 @@ TEST_F(AirSamples, TheStatedFormulasGiveTheWorkedExamples) {
   expectStated("2100", "(T/293)1.75");
   expectStated("2100", "E = 100 A De (Cg &minus; Ca)/d1 g/s &times; 31 536 gives kg/yr");
   {
-    ASSERT_NO_THROW(ReadEmissionFile(helptest::SamplePath("air/station.frm")));
+    ASSERT_NO_THROW(ReadEmissionFile(helptest::SamplePath("air/station.frm"), platform::ShowMessage));
     const soil::FarmersRecord& r = soil::FarmersOf(1);
     const ChemicalProperties& c = Air().SelectedChemicals.at(0);
     const double area = frame::Val(r.ContaminatedAreaText), d1 = frame::Val(r.CleanSoilThicknessText);
@@ -222,7 +222,7 @@ TEST_F(AirSamples, TheStatedFormulasGiveTheWorkedExamples) {
   expectStated("2700", "Fb = g vs D&sup2;/4 (1 &minus; Ta/Ts)");
   expectStated("2700", "rises 1.6 Fb1/3 xf2/3/us, its final rise reached at xf = 3.5 x*, x* = 14 Fb5/8 (Fb &lt; 55)");
   {
-    ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas")));
+    ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas"), platform::ShowMessage));
     const g::GaussianRecord& r = g::RecordOf(1);
     ASSERT_EQ(frame::Trim(r.InsolationCaption), "&Overcast") << "class D";
     const double u10 = frame::Val(r.WindSpeed), p = 0.15, hs = frame::Val(r.StackHeight);

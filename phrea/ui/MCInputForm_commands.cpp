@@ -139,7 +139,7 @@ std::optional<InputRefusal> MCInputForm::Validate() {
   // The point boxes the check filled in are part of the model.
   holdDataSet();
   // A refusal marked shown: its message has been shown (a chain that cannot be decoupled too).
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
+  if (const auto note = montecarlo::NotNormalizedNote(State())) platform::ShowMessage(*note);
   if (!chainChecked_) return frame::ShownRefusal();
   if (frame::Contains(Std(MonteCarloElastic->text()), "Monte") &&
       !frame::HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))

@@ -78,7 +78,7 @@ std::optional<frame::InputRefusal> inputForm::Validate() {
   // The point boxes the check filled in are part of the model.
   holdDataSet();
   // A refusal marked shown: its message has been shown.
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
+  if (const auto note = montecarlo::NotNormalizedNote(State())) platform::ShowMessage(*note);
   if (UsesMonteCarlo(State()) &&
       !frame::HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
     return frame::ShownRefusal();

@@ -610,7 +610,10 @@ void UnsatWindow::PrepareChain() {
   Resize(state.ChemicalArrays, state.ChemicalCount);
   std::fill(state.ChemicalArrays.ChemicalSuperpositionIndex.begin(), state.ChemicalArrays.ChemicalSuperpositionIndex.end(),
             state.ModelData.SuperpositionCount);
+  // A chain that cannot be decoupled is said at once, whatever command holds the data.
+  frame::RunMessages told;
   PrepareUnsatChain(state, Drivers());
+  for (const frame::Message& m : told.Take()) platform::ShowMessage(m);
 }
 
 void UnsatWindow::InitialResultGrid() {
@@ -958,7 +961,7 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   // A refusal marked shown: its message has been shown.
   if (!ValidateInput()) return frame::ShownRefusal();
   ProgramState& state = State();
-  frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
+  if (const auto note = montecarlo::NotNormalizedNote(state)) platform::ShowMessage(*note);
   tab_->setCurrentIndex(0);
   if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
   if (UsesMonteCarlo() &&

@@ -7,6 +7,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "base/text_utilities.h"
@@ -505,9 +506,10 @@ TEST_F(FarFieldCore, ResetAndStoreCopy) {
   EXPECT_EQ(GetFarFieldFileName(kOceans), "");
   EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::Co], "");
   EXPECT_EQ(FarFieldStore(FarModel::Oceans).Iterations, 0);
-  messages_.Answer(platform::vbOK);
-  copyMCtoFarField("Ponds", true);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoFarField("Ponds", true); }),
+      "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 }  // namespace
