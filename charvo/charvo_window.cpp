@@ -31,6 +31,7 @@
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/dialogs.h"
 #include "graphs/dialogs/graf_opt.h"
+#include "graphs/dialogs/startup.h"
 #include "graphs/core/histogram.h"
 #include "frame/OTSForm.h"
 #include "frame/aboutform.h"
@@ -79,7 +80,6 @@ std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSe
 QRect CharvoWindow::PageFrameRect() const { return static_cast<const PageFrame*>(centralWidget())->Frame(); }
 
 CharvoWindow::CharvoWindow() {
-  frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
   setWindowTitle(kCaption);
   setObjectName("Charvo");
   setStyleSheet("QMainWindow { background: white; }");
@@ -268,8 +268,6 @@ void CharvoWindow::BuildToolbar() {
 void CharvoWindow::ReleaseZoomButton() { buttons_["ZoomOut"]->setChecked(false); }
 
 void CharvoWindow::Start(const std::string& commandLine) {
-  // The suite's help file, for the Help menu and the Help button of every error box.
-  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   charvo1::Charvo1State& b = s_.Base;
   MenuItem("menuPlotType", 10)->setChecked(true);
@@ -429,7 +427,10 @@ void CharvoWindow::OptionsCommand(int index) {
   }
 }
 
-void CharvoWindow::ShowGraphHelp() { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); }
+void CharvoWindow::ShowGraphHelp() {
+  using charvo1::dialogs::kHelpGraph, charvo1::dialogs::kHelpSurface;
+  platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? kHelpSurface : kHelpGraph);
+}
 
 void CharvoWindow::PlotTypeCommand(int index) {
   for (int i = 10; i <= 50; i += 10) MenuItem("menuPlotType", i)->setChecked(i == index);

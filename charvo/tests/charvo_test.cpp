@@ -39,6 +39,7 @@
 #include "graphs/core/series.h"
 #include "graphs/core/builders.h"
 #include "graphs/dialogs/graf_opt.h"
+#include "graphs/dialogs/startup.h"
 #include "frame/state.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -50,6 +51,13 @@ namespace fs = std::filesystem;
 using platform::testing::ScriptedDialogs;
 using platform::testing::ScriptedMessages;
 using platform::testing::WhenModal;
+
+// The program's own start-up, as main runs it before the window is made.
+class GraphingStartUp : public ::testing::Environment {
+ public:
+  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+};
+const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
 std::string Fixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string OwnFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/tests/fixtures/" + name; }

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "charvo1/common/graph_fonts.h"
 #include "graphs/core/histogram.h"
 #include "graphs/dialogs/dialog_support.h"
+#include "graphs/dialogs/startup.h"
 #include "charvo1/window/dialog_calls.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -91,8 +93,6 @@ class GraphCanvas : public QWidget {
 };
 
 GraphWindow::GraphWindow() {
-  frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
-  if (frame::App().ProgramName.empty()) frame::App().ProgramName = "Charvo";
   setWindowTitle("Orvane Charvo Utility ");
   canvas_ = new GraphCanvas(this);
   setCentralWidget(canvas_);
@@ -121,6 +121,10 @@ GraphWindow::GraphWindow() {
   clock_->setText(QTime::currentTime().toString("hh:mm"));
 
   BuildMenus();
+  // F1 opens the window's help topic wherever the focus is.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WindowShortcut);
+  connect(f1, &QShortcut::activated, this, [] { platform::ShowHelp(dialogs::kHelpCharvo1); });
   surface_.DrawDC = &screenDC_;
   surface_.ShowStatisticsList = [this](bool show) { monteList_->setVisible(show); };
   screenDC_.SetMeasuringDevice(&image_);
@@ -232,8 +236,6 @@ void GraphWindow::Start(const std::string& commandLine) {
 }
 
 bool GraphWindow::Load(const std::string& commandLine) {
-  // The suite's help file, for the Help menu and the Help button of every error box.
-  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   GraphModel& m = state_.Graph;
   InitColorTable(m);
   frame::SetMousePointer(frame::MousePointer::Hourglass);

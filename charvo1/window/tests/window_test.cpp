@@ -21,6 +21,7 @@
 #include "graphs/dialogs/BarOpts.h"
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/mcoptForm.h"
+#include "graphs/dialogs/startup.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -34,6 +35,13 @@ using platform::testing::ScriptedMessages;
 
 std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string WindowFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/window/tests/fixtures/" + name; }
+
+// The program's own start-up, as main runs it before the window is made.
+class GraphingStartUp : public ::testing::Environment {
+ public:
+  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+};
+const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
 std::string PdfText(const std::string& pdf) {
   const std::string txt = pdf + ".txt";
