@@ -60,19 +60,36 @@ class GraphNumberFormatter : public QValue3DAxisFormatter {
   double zero_;  // values nearer 0 than this read 0
 };
 
-// The print dialog, then the page: render(page size in printer pixels, printer dpi) makes the
-// picture at the page's full resolution, drawn unscaled (the 3-D view renders through OpenGL, so it
-// prints as a picture). Cancel prints nothing.
-void PrintPicture(const std::function<QImage(const QSize&, int)>& render) {
+}  // namespace
+
+void PrintPicture(const std::string& what, const std::function<QImage(const QSize&, int)>& render) {
   if (!platform::Dialogs().PrinterSetup()) return;
   QPrinter& printer = platform::CurrentPrinter().Device();
+  const int dpi = std::max(1, printer.resolution());
+  const QRect page = printer.pageLayout().paintRectPixels(dpi);
+  // At most kPrintPictureDpi, and no more pixels than kPrintPicturePixels on any paper.
+  const double inches = static_cast<double>(page.width()) * page.height() / (static_cast<double>(dpi) * dpi);
+  const int budgetDpi = inches > 0 ? static_cast<int>(std::sqrt(kPrintPicturePixels / inches)) : kPrintPictureDpi;
+  const int pictureDpi = std::max(1, std::min({dpi, kPrintPictureDpi, budgetDpi}));
+  const QSize size(std::max(1, page.width() * pictureDpi / dpi), std::max(1, page.height() * pictureDpi / dpi));
+  // The picture first: a page is begun only when there is something to print on it.
+  const QImage picture = page.isEmpty() ? QImage() : render(size, pictureDpi);
+  const auto refuse = [&](const std::string& why) {
+    platform::MsgBox("The " + what + " could not be printed." + "\r\r" + why, platform::vbExclamation, "Print");
+  };
+  if (picture.isNull()) {
+    refuse("Its picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+           " pixels could not be made: there is not enough memory, or 3-D drawing is not available here.");
+    return;
+  }
   QPainter painter(&printer);
-  if (!painter.isActive()) return;
-  const QRect page = painter.viewport();
-  painter.drawImage(page.topLeft(), render(page.size(), printer.resolution()));
+  if (!painter.isActive()) {
+    refuse("The printer or its file could not be opened.");
+    return;
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(painter.viewport().topLeft(), page.size()), picture);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- SurfaceGraph
 
@@ -129,7 +146,7 @@ void SurfaceGraph::PEactions(int action) {
       ExportWithDialog([this](const std::string& path) { return ExportImage(path); });
       break;
     case kActionPrint:
-      PrintPicture([this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
+      PrintPicture("surface plot", [this](const QSize& page, int dpi) { return RenderImage(page, dpi); });
       break;
     case kActionCustomize: {
       ChartLook look{P.GraphBackColor, P.DeskColor, P.TextColor, P.GridLineControl, false, {}, false, false};
@@ -269,8 +286,9 @@ void SurfaceGraph::AddFloorSeries() {
   texture.fill(Colour(P.GraphBackColor));
   QPainter painter(&texture);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The sheet's first row (zMin) takes the texture's bottom row: z runs up the image.
   const auto place = [&](const QPointF& at) {
-    return QPointF((at.x() - xMin) / (xMax - xMin) * size, (at.y() - zMin) / (zMax - zMin) * size);
+    return QPointF((at.x() - xMin) / (xMax - xMin) * size, (zMax - at.y()) / (zMax - zMin) * size);
   };
   const int levels = static_cast<int>(floor_.size());
   for (int k = 0; k < levels; ++k) {
@@ -299,6 +317,7 @@ void SurfaceGraph::AddFloorSeries() {
 QImage SurfaceGraph::RenderImage(const QSize& size, int dpi) const {
   const QSize total = size.isValid() ? size : this->size();
   QImage image(total, QImage::Format_ARGB32);
+  if (image.isNull()) return {};
   if (dpi > 0) {
     // Text in points keeps its size on a page of this resolution.
     image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
@@ -316,7 +335,11 @@ QImage SurfaceGraph::RenderImage(const QSize& size, int dpi) const {
   painter.drawText(QRect(0, 4, total.width(), top), Qt::AlignCenter, titles_->text());
   if (graph_) {
     const QSize plot(total.width(), std::max(10, total.height() - top - bottom));
-    painter.drawImage(0, top, graph_->renderToImage(4, plot));
+    // A large picture is smoothed by its own pixels, not by a multisampled buffer four times its size.
+    const int samples = static_cast<long long>(plot.width()) * plot.height() > kMultisampledPixels ? 0 : 4;
+    const QImage view = graph_->renderToImage(samples, plot);
+    if (view.isNull() || view.size() != plot) return {};
+    painter.drawImage(0, top, view);
   }
   if (bottom > 0) {
     painter.translate(0, total.height() - bottom);

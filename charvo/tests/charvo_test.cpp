@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 #include "charvo/chart_template.h"
 #include "charvo/charvo_window.h"
@@ -41,6 +43,7 @@
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/dialogs/startup.h"
 #include "frame/state.h"
+#include "platform/printer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -378,6 +381,50 @@ TEST(ChartKit, SurfacePageImageHasThePageSizeAndItsResolution) {
   };
   ASSERT_GT(inkBottom(screen), 0);
   EXPECT_GT(inkBottom(printed), 4 * inkBottom(screen));
+}
+
+// A print whose picture cannot be made says so and prints no page; one that can is asked for at
+// no more than the print-picture resolution and pixel budget, whatever the printer's resolution.
+TEST(ChartKit, PrintedPictureIsBoundedAndAFailedOneIsReportedWithoutAPage) {
+  platform::Printer& printer = platform::CurrentPrinter();
+  const std::string pdf = (fs::temp_directory_path() / ("charvo_picture_" + std::to_string(::getpid()) + ".pdf")).string();
+  struct Case {
+    int dpi;
+    bool made;  // the render gives a picture
+  };
+  for (const Case& c : {Case{1200, false}, Case{600, true}, Case{1200, true}, Case{72, true}}) {
+    SCOPED_TRACE(std::to_string(c.dpi) + (c.made ? " made" : " failed"));
+    fs::remove(pdf);
+    printer.SetOutputFile(pdf);
+    printer.Device().setResolution(c.dpi);
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    dialogs.AcceptPrinterSetup();
+    if (!c.made) messages.Answer(platform::vbOK);
+    QSize asked;
+    int askedDpi = 0;
+    PrintPicture("surface plot", [&](const QSize& size, int dpi) {
+      asked = size;
+      askedDpi = dpi;
+      if (!c.made) return QImage();
+      QImage image(size, QImage::Format_ARGB32);
+      image.fill(Qt::darkBlue);
+      return image;
+    });
+    printer.SetOutputFile("");
+    EXPECT_LE(askedDpi, std::min(c.dpi, kPrintPictureDpi));
+    EXPECT_LE(static_cast<double>(asked.width()) * asked.height(), kPrintPicturePixels);
+    if (c.made) {
+      EXPECT_TRUE(messages.Boxes().empty());
+      EXPECT_TRUE(fs::exists(pdf));
+    } else {
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ("Print", messages.Last().title);
+      EXPECT_EQ(0u, messages.Last().prompt.find("The surface plot could not be printed.")) << messages.Last().prompt;
+      EXPECT_FALSE(fs::exists(pdf) && fs::file_size(pdf) > 0) << "no page";
+    }
+  }
+  fs::remove(pdf);
 }
 
 // A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
