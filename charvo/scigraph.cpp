@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScatterSeries>
+#include <QTextDocument>
 #include <QSplineSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -372,6 +373,20 @@ Qt::Alignment LegendAlignment(int location) {
   }
 }
 
+// A label's rich text drawn by the painter where the label shows it (centred both ways).
+void DrawLabelText(QPainter& painter, const QLabel& label) {
+  QTextDocument doc;
+  doc.setDefaultFont(label.font());
+  doc.setDocumentMargin(0);
+  doc.setHtml(label.text());
+  doc.setTextWidth(label.width());
+  const QRect at = label.geometry();
+  painter.save();
+  painter.translate(at.left(), at.top() + std::max(0.0, (at.height() - doc.size().height()) / 2));
+  doc.drawContents(&painter);
+  painter.restore();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- SciGraph
@@ -486,10 +501,11 @@ void SciGraph::PEactions(int action) {
 }
 
 void SciGraph::DrawGraph(QPainter& painter) const {
-  // The chart's scene is drawn item by item; the tables beside and below it as widgets.
+  // The chart's scene is drawn item by item, the tables beside and below it and the bottom titles
+  // as their text: on a printer all of it is lines and text, none a picture.
   view_->scene()->render(&painter, QRectF(view_->geometry()), view_->mapToScene(view_->viewport()->rect()).boundingRect());
   for (QLabel* l : {beside_, tables_, bottom_})
-    if (l->isVisible()) l->render(&painter, l->geometry().topLeft(), QRegion(), RenderFlag::DrawChildren);
+    if (l->isVisible()) DrawLabelText(painter, *l);
 }
 
 QImage SciGraph::RenderImage(const QSize& size) const {
