@@ -651,6 +651,13 @@ void CharvoWindow::RedrawGraph() {
   const int type = s_.Base.Graph.GraphType;
   if (height() * charvo1::dialogs::ScreenTwipsPerPixel(this) <= 700 || type == 0) return;
   QAction* item4 = MenuItem("mnuAttrib", 4);
+  if (type == charvo1::kGraphContour && s_.Base.Graph.CurveCount < 1) {
+    // A contour with no line left draws nothing, not an empty frame.
+    picture1_->hide();
+    picture2_->hide();
+    update();
+    return;
+  }
   switch (type) {
     case charvo1::kGraphBreakthrough: DrawBreakThruCurves(); item4->setText("Le&gend"); break;
     case charvo1::kGraphContour: DrawContourLines(); item4->setText("Le&gend"); break;
@@ -1084,6 +1091,12 @@ Plane SelectedPlane(const charvo1::Charvo1State& b) {
 }  // namespace
 
 void CharvoWindow::DrawContourSurface() {
+  // Only the chosen levels: with none left there is nothing to draw (never the kit's own levels).
+  if (s_.Base.Graph.CurveCount < 1) {
+    picture1_->hide();
+    picture2_->hide();
+    return;
+  }
   ShowPicture(false);
   picture1_->PEreset();
   SciGraphProperties& p = picture1_->P;

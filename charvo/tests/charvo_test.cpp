@@ -928,6 +928,38 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
   EXPECT_FALSE(window_.MenuItem("mnuEdit", 10)->isEnabled());
 }
 
+// A contour whose chosen levels all miss the plane is refused with its reason and draws nothing:
+// neither the chart's empty frame nor the kit's own levels in place of the chosen ones.
+TEST_F(CharvoWindowTest, AContourWithNoLineDrawsNothing) {
+  WhenModal([](QWidget* d) { d->close(); });
+  window_.Start(OwnFixture("plume_2d.plt"));
+  charvo1::Charvo1State& s = window_.State().Base;
+  // A drawn contour first, then one with no level in the plane.
+  for (const double minimum : {0.0, 55.0}) {
+    SCOPED_TRACE(minimum);
+    s.Graph.SelectedGraphStyle = charvo1::kGraphContour;
+    charvo1::GraphChoice c;
+    c.StyleSet = {false, false, true};
+    c.ContourKindSet = {true, false};
+    c.PlaneSet = {true, false, false};
+    c.Label[3] = charvo1::ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+    c.LevelItems = charvo1::RangeContourLevels(minimum, 100, minimum > 0 ? 5 : 10);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    const charvo1::BuildResult r = charvo1::RunGraphOptionsOk(s, c);
+    EXPECT_EQ(minimum == 0, r.Built);
+    window_.RedrawGraph();
+    EXPECT_EQ(minimum == 0, window_.Picture1()->isVisible());
+    window_.DrawContourSurface();
+    EXPECT_EQ(minimum == 0, window_.Picture1()->isVisible());
+    if (minimum == 0) {
+      EXPECT_EQ((std::vector<double>{10, 20, 30, 40, 50}), window_.Picture1()->KitContourLevels());
+    } else {
+      ASSERT_EQ(1u, r.Messages.size());
+      EXPECT_EQ("None of the chosen contour levels occurs in this plane (0.0773 to 51.67).", r.Messages[0].Prompt);
+    }
+  }
+}
+
 TEST_F(CharvoWindowTest, ContourChartsTakeTheirSettingsAndMenuStyles) {
   WhenModal([](QWidget* d) {
     Find<QRadioButton>(d, "Graf_Style_Opt(2)")->click();
@@ -1004,6 +1036,11 @@ TEST(CharvoSeriesTexts, ContourLegendTitleByFileKind) {
     c.Label[2] = c.Label[4] = charvo1::ListText(d.ZCoordinates(1));
     c.Label[3] = d.DataDimension == 3 && d.TimeTermCount == 1 ? "Steady State" : charvo1::ListText(d.TimeValues(1));
     c.Label[6] = "1.5";
+    if (d.YTermCount < 2) {
+      // A single row of y: the X-Z plane at that y has the cells.
+      c.PlaneSet = {false, true, false};
+      c.Label[2] = charvo1::ListText(d.YCoordinates(1));
+    }
     ASSERT_TRUE(charvo1::GetContourPlotPropertiesAndData(st.Base, c).Built);
     st.ContourMode = k.constantTime ? kContourConstantTime : kContourConstantConcentration;
     SetChemicalContourLegendTitle(st);

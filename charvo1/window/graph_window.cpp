@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "graphs/core/builders.h"
 #include "graphs/core/graph_defaults.h"
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/series.h"
@@ -303,7 +304,11 @@ void GraphWindow::RedrawGraph() {
   const bool onWindow = surface_.DrawDC == &screenDC_;
   // The window's outer height as the window system has it (frame, caption and menu included).
   const double outerHeight = frameGeometry().height() * ScreenTwipsPerPixel();
-  if (outerHeight > 700 && m.GraphType != 0 && started_) {
+  // A contour with no line left draws nothing, not an empty frame.
+  const bool nothing = m.GraphType == kGraphContour && m.CurveCount < 1;
+  if (nothing) {
+    if (onWindow) image_.fill(Qt::white);
+  } else if (outerHeight > 700 && m.GraphType != 0 && started_) {
     if (onWindow) {
       ResizeImage();
       ComputeWindowFrame();
@@ -443,8 +448,10 @@ void GraphWindow::AttributesCommand(int index) {
       } else if (ShowLineProperties(this, state_) != 0) {
         if (m.GraphType == kGraphContour)
           frame::GuardedStep(frame::SilentResume::Report, [&] {
-            if (m.ContourConstantTime) ComputeConstantTimeContours(state_);
-            else ComputeConstantConcentrationContours(state_);
+            const int chosen = m.CurveCount;
+            if (!m.ContourConstantTime) ComputeConstantConcentrationContours(state_);
+            else if (KeepLevelsWithALine(state_) == 0)
+              platform::MsgBox(NoContourLineReason(state_, chosen), platform::vbExclamation, kNoContourTitle);
           });
         RedrawGraph();
       }

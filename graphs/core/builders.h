@@ -14,6 +14,7 @@ namespace charvo1 {
 
 // Texts of the dialog's boxes.
 extern const char* const kInsufficientDataTitle;
+extern const char* const kNoContourTitle;  // the box of a contour with no line to draw
 extern const char* const kInsufficientDataText;
 extern const char* const kDuplicatedDataTitle;
 extern const char* const kDuplicatedDataText;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "graphs/core/builders.h"
 #include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -436,6 +437,31 @@ TEST_F(GraphWindowTest, TemplateSavedFromOneGraphRestylesAnother) {
   EXPECT_FALSE(g.Axis.ShowXMajorGrid);
   EXPECT_EQ(window_.Surface().LogFonts[TitleFontSlot].Height,
             -static_cast<int>(std::lround(320 / window_.ScreenTwipsPerPixel())));
+}
+
+// A contour whose chosen levels all miss the plane draws nothing, not an empty frame.
+TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
+  ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
+  Charvo1State& s = window_.State();
+  for (const double minimum : {0.0, 55.0}) {
+    SCOPED_TRACE(minimum);
+    s.Graph.SelectedGraphStyle = kGraphContour;
+    GraphChoice c;
+    c.StyleSet = {false, false, true};
+    c.ContourKindSet = {true, false};
+    c.PlaneSet = {true, false, false};
+    c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+    c.LevelItems = RangeContourLevels(minimum, 100, minimum > 0 ? 5 : 10);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    EXPECT_EQ(minimum == 0, RunGraphOptionsOk(s, c).Built);
+    window_.RedrawGraph();
+    const QImage& page = window_.Image();
+    int ink = 0;
+    for (int y = 0; y < page.height(); y += 2)
+      for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
+    if (minimum == 0) EXPECT_GT(ink, 100);
+    else EXPECT_EQ(0, ink);
+  }
 }
 
 }  // namespace
