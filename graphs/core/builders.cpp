@@ -229,12 +229,19 @@ std::vector<std::string> DefaultContourLevels(Charvo1State& s, bool tenths) {
   return levels;
 }
 
+int RangeContourLevelCount(double minimum, double maximum, double interval) {
+  if (!(interval > 0) || !std::isfinite(minimum) || !std::isfinite(maximum)) return 0;
+  const double q = (maximum - minimum) / interval;
+  if (!std::isfinite(q)) return 0;
+  // The quotient of the decimals as typed: one a hair below a whole number in binary counts as it.
+  const double whole = std::round(q);
+  const double n = std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : std::floor(q);
+  return n >= 1 && n <= kMaxLevels ? static_cast<int>(n) : 0;
+}
+
 std::vector<std::string> RangeContourLevels(double minimum, double maximum, double interval) {
   std::vector<std::string> levels;
-  if (!(interval > 0)) return levels;
-  const double q = (maximum - minimum) / interval;
-  if (!(q >= 1 && q < kMaxLevels + 1)) return levels;
-  const int n = static_cast<int>(std::floor(q));
+  const int n = RangeContourLevelCount(minimum, maximum, interval);
   for (int i = 1; i <= n; ++i) levels.push_back(Fgn(i * interval + minimum));
   return levels;
 }
