@@ -300,7 +300,7 @@ void CharvoWindow::Start(const std::string& commandLine) {
       const std::string title = GroundWaterTitle(b.Plot, s_.ChemicalLabel);
       if (!title.empty()) b.Graph.Texts.Title = title;
     }
-    setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(b.Plot.DataFileName)));
+    setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + b.Plot.DataFileName));
     const bool monte = Has(b.Plot.ModelFamily, "Monte");
     MenuItem("menuOptions", 8)->setVisible(monte);
     MenuItem("menuOptions", 9)->setVisible(monte);

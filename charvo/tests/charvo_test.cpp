@@ -658,7 +658,8 @@ TEST_F(CharvoWindowTest, GraphOptionsDrivesTheBreakthroughChart) {
     d->close();
   });
   window_.Start(path);
-  EXPECT_TRUE(window_.windowTitle().startsWith("Orvane Charvo Utility -- FileName: "));
+  EXPECT_EQ("Orvane Charvo Utility -- FileName: " + window_.State().Base.Plot.DataFileName,
+            window_.windowTitle().toStdString());
   EXPECT_EQ(0, window_.State().Base.Graph.GraphType);
   EXPECT_FALSE(window_.Picture1()->isVisible());
 
@@ -933,6 +934,7 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
 TEST_F(CharvoWindowTest, AContourWithNoLineDrawsNothing) {
   WhenModal([](QWidget* d) { d->close(); });
   window_.Start(OwnFixture("plume_2d.plt"));
+  EXPECT_EQ("Orvane Charvo Utility -- FileName: plume.dat", window_.windowTitle().toStdString());  // its own case
   charvo1::Charvo1State& s = window_.State().Base;
   // A drawn contour first, then one with no level in the plane.
   for (const double minimum : {0.0, 55.0}) {

@@ -264,7 +264,8 @@ bool GraphWindow::Load(const std::string& commandLine) {
     return false;
   }
   const bool read = ReadPlotFile(state_, *this);
-  setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(state_.Plot.DataFileName)));
+  setWindowTitle(read ? QString::fromStdString("Orvane Charvo Utility -- FileName: " + state_.Plot.DataFileName)
+                      : QString("Orvane Charvo Utility"));
   surface_.DrawDC = &screenDC_;
   m.DeviceTwipsPerPixelX = m.DeviceTwipsPerPixelY = ScreenTwipsPerPixel();
   const bool monte = IsMonteCarloFamily(state_);

@@ -396,6 +396,7 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
     ScriptedMessages messages;
     messages.Answer(platform::vbOK);
     EXPECT_FALSE(window.Load(path.string()));  // so Start ends before Graph Options
+    EXPECT_EQ("Orvane Charvo Utility", window.windowTitle().toStdString());  // no file named
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Last().title, c.title);
     const std::string folder = dir_.string() + "/";  // paths in their own case
@@ -462,6 +463,12 @@ TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
     if (minimum == 0) EXPECT_GT(ink, 100);
     else EXPECT_EQ(0, ink);
   }
+}
+
+// The caption names the plot's data file in its own case.
+TEST_F(GraphWindowTest, CaptionNamesTheDataFileInItsOwnCase) {
+  ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
+  EXPECT_EQ("Orvane Charvo Utility -- FileName: plume.dat", window_.windowTitle().toStdString());
 }
 
 }  // namespace
