@@ -255,9 +255,7 @@ void CheckAndAccept(QDialog& d, const AxisControls& k) {
   std::vector<double> values;
   for (const QLineEdit* box : {k.start, k.end, k.majorStep})
     if (box->isEnabled()) values.push_back(Number(box));
-  const std::string refusal = charvo1::dialogs::AxisRangeRefusal(values, Number(k.start), Number(k.end));
-  if (!refusal.empty()) {
-    platform::MsgBox(refusal + "\r\rPlease give appropriate values.", platform::vbCritical, "Improper Axis Range");
+  if (charvo1::dialogs::AxisRangeRefused(values, Number(k.start), Number(k.end))) {
     k.start->setFocus();
     return;
   }

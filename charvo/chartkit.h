@@ -312,6 +312,20 @@ class SurfaceGraph : public QWidget {
   int columns_ = 0;
 };
 
+// Pictures printed of the 3-D view are made at most at kPrintPictureDpi and with at most
+// kPrintPicturePixels pixels, and scaled to the page, so that their memory stays bounded at any
+// printer resolution and paper size; above kMultisampledPixels pixels the view is rendered without
+// multisampling.
+inline constexpr int kPrintPictureDpi = 300;
+inline constexpr double kPrintPicturePixels = 2.4e6;
+inline constexpr long long kMultisampledPixels = 1'500'000;
+
+// The print dialog, then the page: render(size in pixels, dpi) makes the picture of the printable
+// page at no more than kPrintPictureDpi, drawn scaled to the page. A null picture, or a printer that
+// cannot be opened, is reported as a "what" that could not be printed, and no page is printed.
+// Cancel prints nothing.
+void PrintPicture(const std::string& what, const std::function<QImage(const QSize&, int)>& render);
+
 // Export to a file chosen in the file dialog (PNG, JPEG, BMP); false when cancelled or not written
 // (a file that cannot be written is reported by name).
 bool ExportWithDialog(const std::function<bool(const std::string&)>& write);

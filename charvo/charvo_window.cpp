@@ -31,6 +31,7 @@
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/dialogs.h"
 #include "graphs/dialogs/graf_opt.h"
+#include "graphs/dialogs/startup.h"
 #include "graphs/core/histogram.h"
 #include "frame/OTSForm.h"
 #include "frame/aboutform.h"
@@ -79,7 +80,6 @@ std::pair<std::string, std::string> TwoLines(const std::string& text, bool cutSe
 QRect CharvoWindow::PageFrameRect() const { return static_cast<const PageFrame*>(centralWidget())->Frame(); }
 
 CharvoWindow::CharvoWindow() {
-  frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
   setWindowTitle(kCaption);
   setObjectName("Charvo");
   setStyleSheet("QMainWindow { background: white; }");
@@ -268,8 +268,6 @@ void CharvoWindow::BuildToolbar() {
 void CharvoWindow::ReleaseZoomButton() { buttons_["ZoomOut"]->setChecked(false); }
 
 void CharvoWindow::Start(const std::string& commandLine) {
-  // The suite's help file, for the Help menu and the Help button of every error box.
-  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   charvo1::Charvo1State& b = s_.Base;
   MenuItem("menuPlotType", 10)->setChecked(true);
@@ -302,7 +300,7 @@ void CharvoWindow::Start(const std::string& commandLine) {
       const std::string title = GroundWaterTitle(b.Plot, s_.ChemicalLabel);
       if (!title.empty()) b.Graph.Texts.Title = title;
     }
-    setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(b.Plot.DataFileName)));
+    setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + b.Plot.DataFileName));
     const bool monte = Has(b.Plot.ModelFamily, "Monte");
     MenuItem("menuOptions", 8)->setVisible(monte);
     MenuItem("menuOptions", 9)->setVisible(monte);
@@ -429,7 +427,10 @@ void CharvoWindow::OptionsCommand(int index) {
   }
 }
 
-void CharvoWindow::ShowGraphHelp() { platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? 400 : 130); }
+void CharvoWindow::ShowGraphHelp() {
+  using charvo1::dialogs::kHelpGraph, charvo1::dialogs::kHelpSurface;
+  platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? kHelpSurface : kHelpGraph);
+}
 
 void CharvoWindow::PlotTypeCommand(int index) {
   for (int i = 10; i <= 50; i += 10) MenuItem("menuPlotType", i)->setChecked(i == index);
@@ -650,6 +651,13 @@ void CharvoWindow::RedrawGraph() {
   const int type = s_.Base.Graph.GraphType;
   if (height() * charvo1::dialogs::ScreenTwipsPerPixel(this) <= 700 || type == 0) return;
   QAction* item4 = MenuItem("mnuAttrib", 4);
+  if (type == charvo1::kGraphContour && s_.Base.Graph.CurveCount < 1) {
+    // A contour with no line left draws nothing, not an empty frame.
+    picture1_->hide();
+    picture2_->hide();
+    update();
+    return;
+  }
   switch (type) {
     case charvo1::kGraphBreakthrough: DrawBreakThruCurves(); item4->setText("Le&gend"); break;
     case charvo1::kGraphContour: DrawContourLines(); item4->setText("Le&gend"); break;
@@ -1083,6 +1091,12 @@ Plane SelectedPlane(const charvo1::Charvo1State& b) {
 }  // namespace
 
 void CharvoWindow::DrawContourSurface() {
+  // Only the chosen levels: with none left there is nothing to draw (never the kit's own levels).
+  if (s_.Base.Graph.CurveCount < 1) {
+    picture1_->hide();
+    picture2_->hide();
+    return;
+  }
   ShowPicture(false);
   picture1_->PEreset();
   SciGraphProperties& p = picture1_->P;

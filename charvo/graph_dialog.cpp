@@ -144,6 +144,7 @@ class BarOptionsDialog {
   bool ValidBarCount(const std::string& text);
   void CollectAxis(AxisBoxes& a, std::string& label, std::int16_t& scaleField, std::int16_t& mode, double& start,
                    double& end);
+  bool AxisRangeStands(AxisBoxes& a, double start, double end);
   void CollectFonts();
   bool Collect();
 
@@ -180,6 +181,7 @@ class BarOptionsDialog {
 
   QDialog d_;
   QTabWidget* tabs_ = nullptr;
+  int axisPage_ = 0;
   // General
   QComboBox* combo_ = nullptr;
   QCheckBox* showBars_ = nullptr;
@@ -236,6 +238,7 @@ void BarOptionsDialog::Build() {
   layout->addWidget(tabs_);
   BuildGeneralPage();
   BuildPlotPage();
+  axisPage_ = tabs_->count();
   QVBoxLayout* axisPage = Page("Axis");
   xAxis_ = BuildAxisFrame(axisPage, "X Axis Properties", "x");
   yAxis_ = BuildAxisFrame(axisPage, "Y Axis Properties", "y");
@@ -557,6 +560,19 @@ void BarOptionsDialog::CollectAxis(AxisBoxes& a, std::string& label, std::int16_
   if (option == 2 || option == 3) end = Number(a.end);
 }
 
+// The range the axis boxes give (the stored ends where a box is not used) through the shared axis
+// check; a refused range keeps the dialog open on the Axis page at the axis's Min box.
+bool BarOptionsDialog::AxisRangeStands(AxisBoxes& a, double start, double end) {
+  const int option = a.range->checkedId();
+  std::vector<double> values;
+  if (option == 1 || option == 3) values.push_back(start = Number(a.start));
+  if (option == 2 || option == 3) values.push_back(end = Number(a.end));
+  if (option < 0 || !charvo1::dialogs::AxisRangeRefused(values, start, end)) return true;
+  tabs_->setCurrentIndex(axisPage_);
+  (a.start->isEnabled() ? a.start : a.end)->setFocus();
+  return false;
+}
+
 void BarOptionsDialog::CollectFonts() {
   c_.FontSize = I16(CheckedCode(fontSize_, kFontSizes, c_.FontSize));
   c_.MainTitleFont = titleFont_->NameButton()->text().toStdString();
@@ -584,6 +600,8 @@ bool BarOptionsDialog::Collect() {
     o_.ShowLine = showLine_->isChecked();
   }
   if (!ValidBarCount(combo_->currentText().toStdString())) return false;
+  if (!AxisRangeStands(xAxis_, g_.Axis.XStart, g_.Axis.XEnd) || !AxisRangeStands(yAxis_, g_.Axis.YStart, g_.Axis.YEnd))
+    return false;
   o_.BarCount = static_cast<int>(frame::RoundHalfEven(frame::Val(combo_->currentText().toStdString())));
   c_.BarCount = I16(o_.BarCount);
   c_.ShowBars = Flag(o_.ShowBars);

@@ -4,9 +4,11 @@
 
 #include "charvo1/window/graph_window.h"
 #include "frame/application.h"
+#include "graphs/dialogs/startup.h"
 
 int main(int argc, char** argv) {
   frame::Application app(argc, argv);
+  charvo1::dialogs::StartGraphingProgram("Charvo");
   QStringList words = QApplication::arguments();
   words.removeFirst();
   charvo1::GraphWindow window;

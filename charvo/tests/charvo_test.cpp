@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 #include "charvo/chart_template.h"
 #include "charvo/charvo_window.h"
@@ -39,7 +41,9 @@
 #include "graphs/core/series.h"
 #include "graphs/core/builders.h"
 #include "graphs/dialogs/graf_opt.h"
+#include "graphs/dialogs/startup.h"
 #include "frame/state.h"
+#include "platform/printer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
@@ -50,6 +54,13 @@ namespace fs = std::filesystem;
 using platform::testing::ScriptedDialogs;
 using platform::testing::ScriptedMessages;
 using platform::testing::WhenModal;
+
+// The program's own start-up, as main runs it before the window is made.
+class GraphingStartUp : public ::testing::Environment {
+ public:
+  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+};
+const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
 std::string Fixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string OwnFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/tests/fixtures/" + name; }
@@ -372,6 +383,50 @@ TEST(ChartKit, SurfacePageImageHasThePageSizeAndItsResolution) {
   EXPECT_GT(inkBottom(printed), 4 * inkBottom(screen));
 }
 
+// A print whose picture cannot be made says so and prints no page; one that can is asked for at
+// no more than the print-picture resolution and pixel budget, whatever the printer's resolution.
+TEST(ChartKit, PrintedPictureIsBoundedAndAFailedOneIsReportedWithoutAPage) {
+  platform::Printer& printer = platform::CurrentPrinter();
+  const std::string pdf = (fs::temp_directory_path() / ("charvo_picture_" + std::to_string(::getpid()) + ".pdf")).string();
+  struct Case {
+    int dpi;
+    bool made;  // the render gives a picture
+  };
+  for (const Case& c : {Case{1200, false}, Case{600, true}, Case{1200, true}, Case{72, true}}) {
+    SCOPED_TRACE(std::to_string(c.dpi) + (c.made ? " made" : " failed"));
+    fs::remove(pdf);
+    printer.SetOutputFile(pdf);
+    printer.Device().setResolution(c.dpi);
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    dialogs.AcceptPrinterSetup();
+    if (!c.made) messages.Answer(platform::vbOK);
+    QSize asked;
+    int askedDpi = 0;
+    PrintPicture("surface plot", [&](const QSize& size, int dpi) {
+      asked = size;
+      askedDpi = dpi;
+      if (!c.made) return QImage();
+      QImage image(size, QImage::Format_ARGB32);
+      image.fill(Qt::darkBlue);
+      return image;
+    });
+    printer.SetOutputFile("");
+    EXPECT_LE(askedDpi, std::min(c.dpi, kPrintPictureDpi));
+    EXPECT_LE(static_cast<double>(asked.width()) * asked.height(), kPrintPicturePixels);
+    if (c.made) {
+      EXPECT_TRUE(messages.Boxes().empty());
+      EXPECT_TRUE(fs::exists(pdf));
+    } else {
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ("Print", messages.Last().title);
+      EXPECT_EQ(0u, messages.Last().prompt.find("The surface plot could not be printed.")) << messages.Last().prompt;
+      EXPECT_FALSE(fs::exists(pdf) && fs::file_size(pdf) > 0) << "no page";
+    }
+  }
+  fs::remove(pdf);
+}
+
 // A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
 TEST(ChartKit, TableCellsKeepTheirBlanks) {
   SciGraph g;
@@ -603,7 +658,8 @@ TEST_F(CharvoWindowTest, GraphOptionsDrivesTheBreakthroughChart) {
     d->close();
   });
   window_.Start(path);
-  EXPECT_TRUE(window_.windowTitle().startsWith("Orvane Charvo Utility -- FileName: "));
+  EXPECT_EQ("Orvane Charvo Utility -- FileName: " + window_.State().Base.Plot.DataFileName,
+            window_.windowTitle().toStdString());
   EXPECT_EQ(0, window_.State().Base.Graph.GraphType);
   EXPECT_FALSE(window_.Picture1()->isVisible());
 
@@ -873,6 +929,39 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
   EXPECT_FALSE(window_.MenuItem("mnuEdit", 10)->isEnabled());
 }
 
+// A contour whose chosen levels all miss the plane is refused with its reason and draws nothing:
+// neither the chart's empty frame nor the kit's own levels in place of the chosen ones.
+TEST_F(CharvoWindowTest, AContourWithNoLineDrawsNothing) {
+  WhenModal([](QWidget* d) { d->close(); });
+  window_.Start(OwnFixture("plume_2d.plt"));
+  EXPECT_EQ("Orvane Charvo Utility -- FileName: plume.dat", window_.windowTitle().toStdString());  // its own case
+  charvo1::Charvo1State& s = window_.State().Base;
+  // A drawn contour first, then one with no level in the plane.
+  for (const double minimum : {0.0, 55.0}) {
+    SCOPED_TRACE(minimum);
+    s.Graph.SelectedGraphStyle = charvo1::kGraphContour;
+    charvo1::GraphChoice c;
+    c.StyleSet = {false, false, true};
+    c.ContourKindSet = {true, false};
+    c.PlaneSet = {true, false, false};
+    c.Label[3] = charvo1::ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+    c.LevelItems = charvo1::RangeContourLevels(minimum, 100, minimum > 0 ? 5 : 10);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    const charvo1::BuildResult r = charvo1::RunGraphOptionsOk(s, c);
+    EXPECT_EQ(minimum == 0, r.Built);
+    window_.RedrawGraph();
+    EXPECT_EQ(minimum == 0, window_.Picture1()->isVisible());
+    window_.DrawContourSurface();
+    EXPECT_EQ(minimum == 0, window_.Picture1()->isVisible());
+    if (minimum == 0) {
+      EXPECT_EQ((std::vector<double>{10, 20, 30, 40, 50}), window_.Picture1()->KitContourLevels());
+    } else {
+      ASSERT_EQ(1u, r.Messages.size());
+      EXPECT_EQ("None of the chosen contour levels occurs in this plane (0.0773 to 51.67).", r.Messages[0].Prompt);
+    }
+  }
+}
+
 TEST_F(CharvoWindowTest, ContourChartsTakeTheirSettingsAndMenuStyles) {
   WhenModal([](QWidget* d) {
     Find<QRadioButton>(d, "Graf_Style_Opt(2)")->click();
@@ -949,6 +1038,11 @@ TEST(CharvoSeriesTexts, ContourLegendTitleByFileKind) {
     c.Label[2] = c.Label[4] = charvo1::ListText(d.ZCoordinates(1));
     c.Label[3] = d.DataDimension == 3 && d.TimeTermCount == 1 ? "Steady State" : charvo1::ListText(d.TimeValues(1));
     c.Label[6] = "1.5";
+    if (d.YTermCount < 2) {
+      // A single row of y: the X-Z plane at that y has the cells.
+      c.PlaneSet = {false, true, false};
+      c.Label[2] = charvo1::ListText(d.YCoordinates(1));
+    }
     ASSERT_TRUE(charvo1::GetContourPlotPropertiesAndData(st.Base, c).Built);
     st.ContourMode = k.constantTime ? kContourConstantTime : kContourConstantConcentration;
     SetChemicalContourLegendTitle(st);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
+#include <QProcess>
 #include <QPrinter>
 #include <cstdio>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "base/basic.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/testing/pdf_text.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo {
@@ -376,6 +379,11 @@ TEST_F(ContourWindowTest, PrintedPageCarriesTheGraphsTextsNotAPicture) {
   platform::Printer& printer = platform::CurrentPrinter();
   CharvoState& s = TwoLevelContour();
   s.Base.Graph.Texts.Title = "Printed Contour Title";
+  s.Base.Graph.Texts.LegendTitle = "Legendtitle Words";
+  s.Base.Graph.CurveAttributes[1].LegendText = "2";
+  s.Base.Graph.CurveAttributes[2].LegendText = "3.5";
+  s.Base.Graph.Texts.LeftFootnote = "Constant Time = 3 years";
+  s.Base.Graph.Texts.RightFootnote = "Rightnote";
   window_.RedrawGraph();
   printer.SetOutputFile(pdf);
   {
@@ -391,6 +399,16 @@ TEST_F(ContourWindowTest, PrintedPageCarriesTheGraphsTextsNotAPicture) {
   const std::string title = frame::Trim(window_.State().Base.Graph.Texts.Title);
   ASSERT_FALSE(title.empty());
   EXPECT_NE(std::string::npos, text.str().find(title.substr(0, std::min<std::size_t>(title.size(), 20)))) << "[" << title << "] in [" << text.str() << "]";
+  // The legend, its title and the footnotes are text as well, and the page holds no picture.
+  std::set<std::string> words;
+  for (const platform::testing::PdfWord& w : platform::testing::PdfWords(pdf)) words.insert(w.text.toStdString());
+  for (const char* word : {"Legendtitle", "2", "3.5", "Constant", "Time", "years", "Rightnote"})
+    EXPECT_EQ(1u, words.count(word)) << word << " in [" << text.str() << "]";
+  QProcess images;
+  images.start("pdfimages", {"-list", QString::fromStdString(pdf)});
+  ASSERT_TRUE(images.waitForFinished(30000));
+  const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n');
+  EXPECT_EQ(2, listed.size()) << listed.join('\n').toStdString();  // the heading lines only
   std::filesystem::remove(pdf);
   std::filesystem::remove(txt);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -357,6 +358,71 @@ TEST_F(BarOptionsDialog, RefusedBarCountsKeepTheDialogOpen) {
     EXPECT_EQ("Error", messages.Last().title);
     EXPECT_EQ(std::string(k.message) + "\r\nPlease input proper number of bars with range [5, 100].", messages.Last().prompt);
     EXPECT_EQ(10, s.Base.Graph.BarOptions.BarCount);
+  }
+}
+
+// The Min and Max boxes of both axes on the Axis page go through the axis dialogs' check: a number
+// beyond a double or an end below the start is refused under "Improper Axis Range", the dialog stays
+// open on the Axis page and nothing is stored; text that is no number reads 0 and meets the same check;
+// an axis of no length is taken.
+TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
+  struct Case {
+    const char* axis;  // box prefix
+    const char* min;
+    const char* max;
+    const char* refusal;  // empty: taken
+    double taken;         // both ends, when taken
+  };
+  const char* const kNotADouble = "The axis values must be numbers within the range of a Double. ";
+  const char* const kReversed = "Value of Axis Starting Point must be less than the the value of Axis Ending Point. ";
+  const Case cases[] = {
+      {"x", "1e400", "5", kNotADouble, 0}, {"x", "4", "2", kReversed, 0},    {"y", "1e400", "5", kNotADouble, 0},
+      {"y", "4", "2", kReversed, 0},       {"y", "3", "abc", kReversed, 0}, {"x", "2", "2", "", 2},
+      {"y", "0.5", "0.5", "", 0.5},        {"x", "abc", "xyz", "", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.axis) + " " + k.min + " / " + k.max);
+    s.Chart = ChartAttributes{};
+    s.Base.Graph.Axis = {};
+    s.Base.Graph.Axis.XStart = 1;
+    s.Base.Graph.Axis.XEnd = 6;
+    s.Base.Graph.Axis.YEnd = 1;
+    const ChartAttributes before = s.Chart;
+    const charvo1::AxisAttributes axisBefore = s.Base.Graph.Axis;
+    ScriptedMessages messages;
+    if (*k.refusal) messages.Answer(platform::vbOK);
+    WhenModal([&k](QWidget* d) {
+      const std::string a = k.axis;
+      Button(d, (a + "OptMin_Max(3)").c_str())->click();
+      SetText(d, (a + "AxisStart").c_str(), k.min);
+      SetText(d, (a + "AxisEnd").c_str(), k.max);
+      Get<QTabWidget>(d, "TabBarOptions")->setCurrentIndex(0);
+      Button(d, "Ok")->click();
+      if (!*k.refusal) return;
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_EQ("Axis", Get<QTabWidget>(d, "TabBarOptions")->tabText(Get<QTabWidget>(d, "TabBarOptions")->currentIndex())
+                            .trimmed()
+                            .toStdString());
+      Button(d, "Cancel")->click();
+    });
+    const int result = Run();
+    if (*k.refusal) {
+      EXPECT_EQ(0, result);
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ("Improper Axis Range", messages.Last().title);
+      EXPECT_EQ(std::string(k.refusal) + "\r\rPlease give appropriate values.", messages.Last().prompt);
+      EXPECT_TRUE(SameRecord(before, s.Chart));
+      EXPECT_EQ(axisBefore.XStart, s.Base.Graph.Axis.XStart);
+      EXPECT_EQ(axisBefore.XEnd, s.Base.Graph.Axis.XEnd);
+      EXPECT_EQ(axisBefore.YStart, s.Base.Graph.Axis.YStart);
+      EXPECT_EQ(axisBefore.YEnd, s.Base.Graph.Axis.YEnd);
+    } else {
+      EXPECT_EQ(-1, result);
+      EXPECT_TRUE(messages.Boxes().empty());
+      const double v = k.taken;
+      EXPECT_EQ(v, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XStart : s.Base.Graph.Axis.YStart);
+      EXPECT_EQ(v, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XEnd : s.Base.Graph.Axis.YEnd);
+    }
   }
 }
 

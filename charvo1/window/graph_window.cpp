@@ -11,16 +11,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
 
+#include "graphs/core/builders.h"
 #include "graphs/core/graph_defaults.h"
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/series.h"
 #include "charvo1/common/graph_fonts.h"
 #include "graphs/core/histogram.h"
 #include "graphs/dialogs/dialog_support.h"
+#include "graphs/dialogs/startup.h"
 #include "charvo1/window/dialog_calls.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -91,8 +94,6 @@ class GraphCanvas : public QWidget {
 };
 
 GraphWindow::GraphWindow() {
-  frame::App().ErrorTableKind = frame::ErrorTable::Graphing;
-  if (frame::App().ProgramName.empty()) frame::App().ProgramName = "Charvo";
   setWindowTitle("Orvane Charvo Utility ");
   canvas_ = new GraphCanvas(this);
   setCentralWidget(canvas_);
@@ -121,6 +122,10 @@ GraphWindow::GraphWindow() {
   clock_->setText(QTime::currentTime().toString("hh:mm"));
 
   BuildMenus();
+  // F1 opens the window's help topic wherever the focus is.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WindowShortcut);
+  connect(f1, &QShortcut::activated, this, [] { platform::ShowHelp(dialogs::kHelpCharvo1); });
   surface_.DrawDC = &screenDC_;
   surface_.ShowStatisticsList = [this](bool show) { monteList_->setVisible(show); };
   screenDC_.SetMeasuringDevice(&image_);
@@ -232,8 +237,6 @@ void GraphWindow::Start(const std::string& commandLine) {
 }
 
 bool GraphWindow::Load(const std::string& commandLine) {
-  // The suite's help file, for the Help menu and the Help button of every error box.
-  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
   GraphModel& m = state_.Graph;
   InitColorTable(m);
   frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -261,7 +264,8 @@ bool GraphWindow::Load(const std::string& commandLine) {
     return false;
   }
   const bool read = ReadPlotFile(state_, *this);
-  setWindowTitle(QString::fromStdString("Orvane Charvo Utility -- FileName: " + frame::UCase(state_.Plot.DataFileName)));
+  setWindowTitle(read ? QString::fromStdString("Orvane Charvo Utility -- FileName: " + state_.Plot.DataFileName)
+                      : QString("Orvane Charvo Utility"));
   surface_.DrawDC = &screenDC_;
   m.DeviceTwipsPerPixelX = m.DeviceTwipsPerPixelY = ScreenTwipsPerPixel();
   const bool monte = IsMonteCarloFamily(state_);
@@ -301,7 +305,11 @@ void GraphWindow::RedrawGraph() {
   const bool onWindow = surface_.DrawDC == &screenDC_;
   // The window's outer height as the window system has it (frame, caption and menu included).
   const double outerHeight = frameGeometry().height() * ScreenTwipsPerPixel();
-  if (outerHeight > 700 && m.GraphType != 0 && started_) {
+  // A contour with no line left draws nothing, not an empty frame.
+  const bool nothing = m.GraphType == kGraphContour && m.CurveCount < 1;
+  if (nothing) {
+    if (onWindow) image_.fill(Qt::white);
+  } else if (outerHeight > 700 && m.GraphType != 0 && started_) {
     if (onWindow) {
       ResizeImage();
       ComputeWindowFrame();
@@ -441,8 +449,10 @@ void GraphWindow::AttributesCommand(int index) {
       } else if (ShowLineProperties(this, state_) != 0) {
         if (m.GraphType == kGraphContour)
           frame::GuardedStep(frame::SilentResume::Report, [&] {
-            if (m.ContourConstantTime) ComputeConstantTimeContours(state_);
-            else ComputeConstantConcentrationContours(state_);
+            const int chosen = m.CurveCount;
+            if (!m.ContourConstantTime) ComputeConstantConcentrationContours(state_);
+            else if (KeepLevelsWithALine(state_) == 0)
+              platform::MsgBox(NoContourLineReason(state_, chosen), platform::vbExclamation, kNoContourTitle);
           });
         RedrawGraph();
       }

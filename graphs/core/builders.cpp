@@ -10,6 +10,7 @@
 
 namespace charvo1 {
 
+const char* const kNoContourTitle = "No Contour";
 const char* const kInsufficientDataTitle = "Insufficient Data";
 const char* const kInsufficientDataText = "All data has not been supplied.  Please fill in the missing data.";
 const char* const kDuplicatedDataTitle = "Duplicated Data";
@@ -49,6 +50,13 @@ BuildResult Refused(BuildResult result = {}) {
 
 BuildResult Built(BuildResult result = {}) {
   result.Built = true;
+  return result;
+}
+
+// A constant-time contour with no line left: its reason, and the dialog stays open.
+BuildResult NothingToDraw(const Charvo1State& s, int chosen, BuildResult result) {
+  result.Built = false;
+  result.Messages.push_back(Exclamation(NoContourLineReason(s, chosen), kNoContourTitle));
   return result;
 }
 
@@ -221,12 +229,19 @@ std::vector<std::string> DefaultContourLevels(Charvo1State& s, bool tenths) {
   return levels;
 }
 
+int RangeContourLevelCount(double minimum, double maximum, double interval) {
+  if (!(interval > 0) || !std::isfinite(minimum) || !std::isfinite(maximum)) return 0;
+  const double q = (maximum - minimum) / interval;
+  if (!std::isfinite(q)) return 0;
+  // The quotient of the decimals as typed: one a hair below a whole number in binary counts as it.
+  const double whole = std::round(q);
+  const double n = std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : std::floor(q);
+  return n >= 1 && n <= kMaxLevels ? static_cast<int>(n) : 0;
+}
+
 std::vector<std::string> RangeContourLevels(double minimum, double maximum, double interval) {
   std::vector<std::string> levels;
-  if (!(interval > 0)) return levels;
-  const double q = (maximum - minimum) / interval;
-  if (!(q >= 1 && q < kMaxLevels + 1)) return levels;
-  const int n = static_cast<int>(std::floor(q));
+  const int n = RangeContourLevelCount(minimum, maximum, interval);
   for (int i = 1; i <= n; ++i) levels.push_back(Fgn(i * interval + minimum));
   return levels;
 }
@@ -577,26 +592,6 @@ void SetContourRange(AxisAttributes& a, const Array1<double>& h, int nh, const A
   WidenEmptyRange(a.YStart, a.YEnd);
 }
 
-// A contour legend lists only the levels that have a line in the plane shown: the chosen levels of
-// a constant-time contour that cross no cell are left out, the others keep their order.
-void KeepLevelsWithALine(Charvo1State& s) {
-  GraphModel& g = s.Graph;
-  GraphSelection& sel = s.Selection;
-  const std::vector<int>& counts = s.Series.ContourSegmentCount;
-  std::vector<int> kept;
-  for (int k = 1; k <= g.CurveCount; ++k)
-    if (k < static_cast<int>(counts.size()) && counts[static_cast<size_t>(k)] > 1) kept.push_back(k);
-  if (static_cast<int>(kept.size()) == g.CurveCount) return;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const auto to = i + 1, from = static_cast<std::size_t>(kept[i]);
-    g.SelectedLevelRows[to] = g.SelectedLevelRows[from];
-    sel.ContourLevels[to] = sel.ContourLevels[from];
-    g.CurveAttributes[to].LegendText = g.CurveAttributes[from].LegendText;
-  }
-  g.CurveCount = static_cast<int>(kept.size());
-  ComputeConstantTimeContours(s);
-}
-
 // The contour's plane (0 X-Y, 1 X-Z, 2 Y-Z), the index of its fixed coordinate and, for a
 // constant-time contour, of its time.
 struct ContourPlane {
@@ -766,8 +761,8 @@ BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& 
   if (dim == 2) SetPlanarContourTexts(s, c, constantTime);
   else SetSpatialContourTexts(s, c, cp.plane, constantTime);
   if (constantTime) {
-    ComputeConstantTimeContours(s);
-    KeepLevelsWithALine(s);
+    const int chosen = s.Graph.CurveCount;
+    if (KeepLevelsWithALine(s) == 0) return NothingToDraw(s, chosen, r);
   } else {
     ComputeConstantConcentrationContours(s);
   }
@@ -928,7 +923,7 @@ BuildResult BuildSurfaceContour(Charvo1State& s, const GraphChoice& c) {
   t.YAxisLabel = "Distance Y Direction (" + u.L + ")";
   t.LeftFootnote = "Constant Time Value = " + Trim(c.Label[3]) + " " + u.T + " ";
   SetChosenLevels(s, c, rows);
-  ComputeConstantTimeContours(s);
+  if (KeepLevelsWithALine(s) == 0) return NothingToDraw(s, curves, r);
   return Built(r);
 }
 

@@ -14,6 +14,7 @@ namespace charvo1 {
 
 // Texts of the dialog's boxes.
 extern const char* const kInsufficientDataTitle;
+extern const char* const kNoContourTitle;  // the box of a contour with no line to draw
 extern const char* const kInsufficientDataText;
 extern const char* const kDuplicatedDataTitle;
 extern const char* const kDuplicatedDataText;
@@ -82,8 +83,12 @@ int SuggestedCurveCount(const PlotData& plot, int styleIndex, const std::array<b
 // and stop below the maximum. A range that rounds to nothing is split from the raw minimum; data
 // of one value offer no level. Writes the level range into the graph model.
 std::vector<std::string> DefaultContourLevels(Charvo1State& state, bool tenths);
-// The offered levels of a level range: minimum + k x interval for k = 1..Int((max - min) / interval);
-// none unless the interval is positive and at most 32767 levels result.
+// The number of levels minimum + k * interval, k = 1, 2, ..., up to maximum: the whole part of
+// (maximum - minimum) / interval, a quotient within 1e-9 (relative) of a whole number counting as
+// it; 0 when the interval is not positive, a value is not finite, or the count is 0 or above
+// kMaxContourLevels.
+int RangeContourLevelCount(double minimum, double maximum, double interval);
+// The offered levels of a level range: minimum + k x interval for k = 1..RangeContourLevelCount.
 std::vector<std::string> RangeContourLevels(double minimum, double maximum, double interval);
 
 // Duplicate and sort tests of the point grid (no-ops for the contour style).

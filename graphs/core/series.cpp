@@ -5,6 +5,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "graphs/core/graph_utils.h"
 
 namespace charvo1 {
 
@@ -182,6 +183,52 @@ void ComputeContours(Charvo1State& s, bool constantTime) {
 }  // namespace
 
 void ComputeConstantTimeContours(Charvo1State& state) { ComputeContours(state, true); }
+
+int KeepLevelsWithALine(Charvo1State& s) {
+  ComputeConstantTimeContours(s);
+  GraphModel& g = s.Graph;
+  GraphSelection& sel = s.Selection;
+  const std::vector<int>& counts = s.Series.ContourSegmentCount;
+  std::vector<int> kept;
+  for (int k = 1; k <= g.CurveCount; ++k)
+    if (k < static_cast<int>(counts.size()) && counts[static_cast<size_t>(k)] > 1) kept.push_back(k);
+  if (static_cast<int>(kept.size()) == g.CurveCount) return g.CurveCount;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const auto to = i + 1, from = static_cast<std::size_t>(kept[i]);
+    if (from < g.SelectedLevelRows.size() && to < g.SelectedLevelRows.size())
+      g.SelectedLevelRows[to] = g.SelectedLevelRows[from];
+    sel.ContourLevels[to] = sel.ContourLevels[from];
+    g.CurveAttributes[to].LegendText = g.CurveAttributes[from].LegendText;
+  }
+  g.CurveCount = static_cast<int>(kept.size());
+  ComputeConstantTimeContours(s);
+  return g.CurveCount;
+}
+
+std::string NoContourLineReason(const Charvo1State& s, int chosen) {
+  const PlotData& p = s.Plot;
+  const GraphSelection& sel = s.Selection;
+  const bool hIsX = sel.ContourAxisH == "X", vIsY = sel.ContourAxisV == "Y";
+  const int nH = hIsX ? p.XTermCount : p.YTermCount, nV = vIsY ? p.YTermCount : p.ZTermCount;
+  const int fixed = sel.ContourFixedIndex, t = sel.ContourTimeIndex;
+  double lo = 0, hi = 0;
+  bool any = false;
+  for (int a = 1; a <= nH; ++a)
+    for (int b = 1; b <= nV; ++b) {
+      const double c = !hIsX ? p.Concentrations(fixed, a, b, t)
+                       : vIsY ? p.Concentrations(a, b, fixed, t)
+                              : p.Concentrations(a, fixed, b, t);
+      lo = any ? std::min(lo, c) : c;
+      hi = any ? std::max(hi, c) : c;
+      any = true;
+    }
+  if (nH < 2 || nV < 2) return "This plane has a single row of points: there is no contour to draw.";
+  if (any && !(hi > lo))
+    return "Every value of this plane is " + FormatGraphNumber(lo) + ": there is no contour to draw.";
+  if (chosen < 1) return "No contour level is chosen: there is no contour to draw.";
+  return "None of the chosen contour levels occurs in this plane (" + FormatGraphNumber(lo) + " to " +
+         FormatGraphNumber(hi) + ").";
+}
 
 std::vector<double> LevelsInPlane(const std::vector<double>& chosen, double minimum, double maximum) {
   std::vector<double> levels;

@@ -3,6 +3,7 @@
 // the plot data or the selection arrays throw RuntimeError(9) to the caller.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "graphs/core/plot_data.h"
@@ -22,6 +23,13 @@ void ExtractProfiles(Charvo1State& state);
 // are triples (first crossing, interior point, second crossing), one per crossed cell. Cells of
 // zero width or height are skipped. Axis steps are recomputed when 0 or when the axes change.
 void ComputeConstantTimeContours(Charvo1State& state);
+// The constant-time contours with the chosen levels that have no line in the plane left out: the
+// curves kept close up in their order (level, level row and legend text). A contour legend lists
+// only these. Returns the number of curves left (0: nothing to draw).
+int KeepLevelsWithALine(Charvo1State& state);
+// Why a constant-time contour of the plane shown has no line, for its message: every value of the
+// plane is the same, no level was chosen (chosen < 1), or none of them lies within the plane's range.
+std::string NoContourLineReason(const Charvo1State& state, int chosen);
 // The same with the one level ContourLevels(1) and curve i at time ContourTimeIndexes(i).
 void ComputeConstantConcentrationContours(Charvo1State& state);
 

@@ -235,8 +235,10 @@ void AxisForm::OkClick() {
   const double Ma = BoxValue(MajorText, x ? a.XMajorInterval : a.YMajorInterval);
   const double Mi = BoxValue(MinorText, x ? a.XMinorInterval : a.YMinorInterval);
   const bool lengthChecks = !(x && g.GraphType == kGraphMonteCarlo);
-  const std::string refusal = AxisRangeRefusal({S0, E, Ma, Mi}, S0, E);
-  if (!refusal.empty()) return Refuse(refusal, "Improper Axis Range");
+  if (AxisRangeRefused({S0, E, Ma, Mi}, S0, E)) {
+    AxisStart->setFocus();
+    return;
+  }
   if (Mi > Ma)
     return Refuse("The interval value of Minor Gridline must be less than interval value of Major Gridline . ",
                   "Improper Axis Range");

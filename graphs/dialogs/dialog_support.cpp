@@ -1,4 +1,5 @@
 #include "graphs/dialogs/dialog_support.h"
+#include "platform/msgbox.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -103,6 +104,15 @@ std::string AxisRangeRefusal(const std::vector<double>& values, double start, do
     if (!std::isfinite(v)) return "The axis values must be numbers within the range of a Double. ";
   if (end < start) return "Value of Axis Starting Point must be less than the the value of Axis Ending Point. ";
   return {};
+}
+
+const char* const kImproperAxisRangeTitle = "Improper Axis Range";
+
+bool AxisRangeRefused(const std::vector<double>& values, double start, double end) {
+  const std::string refusal = AxisRangeRefusal(values, start, end);
+  if (refusal.empty()) return false;
+  platform::MsgBox(refusal + "\r\r" + "Please give appropriate values.", platform::vbCritical, kImproperAxisRangeTitle);
+  return true;
 }
 
 void EnterAsTab::Watch(QWidget* widget) { widget->installEventFilter(this); }

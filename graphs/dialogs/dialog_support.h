@@ -53,6 +53,10 @@ bool ChooseGraphFont(FontChoice& choice);
 // The first refusal of an axis range in the axis dialogs: a value that is not a finite number, then
 // an end below the start. Empty when the range stands. The dialog adds its own request line.
 std::string AxisRangeRefusal(const std::vector<double>& values, double start, double end);
+// The one axis check of every dialog that takes an axis range: the refusal of AxisRangeRefusal shown
+// under "Improper Axis Range" with its request line; true when the range was refused.
+bool AxisRangeRefused(const std::vector<double>& values, double start, double end);
+extern const char* const kImproperAxisRangeTitle;
 
 // The dialog centred on the screen, or centred and moved 600 twips up (CenterFormHigh).
 void CentreDialog(QDialog* dialog);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "graphs/core/builders.h"
 #include "graphs/core/graph_utils.h"
 #include "graphs/dialogs/dialog_support.h"
 #include "platform/msgbox.h"
@@ -71,11 +72,7 @@ void frmMaxMinValue::OkClick() {
   }
   // A level interval that is not positive, that gives no level (wider than maximum - minimum) or more
   // levels than a list holds, lists nothing: it is refused like a wrong range.
-  const double levels = (maximum - minimum) / interval;
-  const bool intervalUsable =
-      interval > 0 && std::isfinite(levels) && levels >= 1 && levels < kMaxContourLevels + 1;
-  if (interval > maximum || maximum <= minimum || !intervalUsable || !std::isfinite(maximum) ||
-      !std::isfinite(minimum)) {
+  if (interval > maximum || maximum <= minimum || RangeContourLevelCount(minimum, maximum, interval) == 0) {
     const int answer = platform::MsgBox("Input data are not correct, do you want to change them?",
                                         platform::vbYesNo + platform::vbExclamation, "Error Information");
     if (answer == platform::vbYes) return;

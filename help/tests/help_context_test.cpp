@@ -55,7 +55,7 @@ std::set<int> IdsInSources() {
   static const std::regex literal(R"re((^|[^\w.])(\d+)(?![\w.]))re");
   std::set<int> ids;
   const fs::path root = ORVANE_SOURCE_DIR;
-  for (const char* folder : {"frame", "orvane", "phrea", "air", "surface", "charvo", "charvo1", "support"}) {
+  for (const char* folder : {"frame", "graphs", "orvane", "phrea", "air", "surface", "charvo", "charvo1", "support"}) {
     if (!fs::exists(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const fs::path& p = entry.path();

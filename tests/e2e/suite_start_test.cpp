@@ -10,11 +10,15 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -170,6 +174,7 @@ class BuiltPrograms : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
+ public:
   // The message boxes the program logged: title and text per box, line breaks as \r.
   static std::vector<std::pair<std::string, std::string>> Boxes(const fs::path& log) {
     std::vector<std::pair<std::string, std::string>> boxes;
@@ -181,6 +186,7 @@ class BuiltPrograms : public ::testing::Test {
     return boxes;
   }
 
+ protected:
   fs::path root, suite;
 };
 
@@ -260,10 +266,110 @@ TEST_F(BuiltPrograms, OnlyTheTestCopiesHaveTheTestHooks) {
     const std::string shipped = bytes(fs::path(ORVANE_SUITE_DIR) / program);
     const std::string hooked = bytes(fs::path(ORVANE_HOOKED_DIR) / program);
     ASSERT_FALSE(shipped.empty());
-    for (const char* variable : {"ORVANE_TEST_MESSAGE_LOG", "ORVANE_TEST_RAISE"}) {
+    for (const char* variable : {"ORVANE_TEST_MESSAGE_LOG", "ORVANE_TEST_RAISE", "ORVANE_TEST_KEYS"}) {
       EXPECT_EQ(shipped.find(variable), std::string::npos) << variable;
       EXPECT_NE(hooked.find(variable), std::string::npos) << variable;
     }
+  }
+}
+
+// A graphing program copied into the copy of the suite, with its run on a file under an environment
+// without a variable that names a folder; returns the boxes logged by the time done(boxes) holds.
+std::vector<std::pair<std::string, std::string>> RunGraphingProgram(
+    const fs::path& root, const fs::path& suite, const std::string& program, const fs::path& file, const char* keys,
+    const std::function<bool(const std::vector<std::pair<std::string, std::string>>&)>& done) {
+  const fs::path executable = suite / program;
+  // The program's test copy itself, with the hooks: a link would lead the program to its folder in
+  // the built suite.
+  if (fs::is_symlink(executable)) {
+    fs::remove(executable);
+    fs::copy_file(fs::path(ORVANE_HOOKED_DIR) / program, executable);
+  }
+  const fs::path log = root / (fs::path(program).filename().string() + keys + ".boxes");
+  fs::remove(log);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("ORVANE_SUITE");
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((root / "config").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("ORVANE_TEST_MESSAGE_LOG", QString::fromStdString(log.string()));
+  if (*keys) env.insert("ORVANE_TEST_KEYS", keys);
+  env.insert("ORVANE_TEST_RAISE", "1");
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(QString::fromStdString(root.string()));
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(QString::fromStdString(executable.string()), {QString::fromStdString(file.string())});
+  EXPECT_TRUE(process.waitForStarted(30000)) << process.errorString().toStdString();
+  QElapsedTimer clock;
+  clock.start();
+  while (!done(BuiltPrograms::Boxes(log)) && process.state() == QProcess::Running && clock.elapsed() < 90000)
+    process.waitForFinished(100);
+  process.kill();
+  process.waitForFinished(30000);
+  return BuiltPrograms::Boxes(log);
+}
+
+// A logged box split at its tabs: title, text, and for a box with a Help button its help file and context.
+std::vector<std::string> Fields(const std::pair<std::string, std::string>& box) {
+  std::vector<std::string> f{box.first};
+  std::string rest = box.second;
+  for (size_t tab; (tab = rest.find('\t')) != std::string::npos; rest = rest.substr(tab + 1))
+    f.push_back(rest.substr(0, tab));
+  f.push_back(rest);
+  return f;
+}
+
+const char* const kGraphingPrograms[] = {"charvo/charvo", "charvo/charvo1"};
+
+// Each graphing program started from a copy of the suite finds the suite help from its own place in
+// it: F1 opens the program's topic in the copy's help file, and an error box offers the same file.
+TEST_F(BuiltPrograms, EachGraphingProgramOpensItsHelpInTheSuiteItStartsFrom) {
+  const fs::path help = fs::canonical(suite) / "orvanehelp.hlp";
+  const fs::path plot = fs::path(ORVANE_SOURCE_DIR) / "graphs/core/tests/fixtures/mc_concentrations.plt";
+  const std::map<std::string, std::string> topics = {{"charvo/charvo", "130"}, {"charvo/charvo1", "140"}};
+  for (const char* program : kGraphingPrograms) {
+    SCOPED_TRACE(program);
+    const auto boxes = RunGraphingProgram(root, fs::canonical(suite), program, plot, "F1", [](const auto& b) {
+      const auto has = [&](const char* title) {
+        return std::any_of(b.begin(), b.end(), [&](const auto& box) { return box.first == title; });
+      };
+      return has("Illegal Function Call") && has("(help)");
+    });
+    std::vector<std::vector<std::string>> helps;
+    int errors = 0;
+    for (const auto& box : boxes) {
+      const std::vector<std::string> f = Fields(box);
+      if (f[0] == "(help)") {
+        helps.push_back(f);
+      } else if (f[0] == "Illegal Function Call") {
+        ++errors;
+        EXPECT_EQ(f, (std::vector<std::string>{f[0], f[1], help.string(), "0"}));
+      } else {
+        ADD_FAILURE() << "another box: " << box.first << ": " << box.second;
+      }
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(helps, (std::vector<std::vector<std::string>>{{"(help)", help.string(), topics.at(program)}}));
+  }
+}
+
+// A plot file that cannot be read: error 75 names the program and the path and offers the suite help.
+TEST_F(BuiltPrograms, EachGraphingProgramNamesItselfAndThePathOfAnUnreadablePlotFile) {
+  const fs::path noread = root / "noread.plt";
+  fs::copy_file(fs::path(ORVANE_SOURCE_DIR) / "graphs/core/tests/fixtures/gw_1d.plt", noread);
+  fs::permissions(noread, fs::perms::none);
+  if (std::ifstream(noread).is_open()) GTEST_SKIP() << "the test runs as root, who reads every file";
+  const fs::path help = fs::canonical(suite) / "orvanehelp.hlp";
+  for (const char* program : kGraphingPrograms) {
+    SCOPED_TRACE(program);
+    const auto boxes =
+        RunGraphingProgram(root, fs::canonical(suite), program, noread, "", [](const auto& b) { return !b.empty(); });
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(Fields(boxes.front()), (std::vector<std::string>{"Error",
+                                                              "Error # 75 was generated by Charvo with the following "
+                                                              "description: \\r\\rPath/File access error: " +
+                                                                  noread.string() + ".",
+                                                              help.string(), "0"}));
   }
 }
 

@@ -15,12 +15,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "graphs/core/builders.h"
 #include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "graphs/dialogs/BarOpts.h"
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/mcoptForm.h"
+#include "graphs/dialogs/startup.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -34,6 +36,13 @@ using platform::testing::ScriptedMessages;
 
 std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string WindowFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/window/tests/fixtures/" + name; }
+
+// The program's own start-up, as main runs it before the window is made.
+class GraphingStartUp : public ::testing::Environment {
+ public:
+  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+};
+const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
 std::string PdfText(const std::string& pdf) {
   const std::string txt = pdf + ".txt";
@@ -387,6 +396,7 @@ TEST_F(GraphWindowTest, ReaderFaultsShowTheGraphingTableWithTheFileName) {
     ScriptedMessages messages;
     messages.Answer(platform::vbOK);
     EXPECT_FALSE(window.Load(path.string()));  // so Start ends before Graph Options
+    EXPECT_EQ("Orvane Charvo Utility", window.windowTitle().toStdString());  // no file named
     ASSERT_EQ(messages.Boxes().size(), 1u);
     EXPECT_EQ(messages.Last().title, c.title);
     const std::string folder = dir_.string() + "/";  // paths in their own case
@@ -428,6 +438,37 @@ TEST_F(GraphWindowTest, TemplateSavedFromOneGraphRestylesAnother) {
   EXPECT_FALSE(g.Axis.ShowXMajorGrid);
   EXPECT_EQ(window_.Surface().LogFonts[TitleFontSlot].Height,
             -static_cast<int>(std::lround(320 / window_.ScreenTwipsPerPixel())));
+}
+
+// A contour whose chosen levels all miss the plane draws nothing, not an empty frame.
+TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
+  ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
+  Charvo1State& s = window_.State();
+  for (const double minimum : {0.0, 55.0}) {
+    SCOPED_TRACE(minimum);
+    s.Graph.SelectedGraphStyle = kGraphContour;
+    GraphChoice c;
+    c.StyleSet = {false, false, true};
+    c.ContourKindSet = {true, false};
+    c.PlaneSet = {true, false, false};
+    c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+    c.LevelItems = RangeContourLevels(minimum, 100, minimum > 0 ? 5 : 10);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    EXPECT_EQ(minimum == 0, RunGraphOptionsOk(s, c).Built);
+    window_.RedrawGraph();
+    const QImage& page = window_.Image();
+    int ink = 0;
+    for (int y = 0; y < page.height(); y += 2)
+      for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
+    if (minimum == 0) EXPECT_GT(ink, 100);
+    else EXPECT_EQ(0, ink);
+  }
+}
+
+// The caption names the plot's data file in its own case.
+TEST_F(GraphWindowTest, CaptionNamesTheDataFileInItsOwnCase) {
+  ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
+  EXPECT_EQ("Orvane Charvo Utility -- FileName: plume.dat", window_.windowTitle().toStdString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/plot_dump.h"
 #include "graphs/core/plot_reader.h"
+#include "graphs/core/series.h"
 #include "base/basic.h"
 #include "platform/msgbox.h"
 
@@ -217,6 +218,62 @@ GraphChoice ContourChoice(Charvo1State& s, bool constantTime) {
   return c;
 }
 
+// The contour legend lists only the levels with a line in the plane, on every path that builds one;
+// with no line left the choice is refused with its reason. Levels come from Maximum / Minimum /
+// Interval as the level dialog lists them, all selected, at the file's last time.
+TEST(Contour, LegendListsTheLevelsWithALineOnEveryPath) {
+  const std::string charvoFixtures = std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/";
+  struct Case {
+    const char* path;
+    std::string file;
+    double max, min, interval;
+    double firstLevelTo;  // a typed level value for row 1 afterwards (0: none)
+    std::vector<std::string> legend;
+    std::string message;  // the refusal's reason
+  };
+  const Case cases[] = {
+      {"Graph Options, constant time", charvoFixtures + "plume_2d.plt", 100, 0, 10, 0, {"10", "20", "30", "40", "50"}, ""},
+      {"then row 1's level 10 made 1000", charvoFixtures + "plume_2d.plt", 100, 0, 10, 1000, {"20", "30", "40", "50"}, ""},
+      {"surface-water contour", charvoFixtures + "surface_kind1_lake.plt", 10, 0, 2, 0, {"2", "4"}, ""},
+      {"no level in the plane", charvoFixtures + "plume_2d.plt", 100, 55, 5, 0, {},
+       "None of the chosen contour levels occurs in this plane (0.0773 to 51.67)."},
+      {"all values 0", FixturePath("gw_2d_zero.plt"), 0, 0, 0, 0, {},
+       "Every value of this plane is 0: there is no contour to draw."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    Charvo1State s;
+    RecordingHost host;
+    s.Plot.PlotFileArgument = k.file;
+    ASSERT_TRUE(ReadPlotFile(s, host));
+    GraphChoice c = ContourChoice(s, true);
+    if (k.interval > 0) c.LevelItems = RangeContourLevels(k.min, k.max, k.interval);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    const BuildResult r = RunGraphOptionsOk(s, c);
+    if (!k.message.empty()) {
+      EXPECT_FALSE(r.Built);
+      ASSERT_EQ(1u, r.Messages.size());
+      EXPECT_EQ(k.message, r.Messages[0].Prompt);
+      EXPECT_EQ(kNoContourTitle, r.Messages[0].Title);
+      EXPECT_EQ(0, s.Graph.CurveCount);
+      continue;
+    }
+    ASSERT_TRUE(r.Built) << (r.Messages.empty() ? "" : r.Messages[0].Prompt);
+    if (k.firstLevelTo != 0) {
+      // As the Line Properties dialog leaves it: a new level and legend text in row 1.
+      s.Selection.ContourLevels[1] = k.firstLevelTo;
+      s.Graph.CurveAttributes[1].LegendText = FormatGraphNumber(k.firstLevelTo);
+      KeepLevelsWithALine(s);
+    }
+    std::vector<std::string> legend;
+    for (int i = 1; i <= s.Graph.CurveCount; ++i) {
+      legend.push_back(s.Graph.CurveAttributes[static_cast<size_t>(i)].LegendText);
+      EXPECT_EQ(legend.back(), FormatGraphNumber(s.Selection.ContourLevels[static_cast<size_t>(i)]));
+    }
+    EXPECT_EQ(k.legend, legend);
+  }
+}
+
 TEST(Contour, TwoDimensionalConstantTimeTakesTheSelectedLevels) {
   Charvo1State s = Load("gw_2d_grid.plt");
   GraphChoice c = ContourChoice(s, true);
@@ -372,7 +429,13 @@ TEST(Contour, LegendTitleByFileKindAndContourKind) {
     c.Label[2] = c.Label[4] = ListText(s.Plot.ZCoordinates(1));
     if (s.Plot.DataDimension == 3 && s.Plot.TimeTermCount == 1) c.Label[3] = "Steady State";
     c.Label[6] = "1.5";
-    c.TimeSelected[0] = true;
+    if (s.Plot.YTermCount < 2) {
+      // A single row of y: the X-Z plane at that y has the cells.
+      c.PlaneSet = {false, true, false};
+      c.Label[2] = ListText(s.Plot.YCoordinates(1));
+    }
+    const BuildResult r = GetContourPlotPropertiesAndData(s, c);
+    ASSERT_TRUE(r.Built) << (r.Messages.empty() ? "" : r.Messages[0].Prompt);
     ASSERT_TRUE(GetContourPlotPropertiesAndData(s, c).Built);
     EXPECT_EQ(k.legendTitle, s.Graph.Texts.LegendTitle);
   }
@@ -487,12 +550,15 @@ TEST(Degenerate, AllZeroResultsGiveDrawableRangesAndNoLevels) {
   EXPECT_DOUBLE_EQ(0.2, a.YMajorInterval);
   EXPECT_GT(a.YMinorInterval, 0);
 
-  // Constant time with no level offered: an empty contour graph over the plane.
+  // Constant time with no level offered: refused with its reason, nothing to draw.
   Charvo1State t = Load("gw_2d_zero.plt");
   GraphChoice contour = ContourChoice(t, true);
-  ASSERT_TRUE(RunGraphOptionsOk(t, contour).Built);
+  const BuildResult empty = RunGraphOptionsOk(t, contour);
+  EXPECT_FALSE(empty.Built);
+  ASSERT_EQ(1u, empty.Messages.size());
+  EXPECT_EQ("Every value of this plane is 0: there is no contour to draw.", empty.Messages[0].Prompt);
+  EXPECT_EQ(kNoContourTitle, empty.Messages[0].Title);
   EXPECT_EQ(0, t.Graph.CurveCount);
-  EXPECT_GT(t.Graph.Axis.XMajorInterval, 0);
   // Constant concentration has no level to show: refused with the documented message.
   GraphChoice concentration = ContourChoice(t, false);
   concentration.TimeSelected = {true, false, false};
@@ -607,12 +673,13 @@ TEST(OkAction, ThreeDimensionalConstantTimeNeedsATimeOnlyForGroundWater) {
 
   Charvo1State g = Load("gaussian.plt");
   GraphChoice steady = ContourChoice(g, true);
+  steady.PlaneSet = {false, true, false};  // the X-Z plane: the file has a single y
   steady.Label[2] = " 0";
   steady.Label[3] = "Steady State";
   const BuildResult r = RunGraphOptionsOk(g, steady);
   ASSERT_TRUE(r.Built) << (r.Messages.empty() ? "" : r.Messages[0].Prompt);
   EXPECT_EQ(1, g.Selection.ContourTimeIndex);
-  EXPECT_EQ("Gaussian Model-Continuous Point Source\r\nConstant Z = 0 m \r\n", g.Graph.Texts.LeftFootnote);
+  EXPECT_EQ("Gaussian Model-Continuous Point Source\r\nConstant Y = 0 m \r\n", g.Graph.Texts.LeftFootnote);
   EXPECT_EQ("Normalized Concentration Contours (C/Cmax, where Cmax = 0.0035 mg/m\xC2\xB3)", g.Graph.Texts.LegendTitle);
 }
 

@@ -48,7 +48,8 @@ TEST_F(LevelFormsTest, RangesAreCheckedByQuestion) {
                         {"1", "0", "1e-9", false}, {"1", "0", "3.0518e-5", true},  // 32767 levels
                         {"1", "0", "3.05e-5", false}, {"1e400", "0", "1", false},
                         {"10", "5", "7", false},  // no level between 5 and 10
-                        {"10", "5", "5", true}};  // one level, 10
+                        {"10", "5", "5", true},   // one level, 10
+                        {"0.3", "0.1", "0.2", true}, {"0.7", "0", "0.1", true}};  // whole counts in decimals
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.maximum) + " " + c.minimum + " " + c.interval);
     for (int answer : {platform::vbYes, platform::vbNo}) {
@@ -78,6 +79,10 @@ TEST_F(LevelFormsTest, RangesAreCheckedByQuestion) {
     }
   }
   EXPECT_EQ(RangeContourLevels(5, 10, 5), std::vector<std::string>{"10"});
+  // Counted for the decimals as typed, not their binary quotients 0.99999999999999989 and 6.9999999999999991.
+  EXPECT_EQ(RangeContourLevels(0.1, 0.3, 0.2), std::vector<std::string>{"0.3"});
+  EXPECT_EQ(RangeContourLevels(0, 0.7, 0.1), (std::vector<std::string>{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}));
+  EXPECT_EQ(RangeContourLevels(0, 0.75, 0.1).size(), 7u);
 }
 
 TEST_F(LevelFormsTest, LevelBoxesTakeOnlyNumberKeys) {

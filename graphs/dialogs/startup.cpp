@@ -1,0 +1,14 @@
+#include "graphs/dialogs/startup.h"
+
+#include "frame/preferences.h"
+#include "frame/state.h"
+#include "platform/help.h"
+
+namespace charvo1::dialogs {
+
+void StartGraphingProgram(const std::string& programName) {
+  frame::InitializeFrame(programName, frame::ProgramKind::Graphing);
+  platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
+}
+
+}  // namespace charvo1::dialogs
