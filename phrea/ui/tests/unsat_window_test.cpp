@@ -219,7 +219,7 @@ TEST_F(UnsatWindowTest, DisplayStartsInMetersAndHoursAndShowsTheModel) {
 
 TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
   struct Case {
-    int box;  // -1: the source table's concentration of row 1
+    int box;  // -1: the source table's concentration of row 1, -2 its time
     const char* text;
     const char* title;
     std::string message;
@@ -251,6 +251,19 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
        "Contaminant Conc. at Inflow Boundary (mg/l) given is not a numeric value." + cr + cr +
            "Please give a proper value in row number  1.",
        1},
+      // A source cell is checked as a box is, naming its column and row.
+      {-2, "0x", "No input data",
+       "Time (hr) given is not a numeric value." + cr + cr + "Please give a proper value in row number  1.", 1},
+      {-2, "0,0", "No input data",
+       "Time (hr) given is not a numeric value." + cr + cr + "Please give a proper value in row number  1.", 1},
+      {-2, "1e999", "Overflow",
+       "The input data give for Time (hr) in row number  1 = 1e999 holds a number beyond the range of numbers the "
+       "program computes with." + cr + cr + "Please give a proper input value.",
+       1},
+      {-1, "1e999", "Overflow",
+       "The input data give for Contaminant Conc. at Inflow Boundary (mg/l) in row number  1 = 1e999 holds a number "
+       "beyond the range of numbers the program computes with." + cr + cr + "Please give a proper input value.",
+       1},
       // A text that is not wholly a number is refused naming its box, ranges included.
       {0, "0.5x", "Invalid input format", NotCorrect("Steady-State Percolation Rate (Q)", "0.5x"), 2},
       {1, "3x", "Invalid input format", NotCorrect("Dispersion Coefficient (Dv)", "3x"), 2},
@@ -280,7 +293,7 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
     SCOPED_TRACE(c.message);
     auto w = Open<unsatForm>();
     Fill(*w);
-    if (c.box < 0) SourceTDBData().Set(1, 2, c.text);
+    if (c.box < 0) SourceTDBData().Set(1, c.box == -1 ? 2 : 1, c.text);
     else w->Text1(c.box)->setText(c.text);
     messages_.Clear();
     messages_.Answer(platform::vbOK);
@@ -345,8 +358,20 @@ TEST_F(UnsatWindowTest, ChainValidationChecksTheCountThenTheBoxesThenTheGrids) {
        NotCorrect("Time Range (t)", "0:8O:2"), platform::vbExclamation, 0, 4},
       // A decay rate that is no number is named by the grid check, not met by the root test.
       {"decay rate not a number", [](UnsatWindow&) { ChemicalTDBData().Set(2, 3, "0.005x"); }, "Improper input data",
-       "The destruction rates must be numeric values." + cr + cr + "Please give a proper value for it.",
+       "The destruction rates must be numeric values." + cr + cr + "Please give a proper value in row number  2.",
        platform::vbCritical, 0, -1},
+      {"yield factor beyond the range", [](UnsatWindow&) { ChemicalTDBData().Set(2, 4, "1e999"); }, "Overflow",
+       "The input data give for Effective yield factor in row number  2 = 1e999 holds a number beyond the range of "
+       "numbers the program computes with." + cr + cr + "Please give a proper input value.",
+       platform::vbCritical, 0, -1},
+      {"source time beyond the range", [](UnsatWindow&) { SourceTDBData().Set(2, 2, "1e999"); }, "Overflow",
+       "The input data give for Time in row number  2 = 1e999 holds a number beyond the range of numbers the program "
+       "computes with." + cr + cr + "Please give a proper input value.",
+       platform::vbCritical, 2, -1},
+      {"source concentration beyond the range", [](UnsatWindow&) { SourceTDBData().Set(1, 3, "1e999"); }, "Overflow",
+       "The input data give for Contaminant Conc. at Inflow Boundary in row number  1 = 1e999 holds a number beyond the "
+       "range of numbers the program computes with." + cr + cr + "Please give a proper input value.",
+       platform::vbCritical, 2, -1},
       // 2.5 rounds to 2 chemicals: the missing third is never looked at.
       {"count rounds half to even", [](UnsatWindow& w) { w.Text1(14)->setText("2.5"); }, "", "", 0, 1, -1},
   };
