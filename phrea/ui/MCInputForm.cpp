@@ -27,6 +27,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/ranges.h"
@@ -571,7 +572,7 @@ void MCInputForm::ShowModelData() {
     const ChemicalArrays& chain = state.ChemicalArrays;
     if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
     if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
-    monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
+    monte = monte || boxMarked || ChainUsesMonteCarlo(state);
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) set(box, *field);

@@ -151,7 +151,7 @@ std::optional<InputRefusal> MCInputForm::Validate() {
   // A refusal without a prompt: its message has been shown (a chain that cannot be decoupled too).
   if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return InputRefusal{};
   if (!chainChecked_) return InputRefusal{};
-  if (frame::Contains(Std(MonteCarloElastic->text()), "Monte") &&
+  if (ChainUsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
     return InputRefusal{};
   return std::nullopt;
@@ -166,7 +166,7 @@ void MCInputForm::Setup() {
 bool MCInputForm::Run(const std::function<bool(int, int)>&) {
   const int d = ActiveDimension();
   if (d == 0) return false;
-  const bool monteCarlo = frame::Contains(Std(MonteCarloElastic->text()), "Monte");
+  const bool monteCarlo = ChainUsesMonteCarlo(State());
   // The drivers draw the progress and read the Stop request themselves.
   const bool completed = CalculateChain(State(), Drivers(), monteCarlo, WindowProgress(nullptr, this)) &&
                          !frame::App().StopRequested;
