@@ -180,7 +180,12 @@ void MCInputForm::ShowResults() { ShowPointResults(); }
 void MCInputForm::CalculationEnded(frame::RunEnd end) {
   DefaultPointer();
   if (end == frame::RunEnd::Refused) return;
-  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) MultiOutdated(ActiveDimension()) = true;
+  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) {
+    // A stopped or failed run leaves no values that belong to the inputs: the grid shows none.
+    MultiOutdated(ActiveDimension()) = true;
+    for (std::string& value : State().ChemicalArrays.ChemicalResultsAtPoint) value.clear();
+    ShowResultsInMSFlexGrid(ResultsGrid(ActiveDimension()));
+  }
   RefreshResultsMenu();
   ShowMonteCarloState();
 }
