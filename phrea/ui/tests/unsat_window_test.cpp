@@ -29,6 +29,7 @@
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/sections.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/tests/column_reference.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/unsat/unsat.h"
@@ -803,6 +804,70 @@ void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing
               marked ? " Atleast one of the variables is using values from the Monte Carlo simulation."
                      : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo "
                        "simulation.");
+    State().DataState = 0;
+  }
+}
+
+// A marker the put-back left in a chain cell (decay rate, yield factor, source concentration) counts
+// as one in a box: the reopened chain shows "Monte Carlo", and Calculate! runs the saved draws.
+TEST_F(UnsatWindowTest, ChainCellMarkerReopensAsMonteCarloAndRunsTheSavedDraws) {
+  struct Cell {
+    const char* name;
+    bool source;  // the source grid, else the chemical grid
+    int row, col;
+    const char* base;
+  };
+  const Cell cells[] = {{"decay rate", false, 1, 3, "0.1"},
+                        {"yield factor", false, 2, 4, "0.8"},
+                        {"source concentration", true, 1, 3, "10"}};
+  platform::testing::ScriptedDialogs dialogs;
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.name);
+    State() = ProgramState{};
+    const std::string path = Temp("cell.mcu");
+    {
+      auto w = Open<MCUnsatForm>();
+      Fill(*w);
+      w->Text1(14)->setText("2");
+      State().ChemicalCount = 2;
+      w->SendGWDataToTGData();
+      const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "0", "0"}};
+      for (int k = 1; k <= 2; ++k) {
+        for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
+        SourceTDBData().Set(k, 2, rows[k - 1][3]);
+        SourceTDBData().Set(k, 3, rows[k - 1][4]);
+      }
+      MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::MultiUnsaturated);
+      store.Counts[0] = store.Counts[1] = 1;
+      store.Iterations = 4;
+      store.InputRows.ReDim(1, 1);
+      store.StatisticsRows.ReDim(1, 1);
+      store.Samples.ReDim(1, 3, 1);
+      const double base = frame::Val(c.base);
+      for (int d = 1; d <= 3; ++d) store.Samples(1, d, 1) = base * (0.8 + 0.2 * d);
+      (c.source ? SourceTDBData() : ChemicalTDBData()).Set(c.row, c.col, montecarlo::MonteCarloMarker(0, 3, c.base, 1));
+      QFile::remove(QString::fromStdString(path));
+      dialogs.ChooseFile(path);
+      w->MenuFileClick(40);
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    }
+    State() = ProgramState{};
+    auto w = Open<MCUnsatForm>();
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Regular");
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Monte Carlo");
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+    EXPECT_EQ(drivers::StoredIterations(State(), ModelKind::MultiUnsaturated), 4);
+    w->Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(State().ModelData.ResultKind, "Monte Carlo");
+    // Each chemical holds one value per draw, and the drawn input moves them.
+    const DoubleArray2& draws = Drivers().ChainMonteCarloResultsUnsat;
+    ASSERT_EQ(draws.UBound(2), 3);
+    const int moved = c.source || c.row == 1 ? 1 : 2;
+    EXPECT_NE(draws.At(moved, 1), draws.At(moved, 3));
     State().DataState = 0;
   }
 }
