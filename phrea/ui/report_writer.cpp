@@ -85,6 +85,7 @@ std::vector<std::string> WrapToWidth(const std::string& text, const std::functio
 
 std::vector<std::string> CutToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits) {
   const std::vector<std::string> c = Characters(text);
+  if (c.empty()) return {""};
   std::vector<std::string> lines;
   size_t start = 0;
   do {
