@@ -130,7 +130,6 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
   std::string PlotPath() const override;
   void InputsChanged() override;

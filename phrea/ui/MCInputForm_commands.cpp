@@ -118,11 +118,6 @@ std::optional<InputRefusal> MCInputForm::CheckInputs() {
   return check.Refusal;
 }
 
-void MCInputForm::ShowRefusal(const InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
-}
-
 void MCInputForm::FocusInput(int focus) {
   const int d = DimensionOfModelE();
   if (d == 0) return;
@@ -148,12 +143,12 @@ std::optional<InputRefusal> MCInputForm::Validate() {
   if (std::optional<InputRefusal> refusal = CheckInputs()) return refusal;
   // The point boxes the check filled in are part of the model.
   holdDataSet();
-  // A refusal without a prompt: its message has been shown (a chain that cannot be decoupled too).
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return InputRefusal{};
-  if (!chainChecked_) return InputRefusal{};
+  // A refusal marked shown: its message has been shown (a chain that cannot be decoupled too).
+  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
+  if (!chainChecked_) return frame::ShownRefusal();
   if (ChainUsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
-    return InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
 }
 

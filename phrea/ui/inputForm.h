@@ -138,7 +138,6 @@ class inputForm : public frame::ModelWindow,
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { enableResultsMenu(); }

@@ -83,17 +83,12 @@ std::optional<frame::InputRefusal> inputForm::Validate() {
   if (std::optional<frame::InputRefusal> refusal = CheckInputs()) return refusal;
   // The point boxes the check filled in are part of the model.
   holdDataSet();
-  // A refusal without a prompt: its message has been shown.
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::InputRefusal{};
+  // A refusal marked shown: its message has been shown.
+  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
   if (UsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
-    return frame::InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
-}
-
-void inputForm::ShowRefusal(const frame::InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
 }
 
 void inputForm::FocusInput(int focus) {

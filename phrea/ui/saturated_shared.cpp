@@ -83,6 +83,7 @@ frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
   options.keys.f7AnyModifier = true;
   options.loading = frame::LoadingCheck::None;
   options.closeLockedDuringRun = true;
+  options.focusAfterShownRefusal = false;
   return options;
 }
 

@@ -588,18 +588,13 @@ void tedisform::RestoreWindow() {
 
 std::optional<frame::InputRefusal> tedisform::Validate() {
   tabs_->setCurrentIndex(0);
-  // A refusal without a prompt: its message has been shown.
+  // A refusal marked shown: its message has been shown.
   bool valid = false;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::InputRefusal{};
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::ShownRefusal();
   holdDataSet();
   if (MonteCarloElastic->text() == "Monte Carlo" && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
-    return frame::InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
-}
-
-void tedisform::ShowRefusal(const frame::InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
 }
 
 void tedisform::Setup() {

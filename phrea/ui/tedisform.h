@@ -113,7 +113,6 @@ class tedisform : public frame::ModelWindow,
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }

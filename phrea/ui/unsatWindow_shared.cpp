@@ -971,7 +971,7 @@ bool UnsatWindow::ValidateInput() {
     // The chain's tables are checked with its chemical page in front.
     if (multi_ && (check.ReachedTable || (check.Refusal && check.Refusal->focus < 0))) tab_->setCurrentIndex(ChemicalPage());
     DefaultPointer();
-    if (check.Refusal) frame::ModelWindow::ShowRefusal(*check.Refusal);
+    if (check.Refusal) ShowRefusal(*check.Refusal);
     return !check.Refusal;
   } catch (...) {
     DefaultPointer();
@@ -1003,21 +1003,16 @@ void UnsatWindow::HoldData() {
 }
 
 std::optional<frame::InputRefusal> UnsatWindow::Validate() {
-  // A refusal without a prompt: its message has been shown.
-  if (!ValidateInput()) return frame::InputRefusal{};
+  // A refusal marked shown: its message has been shown.
+  if (!ValidateInput()) return frame::ShownRefusal();
   ProgramState& state = State();
   frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
   tab_->setCurrentIndex(0);
-  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::InputRefusal{};
+  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
   if (UsesMonteCarlo() &&
       !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
-    return frame::InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
-}
-
-void UnsatWindow::ShowRefusal(const frame::InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
 }
 
 void UnsatWindow::Setup() {
@@ -1299,7 +1294,7 @@ void UnsatWindow::PrintReport() {
   // A range holding a number no report can print is refused naming its box.
   if (const auto refusal = RangeNumberOverflow(Inputs().Boxes, {3, 4})) {
     DefaultPointer();
-    frame::ModelWindow::ShowRefusal(*refusal);
+    ShowRefusal(*refusal);
     return;
   }
   // The table as the grid shows it now, not as the last validation copied it.

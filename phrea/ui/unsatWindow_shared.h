@@ -138,7 +138,6 @@ class UnsatWindow : public frame::ModelWindow,
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
   std::string PlotPath() const override;
   bool HasResults() const override;
