@@ -145,11 +145,8 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
       if (!refusal) ShowData();
     }) && !refusal;
     if (refusal) platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
-    if (!opened) {
-      // The model read goes; the one kept comes back, shown as before.
-      if (restore) restore();
-      GuardedStep(SilentResume::Leave, [&] { ShowData(); });
-    }
+    // The model read goes; the one kept comes back, shown as before.
+    if (!opened && restore) GuardedStep(SilentResume::Leave, [&] { restore(); });
   }
   if (opened) {
     GuardedStep(SilentResume::Leave, [&] { Opened(); });

@@ -94,9 +94,10 @@ class ModelWindow : public QDialog {
   // File > Open, all or nothing. After the save question (OpenAllowed), read chooses a file and
   // reads it into the model (false: nothing was read, the cause shown). The model read is checked
   // (OpenRefusal: a value the window cannot show, named) and shown (ShowData); then the window
-  // takes it (Opened: title, help, menus) and the save state follows (MarkSaved). When the read,
-  // the check or the showing fails, the model kept before (KeepModel) is put back and shown again,
-  // the cause is shown, and the title and the save state stay as they were. True when opened.
+  // takes it (Opened: title, help, menus) and the save state follows (MarkSaved). When the check
+  // or the showing fails, the model and display kept before (KeepModel) are put back, the cause is
+  // shown, and the title and the save state stay as they were; a read that fails changes nothing.
+  // True when opened.
   bool Open(const std::function<bool()>& read);
   // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
   void MarkChanged();
@@ -147,7 +148,7 @@ class ModelWindow : public QDialog {
   // ---- File > Open around them
   // The save question before another model is read: true goes on.
   virtual bool OpenAllowed() { return true; }
-  // The open model, as the window shows it, kept: the function returned puts it back.
+  // The open model kept: the function returned puts it back and shows it as it was shown.
   virtual std::function<void()> KeepModel() { return {}; }
   // A value of the model just read that the window cannot show, naming its input.
   virtual std::optional<InputRefusal> OpenRefusal() { return std::nullopt; }

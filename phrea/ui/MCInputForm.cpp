@@ -68,7 +68,7 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // Construction and layout
 
 MCInputForm::MCInputForm(QWidget* parent)
-    : frame::ModelWindow(GroundwaterWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(GroundwaterWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -41,7 +42,7 @@ namespace phrea::ui {
 // Pages of the multi-chemical tab sets.
 enum MCInputPage { kMCCoordinatesPage = 0, kMCChemicalPage = 1, kMCBoundaryPage = 2, kMCFieldPage = 3 };
 
-class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpContextTarget, public montecarlo::MonteCarloModelWindow {
+class MCInputForm : public GroundwaterWindow {
   Q_OBJECT
 
  public:
@@ -126,6 +127,9 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
 
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
+  void ShowData() override;
+  void PrintReport(platform::Printer& printer) override;
+  void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;

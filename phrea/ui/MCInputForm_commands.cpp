@@ -440,6 +440,17 @@ void MCInputForm::MenuMonteCarloClick(int index) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
+void MCInputForm::ShowData() {
+  setDisplay();
+  ShowModelData();
+}
+
+void MCInputForm::Opened() { SetHelpContext(*this, State().ModelData); }
+
+void MCInputForm::PrintReport(platform::Printer& printer) {
+  PrintMultiChemicalPages(State(), ChainReportLabels(*this, State().ModelData.ModelName), printer);
+}
+
 bool MCInputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
 
 void MCInputForm::MenuFileClick(int index) {
@@ -454,18 +465,9 @@ void MCInputForm::MenuFileClick(int index) {
     }
   };
   switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 2, State().ModelData.ModelName); }) ||
-          !opened)
-        break;
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      SetHelpContext(*this, state.ModelData);
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
+    case 20:
+      OpenModelFile(2);
       break;
-    }
     case 30:
     case 40: {
       const std::string mode = index == 30 ? "Save" : "Save As";
@@ -510,9 +512,7 @@ void MCInputForm::MenuFileClick(int index) {
             return;
           }
         }
-        SendTGDataToGWData();
-        holdDataSet();
-        PrintMultiChemicalReport(*this);
+        Print();
       });
       break;
     case 60:

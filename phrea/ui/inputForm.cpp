@@ -59,7 +59,7 @@ constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}
 // Construction and layout
 
 inputForm::inputForm(QWidget* parent)
-    : frame::ModelWindow(SaturatedWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(SaturatedWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("inputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -40,10 +41,7 @@ namespace phrea::ui {
 class inputForm;
 
 
-class inputForm : public frame::ModelWindow,
-                  public UnitLabels,
-                  public HelpContextTarget,
-                  public montecarlo::MonteCarloModelWindow {
+class inputForm : public GroundwaterWindow {
   Q_OBJECT
 
  public:
@@ -133,6 +131,9 @@ class inputForm : public frame::ModelWindow,
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
   void HoldData() override;
+  void ShowData() override;
+  void PrintReport(platform::Printer& printer) override;
+  void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
@@ -192,7 +193,8 @@ class inputForm : public frame::ModelWindow,
 
   // File commands.
   bool QuerySave();
-  void PrintReport();
+  // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
+  void PrintCommand();
 
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;

@@ -339,7 +339,7 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
-void inputForm::PrintReport() {
+void inputForm::PrintCommand() {
   // A range holding a number no report can print is refused naming its box.
   const int d = DimensionOfModelE();
   if (d > 0) {
@@ -351,10 +351,14 @@ void inputForm::PrintReport() {
       return;
     }
   }
-  // The rows typed into the inflow grid are part of what is printed.
-  SendTGDataToGWData();
-  holdDataSet();
-  PrintSaturatedReport(*this);
+  // The rows typed into the inflow grid are part of what is printed (HoldData).
+  Print();
+}
+
+void inputForm::PrintReport(platform::Printer& printer) {
+  const ProgramState& state = State();
+  PrintSaturatedPages(state.ModelData, state.SuperpositionTable, CollectReportLabels(*this, state.ModelData.ModelName),
+                      printer);
 }
 
 bool inputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
@@ -371,18 +375,9 @@ void inputForm::MenuFileClick(int index) {
     }
   };
   switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 1, State().ModelData.ModelName); }) || !opened) break;
-      // The model read is shown whole: its boxes, grid and menus, whatever a step reports.
-      guarded([&] { setDisplay(); });
-      guarded([&] { ShowModelData(); });
-      SetHelpContext(*this, state.ModelData);
-      MarkSaved();
-      enableResultsMenu();
-      MonteCarloDisplayStyle();
+    case 20:
+      OpenModelFile(1);
       break;
-    }
     case 30:
     case 40: {
       const std::string mode = index == 30 ? "Save" : "Save As";
@@ -412,7 +407,7 @@ void inputForm::MenuFileClick(int index) {
       break;
     }
     case 50:
-      guarded([&] { PrintReport(); });
+      guarded([&] { PrintCommand(); });
       break;
     case 60:
       // The printer dialog returns the focus to the window itself; no keystroke follows it.
@@ -425,6 +420,17 @@ void inputForm::MenuFileClick(int index) {
       break;
   }
   DefaultPointer();
+}
+
+void inputForm::ShowData() {
+  setDisplay();
+  ShowModelData();
+}
+
+void inputForm::Opened() {
+  SetHelpContext(*this, State().ModelData);
+  enableResultsMenu();
+  MonteCarloDisplayStyle();
 }
 
 bool inputForm::CloseAllowed() {

@@ -74,19 +74,6 @@ int16_t StoredRangePoints(const std::string& range, double& constant) {
   }
 }
 
-frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
-  frame::ModelWindow::Options options;
-  options.state = {&State().DataState, nullptr};
-  options.helpContextId = helpContextId;
-  options.hint = kCalculateHint;
-  options.runningText = " Computation Status:";
-  options.keys.f7AnyModifier = true;
-  options.loading = frame::LoadingCheck::None;
-  options.closeLockedDuringRun = true;
-  options.focusAfterShownRefusal = false;
-  return options;
-}
-
 std::string LengthUnitText(int index) {
   switch (index) {
     case 10: return "ft";

@@ -93,10 +93,6 @@ QString MonteCarloIndicatorHint(const QString& indicator);
 // The status-line hint of a model window's input area.
 extern const char* const kCalculateHint;  // " Please press Calculate before viewing the Results."
 
-// The skeleton's options every groundwater window shares: the program's calculation state, the
-// Calculate hint, F7 whatever shift keys are held, every edit marks the model (also while a file
-// loads), and a close waits for a run's end. helpContextId 0 leaves the window to set its own.
-frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId = 0);
 
 // The point count of a range box's text as it is stored with the model, and its constant: 0 for a
 // range still being typed or too long for a grid, so that it never blocks Save, Print or Exit

@@ -105,7 +105,7 @@ void SetTextColour(QLineEdit* box, const char* colour) {
 // Construction and load
 
 tedisform::tedisform(QWidget* parent)
-    : frame::ModelWindow(GroundwaterWindowOptions(3200), parent), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(GroundwaterWindowOptions(3200), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("tedisform");
   setWindowTitle(kCaption);
   setStyleSheet("QDialog#tedisform { background: white; }");
@@ -586,6 +586,18 @@ void tedisform::RestoreWindow() {
   UpdateResultsMenu();
 }
 
+void tedisform::ShowData() {
+  setDisplay();
+  showDataSet();
+}
+
+void tedisform::HoldShownModel() { holdDataSet(); }
+
+void tedisform::PrintReport(platform::Printer& printer) {
+  holdDataSet();
+  PrintTimeVaryingPages(State().ModelData, [this](int k) { return UnitCaption(2, k); }, printer);
+}
+
 std::optional<frame::InputRefusal> tedisform::Validate() {
   tabs_->setCurrentIndex(0);
   // A refusal marked shown: its message has been shown.
@@ -830,15 +842,9 @@ void tedisform::MenuFileClick(int index) {
   state.NewModelAccepted = false;
   auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(frame::SilentResume::Leave, step); };
   switch (index) {
-    case 10: {
-      bool opened = false;
-      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName, "Time Varying"); }) &&
-          opened) {
-        guarded([this] { setDisplay(); });
-        guarded([this] { showDataSet(); });
-      }
+    case 10:
+      OpenModelFile(0, "Time Varying");
       break;
-    }
     case 20:
     case 30: {
       const bool saveAs = index == 30;
@@ -860,7 +866,7 @@ void tedisform::MenuFileClick(int index) {
         Fail(refusal->focus, refusal->prompt, refusal->title);
         break;
       }
-      if (guarded([this] { holdDataSet(); })) PrintTimeVaryingReport(state.ModelData, *this);
+      Print();
       break;
     }
     case 50:

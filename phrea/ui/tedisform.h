@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -34,10 +35,7 @@ class Printer;
 
 namespace phrea::ui {
 
-class tedisform : public frame::ModelWindow,
-                  public UnitLabels,
-                  public HelpContextTarget,
-                  public montecarlo::MonteCarloModelWindow {
+class tedisform : public GroundwaterWindow {
   Q_OBJECT
 
  public:
@@ -113,6 +111,9 @@ class tedisform : public frame::ModelWindow,
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
+  void ShowData() override;
+  void HoldShownModel() override;
+  void PrintReport(platform::Printer& printer) override;
   std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }

@@ -112,7 +112,7 @@ bool& ChainUnsatResultsOutdated() { return State().ModelChangedFlags[ChangedMult
 // Construction
 
 UnsatWindow::UnsatWindow(QWidget* parent, bool multi)
-    : frame::ModelWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
   setObjectName(multi ? "MCUnsatForm" : "unsatForm");
   BuildWindow();
   Load();
@@ -997,6 +997,18 @@ void UnsatWindow::FocusInput(int focus) {
 // ---------------------------------------------------------------------------------------------
 // Calculation
 
+void UnsatWindow::ShowData() {
+  ResetUnits();
+  setDisplay();
+  if (multi_) ShowChainPointResults();
+  SetResultPanel();
+}
+
+void UnsatWindow::HoldShownModel() {
+  SendTGDataToGWData();
+  holdDataSet();
+}
+
 void UnsatWindow::HoldData() {
   // The rows typed into the source grid are part of what is calculated.
   SendTGDataToGWData();
@@ -1224,24 +1236,9 @@ void UnsatWindow::MenuFileClick(int index) {
     }
   };
   switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] {
-            opened = QuerySaveChanges(state, Windows().Tag) &&
-                     OpenDataFile(state, Windows().Tag, multi_ ? 2 : 1, state.ModelData.ModelName);
-          }) ||
-          !opened)
-        break;
-      guarded([&] {
-        ResetUnits();
-        setDisplay();
-        if (multi_) ShowChainPointResults();
-        SetResultPanel();
-      });
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
+    case 20:
+      OpenModelFile(multi_ ? 2 : 1);
       break;
-    }
     case 30:
     case 40: {
       bool written = false;
@@ -1276,7 +1273,7 @@ void UnsatWindow::MenuFileClick(int index) {
       break;
     }
     case 50:
-      guarded([&] { PrintReport(); });
+      guarded([&] { PrintCommand(); });
       break;
     case 60:
       guarded([] { platform::Dialogs().PrinterSetup(); });
@@ -1290,19 +1287,21 @@ void UnsatWindow::MenuFileClick(int index) {
   DefaultPointer();
 }
 
-void UnsatWindow::PrintReport() {
+void UnsatWindow::PrintCommand() {
   // A range holding a number no report can print is refused naming its box.
   if (const auto refusal = RangeNumberOverflow(Inputs().Boxes, {3, 4})) {
-    DefaultPointer();
     ShowRefusal(*refusal);
     return;
   }
-  // The table as the grid shows it now, not as the last validation copied it.
-  SendTGDataToGWData();
+  // The table as the grid shows it now, not as the last validation copied it (HoldData).
+  Print();
+}
+
+void UnsatWindow::PrintReport(platform::Printer& printer) {
   holdDataSet();
   std::vector<std::string> units;
   for (int i = 0; i <= 12; ++i) units.push_back(Text1Units(i) ? Std(Text1Units(i)->text()) : std::string());
-  PrintUnsatReport(State(), units, multi_, platform::CurrentPrinter());
+  PrintUnsatPages(State(), units, multi_, printer);
 }
 
 namespace {
@@ -1399,9 +1398,15 @@ class UnsatReport {
 
 }  // namespace
 
+void PrintUnsatPages(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                     platform::Printer& printer) {
+  UnsatReport(state, unitCaptions, multiChemical, printer).Print();
+  printer.EndDoc();
+}
+
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer) {
-  return PrintReportDocument(printer, [&] { UnsatReport(state, unitCaptions, multiChemical, printer).Print(); });
+  return frame::PrintGuarded(printer, [&](platform::Printer& p) { PrintUnsatPages(state, unitCaptions, multiChemical, p); });
 }
 
 }  // namespace phrea::ui

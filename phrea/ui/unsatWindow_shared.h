@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -43,7 +44,10 @@ namespace phrea::ui {
 
 // Prints the inputs of the unsaturated model held by state (single chemical, or the decay chain when
 // multiChemical) with the unit label captions by box index (Text1Units, "" without a label) and ends
-// the document. On a failure the document is abandoned, the error goes to frame::ReportError and
+// the document (the window's PrintReport, under the skeleton's print guard).
+void PrintUnsatPages(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                     platform::Printer& printer);
+// The same under the print guard: on a failure the document is abandoned, the error reported, and
 // the answer is false.
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer);
@@ -52,10 +56,7 @@ bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>&
 bool& UnsatResultsOutdated();
 bool& ChainUnsatResultsOutdated();
 
-class UnsatWindow : public frame::ModelWindow,
-                    public UnitLabels,
-                    public HelpContextTarget,
-                    public montecarlo::MonteCarloModelWindow {
+class UnsatWindow : public GroundwaterWindow {
   Q_OBJECT
  public:
   UnsatWindow(QWidget* parent, bool multiChemical);
@@ -134,6 +135,9 @@ class UnsatWindow : public frame::ModelWindow,
 
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
+  void HoldShownModel() override;
+  void ShowData() override;
+  void PrintReport(platform::Printer& printer) override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
@@ -164,7 +168,8 @@ class UnsatWindow : public frame::ModelWindow,
   void ShowResults(const std::string& viewer);
   void ShowMonteCarloResults(const std::string& viewer);
   bool SelectChemicalForGraph();
-  void PrintReport();
+  // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
+  void PrintCommand();
   std::string ChangedBoxText(int index) const;
 
   // Box events.

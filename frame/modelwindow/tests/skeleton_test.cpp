@@ -122,7 +122,10 @@ class TestWindow : public ModelWindow {
   void FocusInput(int focus) override { focused = focus; }
   bool OpenAllowed() override { return allowed; }
   std::function<void()> KeepModel() override {
-    return [this, kept = model] { model = kept; };
+    return [this, kept = model] {
+      model = kept;
+      ShowData();
+    };
   }
   std::optional<InputRefusal> OpenRefusal() override { return openRefusal; }
   void ShowData() override {
