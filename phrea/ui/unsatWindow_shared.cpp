@@ -1085,6 +1085,10 @@ bool UnsatWindow::CloseAllowed() {
   });
 }
 
+std::optional<frame::InputRefusal> UnsatWindow::OpenRefusal() {
+  return UnshowableUnsatValue(State(), multi_, [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); });
+}
+
 bool UnsatWindow::UsesMonteCarlo() { return UnsatUsesMonteCarlo(State(), multi_); }
 
 bool UnsatWindow::RunSolution() {

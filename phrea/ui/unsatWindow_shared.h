@@ -136,6 +136,7 @@ class UnsatWindow : public GroundwaterWindow {
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
   void HoldShownModel() override;
+  std::optional<frame::InputRefusal> OpenRefusal() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
   std::optional<frame::InputRefusal> Validate() override;

@@ -44,7 +44,7 @@ struct Window {
   std::function<std::unique_ptr<frame::ModelWindow>()> open;
   std::function<QLineEdit*(frame::ModelWindow&)> rangeBox;
   std::function<void(frame::ModelWindow&, int)> fileMenu;
-  int openItem, saveAsItem;
+  int openItem, saveItem, saveAsItem;
 };
 
 template <typename Form>
@@ -71,20 +71,20 @@ const Window& Of(const std::string& name) {
   static const std::vector<Window> windows = {
       {"saturated", "model.one", Opener<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false),
        [](frame::ModelWindow& w) { return As<inputForm>(w).Text(1, 3); },
-       [](frame::ModelWindow& w, int i) { As<inputForm>(w).MenuFileClick(i); }, 20, 40},
+       [](frame::ModelWindow& w, int i) { As<inputForm>(w).MenuFileClick(i); }, 20, 30, 40},
       {"chain", "model.mc1", Opener<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true),
        [](frame::ModelWindow& w) { return As<MCInputForm>(w).Text(1, 3); },
-       [](frame::ModelWindow& w, int i) { As<MCInputForm>(w).MenuFileClick(i); }, 20, 40},
+       [](frame::ModelWindow& w, int i) { As<MCInputForm>(w).MenuFileClick(i); }, 20, 30, 40},
       {"unsaturated", "model.u1d", Opener<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
        [](frame::ModelWindow& w) { return As<UnsatWindow>(w).Text1(3); },
-       [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 40},
+       [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 30, 40},
       {"unsaturated chain", "model.mcu",
        Opener<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
        [](frame::ModelWindow& w) { return As<UnsatWindow>(w).Text1(3); },
-       [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 40},
+       [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 30, 40},
       {"time-varying", "model.var", Opener<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
        [](frame::ModelWindow& w) { return As<tedisform>(w).Text2(0); },
-       [](frame::ModelWindow& w, int i) { As<tedisform>(w).MenuFileClick(i); }, 10, 30},
+       [](frame::ModelWindow& w, int i) { As<tedisform>(w).MenuFileClick(i); }, 10, 20, 30},
   };
   for (const Window& w : windows)
     if (w.name == name) return w;
@@ -176,6 +176,38 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
          return t.Write("rows.one", Replaced(kSamples + "tce1d.one", "Superposition Index: 1", "Superposition Index: 40000"));
        },
        "Overflow", ""},
+      // A value that reads but that no box can show: refused naming its input.
+      {"saturated",
+       [](OpenRefusals& t) { return t.Write("v.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1", "Velocity: 1e999")); },
+       "Overflow",
+       "\rThe input data give for Ground Water Darcy Velocity (V) = 1e999 holds a number beyond the range of numbers "
+       "the program computes with.\r\rPlease give a proper input value."},
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("r.one", Replaced(kSamples + "tce1d.one", "Retardation Coefficient (R): 1.5",
+                                          "Retardation Coefficient (R): 1e999"));
+       },
+       "Overflow", "\rThe input data give for Retardation Coefficient (R) = 1e999"},
+      {"saturated",
+       [](OpenRefusals& t) { return t.Write("h.one", Replaced(kSamples + "tce1d.one", "HalfLife: 1000", "HalfLife: 1E+999")); },
+       "Overflow", "\rThe input data give for Contaminant Half-Life = 1E+999"},
+      {"chain",
+       [](OpenRefusals& t) {
+         return t.Write("v.mc1", Replaced(kSamples + "tcedce1d.mc1", "Velocity: 0.1", "Velocity: 1e999"));
+       },
+       "Overflow", "\rThe input data give for Ground Water Darcy Velocity (V) = 1e999"},
+      {"unsaturated",
+       [](OpenRefusals& t) {
+         return t.Write("q.u1d", Replaced(kSamples + "lagoon.u1d", "Steady-State Percolation Rate: 0.004",
+                                          "Steady-State Percolation Rate: 1e999"));
+       },
+       "Overflow", "\rThe input data give for Steady-State Percolation Rate (Q) = 1e999"},
+      {"unsaturated chain",
+       [](OpenRefusals& t) {
+         return t.Write("q.mcu", Replaced(kSamples + "lagoon.mcu", "Steady-State Percolation Rate: 0.004",
+                                          "Steady-State Percolation Rate: 1e999"));
+       },
+       "Overflow", "\rThe input data give for Steady-State Percolation Rate (Q) = 1e999"},
   };
   for (const auto& c : cases) {
     const Window& kind = Of(c.window);
@@ -193,6 +225,8 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
     SCOPED_TRACE(std::string(c.window) + " " + path);
     const std::string bytes = frame::ReadFileBytes(path);
     const ModelData before = State().ModelData;
+    const std::vector<SuperpositionStep> tableBefore = State().SuperpositionTable;
+    const int chemicalsBefore = State().ChemicalCount;
     const QString title = w->windowTitle();
     box->setText("0:90:10");  // an edit not yet held
     State().DataState = 0;
@@ -201,14 +235,24 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
     kind.fileMenu(*w, kind.openItem);
     ASSERT_EQ(messages_.Boxes().size(), 1u) << messages_.Last().prompt;
     EXPECT_EQ(messages_.Last().title, c.title);
-    if (!c.prompt.empty()) {
+    // A message after the path, or one naming the input (its text from a line break on).
+    if (c.prompt.rfind("\r", 0) == 0) {
+      EXPECT_EQ(messages_.Last().prompt.rfind(c.prompt.substr(1), 0), 0u) << messages_.Last().prompt;
+    } else if (!c.prompt.empty()) {
       EXPECT_EQ(messages_.Last().prompt, path + c.prompt);
     }
     EXPECT_EQ(box->text().toStdString(), "0:90:10");
     EXPECT_EQ(State().ModelData, before);
+    EXPECT_EQ(State().SuperpositionTable, tableBefore);
+    EXPECT_EQ(State().ChemicalCount, chemicalsBefore);
     EXPECT_EQ(w->windowTitle(), title);
     EXPECT_EQ(State().DataState, 0);
+    // Save writes the window's own file, never the refused one.
+    messages_.Clear();
+    kind.fileMenu(*w, kind.saveItem);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
     EXPECT_EQ(frame::ReadFileBytes(path), bytes);
+    EXPECT_EQ(State().ModelData.DataFilePath, saved);
     messages_.Clear();
     w->hide();
   }
