@@ -104,7 +104,9 @@ class Checks {
       Fail(i, "The input value for " + Caption(i) + "is less than one." + kCR + kCR + kProperInputValue, kNoInputData);
   }
   void RangeForm(int i, const std::string& lead, const std::string& formats) {
-    if (!HasRangeColons(Text(i))) Fail(i, RangeFormatMessage(Caption(i), Shown(i), lead, formats), kInvalidInputFormat);
+    // The rule of a range box left: a part left empty ("0:100:10:") is no range either.
+    if (!HasRangeColons(Text(i)) || frame::RangeFormatMessage(Text(i), Caption(i)))
+      Fail(i, RangeFormatMessage(Caption(i), Shown(i), lead, formats), kInvalidInputFormat);
     // Each part of a range is wholly a number: "0:5O:10" would be computed with the 5 it begins with.
     for (const std::string& part : frame::RangeParts(Trimmed(i)))
       if (!frame::Trim(part).empty() && !frame::IsNumeric(frame::Trim(part)))

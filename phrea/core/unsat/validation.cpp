@@ -170,8 +170,9 @@ class UnsatChecks {
   // A value box, and a part of a range, is wholly a number: "0.5x" would be computed as 0.5.
   void Numbers(std::initializer_list<int> boxes) { Check(NonNumericBox(inputs_.Boxes, boxes)); }
   void RangeForms() {
+    // The rule of a range box left: a part left empty ("0:10:2.5:") is no range either.
     for (int i : {3, 4})
-      if (!HasRangeColons(Text(i)))
+      if (!HasRangeColons(Text(i)) || frame::RangeFormatMessage(Text(i), Caption(i)))
         Fail(i,
              "The input data give for " + Caption(i) + " = " + frame::FormatByMagnitude(Text(i)) +
                  " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR +

@@ -46,6 +46,11 @@ const std::vector<Case> kCases = {
      "The input data give for X Coordinates (x) = 25 is not in the proper format.\r\rPlease use the two format: \r"
      "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).",
      "Invalid input format", 3, 0},
+    // The rule of a range box left holds at Calculate! too: a part left empty is no range.
+    {"4 trailing colon", k1D, {{3, "0:100:10:"}}, {},
+     "The input data give for X Coordinates (x) = 0:100:10: is not in the proper format.\r\rPlease use the two format: \r"
+     "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).",
+     "Invalid input format", 3, 0},
     {"4 four colons", k1D, {{4, "0:1:1:1:1"}}, {},
      "The input data give for Time Range (t) = 0:1:1:1:1 is not in the proper format.\r\rPlease use the two format: \r"
      "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).",

@@ -234,6 +234,10 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
        "The input data give for Z Coordinates (z) = 0:10 is not in the proper format." + cr + cr +
            "Please use the two format: " + cr + "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
        0},
+      {3, "0:10:2.5:", "Invalid input format",
+       "The input data give for Z Coordinates (z) = 0:10:2.5: is not in the proper format." + cr + cr +
+           "Please use the two format: " + cr + "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
+       0},
       {4, "1:8:2", "Invalid input format", "Time Range (t) should start zero." + cr + cr + "Please set Tmin as zero!" + cr, 0},
       {-1, "0", "Improper input data",
        "The value of initial concentration must be greater than zero." + cr + cr + "Please give a proper value in first row.", 1},
