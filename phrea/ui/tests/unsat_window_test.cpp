@@ -872,6 +872,18 @@ TEST_F(UnsatWindowTest, ChainCellMarkerReopensAsMonteCarloAndRunsTheSavedDraws) 
     ASSERT_EQ(draws.UBound(2), 3);
     const int moved = c.source || c.row == 1 ? 1 : 2;
     EXPECT_NE(draws.At(moved, 1), draws.At(moved, 3));
+    // The results saved with it read back whole: every chemical's value of every draw.
+    const DoubleArray2 computed = draws;
+    w->MenuFileClick(30);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    Drivers() = DriverState{};
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    ASSERT_EQ(Drivers().ChainMonteCarloResultsUnsat.UBound(2), 3);
+    for (int k = 1; k <= 2; ++k)
+      for (int d = 1; d <= 3; ++d)  // as the file's number form keeps them
+        EXPECT_NEAR(Drivers().ChainMonteCarloResultsUnsat.At(k, d), computed.At(k, d), 1e-13 * std::fabs(computed.At(k, d)));
     State().DataState = 0;
   }
 }
