@@ -495,19 +495,12 @@ void MCInputForm::ShowModelData() {
   const int d = ActiveDimension();
   if (d != 0) {
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
-    bool boxMarked = false;  // any box of the layout holds a marker
-    auto set = [this, d, &has, &boxMarked](int index, const std::string& value) {
-      boxMarked = boxMarked || has(value);
-      Text(d, index)->setText(Q(frame::FormatByMagnitude(value)));
-    };
-    const bool continuous = frame::Contains(m.SourceKind, "Continuous");
+    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
-    bool monte = false;
     std::vector<std::pair<int, const std::string*>> points;
     if (d == 1) {
       set(4, m.TimeRange);
       set(3, m.XRange);
-      monte = has(m.Porosity) || has(m.HalfLife) || has(m.Velocity) || has(m.DispersionX);
       points = {{6, &m.MonteCarloX}, {7, &m.MonteCarloT}};
       set(0, m.Velocity);
       set(1, m.DispersionX);
@@ -518,8 +511,6 @@ void MCInputForm::ShowModelData() {
       set(1, m.YRange);
       set(3, m.TimeRange);
       set(11, m.SourceY);
-      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
-              has(m.DispersionY);
       points = {{13, &m.MonteCarloX}, {12, &m.MonteCarloY}, {14, &m.MonteCarloT}};
       set(6, m.HalfLife);
       set(4, m.Velocity);
@@ -549,8 +540,6 @@ void MCInputForm::ShowModelData() {
       set(3, m.TimeRange);
       set(5, m.SourceY);
       set(6, m.SourceZ);
-      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
-              has(m.DispersionZ) || has(m.DispersionY);
       points = {{16, &m.MonteCarloX}, {17, &m.MonteCarloY}, {18, &m.MonteCarloZ}, {15, &m.MonteCarloT}};
       const bool finite = frame::Contains(m.SourceKind, "Finite");
       set(4, finite ? m.SourceWidth : m.SourceX);
@@ -572,7 +561,8 @@ void MCInputForm::ShowModelData() {
     const ChemicalArrays& chain = state.ChemicalArrays;
     if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
     if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
-    monte = monte || boxMarked || ChainUsesMonteCarlo(state);
+    // The chain's rule: a marker in a box of the layout or in a chain cell.
+    const bool monte = ChainUsesMonteCarlo(state);
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) set(box, *field);
