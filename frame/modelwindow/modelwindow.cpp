@@ -122,7 +122,7 @@ bool ModelWindow::Print() {
 void ModelWindow::ShowPlot(const std::string& viewer) {
   std::string path;
   if (!GuardedStep(SilentResume::Report, [&] {
-        HoldData();
+        if (options_.plotHoldsData) HoldData();
         path = PlotPath();
       })) {
     SetMousePointer(MousePointer::Default);

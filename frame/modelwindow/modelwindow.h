@@ -59,6 +59,7 @@ class ModelWindow : public QDialog {
     bool closeAsksStop = false;         // a close during a run asks the Stop question (else it stops the run)
     bool closeLockedDuringRun = false;  // a close during a run is refused and the run goes on
     bool focusAfterShownRefusal = true;  // a refusal whose message its check showed still moves the focus
+    bool plotHoldsData = true;  // Graph and View hold the window's texts first (else the plot shows the run's model)
   };
 
   explicit ModelWindow(Options options, QWidget* parent = nullptr);
@@ -89,7 +90,8 @@ class ModelWindow : public QDialog {
   void ShowHelp();
   // File > Print: PrintReport under the print guard.
   bool Print();
-  // Results > Graph (viewer "Charvo") or View ("Numbers"): WritePlot into PlotPath and shown.
+  // Results > Graph (viewer "Charvo") or View ("Numbers"): HoldData (see Options::plotHoldsData),
+  // WritePlot into PlotPath and shown.
   void ShowPlot(const std::string& viewer);
   // File > Open, all or nothing. After the save question (OpenAllowed), read chooses a file and
   // reads it into the model (false: nothing was read, the cause shown). The model read is checked

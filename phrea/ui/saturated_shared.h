@@ -160,29 +160,5 @@ bool AskResultsNotUpdated();
 // 2); else the "No Monte Carlo Simulation" message asks for Generate first and the answer is false.
 bool HasMonteCarloDraws(int iterationCount);
 
-// Adds item index of a model window's menu array: caption, shortcut and the window's handler. A
-// checkable item is checked by its command, not by the click itself.
-QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler);
-
-// The File menu of the saturated and unsaturated windows (items 10..70, New hidden); its title is
-// mnuFile(10).
-void AddModelFileMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile,
-                      std::map<int, QAction*>& menuFile, const std::function<void(int)>& click);
-
-// The Units menu of the saturated and unsaturated windows: Length, Time and Concentration items
-// 10..40, all checkable, Inches and Hours checked; its title is mnuFile(35).
-struct UnitMenus {
-  std::map<int, QAction*>& length;
-  std::map<int, QAction*>& time;
-  std::map<int, QAction*>& conc;
-};
-struct UnitMenuHandlers {
-  std::function<void(int)> length;
-  std::function<void(int)> time;
-  std::function<void(int)> conc;
-};
-void AddModelUnitsMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile, UnitMenus menus,
-                       const UnitMenuHandlers& handlers);
 
 }  // namespace phrea::ui

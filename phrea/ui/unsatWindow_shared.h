@@ -84,15 +84,8 @@ class UnsatWindow : public GroundwaterWindow {
   int BoundaryPage() const { return multi_ ? 2 : 1; }
   int FieldPage() const { return multi_ ? 3 : 2; }
 
-  // Menu items by the index of their arrays (mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units,
-  // 40 Monte Carlo, 50 Help).
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
+  // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
+  // Carlo, 50 Help.
 
   // Window procedures.
   void setDisplay();
@@ -107,13 +100,13 @@ class UnsatWindow : public GroundwaterWindow {
   void ShowChainPointResults();
 
   // Commands (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuFileClick(int index) override;
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void HeaderLabelClick(int which);
   void PanelClick(int index);
 
@@ -139,12 +132,13 @@ class UnsatWindow : public GroundwaterWindow {
   std::optional<frame::InputRefusal> OpenRefusal() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
@@ -153,7 +147,6 @@ class UnsatWindow : public GroundwaterWindow {
 
  private:
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   void SetupGrids();
   void Load();
   void SetCaptionFromPath();
@@ -166,8 +159,8 @@ class UnsatWindow : public GroundwaterWindow {
   void PrepareChain();
   void InitialResultGrid();
   void ClearTGData();
-  void ShowResults(const std::string& viewer);
-  void ShowMonteCarloResults(const std::string& viewer);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   bool SelectChemicalForGraph();
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
   void PrintCommand();
@@ -194,7 +187,6 @@ class UnsatWindow : public GroundwaterWindow {
   platform::DataGrid* sourceGrid_ = nullptr;
   platform::DataGrid* chemicalGrid_ = nullptr;
   platform::FlexGrid* resultGrid_ = nullptr;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::string focusValue_;
   bool runIncomplete_ = false;  // a run of the current Calculate! was stopped or failed
 };
