@@ -24,6 +24,7 @@
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/unsatForm.h"
 #include "platform/flexgrid.h"
+#include "phrea/ui/tests/new_model_window.h"
 #include "platform/library.h"
 #include "platform/testing/scripted.h"
 
@@ -39,20 +40,7 @@ struct SampleWindow {
   int openItem;
 };
 
-template <typename Form>
-std::function<std::unique_ptr<frame::ModelWindow>()> Opener(const char* model, const char* aquifer, const char* source,
-                                                          bool multi) {
-  return [=] {
-    ProgramState& s = State();
-    s.ModelData.ModelName = model;
-    s.ModelData.AquiferKind = aquifer;
-    s.ModelData.SourceKind = source;
-    s.IsMultiChemical = multi;
-    s.ModelLoaded = true;
-    s.NewModelAccepted = true;
-    return std::unique_ptr<frame::ModelWindow>(std::make_unique<Form>());
-  };
-}
+using testing::NewModelWindow;
 
 std::string LastRow(platform::FlexGrid* grid) { return grid->TextMatrix(State().ChemicalCount, 1); }
 
@@ -73,20 +61,20 @@ void Click(frame::ModelWindow& w, int item) {
 }
 
 const SampleWindow kSamples[] = {
-    {"phrea/tce1d.one", Opener<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false), SaturatedLabel<1>, 20},
-    {"phrea/trench2d.two", Opener<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false), SaturatedLabel<2>,
+    {"phrea/tce1d.one", NewModelWindow<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false), SaturatedLabel<1>, 20},
+    {"phrea/trench2d.two", NewModelWindow<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false), SaturatedLabel<2>,
      20},
-    {"phrea/tankfarm3d.tri", Opener<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false),
+    {"phrea/tankfarm3d.tri", NewModelWindow<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false),
      SaturatedLabel<3>, 20},
-    {"phrea/tcedce1d.mc1", Opener<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true), ChainGrid<1>, 20},
-    {"phrea/trench2d.mc2", Opener<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true), ChainGrid<2>, 20},
-    {"phrea/tankfarm3d.mc3", Opener<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true), ChainGrid<3>,
+    {"phrea/tcedce1d.mc1", NewModelWindow<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true), ChainGrid<1>, 20},
+    {"phrea/trench2d.mc2", NewModelWindow<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true), ChainGrid<2>, 20},
+    {"phrea/tankfarm3d.mc3", NewModelWindow<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true), ChainGrid<3>,
      20},
-    {"phrea/lagoon.u1d", Opener<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
+    {"phrea/lagoon.u1d", NewModelWindow<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
      [](frame::ModelWindow& w) { return static_cast<UnsatWindow&>(w).LabelResult()->text().toStdString(); }, 20},
-    {"phrea/lagoon.mcu", Opener<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
+    {"phrea/lagoon.mcu", NewModelWindow<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
      [](frame::ModelWindow& w) { return LastRow(static_cast<UnsatWindow&>(w).grd1DResults()); }, 20},
-    {"phrea/spill.var", Opener<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
+    {"phrea/spill.var", NewModelWindow<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
      [](frame::ModelWindow& w) { return static_cast<tedisform&>(w).LabelResult()->text().toStdString(); }, 10},
 };
 

@@ -29,6 +29,7 @@
 #include "phrea/ui/tedisform.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/unsatForm.h"
+#include "phrea/ui/tests/new_model_window.h"
 #include "platform/library.h"
 #include "platform/testing/scripted.h"
 
@@ -47,20 +48,7 @@ struct Window {
   int openItem, saveItem, saveAsItem;
 };
 
-template <typename Form>
-std::function<std::unique_ptr<frame::ModelWindow>()> Opener(const char* model, const char* aquifer, const char* source,
-                                                          bool multi) {
-  return [=] {
-    ProgramState& s = State();
-    s.ModelData.ModelName = model;
-    s.ModelData.AquiferKind = aquifer;
-    s.ModelData.SourceKind = source;
-    s.IsMultiChemical = multi;
-    s.ModelLoaded = true;
-    s.NewModelAccepted = true;
-    return std::unique_ptr<frame::ModelWindow>(std::make_unique<Form>());
-  };
-}
+using testing::NewModelWindow;
 
 template <typename Form>
 Form& As(frame::ModelWindow& w) {
@@ -69,20 +57,20 @@ Form& As(frame::ModelWindow& w) {
 
 const Window& Of(const std::string& name) {
   static const std::vector<Window> windows = {
-      {"saturated", "model.one", Opener<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false),
+      {"saturated", "model.one", NewModelWindow<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false),
        [](frame::ModelWindow& w) { return As<inputForm>(w).Text(1, 3); },
        [](frame::ModelWindow& w, int i) { As<inputForm>(w).MenuFileClick(i); }, 20, 30, 40},
-      {"chain", "model.mc1", Opener<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true),
+      {"chain", "model.mc1", NewModelWindow<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true),
        [](frame::ModelWindow& w) { return As<MCInputForm>(w).Text(1, 3); },
        [](frame::ModelWindow& w, int i) { As<MCInputForm>(w).MenuFileClick(i); }, 20, 30, 40},
-      {"unsaturated", "model.u1d", Opener<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
+      {"unsaturated", "model.u1d", NewModelWindow<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
        [](frame::ModelWindow& w) { return As<UnsatWindow>(w).Text1(3); },
        [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 30, 40},
       {"unsaturated chain", "model.mcu",
-       Opener<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
+       NewModelWindow<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
        [](frame::ModelWindow& w) { return As<UnsatWindow>(w).Text1(3); },
        [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 30, 40},
-      {"time-varying", "model.var", Opener<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
+      {"time-varying", "model.var", NewModelWindow<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
        [](frame::ModelWindow& w) { return As<tedisform>(w).Text2(0); },
        [](frame::ModelWindow& w, int i) { As<tedisform>(w).MenuFileClick(i); }, 10, 20, 30},
   };

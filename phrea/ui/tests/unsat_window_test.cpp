@@ -107,6 +107,21 @@ class UnsatWindowTest : public ::testing::Test {
     }
   }
 
+  // The test model in the chain window with two chemicals: a parent (rate 0.1, source 10 from t 0)
+  // and its daughter (rate 0.02, yield 0.8, no source, from daughterTime).
+  static void FillChain(UnsatWindow& w, const char* daughterTime) {
+    Fill(w);
+    w.Text1(14)->setText("2");
+    State().ChemicalCount = 2;
+    w.SendGWDataToTGData();
+    const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", daughterTime, "0"}};
+    for (int k = 1; k <= 2; ++k) {
+      for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
+      SourceTDBData().Set(k, 2, rows[k - 1][3]);
+      SourceTDBData().Set(k, 3, rows[k - 1][4]);
+    }
+  }
+
   static std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
   QTemporaryDir temp_;
@@ -383,16 +398,7 @@ TEST_F(UnsatWindowTest, ChainValidationChecksTheCountThenTheBoxesThenTheGrids) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto w = Open<MCUnsatForm>("Dirichlet/Exp. Decay");
-    Fill(*w);
-    w->Text1(14)->setText("2");
-    State().ChemicalCount = 2;
-    w->SendGWDataToTGData();
-    const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "2", "0"}};
-    for (int k = 1; k <= 2; ++k) {
-      for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
-      SourceTDBData().Set(k, 2, rows[k - 1][3]);
-      SourceTDBData().Set(k, 3, rows[k - 1][4]);
-    }
+    FillChain(*w, "2");
     c.change(*w);
     w->show();
     messages_.Clear();
@@ -831,16 +837,7 @@ TEST_F(UnsatWindowTest, ChainCellMarkerReopensAsMonteCarloAndRunsTheSavedDraws) 
     const std::string path = Temp("cell.mcu");
     {
       auto w = Open<MCUnsatForm>();
-      Fill(*w);
-      w->Text1(14)->setText("2");
-      State().ChemicalCount = 2;
-      w->SendGWDataToTGData();
-      const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "0", "0"}};
-      for (int k = 1; k <= 2; ++k) {
-        for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
-        SourceTDBData().Set(k, 2, rows[k - 1][3]);
-        SourceTDBData().Set(k, 3, rows[k - 1][4]);
-      }
+      FillChain(*w, "0");
       MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::MultiUnsaturated);
       store.Counts[0] = store.Counts[1] = 1;
       store.Iterations = 4;
