@@ -141,8 +141,8 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
   std::optional<InputRefusal> refusal;
   if (opened) {
     opened = GuardedStep(SilentResume::Report, [&] {
+      ShowData();
       refusal = OpenRefusal();
-      if (!refusal) ShowData();
     }) && !refusal;
     if (refusal) platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
     // The model read goes; the one kept comes back, shown as before.

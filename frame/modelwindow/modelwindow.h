@@ -94,10 +94,10 @@ class ModelWindow : public QDialog {
   // WritePlot into PlotPath and shown.
   void ShowPlot(const std::string& viewer);
   // File > Open, all or nothing. After the save question (OpenAllowed), read chooses a file and
-  // reads it into the model (false: nothing was read, the cause shown). The model read is checked
-  // (OpenRefusal: a value the window cannot show, named) and shown (ShowData); then the window
-  // takes it (Opened: title, help, menus) and the save state follows (MarkSaved). When the check
-  // or the showing fails, the model and display kept before (KeepModel) are put back, the cause is
+  // reads it into the model (false: nothing was read, the cause shown). The model read is shown
+  // (ShowData) and checked (OpenRefusal: a value the window cannot take, named); then the window
+  // takes it (Opened: title, help, menus) and the save state follows (MarkSaved). When the showing
+  // or the check fails, the model and display kept before (KeepModel) are put back, the cause is
   // shown, and the title and the save state stay as they were; a read that fails changes nothing.
   // True when opened.
   bool Open(const std::function<bool()>& read);
@@ -152,7 +152,7 @@ class ModelWindow : public QDialog {
   virtual bool OpenAllowed() { return true; }
   // The open model kept: the function returned puts it back and shows it as it was shown.
   virtual std::function<void()> KeepModel() { return {}; }
-  // A value of the model just read that the window cannot show, naming its input.
+  // A value of the model just read and shown that the window cannot take, naming its input.
   virtual std::optional<InputRefusal> OpenRefusal() { return std::nullopt; }
   // The model read was shown: the window's title, help and menus follow it.
   virtual void Opened() {}

@@ -425,13 +425,7 @@ void MCInputForm::ShowModelData() {
   SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  TitleTB()->setPlainText(Q(frame::Trim(m.Title)));
-  AuthorTB()->setPlainText(Q(frame::Trim(m.Author)));
-  CommentsTB()->setPlainText(Q(frame::Trim(m.Comments)));
-  for (int index : {10, 20, 30, 40}) {
-    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
-    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
-  }
+  ShowHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
 
   const int d = ActiveDimension();
   if (d != 0) {

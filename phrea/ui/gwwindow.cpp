@@ -211,6 +211,17 @@ GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, 
   return {label, box};
 }
 
+void GroundwaterWindow::ShowHeaderAndUnits(const ModelData& m, QPlainTextEdit* title, QPlainTextEdit* author,
+                                           QPlainTextEdit* comments) {
+  title->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
+  author->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
+  comments->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
+  for (int index : {10, 20, 30, 40}) {
+    if (UnitKey(menuTime(index)->text().toStdString()) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
+    if (UnitKey(menuLength(index)->text().toStdString()) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
+  }
+}
+
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {
   return Open([&] { return OpenDataFile(State(), Windows().Tag, chooser, State().ModelData.ModelName, requiredModel); });
 }
@@ -292,22 +303,30 @@ std::function<void()> GroundwaterWindow::KeepModel() {
 
 std::optional<frame::InputRefusal> GroundwaterWindow::OpenRefusal() { return UnshowableSaturatedValue(State()); }
 
-std::optional<frame::InputRefusal> UnshowableSaturatedValue(const ProgramState& state) {
-  const ModelData& m = state.ModelData;
-  const int d = ModelDimension(m.ModelName);
-  if (d == 0) return std::nullopt;
-  const std::vector<int> ranges = RangeBoxes(d);  // shown as typed
-  for (const auto& [index, text] : SaturatedInputsOf(state).Boxes) {
-    if (!SaturatedBoxShown(m, state.IsMultiChemical, d, index)) continue;
-    if (std::find(ranges.begin(), ranges.end(), index) != ranges.end()) continue;
-    WindowBoxes box = {{index, {text, SaturatedCaption(m, state.IsMultiChemical, d, index)}}};
+std::optional<frame::InputRefusal> FirstNumberBeyondRange(const WindowBoxes& boxes) {
+  for (const auto& [index, box] : boxes) {
+    if (!box.Shown) continue;
     try {
-      if (auto refusal = RangeNumberOverflow(box, {index})) return refusal;
+      if (auto refusal = RangeNumberOverflow(boxes, {index})) return refusal;
     } catch (const frame::RuntimeError&) {
       // A text that is no number shows as it stands; Calculate! refuses it.
     }
   }
   return std::nullopt;
+}
+
+std::optional<frame::InputRefusal> UnshowableSaturatedValue(const ProgramState& state) {
+  const ModelData& m = state.ModelData;
+  const int d = ModelDimension(m.ModelName);
+  if (d == 0) return std::nullopt;
+  const std::vector<int> ranges = RangeBoxes(d);  // shown as typed
+  WindowBoxes boxes;
+  for (const auto& [index, text] : SaturatedInputsOf(state).Boxes) {
+    if (std::find(ranges.begin(), ranges.end(), index) != ranges.end()) continue;
+    boxes[index] = {text, SaturatedCaption(m, state.IsMultiChemical, d, index),
+                    SaturatedBoxShown(m, state.IsMultiChemical, d, index)};
+  }
+  return FirstNumberBeyondRange(boxes);
 }
 
 }  // namespace phrea::ui

@@ -22,6 +22,7 @@ class Form;
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
+#include "phrea/core/validation.h"
 
 namespace phrea::ui {
 
@@ -101,6 +102,11 @@ class GroundwaterWindow : public frame::ModelWindow,
   };
   HeaderLine AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k);
 
+  // The model's title, author and comments into the header boxes, and its time and length units
+  // chosen in the Units menu (as the items' commands choose them).
+  void ShowHeaderAndUnits(const ModelData& model, QPlainTextEdit* title, QPlainTextEdit* author,
+                          QPlainTextEdit* comments);
+
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
   bool OpenModelFile(int chooser, const std::string& requiredModel = {});
@@ -126,8 +132,10 @@ class GroundwaterWindow : public frame::ModelWindow,
   bool monteCarloPlot_ = false;
 };
 
-// A saturated model's box holding a number beyond the double range, which no box can show,
-// refused naming its box; nothing for other models.
+// The first of boxes (those shown) holding a number beyond the double range, refused naming it.
+std::optional<frame::InputRefusal> FirstNumberBeyondRange(const WindowBoxes& boxes);
+// The same for the boxes of a saturated model (its ranges aside: they show as typed); nothing for
+// other models.
 std::optional<frame::InputRefusal> UnshowableSaturatedValue(const ProgramState& state);
 
 }  // namespace phrea::ui

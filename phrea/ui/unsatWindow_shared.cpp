@@ -379,13 +379,7 @@ void UnsatWindow::setDisplay() {
   SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  headerBoxes_[0]->setPlainText(Q(frame::Trim(m.Title)));
-  headerBoxes_[1]->setPlainText(Q(frame::Trim(m.Author)));
-  headerBoxes_[2]->setPlainText(Q(frame::Trim(m.Comments)));
-  for (int index : {10, 20, 30, 40}) {
-    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
-    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
-  }
+  ShowHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
   if (m.ModelName == kModel) {
     auto show = [](const std::string& text) { return Q(frame::FormatByMagnitude(text)); };
     Text1(3)->setText(show(m.XRange));
@@ -1031,10 +1025,6 @@ bool UnsatWindow::CloseAllowed() {
   });
 }
 
-std::optional<frame::InputRefusal> UnsatWindow::OpenRefusal() {
-  return UnshowableUnsatValue(State(), multi_, [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); });
-}
-
 bool UnsatWindow::UsesMonteCarlo() { return UnsatUsesMonteCarlo(State(), multi_); }
 
 bool UnsatWindow::RunSolution() {
@@ -1166,6 +1156,14 @@ void UnsatWindow::MenuFileClick(int index) {
 }
 
 int UnsatWindow::FileChooser() const { return multi_ ? 2 : 1; }
+
+// The depth and time ranges show as typed; a value box beyond the double range is refused.
+std::optional<frame::InputRefusal> UnsatWindow::OpenRefusal() {
+  WindowBoxes boxes = Inputs().Boxes;
+  boxes.erase(3);
+  boxes.erase(4);
+  return FirstNumberBeyondRange(boxes);
+}
 
 void UnsatWindow::NewModelShown() {
   if (multi_) {

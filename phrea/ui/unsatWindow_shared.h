@@ -126,7 +126,6 @@ class UnsatWindow : public GroundwaterWindow {
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
   void HoldShownModel() override;
-  std::optional<frame::InputRefusal> OpenRefusal() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
   void WriteResultsPlot(const std::string& path) override;
@@ -148,6 +147,7 @@ class UnsatWindow : public GroundwaterWindow {
   void Load();
   void SetWindowCaptionFromPath() override;
   int FileChooser() const override;
+  std::optional<frame::InputRefusal> OpenRefusal() override;
   void NewModelShown() override;
   void MarkUnitChange();
   void UpdateResultsMenu();

@@ -216,7 +216,7 @@ TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
   } cases[] = {
       {Opens, true, {"show new"}, 0},         {NotAllowed, false, {}, 0},
       {NotRead, false, {}, 0},                {ReadFails, false, {}, 1},
-      {Refused, false, {"show old"}, 1},      {ShowFails, false, {"show new", "show old"}, 1},
+      {Refused, false, {"show new", "show old"}, 1}, {ShowFails, false, {"show new", "show old"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

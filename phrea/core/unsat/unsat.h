@@ -89,13 +89,6 @@ bool RunUnsatSolution(ProgramState& state, DriverState& ds, UnsatState& us, cons
 // decide by it.
 bool UnsatUsesMonteCarlo(const ProgramState& state, bool chain);
 
-// The first value of an unsaturated model that no box can show (a number beyond the double range),
-// refused with the overflow message naming its box by caption(index) (the window's numbering: 0
-// percolation rate, 1 dispersion, 2 half-life, 8 bulk density, 9 Kd, 10 porosity, 11 saturation,
-// 12 source decay, 6 and 7 the point); nothing when every value can be shown.
-std::optional<frame::InputRefusal> UnshowableUnsatValue(const ProgramState& state, bool chain,
-                                                       const std::function<std::string(int)>& caption);
-
 // ---- Decay chain ---------------------------------------------------------------------------------
 
 // The chain arrays' engine set-up of holdDataSet: unless a decay rate, yield factor or source

@@ -216,9 +216,8 @@ TEST_F(ModelWindows, DamagedFileOpenedAfterAnEditLeavesTheModelAsItWas) {
   }
 }
 
-// A file whose value no box can show (a number beyond the double range) is refused at Open with
-// the cause, naming its input where the window's kind has a check for it; the window keeps the
-// model it had, the edit typed before, its file, title and save state.
+// A file holding a number beyond the double range in a value box is refused at Open naming its
+// input; the window keeps the model it had, the edit typed before, its file, title and save state.
 TEST_F(ModelWindows, OpenOfAValueNoBoxCanShowLeavesModelDisplayAndStateAsTheyWere) {
   const std::map<std::string, std::pair<std::string, std::string>> values = {
       {"saturated", {"Velocity: ", "Ground Water Darcy Velocity (V) = 1e999"}},
