@@ -53,7 +53,7 @@ bool CopyModelParameters(const std::function<void()>& copy) {
     copy();
     return true;
   } catch (const NoFreeMonteCarloVariable&) {
-    ReportCarryoverRefused();
+    platform::ShowMessage(CarryoverRefusedMessage());
   } catch (...) {
     ReportRunError(frame::CurrentError());
   }
@@ -103,7 +103,7 @@ AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* 
 void AirModelWindow::AroundRun(const std::function<void()>& run) {
   RunMessages messages;
   run();
-  messages.ShowKept();
+  for (const RunMessage& m : messages.Take()) platform::ShowMessage(m);
 }
 
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {
@@ -111,7 +111,7 @@ void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {
 }
 
 bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor) {
-  if (!QuerySaveChanges(key)) return false;
+  if (!QuerySaveChanges(key, platform::ShowMessage)) return false;
   AirProgramState& s = Air();
   const std::vector<ChemicalProperties> chemicals = s.SelectedChemicals;
   const int count = s.ChemicalCount;
@@ -119,7 +119,7 @@ bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor
     chemicalfrm hidden(clearingChemicalsFor);
     hidden.clearCBByUser();
   }
-  if (!OpenModelDataFile(key)) {
+  if (!OpenModelDataFile(key, platform::ShowMessage)) {
     if (clearingChemicalsFor) {
       s.SelectedChemicals = chemicals;
       s.ChemicalCount = count;

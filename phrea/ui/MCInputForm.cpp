@@ -478,14 +478,9 @@ void MCInputForm::holdDataSet() {
   m.ModelName = Std(modelE_->text());
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
-  m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
-  for (int index : {10, 20, 30, 40}) {
-    if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
-    if (menuTime(index)->isChecked()) m.TimeUnit = Std(menuTime(index)->text());
+  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  for (int index : {10, 20, 30, 40})
     if (menuConc(index)->isChecked()) m.ConcentrationUnit = frame::Trim(Std(menuConc(index)->text()));
-  }
   const int d = DimensionOfName(m.ModelName);
   if (d == 0) {
     platform::MsgBox("Error in HoldDataset()", platform::vbOKOnly, frame::App().ProgramName);

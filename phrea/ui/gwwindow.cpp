@@ -222,6 +222,17 @@ void GroundwaterWindow::ShowHeaderAndUnits(const ModelData& m, QPlainTextEdit* t
   }
 }
 
+void GroundwaterWindow::HoldHeaderAndUnits(ModelData& m, const QPlainTextEdit* title, const QPlainTextEdit* author,
+                                           const QPlainTextEdit* comments) const {
+  m.Title = frame::Trim(title->toPlainText().toStdString());
+  m.Author = AuthorLine(author->toPlainText().toStdString());
+  m.Comments = frame::Trim(comments->toPlainText().toStdString());
+  for (int index : {10, 20, 30, 40}) {
+    if (menuLength(index)->isChecked()) m.LengthUnit = menuLength(index)->text().toStdString();
+    if (menuTime(index)->isChecked()) m.TimeUnit = menuTime(index)->text().toStdString();
+  }
+}
+
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {
   return Open([&] { return OpenDataFile(State(), Windows().Tag, chooser, State().ModelData.ModelName, requiredModel); });
 }

@@ -107,6 +107,10 @@ class GroundwaterWindow : public frame::ModelWindow,
   void ShowHeaderAndUnits(const ModelData& model, QPlainTextEdit* title, QPlainTextEdit* author,
                           QPlainTextEdit* comments);
 
+  // The header boxes' texts and the checked time and length units into the model.
+  void HoldHeaderAndUnits(ModelData& model, const QPlainTextEdit* title, const QPlainTextEdit* author,
+                          const QPlainTextEdit* comments) const;
+
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
   bool OpenModelFile(int chooser, const std::string& requiredModel = {});

@@ -470,13 +470,7 @@ void tedisform::holdDataSet() {
   ModelData& m = State().ModelData;
   auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
   m.ModelName = Std(modelE_->text());
-  m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
-  m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
-  for (int index : {10, 20, 30, 40}) {
-    if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
-    if (menuTime(index)->isChecked()) m.TimeUnit = Std(menuTime(index)->text());
-  }
+  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
   m.ConcentrationUnit = frame::Trim(Std(Text2Units(15)->text()));
   m.SourceKind = frame::Trim(Std(contaminantSourceL_->text()));
   m.AquiferKind = frame::Trim(Std(dispersionCoefficientL_->text()));

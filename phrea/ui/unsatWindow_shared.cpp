@@ -40,6 +40,7 @@
 #include "phrea/ui/report_writer.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -608,7 +609,10 @@ void UnsatWindow::PrepareChain() {
   Resize(state.ChemicalArrays, state.ChemicalCount);
   std::fill(state.ChemicalArrays.ChemicalSuperpositionIndex.begin(), state.ChemicalArrays.ChemicalSuperpositionIndex.end(),
             state.ModelData.SuperpositionCount);
+  // A chain that cannot be decoupled is said at once, whatever command holds the data.
+  frame::RunMessages told;
   PrepareUnsatChain(state, Drivers());
+  for (const frame::Message& m : told.Take()) platform::ShowMessage(m);
 }
 
 void UnsatWindow::InitialResultGrid() {
@@ -646,13 +650,7 @@ void UnsatWindow::holdDataSet() {
   m.ModelName = Std(modelE_->text());
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  m.Title = frame::Trim(Std(headerBoxes_[0]->toPlainText()));
-  m.Author = AuthorLine(Std(headerBoxes_[1]->toPlainText()));
-  m.Comments = frame::Trim(Std(headerBoxes_[2]->toPlainText()));
-  for (int k : {10, 20, 30, 40}) {
-    if (menuLength(k)->isChecked()) m.LengthUnit = Std(menuLength(k)->text());
-    if (menuTime(k)->isChecked()) m.TimeUnit = Std(menuTime(k)->text());
-  }
+  HoldHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
   if (m.ModelName == kModel) {
     if (sourceGrid_->EditActive()) sourceGrid_->Update();
     auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
@@ -962,7 +960,7 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   // A refusal marked shown: its message has been shown.
   if (!ValidateInput()) return frame::ShownRefusal();
   ProgramState& state = State();
-  frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
+  if (const auto note = montecarlo::NotNormalizedNote(state)) platform::ShowMessage(*note);
   tab_->setCurrentIndex(0);
   if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
   if (UsesMonteCarlo() &&

@@ -9,7 +9,6 @@
 #include "frame/state.h"
 #include "base/text_utilities.h"
 #include "air/core/boxgas/validation.h"
-#include "platform/msgbox.h"
 
 namespace air::boxgas {
 

@@ -4,7 +4,7 @@
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 #include "platform/printer.h"
 
 namespace air::gaussian {
@@ -266,8 +266,8 @@ ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
     result.Failure = {{index, message, title, icon}, tab, array};
     return result;
   };
-  const int stop = platform::vbCritical;
-  const int exclamation = platform::vbExclamation;
+  const int stop = frame::vbCritical;
+  const int exclamation = frame::vbExclamation;
 
   // Emission.
   if (!Marked(f.Emission)) {

@@ -10,6 +10,7 @@
 #include "air/core/registry.h"
 #include "air/core/soil/internal.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/textfile.h"

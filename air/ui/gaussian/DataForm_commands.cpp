@@ -154,7 +154,7 @@ void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
           HelpPanel->setText(graph ? QStringLiteral("Transferring data to graph may take a few seconds, please wait...")
                                    : QStringLiteral("Outputing data to text editor may take a few seconds, please wait..."));
         frame::TextFileWriter file(path);
-        written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file);
+        written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file, platform::ShowMessage);
         file.Commit();
       });
   if (!monteCarlo) HelpPanel->setText(QString::fromUtf8(kDesignHelp));
@@ -246,7 +246,7 @@ void DataForm::MenuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: Print(); break;
       case 80:
-        if (!QuerySaveChanges(kGaussianKey)) break;
+        if (!QuerySaveChanges(kGaussianKey, platform::ShowMessage)) break;
         UnloadMonteCarloWindow();
         Leave();
         break;
@@ -261,10 +261,10 @@ void DataForm::PrintReport(platform::Printer& printer) {
   if (n >= 1) g::PrintGaussianReport(n, ReadForm(), printer);
 }
 
-bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey); }
+bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey, platform::ShowMessage); }
 
 void DataForm::reject() {
-  if (!Running() && QuerySaveChanges(kGaussianKey)) AirModelWindow::reject();
+  if (!Running() && QuerySaveChanges(kGaussianKey, platform::ShowMessage)) AirModelWindow::reject();
 }
 
 // ---- select, special, help
@@ -274,7 +274,7 @@ void DataForm::MenuSelectClick(int index) {
   const int n = CurrentChemical();
   if (n < 1) return;
   const std::string fileBefore = frame::LCase(frame::Trim(S(File_Name->text())));
-  if (!CheckEmissionFileLoaded(frame::Trim(S(mainPanel->title())), g::RecordOf(n).Source)) return;
+  if (!CheckEmissionFileLoaded(frame::Trim(S(mainPanel->title())), g::RecordOf(n).Source, platform::ShowMessage)) return;
   StoreGaussianRecord(n);
   Air().CurrentChemicalNumber = n;
   if (selectAvailChem) {

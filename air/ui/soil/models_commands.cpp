@@ -274,7 +274,7 @@ void models::MenuFileClick(int index) {
       case 50: Print(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (QuerySaveChanges(key)) Leave();
+        if (QuerySaveChanges(key, platform::ShowMessage)) Leave();
         break;
       default: break;
     }

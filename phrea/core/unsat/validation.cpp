@@ -11,7 +11,7 @@
 #include "phrea/core/ranges.h"
 #include "phrea/core/unsat/unsat.h"
 #include "phrea/core/validation.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace phrea {
 namespace {
@@ -119,8 +119,8 @@ std::optional<UnsatChainProblem> CheckUnsatSourceTable(const ChemicalArrays& cha
 namespace {
 
 const char* const kUnsaturatedModel = "Unsaturated One Dimensional";
-constexpr int kExclamationBox = platform::vbExclamation + platform::vbOKOnly;
-constexpr int kCriticalBox = platform::vbCritical + platform::vbOKOnly;
+constexpr int kExclamationBox = frame::vbExclamation + frame::vbOKOnly;
+constexpr int kCriticalBox = frame::vbCritical + frame::vbOKOnly;
 
 // Thrown by a failed check; the refusal is in the check's result.
 struct Refused {};

@@ -169,11 +169,13 @@ TEST_F(JuryEmission, MonteCarloTakesMarkedDrawsOnly) {
   s.Iterations = 2;
   JuryOf(2).EmissionRateText = "x";
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   ASSERT_EQ(ComputeJuryEmission(2, true), CalcOutcome::Done);
   EXPECT_EQ(JuryOf(2).EmissionRateText, "Monte Carlo");
   // Chemical 1's terms were of another count: it is not calculated any more, and is told so.
-  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_EQ(told.Kept().back().title, "Monte Carlo Results");
   EXPECT_EQ(JuryOf(1).EmissionRateText, "");
   EXPECT_EQ(JuryOf(1).SoilConcentrationText, "");
 }

@@ -125,16 +125,26 @@ TEST(TimeVaryingParams, KindsLawsAndSeepageVelocities) {
   EXPECT_EQ(p.MeanTravelTime, 15.0f);
   EXPECT_EQ(SourceKindCode("Line (with initial distribution)"), 6);
 
+  // A source or dispersion law the library does not know is an error of the run, shown by no box.
   platform::testing::ScriptedMessages boxes;
-  boxes.Answer(platform::vbOK).Answer(platform::vbOK);
-  s.ModelData.SourceKind = "point (initial)";
-  s.ModelData.AquiferKind = "Quadratic";
-  p = Params(s);
-  ASSERT_EQ(boxes.Boxes().size(), 2u);
-  EXPECT_EQ(boxes.Boxes()[0].prompt, "Contaminant Source not identified, copyToDLLStructure ");
-  EXPECT_EQ(boxes.Boxes()[1].prompt, "Dispersion Coefficient not identified, copyToDLLStructure ");
-  EXPECT_EQ(p.SourceType, 0);
-  EXPECT_EQ(p.DispersionLaw, 0);
+  const struct {
+    const char* source;
+    const char* aquifer;
+    const char* error;
+  } unknown[] = {{"point (initial)", "Constant", "Contaminant Source not identified, copyToDLLStructure"},
+                 {"Point (initial)", "Quadratic", "Dispersion Coefficient not identified, copyToDLLStructure"}};
+  for (const auto& c : unknown) {
+    ProgramState bad = s;
+    bad.ModelData.SourceKind = c.source;
+    bad.ModelData.AquiferKind = c.aquifer;
+    try {
+      Params(bad);
+      ADD_FAILURE() << "no error for " << c.source << " / " << c.aquifer;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
 
   s = PointModel();
   s.ModelData.Porosity = "";
@@ -313,11 +323,10 @@ TEST(TimeVaryingDriver, StopUnknownKindBadRangeAndTimeZero) {
   EXPECT_EQ(s.ModelData.ValueAtPoint, 0.0);
 
   platform::testing::ScriptedMessages boxes;
-  boxes.Answer(platform::vbOK);
   s.ModelData.SourceKind = "Area";
   s.ModelData.ResultKind = "x";
-  RunTimeVaryingModel(s, false);
-  for (float v : Results().TimeVaryingResults) EXPECT_EQ(v, 0.0f);
+  EXPECT_THROW(RunTimeVaryingModel(s, false), frame::RuntimeError);
+  EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_EQ(s.ModelData.ResultKind, "x");
 
   s = PointModel();
