@@ -27,6 +27,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/ranges.h"
@@ -429,21 +430,14 @@ void MCInputForm::ShowModelData() {
   const int d = ActiveDimension();
   if (d != 0) {
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
-    const bool continuous = frame::Contains(m.SourceKind, "Continuous");
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
-    const bool boxMarked = ShowLayoutBoxes(d);  // any box of the layout holds a marker
-    bool monte = false;
+    ShowLayoutBoxes(d);
     std::vector<std::pair<int, const std::string*>> points;
     if (d == 1) {
-      monte = has(m.Porosity) || has(m.HalfLife) || has(m.Velocity) || has(m.DispersionX);
       points = {{6, &m.MonteCarloX}, {7, &m.MonteCarloT}};
     } else if (d == 2) {
-      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
-              has(m.DispersionY);
       points = {{13, &m.MonteCarloX}, {12, &m.MonteCarloY}, {14, &m.MonteCarloT}};
     } else {
-      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
-              has(m.DispersionZ) || has(m.DispersionY);
       points = {{16, &m.MonteCarloX}, {17, &m.MonteCarloY}, {18, &m.MonteCarloZ}, {15, &m.MonteCarloT}};
     }
     // Drawn chain cells (a file read sets no flag): decay rates or yields, source concentrations.
@@ -453,7 +447,8 @@ void MCInputForm::ShowModelData() {
     const ChemicalArrays& chain = state.ChemicalArrays;
     if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
     if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
-    monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
+    // The chain's rule: a marker in a box of the layout or in a chain cell.
+    const bool monte = ChainUsesMonteCarlo(state);
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
       for (const auto& [box, field] : points) Text(d, box)->setText(Q(frame::FormatByMagnitude(*field)));

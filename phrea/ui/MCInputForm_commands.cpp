@@ -142,7 +142,7 @@ std::optional<InputRefusal> MCInputForm::Validate() {
   // A refusal marked shown: its message has been shown (a chain that cannot be decoupled too).
   if (const auto note = montecarlo::NotNormalizedNote(State())) platform::ShowMessage(*note);
   if (!chainChecked_) return frame::ShownRefusal();
-  if (frame::Contains(Std(MonteCarloElastic->text()), "Monte") &&
+  if (ChainUsesMonteCarlo(State()) &&
       !frame::HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
     return frame::ShownRefusal();
   return std::nullopt;
@@ -157,7 +157,7 @@ void MCInputForm::Setup() {
 bool MCInputForm::Run(const std::function<bool(int, int)>&) {
   const int d = ActiveDimension();
   if (d == 0) return false;
-  const bool monteCarlo = frame::Contains(Std(MonteCarloElastic->text()), "Monte");
+  const bool monteCarlo = ChainUsesMonteCarlo(State());
   // The drivers draw the progress and read the Stop request themselves.
   const bool completed = CalculateChain(State(), Drivers(), monteCarlo, WindowProgress(nullptr, this)) &&
                          !frame::App().StopRequested;
@@ -171,7 +171,12 @@ void MCInputForm::ShowResults() { ShowPointResults(); }
 void MCInputForm::CalculationEnded(frame::RunEnd end) {
   DefaultPointer();
   if (end == frame::RunEnd::Refused) return;
-  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) MultiOutdated(ActiveDimension()) = true;
+  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) {
+    // A stopped or failed run leaves no values that belong to the inputs: the grid shows none.
+    MultiOutdated(ActiveDimension()) = true;
+    for (std::string& value : State().ChemicalArrays.ChemicalResultsAtPoint) value.clear();
+    ShowResultsInMSFlexGrid(ResultsGrid(ActiveDimension()));
+  }
   RefreshResultsMenu();
   ShowMonteCarloState();
 }

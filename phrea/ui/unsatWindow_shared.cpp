@@ -386,9 +386,7 @@ void UnsatWindow::setDisplay() {
     Text1(3)->setText(show(m.XRange));
     Text1(4)->setText(show(m.TimeRange));
     // The indicator follows the rule of Calculate!: a marker in an input of the model.
-    const bool marked =
-        UnsatUsesMonteCarlo(state, {m.Velocity, m.DispersionX, m.HalfLife, m.MaxDispersivity, m.MeanTravelTime,
-                                    m.Porosity, m.MolecularDiffusion, m.DecayCoefficient});
+    const bool marked = UnsatUsesMonteCarlo(state, multi_);
     MonteCarloElastic->setText(marked ? "Monte Carlo" : "Regular");
     form_->Frame("MCOneDimElastic")->show();
     Text1(6)->setText(show(m.MonteCarloX));
@@ -1025,12 +1023,7 @@ bool UnsatWindow::CloseAllowed() {
   });
 }
 
-bool UnsatWindow::UsesMonteCarlo() {
-  if (multi_) return Std(MonteCarloElastic->text()).find("Monte") != std::string::npos;
-  std::vector<std::string> texts;
-  for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
-  return UnsatUsesMonteCarlo(State(), texts);
-}
+bool UnsatWindow::UsesMonteCarlo() { return UnsatUsesMonteCarlo(State(), multi_); }
 
 bool UnsatWindow::RunSolution() {
   ProgramState& state = State();

@@ -437,7 +437,7 @@ void ReadSingleSection(frame::TextFileReader& file, ProgramState& state, DriverS
   ModelData& m = state.ModelData;
   ReadCoordinates(r, m, model);
   ReadProperties(r, m, model, false);
-  m.SuperpositionCount = static_cast<int16_t>(r.Number());
+  m.SuperpositionCount = r.WholeNumber(r.ReadLine());  // beyond 16 bits: the overflow the box gives
   r.Skip(1);
   state.SuperpositionTable.resize(static_cast<size_t>(std::max<int>(m.SuperpositionCount, 0)));
   for (int k = 1; k <= m.SuperpositionCount; ++k) {

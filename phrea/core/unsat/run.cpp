@@ -27,10 +27,18 @@ double Number(const std::string& text) {
 
 }  // namespace
 
-bool UnsatUsesMonteCarlo(const ProgramState& state, const std::vector<std::string>& boxTexts) {
-  for (const std::string& text : boxTexts)
-    if (frame::Contains(text, "Monte")) return true;
-  return state.SourceIsStochastic;
+bool UnsatUsesMonteCarlo(const ProgramState& state, bool chain) {
+  const ModelData& m = state.ModelData;
+  for (const std::string* text : {&m.Velocity, &m.DispersionX, &m.MaxDispersivity, &m.MeanTravelTime, &m.Porosity,
+                                  &m.MolecularDiffusion})
+    if (frame::Contains(*text, "Monte")) return true;
+  // A Dirichlet source has no decay: its box is not shown and not read.
+  if (m.SourceKind != "Dirichlet" && frame::Contains(m.DecayCoefficient, "Monte")) return true;
+  // The chain has no half-life box: a run sets HalfLife from each chemical's rate.
+  if (!chain && frame::Contains(m.HalfLife, "Monte")) return true;
+  if (!chain) return state.SourceIsStochastic;
+  return state.SourceIsStochastic || state.ChainSourceIsStochastic || RatesUseMonteCarlo(state) ||
+         SourcesUseMonteCarlo(state);
 }
 
 bool RunUnsatSolution(ProgramState& state, DriverState& ds, UnsatState& us, const UnsatRunOptions& o) {

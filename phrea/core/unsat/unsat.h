@@ -82,8 +82,12 @@ struct UnsatRunOptions {
 };
 bool RunUnsatSolution(ProgramState& state, DriverState& ds, UnsatState& us, const UnsatRunOptions& options);
 
-// True when any of the texts holds "Monte" (case-sensitive) or the source is stochastic.
-bool UnsatUsesMonteCarlo(const ProgramState& state, const std::vector<std::string>& boxTexts);
+// The unsaturated model's Monte Carlo rule, for the single chemical (chain false) and the chain: a
+// marker in an input of the model (percolation rate, dispersion, half-life of the single chemical,
+// bulk density, Kd, porosity, saturation, source decay), the put-back flags, and for the chain a marker in a chain
+// cell (decay rate, yield factor, source concentration). The window's Calculate! and indicator
+// decide by it.
+bool UnsatUsesMonteCarlo(const ProgramState& state, bool chain);
 
 // ---- Decay chain ---------------------------------------------------------------------------------
 

@@ -222,8 +222,8 @@ TEST_F(ModelWindows, OpenOfAValueNoBoxCanShowLeavesModelDisplayAndStateAsTheyWer
   const std::map<std::string, std::pair<std::string, std::string>> values = {
       {"saturated", {"Velocity: ", "Ground Water Darcy Velocity (V) = 1e999"}},
       {"saturated chain", {"Velocity: ", "Ground Water Darcy Velocity (V) = 1e999"}},
-      {"unsaturated", {"Steady-State Percolation Rate: ", "= 1e999 holds a number beyond the range"}},
-      {"unsaturated chain", {"Steady-State Percolation Rate: ", "= 1e999 holds a number beyond the range"}},
+      {"unsaturated", {"Steady-State Percolation Rate: ", "Steady-State Percolation Rate (Q) = 1e999"}},
+      {"unsaturated chain", {"Steady-State Percolation Rate: ", "Steady-State Percolation Rate (Q) = 1e999"}},
   };
   for (const Kind& kind : Kinds()) {
     // The time-varying window shows its stored texts as they stand.
