@@ -119,16 +119,20 @@ bool ModelWindow::Print() {
   return PrintGuarded([&](platform::Printer& printer) { PrintReport(printer); });
 }
 
-void ModelWindow::ShowPlot(const std::string& viewer) {
+bool ModelWindow::ShowPlot(const std::string& viewer) {
   std::string path;
   if (!GuardedStep(SilentResume::Report, [&] {
         HoldData();
         path = PlotPath();
       })) {
     SetMousePointer(MousePointer::Default);
-    return;
+    return false;
   }
-  ShowPlotFile(path, [&](TextFileWriter& file) { WritePlot(file, viewer); }, viewer);
+  return ShowPlotFile(path, [&](TextFileWriter& file) {
+    plotWritten_ = true;
+    WritePlot(file, viewer);
+    return plotWritten_;
+  }, viewer);
 }
 
 void ModelWindow::ShowModel() { GuardedStep(SilentResume::Leave, [&] { ShowData(); }); }

@@ -88,8 +88,9 @@ class ModelWindow : public QDialog {
   void ShowHelp();
   // File > Print: PrintReport under the print guard.
   bool Print();
-  // Results > Graph (viewer "Charvo") or View ("Numbers"): WritePlot into PlotPath and shown.
-  void ShowPlot(const std::string& viewer);
+  // Results > Graph (viewer "Charvo") or View ("Numbers"): WritePlot into PlotPath and shown. True
+  // when the file was written and handed to its viewer.
+  bool ShowPlot(const std::string& viewer);
   // The window's inputs shown (ShowData), guarded.
   void ShowModel();
   // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
@@ -133,6 +134,9 @@ class ModelWindow : public QDialog {
   virtual void AroundRun(const std::function<void()>& run) { run(); }
   // The results' plot file for viewer ("Charvo" or "Numbers").
   virtual void WritePlot(TextFileWriter& file, const std::string& viewer);
+  // Called by WritePlot that has told the user why there is nothing to plot: the file is not kept
+  // and no viewer opens.
+  void NoPlot() { plotWritten_ = false; }
   // The printed report of the model as the window shows it.
   virtual void PrintReport(platform::Printer& printer);
   // The model's data into the window.
@@ -173,6 +177,7 @@ class ModelWindow : public QDialog {
   std::vector<QAction*> lockedMenus_;
   ComputationStatus status_;
   bool leaving_ = false;
+  bool plotWritten_ = true;
 };
 
 }  // namespace frame

@@ -29,7 +29,6 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -438,20 +437,16 @@ std::string BoxForm::PlotPath() const { return PlotFilePath(frame::App().Tempora
 
 // ---- results
 
-void BoxForm::ShowBoxGraph(int n) {
-  frame::SetMousePointer(frame::MousePointer::Hourglass);
-  StoreBoxChemical(n);
-  std::string path;
-  if (frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxPlotFile(n); }))
-    frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
-  frame::SetMousePointer(frame::MousePointer::Default);
-}
-
-void BoxForm::ViewBoxResults(int n) {
-  std::string path;
-  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); });
-  frame::SetMousePointer(frame::MousePointer::Default);
-  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
+// The chemical's Monte Carlo plot file for the graph (its inputs stored first), or its table of
+// terms for the text editor.
+void BoxForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  const int n = CurrentChemical();
+  if (viewer == "Charvo") {
+    StoreBoxChemical(n);
+    core::WriteBoxPlotFile(file, n);
+  } else {
+    core::WriteBoxViewFile(file, n, File_Name->text().toStdString());
+  }
 }
 
 void BoxForm::PrintBoxReport() { Print(); }
@@ -517,10 +512,8 @@ void BoxForm::MenuMonteClick(int index) {
             "No Monte Carlo Simulation");
   } else if (results_Label->text().contains(QStringLiteral("M"))) {
     if (!Box().BoxSamplesChanged) {
-      if (index == 20)
-        ShowBoxGraph(n);
-      else
-        ViewBoxResults(n);
+      if (index == 20) frame::SetMousePointer(frame::MousePointer::Hourglass);
+      ShowPlot(index == 20 ? "Charvo" : "Numbers");
     } else {
       message("Values from Monte Carlo simulation have been changed.",
               "  Analytical computations have not been updated using the new Monte Carlo simulations. Please select "

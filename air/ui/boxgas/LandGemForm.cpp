@@ -29,7 +29,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -567,27 +566,11 @@ void LandGemForm::MnuMonteClick(int index) {
       frame::SetMousePointer(frame::MousePointer::Default);
       return;
     }
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
     if (index == 20) {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StoreLandGemInputs();
-      if (frame::GuardedStep(frame::SilentResume::Leave,
-              [&] {
-                frame::TextFileWriter file(path);
-                core::WriteLandGemPlotFile(file);
-                file.Commit();
-              }))
-        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
-    } else {
-      if (frame::GuardedStep(frame::SilentResume::Leave,
-              [&] {
-                frame::TextFileWriter file(path);
-                core::WriteLandGemViewFile(file);
-                file.Commit();
-              }))
-        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
     }
-    frame::SetMousePointer(frame::MousePointer::Default);
+    ShowPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10) return;
@@ -611,6 +594,12 @@ void LandGemForm::MnuMonteClick(int index) {
 }
 
 // ---- file, report, help
+
+// The Monte Carlo emissions' plot file for the graph, or their table for the text editor.
+void LandGemForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  if (viewer == "Charvo") core::WriteLandGemPlotFile(file);
+  else core::WriteLandGemViewFile(file);
+}
 
 void LandGemForm::PrintLandGemReport() { Print(); }
 

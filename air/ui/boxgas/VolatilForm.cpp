@@ -25,7 +25,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/help.h"
@@ -399,30 +398,19 @@ void VolatilForm::MenuResultsClick(int index) {
                           mainPanel->title().toStdString()))
     return;
   frame::SetMousePointer(frame::MousePointer::Hourglass);
-  const std::string path = PlotPath();
-  bool written = false;
   const bool graph = index == 10;
-  const bool plot = graph || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
   if (!graph) SetStatus(" Outputing data to text editor may take a few seconds, please wait...");
   else SetStatus(" Transferring data to graph may take a few seconds, please wait...");
-  const bool ok = frame::GuardedStep(frame::SilentResume::Leave,
-      [&] {
-        frame::TextFileWriter file(path);
-        written = plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file);
-        if (written) file.Commit();
-      });
-  if (!ok || !written) {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return;
-  }
-  frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (graph)
-      frame::ShowGraphFile(path);
-    else
-      frame::OpenInTextEditor(path);
-  });
-  SetStatus(" Status: ");
+  if (ShowPlot(graph ? "Charvo" : "Numbers")) SetStatus(" Status: ");
   frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+// The chemical's plot file (a regular rate for the graph, every Monte Carlo run), or its result
+// text for the text editor.
+void VolatilForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  const int n = CurrentChemical();
+  const bool plot = viewer == "Charvo" || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
+  if (!(plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file))) NoPlot();
 }
 
 void VolatilForm::MenuMonteClick(int index) {

@@ -146,6 +146,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;
   void InputsChanged() override;
@@ -168,6 +169,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   void ApplyNightRule();
   void ShowReadOnly(Family family);
   void ShowResultsFile(int n, bool graph, bool monteCarlo);
+  bool plotMonteCarlo_ = false;  // the plot ShowResultsFile asked for
   int OptionGroupIndex(QObject* option) const;
 
   // The box a refusal focuses: its array's name (as the checks name it) and index.
