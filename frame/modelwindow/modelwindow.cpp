@@ -141,6 +141,8 @@ void ModelWindow::MarkChanged() {
   if (MarkInputsChanged(options_.state, saveItems_, options_.loading)) InputsChanged();
 }
 
+bool ModelWindow::MarkChangedKeepingResults() { return MarkInputsChanged(options_.state, saveItems_, options_.loading); }
+
 void ModelWindow::MarkSaved() { MarkDataSaved(options_.state, saveItems_); }
 
 void ModelWindow::TrackEdits(QLineEdit* box) { OnUserEdit(box, this, [this] { MarkChanged(); }); }

@@ -95,6 +95,9 @@ class ModelWindow : public QDialog {
   void ShowModel();
   // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
   void MarkChanged();
+  // The model changed in a way that leaves the shown results standing (another chemical shown, its
+  // emission file another): as MarkChanged without InputsChanged. True when marked.
+  bool MarkChangedKeepingResults();
   // The data were saved or read: state 0, the save items on.
   void MarkSaved();
   // Every edit the user makes in box marks the model changed; a text the program sets does not.

@@ -66,6 +66,12 @@ void SizeTermResults(int n, int iterations, int chemicals) {
 void ClearGaussianResults(int n) {
   GaussianModelData& g = Gaussian();
   SetComplete(n, false);
+  if (n >= 1 && static_cast<std::size_t>(n) < g.GaussianRecords.size()) {
+    GaussianRecord& r = RecordOf(n);
+    r.EffectiveHeight = 0;
+    r.FinalRiseDistance.clear();
+    r.EffectiveHeightWind.clear();
+  }
   g.GaussianResults.Drop(n);
   GaussianTermArray& a = g.GaussianTermResults;
   if (n >= 0 && n <= a.ChemicalHigh())

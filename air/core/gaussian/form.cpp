@@ -236,7 +236,8 @@ void DisplayGaussianRecord(int n, GaussianForm& f) {
   f.Line = {Typed(r.ReleaseHeight), Typed(r.LineLength), Typed(r.LineAngle), Typed(r.LineCenter)};
   f.AveragingTime = Typed(r.AveragingTime);
   f.HeightLabel = CalculatedLabel(r.EffectiveHeight > 0, F(r.EffectiveHeight), " m");
-  f.RiseLabel = CalculatedLabel(frame::Val(r.FinalRiseDistance) >= 0, F(r.FinalRiseDistance), " m");
+  f.RiseLabel = CalculatedLabel(!frame::Trim(r.FinalRiseDistance).empty() && frame::Val(r.FinalRiseDistance) >= 0,
+                               F(r.FinalRiseDistance), " m");
   f.WindLabel = CalculatedLabel(frame::Val(r.EffectiveHeightWind) > 0, F(r.EffectiveHeightWind), " m/s");
   DisplayCoordinates(n, f);
   Air().LoadingData = false;

@@ -506,10 +506,7 @@ void BoxForm::MenuMonteClick(int index) {
   }
   if (index != 20 && index != 30) return;
   if (!BoxModelDoMC(n)) {
-    message("No Monte Carlo Input Data! ",
-            "  Analytical computations have not been performed using the Monte Carlo simulations. Please first select "
-            "the monte carlo option from the menu to generate a monte carlo simulation.",
-            "No Monte Carlo Simulation");
+    platform::MsgBox(frame::NoMonteCarloInputText(), platform::vbExclamation, "No Monte Carlo Simulation");
   } else if (results_Label->text().contains(QStringLiteral("M"))) {
     if (!Box().BoxSamplesChanged) {
       if (index == 20) frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -521,10 +518,8 @@ void BoxForm::MenuMonteClick(int index) {
               "Monte Carlo Simulation Changed");
     }
   } else {
-    message("No Monte Carlo Output Data! ",
-            "  Analytical computations have not been performed using the Monte Carlo simulations. Please select "
-            "Calculate from the menu.",
-            "No Monte Carlo Simulation");
+    platform::MsgBox(frame::NoMonteCarloOutputText({/*beforeChoosing=*/false, /*crBreaks=*/true}),
+                     platform::vbExclamation, "No Monte Carlo Simulation");
   }
 }
 
@@ -587,13 +582,13 @@ void BoxForm::MenuSelectClick(int index) {
   const int m = CurrentChemical();
   if (m != n) {
     // Parameters carried over are an edit of chemical m: its result goes.
-    if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyBoxParameters(n, m); }))
-      core::ClearBoxResults(m);
-    ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
+    if (UseSameModelParameters())
+      CopyModelParameters([&] { core::CopyBoxParameters(n, m); }, [&] { core::ClearBoxResults(m); });
+    MarkChangedKeepingResults();
     UpdateBoxMode();
   }
   DisplayBoxChemical(m);
-  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
+  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) MarkChangedKeepingResults();
 }
 
 void BoxForm::MenuSpecialClick(int index) {
@@ -601,7 +596,7 @@ void BoxForm::MenuSpecialClick(int index) {
   Box().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void BoxForm::MnuHelpClick() { ShowWindowHelp(kHelpContext); }
+void BoxForm::MnuHelpClick() { ShowHelp(); }
 
 // ---- Monte Carlo put-back
 

@@ -175,6 +175,7 @@ void LandGemForm::BuildWindow() {
     *cancel = true;
     AccptRateGrid->SetCurrentCell(r >= AcceptanceRateStore.RowHigh() ? AcceptanceRateStore.RowLow() : r + 1, col);
   });
+  connect(AccptRateGrid, &platform::DataGrid::AfterColUpdate, this, [this](int) { MarkInputsChanged(); });
   land->addWidget(KnownRateElasticOne);
   land->addWidget(UnknownRateElasticOne);
   land->addStretch(1);
@@ -494,7 +495,10 @@ void LandGemForm::RefreshResultsMenu() {
 void LandGemForm::MarkInputsChanged() { MarkChanged(); }
 
 // An edit leaves the landfill without its result until it is calculated again.
-void LandGemForm::InputsChanged() { core::LandGem().LandGemData.EmissionText.clear(); }
+void LandGemForm::InputsChanged() {
+  core::LandGem().LandGemData.EmissionText.clear();
+  results_Label->clear();
+}
 
 void LandGemForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
@@ -649,7 +653,7 @@ void LandGemForm::MnuFileClick(int index) {
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-void LandGemForm::MenuHelpClick() { ShowWindowHelp(kHelpContext); }
+void LandGemForm::MenuHelpClick() { ShowHelp(); }
 
 // ---- Monte Carlo put-back
 

@@ -153,12 +153,7 @@ void VolatilForm::BuildWindow() {
   top->addWidget(mainPanel, 1);
 
   InputRows::Hooks hooks;
-  hooks.readOnly = [](int, bool) {
-    platform::MsgBox(std::string("Monte Carlo selected values in the input box are read only.") + frame::CR + frame::CR +
-                         "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
-                         "chemical/model from Select menu.",
-                     platform::vbExclamation, "Read Only");
-  };
+  hooks.readOnly = [](int, bool) { frame::ShowReadOnlyInBox("input box"); };
   hooks.keepMarkedFocus = [this] { return AllInputsMonteCarlo(); };
   hooks.keyTyped = [this](int) { MarkInputsChanged(); };
   hooks.hovered = [this](int k) {
@@ -455,10 +450,9 @@ void VolatilForm::MenuSelectClick(int index) {
                                                    : s.SelectedChemicalName));
   const int b = CurrentChemical();
   if (b == a) return;
-  // Parameters carried over are an edit of chemical b: its results go.
-  if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyVolatilParameters(a, b); }))
-    core::ClearVolatilResults(b);
-  ui::MarkInputsChanged({mnuFile(20), mnuFile(30)});
+  if (UseSameModelParameters())
+    CopyModelParameters([&] { core::CopyVolatilParameters(a, b); }, [&] { core::ClearVolatilResults(b); });
+  MarkChangedKeepingResults();
   DisplayVolatilData(b);
 }
 
@@ -467,7 +461,7 @@ void VolatilForm::MenuSpecialClick(int index) {
   core::Volatil().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void VolatilForm::MenuHelpClick() { ShowWindowHelp(0); }
+void VolatilForm::MenuHelpClick() { ShowHelp(); }
 
 // ---- file and report
 

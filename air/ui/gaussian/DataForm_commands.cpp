@@ -287,12 +287,11 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  // Parameters carried over are an edit of chemical m: its results go.
-  if (m != n && UseSameModelParameters() && CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }))
-    g::ClearGaussianResults(m);
+  if (m != n && UseSameModelParameters())
+    CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }, [&] { g::ClearGaussianResults(m); });
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
-  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkInputsChanged({mnuFile(20), mnuFile(30)});
+  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkChangedKeepingResults();
 }
 
 void DataForm::MenuSpecialClick(int index) {
@@ -300,6 +299,6 @@ void DataForm::MenuSpecialClick(int index) {
   g::Gaussian().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void DataForm::MenuHelpClick() { ShowWindowHelp(HelpContextId()); }
+void DataForm::MenuHelpClick() { ShowHelp(); }
 
 }  // namespace air::ui

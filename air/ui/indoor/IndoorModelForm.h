@@ -181,6 +181,7 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   void ApplyValidationFocus(const indoor::IndoorValidation& v);
   bool SelectGraphChemical(int c, int& g);
   int plotMember_ = 1;  // the mixture member Graph chose
+  bool settingOption_ = false;  // SelectOption at work: its clicks are no edits
 
   std::unique_ptr<platform::Form> form_;
   QGroupBox* mainPanel_ = nullptr;

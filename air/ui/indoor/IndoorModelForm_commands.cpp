@@ -287,10 +287,9 @@ void IndoorModelForm::MenuSelectClick() {
   SetMainCaption(static_cast<size_t>(b) <= s.SelectedChemicals.size() ? s.SelectedChemicals[static_cast<size_t>(b) - 1].ChemicalName
                                                                        : s.SelectedChemicalName);
   if (b == a) return;
-  // Parameters carried over are an edit of chemical b: its results go.
-  if (menuSpecial(10)->isChecked() && CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); }))
-    indoor::ClearIndoorResults(b);
-  MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)});
+  if (menuSpecial(10)->isChecked())
+    CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); }, [&] { indoor::ClearIndoorResults(b); });
+  if (MarkChangedKeepingResults()) menuResults(10)->setEnabled(false);
   // The mode follows the markers of the chemical now shown.
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     DisplayIndoorData(b);

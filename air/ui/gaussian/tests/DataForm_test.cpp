@@ -681,3 +681,37 @@ TEST_F(GaussianSaveTest, PrintedReportOfACalculatedPointSourceLineByLine) {
 
 }  // namespace
 }  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Both chemicals calculated, Toluene's emission taken from another file: switching to it marks
+// the model changed (the file shown changed) and keeps every result, its plume values shown.
+TEST_F(GaussianSaveTest, AChemicalSwitchKeepsTheShownResults) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->menuSpecial(10)->setChecked(false);
+  for (int n : {2, 1}) {
+    w->DisplayGaussianRecord(n);
+    Air().CurrentModelState = 1;
+    w->CalculateClick();
+    ASSERT_TRUE(g::HasCompleteResults(n));
+  }
+  const std::string tolueneHeight = w->lblHt->text().toStdString();
+  g::RecordOf(2).Source.UseEmissionModel = 1;
+  g::RecordOf(2).Source.EmissionModel = "Farmers";
+  g::RecordOf(2).Source.EmissionFile = "site.frm";
+  g::RecordOf(2).Source.EmissionText = "1000";
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  EXPECT_EQ(w->File_Name->text().toStdString(), "site.frm");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w->mnuFile(20)->isEnabled());
+  EXPECT_TRUE(g::HasCompleteResults(1));
+  EXPECT_TRUE(g::HasCompleteResults(2));
+  EXPECT_EQ(w->lblHt->text().toStdString(), tolueneHeight);
+  EXPECT_NE(w->lblHt->text().toStdString(), "Not calculated");
+}
+
+}  // namespace
+}  // namespace air::ui::testing

@@ -656,3 +656,39 @@ TEST_F(IndoorWindowTest, SoilTextureDialogShowsTheChosenTexture) {
 
 }  // namespace
 }  // namespace air::ui
+
+namespace air::ui {
+namespace {
+
+// Benzene calculated, the carry-over off: switching to Toluene marks the model changed, turns the
+// Graph item off and keeps Benzene's result; back on Benzene it is shown again.
+TEST_F(IndoorWindowTest, AChemicalSwitchKeepsTheShownResults) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.menuSpecial(10)->trigger();
+  ASSERT_FALSE(w.menuSpecial(10)->isChecked());
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  const std::string benzene = indoor::IndoorRecords()[1].BuildingConcentration;
+  ASSERT_FALSE(benzene.empty());
+  auto select = [&](int row) {
+    platform::testing::WhenModal([row](QWidget* d) {
+      auto* dialog = static_cast<SelectChemicalForm*>(d);
+      dialog->chemicalList()->setCurrentRow(row);
+      dialog->OkCB()->click();
+    });
+    w.MenuSelectClick();
+  };
+  select(1);
+  EXPECT_EQ(w.MainCaption(), "Toluene");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  EXPECT_FALSE(w.menuResults(10)->isEnabled());
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+  select(0);
+  EXPECT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+}
+
+}  // namespace
+}  // namespace air::ui

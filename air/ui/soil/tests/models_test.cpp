@@ -516,9 +516,12 @@ TEST_F(ModelsWindow, SaveOpenAndExit) {
   ASSERT_TRUE(fs::exists(path));
   EXPECT_EQ(Air().CurrentModelState, 0);
   window->Text2(0)->setText("7");
-  window->GridClick(2);  // chemical 1 stored with the changed area, chemical 2 carries it
+  window->GridClick(2);  // chemical 1 stored with the changed area, chemical 2 carries it: an edit
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  messages.Answer(platform::vbNo);  // "Calculate first?" No: the file is opened
   dialogs.ChooseFile(path);
   window->MenuFileClick(0);
+  EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_EQ(window->CurrentChemicalRow, 1);
   EXPECT_EQ(S(window->Text2(0)->text()), "100");
   EXPECT_EQ(S(window->cowherdElastic->title()), "Benzene");
