@@ -122,7 +122,7 @@ bool ComputeGaussian(int n, const ProgressHook& progress) {
     if (!MonteCarloTermsGenerated(iterations)) return false;
     // A missing term is refused before any result changes.
     CheckTermValues(n, saved, termCount);
-    if (!SampledWindHolds(n, saved, termCount)) return false;
+    if (!SampledWindAndLidHold(n, saved, termCount)) return false;
     SizeTermResults(n, iterations, chemicals);
   } else {
     GaussianResultArray& a = g.GaussianResults;

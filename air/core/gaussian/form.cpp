@@ -347,6 +347,8 @@ ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
     if (frame::Val(f.Wind[0]) <= 0)
       return fail("Please input a positive value for the wind velocity at a height of 10 m!", t, stop, 1,
                   "Wind_TextBox", 0);
+    if (frame::Val(f.Wind[0]) < kLeastWindSpeed)
+      return fail("Please input a wind velocity at a height of 10 m of at least 0.01 m/s!", t, stop, 1, "Wind_TextBox", 0);
   }
   if (f.Turbulence == 0) {
     for (int k = 1; k <= 2; ++k) {
@@ -400,6 +402,8 @@ ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
       return fail(captioned("Please input a positive value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
     if ((j == 0 || j == 2 || j == 3) && frame::Val(b) < 0)
       return fail(captioned("Please input a non-negative value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
+    if (j == 2 && frame::Val(b) > 0 && frame::Val(b) < kLeastMixingHeight)
+      return fail("Please input 0 (no lid) or a value of at least 1 m for Mixing Height.", t, stop, 1, "Air_TextBox", j);
   }
   if (Empty(f.AveragingTime) || NotNumeric(f.AveragingTime))
     return fail("Please input a numeric value for the Averaging Time.", t, stop, 1, "txtAvgTime", 0);

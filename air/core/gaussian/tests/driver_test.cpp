@@ -243,6 +243,37 @@ TEST_F(GaussianDriverTest, EmissionModelRateIsUsedAndTheTypedTextComesBack) {
   EXPECT_NEAR(doubled, 2 * Gaussian().GaussianResults.At(10, 1, 1, 1, 1), doubled * 1e-12);
 }
 
+// A sampled wind or mixing height below the bounds a run takes ends it before any term, naming the
+// input, its value and the term.
+TEST_F(GaussianDriverTest, SampledWindOrLidBelowItsBoundEndsTheRunNamingInputAndTerm) {
+  struct Case {
+    std::string GaussianRecord::*field;
+    double value;
+    const char* message;
+  } cases[] = {
+      {&GaussianRecord::WindSpeed, 1e-30,
+       "The sampled Wind Speed 1E-30 m/s of term 2 is below the least wind speed of 0.01 m/s."},
+      {&GaussianRecord::MixingHeight, 1e-7,
+       "The sampled Mixing Height 1E-07 m of term 2 is below the least mixing height of 1 m (0 is no lid)."},
+      {&GaussianRecord::MixingHeight, -5, "The sampled Mixing Height -5 m of term 2 is below zero."},
+  };
+  for (const Case& c : cases) {
+    const std::string typed = R().*c.field;
+    R().*c.field = std::string("Monte Carlo | 5:1");
+    Store().Iterations = 3;
+    Store().Samples.ReDim(1, 2, 2);
+    Store().Samples(1, 1, 1) = c.field == &GaussianRecord::WindSpeed ? 4 : 800;
+    Store().Samples(1, 2, 1) = c.value;
+    platform::testing::ScriptedMessages messages;
+    messages.Answer(platform::vbOK);
+    EXPECT_FALSE(ComputeGaussian(1));
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().prompt.rfind(c.message, 0), 0u) << messages.Last().prompt;
+    EXPECT_FALSE(HasCompleteResults(1));
+    R().*c.field = typed;
+  }
+}
+
 TEST_F(GaussianDriverTest, SampledWindNotAboveZeroEndsTheRunNamingWindSpeedAndTerm) {
   R().WindSpeed = kWindMarker;  // base value 5, but sampled as 4 and then 0
   Store().Iterations = 3;
