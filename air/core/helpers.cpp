@@ -120,10 +120,17 @@ bool MonteCarloTermsGenerated(int iterations) {
   return false;
 }
 
+std::string SampledValueText(double value) {
+  std::string text = frame::ShortestText(value);
+  if (text.rfind(".", 0) == 0) text.insert(0, "0");
+  else if (text.rfind("-.", 0) == 0) text.insert(1, "0");
+  return text;
+}
+
 void ReportSampledValueRefused(const SampledValueRefusal& refusal) {
   RunMessage m;
   m.kind = RunMessageKind::SampledValueRefused;
-  m.prompt = "The sampled " + refusal.input + " " + frame::ShortestText(refusal.value) + " " + refusal.unit +
+  m.prompt = "The sampled " + refusal.input + " " + SampledValueText(refusal.value) + " " + refusal.unit +
              " of term " + frame::IntText(refusal.term) + " is " + refusal.bound + "." + frame::CR + frame::CR +
              "Please generate " + refusal.what + " within this bound.";
   m.style = platform::vbCritical;

@@ -100,6 +100,8 @@ bool MonteCarloTermsGenerated(int iterations);
 // sampled <input> <value> <unit> of term <term> is <bound>." and "Please generate <what> within
 // this bound." under "Error Information".
 void ReportSampledValueRefused(const SampledValueRefusal& refusal);
+// A value as the sampled-value messages give it: its shortest text with a leading zero (0.05).
+std::string SampledValueText(double value);
 inline void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
                                       const std::string& bound, const std::string& what) {
   ReportSampledValueRefused(SampledValueRefusal{input, value, unit, term, bound, what});

@@ -169,6 +169,9 @@ class ModelWindow : public QDialog {
   void Leave();
 
   void closeEvent(QCloseEvent* event) override;
+  // Esc does what the close box does: during a run the window stays (see closeEvent), else the
+  // window's close question.
+  void reject() override { close(); }
 
  private:
   ComputationStatus::Controls StatusControls() const;

@@ -474,7 +474,7 @@ void PrintGaussianReport(int n, const GaussianForm& f, platform::Printer& p) {
   if (puff) p.Print(std::string(kAirCaptions[4]) + ": " + numberValue(f.AirBox[4]) + kAirUnits[4]);
   p.Print();
   heading("Coordinates");
-  if (frame::Contains(f.Emission, "Monte")) {
+  if (GaussianInputsUseMonteCarlo(f)) {  // the run's rule: any sampled input computes the constant point
     p.Print("X Coordinate: " + numberValue(f.Text1[0]) + "m");
     p.Print("Y Coordinate: " + numberValue(f.Text1[1]) + "m");
     p.Print("Z Coordinate: " + numberValue(f.Text1[2]) + "m");

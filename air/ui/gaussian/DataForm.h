@@ -138,7 +138,6 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void reject() override;
 
   // The model's phases.
   std::optional<frame::InputRefusal> Validate() override;

@@ -264,9 +264,6 @@ void DataForm::PrintReport(platform::Printer& printer) {
 
 bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey); }
 
-void DataForm::reject() {
-  if (!Running() && QuerySaveChanges(kGaussianKey)) AirModelWindow::reject();
-}
 
 // ---- select, special, help
 

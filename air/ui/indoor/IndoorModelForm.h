@@ -141,7 +141,6 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void reject() override;
 
   // The model's phases.
   void HoldData() override;

@@ -161,7 +161,6 @@ bool IndoorModelForm::CloseAllowed() {
   return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) && go;
 }
 
-void IndoorModelForm::reject() { close(); }
 
 // ---------------------------------------------------------------------------------------------
 // Results

@@ -198,12 +198,14 @@ TEST_F(GaussianTransferTest, PrintedReportOfAPuffSourceFollowsTheWindow) {
   fs::remove(pdf);
   fs::remove(pdf.string() + ".txt");
   for (const char* line : {"Gaussian Air Transport Model", "Instantaneous (Pu", "Chemical Being Modeled: Benzene",
-                           "Instant. Emission Period: 30 sec", "Tmin, Tmax, Interval: 0, 0, 0 sec",
+                           "Instant. Emission Period: 30 sec", "X Coordinate: 100", "Time Value: 0",
                            "Wind Velocity at a Height of 10 m: 0 m/s", "Insolation - Day Time: Moderate",
                            "Location: Rural", "Exhaust Stack Height: 20 m"})
     EXPECT_NE(t.find(line), std::string::npos) << line;
   EXPECT_EQ(t.find("Chemical Properties"), std::string::npos);
   EXPECT_EQ(t.find("Computed Result"), std::string::npos);
+  // A sampled wind runs at the constant point, which the Coordinates block gives instead of the ranges.
+  EXPECT_EQ(t.find("Tmin, Tmax, Interval"), std::string::npos);
   // The class comes from the marker's base value, 4 m/s.
   EXPECT_EQ(R(1).StabilityClass, StabilityClassFromInsolation(1, 4));
   // (The PDF text has ligatures: the line is found by its end.)

@@ -23,6 +23,7 @@
 #include "air/core/helpers.h"
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
+#include "air/ui/tests/montecarlo_window.h"
 #include "air/ui/tests/ui_test.h"
 #include "platform/testing/pdf_text.h"
 #include "base/basic.h"
@@ -711,6 +712,47 @@ TEST_F(GaussianSaveTest, AChemicalSwitchKeepsTheShownResults) {
   EXPECT_TRUE(g::HasCompleteResults(2));
   EXPECT_EQ(w->lblHt->text().toStdString(), tolueneHeight);
   EXPECT_NE(w->lblHt->text().toStdString(), "Not calculated");
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Generate for one chemical leaves the other chemical's draws as they were: with the same term
+// count they are the same in memory and in the saved file; with more terms its draws of the common
+// terms stay.
+TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->menuSpecial(10)->setChecked(false);
+  const std::vector<std::string> stack = {"20", "10", "40", "1", "3", "Uniform"};
+  auto generate = [&](int n, const std::vector<std::string>& values) {
+    w->DisplayGaussianRecord(n);
+    for (int k = 0; k < 3; ++k) w->Text1[static_cast<size_t>(k)]->setText(k == 0 ? "150" : "0");
+    GenerateInTheWindow([&] { w->MenuMonteClick(10); }, "Stack Height", values);
+  };
+  generate(1, stack);
+  const frame::MonteCarloSampleArray benzene = Air().Stores[Index(Model::Gaussian)].Samples;
+  ASSERT_EQ(benzene.TermHigh(), 3);
+  // The draws are the sampler's single-precision values; the file keeps them to 15 digits.
+  auto draws = [](const frame::MonteCarloSampleArray& a, int slot, int terms) {
+    std::vector<float> d;
+    for (int v = 1; v <= a.VariableHigh(); ++v)
+      for (int t = 1; t <= terms; ++t) d.push_back(static_cast<float>(a(v, t, slot)));
+    return d;
+  };
+  const std::vector<float> before = draws(benzene, 1, 3);
+  ASSERT_NE(before, std::vector<float>(before.size(), 0.0f));
+
+  generate(2, stack);  // Toluene, the same three terms
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
+  w = SaveCloseAndReopen(std::move(w));
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);  // as the file holds them
+
+  generate(2, {"20", "10", "40", "1", "5", "Uniform"});  // Toluene again, five terms
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
 }
 
 }  // namespace
