@@ -148,6 +148,7 @@ TEST_F(AirEndToEnd, AFarmersEmissionFeedsTheBoxModel) {
   });
   const ::air::boxgas::BoxRecord& r = ::air::boxgas::BoxRecordOf(1);
   EXPECT_EQ(r.Source.EmissionModel, "Farmers");
+  EXPECT_EQ(r.Source.EmissionFile, farmersFile);  // the path as the file system spells it
   EXPECT_NE(r.Source.UseEmissionModel, 0);
   EXPECT_EQ(r.EmissionRate, frame::Trim(frame::FormatByMagnitude(emission)));  // as the chooser shows it
   // Box concentration: emission (kg/yr) over wind speed, box width and mixing height.

@@ -272,7 +272,7 @@ void SelectAvailChem::FillLabels(int option, int chemical) {
     ChosenRateKind = info.rateKind;
   }
   SetEmissionLabel(EmissionShown(key, chemical, ChosenRateKind));
-  EmissionFileNameLabel->setText(Q(frame::UCase(Air().ModelFileName[Index(info.model)])));
+  EmissionFileNameLabel->setText(Q(Air().ModelFileName[Index(info.model)]));  // as the file system spells it
 }
 
 void SelectAvailChem::ModelOptionClick(int index, bool value) {

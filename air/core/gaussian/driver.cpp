@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/gaussian.h"
+#include "air/core/helpers.h"
 #include "air/core/termcount.h"
 #include "base/basic.h"
 #include "base/numbers.h"
@@ -128,7 +131,17 @@ bool ComputeGaussian(int n, const ProgressHook& progress) {
     GaussianResultArray& a = g.GaussianResults;
     if (a.Count(4) < chemicals) a.SetChemicalHigh(chemicals);
     // Each chemical keeps its own grid; this one gets a grid of its own counts.
-    if (!a.Holds(n, r.XCount, r.YCount, r.ZCount, r.TimeCount)) a.ReDimChemical(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
+    if (!a.Holds(n, r.XCount, r.YCount, r.ZCount, r.TimeCount)) {
+      try {
+        a.ReDimChemical(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
+      } catch (const std::bad_alloc&) {  // also for a size beyond any vector
+        ReportGridTooLarge(r.XCount, r.YCount, r.ZCount, r.TimeCount);
+        return false;
+      } catch (const std::length_error&) {
+        ReportGridTooLarge(r.XCount, r.YCount, r.ZCount, r.TimeCount);
+        return false;
+      }
+    }
   }
 
   const std::int32_t total = termCount * r.TimeCount * r.XCount * r.YCount * r.ZCount;

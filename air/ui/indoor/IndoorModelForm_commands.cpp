@@ -100,10 +100,12 @@ void IndoorModelForm::ShowResults() {
   HelpPanel->setText(" Status: ready to look at results");
 }
 
-void IndoorModelForm::CalculationEnded(RunEnd) {
+// After a run that ended the status line has its hint again, as before the run.
+void IndoorModelForm::CalculationEnded(RunEnd end) {
   const bool several = Air().ChemicalCount > 1;
   menuSelect(10)->setEnabled(several);
   menuSpecial(10)->setEnabled(several);
+  if (end == RunEnd::Ended) HelpPanel->setText(WindowOptions().hint);
 }
 
 std::string IndoorModelForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }

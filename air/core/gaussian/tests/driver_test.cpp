@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -272,6 +274,34 @@ TEST_F(GaussianDriverTest, SampledWindOrLidBelowItsBoundEndsTheRunNamingInputAnd
     EXPECT_FALSE(HasCompleteResults(1));
     R().*c.field = typed;
   }
+}
+
+// A grid too large for the memory the process may have (24 995 x 20 001 receptors, 4 GB, under a
+// 2 GB address-space limit) ends the run naming its points, not with the general advice about
+// chemicals and Monte Carlo terms.
+TEST_F(GaussianDriverTest, GridTooLargeForMemoryNamesItsPoints) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer reserves more address space than the limit";
+#else
+  R().XMin = 11, R().XMax = 49999, R().XInterval = 2;
+  R().YMin = -1000, R().YMax = 1000, R().YInterval = 0.1f;
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+  rlimit limited = before;
+  limited.rlim_cur = rlim_t{2} << 30;
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+  platform::testing::ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  const bool computed = ComputeGaussian(1);
+  setrlimit(RLIMIT_AS, &before);
+  EXPECT_FALSE(computed);
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Out Of Memory");
+  EXPECT_EQ(messages.Last().prompt.rfind("The receptor grid of 499924995 points (24995 X, 20001 Y, 1 Z)", 0), 0u)
+      << messages.Last().prompt;
+  EXPECT_NE(messages.Last().prompt.find("Please give fewer X, Y or Z points"), std::string::npos);
+  EXPECT_FALSE(HasCompleteResults(1));
+#endif
 }
 
 TEST_F(GaussianDriverTest, SampledWindNotAboveZeroEndsTheRunNamingWindSpeedAndTerm) {

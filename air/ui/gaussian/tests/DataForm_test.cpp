@@ -251,7 +251,7 @@ TEST_F(DataFormTest, ChooserStoresAnEmissionModelResultForTheHighlightedChemical
     chooser.chemicalList->setCurrentRow(1);
     chooser.modelOption[2]->setChecked(true);
     EXPECT_EQ(chooser.emissionLabel->text(), "2.5");
-    EXPECT_EQ(chooser.EmissionFileNameLabel->text(), "/DATA/SITE.CWH");
+    EXPECT_EQ(chooser.EmissionFileNameLabel->text(), "/data/site.cwh");
     chooser.useEmissionModel->setChecked(true);
     chooser.OkClick();
   };

@@ -692,3 +692,32 @@ TEST_F(IndoorWindowTest, AChemicalSwitchKeepsTheShownResults) {
 
 }  // namespace
 }  // namespace air::ui
+
+namespace air::ui {
+namespace {
+
+// A calculated model, then a Monte Carlo run ended by a sampled crack depth its formula cannot
+// take: the message, no result, and the status line back at its hint.
+TEST_F(IndoorWindowTest, EndedRunLeavesTheHintAndNoOldResult) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  ASSERT_EQ(Status(), " Status: ready to look at results");
+  MonteCarloStore& store = indoor::IndoorStore();
+  store.Counts = {1, 1};
+  store.Iterations = 3;
+  indoor::DimIndoorArrays(2, 3, 1, 1);
+  store.Samples(1, 1, 1) = 15, store.Samples(1, 2, 1) = 0.01;
+  w.txtParams(14)->setText("Monte Carlo          |15:1");
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  EXPECT_NE(messages.Last().prompt.find("Zcrack) 0.01 cm of term 2"), std::string::npos) << messages.Last().prompt;
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_EQ(Status(), " You can change chemical from menu Select.");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+}
+
+}  // namespace
+}  // namespace air::ui
