@@ -82,9 +82,12 @@ void Printer::Print(const std::string& text, bool endLine) {
   }
 }
 
+double Printer::TabX(int column) const {
+  return (column > 1 ? column - 1 : 0) * ToTwips(QFontMetricsF(font_, printer_.get()).averageCharWidth());
+}
+
 void Printer::Tab(int column) {
-  const double target = (column > 1 ? column - 1 : 0) *
-                        ToTwips(QFontMetricsF(font_, printer_.get()).averageCharWidth());
+  const double target = TabX(column);
   if (x_ > target) {
     Begin();
     y_ += LineHeight();

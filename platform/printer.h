@@ -46,6 +46,8 @@ class Printer {
   // Moves to print column n (1 = left margin; columns as wide as the font's average character);
   // when the line already reaches past column n, to column n of the next line.
   void Tab(int column);
+  // Where Tab(column) moves on the line, in twips.
+  double TabX(int column) const;
 
   double TextWidth(const std::string& text) const;
   double TextHeight(const std::string& text = "X") const;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,12 +124,23 @@ TEST_F(SamplesInTheirWindows, SurfaceWater) {
     return [this, sample, &messages](const QLabel* shown) { ExpectQuoted(sample, shown, messages); };
   };
   using surface::SurfaceState;
-  CalculateSurfaceSample<surface::ui::NearForm>("surface/outfall.spd", &SurfaceState::CurrentNearFieldModel,
-                                                &surface::ui::NearForm::RESULTLABEL, expect("surface/outfall.spd"));
-  CalculateSurfaceSample<surface::ui::farForm>("surface/river.rvr", &SurfaceState::CurrentFarFieldModel,
-                                               &surface::ui::farForm::ConcLabel, expect("surface/river.rvr"));
-  CalculateSurfaceSample<surface::ui::sedimentForm>("surface/lake.lke", &SurfaceState::CurrentSedimentModel,
-                                                    &surface::ui::sedimentForm::ConcLabel, expect("surface/lake.lke"));
+  // Every shipped surface sample, by the window of its family.
+  for (const char* sample : {"surface/outfall.spd", "surface/harbour.bpd", "surface/diffuser.mpd"})
+    CalculateSurfaceSample<surface::ui::NearForm>(sample, &SurfaceState::CurrentNearFieldModel,
+                                                  &surface::ui::NearForm::RESULTLABEL, expect(sample));
+  for (const char* sample : {"surface/river.rvr", "surface/estuary.est", "surface/pond.lak", "surface/coast.oce"})
+    CalculateSurfaceSample<surface::ui::farForm>(sample, &SurfaceState::CurrentFarFieldModel,
+                                                 &surface::ui::farForm::ConcLabel, expect(sample));
+  for (const char* sample : {"surface/lake.lke", "surface/reach.riv", "surface/tidal.etr"})
+    CalculateSurfaceSample<surface::ui::sedimentForm>(sample, &SurfaceState::CurrentSedimentModel,
+                                                      &surface::ui::sedimentForm::ConcLabel, expect(sample));
+  // Not one left out.
+  int shipped = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(helptest::SamplePath("surface"))) {
+    (void)entry;
+    ++shipped;
+  }
+  EXPECT_EQ(shipped, 10);
 }
 
 TEST_F(SamplesInTheirWindows, GaussianStack) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/basic.h"
+#include "base/ranges.h"
 #include "frame/montecarlo_workingset.h"
 #include "help/tests/help_file.h"
 #include "platform/library.h"
@@ -84,6 +85,89 @@ void LakeRelease() {
   d.Inputs[sk::TimeRange] = "0:10:0.5:2";
 }
 
+// A submerged outfall pipe in a deep harbour, the plume looked at 10 m above the nozzle.
+void SubmergedOutfall() {
+  NearFieldData& d = NearField(NearModel::Submerged);
+  d.SolutionCode = 3.16f;
+  d.Inputs[bp::Uo] = "2";
+  d.Inputs[bp::Po] = "1025";
+  d.Inputs[bp::dP] = "15";
+  d.Inputs[bp::D] = "0.3";
+  d.Inputs[bp::z] = "10";
+  d.Inputs[bp::Co] = "3";
+}
+
+// A multiport diffuser on the floor of a deep, stagnant bay.
+void Diffuser() {
+  NearFieldData& d = NearField(NearModel::Multiport);
+  d.SolutionCode = 3.21f;
+  d.Inputs[mp::Uo] = "1";
+  d.Inputs[mp::Po] = "1025";
+  d.Inputs[mp::dP] = "20";
+  d.Inputs[mp::D] = "0.2";
+  d.Inputs[mp::l] = "1";
+  d.Inputs[mp::H] = "10";
+  d.Inputs[mp::Co] = "2";
+}
+
+// An outfall 1 km below the head of a tidal estuary.
+void EstuaryOutfall() {
+  FarFieldData& d = FarField(FarModel::Estuary);
+  d.Inputs[es::Co] = "2";
+  d.Inputs[es::Qo] = "0.5";
+  d.Inputs[es::Decay] = "1E-05";
+  d.Inputs[es::Vf] = "0.1";
+  d.Inputs[es::DT] = "30";
+  d.Inputs[es::XRange] = "1000:3000:1000";
+  d.Inputs[es::QR] = "20";
+  d.Inputs[es::L] = "1000";
+}
+
+// A release into a small, well-mixed impoundment, looked at after 30 days.
+void Impoundment() {
+  FarFieldData& d = FarField(FarModel::SmallLakes);
+  d.Inputs[sl::Co] = "1";
+  d.Inputs[sl::qo] = "1000";
+  d.Inputs[sl::Decay] = "0.01";
+  d.Inputs[sl::q] = "500";
+  d.Inputs[sl::Volume] = "1E+05";
+  d.Inputs[sl::TimeRange] = "0:100:10:30";
+}
+
+// A coastal outfall 50 m wide in a longshore current, 1 km downstream on the plume's axis.
+void CoastalOutfall() {
+  FarFieldData& d = FarField(FarModel::Oceans);
+  d.Inputs[oc::Co] = "1";
+  d.Inputs[oc::Dy] = "0.5";
+  d.Inputs[oc::Decay] = "1E-05";
+  d.Inputs[oc::V] = "0.2";
+  d.Inputs[oc::h] = "10";
+  d.Inputs[oc::b] = "50";
+  d.Inputs[oc::XRange] = "100:1000:100:1000";
+  d.Inputs[oc::YRange] = "-100:100:50:0";
+}
+
+// A river reach 2 km long below a release, with two tributaries.
+void SedimentRiver() {
+  SedimentData& d = Sediment(SedimentModel::Fletcher);
+  d.Inputs[fd::Qriver] = "50";
+  d.Inputs[fd::Qx] = "0.2";
+  d.Inputs[fd::Cx] = "3";
+  d.Inputs[fd::Decay] = "1E-04";
+  d.Inputs[fd::V] = "0.5";
+  d.Inputs[fd::dx] = "2000";
+  d.Inputs[fd::Kd] = "0.1";
+  d.Inputs[fd::n] = "2";
+  SedimentArrays().TributaryFlows = {0, 5, 2};
+  SedimentArrays().TributaryConcentrations = {0, 0.01, 0.02};
+}
+
+// One curie released into a tidal estuary with a movable bed layer.
+void SedimentEstuary() {
+  SedimentData& d = Sediment(SedimentModel::Estuaries);
+  d.Inputs = {"1", "500", "0.2", "0.01", "0.001", "0.01", "0.5", "10", "1", "2", "0.1", "-100:100:50:10", "1:100:10:50"};
+}
+
 struct Sample {
   const char* name;  // under samples/
   const char* family;
@@ -95,6 +179,13 @@ const Sample kSamples[] = {
     {"surface/outfall.spd", kNearFieldFamily, kSurfacePoint, Outfall},
     {"surface/river.rvr", kFarFieldFamily, kTransverse, RiverDischarge},
     {"surface/lake.lke", kSedimentFamily, kSedimentLakes, LakeRelease},
+    {"surface/harbour.bpd", kNearFieldFamily, kSubmergedPoint, SubmergedOutfall},
+    {"surface/diffuser.mpd", kNearFieldFamily, kMultiport, Diffuser},
+    {"surface/estuary.est", kFarFieldFamily, kEstuary, EstuaryOutfall},
+    {"surface/pond.lak", kFarFieldFamily, kSmallLakes, Impoundment},
+    {"surface/coast.oce", kFarFieldFamily, kOceans, CoastalOutfall},
+    {"surface/reach.riv", kSedimentFamily, kFletcher, SedimentRiver},
+    {"surface/tidal.etr", kSedimentFamily, kSedimentEstuaries, SedimentEstuary},
 };
 
 class SurfaceSamples : public ::testing::Test {
@@ -195,6 +286,26 @@ TEST_F(SurfaceSamples, TheStatedFormulasGiveTheWorkedExamples) {
     const double x = constant(in[tm::XRange]), y = constant(in[tm::YRange]);
     expectQuoted("surface/river.rvr", co * qo / (h * std::sqrt(4 * pi * dy * v * x)) *
                                           std::exp(-y * y * v / (4 * dy * x) - lambda * x / v));
+  }
+
+  // Transverse mixing, significant source (topic 4212): the band's series as the help prints it.
+  expectStated("4212", "C = e&minus;&lambda;x/V Co Qo/(V H W) [1 + 2 &Sigma;n (W/(n&pi; y2)) sin(n&pi; y2/W) "
+                       "cos(n&pi; y/W) e&minus;n&sup2;&pi;&sup2;Dy x/(V W&sup2;)]");
+
+  // Estuary (topic 4220): both branches, the load carried downstream, and the worked example.
+  expectStated("4220", "C = Co Qo/(QR b) (1 &minus; e&minus;2cbL) e&minus;c(b&minus;1)(x&minus;L) downstream of the "
+                       "outfall (x &ge; L)");
+  expectStated("4220", "C = Co Qo/(QR b) (ec(1+b)(x&minus;L) &minus; ec(1&minus;b)x &minus; c(1+b)L) upstream of it");
+  expectStated("4220", "QR C = (1 &minus; e&minus;Vf L/DT) Co Qo");
+  {
+    read(kSamples[5]);
+    const auto& in = FarField(FarModel::Estuary).Inputs;
+    const double co = frame::Val(in[es::Co]), qo = frame::Val(in[es::Qo]), lambda = frame::Val(in[es::Decay]);
+    const double vf = frame::Val(in[es::Vf]), dt = frame::Val(in[es::DT]), qr = frame::Val(in[es::QR]);
+    const double l = frame::Val(in[es::L]), x = frame::RangeValue(in[es::XRange]);
+    const double c = vf / (2 * dt), b = std::sqrt(1 + 4 * lambda * dt / (vf * vf));
+    expectQuoted("surface/estuary.est",
+                 co * qo / (qr * b) * (1 - std::exp(-2 * c * b * l)) * std::exp(-c * (b - 1) * (x - l)));
   }
 
   // Lake with a sediment layer (topic 4340).

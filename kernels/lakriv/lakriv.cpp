@@ -114,7 +114,22 @@ double rLongitudinalAdvection(const RiverMixingParams* p) noexcept {
     return upstream + downstream;
   };
   const double duration = p->DepthOrDuration;
-  if (type != 2 && t > duration) return 0.5 * co * (front(t) - front(t - duration));
+  if (type != 2 && t > duration) {
+    // front(t) - front(t - T). Behind the pulse both upstream erfc are near 2 and their difference
+    // would cancel: it is taken as erfc(-a0) - erfc(-a1) there, where the tails keep their digits.
+    const double s0 = t - duration;
+    const double a1 = (x - gamma * u * t) / (2.0 * std::sqrt(dx * t));
+    const double a0 = (x - gamma * u * s0) / (2.0 * std::sqrt(dx * s0));
+    if (a0 <= 0.0) {
+      double downstream1 = 0.0;
+      double downstream0 = 0.0;
+      kernels::exerfc(down, (x + gamma * u * t) / (2.0 * std::sqrt(dx * t)), &downstream1);
+      kernels::exerfc(down, (x + gamma * u * s0) / (2.0 * std::sqrt(dx * s0)), &downstream0);
+      const double upstream = std::exp(up) * (std::erfc(-a0) - std::erfc(-a1));
+      return 0.5 * co * (upstream + (downstream1 - downstream0));
+    }
+    return 0.5 * co * (front(t) - front(s0));
+  }
   return 0.5 * co * front(t);
 }
 
@@ -211,8 +226,9 @@ double rSmallLakes(const SmallLakeParams* p) noexcept {
   const double q = p->NetThroughflow;
   const double v = p->WaterBodyVolume;
   const double lambda = p->Decay;
+  // 1 - exp(-r·t) through expm1, so that no digit cancels at early times.
   return p->CirculationRate * p->ReleaseConcentration / (q + v * lambda) *
-         (1.0 - std::exp((-q / v - lambda) * p->Time));
+         -std::expm1((-q / v - lambda) * p->Time);
 }
 
 // ---- sediment ------------------------------------------------------------------------------------

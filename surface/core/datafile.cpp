@@ -26,6 +26,10 @@ FamilyProcedures NearFieldProcedures() {
   p.CopyMonteCarlo = copyMCtoNearField;
   p.Reset = ResetNearFieldModel;
   p.FileName = GetNearFieldFileName;
+  p.ResultsStale = [](const std::string& key) {
+    const NearModel model = NearModelOf(key);
+    return model != NearModel::None && NearField(model).ResultStale;
+  };
   p.ForgetResults = [](const std::string& key) {
     const NearModel model = NearModelOf(key);
     if (model == NearModel::None) return;
@@ -140,8 +144,10 @@ void ReadMonteCarloSection(ItemReader& file) {
     row.End();
     for (int t = 1; t <= iterations - 1; ++t) set.MonteCarloSamples(i, t, 1) = file.ReadNumber();
   }
-  // Nothing but the end marker follows the rows.
-  Expect(file, kEndChemical);
+  // Lines after the rows are skipped up to the end marker, unless one is a row of its own (items
+  // separated by commas): that is a row the counts leave out, and reading on would shift it.
+  for (std::string line = file.ReadLine(); line != kEndChemical; line = file.ReadLine())
+    if (frame::Contains(line, ",")) throw RuntimeError(frame::ErrInputPastEnd);
   Expect(file, "[End MonteCarlo Data]");
 }
 
@@ -165,6 +171,7 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
 void saveSurfacefile(const std::string& path, const std::string& family, const std::string& model,
                      bool resultsCurrent) {
   const FamilyProcedures* procedures = FamilyOf(family);
+  if (procedures && procedures->ResultsStale && procedures->ResultsStale(model)) resultsCurrent = false;
   if (resultsCurrent || !procedures || !procedures->ForgetResults) {
     saveSurfacefile(path, family, model);
     return;

@@ -20,6 +20,8 @@ struct FamilyProcedures {
   std::function<std::function<void()>()> Snapshot;
   // The model's results dropped: it counts as never calculated (no result text, no output block).
   std::function<void(const std::string& model)> ForgetResults;
+  // Whether the model's results belong to inputs changed since.
+  std::function<bool(const std::string& model)> ResultsStale;
 };
 
 // Registers (or replaces) the procedures of a family key.
@@ -27,7 +29,7 @@ void RegisterFamily(const std::string& family, FamilyProcedures procedures);
 const FamilyProcedures* FamilyOf(const std::string& family);
 
 // Saves path as saveSurfacefile does; results that are not up to date (resultsCurrent false: the
-// inputs changed after the last calculation) are dropped first and the file holds the model as
+// inputs changed after the last calculation, or the model's own results marked stale) are dropped first and the file holds the model as
 // never calculated. A failed save keeps the model's results as they were.
 void saveSurfacefile(const std::string& path, const std::string& family, const std::string& model,
                      bool resultsCurrent);

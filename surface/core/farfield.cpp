@@ -74,6 +74,31 @@ void Fill(FarModel model, Records& r, int k) {
   }
 }
 
+// The input of an estuary record outside the solution's domain, as a message naming its row and
+// the rule, or "" inside it. Drawn values reach it as typed ones do.
+std::string EstuaryDomainMessage(const EstuaryParams& e) {
+  auto rule = [](const char* row, double value, const std::string& what) {
+    return std::string("The value of '") + row + "' " + frame::ShortestText(value) + what + frame::CR + frame::CR +
+           "The Estuary model holds for an estuary running downstream with a release at L > 0 from its upstream "
+           "boundary, and x at or below the outfall (x >= L).";
+  };
+  const char* positive = " is outside the model's domain: it must be greater than zero.";
+  if (!(e.InitialConcentration >= 0))
+    return rule("Initial Concentration (Co)", e.InitialConcentration,
+                " is outside the model's domain: it cannot be less than zero.");
+  if (!(e.EffluentDischarge > 0)) return rule("Effluent Discharge (Qo)", e.EffluentDischarge, positive);
+  if (!(e.Decay >= 0)) return rule("Decay (Lambda)", e.Decay, " is outside the model's domain: it cannot be less than zero.");
+  if (!(e.FreshWaterVelocity > 0)) return rule("Avg. Fresh Water Vel. (Vf)", e.FreshWaterVelocity, positive);
+  if (!(e.TidalDispersion > 0)) return rule("Tidal Disp. Coeff. (DT)", e.TidalDispersion, positive);
+  if (!(e.FreshWaterFlow > 0)) return rule("Fresh Water Flow Rate (QR)", e.FreshWaterFlow, positive);
+  if (!(e.UpstreamDistance > 0)) return rule("Upstream Distance (L)", e.UpstreamDistance, positive);
+  if (!(e.XCoordinate >= e.UpstreamDistance))
+    return rule("Upstream Distance (L)", e.UpstreamDistance,
+                " is outside the model's domain: it cannot be larger than the X coordinate " +
+                    frame::ShortestText(e.XCoordinate) + ".");
+  return {};
+}
+
 double Evaluate(FarModel model, const Records& r) {
   double value = 0;
   switch (model) {
@@ -82,10 +107,8 @@ double Evaluate(FarModel model, const Records& r) {
     case FarModel::Estuary: {
       // The solution's domain, for drawn values as for typed ones: an estuary running downstream
       // with a release at L > 0 from its upstream boundary, and x downstream of the outfall.
-      const EstuaryParams& e = r.estuary;
-      if (!(e.FreshWaterVelocity > 0 && e.FreshWaterFlow > 0 && e.EffluentDischarge > 0 && e.UpstreamDistance > 0 &&
-            e.XCoordinate >= e.UpstreamDistance))
-        throw RuntimeError(frame::ErrInvalidArgument);
+      if (const std::string domain = EstuaryDomainMessage(r.estuary); !domain.empty())
+        throw RuntimeError(frame::ErrInvalidArgument, domain);
       value = CallLakriv("rEstuary", r.estuary);
       break;
     }
@@ -228,8 +251,10 @@ double BoxModel(double t0, const BoxModelParams& p) {
     default: return 0.0;
   }
   if (!(std::fabs(d) >= 1e-20)) return FiniteResult(c0 + c * (t - t0));
-  const double steady = c / d;
-  return FiniteResult(steady + (c0 - steady) * std::exp(-d * t) * std::exp(d * t0));
+  // One exponential of the time since t0 (a product of exp(-d·t) and exp(d·t0) overflows for late
+  // starts), and 1 - exp(-x) through expm1, so that no digit is lost while d·(t - t0) is small.
+  const double x = d * (t - t0);
+  return FiniteResult(c0 * std::exp(-x) - c / d * std::expm1(-x));
 }
 
 double TransverseMixing(const FarTransverseParams& p) {
@@ -657,6 +682,10 @@ void RegisterFarFieldFamily() {
   p.CopyMonteCarlo = copyMCtoFarField;
   p.Reset = ResetFarFieldModel;
   p.FileName = GetFarFieldFileName;
+  p.ResultsStale = [](const std::string& key) {
+    const FarModel model = FarModelOf(key);
+    return model != FarModel::None && FarField(model).ResultStale;
+  };
   p.ForgetResults = [](const std::string& key) {
     const FarModel model = FarModelOf(key);
     if (model == FarModel::None) return;

@@ -1,5 +1,6 @@
 #include "surface/core/input_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,15 +22,7 @@ constexpr int kCritical = platform::vbOKOnly + platform::vbCritical;
 bool Marked(const InputRowAccess& rows, int k) { return frame::Contains(rows.Text(k), "Monte"); }
 // The value of row k; a number beyond the doubles ("1e400") counts as infinite, so that the checks
 // refuse it by its size rather than failing on it.
-double Value(const InputRowAccess& rows, int k) {
-  const std::string text = rows.Text(k);
-  try {
-    return frame::Val(text);
-  } catch (const frame::RuntimeError& e) {
-    if (e.number() != frame::ErrOverflow) throw;
-    return frame::Trim(text).rfind('-', 0) == 0 ? -HUGE_VAL : HUGE_VAL;
-  }
-}
+double Value(const InputRowAccess& rows, int k) { return RowValue(rows.Text(k)); }
 
 InputRefusal Refuse(int focus, const std::string& prompt, const char* title, int style) {
   return {focus, prompt, title, style};
@@ -42,6 +35,15 @@ InputRefusal InputError(int focus, const std::string& text) {
 }
 
 }  // namespace
+
+double RowValue(const std::string& text) {
+  try {
+    return frame::Val(text);
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    return frame::Trim(text).rfind('-', 0) == 0 ? -HUGE_VAL : HUGE_VAL;
+  }
+}
 
 Refusal BlankRowRefusal(const InputRowAccess& rows, int first, int last) {
   for (int k = first; k <= last; ++k) {
@@ -61,6 +63,16 @@ Refusal CommaRefusal(const InputRowAccess& rows, int first, int last) {
                   "The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
                       frame::CR + frame::CR + "Please give the value without commas (decimals are written with a point).",
                   "Input Data Error", platform::vbExclamation);
+  }
+  return std::nullopt;
+}
+
+Refusal NumberRefusal(const InputRowAccess& rows, int first, int last, const std::vector<int>& rangeRows) {
+  for (int k = first; k <= last; ++k) {
+    if (!rows.Visible(k) || Marked(rows, k) || frame::IsNumeric(rows.Text(k))) continue;
+    if (std::find(rangeRows.begin(), rangeRows.end(), k) != rangeRows.end()) continue;
+    return InputError(k, "The value of '" + frame::Trim(rows.Caption(k)) + "' is not a number: " +
+                             frame::Trim(rows.Text(k)) + ".");
   }
   return std::nullopt;
 }
@@ -90,8 +102,6 @@ Refusal First(Checks&&... checks) {
 
 Refusal NearCase(const InputRowAccess& rows, NearModel model, float code) {
   auto positive = [&](int k, const char* m) { return [&rows, k, m] { return NearValue(rows, k, m, true, true); }; };
-  auto notZero = [&](int k, const char* m) { return [&rows, k, m] { return NearValue(rows, k, m, true, false); }; };
-  auto notNegative = [&](int k, const char* m) { return [&rows, k, m] { return NearValue(rows, k, m, false, true); }; };
   auto basics = [&](bool multiport) {
     return First(positive(0, "Discharge Velocity has an invalid value.It must be greater than zero."),
                  positive(1, "Ambient Density has an invalid value. It must be greater than zero."),
@@ -99,34 +109,43 @@ Refusal NearCase(const InputRowAccess& rows, NearModel model, float code) {
                  [&] {
                    if (!multiport)
                      return positive(3, "Characteristic Length has an invalid value.It must be greater than zero.")();
-                   return First(notZero(3, "Nozzle diameter has an invalid value.It must not be equal to zero."),
+                   return First(positive(3, "Nozzle diameter has an invalid value.It must be greater than zero."),
                                 positive(4, "Lateral Spacing has an invalid value.It must be greater than zero."));
                  });
   };
   const auto all = [&] { return basics(false); };
+  // The scaling laws need every depth, distance, velocity, length, flow and diameter positive.
+  const auto crossflow = [&] {
+    return First(positive(0, "Crossflow Velocity has an invalid value. It must be greater than zero."),
+                 positive(1, "Length of the diffuser has an invalid value. It must be greater than zero."),
+                 positive(2, "Total Depth has an invalid value. It must be greater than zero."),
+                 positive(3, "Total Discharge Flow has an invalid value. It must be greater than zero."));
+  };
   switch (model) {
     case NearModel::Surface:
       if (code == 3.3f) return First(all, positive(4, kCo));
       if (code == 3.7f || code == 3.1f)
-        return First(all, notNegative(4, "Water Depth has an invalid value. It cannot be Negative."), positive(5, kCo));
+        return First(all, positive(4, "Water Depth has an invalid value. It must be greater than zero."),
+                     positive(5, kCo));
       if (code == 3.12f)
-        return First(notZero(0, "Equivalent Diameter has an invalid value. It cannot be Zero."), positive(2, kCo));
+        return First(positive(0, "Equivalent Diameter has an invalid value. It must be greater than zero."),
+                     positive(1, "Distance has an invalid value. It must be greater than zero."), positive(2, kCo));
       return std::nullopt;
     case NearModel::Submerged:
       if (code == 3.16f)
-        return First(all, notNegative(4, "Distance Above the Nozzle has an invalid value. It must be non-negative."),
+        return First(all, positive(4, "Distance Above the Nozzle has an invalid value. It must be greater than zero."),
                      positive(5, kCo));
       if (code == 3.17f)
-        return First(all, notNegative(4, "Total Water Depth has an invalid value. It must be non-negative."),
+        return First(all, positive(4, "Total Water Depth has an invalid value. It must be greater than zero."),
                      positive(5, kCo));
       return std::nullopt;
     case NearModel::Multiport:
-      if (code == 3.21f || code == 3.22f || code == 3.25f) return First([&] { return basics(true); }, positive(6, kCo));
-      if (code == 3.23f)
-        return First(notZero(3, "Total Discharge Flow has an invalid value. It cannot be Zero."), positive(4, kCo));
+      if (code == 3.21f || code == 3.22f || code == 3.25f)
+        return First([&] { return basics(true); },
+                     positive(5, "Total Depth has an invalid value. It must be greater than zero."), positive(6, kCo));
+      if (code == 3.23f) return First(crossflow, positive(4, kCo));
       if (code == 3.26f)
-        return First(notZero(3, "Total Discharge Flow has an invalid value. It cannot be Zero."),
-                     positive(4, "Nozzle Diameter has an invalid value. It must be greater than zero."),
+        return First(crossflow, positive(4, "Nozzle Diameter has an invalid value. It must be greater than zero."),
                      positive(5, "Lateral Spacing has an invalid value. It cannot be equal to zero."), positive(6, kCo));
       platform::MsgBox("error in SubmergedCondition, in CheckAndGetData");
       return std::nullopt;
@@ -137,9 +156,33 @@ Refusal NearCase(const InputRowAccess& rows, NearModel model, float code) {
 
 }  // namespace
 
+Refusal DilutionRefusal(NearModel model, float code, double dilution, int draw) {
+  if (dilution >= 1 && std::isfinite(dilution)) return std::nullopt;
+  const std::vector<RowSpec> rows = CaseRows(model, code);
+  std::string names;
+  for (size_t k = 0; k + 1 < rows.size(); ++k)  // every row but the last, Co
+    names += std::string(k == 0 ? "" : k + 2 == rows.size() ? " and " : ", ") + "'" + frame::Trim(rows[k].caption) + "'";
+  const std::string value = std::isfinite(dilution) ? frame::FormatByMagnitude(frame::ShortestText(dilution)) : std::string("not finite");
+  return Refuse(0,
+                "The dilution given by " + names + (draw > 0 ? " in Monte Carlo draw " + frame::IntText(draw) : "") +
+                    " is " + value + ". A dilution below 1 would make the concentration larger than the " +
+                    "effluent's (or negative), so it is not shown." + frame::CR + frame::CR +
+                    "Please check these inputs against the limits of the case.",
+                "Input Data Error", kCritical);
+}
+
+double NearFieldConcentration(NearModel model, const NearFieldData& data, int k, bool monteCarlo) {
+  double co = 0;
+  const double dilution = NearFieldDilution(model, data, k, co);
+  if (const Refusal refusal = DilutionRefusal(model, data.SolutionCode, dilution, monteCarlo ? k : 0))
+    throw frame::RuntimeError(frame::ErrInvalidArgument, refusal->prompt);
+  return FiniteResult(co / dilution);
+}
+
 Refusal CheckNearFieldInputs(const InputRowAccess& rows, NearModel model, float code) {
   if (Refusal blank = BlankRowRefusal(rows, 0, 6)) return blank;
   if (Refusal comma = CommaRefusal(rows, 0, 6)) return comma;
+  if (Refusal number = NumberRefusal(rows, 0, 6, {})) return number;
   if (model == NearModel::None) {
     platform::MsgBox("Problem in dataIsOk");
     return std::nullopt;
@@ -153,18 +196,31 @@ Refusal CheckNearFieldInputs(const InputRowAccess& rows, NearModel model, float 
 namespace {
 
 // The far-field value checks of one row: markers pass; the message is "The value of '<caption>"
-// and its ending.
+// and its ending. A range row is checked at its minimum and at its constant: the points between
+// its minimum and maximum follow from the range's own rules, its constant is checked by the same.
 struct FarValues {
   const InputRowAccess& rows;
 
+  std::vector<double> Values(int k) const {
+    if (!frame::Contains(rows.Text(k), ":")) return {Value(rows, k)};
+    const Range range = ParseRangeText(rows.Text(k));
+    return {range.minimum, range.constant};
+  }
+  template <typename Bad>
+  bool Any(int k, Bad bad) const {
+    if (Marked(rows, k)) return false;
+    for (double value : Values(k))
+      if (bad(value)) return true;
+    return false;
+  }
   Refusal Fail(int k, const char* ending) const {
     return Refuse(k, "The value of '" + frame::Trim(rows.Caption(k)) + ending, "Input Data Error", kCritical);
   }
   Refusal Zero(int k, const char* ending) const {
-    return Marked(rows, k) || Value(rows, k) != 0 ? std::nullopt : Fail(k, ending);
+    return Any(k, [](double v) { return v == 0; }) ? Fail(k, ending) : std::nullopt;
   }
   Refusal Negative(int k, const char* ending) const {
-    return Marked(rows, k) || Value(rows, k) >= 0 ? std::nullopt : Fail(k, ending);
+    return Any(k, [](double v) { return v < 0; }) ? Fail(k, ending) : std::nullopt;
   }
   Refusal Positive(int k) const {
     if (Refusal r = Zero(k, kPositive)) return r;
@@ -183,23 +239,27 @@ struct FarValues {
   static constexpr const char* kPositive = "' cannot be less than or equal to zero.";
 };
 
-// The shown range rows of the model, each a valid range, two of them a grid small enough.
-Refusal RangeRefusal(const InputRowAccess& rows, FarModel model, const FarFieldChoice& choice) {
-  std::vector<int> ranges;
+// The range rows of a far-field model.
+std::vector<int> FarRangeRows(FarModel model, const FarFieldChoice& choice) {
   switch (model) {
-    case FarModel::Transverse: ranges = {5, 7}; break;
-    case FarModel::Longitudinal: ranges = choice.release == 1 ? std::vector<int>{5} : std::vector<int>{5, 1}; break;
+    case FarModel::Transverse: return {5, 7};
+    case FarModel::Longitudinal: return choice.release == 1 ? std::vector<int>{5} : std::vector<int>{5, 1};
     case FarModel::Estuary:
-    case FarModel::SmallLakes: ranges = {5}; break;
-    case FarModel::Box: ranges = {11}; break;
-    case FarModel::Oceans: ranges = {6, 7}; break;
+    case FarModel::SmallLakes: return {5};
+    case FarModel::Box: return {11};
+    case FarModel::Oceans: return {6, 7};
     case FarModel::None: break;
   }
+  return {};
+}
+
+// The shown range rows of the model, each a valid range, two of them a grid small enough.
+Refusal RangeRefusal(const InputRowAccess& rows, FarModel model, const FarFieldChoice& choice) {
   auto rangeError = [](int k, const std::string& message) {
     return Refuse(k, message, "Input Error", platform::vbExclamation + platform::vbOKOnly);
   };
   std::vector<int> shown;
-  for (int k : ranges) {
+  for (int k : FarRangeRows(model, choice)) {
     if (!rows.Visible(k)) continue;
     if (const auto message = RangeMessage(rows.Text(k), rows.Caption(k), ZeroInterval::OnePoint))
       return rangeError(k, *message);
@@ -213,8 +273,9 @@ Refusal RangeRefusal(const InputRowAccess& rows, FarModel model, const FarFieldC
 }
 
 Refusal TransverseRefusal(const InputRowAccess& rows, const FarValues& v, bool significant) {
-  for (int k : {0, 3}) if (Refusal r = v.NotNegative(k)) return r;
-  for (int k : {5, 4}) if (Refusal r = v.Positive(k)) return r;
+  if (Refusal r = v.NotNegative(0)) return r;
+  for (int k : {1, 3, 5, 4, 6}) if (Refusal r = v.Positive(k)) return r;
+  if (Refusal r = v.NotNegative(2)) return r;
   if (significant)
     for (int k : {8, 9}) if (Refusal r = v.Positive(k)) return r;
   // y = 0 is the plume axis (point source) or the near bank (significant source).
@@ -222,9 +283,16 @@ Refusal TransverseRefusal(const InputRowAccess& rows, const FarValues& v, bool s
   if (!significant || Marked(rows, 8)) return std::nullopt;
   // The band source covers 0 <= y <= y2 from the near bank; the profile reaches the far bank, W.
   const double width = Value(rows, 8);
-  if (!Marked(rows, 7) && ParseRangeText(rows.Text(7)).maximum > width)
-    return InputError(7, "The maximum value of '" + frame::Trim(rows.Caption(7)) + "' cannot be larger than the value of '" +
-                             frame::Trim(rows.Caption(8)) + "' " + frame::Trim(rows.Text(8)) + ".");
+  if (!Marked(rows, 7)) {
+    const Range y = ParseRangeText(rows.Text(7));
+    const auto beyond = [&](const char* which) {
+      return InputError(7, std::string("The ") + which + " value of '" + frame::Trim(rows.Caption(7)) +
+                               "' cannot be larger than the value of '" + frame::Trim(rows.Caption(8)) + "' " +
+                               frame::Trim(rows.Text(8)) + ".");
+    };
+    if (y.maximum > width) return beyond("maximum");
+    if (y.constant > width) return beyond("constant");
+  }
   if (!Marked(rows, 9) && Value(rows, 9) > width)
     return InputError(9, "The value of '" + frame::Trim(rows.Caption(9)) + "' " + frame::Trim(rows.Text(9)) +
                              " cannot be larger than the value of '" + frame::Trim(rows.Caption(8)) + "' " +
@@ -245,13 +313,24 @@ Refusal LongitudinalRefusal(const FarValues& v, int release) {
 Refusal EstuaryRefusal(const InputRowAccess& rows, const FarValues& v) {
   // The solution holds for an estuary running downstream (Vf, QR > 0) with a release (Qo > 0) at
   // L > 0 from its upstream boundary.
-  if (Refusal r = v.NotNegative(2)) return r;
+  for (int k : {0, 2}) if (Refusal r = v.NotNegative(k)) return r;
   for (int k : {3, 4, 6, 1, 7}) if (Refusal r = v.Positive(k)) return r;
   if (Marked(rows, 7)) return std::nullopt;  // a drawn L is checked draw by draw
   const Range x = ParseRangeText(rows.Text(5));
-  if (!(Value(rows, 7) <= x.minimum))
-    return InputError(5, std::string("The minimum value of X coordinate must be large than or equal to") +
+  const double l = Value(rows, 7);
+  const char* which = !(l <= x.minimum) ? "minimum" : !(l <= x.constant) ? "constant" : nullptr;
+  if (which)
+    return InputError(5, std::string("The ") + which + " value of X coordinate must be large than or equal to" +
                              " Upstream Distance(L) value " + frame::Trim(rows.Text(7)) + "!");
+  return std::nullopt;
+}
+
+Refusal SmallLakeRefusal(const InputRowAccess& rows, const FarValues& v) {
+  if (Refusal r = v.Positive(4)) return r;
+  for (int k : {2, 0, 1, 3, 5}) if (Refusal r = v.NotNegative(k)) return r;
+  // Without throughflow and decay nothing leaves the lake and the solution divides by zero.
+  if (!Marked(rows, 3) && !Marked(rows, 2) && Value(rows, 3) == 0 && Value(rows, 2) == 0)
+    return v.Fail(3, "' cannot be zero when the value of 'Decay (Lambda)' is zero.");
   return std::nullopt;
 }
 
@@ -261,6 +340,13 @@ InputRefusal TributaryRefusal(int list, const std::string& first, const std::str
 
 Refusal BoxRefusal(const InputRowAccess& rows, const FarValues& v) {
   if (rows.Visible(10)) if (Refusal r = v.NotNegative(10)) return r;
+  // The transient solution starts from Co at the time range's minimum.
+  if (rows.Visible(11) && !Marked(rows, 11)) {
+    const Range t = ParseRangeText(rows.Text(11));
+    if (t.constant < t.minimum)
+      return InputError(11, "The constant value of '" + frame::Trim(rows.Caption(11)) +
+                                "' cannot be less than its minimum, the time the initial concentration holds.");
+  }
   for (int k : {12, 14, 15, 16}) if (Refusal r = v.Positive(k)) return r;
   for (int k = 14; k <= 16; ++k) {
     if (Marked(rows, k) || Value(rows, k) < 32767.5) continue;
@@ -309,19 +395,18 @@ Refusal CheckFarFieldInputs(const InputRowAccess& rows, FarModel model, const Fa
   if (Refusal blank = BlankRowRefusal(rows, first, last)) return blank;
   if (Refusal comma = CommaRefusal(rows, first, last)) return comma;
   if (Refusal range = RangeRefusal(rows, model, choice)) return range;
+  if (Refusal number = NumberRefusal(rows, first, last, FarRangeRows(model, choice))) return number;
   const FarValues v{rows};
   switch (model) {
     case FarModel::Transverse: return TransverseRefusal(rows, v, choice.significantSource);
     case FarModel::Longitudinal: return LongitudinalRefusal(v, choice.release);
     case FarModel::Estuary: return EstuaryRefusal(rows, v);
-    case FarModel::SmallLakes: {
-      if (Refusal r = v.Positive(4)) return r;
-      return v.NotNegative(2);
-    }
+    case FarModel::SmallLakes: return SmallLakeRefusal(rows, v);
     case FarModel::Box: return BoxRefusal(rows, v);
     case FarModel::Oceans: {
       if (Refusal r = v.NotZero(3)) return r;
-      for (int k : {4, 1, 6}) if (Refusal r = v.Positive(k)) return r;
+      for (int k : {4, 1, 6, 3, 5}) if (Refusal r = v.Positive(k)) return r;
+      for (int k : {0, 2}) if (Refusal r = v.NotNegative(k)) return r;
       return std::nullopt;
     }
     case FarModel::None: break;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/input_refusal.h"
 #include "surface/core/farfield.h"
@@ -14,14 +15,28 @@
 
 namespace surface {
 
+// The value of a row's text by the leading-number rule; a number beyond the doubles ("1e400",
+// "-1e400") is infinite with its sign, so that a check refuses it by its size.
+double RowValue(const std::string& text);
+
 // The first shown row of first..last left blank ("No Input Data").
 std::optional<frame::InputRefusal> BlankRowRefusal(const InputRowAccess& rows, int first, int last);
 // The first shown row of first..last whose text holds a comma: the data files separate their items
 // by commas ("Input Data Error").
 std::optional<frame::InputRefusal> CommaRefusal(const InputRowAccess& rows, int first, int last);
+// The first shown row of first..last, other than the range rows and the rows holding a Monte
+// Carlo marker, whose text is not a number ("Input Data Error").
+std::optional<frame::InputRefusal> NumberRefusal(const InputRowAccess& rows, int first, int last,
+                                                 const std::vector<int>& rangeRows);
 
 // The near-field model with its case (solution code): blank rows, commas, then the case's values.
 std::optional<frame::InputRefusal> CheckNearFieldInputs(const InputRowAccess& rows, NearModel model, float code);
+// A near-field dilution below 1 or not finite, refused naming the rows of the case that set it;
+// draw > 0 names the Monte Carlo draw.
+std::optional<frame::InputRefusal> DilutionRefusal(NearModel model, float code, double dilution, int draw = 0);
+// The concentration Co/S of term k (monteCarlo: a draw); a dilution DilutionRefusal refuses throws
+// RuntimeError(5) with its message.
+double NearFieldConcentration(NearModel model, const NearFieldData& data, int k, bool monteCarlo);
 
 // What the far-field checks need beyond the rows: the option chosen in the window.
 struct FarFieldChoice {

@@ -180,94 +180,102 @@ void Store(double& element, F evaluate) {
 
 }  // namespace
 
-bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function<bool(int, int)>& progress) {
-  SedimentData& data = Sediment(model);
-  const frame::MonteCarloSampleArray& samples = SedimentStore(model).Samples;
+namespace {
+
+using Progress = std::function<bool(int, int)>;
+
+// A completed run: its results and result text become the model's, current.
+bool Completed(SedimentData& data, FarFieldResultArray&& results, std::string resultKind) {
+  data.Results = std::move(results);
+  data.ResultKind = std::move(resultKind);
+  data.ResultStale = false;
+  return true;
+}
+
+double Onishi(const OnishiParams& p) {
   const SedimentArraySet& arrays = SedimentArrays();
-  FletcherParams fletcher{};
-  OnishiParams onishi;
-  SedimentEstuaryParams estuary{};
-  SedimentLakeParams lake{};
-  // The results are computed aside: a stopped or failed run leaves the model's results as they were.
+  return OnishiModel(p, arrays.TankFlowDischarges, arrays.TankWaterVolumes);
+}
+
+// Fletcher-Dotson: one value per term; the regular run is the first term of a Monte Carlo run.
+bool RunFletcher(SedimentData& data, bool monteCarlo, const Progress& progress) {
+  const frame::MonteCarloSampleArray& samples = SedimentStore(SedimentModel::Fletcher).Samples;
   FarFieldResultArray results;
-  auto onishiValueOf = [&](const OnishiParams& p) {
-    return OnishiModel(p, arrays.TankFlowDischarges, arrays.TankWaterVolumes);
+  if (!RunMonteCarloTerms(results, monteCarlo ? Count16(SedimentStore(SedimentModel::Fletcher).Iterations) : 2,
+                          [&](int k, double& element) {
+                            FletcherParams term{};
+                            FillFletcherRecord(data, term, samples, k);
+                            Store(element, [&] { return EvaluateFletcher(term); });
+                          },
+                          progress))
+    return false;
+  const std::string kind = monteCarlo ? "Monte Carlo" : frame::Str(results.Upper1 >= 1 ? results(1) : 0.0);
+  return Completed(data, std::move(results), kind);
+}
+
+// The value of draw k of the Onishi, Lakes or Estuaries model at its range constants, each draw on
+// records of its own.
+double DrawValue(SedimentModel model, const SedimentData& data, int k) {
+  const frame::MonteCarloSampleArray& samples = SedimentStore(model).Samples;
+  double element = 0;
+  switch (model) {
+    case SedimentModel::Onishi: {
+      OnishiParams term{};
+      FillOnishiRecord(data, term, samples, k);
+      Store(element, [&] { return Onishi(term); });
+      break;
+    }
+    case SedimentModel::Lakes: {
+      SedimentLakeParams term{};
+      FillSedLakesRecord(data, term, samples, k);
+      Store(element, [&] { return CallLakriv("s_Lakes", term); });
+      break;
+    }
+    default: {
+      SedimentEstuaryParams term{};
+      FillSedEstuariesRecord(data, term, samples, k);
+      Store(element, [&] { return CallLakriv("s_Estuaries", term); });
+      break;
+    }
+  }
+  return element;
+}
+
+bool RunDraws(SedimentModel model, SedimentData& data, const Progress& progress) {
+  FarFieldResultArray results;
+  if (!RunMonteCarloTerms(results, Count16(SedimentStore(model).Iterations),
+                          [&](int k, double& element) { element = DrawValue(model, data, k); }, progress))
+    return false;
+  return Completed(data, std::move(results), "Monte Carlo");
+}
+
+// Estuaries over the x by time grid, then the value at the two constants.
+bool RunEstuaryGrid(SedimentData& data, const Progress& progress) {
+  SedimentEstuaryParams estuary{};
+  FillSedEstuariesRecord(data, estuary, SedimentStore(SedimentModel::Estuaries).Samples, 0);
+  const Range x = ParseRangeText(data.Inputs[se::XRange]);
+  const Range t = ParseRangeText(data.Inputs[se::TimeRange]);
+  const RunGridPoint point = [&](double atX, double atT) {
+    SedimentEstuaryParams p = estuary;
+    p.XCoordinate = atX;
+    p.Time = atT;
+    double element = 0;
+    Store(element, [&] { return CallLakriv("s_Estuaries", p); });
+    return element;
   };
-  auto onishiValue = [&] { return onishiValueOf(onishi); };
+  FarFieldResultArray results;
+  if (!RunRangeGrid(results, x, t, point, progress)) return false;
+  estuary.XCoordinate = x.constant;
+  estuary.Time = t.constant;
+  return Completed(data, std::move(results), frame::Str(FiniteResult(CallLakriv("s_Estuaries", estuary))));
+}
 
-  if (model == SedimentModel::Fletcher) {
-    // The regular run is the first term of a Monte Carlo run.
-    if (!RunMonteCarloTerms(results, monteCarlo ? Count16(SedimentStore(model).Iterations) : 2,
-                            [&](int k, double& element) {
-                              FletcherParams term = fletcher;
-                              FillFletcherRecord(data, term, samples, k);
-                              Store(element, [&] { return EvaluateFletcher(term); });
-                            },
-                            progress))
-      return false;
-    data.ResultKind = monteCarlo ? "Monte Carlo" : frame::Str(results.Upper1 >= 1 ? results(1) : 0.0);
-    data.Results = std::move(results);
-    data.ResultStale = false;
-    return true;
-  }
-
-  if (monteCarlo) {
-    const bool done = RunMonteCarloTerms(results, Count16(SedimentStore(model).Iterations),
-                                         [&](int k, double& element) {
-                                           // Each term on records of its own.
-                                           switch (model) {
-                                             case SedimentModel::Onishi: {
-                                               OnishiParams term = onishi;
-                                               FillOnishiRecord(data, term, samples, k);
-                                               Store(element, [&] { return onishiValueOf(term); });
-                                               break;
-                                             }
-                                             case SedimentModel::Lakes: {
-                                               SedimentLakeParams term = lake;
-                                               FillSedLakesRecord(data, term, samples, k);
-                                               Store(element, [&] { return CallLakriv("s_Lakes", term); });
-                                               break;
-                                             }
-                                             default: {
-                                               SedimentEstuaryParams term = estuary;
-                                               FillSedEstuariesRecord(data, term, samples, k);
-                                               Store(element, [&] { return CallLakriv("s_Estuaries", term); });
-                                               break;
-                                             }
-                                           }
-                                         },
-                                         progress);
-    if (!done) return false;
-    data.Results = std::move(results);
-    data.ResultKind = "Monte Carlo";
-    data.ResultStale = false;
-    return true;
-  }
-
-  if (model == SedimentModel::Estuaries) {
-    FillSedEstuariesRecord(data, estuary, samples, 0);
-    const Range x = ParseRangeText(data.Inputs[se::XRange]);
-    const Range t = ParseRangeText(data.Inputs[se::TimeRange]);
-    auto value = [&] { return CallLakriv("s_Estuaries", estuary); };
-    const RunGridPoint point = [&](double atX, double atT) {
-      SedimentEstuaryParams p = estuary;
-      p.XCoordinate = atX;
-      p.Time = atT;
-      double element = 0;
-      Store(element, [&] { return CallLakriv("s_Estuaries", p); });
-      return element;
-    };
-    if (!RunRangeGrid(results, x, t, point, progress)) return false;
-    estuary.XCoordinate = x.constant;
-    estuary.Time = t.constant;
-    data.ResultKind = frame::Str(FiniteResult(value()));
-    data.Results = std::move(results);
-    data.ResultStale = false;
-    return true;
-  }
-
-  // Onishi and Lakes over the time range.
+// Onishi and Lakes over the time range, then the value at its constant.
+bool RunOverTime(SedimentModel model, SedimentData& data, const Progress& progress) {
+  const frame::MonteCarloSampleArray& samples = SedimentStore(model).Samples;
   const bool isOnishi = model == SedimentModel::Onishi;
+  OnishiParams onishi{};
+  SedimentLakeParams lake{};
   if (isOnishi) FillOnishiRecord(data, onishi, samples, 0);
   else FillSedLakesRecord(data, lake, samples, 0);
   auto valueAt = [&](double at) {
@@ -275,7 +283,7 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
     if (isOnishi) {
       OnishiParams p = onishi;
       p.t = at;
-      Store(element, [&] { return onishiValueOf(p); });
+      Store(element, [&] { return Onishi(p); });
     } else {
       SedimentLakeParams p = lake;
       p.Time = at;
@@ -283,15 +291,24 @@ bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function
     }
     return element;
   };
-  auto value = [&] { return isOnishi ? onishiValue() : CallLakriv("s_Lakes", lake); };
   const Range t = ParseRangeText(data.Inputs[isOnishi ? static_cast<size_t>(on::TimeRange) : static_cast<size_t>(sk::TimeRange)]);
+  FarFieldResultArray results;
   if (!RunRangePoints(results, t, valueAt, progress)) return false;
   if (isOnishi) onishi.t = t.constant;
   else lake.Time = t.constant;
-  data.ResultKind = frame::Str(FiniteResult(value()));
-  data.Results = std::move(results);
-  data.ResultStale = false;
-  return true;
+  const double value = isOnishi ? Onishi(onishi) : CallLakriv("s_Lakes", lake);
+  return Completed(data, std::move(results), frame::Str(FiniteResult(value)));
+}
+
+}  // namespace
+
+// The results are computed aside: a stopped or failed run leaves the model's results as they were.
+bool CalculateSediment(SedimentModel model, bool monteCarlo, const std::function<bool(int, int)>& progress) {
+  SedimentData& data = Sediment(model);
+  if (model == SedimentModel::Fletcher) return RunFletcher(data, monteCarlo, progress);
+  if (monteCarlo) return RunDraws(model, data, progress);
+  if (model == SedimentModel::Estuaries) return RunEstuaryGrid(data, progress);
+  return RunOverTime(model, data, progress);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -408,6 +425,10 @@ void RegisterSedimentFamily() {
   p.CopyMonteCarlo = copyMCtoSediment;
   p.Reset = ResetSedimentModel;
   p.FileName = GetSedimentFileName;
+  p.ResultsStale = [](const std::string& key) {
+    const SedimentModel model = SedimentModelOf(key);
+    return model != SedimentModel::None && Sediment(model).ResultStale;
+  };
   p.ForgetResults = [](const std::string& key) {
     const SedimentModel model = SedimentModelOf(key);
     if (model == SedimentModel::None) return;

@@ -1,6 +1,7 @@
 #include "surface/core/sediment_inputs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -119,12 +120,73 @@ std::vector<int> SedimentMonteCarloRows(SedimentModel model) {
 }
 
 int SedimentCount(const std::string& text) {
-  const double value = frame::Val(text);
+  const double value = RowValue(text);
   if (!(value > 0)) return 0;
   const long long n = frame::RoundHalfEven(value);
   if (n > 32767) throw frame::RuntimeError(frame::ErrOverflow);
   return n < 1 ? 1 : static_cast<int>(n);
 }
+
+namespace {
+
+enum class Rule { Positive, NotNegative, NotZero };
+struct RowRule {
+  int row;
+  Rule rule;
+};
+
+// The domain of each model's solution, row by row in check order. A range row is checked at its
+// minimum and at its constant (the points between follow from the range's own rules): a time
+// range reaching before the release is refused.
+std::vector<RowRule> SedimentRules(SedimentModel model) {
+  using R = Rule;
+  switch (model) {
+    case SedimentModel::Fletcher:
+      return {{fd::Qriver, R::Positive}, {fd::Qx, R::NotNegative}, {fd::Cx, R::NotNegative}, {fd::Decay, R::NotNegative},
+              {fd::V, R::NotZero},       {fd::V, R::NotNegative},  {fd::dx, R::NotNegative}, {fd::Kd, R::NotNegative},
+              {fd::n, R::Positive}};
+    case SedimentModel::Onishi:
+      return {{on::CL1, R::NotNegative}, {on::CpL1, R::NotNegative}, {on::Sn, R::NotNegative},
+              {on::TimeRange, R::NotNegative}, {on::dt, R::NotNegative}, {on::Kd, R::NotNegative},
+              {on::n, R::Positive},      {on::Decay, R::NotNegative}};
+    case SedimentModel::Estuaries:
+      return {{se::M1, R::NotNegative}, {se::A, R::Positive},     {se::V, R::NotNegative},   {se::Ub, R::NotNegative},
+              {se::Vz, R::NotNegative}, {se::Decay, R::NotNegative}, {se::Kd, R::NotNegative}, {se::Ddx, R::Positive},
+              {se::Dxb, R::NotNegative}, {se::d1, R::Positive},   {se::d2, R::Positive},     {se::TimeRange, R::Positive}};
+    case SedimentModel::Lakes:
+      return {{sk::M1, R::Positive},    {sk::Vol, R::Positive},   {sk::q, R::NotNegative}, {sk::V, R::NotNegative},
+              {sk::Decay, R::NotNegative}, {sk::Kf, R::NotNegative}, {sk::d1, R::Positive},  {sk::d2, R::Positive},
+              {sk::Kd, R::Positive},    {sk::TimeRange, R::NotNegative}};
+    case SedimentModel::None: break;
+  }
+  return {};
+}
+
+std::optional<frame::InputRefusal> SedimentRuleRefusal(SedimentModel model, const InputRowAccess& rows) {
+  for (const RowRule& r : SedimentRules(model)) {
+    const std::string text = rows.Text(r.row);
+    if (!rows.Visible(r.row) || frame::Contains(text, "Monte")) continue;
+    std::vector<std::pair<const char*, double>> values;
+    if (frame::Contains(text, ":")) {
+      const Range range = ParseRangeText(text);
+      values = {{"minimum ", range.minimum}, {"constant ", range.constant}};
+    } else {
+      values = {{"", frame::Val(text)}};
+    }
+    for (const auto& [part, v] : values) {
+      const bool bad = r.rule == Rule::Positive ? !(v > 0) : r.rule == Rule::NotNegative ? v < 0 : v == 0;
+      if (!bad) continue;
+      const char* ending = r.rule == Rule::Positive ? "' cannot be less than or equal to zero."
+                           : r.rule == Rule::NotNegative ? "' cannot be less than zero."
+                                                         : "' cannot be zero.";
+      return frame::InputRefusal{r.row, std::string("The ") + part + "value of '" + frame::Trim(rows.Caption(r.row)) + ending,
+                                 "Input Data Error", platform::vbCritical};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, const InputRowAccess& rows,
                                                         const SedimentArraySet& arrays) {
@@ -160,17 +222,23 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
                                       "Please leave the row with Tab or Enter to resize the list and give its values.",
                                   "Input Data Error", critical};
   }
+  if (auto number = NumberRefusal(rows, 0, 13, layout.rangeRows)) return number;
   auto monte = [&](int k) { return frame::Contains(rows.Text(k), "Monte"); };
   auto value = [&](int k) { return frame::Val(rows.Text(k)); };
-  auto valueProblem = [&](int k, const char* suffix) {
+  auto valueProblem = [&](int k, const std::string& suffix) {
     return frame::InputRefusal{k, "The value of '" + frame::Trim(rows.Caption(k)) + suffix, "Input Data Error",
                                 critical};
   };
+  if (auto rule = SedimentRuleRefusal(model, rows)) return rule;
   switch (model) {
     case SedimentModel::Fletcher:
-      if (!monte(fd::Qriver) && value(fd::Qriver) <= 0)
-        return valueProblem(fd::Qriver, "' cannot be less than or equal to zero.");
-      if (!monte(fd::V) && value(fd::V) == 0) return valueProblem(fd::V, "' cannot be zero.");
+      for (int i = 1; i <= SedimentCount(rows.Text(fd::n)) && i < static_cast<int>(arrays.TributaryFlows.size()) &&
+                      i < static_cast<int>(arrays.TributaryConcentrations.size());
+           ++i)
+        if (arrays.TributaryFlows[static_cast<size_t>(i)] < 0 || arrays.TributaryConcentrations[static_cast<size_t>(i)] < 0)
+          return frame::InputRefusal{-1, "The flow rate and the concentration of Tributry " + frame::IntText(i) +
+                                          " cannot be less than zero.",
+                                      "Input Data Error", critical};
       break;
     case SedimentModel::Onishi: {
       const long long n = frame::RoundHalfEven(value(on::n));
@@ -180,12 +248,33 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
                                         frame::Str(static_cast<double>(i)) + " is equal to zero.",
                                     "Input Data Error", critical};
       }
-      if (!monte(on::Sn) && !monte(on::Kd) && value(on::Sn) * value(on::Kd) == -1)
-        return frame::InputRefusal{on::Sn, "The product of Sediment concentration in the nth tank and the distribution "
-                                    "coefficient of radionuclide cannot be -1.",
-                                    "Input Data Error", critical};
+      for (long long i = 1; i <= n && i < static_cast<long long>(arrays.TankFlowDischarges.size()); ++i)
+        if (arrays.TankFlowDischarges[static_cast<size_t>(i)] <= 0)
+          return frame::InputRefusal{-1, "The flow discharge of Tank " + frame::IntText(i) +
+                                          " cannot be less than or equal to zero.",
+                                      "Input Data Error", critical};
+      // The solution divides by the differences of the rates Q/V of the tanks before the last.
+      const long long held = static_cast<long long>(std::min(arrays.TankFlowDischarges.size(), tankVolumes.size()));
+      auto rate = [&](long long i) {
+        return arrays.TankFlowDischarges[static_cast<size_t>(i)] / tankVolumes[static_cast<size_t>(i)];
+      };
+      for (long long i = 1; i < n && i < held; ++i)
+        for (long long j = i + 1; j < n && j < held; ++j)
+          if (rate(i) == rate(j))
+            return frame::InputRefusal{-1, "Tanks " + frame::IntText(i) + " and " + frame::IntText(j) +
+                                            " have the same ratio of flow discharge to water volume: every tank "
+                                            "but the last needs a rate of its own.",
+                                        "Input Data Error", critical};
       break;
     }
+    case SedimentModel::Lakes:
+      // With no flushing and no exchange with the sediment the two rates coincide and the
+      // two-compartment solution divides by zero.
+      if (!monte(sk::q) && !monte(sk::V) && !monte(sk::Kf) && value(sk::q) == 0 && value(sk::V) == 0 &&
+          value(sk::Kf) == 0)
+        return valueProblem(sk::q, "' cannot be zero while the sedimentation velocity (V) and the transfer "
+                                   "coefficient (Kf) are zero.");
+      break;
     default: break;
   }
   return std::nullopt;

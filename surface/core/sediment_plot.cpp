@@ -73,87 +73,75 @@ std::string JoinPlotCaption(const std::string& caption) {
   return first + (second.empty() ? std::string() : second.substr(1));
 }
 
-void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, const std::vector<PlotRow>& rows,
-                           const std::string& resultUnit, int graphType) {
-  const SedimentData& d = Sediment(model);
-  const FarFieldResultArray& r = d.Results;
+namespace {
+
+void WriteMonteCarloHeader(frame::TextFileWriter& file, SedimentModel model, int terms) {
+  file.WriteLine("Monte Carlo");
+  file.WriteLine("Type: Concentrations");
+  file.WriteLine("Number of Terms: " + frame::Str(terms));
+  switch (model) {
+    case SedimentModel::Fletcher: file.WriteLine("Sediment Transport Fletch-Dotson Model"); break;
+    case SedimentModel::Onishi: file.WriteLine("Sediment Transport Onishi Mixing-Tank Model"); break;
+    case SedimentModel::Lakes: file.WriteLine("Sediment Transport Lake Model"); break;
+    default: file.WriteLine("Sediment Transport Estuaries Model"); break;
+  }
+  file.WriteLine("Model: Surface Water Model");
+}
+
+// The header of a regular run's file over the ranges x and t; returns what the values are divided
+// by (Onishi: Sn).
+double WriteRegularHeader(frame::TextFileWriter& file, SedimentModel model, const std::vector<PlotRow>& rows,
+                          int graphType, const Range& x, const Range& t) {
   auto fmt = [](double v) { return frame::FormatByMagnitude(v); };
-  const bool monte = model == SedimentModel::Fletcher || d.ResultKind == "Monte Carlo";
   const std::string cubic = kCubic;
-
-  Range x, t;
-  double scale = 1;  // Onishi: results over Sn
-  // The values a Monte Carlo file holds, and so the count its header gives.
-  const int held = !r.Exists || r.TwoDimensional() ? 0 : r.Upper1;
-  const int terms = std::max(0, std::min(SedimentStore(model).Iterations - 1, held));
-  if (monte) {
-    file.WriteLine("Monte Carlo");
-    file.WriteLine("Type: Concentrations");
-    file.WriteLine("Number of Terms: " + frame::Str(terms));
-    switch (model) {
-      case SedimentModel::Fletcher: file.WriteLine("Sediment Transport Fletch-Dotson Model"); break;
-      case SedimentModel::Onishi: file.WriteLine("Sediment Transport Onishi Mixing-Tank Model"); break;
-      case SedimentModel::Lakes: file.WriteLine("Sediment Transport Lake Model"); break;
-      default: file.WriteLine("Sediment Transport Estuaries Model"); break;
-    }
-    file.WriteLine("Model: Surface Water Model");
+  double scale = 1;
+  const char* name = model == SedimentModel::Onishi ? "Onishi" : model == SedimentModel::Lakes ? "Lakes" : "Estuaries";
+  file.WriteLine("Surface Water");
+  file.WriteLine(std::string("Model: ") + name);
+  file.WriteLine("Graph Type: " + frame::Str(graphType));
+  file.WriteLine(model == SedimentModel::Onishi ? "System Model: Sediment Transport Onishi Mixing-Tank Model"
+                                                : std::string("System Model: Sediment Transport ") + name + " Model");
+  const std::string xCaption = "Caption in X direction: ";
+  if (model == SedimentModel::Onishi) {
+    file.WriteLine(xCaption + "Time ( s )");
+  } else if (model == SedimentModel::Lakes) {
+    file.WriteLine(xCaption + "Time (s)");
+  } else if (graphType == 6) {
+    file.WriteLine(xCaption + "Time (s)");
+  } else if (graphType == 7) {
+    file.WriteLine(xCaption + "Distance in X Direction (m) at t = " + frame::Str(t.constant) + "(s)");
+  } else if (graphType == 8) {
+    file.WriteLine(xCaption + "Time (s) at X = " + frame::Str(x.constant) + "(m)");
   } else {
-    t = ParseRangeText(d.Inputs[static_cast<size_t>(TimeRow(model))]);
-    if (model == SedimentModel::Estuaries) x = ParseRangeText(d.Inputs[se::XRange]);
-    const char* name = model == SedimentModel::Onishi ? "Onishi" : model == SedimentModel::Lakes ? "Lakes" : "Estuaries";
-    file.WriteLine("Surface Water");
-    file.WriteLine(std::string("Model: ") + name);
-    file.WriteLine("Graph Type: " + frame::Str(graphType));
-    file.WriteLine(model == SedimentModel::Onishi ? "System Model: Sediment Transport Onishi Mixing-Tank Model"
-                                                  : std::string("System Model: Sediment Transport ") + name + " Model");
-    const std::string xCaption = "Caption in X direction: ";
-    if (model == SedimentModel::Onishi) {
-      file.WriteLine(xCaption + "Time ( s )");
-    } else if (model == SedimentModel::Lakes) {
-      file.WriteLine(xCaption + "Time (s)");
-    } else if (graphType == 6) {
-      file.WriteLine(xCaption + "Time (s)");
-    } else if (graphType == 7) {
-      file.WriteLine(xCaption + "Distance in X Direction (m) at t = " + frame::Str(t.constant) + "(s)");
-    } else if (graphType == 8) {
-      file.WriteLine(xCaption + "Time (s) at X = " + frame::Str(x.constant) + "(m)");
-    } else {
-      file.WriteLine(xCaption);  // the header keeps its line count, so the plot reader can read it
-    }
-    file.WriteLine(model == SedimentModel::Onishi ? "Caption in Y direction: Concentration (C/Co)"
-                                                  : "Caption in Y direction: Concentration (" + cubic + ")");
-    file.WriteLine("Legend: X Coordinate (m) -- Local");
-    if (model == SedimentModel::Onishi) {
-      scale = RowNumber(rows, on::Sn);
-      file.WriteLine("Left Footnote: Sendiment Concentration in nth Tank (Sn): " + fmt(scale) + " " + cubic);
-    } else if (model == SedimentModel::Lakes) {
-      file.WriteLine("Left Footnote: Instantaneous Release of Radionuclide, M1 = " + fmt(RowNumber(rows, 0)) + "; " + cubic);
-    } else {
-      file.WriteLine("Left Footnote: Instantaneous Release of Radionuclide, M1 = " + fmt(RowNumber(rows, 0)) +
-                     frame::Trim(rows[0].unit));
-    }
-    file.WriteLine("Middle Footnote: ");
-    file.WriteLine("Right Footnote: ");
-    file.WriteLine("Length Units: m");
-    file.WriteLine("Time Units: yrs");
-    file.WriteLine("Concentration Units: " + cubic);
-    file.WriteLine("Number of X Terms: " + frame::Str(x.points));
-    file.WriteLine("Number of Y Terms: " + frame::PrintForm(1));
-    file.WriteLine("Number of Time Terms: " + frame::Str(t.points));
+    file.WriteLine(xCaption);  // the header keeps its line count, so the plot reader can read it
   }
+  file.WriteLine(model == SedimentModel::Onishi ? "Caption in Y direction: Concentration (C/Co)"
+                                                : "Caption in Y direction: Concentration (" + cubic + ")");
+  file.WriteLine("Legend: X Coordinate (m) -- Local");
+  if (model == SedimentModel::Onishi) {
+    scale = RowNumber(rows, on::Sn);
+    file.WriteLine("Left Footnote: Sendiment Concentration in nth Tank (Sn): " + fmt(scale) + " " + cubic);
+  } else if (model == SedimentModel::Lakes) {
+    file.WriteLine("Left Footnote: Instantaneous Release of Radionuclide, M1 = " + fmt(RowNumber(rows, 0)) + "; " + cubic);
+  } else {
+    file.WriteLine("Left Footnote: Instantaneous Release of Radionuclide, M1 = " + fmt(RowNumber(rows, 0)) +
+                   frame::Trim(rows[0].unit));
+  }
+  file.WriteLine("Middle Footnote: ");
+  file.WriteLine("Right Footnote: ");
+  file.WriteLine("Length Units: m");
+  file.WriteLine("Time Units: yrs");
+  file.WriteLine("Concentration Units: " + cubic);
+  file.WriteLine("Number of X Terms: " + frame::Str(x.points));
+  file.WriteLine("Number of Y Terms: " + frame::PrintForm(1));
+  file.WriteLine("Number of Time Terms: " + frame::Str(t.points));
+  return scale;
+}
 
-  for (const PlotRow& row : rows) {
-    const std::string base = frame::MonteCarloBaseValue(row.text);
-    file.WriteLine(JoinPlotCaption(row.caption) + ": " + frame::FormatByMagnitude(base) + " " + frame::Trim(row.unit));
-  }
-  file.WriteLine("Concentration Unit: " + frame::Trim(resultUnit));
-  file.WriteLine(frame::DataFileLine(d.DataFilePath));
-  file.WriteLine();
-
-  if (monte) {
-    for (int k = 1; k <= terms; ++k) file.WriteLine(fmt(r(k)));
-    return;
-  }
+// The values of a regular run: the times, then one line per x (Estuaries) or the one line.
+void WriteRegularValues(frame::TextFileWriter& file, SedimentModel model, const FarFieldResultArray& r, const Range& x,
+                        const Range& t, double scale) {
+  auto fmt = [](double v) { return frame::FormatByMagnitude(v); };
   std::string line = "Time:";
   double time = t.minimum;
   for (int j = 1; j <= t.points; ++j, time += t.interval) line += ", " + fmt(time);
@@ -172,6 +160,39 @@ void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, con
   if (scale == 0) throw RuntimeError(frame::ErrDivisionByZero);
   for (int j = 1; j <= t.points; ++j) line += ", " + fmt(r(j) / scale);
   file.Write(line);
+}
+
+}  // namespace
+
+void WriteSedimentPlotData(frame::TextFileWriter& file, SedimentModel model, const std::vector<PlotRow>& rows,
+                           const std::string& resultUnit, int graphType) {
+  const SedimentData& d = Sediment(model);
+  const FarFieldResultArray& r = d.Results;
+  const bool monte = model == SedimentModel::Fletcher || d.ResultKind == "Monte Carlo";
+  Range x, t;
+  double scale = 1;  // Onishi: results over Sn
+  // The values a Monte Carlo file holds, and so the count its header gives.
+  const int held = !r.Exists || r.TwoDimensional() ? 0 : r.Upper1;
+  const int terms = std::max(0, std::min(SedimentStore(model).Iterations - 1, held));
+  if (monte) {
+    WriteMonteCarloHeader(file, model, terms);
+  } else {
+    t = ParseRangeText(d.Inputs[static_cast<size_t>(TimeRow(model))]);
+    if (model == SedimentModel::Estuaries) x = ParseRangeText(d.Inputs[se::XRange]);
+    scale = WriteRegularHeader(file, model, rows, graphType, x, t);
+  }
+  for (const PlotRow& row : rows) {
+    const std::string base = frame::MonteCarloBaseValue(row.text);
+    file.WriteLine(JoinPlotCaption(row.caption) + ": " + frame::FormatByMagnitude(base) + " " + frame::Trim(row.unit));
+  }
+  file.WriteLine("Concentration Unit: " + frame::Trim(resultUnit));
+  file.WriteLine(frame::DataFileLine(d.DataFilePath));
+  file.WriteLine();
+  if (monte) {
+    for (int k = 1; k <= terms; ++k) file.WriteLine(frame::FormatByMagnitude(r(k)));
+    return;
+  }
+  WriteRegularValues(file, model, r, x, t, scale);
 }
 
 }  // namespace surface

@@ -222,8 +222,8 @@ void NearForm::markUnchanged() { MarkSaved(); }
 void NearForm::setResultsMenu() { mnuResults->setEnabled(MonteCarloElastic->text().contains(QStringLiteral("Monte"))); }
 
 void NearForm::showMonteCarloMode() {
-  bool monte = false;
-  for (int k = 0; k < kRows && !monte; ++k) monte = frame::Contains(frame::Trim(Text(k)), "Monte");
+  // Only the case's shown rows count, for the mode as for the run.
+  const bool monte = AnyMonteCarloInput(*this, kRows - 1);
   MonteCarloElastic->setText(monte ? QStringLiteral("Monte Carlo") : QStringLiteral("Regular"));
   RESULTLABEL->setStyleSheet(monte ? QStringLiteral("color: #ff0000") : QStringLiteral("color: #000000"));
   setResultsMenu();
@@ -322,6 +322,7 @@ void NearForm::OptionClick(NearModel model, int option) {
   layoutModel(model);
   markChanged();
   displayData();
+  showMonteCarloMode();
 }
 
 void NearForm::MenuDMClick(int index) {
@@ -357,9 +358,7 @@ void NearForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;
   road.hold = [this] { holdDataset(); };
-  road.checkSave = [this] {
-    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
-  };
+  road.checkSave = [this] { return SaveRowsHaveNoComma(*this, 0, kRows - 1); };
   road.remember = [](const std::string& path) {
     const NearModel model = NearModelOf(State().CurrentNearFieldModel);
     if (model == NearModel::None) return;

@@ -85,6 +85,8 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
 
   // The skeleton's phases.
   std::optional<frame::InputRefusal> Validate() override;
+  // The model's data with the case's rows as typed.
+  NearFieldData TypedData(NearModel model) const;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
@@ -92,7 +94,7 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override { displayData(); }
   void FocusInput(int focus) override;
-  bool HasResults() const override;
+  std::optional<ModelResult> CurrentResult() const override;
   bool HasMonteCarloResults() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;

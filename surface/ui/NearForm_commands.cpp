@@ -30,19 +30,26 @@ namespace surface::ui {
 std::optional<frame::InputRefusal> NearForm::Validate() {
   const NearModel model = Current();
   if (model != NearModel::None) readOption();
-  return CheckNearFieldInputs(*this, model, model == NearModel::None ? 0.0f : NearField(model).SolutionCode);
+  const float code = model == NearModel::None ? 0.0f : NearField(model).SolutionCode;
+  if (auto refusal = CheckNearFieldInputs(*this, model, code)) return refusal;
+  // Typed inputs that pass every row's rule can still give a dilution below 1; drawn ones are
+  // checked draw by draw.
+  if (model == NearModel::None || AnyMonteCarloInput(*this, 6)) return std::nullopt;
+  double co = 0;
+  return DilutionRefusal(model, code, NearFieldDilution(model, TypedData(model), 1, co));
 }
 
-void NearForm::FocusInput(int focus) {
-  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
+NearFieldData NearForm::TypedData(NearModel model) const {
+  NearFieldData data = NearField(model);
+  const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
+  for (size_t k = 0; k < rows.size(); ++k)
+    data.Inputs[static_cast<size_t>(rows[k].field)] = frame::Trim(Text(static_cast<int>(k)));
+  return data;
 }
 
-bool NearForm::dataIsOk() {
-  std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
-  if (refusal) ShowRefusal(*refusal);
-  return !refusal;
-}
+void NearForm::FocusInput(int focus) { FocusRow(focus); }
+
+bool NearForm::dataIsOk() { return InputsAccepted(); }
 
 void NearForm::displayData() {
   const NearModel model = Current();
@@ -84,9 +91,7 @@ void NearForm::holdDataset() {
     if (model == NearModel::Multiport) platform::MsgBox("error in SubmergedCondition, in CheckAndGetData");
     return;
   }
-  const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
-  for (size_t k = 0; k < rows.size(); ++k)
-    data.Inputs[static_cast<size_t>(rows[k].field)] = frame::Trim(Text(static_cast<int>(k)));
+  data = TypedData(model);
 }
 
 void NearForm::Setup() {
@@ -106,11 +111,7 @@ bool NearForm::Run(const std::function<bool(int, int)>& progress) {
   const std::int32_t n = monteCarloRun_ ? NearFieldStore(model).Iterations : 2;
   std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
   for (std::int32_t k = 1; k <= n - 1; ++k) {
-    double co = 0;
-    // An infinite or undefined dilution is an error, never a concentration of 0.
-    const double dilution = FiniteResult(NearFieldDilution(model, data, k, co));
-    if (dilution == 0 || !std::isfinite(co / dilution)) throw frame::RuntimeError(frame::ErrDivisionByZero);
-    results[static_cast<size_t>(k)] = co / dilution;
+    results[static_cast<size_t>(k)] = NearFieldConcentration(model, data, k, monteCarloRun_);
     if (progress(n, k)) return false;  // a stopped run keeps the results it had
   }
   data.Results = std::move(results);
@@ -122,27 +123,21 @@ bool NearForm::Run(const std::function<bool(int, int)>& progress) {
 void NearForm::ShowResults() { SetResultText(frame::FormatByMagnitude(NearField(Current()).ResultKind)); }
 
 void NearForm::CalculationEnded(frame::RunEnd end) {
-  const NearModel shown = Current();
-  // A calculation that did not complete leaves results of changed inputs "not updated".
-  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && shown != NearModel::None) {
-    NearField(shown).ResultStale = true;
-    SetResultText("  ");
-  }
+  KeepUnfinishedRunStale(end, [this] { SetResultText("  "); });
   setResultsMenu();
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-bool NearForm::HasResults() const {
+std::optional<SurfaceWindow::ModelResult> NearForm::CurrentResult() const {
   const NearModel model = Current();
-  return model != NearModel::None && !NearField(model).ResultStale && !frame::Trim(NearField(model).ResultKind).empty();
+  if (model == NearModel::None) return std::nullopt;
+  return ModelResult{NearField(model).ResultStale, NearField(model).ResultKind};
 }
 
 bool NearForm::HasMonteCarloResults() const { return RESULTLABEL->text() == QStringLiteral("Monte Carlo"); }
 
 void NearForm::MenuResultsClick(int index) {
-  if (!ResultsShowable("Near-Field Mixing Model")) return;
-  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
-  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
+  ResultsCommand(index, "Near-Field Mixing Model", [this](int item) { MenuMCClick(item); });
 }
 
 void NearForm::restoreBaseValues() {

@@ -66,20 +66,37 @@ void farForm::BuildWindow() {
   farElastic->installEventFilter(this);
   farElastic->setObjectName("farElastic");
   auto* main = new QVBoxLayout(farElastic);
+  BuildRiverPanel(main);
+  BuildBoxPanel(main);
+  BuildResultArea(main);
+  top->addWidget(farElastic, 1);
 
-  auto makeRow = [&](int k, QWidget* parent) {
-    QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
-    TrackEdits(riverDataTextBox[static_cast<size_t>(k)]);
-    connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { setResultsMenu(); });
-    return row;
-  };
-  auto radio = [&](QGroupBox* panel, const char* caption, const QString& name) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
-    button->setObjectName(name);
-    return button;
-  };
+  ShowModeButton(true);
+  MonteCarloElastic->installEventFilter(this);
+  top->addLayout(StatusLine(true));
+  LockWhileRunning(farElastic, {mnuFile, mnuWB, mnuMC, mnuResults});
+  resize(900, 720);
+}
 
-  // Rivers, estuaries, small impoundments and oceans.
+QGroupBox* farForm::AddInputRow(int k, QWidget* parent) {
+  QGroupBox* row = MakeRow(parent, k, this, QStringLiteral("Monte"));
+  TrackEdits(riverDataTextBox[static_cast<size_t>(k)]);
+  connect(riverDataTextBox[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] { setResultsMenu(); });
+  return row;
+}
+
+namespace {
+
+QRadioButton* OptionButton(QGroupBox* panel, const char* caption, const QString& name) {
+  auto* button = new QRadioButton(QString::fromUtf8(caption), panel);
+  button->setObjectName(name);
+  return button;
+}
+
+}  // namespace
+
+// Rivers, estuaries, small impoundments and oceans.
+void farForm::BuildRiverPanel(QVBoxLayout* main) {
   RiverDataElastic = new QGroupBox(farElastic);
   RiverDataElastic->setObjectName("RiverDataElastic");
   auto* river = new QVBoxLayout(RiverDataElastic);
@@ -91,7 +108,7 @@ void farForm::BuildWindow() {
     const char* captions[] = {"Instantaneous Release", "Steady State Solution", "Continuous Source of Infinite Duration",
                               "Continuous Source of Finite Duration"};
     for (int i = 0; i < 4; ++i) {
-      Solution[static_cast<size_t>(i)] = radio(solutionPanel, captions[i], QStringLiteral("Solution_%1").arg(i));
+      Solution[static_cast<size_t>(i)] = OptionButton(solutionPanel, captions[i], QStringLiteral("Solution_%1").arg(i));
       l->addWidget(Solution[static_cast<size_t>(i)], i / 2, i % 2);
       connect(Solution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SolutionClick(i); });
     }
@@ -103,7 +120,7 @@ void farForm::BuildWindow() {
     const char* captions[] = {"", "Insignificant Source Dimensions", "Significant Source Dimensions"};
     for (int i = 1; i <= 2; ++i) {
       SourceDimensions[static_cast<size_t>(i)] =
-          radio(sourceDimensionsPanel, captions[i], QStringLiteral("SourceDimensions_%1").arg(i));
+          OptionButton(sourceDimensionsPanel, captions[i], QStringLiteral("SourceDimensions_%1").arg(i));
       l->addWidget(SourceDimensions[static_cast<size_t>(i)]);
       connect(SourceDimensions[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { SourceDimensionsClick(i); });
     }
@@ -112,11 +129,14 @@ void farForm::BuildWindow() {
   options->addWidget(sourceDimensionsPanel);
   river->addLayout(options);
   auto* riverRows = new QGridLayout;
-  for (int k = 0; k <= 9; ++k) riverRows->addWidget(makeRow(k, RiverDataElastic), k / 2, k % 2);
+  for (int k = 0; k <= 9; ++k) riverRows->addWidget(AddInputRow(k, RiverDataElastic), k / 2, k % 2);
   river->addLayout(riverRows);
   main->addWidget(RiverDataElastic);
 
-  // Box model.
+}
+
+// The box model: its reactions, rows and tributary lists.
+void farForm::BuildBoxPanel(QVBoxLayout* main) {
   BoxVsElastic = new QGroupBox(farElastic);
   BoxVsElastic->setObjectName("BoxVsElastic");
   auto* box = new QVBoxLayout(BoxVsElastic);
@@ -131,7 +151,7 @@ void farForm::BuildWindow() {
     l->addWidget(steady, 0, 0);
     l->addWidget(transient, 0, 1);
     for (int i = 0; i < 4; ++i) {
-      boxSolution[static_cast<size_t>(i)] = radio(boxSolutionPannel, i % 2 == 0 ? "Zeroth-Order Reaction" : "First-Order Reaction",
+      boxSolution[static_cast<size_t>(i)] = OptionButton(boxSolutionPannel, i % 2 == 0 ? "Zeroth-Order Reaction" : "First-Order Reaction",
                                                   QStringLiteral("boxSolution_%1").arg(i));
       l->addWidget(boxSolution[static_cast<size_t>(i)], 1 + i % 2, i / 2);
       connect(boxSolution[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { BoxSolutionClick(i); });
@@ -139,8 +159,8 @@ void farForm::BuildWindow() {
   }
   box->addWidget(boxSolutionPannel);
   auto* boxRows = new QGridLayout;
-  for (int k = 10; k <= 13; ++k) boxRows->addWidget(makeRow(k, BoxVsElastic), (k - 10) / 2, (k - 10) % 2 * 3, 1, 3);
-  for (int k = 14; k <= 16; ++k) boxRows->addWidget(makeRow(k, BoxVsElastic), 2, (k - 14) * 2, 1, 2);
+  for (int k = 10; k <= 13; ++k) boxRows->addWidget(AddInputRow(k, BoxVsElastic), (k - 10) / 2, (k - 10) % 2 * 3, 1, 3);
+  for (int k = 14; k <= 16; ++k) boxRows->addWidget(AddInputRow(k, BoxVsElastic), 2, (k - 14) * 2, 1, 2);
   box->addLayout(boxRows);
   auto* grids = new QHBoxLayout;
   auto makeGrid = [&](const char* name, const char* caption, int columns) {
@@ -175,7 +195,10 @@ void farForm::BuildWindow() {
   box->addLayout(grids);
   main->addWidget(BoxVsElastic);
 
-  // Result area.
+}
+
+// The result area: the range constants and the concentration.
+void farForm::BuildResultArea(QVBoxLayout* main) {
   auto* resultRow = new QHBoxLayout;
   PointLabel = new QLabel(QStringLiteral("Compute Monte Carlo at"), farElastic);
   PointLabel->setObjectName("PointLabel");
@@ -209,13 +232,6 @@ void farForm::BuildWindow() {
   }
   resultRow->addWidget(ResultVSElastic, 1);
   main->addLayout(resultRow);
-  top->addWidget(farElastic, 1);
-
-  ShowModeButton(true);
-  MonteCarloElastic->installEventFilter(this);
-  top->addLayout(StatusLine(true));
-  LockWhileRunning(farElastic, {mnuFile, mnuWB, mnuMC, mnuResults});
-  resize(900, 720);
 }
 
 void farForm::BuildMenus(QMenuBar* bar) {
@@ -267,116 +283,129 @@ bool farForm::isMonteCarloInput(int k) const { return frame::Contains(Text(k), "
 // ---------------------------------------------------------------------------------------------
 // Layouts
 
+namespace {
+
+const char* const kCoRow = " Initial Concentration (Co)";
+const char* const kXRow = " X Coordinates (Min:Max:Step:Cons)";
+const char* const kYRow = " Y Coordinates (Min:Max:Step:Cons)";
+const char* const kTimeRow = " Time Range (Min:Max:Step:Cons)";
+
+}  // namespace
+
 void farForm::layoutModel(FarModel model) {
-  const std::string kg = Unit(kgm3), flow = Unit(m3s), diffusion = Unit(m2s);
   if (model != FarModel::Box) resetPanelBackColors();
   RiverDataElastic->setVisible(model != FarModel::Box);
   BoxVsElastic->setVisible(model == FarModel::Box);
   solutionPanel->setVisible(model == FarModel::Longitudinal);
   sourceDimensionsPanel->setVisible(model == FarModel::Transverse);
   State().CurrentFarFieldModel = FarModelKey(model);
-  const char* co = " Initial Concentration (Co)";
-  const char* xr = " X Coordinates (Min:Max:Step:Cons)";
-  const char* yr = " Y Coordinates (Min:Max:Step:Cons)";
-  const char* tr = " Time Range (Min:Max:Step:Cons)";
   switch (model) {
-    case FarModel::Transverse: {
-      setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
-      farElastic->setTitle(QStringLiteral("Transverse Mixing"));
-      const bool significant = SourceDimensions[2]->isChecked();
-      SetRow(0, co, kg, true);
-      SetRow(1, " Effluent Flow Rate (Qo)", flow, true);
-      SetRow(2, " Decay (Lambda)", "1/s", true);
-      SetRow(3, " Ambient Velocity (V)", "m/s", true);
-      SetRow(4, " Transverse Diff. Coeff. (Dy)", diffusion, true);
-      SetRow(5, xr, "m", true, true);
-      SetRow(6, " Uniform River Depth (H)", "m", true);
-      SetRow(7, yr, "m", true, true);
-      SetRow(8, " River Width (W)", "m", significant);
-      SetRow(9, " Lateral Distance (y2)", "m", significant);
-      UnitLabel[2]->setText(QString::fromStdString(kg));
-      break;
-    }
-    case FarModel::Longitudinal: {
-      setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
-      farElastic->setTitle(QStringLiteral("Longitudinal Advection and Dispersion"));
-      int option = 0;
-      for (int i = 0; i < 4; ++i)
-        if (Solution[static_cast<size_t>(i)]->isChecked()) option = i;
-      if (option == 0) SetRow(0, " Mass (Mo)", "kg", true);
-      else SetRow(0, co, kg, true);
-      if (option == 1) SetRow(1, " Effluent Discharge (Qo)", flow, true);
-      else SetRow(1, tr, "s", true, true);
-      SetRow(2, " Decay (Lambda)", "1/s", true);
-      SetRow(3, " Ambient Velocity (V)", "m/s", true);
-      SetRow(4, " Long. Dispersion Coeff. (Dx)", diffusion, true);
-      SetRow(5, xr, "m", true, true);
-      if (option == 3) SetRow(6, " Duration of Continuous Source (T)", "s", true);
-      else SetRow(6, " Uniform River Depth (H)", "m", option != 2);
-      SetRow(7, " River Width (W)", "m", option <= 1);
-      SetRow(8, Caption(8), riverDataLabel[8]->text().toStdString(), false);
-      SetRow(9, Caption(9), riverDataLabel[9]->text().toStdString(), false);
-      break;
-    }
-    case FarModel::Estuary:
-      setWindowTitle(QStringLiteral("Far-Field Mixing (Estuaries)"));
-      farElastic->setTitle(QStringLiteral("Estuary"));
-      SetRow(0, co, kg, true);
-      SetRow(1, " Effluent Discharge (Qo)", flow, true);
-      SetRow(2, " Decay (Lambda)", "1/s", true);
-      SetRow(3, " Avg. Fresh Water Vel. (Vf)", "m/s", true);
-      SetRow(4, " Tidal Disp. Coeff. (DT)", diffusion, true);
-      SetRow(5, xr, "m", true, true);
-      SetRow(6, " Fresh Water Flow Rate (QR)", flow, true);
-      SetRow(7, " Upstream Distance (L)", "m", true);
-      RiverDataPanel[8]->hide();
-      RiverDataPanel[9]->hide();
-      break;
-    case FarModel::Oceans:
-      setWindowTitle(QStringLiteral("Far-Field Mixing (Oceans and Great Lakes)"));
-      farElastic->setTitle(QStringLiteral("Oceans"));
-      SetRow(0, co, kg, true);
-      SetRow(1, " Eddy Diffusivity (Dy)", diffusion, true);
-      SetRow(2, " Decay (Lambda)", "1/s", true);
-      SetRow(3, " Water Velocity (V)", "m/s", true);
-      SetRow(4, " Depth (h)", "m", true);
-      SetRow(5, " Width (b)", "m", true);
-      SetRow(6, xr, " m", true, true);
-      SetRow(7, yr, "m", true, true);
-      RiverDataPanel[8]->hide();
-      RiverDataPanel[9]->hide();
-      break;
-    case FarModel::SmallLakes:
-      setWindowTitle(QStringLiteral("Far-Field Mixing (Small Impoundment)"));
-      farElastic->setTitle(QStringLiteral("Small Impoundment Model"));
-      SetRow(0, " Concentr. Release into Lake (Co)", kg, true);
-      SetRow(1, " Circulation Rate/Inflow (qo)", Unit(m3day), true);
-      SetRow(2, " Decay (Lambda)", "1/day", true);
-      SetRow(3, " Net ThroughFlow (q)", Unit(m3day), true);
-      SetRow(4, " Water Body Volume", Unit(m3), true);
-      SetRow(5, tr, "day", true, true);
-      for (int k = 6; k <= 9; ++k) RiverDataPanel[static_cast<size_t>(k)]->hide();
-      break;
-    case FarModel::Box: {
-      setWindowTitle(QStringLiteral("Far-Field Mixing (Small Lakes and Reservoirs - Box Model)"));
-      farElastic->setTitle(QStringLiteral("Small Lakes (Box Model)"));
-      int option = 0;
-      for (int i = 0; i < 4; ++i)
-        if (boxSolution[static_cast<size_t>(i)]->isChecked()) option = i;
-      const bool transient = option >= 2;
-      SetRow(10, " Initial Concentration in Lakes (Co)", "g/m" + kThree, transient);
-      SetRow(11, tr, "day", transient, true);
-      SetRow(12, " Volume of Lake or Reservoir (V)", Unit(m3), true);
-      if (option % 2 == 1) SetRow(13, " First-Order Loss Rate (K1)", "1/day", true);
-      else SetRow(13, " Zeroth-Order Loss Rate (Ko)", "g/m" + kThree + "/day", true);
-      SetRow(14, " No. of Inflow Tributaries ", " ", true);
-      SetRow(15, " No. of Outflow Tributaries", " ", true);
-      SetRow(16, " No. of External Sources", " ", true);
-      break;
-    }
+    case FarModel::Transverse: layoutTransverse(); break;
+    case FarModel::Longitudinal: layoutLongitudinal(); break;
+    case FarModel::Estuary: layoutEstuary(); break;
+    case FarModel::Oceans: layoutOceans(); break;
+    case FarModel::SmallLakes: layoutSmallLakes(); break;
+    case FarModel::Box: layoutBox(); break;
     case FarModel::None: break;
   }
   FitHeight();
+}
+
+void farForm::layoutTransverse() {
+  setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
+  farElastic->setTitle(QStringLiteral("Transverse Mixing"));
+  const bool significant = SourceDimensions[2]->isChecked();
+  SetRow(0, kCoRow, Unit(kgm3), true);
+  SetRow(1, " Effluent Flow Rate (Qo)", Unit(m3s), true);
+  SetRow(2, " Decay (Lambda)", "1/s", true);
+  SetRow(3, " Ambient Velocity (V)", "m/s", true);
+  SetRow(4, " Transverse Diff. Coeff. (Dy)", Unit(m2s), true);
+  SetRow(5, kXRow, "m", true, true);
+  SetRow(6, " Uniform River Depth (H)", "m", true);
+  SetRow(7, kYRow, "m", true, true);
+  SetRow(8, " River Width (W)", "m", significant);
+  SetRow(9, " Lateral Distance (y2)", "m", significant);
+  UnitLabel[2]->setText(QString::fromStdString(Unit(kgm3)));
+}
+
+void farForm::layoutLongitudinal() {
+  setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
+  farElastic->setTitle(QStringLiteral("Longitudinal Advection and Dispersion"));
+  int option = 0;
+  for (int i = 0; i < 4; ++i)
+    if (Solution[static_cast<size_t>(i)]->isChecked()) option = i;
+  if (option == 0) SetRow(0, " Mass (Mo)", "kg", true);
+  else SetRow(0, kCoRow, Unit(kgm3), true);
+  if (option == 1) SetRow(1, " Effluent Discharge (Qo)", Unit(m3s), true);
+  else SetRow(1, kTimeRow, "s", true, true);
+  SetRow(2, " Decay (Lambda)", "1/s", true);
+  SetRow(3, " Ambient Velocity (V)", "m/s", true);
+  SetRow(4, " Long. Dispersion Coeff. (Dx)", Unit(m2s), true);
+  SetRow(5, kXRow, "m", true, true);
+  if (option == 3) SetRow(6, " Duration of Continuous Source (T)", "s", true);
+  else SetRow(6, " Uniform River Depth (H)", "m", option != 2);
+  SetRow(7, " River Width (W)", "m", option <= 1);
+  SetRow(8, Caption(8), riverDataLabel[8]->text().toStdString(), false);
+  SetRow(9, Caption(9), riverDataLabel[9]->text().toStdString(), false);
+}
+
+void farForm::layoutEstuary() {
+  setWindowTitle(QStringLiteral("Far-Field Mixing (Estuaries)"));
+  farElastic->setTitle(QStringLiteral("Estuary"));
+  SetRow(0, kCoRow, Unit(kgm3), true);
+  SetRow(1, " Effluent Discharge (Qo)", Unit(m3s), true);
+  SetRow(2, " Decay (Lambda)", "1/s", true);
+  SetRow(3, " Avg. Fresh Water Vel. (Vf)", "m/s", true);
+  SetRow(4, " Tidal Disp. Coeff. (DT)", Unit(m2s), true);
+  SetRow(5, kXRow, "m", true, true);
+  SetRow(6, " Fresh Water Flow Rate (QR)", Unit(m3s), true);
+  SetRow(7, " Upstream Distance (L)", "m", true);
+  RiverDataPanel[8]->hide();
+  RiverDataPanel[9]->hide();
+}
+
+void farForm::layoutOceans() {
+  setWindowTitle(QStringLiteral("Far-Field Mixing (Oceans and Great Lakes)"));
+  farElastic->setTitle(QStringLiteral("Oceans"));
+  SetRow(0, kCoRow, Unit(kgm3), true);
+  SetRow(1, " Eddy Diffusivity (Dy)", Unit(m2s), true);
+  SetRow(2, " Decay (Lambda)", "1/s", true);
+  SetRow(3, " Water Velocity (V)", "m/s", true);
+  SetRow(4, " Depth (h)", "m", true);
+  SetRow(5, " Width (b)", "m", true);
+  SetRow(6, kXRow, " m", true, true);
+  SetRow(7, kYRow, "m", true, true);
+  RiverDataPanel[8]->hide();
+  RiverDataPanel[9]->hide();
+}
+
+void farForm::layoutSmallLakes() {
+  setWindowTitle(QStringLiteral("Far-Field Mixing (Small Impoundment)"));
+  farElastic->setTitle(QStringLiteral("Small Impoundment Model"));
+  SetRow(0, " Concentr. Release into Lake (Co)", Unit(kgm3), true);
+  SetRow(1, " Circulation Rate/Inflow (qo)", Unit(m3day), true);
+  SetRow(2, " Decay (Lambda)", "1/day", true);
+  SetRow(3, " Net ThroughFlow (q)", Unit(m3day), true);
+  SetRow(4, " Water Body Volume", Unit(m3), true);
+  SetRow(5, kTimeRow, "day", true, true);
+  for (int k = 6; k <= 9; ++k) RiverDataPanel[static_cast<size_t>(k)]->hide();
+}
+
+void farForm::layoutBox() {
+  setWindowTitle(QStringLiteral("Far-Field Mixing (Small Lakes and Reservoirs - Box Model)"));
+  farElastic->setTitle(QStringLiteral("Small Lakes (Box Model)"));
+  int option = 0;
+  for (int i = 0; i < 4; ++i)
+    if (boxSolution[static_cast<size_t>(i)]->isChecked()) option = i;
+  const bool transient = option >= 2;
+  SetRow(10, " Initial Concentration in Lakes (Co)", "g/m" + kThree, transient);
+  SetRow(11, kTimeRow, "day", transient, true);
+  SetRow(12, " Volume of Lake or Reservoir (V)", Unit(m3), true);
+  if (option % 2 == 1) SetRow(13, " First-Order Loss Rate (K1)", "1/day", true);
+  else SetRow(13, " Zeroth-Order Loss Rate (Ko)", "g/m" + kThree + "/day", true);
+  SetRow(14, " No. of Inflow Tributaries ", " ", true);
+  SetRow(15, " No. of Outflow Tributaries", " ", true);
+  SetRow(16, " No. of External Sources", " ", true);
 }
 
 void farForm::FitHeight() {

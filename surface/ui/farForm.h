@@ -33,6 +33,8 @@ struct MonteCarloWindowSetup;
 class TextFileWriter;
 }  // namespace frame
 
+class QVBoxLayout;
+
 namespace surface::ui {
 
 class farForm : public SurfaceWindow, public PanelRows<17> {
@@ -85,6 +87,13 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void resetPanelBackColors();
   void selectModelMenu();
   void layoutModel(FarModel model);
+  // The rows, captions and units of each model, as layoutModel lays them out.
+  void layoutTransverse();
+  void layoutLongitudinal();
+  void layoutEstuary();
+  void layoutOceans();
+  void layoutSmallLakes();
+  void layoutBox();
   void displayData();
   void holdDataSet();
   // The input check with its message (Generate asks it too).
@@ -126,7 +135,7 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override { displayData(); }
   void FocusInput(int focus) override;
-  bool HasResults() const override;
+  std::optional<ModelResult> CurrentResult() const override;
   void InputsChanged() override { setResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
@@ -148,6 +157,11 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   std::array<std::string, kRows> focusText_{};
   bool centred_ = false;
   void FitHeight();
+  // The window's parts, as BuildWindow puts them together.
+  QGroupBox* AddInputRow(int k, QWidget* parent);
+  void BuildRiverPanel(QVBoxLayout* main);
+  void BuildBoxPanel(QVBoxLayout* main);
+  void BuildResultArea(QVBoxLayout* main);
 };
 
 }  // namespace surface::ui

@@ -10,6 +10,7 @@
 #include "platform/datagrid.h"
 #include "platform/msgbox.h"
 #include "surface/core/modelrun.h"
+#include "surface/core/input_checks.h"
 #include "surface/ui/farForm.h"
 
 namespace surface::ui {
@@ -116,14 +117,8 @@ void farForm::readBoxGrids() {
 void farForm::resizeBoxList(int k) {
   if (Current() != FarModel::Box || k < 14 || k > 16) return;
   const std::string text = Text(k);
-  // A number beyond the doubles ("1e400") is a count too large, as 1e10 is.
-  double value = 0;
-  try {
-    value = frame::Val(text);
-  } catch (const frame::RuntimeError& e) {
-    if (e.number() != frame::ErrOverflow) throw;
-    value = HUGE_VAL;
-  }
+  // A number beyond the doubles ("1e400") is a count too large, as 1e10 is; "-1e400" one too small.
+  const double value = RowValue(text);
   if (isMonteCarloInput(k)) {
     // a marked count is not checked as a number; it reads as 0 below
   } else if (!frame::IsNumeric(frame::Trim(text))) {
@@ -139,6 +134,7 @@ void farForm::resizeBoxList(int k) {
   }
   if (!(value > 0)) {
     platform::MsgBox(frame::Trim(Caption(k)) + " cannot be negative or zero.", platform::vbCritical, "");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return;
   }
   // The counts are 16-bit: a larger one is refused before anything is sized by it.

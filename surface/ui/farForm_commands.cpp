@@ -50,15 +50,10 @@ void farForm::FocusInput(int focus) {
     rebuildBoxGrids();
     return;
   }
-  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
+  FocusRow(focus);
 }
 
-bool farForm::dataisOK() {
-  std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
-  if (refusal) ShowRefusal(*refusal);
-  return !refusal;
-}
+bool farForm::dataisOK() { return InputsAccepted(); }
 
 bool farForm::outputDataIsOK() {
   const FarModel model = Current();
@@ -111,28 +106,23 @@ void farForm::ShowResults() {
 }
 
 void farForm::CalculationEnded(frame::RunEnd end) {
-  // A calculation that did not complete leaves results of changed inputs "not updated".
-  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && Current() != FarModel::None) {
-    FarField(Current()).ResultStale = true;
-    ConcLabel->setText(QStringLiteral("  "));
-  }
+  KeepUnfinishedRunStale(end, [this] { ConcLabel->setText(QStringLiteral("  ")); });
   if (end == frame::RunEnd::Refused) setResultVSElastic(State().CurrentFarFieldModel);
   setResultsMenu();
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-bool farForm::HasResults() const {
+std::optional<SurfaceWindow::ModelResult> farForm::CurrentResult() const {
   const FarModel model = Current();
-  return model != FarModel::None && !FarField(model).ResultStale && !frame::Trim(FarField(model).ResultKind).empty();
+  if (model == FarModel::None) return std::nullopt;
+  return ModelResult{FarField(model).ResultStale, FarField(model).ResultKind};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
 void farForm::MenuResultsClick(int index) {
-  if (!ResultsShowable("Far-Field Mixing Model")) return;
-  if (index == kResultsGraph) MenuMCClick(kMonteCarloGraph);
-  else if (index == kResultsView) MenuMCClick(kMonteCarloView);
+  ResultsCommand(index, "Far-Field Mixing Model", [this](int item) { MenuMCClick(item); });
 }
 
 std::string farForm::OptionCaption() const {
@@ -253,8 +243,7 @@ void farForm::MenuFileClick(int index) {
   road.hold = [this] { holdDataSet(); };
   road.checkSave = [this] {
     const bool box = Current() == FarModel::Box;
-    return NoCommaInRows(*this, box ? 10 : 0, box ? 16 : 9,
-                         [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
+    return SaveRowsHaveNoComma(*this, box ? 10 : 0, box ? 16 : 9);
   };
   road.remember = [](const std::string& path) {
     const FarModel model = FarModelOf(State().CurrentFarFieldModel);

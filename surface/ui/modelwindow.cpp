@@ -126,14 +126,6 @@ InputKey ReadInputKey(QKeyEvent* key) {
 // ---------------------------------------------------------------------------------------------
 // Menus and save state
 
-void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_list<MenuItem> list,
-                  const std::function<void(int)>& click) {
-  std::vector<frame::MenuItem> table;
-  for (const MenuItem& item : list)
-    table.push_back({item.index, item.text, QKeySequence(QString::fromUtf8(item.shortcut)), item.visible});
-  frame::AddMenuItems(menu, items, table, click);
-}
-
 frame::CalcState SurfaceCalcState() { return {&State().CurrentModelState, &State().LoadingData}; }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,15 +207,7 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
         if (road.afterClose) road.afterClose(closed);
         break;
       }
-      case kFilePrint:
-        // A failed report is discarded, so the next Print makes a document of its own.
-        try {
-          call(road.print);
-        } catch (...) {
-          platform::CurrentPrinter().KillDoc();
-          throw;
-        }
-        break;
+      case kFilePrint: call(road.print); break;  // the window's Print, under the print guard
       case kFilePrinterSetup: platform::Dialogs().PrinterSetup(); break;
       case kFileExit:
         if (State().CurrentModelState != 0 && road.checkSave && !road.checkSave()) break;
@@ -311,15 +295,21 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
   printer.SetFontSize(10);
 }
 
+void PrintColumn(platform::Printer& printer, int column) {
+  if (printer.CurrentX() > printer.TabX(column)) printer.Print(" ", false);
+  else printer.Tab(column);
+}
+
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit) {
-  // Columns wide enough for the longest caption (55 characters) and for "Monte Carlo", so that no
-  // value or unit is pushed onto a line of its own.
+  // Columns wide enough for the longest caption (55 characters) and for "Monte Carlo"; a longer
+  // value (a range text) moves its unit along, so that no value or unit is pushed onto a line of
+  // its own.
   printer.Tab(7);
   printer.Print(caption + ":", false);
-  printer.Tab(64);
+  PrintColumn(printer, 64);
   printer.Print(frame::Contains(text, "Monte") ? std::string("Monte Carlo") : frame::FormatByMagnitude(text), false);
-  printer.Tab(78);
+  PrintColumn(printer, 78);
   printer.Print(unit);
 }
 
@@ -353,11 +343,19 @@ SurfaceWindow::SurfaceWindow(int helpContextId, const QString& hint, QWidget* pa
 
 void SurfaceWindow::BuildFileMenu(QMenuBar* bar, const char* printerSetup, const std::function<void(int)>& click) {
   mnuFile = bar->addMenu(QStringLiteral("&File"));
-  AddMenuItems(mnuFile, Menu(kFileMenu),
-               {{kFileOpen, "&Open...", "Ctrl+O"}, {15, "-"}, {kFileSave, "&Save", "Ctrl+S"}, {kFileSaveAs, "Save &As..."},
-                {42, "-"}, {kFileClose, "&Close"}, {47, "-"}, {kFilePrint, "&Print", "Ctrl+P"},
-                {kFilePrinterSetup, printerSetup}, {65, "-"}, {kFileExit, "E&xit", "Ctrl+X"}},
-               click);
+  frame::AddMenuItems(mnuFile, Menu(kFileMenu),
+                      {{kFileOpen, "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))},
+                       {15, "-"},
+                       {kFileSave, "&Save", QKeySequence(QStringLiteral("Ctrl+S"))},
+                       {kFileSaveAs, "Save &As..."},
+                       {42, "-"},
+                       {kFileClose, "&Close"},
+                       {47, "-"},
+                       {kFilePrint, "&Print", QKeySequence(QStringLiteral("Ctrl+P"))},
+                       {kFilePrinterSetup, printerSetup},
+                       {65, "-"},
+                       {kFileExit, "E&xit", QKeySequence(QStringLiteral("Ctrl+X"))}},
+                      click);
   SetSaveItems({menuFile(kFileSave), menuFile(kFileSaveAs)});
 }
 
@@ -369,16 +367,46 @@ void SurfaceWindow::BuildResultsMenus(QMenuBar* bar, bool resultsSeparator, bool
                                       const std::function<void(int)>& results,
                                       const std::function<void(int)>& monteCarlo) {
   mnuResults = bar->addMenu(QStringLiteral("&Results"));
-  if (resultsSeparator) AddMenuItems(mnuResults, Menu(kResultsMenu), {{10, "&Graph"}, {15, "-"}, {20, "&View"}}, results);
-  else AddMenuItems(mnuResults, Menu(kResultsMenu), {{10, "&Graph"}, {20, "&View"}}, results);
+  std::vector<frame::MenuItem> resultItems{{kResultsGraph, "&Graph"}, {kResultsView, "&View"}};
+  if (resultsSeparator) resultItems.insert(resultItems.begin() + 1, {kResultsSeparator, "-"});
+  frame::AddMenuItems(mnuResults, Menu(kResultsMenu), resultItems, results);
   mnuMC = bar->addMenu(QStringLiteral("&Monte Carlo"));
-  if (monteCarloSeparator)
-    AddMenuItems(mnuMC, Menu(kMonteCarloMenu),
-                 {{10, "&Generate...", "F2"}, {15, "-", "", false}, {20, "G&raph", "", false}, {30, "&View", "", false}},
-                 monteCarlo);
-  else
-    AddMenuItems(mnuMC, Menu(kMonteCarloMenu), {{10, "&Generate...", "F2"}, {20, "G&raph", "", false}, {30, "&View", "", false}},
-                 monteCarlo);
+  std::vector<frame::MenuItem> monteCarloItems{{kMonteCarloGenerate, "&Generate...", QKeySequence(Qt::Key_F2)},
+                                               {kMonteCarloGraph, "G&raph", {}, false},
+                                               {kMonteCarloView, "&View", {}, false}};
+  if (monteCarloSeparator) monteCarloItems.insert(monteCarloItems.begin() + 1, {kMonteCarloSeparator, "-", {}, false});
+  frame::AddMenuItems(mnuMC, Menu(kMonteCarloMenu), monteCarloItems, monteCarlo);
+}
+
+void SurfaceWindow::ResultsCommand(int index, const std::string& modelName,
+                                   const std::function<void(int)>& monteCarlo) {
+  if (!ResultsShowable(modelName)) return;
+  if (index == kResultsGraph) monteCarlo(kMonteCarloGraph);
+  else if (index == kResultsView) monteCarlo(kMonteCarloView);
+}
+
+bool SurfaceWindow::SaveRowsHaveNoComma(const InputRowAccess& rows, int first, int last) {
+  return NoCommaInRows(rows, first, last, [this](int k) { FocusInput(k); });
+}
+
+bool SurfaceWindow::InputsAccepted() {
+  std::optional<frame::InputRefusal> refusal;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
+  if (refusal) ShowRefusal(*refusal);
+  return !refusal;
+}
+
+bool SurfaceWindow::HasResults() const {
+  const std::optional<ModelResult> result = CurrentResult();
+  return result && !result->stale && !frame::Trim(result->kind).empty();
+}
+
+void SurfaceWindow::KeepUnfinishedRunStale(frame::RunEnd end, const std::function<void()>& blank) {
+  if (end == frame::RunEnd::Complete || State().CurrentModelState != 1) return;
+  if (const std::optional<ModelResult> result = CurrentResult()) {
+    result->stale = true;
+    blank();
+  }
 }
 
 void SurfaceWindow::BuildHelp(QMenuBar* bar) { frame::AddBarCommand(bar, "&Help", [this] { ShowHelp(); }); }

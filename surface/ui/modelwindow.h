@@ -97,6 +97,10 @@ class PanelRows : public InputRowAccess {
   // The row is not hidden itself; its container may be (the far-field window's other panel), so a
   // window that keeps two panels of rows asks which rows belong to the model shown.
   bool Visible(int k) const override { return !RiverDataPanel[At(k)]->isHidden(); }
+  // The focus into row k's box (nothing for a k beyond the rows).
+  void FocusRow(int k) {
+    if (k >= 0 && k < N) riverDataTextBox[At(k)]->setFocus();
+  }
 
  protected:
   ~PanelRows() override = default;
@@ -143,16 +147,6 @@ InputKey ReadInputKey(QKeyEvent* key);
 
 // ---- menus and save state
 
-struct MenuItem {
-  int index;
-  const char* text;  // "-": a separator
-  const char* shortcut = "";
-  bool visible = true;
-};
-// Adds the items to menu and items (by index); click(index) on a trigger.
-void AddMenuItems(QMenu* menu, std::map<int, QAction*>& items, std::initializer_list<MenuItem> list,
-                  const std::function<void(int)>& click);
-
 // ---- calculation
 
 // The skeleton's run, progress and close during a run.
@@ -181,8 +175,8 @@ enum FileItem : int {
 };
 
 // The Results and Monte Carlo menus' item indexes.
-enum ResultsItem : int { kResultsGraph = 10, kResultsView = 20 };
-enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloGraph = 20, kMonteCarloView = 30 };
+enum ResultsItem : int { kResultsGraph = 10, kResultsSeparator = 15, kResultsView = 20 };
+enum MonteCarloItem : int { kMonteCarloGenerate = 10, kMonteCarloSeparator = 15, kMonteCarloGraph = 20, kMonteCarloView = 30 };
 
 // The window's side of the File commands (FileItem). Unset hooks do nothing.
 struct FileCommandRoad {
@@ -231,6 +225,9 @@ void GenerateMonteCarlo(const MonteCarloRoad& road);
 // the upper-case path; leaves 10 point.
 void PrintReportHead(platform::Printer& printer, const std::string& title,
                      const std::optional<std::string>& description, const std::string& file);
+// Print column n of the line (Printer::Tab), or a blank when the line already reaches past it: a
+// long text does not push what follows it onto a line of its own.
+void PrintColumn(platform::Printer& printer, int column);
 // caption + ":", the value ("Monte Carlo" for a marked text) and the unit.
 void PrintReportRow(platform::Printer& printer, const std::string& caption, const std::string& text,
                     const std::string& unit);
@@ -286,6 +283,25 @@ class SurfaceWindow : public frame::ModelWindow {
   // Results > Graph or View: false, with its message, while the inputs changed after the last
   // calculation or the model has no results.
   bool ResultsShowable(const std::string& modelName);
+
+  // The result state of the window's current model; nothing when it shows no model.
+  struct ModelResult {
+    bool& stale;
+    const std::string& kind;
+  };
+  virtual std::optional<ModelResult> CurrentResult() const = 0;
+  // The input check of the current model (Validate), its refusal shown: false when refused.
+  bool InputsAccepted();
+  // Results > Graph (kResultsGraph) or View: the Monte Carlo menu's Graph or View (monteCarlo)
+  // once ResultsShowable passes.
+  void ResultsCommand(int index, const std::string& modelName, const std::function<void(int)>& monteCarlo);
+  // Before a save: no shown row first..last of rows holds a comma (the refused row gets the focus).
+  bool SaveRowsHaveNoComma(const InputRowAccess& rows, int first, int last);
+  // Results count while the model's are current and not blank.
+  bool HasResults() const override;
+  // A calculation that did not complete leaves the results of changed inputs "not updated":
+  // marked stale, and blank() clears the shown result.
+  void KeepUnfinishedRunStale(frame::RunEnd end, const std::function<void()>& blank);
 
   std::string PlotPath() const override;
   // A close that no run stops asks the save question (hold: the window's texts into the model).

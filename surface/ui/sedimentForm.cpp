@@ -24,6 +24,7 @@
 #include "platform/datagrid.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "surface/core/input_checks.h"
 #include "platform/process.h"
 #include "surface/ui/modelwindow.h"
 #include "surface/core/ranges.h"
@@ -76,6 +77,23 @@ void sedimentForm::BuildWindow() {
   auto* main = new QVBoxLayout(sedimentElastic);
   main->setContentsMargins(0, 0, 0, 0);
 
+  BuildInputRows(main);
+  BuildResultArea(main);
+  top->addWidget(sedimentElastic, 1);
+
+  // Stop is outside the main panel, which a running calculation disables.
+  sedimentModelLB = new QLabel(this);
+  sedimentModelLB->setObjectName("sedimentModelLB");
+  sedimentModelLB->hide();
+  QHBoxLayout* status = StatusLine(false);
+  MonteCarloElastic->show();  // in the result area, not on the status line
+  top->addLayout(status);
+  LockWhileRunning(sedimentElastic, {mnuFile, mnuWB, mnuResults, mnuMC});
+  resize(800, 600);
+}
+
+// The input rows, with the grid of the river models in the place of rows 8 to 13.
+void sedimentForm::BuildInputRows(QVBoxLayout* main) {
   riverFrame = new QGroupBox(sedimentElastic);
   riverFrame->setObjectName("riverFrame");
   riverFrame->setMouseTracking(true);
@@ -103,7 +121,10 @@ void sedimentForm::BuildWindow() {
   rows->addWidget(TG, 4, 0, 3, 2);
   main->addWidget(riverFrame, 1);
 
-  // Result area, the stop button and the mode panel.
+}
+
+// The result area, with the mode button beside it.
+void sedimentForm::BuildResultArea(QVBoxLayout* main) {
   auto* foot = new QHBoxLayout;
   auto* resultColumn = new QVBoxLayout;
   PointLabel = new QLabel(QStringLiteral("Computed at"), sedimentElastic);
@@ -156,17 +177,6 @@ void sedimentForm::BuildWindow() {
   side->addWidget(MonteCarloElastic);
   foot->addLayout(side);
   main->addLayout(foot);
-  top->addWidget(sedimentElastic, 1);
-
-  // Stop is outside the main panel, which a running calculation disables.
-  sedimentModelLB = new QLabel(this);
-  sedimentModelLB->setObjectName("sedimentModelLB");
-  sedimentModelLB->hide();
-  QHBoxLayout* status = StatusLine(false);
-  MonteCarloElastic->show();  // in the result area, not on the status line
-  top->addLayout(status);
-  LockWhileRunning(sedimentElastic, {mnuFile, mnuWB, mnuResults, mnuMC});
-  resize(800, 600);
 }
 
 void sedimentForm::BuildMenus(QMenuBar* bar) {
@@ -382,8 +392,15 @@ void sedimentForm::ResizeGridToCount(int k) {
   const SedimentModel model = Current();
   const int countRow = SedimentLayout(model).countRow;
   if (countRow < 0 || k != countRow) return;
-  if (!(frame::Val(Text(k)) > 0)) {
+  const double value = RowValue(Text(k));
+  if (!(value > 0)) {
     SetText(k, "1");
+    return;
+  }
+  // The counts are 16-bit: a larger one is refused before anything is sized by it.
+  if (!(value < 32767.5)) {
+    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
+    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
     return;
   }
   const int n = SedimentCount(Text(k));

@@ -31,6 +31,8 @@ namespace platform {
 class DataGrid;
 }
 
+class QVBoxLayout;
+
 namespace surface::ui {
 
 class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
@@ -106,7 +108,7 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override { displayData(); }
   void FocusInput(int focus) override;
-  bool HasResults() const override;
+  std::optional<ModelResult> CurrentResult() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
   void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
@@ -135,6 +137,9 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   // held before another layout.
   SedimentModel displayed_ = SedimentModel::None;
   void HoldShownRows();
+  // The window's parts, as BuildWindow puts them together.
+  void BuildInputRows(QVBoxLayout* main);
+  void BuildResultArea(QVBoxLayout* main);
 };
 
 }  // namespace surface::ui

@@ -40,16 +40,9 @@ std::optional<frame::InputRefusal> sedimentForm::Validate() {
   return CheckSedimentInputs(Current(), *this, SedimentArrays());
 }
 
-void sedimentForm::FocusInput(int focus) {
-  if (focus >= 0 && focus < kRows) riverDataTextBox[static_cast<size_t>(focus)]->setFocus();
-}
+void sedimentForm::FocusInput(int focus) { FocusRow(focus); }
 
-bool sedimentForm::dataisOk() {
-  std::optional<frame::InputRefusal> refusal;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { refusal = Validate(); })) return false;
-  if (refusal) ShowRefusal(*refusal);
-  return !refusal;
-}
+bool sedimentForm::dataisOk() { return InputsAccepted(); }
 
 // ---------------------------------------------------------------------------------------------
 // Calculate!
@@ -77,25 +70,21 @@ void sedimentForm::ShowResults() {
 
 void sedimentForm::CalculationEnded(frame::RunEnd end) {
   frame::App().StopRequested = true;
-  if (end != frame::RunEnd::Complete && State().CurrentModelState == 1 && Current() != SedimentModel::None) {
-    // The inputs changed since the results: they stay "not updated".
-    Sediment(Current()).ResultStale = true;
-    ConcLabel->setText(QStringLiteral("  "));
-  }
+  KeepUnfinishedRunStale(end, [this] { ConcLabel->setText(QStringLiteral("  ")); });
   UpdateResultsMenu();
 }
 
-bool sedimentForm::HasResults() const {
+std::optional<SurfaceWindow::ModelResult> sedimentForm::CurrentResult() const {
   const SedimentModel model = Current();
-  return model != SedimentModel::None && !Sediment(model).ResultStale && !frame::Trim(Sediment(model).ResultKind).empty();
+  if (model == SedimentModel::None) return std::nullopt;
+  return ModelResult{Sediment(model).ResultStale, Sediment(model).ResultKind};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Results
 
 void sedimentForm::MenuResultsClick(int index) {
-  if (!ResultsShowable("Sediment Model")) return;
-  MenuMCClick(index == kResultsGraph ? kMonteCarloGraph : kMonteCarloView);
+  ResultsCommand(index, "Sediment Model", [this](int item) { MenuMCClick(item); });
 }
 
 bool sedimentForm::ResultsFitRanges() {
@@ -185,9 +174,7 @@ void sedimentForm::MenuFileClick(int index) {
     setWindowTitle(QString::fromStdString("Sediment (" + State().CurrentSedimentModel + ")"));
     MarkDataSaved();
   };
-  road.checkSave = [this] {
-    return NoCommaInRows(*this, 0, kRows - 1, [this](int k) { riverDataTextBox[static_cast<size_t>(k)]->setFocus(); });
-  };
+  road.checkSave = [this] { return SaveRowsHaveNoComma(*this, 0, kRows - 1); };
   road.print = [this] { Print(); };
   RunFileCommand(index, road);
 }

@@ -40,9 +40,9 @@ void PrintSedimentReport(platform::Printer& printer, const std::string& model, c
     printer.Print();
     printer.Tab(10);
     printer.Print(input.gridCaptions[0], false);
-    printer.Tab(25);
+    PrintColumn(printer, 25);
     printer.Print(input.gridCaptions[1], false);
-    printer.Tab(45);
+    PrintColumn(printer, 45);
     printer.Print(input.gridCaptions[2]);
     for (size_t i = 1; i < first.size(); ++i) {
       printer.Tab(10);

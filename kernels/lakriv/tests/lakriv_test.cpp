@@ -235,6 +235,9 @@ TEST(LakrivRiver, LongRiversAgainstAHighPrecisionReference) {
       {4e4, 2e-5, 0.2, 0.5, 9000, 0, 1.3713911096478731103e-7},
       // x·U/Dx = 200, where the downstream term carries about 4 % of the value.
       {200, 0, 1, 1, 200, 0, 0.51989761564832703159},
+      // Behind a finite pulse, where front(t) - front(t - T) would cancel.
+      {2000, 0, 1, 1, 700, 1000, 8.0773275077733263044e-12},
+      {2000, 0, 1, 1, 600, 1000, 1.3986934702348918423e-19},
   };
   for (const Case& c : cases) {
     RiverMixingParams p{1, 0, 0, c.t, c.lambda, c.u, c.dx, c.x, c.duration > 0 ? c.duration : 2, 20,
@@ -242,6 +245,7 @@ TEST(LakrivRiver, LongRiversAgainstAHighPrecisionReference) {
     const double value = rLongitudinalAdvection(&p);
     EXPECT_TRUE(std::isfinite(value)) << c.x << " " << c.t;
     EXPECT_NEAR(value, c.expected, 1e-9 * c.expected) << c.x << " " << c.t << " " << c.duration;
+    EXPECT_GE(value, 0.0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/library.h"
 #include "platform/testing/scripted.h"
 #include "surface/core/datafile.h"
+#include "surface/core/input_checks.h"
 #include "surface/core/montecarlo.h"
 #include "surface/core/nearfield.h"
 #include "surface/core/ranges.h"
@@ -172,6 +173,29 @@ TEST_F(SurfaceCore, ResetAndStoreCopies) {
 }
 
 // Every case: the fill + the program's binding give what lakriv gives on the same record.
+// A draw whose dilution is below 1 stops the run with a message naming the rows that set it and the
+// draw; the draws beside it compute.
+TEST_F(SurfaceCore, ADrawWithADilutionBelowOneIsNamed) {
+  FillWorkingSet(1, 3);
+  frame::MonteCarlo().MonteCarloSamples(1, 2, 1) = 0.05;  // Uo of draw 2
+  copyMCtoNearField(kSurfacePoint, true);
+  NearFieldData& s = NearField(NearModel::Surface);
+  s.Inputs = {"0.5", "1025", "20", MonteCarloMarker("1.5", 1), "4", "30", "0.8", "2.5"};
+  s.SolutionCode = 3.3f;
+  EXPECT_GT(NearFieldConcentration(NearModel::Surface, s, 1, true), 0.0);
+  EXPECT_LT(NearFieldConcentration(NearModel::Surface, s, 3, true), 2.5);
+  try {
+    NearFieldConcentration(NearModel::Surface, s, 2, true);
+    ADD_FAILURE() << "a dilution below 1 gave a concentration";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+    const std::string message = e.what();
+    EXPECT_NE(message.find("'(Mean) Effluent Discharge Velocity (Uo)'"), std::string::npos) << message;
+    EXPECT_NE(message.find("'Characteristic Length Scale of Discharge Port (lo)'"), std::string::npos) << message;
+    EXPECT_NE(message.find("in Monte Carlo draw 2 is 0.2"), std::string::npos) << message;
+  }
+}
+
 TEST_F(SurfaceCore, DilutionsEqualDirectLakrivCalls) {
   NearFieldData& s = NearField(NearModel::Surface);
   s.Inputs = {"0.5", "1025", "20", "1.5", "4", "30", "0.8", "2.5"};
@@ -350,8 +374,7 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
     bytes.replace(iterationsAt, iterationsEnd - iterationsAt, iterations);
     broken.push_back(bytes);
   }
-  broken.push_back(frame::ReplaceFirst("[End Chemical  1 ]", " 9 \r\n[End Chemical  1 ]", good));
-  for (size_t b = broken.size() - 5; b < broken.size(); ++b) {
+  for (size_t b = broken.size() - 4; b < broken.size(); ++b) {
     frame::WriteFileAtomically(Path("bad.bpd"), broken[b]);
     std::string family = "F", model = "M";
     try {
@@ -362,6 +385,36 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
     }
     EXPECT_EQ(data.Inputs[0], "11") << b;
     EXPECT_EQ(NearFieldStore(NearModel::Submerged).Iterations, 3) << b;
+  }
+  // Lines between the last sample and the end marker are skipped: the file reads the set it was
+  // written with. A row there is one the counts leave out, and is refused.
+  {
+    const std::string extra = frame::ReplaceFirst("[End Chemical  1 ]", " .0875\r\n\r\n 9 \r\n[End Chemical  1 ]", good);
+    const std::string row =
+        frame::ReplaceFirst("[End Chemical  1 ]", "Concentration,1,0,1,1,1,0,-1,\r\n[End Chemical  1 ]", good);
+    frame::WriteFileAtomically(Path("extra.bpd"), extra);
+    frame::WriteFileAtomically(Path("row.bpd"), row);
+    std::string family, model;
+    EXPECT_THROW(readSurfacefile(Path("row.bpd"), family, model), frame::RuntimeError);
+    EXPECT_EQ(data.Inputs[0], "11");
+    readSurfacefile(Path("good.bpd"), family, model);
+    const frame::MonteCarloWorkingSet unedited = frame::MonteCarlo();
+    const NearFieldData uneditedData = data;
+    data.Inputs[0] = "11";
+    ASSERT_NO_THROW(readSurfacefile(Path("extra.bpd"), family, model));
+    EXPECT_EQ(family, kNearFieldFamily);
+    EXPECT_EQ(data.Inputs, uneditedData.Inputs);
+    EXPECT_EQ(data.Results, uneditedData.Results);
+    EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, unedited.MonteCarloIterations);
+    const frame::MonteCarloSampleArray& read = frame::MonteCarlo().MonteCarloSamples;
+    const frame::MonteCarloSampleArray& written = unedited.MonteCarloSamples;
+    ASSERT_EQ(read.VariableHigh(), written.VariableHigh());
+    ASSERT_EQ(read.TermHigh(), written.TermHigh());
+    for (int v = 0; v <= read.VariableHigh(); ++v)
+      for (int t = 0; t <= read.TermHigh(); ++t) EXPECT_EQ(read(v, t, 1), written(v, t, 1)) << v << " " << t;
+    saveSurfacefile(Path("resaved.bpd"), kNearFieldFamily, kSubmergedPoint);
+    EXPECT_EQ(frame::ReadFileBytes(Path("resaved.bpd")), good);
+    data.Inputs = {"11", "12", "13", "14", "15", "16", "17"};
   }
   // An older block without the concentration entry keeps the concentration.
   std::string older = frame::ReplaceFirst("Concentration,7,", "", good);

@@ -239,6 +239,20 @@ TEST_F(FarFieldReference, SmallLakeAgainstItsBalance) {
       }
     }
   }
+  // Early times, (q/V + λ)·t far below 1, where 1 - e^(-x) must not cancel: 40-digit values.
+  struct Early {
+    const char* inputs[6];  // Co, qo, λ, q, V, time
+    double expected;
+  } early[] = {
+      {{"1", "1000", "0", "1e-3", "1e7", "1e-3"}, 9.9999999999995002082e-8},
+      {{"30.66", "1.0656", "0", "1.383e-3", "6.965e6", "2.99e-3"}, 1.4025437909543576779e-8},
+      {{"3", "200", "0", "500", "1e5", "1e-3"}, 5.9999850000250000936e-6},
+  };
+  for (const Early& e : early) {
+    FarField(FarModel::SmallLakes).Inputs = std::vector<std::string>(std::begin(e.inputs), std::end(e.inputs));
+    ASSERT_TRUE(CalculateFarField(FarModel::SmallLakes, false));
+    EXPECT_NEAR(frame::Val(FarField(FarModel::SmallLakes).ResultKind), e.expected, 1e-12 * e.expected) << e.inputs[0];
+  }
 }
 
 }  // namespace

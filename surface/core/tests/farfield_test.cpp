@@ -291,9 +291,28 @@ TEST_F(FarFieldCore, EstuaryDrawsOutsideTheDomainAreErrors) {
     ADD_FAILURE() << "a drawn L above x was computed";
   } catch (const frame::RuntimeError& e) {
     EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
+    // The message names the drawn row and the rule it breaks.
+    EXPECT_EQ(std::string(e.what()).rfind("The value of 'Upstream Distance (L)' 13 is outside the model's domain: it "
+                                          "cannot be larger than the X coordinate 12.5.", 0),
+              0u)
+        << e.what();
   }
   EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
   EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists);
+  // A drawn velocity below zero: named too.
+  SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", MonteCarloMarker("0.1", 1), "30", "15", "20", "10"});
+  frame::MonteCarloSampleArray& samples = FarFieldStore(FarModel::Estuary).Samples;
+  samples(1, 2, 1) = -0.05;
+  try {
+    CalculateFarField(FarModel::Estuary, true);
+    ADD_FAILURE() << "a drawn Vf below zero was computed";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The value of 'Avg. Fresh Water Vel. (Vf)' -.05 is outside the model's "
+                                          "domain: it must be greater than zero.", 0),
+              0u)
+        << e.what();
+  }
+  samples(1, 2, 1) = 12;
   // Draws inside the domain compute.
   SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", "0.1", "30", "15", "20", MonteCarloMarker("12", 1)});
   EXPECT_TRUE(CalculateFarField(FarModel::Estuary, true));

@@ -58,18 +58,24 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
       {SedimentModel::Fletcher, with(fletcher, 0, "-2"), {},
        "The value of 'River Flow Rate (Qriver)' cannot be less than or equal to zero.", "Input Data Error", 0},
       {SedimentModel::Fletcher, with(fletcher, 0, marker), {}, "", "", -1},
-      {SedimentModel::Fletcher, with(fletcher, 4, "-2"), {}, "", "", -1},
+      {SedimentModel::Fletcher, with(fletcher, 4, "-2"), {}, "The value of 'River Velocity (V)' cannot be less than zero.",
+       "Input Data Error", 4},
       {SedimentModel::Fletcher, with(fletcher, 4, "0"), {}, "The value of 'River Velocity (V)' cannot be zero.",
        "Input Data Error", 4},
       {SedimentModel::Onishi, onishi, {0, 10, 20, 30}, "", "", -1},
       {SedimentModel::Onishi, onishi, {0, 10, 20, 0},
        "No Tank can have zero water volume. The value of Water Volume of Tank  3 is equal to zero.", "Input Data Error", -1},
+      // Tanks before the last with equal rates Q/V, which the solution divides by the difference of.
+      {SedimentModel::Onishi, onishi, {0, 10, 20, 30}, "", "", -1},
+      {SedimentModel::Onishi, onishi, {0, 10, 10, 30},
+       "Tanks 1 and 2 have the same ratio of flow discharge to water volume: every tank but the last needs a rate "
+       "of its own.",
+       "Input Data Error", -1},
+      {SedimentModel::Onishi, onishi, {0, 30, 20, 30}, "", "", -1},  // the last tank may share its rate
       // A tank beyond the count is not looked at.
       {SedimentModel::Onishi, with(onishi, 6, "2"), {0, 10, 20, 0}, "", "", -1},
       {SedimentModel::Onishi, with(with(onishi, 2, "0.5"), 5, "-2"), {0, 1, 1, 1},
-       "The product of Sediment concentration in the nth tank and the distribution coefficient of radionuclide "
-       "cannot be -1.",
-       "Input Data Error", 2},
+       "The value of 'Equil. Distribution Coeff. (Kd)' cannot be less than zero.", "Input Data Error", 5},
       {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", ""}, {},
        "No input value has been given for Time Range (Min:Max:Step:Cons).\r\rPlease give an appropriate input value.",
        "No Input Data", 9},
@@ -105,9 +111,44 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
        "The ranges X Coordinates (Min:Max:Step:Cons) = 0:20000:1 and Time Range (Min:Max:Step:Cons) = 0:20000:1 give "
        "400040001 points together.\r\rPlease choose larger intervals: at most 4000000 points can be computed at once.",
        "Input Error", 12},
-      // Estuaries has no checks beyond the empty rows; negative values pass.
-      {SedimentModel::Estuaries, {"-1", "-5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:100:50", "1"}, {}, "", "",
+      // The domain of each solution: a time range reaching before the release, at its minimum or
+      // at its constant, and values outside the solution's domain, each refused naming its row.
+      {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "-10:10:5"}, {},
+       "The minimum value of 'Time Range (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error", 9},
+      {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:-5"}, {},
+       "The constant value of 'Time Range (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error", 9},
+      {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "-5"}, {},
+       "The value of 'Time Range (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error", 9},
+      {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:0"}, {}, "", "",
        -1},
+      {SedimentModel::Lakes, {"-1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2"}, {},
+       "The value of 'Instantaneous Release of\r  Radionuclide (M1)' cannot be less than or equal to zero.",
+       "Input Data Error", 0},
+      {SedimentModel::Lakes, {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0", "0.5", "0:10:2"}, {},
+       "The value of 'Depth of Sediment Layer (d2)' cannot be less than or equal to zero.", "Input Data Error", 7},
+      {SedimentModel::Lakes, {"1000", "1e6", "0", "0", "0.001", "0", "5", "0.1", "0.5", "0:10:2"}, {},
+       "The value of 'Freshwater Flow Rate (q)' cannot be zero while the sedimentation velocity (V) and the transfer "
+       "coefficient (Kf) are zero.",
+       "Input Data Error", 2},
+      {SedimentModel::Lakes, {"1000", "1e6", "abc", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2"}, {},
+       "The value of 'Freshwater Flow Rate (q)' is not a number: abc.\r\rPlease give an appropriate input value.",
+       "Input Data Error", 2},
+      {SedimentModel::Fletcher, with(fletcher, 7, "-2"), {},
+       "The value of 'Number of Tributries (n)' cannot be less than or equal to zero.", "Input Data Error", 7},
+      {SedimentModel::Onishi, with(onishi, 3, "0:10:2:-1"), {},
+       "The constant value of 'Time Range (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error", 3},
+      {SedimentModel::Onishi, with(onishi, 0, "-2"), {},
+       "The value of 'Influx of Dissolved Radio-\r  nuclide in First Tank (CL1)' cannot be less than zero.",
+       "Input Data Error", 0},
+      {SedimentModel::Estuaries, {"-1", "-5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0:100:50", "1"}, {},
+       "The value of 'Instantaneous Release of\r  Radionuclide (M1)' cannot be less than zero.", "Input Data Error", 0},
+      {SedimentModel::Estuaries, {"1", "5", "0", "0", "0", "0", "0", "1", "0", "1", "1", "-100:100:50", "0:3:1"}, {},
+       "The minimum value of 'Time Range (Min:Max:Step:Cons)' cannot be less than or equal to zero.",
+       "Input Data Error", 12},
+      {SedimentModel::Estuaries, {"1", "5", "0", "0", "0", "0", "0", "1", "0", "1", "1", "-100:100:50", "1:3:1"}, {}, "",
+       "", -1},
+      {SedimentModel::Estuaries, {"1", "5", "0", "0", "0", "0", "0", "0", "0", "1", "1", "-100:100:50", "1:3:1"}, {},
+       "The value of 'Long. Diff. Coeff. in Water. (Ddx)' cannot be less than or equal to zero.", "Input Data Error", 7},
   };
   for (const Case& c : cases) {
     SedimentArraySet arrays;
@@ -123,7 +164,8 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
     EXPECT_EQ(problem->prompt, c.message);
     EXPECT_EQ(problem->title, c.title);
     EXPECT_EQ(problem->focus, c.row) << c.message;
-    const bool exclamation = c.title == "No Input Data" || c.title == "Input Error" || frame::Contains(c.message, "comma");
+    const bool exclamation = c.title == "No Input Data" || c.title == "Input Error" || frame::Contains(c.message, "comma") ||
+                             frame::Contains(c.message, "not a number");
     EXPECT_EQ(problem->style, exclamation ? platform::vbExclamation : platform::vbCritical);
   }
 }

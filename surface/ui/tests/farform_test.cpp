@@ -211,6 +211,28 @@ TEST_F(FarFormTest, ValidationMessages) {
        "The value of 'Lateral Distance (y2)' 50 cannot be larger than the value of 'River Width (W)' 40." + cr2 +
            "Please give an appropriate input value.",
        "Input Data Error"},
+      // The constant of a range is checked by the range's rules: y within the river, x at or below
+      // the outfall.
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "0:40:10:50", "40", "10"},
+       "The constant value of 'Y Coordinates (Min:Max:Step:Cons)' cannot be larger than the value of 'River Width "
+       "(W)' 40." + cr2 + "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "0:40:10:80", "40", "10"},
+       "The constant value of 'Y Coordinates (Min:Max:Step:Cons)' cannot be larger than the value of 'River Width "
+       "(W)' 40." + cr2 + "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "0:40:10:-5", "40", "10"},
+       "The value of 'Y Coordinates (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error"},
+      {FarModel::Estuary, {"2", "0.5", "1e-5", "0.1", "30", "1000:3000:1000:500", "20", "1000"},
+       "The constant value of X coordinate must be large than or equal to Upstream Distance(L) value 1000!" + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      // Co of the estuary: negative, or no number.
+      {FarModel::Estuary, {"-2", "0.5", "1e-5", "0.1", "30", "1000:3000:1000", "20", "1000"},
+       "The value of 'Initial Concentration (Co)' cannot be less than zero.", "Input Data Error"},
+      {FarModel::Estuary, {"abc", "0.5", "1e-5", "0.1", "30", "1000:3000:1000", "20", "1000"},
+       "The value of 'Initial Concentration (Co)' is not a number: abc." + cr2 + "Please give an appropriate input value.",
+       "Input Data Error"},
       {FarModel::Estuary, {"1", "1,5", "1e-5", "0.1", "30", "0:100:10", "20", "0"},
        "The input of 'Effluent Discharge (Qo)' holds a comma: 1,5" + cr2 +
            "Please give the value without commas (decimals are written with a point).",
@@ -224,6 +246,14 @@ TEST_F(FarFormTest, ValidationMessages) {
     ASSERT_EQ(messages.Boxes().size(), 1u) << c.message;
     EXPECT_EQ(messages.Last().prompt, c.message);
     EXPECT_EQ(messages.Last().title, c.title);
+    // Calculate! refuses the same way and stores nothing.
+    FarField(c.model).Results = {};
+    FarField(c.model).ResultKind.clear();
+    ExpectBoxes(1);
+    form->MenuCalculateClick();
+    EXPECT_EQ(messages.Last().prompt, c.message);
+    EXPECT_FALSE(FarField(c.model).Results.Exists) << c.message;
+    EXPECT_EQ(FarField(c.model).ResultKind, "") << c.message;
   }
   // y from the near bank up to W passes, beyond the band as well, and so does a y range from 0 with a
   // point source.
@@ -575,6 +605,12 @@ TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
       {"0.5", {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one."}},
       {"100000000", {"No. of Inflow Tributaries cannot be larger than 32767."}},
       {"1e400", {"No. of Inflow Tributaries cannot be larger than 32767."}},
+      {"-3",
+       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"-1e400",
+       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
+        "No. of Inflow Tributaries cannot be negative or zero."}},
   };
   for (const Case& c : cases) {
     form->riverDataTextBox[14]->setText(c.text);
@@ -585,6 +621,7 @@ TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
     for (size_t i = 0; i < c.prompts.size(); ++i) EXPECT_EQ(messages.Boxes()[i].prompt, c.prompts[i]) << c.text;
     EXPECT_EQ(form->InflowTDBData.RowCount(), 1) << c.text;
     EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u) << c.text;
+    EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[14]) << c.text;
   }
   // The same count at Calculate! is refused before the lists are read.
   form->riverDataTextBox[14]->setText("100000000");

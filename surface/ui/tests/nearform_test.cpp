@@ -49,39 +49,68 @@ TEST_F(SurfaceUiTest, LayoutsOfTheCases) {
   EXPECT_EQ(form->GetHelpContextID("  SUBMERGED POINT DISCHARGES "), 4120);
 }
 
-// The first bad input of each case: its message, title and focused row.
+// The first bad input of each case: its message, title and focused row. The scaling laws need
+// every depth, distance, velocity, length, flow and diameter positive; inputs that pass every row's
+// rule but give a dilution below 1 are refused naming the rows that set it.
 TEST_F(SurfaceUiTest, ValidationMessages) {
   const std::string co = "Value of Initial Concentration (Co) must be greater than zero.";
+  const std::string flow = "Total Discharge Flow has an invalid value. It must be greater than zero.";
   struct Case {
     const char* model;
     int option;
     std::vector<std::string> rows;
     std::string message;
     std::string title;
+    int focus = -1;            // -1: not checked
+    bool messageStarts = false;  // the message begins so (it goes on with a computed value)
   } cases[] = {
-      {kSurfacePoint, 0, {"1", "1025", "20", "0.5", "0"}, co, "Input Data Error"},
-      {kSurfacePoint, 0, {"1", "1025", "20", "0.5", "-2"}, co, "Input Data Error"},
+      {kSurfacePoint, 0, {"1", "1025", "20", "0.5", "0"}, co, "Input Data Error", 4},
+      {kSurfacePoint, 0, {"1", "1025", "20", "0.5", "-2"}, co, "Input Data Error", 4},
       {kSurfacePoint, 0, {"0", "1025", "20", "0.5", "1"},
-       "Discharge Velocity has an invalid value.It must be greater than zero.", "Input Data Error"},
+       "Discharge Velocity has an invalid value.It must be greater than zero.", "Input Data Error", 0},
       {kSurfacePoint, 1, {"1", "1025", "20", "0.5", "-1", "1"},
-       "Water Depth has an invalid value. It cannot be Negative.", "Input Data Error"},
-      {kSurfacePoint, 2, {"0", "3", "1"}, "Equivalent Diameter has an invalid value. It cannot be Zero.",
-       "Input Data Error"},
+       "Water Depth has an invalid value. It must be greater than zero.", "Input Data Error", 4},
+      {kSurfacePoint, 1, {"1.5", "1025", "20", "0.5", "0", "2.5"},
+       "Water Depth has an invalid value. It must be greater than zero.", "Input Data Error", 4},
+      {kSurfacePoint, 2, {"0", "3", "1"}, "Equivalent Diameter has an invalid value. It must be greater than zero.",
+       "Input Data Error", 0},
+      {kSurfacePoint, 2, {"-0.5", "30", "2.5"},
+       "Equivalent Diameter has an invalid value. It must be greater than zero.", "Input Data Error", 0},
+      {kSurfacePoint, 2, {"0.5", "-30", "2.5"}, "Distance has an invalid value. It must be greater than zero.",
+       "Input Data Error", 1},
       {kSubmergedPoint, 0, {"1", "1025", "20", "0.3", "-1", "1"},
-       "Distance Above the Nozzle has an invalid value. It must be non-negative.", "Input Data Error"},
+       "Distance Above the Nozzle has an invalid value. It must be greater than zero.", "Input Data Error", 4},
+      {kSubmergedPoint, 0, {"2", "1025", "15", "0.3", "0", "3"},
+       "Distance Above the Nozzle has an invalid value. It must be greater than zero.", "Input Data Error", 4},
       {kSubmergedPoint, 1, {"1", "-1025", "20", "0.3", "1", "1"},
-       "Ambient Density has an invalid value. It must be greater than zero.", "Input Data Error"},
+       "Ambient Density has an invalid value. It must be greater than zero.", "Input Data Error", 1},
       {kMultiport, 0, {"1", "1025", "20", "0", "3", "20", "1"},
-       "Nozzle diameter has an invalid value.It must not be equal to zero.", "Input Data Error"},
+       "Nozzle diameter has an invalid value.It must be greater than zero.", "Input Data Error", 3},
+      {kMultiport, 0, {"1", "1025", "20", "-0.2", "1", "10", "2"},
+       "Nozzle diameter has an invalid value.It must be greater than zero.", "Input Data Error", 3},
+      {kMultiport, 0, {"1", "1025", "20", "0.2", "1", "-10", "2"},
+       "Total Depth has an invalid value. It must be greater than zero.", "Input Data Error", 5},
       {kMultiport, 3, {"1", "1025", "20", "0.2", "0", "20", "1"},
-       "Lateral Spacing has an invalid value.It must be greater than zero.", "Input Data Error"},
-      {kMultiport, 2, {"0.4", "100", "20", "0", "1"}, "Total Discharge Flow has an invalid value. It cannot be Zero.",
-       "Input Data Error"},
+       "Lateral Spacing has an invalid value.It must be greater than zero.", "Input Data Error", 4},
+      {kMultiport, 2, {"0.4", "100", "20", "0", "1"}, flow, "Input Data Error", 3},
+      {kMultiport, 2, {"0.3", "100", "10", "-5", "2"}, flow, "Input Data Error", 3},
+      {kMultiport, 2, {"-0.3", "100", "10", "5", "2"},
+       "Crossflow Velocity has an invalid value. It must be greater than zero.", "Input Data Error", 0},
+      {kMultiport, 4, {"0.3", "100", "10", "-5", "0.2", "1", "2"}, flow, "Input Data Error", 3},
       {kMultiport, 4, {"0.4", "100", "20", "2", "0.2", "0", "1"},
-       "Lateral Spacing has an invalid value. It cannot be equal to zero.", "Input Data Error"},
+       "Lateral Spacing has an invalid value. It cannot be equal to zero.", "Input Data Error", 5},
       {kMultiport, 4, {"0.4", "", "20", "2", "0.2", "3", "1"},
        "No input value has been given for Length of the diffuser (Ld).\r\rPlease give an appropriate input value.",
-       "No Input Data"},
+       "No Input Data", 1},
+      // Letters after a number are no number.
+      {kSurfacePoint, 0, {"1", "1025abc", "20", "0.5", "1"},
+       "The value of 'Ambient Density (Po)' is not a number: 1025abc.\r\rPlease give an appropriate input value.",
+       "Input Data Error", 1},
+      // Every row valid, the dilution 1.4 F = 0.1999 below 1.
+      {kSurfacePoint, 0, {"0.1", "1000", "50", "1", "0.5"},
+       "The dilution given by '(Mean) Effluent Discharge Velocity (Uo)', 'Ambient Density (Po)', 'Discharge Density "
+       "Deficit (delta P)' and 'Characteristic Length Scale of Discharge Port (lo)' is 0.1999",
+       "Input Data Error", 0, true},
   };
   for (const Case& c : cases) {
     auto form = Window(c.model, c.option, c.rows);
@@ -89,15 +118,19 @@ TEST_F(SurfaceUiTest, ValidationMessages) {
     ExpectBoxes(1);
     EXPECT_FALSE(form->dataIsOk()) << c.message;
     ASSERT_EQ(messages.Boxes().size(), 1u) << c.message;
-    EXPECT_EQ(messages.Last().prompt, c.message);
+    const std::string shown = messages.Last().prompt;
+    EXPECT_EQ(c.messageStarts ? shown.substr(0, c.message.size()) : shown, c.message);
     EXPECT_EQ(messages.Last().title, c.title);
+    if (c.focus >= 0) {
+      EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[static_cast<size_t>(c.focus)]) << c.message;
+    }
   }
-  // Passing inputs: a marked row, letters after a number, a zero distance above the nozzle, a
-  // negative multiport nozzle diameter.
+  // Passing inputs: a marked row (its draws are checked as they are computed), and the smallest
+  // sound values.
   const Case passing[] = {
-      {kSurfacePoint, 0, {MonteCarloMarker("1", 1), "1025abc", "20", "0.5", "1"}, "", ""},
-      {kSubmergedPoint, 0, {"1", "1025", "20", "0.3", "0", "1"}, "", ""},
-      {kMultiport, 1, {"1", "1025", "20", "-0.2", "3", "20", "1"}, "", ""},
+      {kSurfacePoint, 0, {MonteCarloMarker("1", 1), "1025", "20", "0.5", "1"}, "", ""},
+      {kSubmergedPoint, 0, {"1", "1025", "20", "0.3", "20", "1"}, "", ""},
+      {kMultiport, 1, {"1", "1025", "20", "0.2", "3", "20", "1"}, "", ""},
   };
   for (const Case& c : passing) {
     auto form = Window(c.model, c.option, c.rows);
@@ -126,20 +159,49 @@ TEST_F(SurfaceUiTest, RegularCalculationEqualsLakriv) {
 }
 
 // A dilution that is not a finite number (a density deficit or a length scale below the doubles'
-// range) is an error, never a concentration of 0: nothing is shown or stored.
+// range) is refused, never a concentration of 0: the results of the last calculation are neither
+// overwritten nor shown.
 TEST_F(SurfaceUiTest, InfiniteDilutionIsAnError) {
   for (const std::vector<std::string>& rows : {std::vector<std::string>{"2", "1025", "1e-320", "1", "0.5"},
                                                std::vector<std::string>{"2", "1025", "25", "1e-320", "0.5"}}) {
     ResetNearFieldModel(kSurfacePoint);
-    NearField(NearModel::Surface).Results.clear();
-    auto form = Window(kSurfacePoint, 0, rows);
+    auto form = Window(kSurfacePoint, 0, {"2", "1025", "25", "1", "0.5"});
+    form->MenuCalculateClick();
+    const std::vector<double> calculated = NearField(NearModel::Surface).Results;
+    ASSERT_EQ(calculated.size(), 2u);
+    EXPECT_NEAR(calculated[1], 0.08735, 5e-6);
+    for (int k = 2; k <= 3; ++k) {
+      form->riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+      form->riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(rows[static_cast<size_t>(k)]));
+    }
+    form->riverDataTextBox[0]->setFocus();
     ExpectBoxes(1);
     form->MenuCalculateClick();
-    EXPECT_EQ(messages.Last().title, "Overflow") << rows[2] << " " << rows[3];
-    EXPECT_TRUE(NearField(NearModel::Surface).Results.empty()) << rows[2] << " " << rows[3];
-    EXPECT_EQ(NearField(NearModel::Surface).ResultKind, "");
+    EXPECT_EQ(messages.Last().title, "Input Data Error") << rows[2] << " " << rows[3];
+    EXPECT_NE(messages.Last().prompt.find("is not finite"), std::string::npos) << messages.Last().prompt;
+    EXPECT_EQ(NearField(NearModel::Surface).Results, calculated) << rows[2] << " " << rows[3];
     EXPECT_EQ(frame::Trim(form->RESULTLABEL->text().toStdString()), "");
   }
+}
+
+// A marker left in a row the case hides counts neither for the mode nor for the run: the result of
+// a regular run is shown as one, and the Results menu stays off.
+TEST_F(SurfaceUiTest, AMarkerInAHiddenRowLeavesTheRunRegular) {
+  auto form = Window(kSurfacePoint, 1, {"1.5", "1025", "20", "0.5", "4", MonteCarloMarker("2.5", 1)});
+  form->showMonteCarloMode();
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Monte Carlo"));
+  form->Solution[0]->click();  // deep water: five rows, the marker left in the sixth
+  for (int k = 0; k < 5; ++k)
+    form->riverDataTextBox[static_cast<size_t>(k)]->setText(QString::fromStdString(
+        std::vector<std::string>{"1.5", "1025", "20", "0.5", "2.5"}[static_cast<size_t>(k)]));
+  ASSERT_FALSE(form->Visible(5));
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  form->MenuCalculateClick();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes().front().prompt;
+  EXPECT_EQ(NearField(NearModel::Surface).ResultKind.substr(0, 6), ".36829");
+  EXPECT_EQ(form->RESULTLABEL->styleSheet(), QStringLiteral("color: #000000"));
+  EXPECT_EQ(form->MonteCarloElastic->text(), QStringLiteral("Regular"));
+  EXPECT_FALSE(form->mnuResults->isEnabled());
 }
 
 // A Monte Carlo run: one lakriv call per draw on the draw's sample; the plot file is read back by

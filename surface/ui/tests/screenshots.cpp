@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     std::vector<const char*> rows;
     const char* file;
   } farShots[] = {
-      {FarModel::Transverse, 1, 0, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "50"},
+      {FarModel::Transverse, 1, 0, {"2", "0.5", "0", "0.4", "0.02", "100:300:100", "1.5", "1:5:2", "40", "10"},
        "farform_transverse.png"},
       {FarModel::Longitudinal, 0, 0, {"2", "0.5", "1e-5", "0.4", "30", "100:1000:100", "1.5", "40"},
        "farform_longitudinal.png"},

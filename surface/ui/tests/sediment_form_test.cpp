@@ -187,6 +187,17 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
   Leave(form->riverDataTextBox[on::n]);
   EXPECT_EQ(form->Text(on::n), "1");
   EXPECT_EQ(form->GridStore.RowHigh(), 3);
+  // Counts beyond the 16-bit range, a number beyond the doubles too, are refused by their size
+  // with the focus back in the row; the grid keeps its rows.
+  for (const char* count : {"40000", "1e400"}) {
+    form->SetText(on::n, count);
+    messages.Answer(platform::vbOK);
+    Leave(form->riverDataTextBox[on::n]);
+    EXPECT_EQ(messages.Last().prompt, "Number of Tanks (n) cannot be larger than 32767.") << count;
+    EXPECT_EQ(messages.Last().title, "Overflow");
+    EXPECT_EQ(form->GridStore.RowHigh(), 3) << count;
+    EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[on::n]) << count;
+  }
 
   // A cell that is no number is refused and emptied; numbers reach the arrays.
   form->GridStore.Set(2, 2, "abc");
@@ -202,8 +213,6 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
   EXPECT_EQ(SedimentArrays().TankWaterVolumes, (std::vector<double>{0, 100, 250, 0}));
 }
 
-// Onishi through the window: the grid into the arrays, one value per time, the result at the
-// constant; then Results checks and the Estuaries graph type of a one-point x range.
 // Every input box keeps one weight, whether it has had the focus or not; a model without a result
 // shows none.
 TEST_F(SedimentFormTest, BoxesKeepOneWeightAndNoResultShowsNone) {
@@ -263,6 +272,8 @@ TEST_F(SedimentFormTest, CaptionLabelsAnswerForTheirRows) {
   EXPECT_EQ(QApplication::focusWidget(), form->riverDataTextBox[2]);
 }
 
+// Onishi through the window: the grid into the arrays, one value per time, the result at the
+// constant; then Results checks and the Estuaries graph type of a one-point x range.
 TEST_F(SedimentFormTest, CalculateWritesResults) {
   Sediment(SedimentModel::Onishi).Inputs[on::n] = "3";
   auto form = Window(SedimentModel::Onishi, kOnishiRows);
@@ -495,9 +506,10 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_TRUE(again->isVisible());
-  State().CurrentModelState = 2;
-  again->menuFile(30)->setEnabled(true);  // as a calculation after the change leaves them
-  again->menuFile(40)->setEnabled(true);
+  again->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  EXPECT_TRUE(again->menuFile(30)->isEnabled());
+  EXPECT_TRUE(again->menuFile(40)->isEnabled());
   messages.Answer(platform::vbCancel);
   again->close();
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
@@ -624,15 +636,16 @@ TEST_F(SedimentFormTest, OpenAndSaveAsNames) {
 }
 
 
-// A result that is not a number (Lakes with Kd = 0) is the invalid-value error: reported, nothing
-// shown as a result, and the model stays uncalculated.
+// Inputs where the solution is not a number (Lakes with Kd = 0, which it divides by) are refused
+// naming their row: nothing shown as a result, and the model stays uncalculated.
 TEST_F(SedimentFormTest, NotANumberIsNeverAResult) {
   Sediment(SedimentModel::Lakes).Inputs = {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0", "0:10:2:5"};
   auto form = Window(SedimentModel::Lakes);
   State().CurrentModelState = 1;
   ExpectBoxes(1);
   form->MenuCalculateClick();
-  EXPECT_EQ(messages.Last().title, "Illegal Function Call");
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(messages.Last().prompt, "The value of 'Equil. Distribution Coeff. (Kd)' cannot be less than or equal to zero.");
   EXPECT_EQ(State().CurrentModelState, 1);
   EXPECT_FALSE(Sediment(SedimentModel::Lakes).Results.Exists);
   EXPECT_EQ(form->ConcLabel->text(), QStringLiteral("  "));

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <filesystem>
+#include <utility>
 
 #include "base/text_utilities.h"
 #include "platform/printer.h"
@@ -58,6 +59,36 @@ TEST(SedimentReport, PrintsRowsTableAndResult) {
   EXPECT_NE(report.find(" 9"), std::string::npos) << report;
   EXPECT_NE(report.find("Concentration : Monte Carlo"), std::string::npos) << report;
   ResetSedimentModel(kFletcher);
+}
+
+// A value of 14 characters and more keeps its unit on its line, and the tank table's heading stays
+// on one line.
+TEST(SedimentReport, LongValuesAndHeadingsKeepTheirLine) {
+  ResetSedimentModel(kOnishi);
+  SedimentArrays().TankFlowDischarges = {0, 5, 3};
+  SedimentArrays().TankWaterVolumes = {0, 100, 50};
+  SedimentReportInput input;
+  input.rows = {{" X Coordinates (Min:Max:Step:Cons)", "1000:3000:1000:1500", "m"},
+                {" Time Range (Min:Max:Step:Cons)", "100:2000:100:1000", "yrs"},
+                {" Decay (Lambda)", "0.01", "1/yr"}};
+  input.gridVisible = true;
+  input.gridCaptions = {"Tank", "Flow Discharge m\xC2\xB3/s", "Water Volume m\xC2\xB3"};
+  input.concentration = "0.00101";
+  const std::string report = PrintToText(kOnishi, input);
+  auto lineOf = [&](const std::string& text) {
+    const size_t at = report.find(text);
+    EXPECT_NE(at, std::string::npos) << text << "\n" << report;
+    const size_t start = report.rfind('\n', at) + 1;
+    return report.substr(start, report.find('\n', at) - start);
+  };
+  for (const auto& [value, unit] : {std::pair{"1000:3000:1000:1500", " m"}, {"100:2000:100:1000", "yrs"}}) {
+    const std::string line = lineOf(value);
+    EXPECT_NE(line.find(unit, line.find(value)), std::string::npos) << line;
+  }
+  const std::string heading = lineOf("Tank");
+  EXPECT_NE(heading.find("Flow Discharge"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("Water Volume"), std::string::npos) << heading;
+  ResetSedimentModel(kOnishi);
 }
 
 }  // namespace

@@ -97,77 +97,131 @@ Shown Open(const std::string& kind) {
   return s;
 }
 
+struct Kind {
+  const char* kind;
+  std::vector<std::string> rows;
+  int editRow;
+  const char* keys;
+  int blankRow;
+  const char* extension;
+};
+const Kind kKinds[] = {
+    {"far", {"2", "0.5", "1e-5", "0.1", "30", "1000:3000:1000", "20", "1000"}, 0, "00", 6, "est"},
+    {"near", {"2", "1025", "25", "1", "0.5"}, 0, "4", 3, "spd"},
+    {"sediment", {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"}, 0, "5", 7, "lke"},
+};
+
+// After an edit or a refused Calculate! the model is not calculated: Save and Save As are off and
+// Ctrl+S opens no dialog and writes nothing; the file saved before holds no result, and reopened
+// shows none and graphs none until Calculate! has run again.
 TEST_F(StaleResults, SavedAfterAnEditOrARefusedCalculateTheModelIsNotCalculated) {
-  struct Case {
-    const char* kind;
-    std::vector<std::string> rows;
-    int editRow;
-    const char* keys;
-    int blankRow;
-    const char* extension;
-  };
-  const Case kinds[] = {
-      {"far", {"2", "0.5", "1e-5", "0.1", "30", "1000:3000:1000", "20", "1000"}, 0, "00", 6, "est"},
-      {"near", {"2", "1025", "25", "1", "0.5"}, 0, "4", 3, "spd"},
-      {"sediment", {"1000", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"}, 0, "5", 7, "lke"},
-  };
-  for (const Case& c : kinds) {
+  for (const Kind& c : kKinds) {
     for (bool refused : {false, true}) {
-      for (int command : {30, 40}) {
-        SCOPED_TRACE(std::string(c.kind) + (refused ? " refused " : " edited ") + (command == 30 ? "Save" : "Save As"));
-        Forget();
-        const std::string stem = std::string(c.kind) + (refused ? "_refused_" : "_edited_") + std::to_string(command);
-        const std::string path = (root / (stem + "." + c.extension)).string();
-        std::string first;
-        {
-          Shown s = Open(c.kind);
-          for (size_t k = 0; k < c.rows.size(); ++k) s.row(static_cast<int>(k))->setText(QString::fromStdString(c.rows[k]));
-          // A first save names the file, so that Save has one to write.
-          dialogs.ChooseFile(path, 1);
-          s.file(40);
+      SCOPED_TRACE(std::string(c.kind) + (refused ? " refused" : " edited"));
+      Forget();
+      const std::string path = (root / (std::string(c.kind) + (refused ? "_refused." : "_edited.") + c.extension)).string();
+      std::string first;
+      {
+        Shown s = Open(c.kind);
+        for (size_t k = 0; k < c.rows.size(); ++k) s.row(static_cast<int>(k))->setText(QString::fromStdString(c.rows[k]));
+        // A first save names the file, so that Save has one to write.
+        dialogs.ChooseFile(path, 1);
+        s.file(40);
+        const std::string before = frame::ReadFileBytes(path);
+        s.calculate();
+        first = s.result().toStdString();
+        ASSERT_FALSE(frame::Trim(first).empty());
+        // The analyst's change: keys typed at the end of a row, then the focus moves on.
+        FocusBox(s.window.get(), s.row(c.editRow));
+        s.row(c.editRow)->end(false);
+        QTest::keyClicks(s.row(c.editRow), c.keys);
+        QTest::keyClick(s.row(c.editRow), Qt::Key_Tab);
+        if (refused) {
+          s.row(c.blankRow)->clear();
+          ExpectBoxes(1);
           s.calculate();
-          first = s.result().toStdString();
-          ASSERT_FALSE(frame::Trim(first).empty());
-          // The analyst's change: keys typed at the end of a row, then the focus moves on.
-          FocusBox(s.window.get(), s.row(c.editRow));
-          s.row(c.editRow)->end(false);
-          QTest::keyClicks(s.row(c.editRow), c.keys);
-          QTest::keyClick(s.row(c.editRow), Qt::Key_Tab);
-          if (refused) {
-            s.row(c.blankRow)->clear();
-            ExpectBoxes(1);
-            s.calculate();
-            ASSERT_EQ(messages.Last().title, "No Input Data");
-          }
-          EXPECT_EQ(State().CurrentModelState, 1);
-          EXPECT_NE(s.result().toStdString(), first);
-          if (command == 30 && !s.fileItem(30)->isEnabled()) continue;  // Save is off in this state
-          if (command == 40) dialogs.ChooseFile((root / (stem + " as." + c.extension)).string(), 1);
-          s.file(command);
-          const std::string saved = command == 40 ? (root / (stem + " as." + c.extension)).string() : path;
-          const std::string bytes = frame::ReadFileBytes(saved);
-          EXPECT_EQ(bytes.find("Output]"), std::string::npos) << bytes;
-          EXPECT_EQ(bytes.find(frame::Trim(first)), std::string::npos) << bytes;
-          // Right after the save the window refuses to graph the old results too.
-          ExpectBoxes(1);
-          s.graph();
-          EXPECT_TRUE(processes.Starts().empty());
-          s.window->close();
-          Forget();
-          Shown again = Open(c.kind);
-          dialogs.ChooseFile(saved, 1);
-          again.file(10);
-          EXPECT_EQ(frame::Trim(again.result().toStdString()), "");
-          ExpectBoxes(1);
-          again.graph();
-          EXPECT_TRUE(processes.Starts().empty());
-          if (refused) again.row(c.blankRow)->setText(QString::fromStdString(c.rows[static_cast<size_t>(c.blankRow)]));
-          again.calculate();
-          EXPECT_FALSE(frame::Trim(again.result().toStdString()).empty());
-          EXPECT_NE(again.result().toStdString(), first);
+          ASSERT_EQ(messages.Last().title, "No Input Data");
         }
+        EXPECT_EQ(State().CurrentModelState, 1);
+        EXPECT_NE(s.result().toStdString(), first);
+        EXPECT_FALSE(s.fileItem(30)->isEnabled());
+        EXPECT_FALSE(s.fileItem(40)->isEnabled());
+        const size_t dialogsBefore = dialogs.Calls().size();
+        QTest::keyClick(s.row(c.editRow), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.Calls().size(), dialogsBefore);
+        EXPECT_EQ(frame::ReadFileBytes(path), before);
+        EXPECT_EQ(before.find("Output]"), std::string::npos) << before;
+        // Right after the refused saves the window refuses to graph the old results too.
+        ExpectBoxes(1);
+        s.graph();
+        EXPECT_TRUE(processes.Starts().empty());
+        messages.Answer(platform::vbNo);  // the save question of the edited model: leave it
+        s.window->close();
       }
+      Forget();
+      Shown again = Open(c.kind);
+      dialogs.ChooseFile(path, 1);
+      again.file(10);
+      EXPECT_EQ(frame::Trim(again.result().toStdString()), "");
+      ExpectBoxes(1);
+      again.graph();
+      EXPECT_TRUE(processes.Starts().empty());
+      again.calculate();
+      EXPECT_FALSE(frame::Trim(again.result().toStdString()).empty());
     }
+  }
+}
+
+// A window opened on a model whose results were left stale (closed with No to the question to
+// calculate first) shows no result, and a save from it writes the inputs without those results.
+TEST_F(StaleResults, AWindowMetOnAStaleModelSavesNoResults) {
+  const Kind& c = kKinds[0];
+  std::string first;
+  {
+    Shown s = Open(c.kind);
+    for (size_t k = 0; k < c.rows.size(); ++k) s.row(static_cast<int>(k))->setText(QString::fromStdString(c.rows[k]));
+    s.calculate();
+    first = frame::Trim(s.result().toStdString());
+    FocusBox(s.window.get(), s.row(0));
+    s.row(0)->end(false);
+    QTest::keyClicks(s.row(0), "00");
+    QTest::keyClick(s.row(0), Qt::Key_Tab);
+    messages.Answer(platform::vbNo);
+    s.window->close();
+  }
+  ASSERT_TRUE(FarField(FarModel::Estuary).ResultStale);
+  State().CurrentModelState = 0;
+  Shown s = Open(c.kind);
+  EXPECT_EQ(frame::Trim(s.result().toStdString()), "");
+  const std::string path = (root / "stale state0.est").string();
+  dialogs.ChooseFile(path, 1);
+  s.file(40);
+  const std::string bytes = frame::ReadFileBytes(path);
+  EXPECT_NE(bytes.find("200,0.5"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("Output]"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find(first.substr(1)), std::string::npos) << bytes;
+}
+
+// F7 in an input box runs exactly one Calculate!, in each of the three windows: a blank row gives
+// exactly one "No Input Data" box.
+TEST_F(StaleResults, F7InAnInputBoxRunsOneCalculate) {
+  for (const Kind& c : kKinds) {
+    SCOPED_TRACE(c.kind);
+    Forget();
+    Shown s = Open(c.kind);
+    for (size_t k = 0; k < c.rows.size(); ++k) s.row(static_cast<int>(k))->setText(QString::fromStdString(c.rows[k]));
+    s.row(c.blankRow)->clear();
+    FocusBox(s.window.get(), s.row(c.editRow));
+    messages.Clear();
+    ExpectBoxes(1);
+    QTest::keyClick(s.row(c.editRow), Qt::Key_F7);
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().title, "No Input Data");
+    // With the inputs complete, F7 calculates.
+    s.row(c.blankRow)->setText(QString::fromStdString(c.rows[static_cast<size_t>(c.blankRow)]));
+    QTest::keyClick(s.row(c.editRow), Qt::Key_F7);
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_FALSE(frame::Trim(s.result().toStdString()).empty());
   }
 }
 
