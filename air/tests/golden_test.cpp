@@ -2,7 +2,10 @@
 // File > Print prints (the report's lines), after a regular and a Monte Carlo run, against files
 // kept in golden/. The temporary folder of the run reads "<root>" in both.
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -21,6 +24,7 @@
 #include "air/ui/boxgas/VolatilForm.h"
 #include "air/ui/gaussian/DataForm.h"
 #include "air/ui/indoor/IndoorModelForm.h"
+#include "air/ui/soil/models.h"
 #include "air/ui/tests/ui_test.h"
 #include "base/text_utilities.h"
 #include "platform/datagrid.h"
@@ -279,6 +283,54 @@ TEST_F(AirGoldenOutput, GraphViewAndPrintOfEveryWindowAreTheKeptFiles) {
     ClearModelBodies();
     testing::InstallEveryModel();
   }
+}
+
+// The row of the status line that holds widget: its parts by object name, in order, each with its
+// stretch ("name:stretch").
+std::string RowOf(QWidget& window, const QWidget* widget) {
+  for (QHBoxLayout* row : window.findChildren<QHBoxLayout*>()) {
+    if (row->indexOf(widget) < 0) continue;
+    std::string parts;
+    for (int i = 0; i < row->count(); ++i) {
+      const QWidget* w = row->itemAt(i)->widget();
+      if (!parts.empty()) parts += " ";
+      parts += (w ? w->objectName().toStdString() : std::string("-")) + ":" + std::to_string(row->stretch(i));
+    }
+    return parts;
+  }
+  return "none";
+}
+
+// Each window's status row (the row of the hint) and the row that holds Stop, as laid out.
+TEST_F(AirGoldenOutput, TheStatusRowsOfEveryWindowKeepTheirPartsOrderAndStretch) {
+  std::map<std::string, std::string> rows;
+  for (const Row& row : Rows()) {
+    if (std::string(row.name).find("_mc") != std::string::npos) continue;
+    std::unique_ptr<QDialog> window = row.open();
+    auto& w = static_cast<frame::ModelWindow&>(*window);
+    rows[row.name] = RowOf(w, w.HelpPanel) + " | " + RowOf(w, w.stopCB);
+    window.reset();
+    ClearModelBodies();
+    testing::InstallEveryModel();
+  }
+  {
+    OneChemical("Toluene", "Farmers");
+    Air().NewModelFlag = 1;
+    models w;
+    w.show();
+    QApplication::processEvents();
+    rows["soil"] = RowOf(w, w.HelpPanel) + " | " + RowOf(w, w.stopCB);
+  }
+  std::string all;
+  for (const auto& [name, parts] : rows) all += name + ": " + parts + "\n";
+  EXPECT_EQ(all,
+            "box: emissionOptionPanel:0 HelpPanel:1 pictureDest:1 | Output_Frame:1 stopCB:0 MonteCarloElastic:0\n"
+            "gaussian: emissionOptionPanel:0 HelpPanel:1 pictureDest:1 stopCB:0 MonteCarloElastic:0 | "
+            "emissionOptionPanel:0 HelpPanel:1 pictureDest:1 stopCB:0 MonteCarloElastic:0\n"
+            "indoor: HelpPanel:1 pictureDest:0 | ResultFrame:1 -:0 StopCB:0 MonteCarloElastic:0\n"
+            "landfill: HelpPanel:1 pictureDest:2 | Output_Frame:1 stopCB:0 MonteCarloElastic:0\n"
+            "soil: HelpPanel:1 pictureDest:0 stopCB:0 | HelpPanel:1 pictureDest:0 stopCB:0\n"
+            "volatil: HelpPanel:1 pictureDest:2 | none\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -268,6 +269,9 @@ TEST_F(AirSampleWindows, EveryAirSampleOpensWithoutAQuestionAndCalculatesTheResu
     bool opened = false;
     platform::testing::WhenModal([&](QWidget* w) {
       opened = true;
+      // The window's activation shows the model it opened; the analyst calculates after it.
+      (void)QTest::qWaitForWindowActive(w, 5000);
+      QApplication::processEvents();
       auto& window = *static_cast<QDialog*>(w);
       s.calculate(window);
       shown = s.shown(window);

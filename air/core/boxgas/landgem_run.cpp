@@ -74,7 +74,7 @@ bool ComputeLandGemResults(const std::function<void(int total, int current)>& pr
   const MonteCarloStore& store = LandGemMonteCarloStore();
   const int terms = store.Iterations;
   if (!MonteCarloTermsGenerated(terms)) return false;
-  g.LandGemTermResults.ReDim(terms - 1, 1);
+  g.LandGemTermResults.ReDimKeepingTerms(terms - 1, 1);
   frame::FrameState& app = frame::App();
   for (int term = 1; term <= terms - 1; ++term) {
     if (app.StopRequested) {

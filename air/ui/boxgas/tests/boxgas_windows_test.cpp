@@ -815,3 +815,34 @@ TEST_F(LandGemWindow, MonteCarloRunWithoutTermsOrWithANegativeTermIsNoResult) {
 
 }  // namespace
 }  // namespace air::ui::boxgas
+
+namespace air::ui::boxgas {
+namespace {
+
+// A calculated landfill, then 9 typed into the 1991 cell of the acceptance-rate grid through its
+// cell editor: the model is changed, the emission is gone (label, record) and Save is off, so no
+// stale emission is saved or handed on.
+TEST_F(LandGemWindow, AnAcceptanceRateCellEditLeavesTheLandfillNotCalculated) {
+  core::LandGemInputs& d = core::LandGem().LandGemData;
+  d.KnownRate = true;
+  d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
+  d.AcceptanceRates = {"", "5000", "6000"};
+  Air().LoadingData = true;
+  LandGemForm form;
+  form.Activate();
+  Air().CurrentModelState = 1;
+  form.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_TRUE(frame::IsNumeric(d.EmissionText));
+  platform::DataGrid* grid = form.AccptRateGrid;
+  const int row = form.AcceptanceRateStore.RowHigh();  // 1991
+  grid->SetCurrentCell(row, 2);
+  ASSERT_TRUE(grid->model()->setData(grid->model()->index(row - form.AcceptanceRateStore.RowLow(), 2), "9", Qt::EditRole));
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  EXPECT_EQ(d.EmissionText, "");
+  EXPECT_EQ(form.results_Label->text().toStdString(), "");
+}
+
+}  // namespace
+}  // namespace air::ui::boxgas

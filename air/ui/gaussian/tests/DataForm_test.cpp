@@ -758,3 +758,43 @@ TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
 
 }  // namespace
 }  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// A calculated chemical, then 80 typed into Stack Height: the plume labels read "Not calculated"
+// and the printout has no Computed Result block, until a run of the current inputs.
+TEST_F(GaussianSaveTest, AnEditClearsThePlumeLabelsAndThePrintedResult) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  ASSERT_NE(w->lblHt->text(), "Not calculated");
+  QLineEdit* stack = w->Stack_TextBox[2];
+  stack->setFocus();
+  stack->selectAll();
+  QTest::keyClicks(stack, "80");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  for (const QLabel* label : {w->lblHt, w->lblXf, w->lblU}) EXPECT_EQ(label->text(), "Not calculated");
+  const std::string pdf = (root / "report.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  w->MenuFileClick(60);
+  platform::CurrentPrinter().SetOutputFile({});
+  const QStringList printed = PdfLines(pdf);
+  EXPECT_TRUE(printed.contains("Exhaust Stack Height: 80 m")) << printed.join('\n').toStdString();
+  EXPECT_FALSE(printed.contains("Computed Result")) << printed.join('\n').toStdString();
+}
+
+// A new model's three plume labels all read "Not calculated".
+TEST_F(DataFormTest, ANewModelShowsNoPlumeValues) {
+  g::RecordOf(1).FinalRiseDistance.clear();
+  g::RecordOf(1).EffectiveHeightWind.clear();
+  g::RecordOf(1).EffectiveHeight = 0;
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  for (const QLabel* label : {w.lblHt, w.lblXf, w.lblU}) EXPECT_EQ(label->text(), "Not calculated");
+}
+
+}  // namespace
+}  // namespace air::ui::testing

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <cstdio>
 
 #include "air/core/indoor/indoor.h"
@@ -717,6 +718,53 @@ TEST_F(IndoorWindowTest, EndedRunLeavesTheHintAndNoOldResult) {
   EXPECT_EQ(Air().CurrentModelState, 1);
   EXPECT_EQ(Status(), " You can change chemical from menu Select.");
   EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+}
+
+}  // namespace
+}  // namespace air::ui
+
+namespace air::ui {
+namespace {
+
+// From a calculated model, each kind of edit a user makes besides typing: a soil-layer cell
+// through the grid's cell editor, the intrusion option, the source-solution option. Each marks
+// the model changed and leaves it not calculated: Save off, no result shown or kept.
+TEST_F(IndoorWindowTest, GridCellsAndOptionsAreEditsThatLeaveTheModelNotCalculated) {
+  struct Case {
+    const char* name;
+    std::function<void(IndoorModelForm&)> edit;
+  };
+  const Case cases[] = {
+      {"porosity cell",
+       [](IndoorModelForm& w) {
+         platform::DataGrid* grid = w.grdSoilLayers();
+         grid->SetCurrentCell(1, 2);
+         ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 2), "0.30", Qt::EditRole));
+       }},
+      {"thickness cell",
+       [](IndoorModelForm& w) {
+         platform::DataGrid* grid = w.grdSoilLayers();
+         grid->SetCurrentCell(1, 7);
+         ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 7), "150", Qt::EditRole));
+       }},
+      {"permeable walls", [](IndoorModelForm& w) { QTest::mouseClick(w.OptIntrusion(1), Qt::LeftButton, {}, QPoint(5, 5)); }},
+      {"finite source", [](IndoorModelForm& w) { QTest::mouseClick(w.OptSourceSolution(1), Qt::LeftButton, {}, QPoint(5, 5)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    indoor::IndoorRecords().assign(3, indoor::IndoorRecord{});
+    IndoorModelForm& w = Open();
+    Fill(w);
+    Air().CurrentModelState = 1;
+    w.CalculateClick();
+    ASSERT_EQ(Air().CurrentModelState, 2);
+    ASSERT_FALSE(indoor::IndoorRecords()[1].BuildingConcentration.empty());
+    c.edit(w);
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+    EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+    EXPECT_EQ(w.lblResult()->text().toStdString(), "");
+  }
 }
 
 }  // namespace

@@ -567,3 +567,36 @@ TEST_F(ModelsWindow, UseSameSoilDataIsCheckedAgainByAnActivationButNotByAMessage
 
 }  // namespace
 }  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Both chemicals calculated with "Use Same Soil and Physical Data" on; a porosity typed for
+// Benzene, then Toluene's row clicked: the carried porosity reaches Toluene, whose old result goes
+// (grid, record), and the model is changed.
+TEST_F(ModelsWindow, DataCarriedToACalculatedChemicalLeavesItNotCalculated) {
+  Open("Farmers");
+  ASSERT_TRUE(window->menuSpecial(10)->isChecked());  // "Use Same Soil and Physical Data"
+  Fill(farmers);
+  window->CalculateEmissions();
+  window->GridClick(2);
+  Fill(farmers);
+  window->Text1(8)->setText(".07");  // Toluene's air diffusion coefficient
+  window->CalculateEmissions();
+  ASSERT_TRUE(frame::IsNumeric(soil::FarmersOf(2).EmissionText));
+  window->GridClick(1);
+  window->Text1(5)->setFocus();
+  window->Text1(5)->selectAll();
+  Key(window->Text1(5), Qt::Key_Period, ".");
+  Key(window->Text1(5), Qt::Key_3, "3");
+  ASSERT_EQ(Air().CurrentModelState, 1);
+  window->GridClick(2);
+  EXPECT_EQ(frame::Val(S(window->Text1(5)->text())), 0.3);  // the carried porosity
+  EXPECT_EQ(soil::FarmersOf(2).EmissionText, "");
+  EXPECT_EQ(Cell(2, 1), "");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+}
+
+}  // namespace
+}  // namespace air::ui::testing
