@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,10 +105,14 @@ TEST_F(AirEndToEnd, EveryModelOpensItsOwnWindowFromTheMenus) {
                         {70, "IndoorModelForm", "Indoor Air Model"}};
   for (const Case& c : cases) {
     std::string shown;
+    bool menusOff = false;
     New(c.index, [&](QDialog& window) {
       shown = NameOf(&window) + " | " + frame::Trim(window.windowTitle().toStdString());
+      menusOff = !main->menuBar()->isEnabled();  // the modal window's owner shows its menus off
     });
     EXPECT_EQ(shown, std::string(c.window) + " | " + c.title);
+    EXPECT_TRUE(menusOff) << c.window;
+    EXPECT_TRUE(main->menuBar()->isEnabled()) << c.window;
   }
   EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
 }
