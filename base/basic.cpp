@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
-#include "base/numbers.h"
 #include "base/runtime_error.h"
 
 namespace frame {
@@ -321,43 +321,45 @@ bool IsNumeric(std::string_view text) {
   return i == s.size();
 }
 
-std::string ShortestText(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-  if (value == 0) return "0";
-  char buf[64];
-  *std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 15).ptr = '\0';
-  std::string s = buf;
-  for (char& c : s)
-    if (c == 'e') c = 'E';
-  // Exponent with at least two digits, as the classic runtime writes it ("1E-05").
-  size_t e = s.find('E');
-  if (e != std::string::npos) {
-    std::string mant = s.substr(0, e);
-    std::string ex = s.substr(e + 1);
-    char sign = ex[0];
-    std::string digits = ex.substr(1);
-    while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
-    s = mant + "E" + sign + digits;
-  } else {
-    // Drop the zero before the point of a value below 1.
-    if (s.rfind("0.", 0) == 0)
-      s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-      s.erase(1, 1);
+char* ShortestChars(char* out, double value) {
+  const auto put = [&](const char* text) {
+    while (*text) *out++ = *text++;
+    return out;
+  };
+  if (std::isnan(value)) return put("NaN");
+  if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
+  if (value == 0) return put("0");
+  char* const start = out;
+  char* const end = std::to_chars(out, out + 31, value, std::chars_format::general, 15).ptr;
+  // The exponent in capitals with at least two digits ("1E-05"), as the classic runtime writes it;
+  // without one, no zero before the point of a value below 1.
+  for (char* p = start; p < end; ++p)
+    if (*p == 'e') {
+      *p = 'E';
+      return end;
+    }
+  char* const zero = *start == '-' ? start + 1 : start;
+  if (end - zero >= 2 && zero[0] == '0' && zero[1] == '.') {
+    std::memmove(zero, zero + 1, static_cast<size_t>(end - zero - 1));
+    return end - 1;
   }
-  return s;
+  return end;
+}
+
+std::string ShortestText(double value) {
+  char buffer[kShortestChars];
+  return std::string(buffer, ShortestChars(buffer, value));
 }
 
 std::string Str(double value) {
-  std::string s = ShortestText(value);
-  if (value >= 0 || std::isnan(value)) return " " + s;
-  return s;
+  char buffer[kShortestChars + 1];
+  buffer[0] = ' ';
+  char* const end = ShortestChars(buffer + 1, value);
+  const bool blank = value >= 0 || std::isnan(value);
+  return blank ? std::string(buffer, end) : std::string(buffer + 1, end);
 }
 
 std::string PrintForm(double value) { return Str(value) + " "; }
-
-std::string SinglePrintForm(float value) { return PrintForm(SevenDigitValue(value)); }
 
 std::string IntText(long long value) { return std::to_string(value); }
 
@@ -494,7 +496,21 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool IsAscii(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (; end - p >= 8; p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; p < end; ++p)
+    if (static_cast<unsigned char>(*p) >= 0x80) return false;
+  return true;
+}
+
 std::string Utf8ToCp1252(std::string_view text) {
+  if (IsAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

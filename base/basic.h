@@ -21,6 +21,9 @@ bool IsNumeric(std::string_view text);
 // Shortest text of a double with at most 15 significant digits, "." as point, exponent form
 // ("1E-05", "1.5E+15") below 1e-4 or from 1e15 up, no zero before the point of a value below 1.
 std::string ShortestText(double value);
+// ShortestText written at out, which has room for kShortestChars; answers the end of the text.
+inline constexpr int kShortestChars = 32;
+char* ShortestChars(char* out, double value);
 
 // Str form: a blank before a value that is not negative, else "-", then ShortestText(|value|).
 // Str(0.25) = " .25", Str(-3) = "-3".
@@ -32,8 +35,6 @@ float CheckedSingle(double value);
 
 // Print form: the Str form followed by one blank.
 std::string PrintForm(double value);
-// The print form of a Single: its value rounded to seven significant digits first.
-std::string SinglePrintForm(float value);
 
 // Integer text without blanks ("12", "-3").
 std::string IntText(long long value);
@@ -66,6 +67,7 @@ long long InStrRev(std::string_view text, std::string_view find);
 bool Contains(std::string_view text, std::string_view find);
 
 // Windows-1252 on disk, UTF-8 in memory.
+bool IsAscii(std::string_view text);
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
 

@@ -22,6 +22,8 @@ double SevenDigitValue(float value) {
 
 std::string SingleText(float value) { return Str(SevenDigitValue(value)); }
 
+std::string SinglePrintForm(float value) { return PrintForm(SevenDigitValue(value)); }
+
 std::string SingleStr(float value) {
   if (!std::isfinite(value)) throw RuntimeError(ErrOverflow);
   if (value == 0.0f) return " 0";

@@ -15,6 +15,8 @@ double StrictNumber(const std::string& text);
 double SevenDigitValue(float value);
 // Str of SevenDigitValue: " .1" for 0.1f (the classic print layout, blank before a positive value).
 std::string SingleText(float value);
+// The print form of a Single: PrintForm of SevenDigitValue (" .1 " for 0.1f).
+std::string SinglePrintForm(float value);
 // Str of a Single: the shortest text that reads back as the same Single, " 0" for zero, exponent
 // form ("1E+07", "-2.5E-08" as Str writes it) from 1E+07 up. RuntimeError(6) for a value that is
 // not finite.

@@ -3,8 +3,11 @@
 
 #include <fnmatch.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "base/basic.h"
@@ -15,19 +18,119 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* PatternFor(double a) {
-  const std::string shortest = ShortestText(a);
-  if (shortest.find_first_of("E.") == std::string::npos) {
-    return a < 100000 ? "General Number" : "#.####e+###";
+// The decimal digits of a magnitude rounded to 15 significant digits: 0.d[0]d[1]...d[14] x 10^exponent
+// (d[0] not 0), as the number patterns round them.
+struct Digits15 {
+  char d[16];
+  int exponent;
+};
+
+// The exact 15 digits of the fixed-precision conversion.
+Digits15 RoundedDigitsOf(double magnitude) {
+  char text[40];
+  // "d.dddddddddddddde+XX": locale-free.
+  const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+  Digits15 g;
+  g.d[0] = text[0];
+  std::memcpy(g.d + 1, text + 2, 14);
+  g.d[15] = '0';
+  int e = 0;
+  for (const char* p = text + 18; p < end; ++p) e = e * 10 + (*p - '0');
+  g.exponent = (text[17] == '-' ? -e : e) + 1;
+  return g;
+}
+
+// From the shortest text that reads back as the value (much quicker to find): a normal double lies
+// within half its unit in the last place of that text, less than half a step of 15 digits, so up to
+// 15 digits it is the rounded value itself, and beyond them it rounds the same way unless it ends in
+// a lone 16th digit 5, where the exact conversion decides (as for values below the normal range).
+Digits15 DigitsOf(double magnitude) {
+  if (magnitude < std::numeric_limits<double>::min()) return RoundedDigitsOf(magnitude);
+  char text[40];
+  // "d.ddde-XX", or "de+XX" for a single digit.
+  const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+  const char* const e = static_cast<const char*>(std::memchr(text, 'e', static_cast<size_t>(end - text)));
+  char digits[24];
+  digits[0] = text[0];
+  int n = 1;
+  if (e > text + 2) {
+    std::memcpy(digits + 1, text + 2, static_cast<size_t>(e - text - 2));
+    n = static_cast<int>(e - text - 1);
   }
-  if (a >= 1000 && a < 10000) return "####.###";
-  if (a >= 100 && a < 1000) return "###.###";
-  if (a >= 10 && a < 100) return "##.####";
-  if (a >= 1 && a < 10) return "#.####";
-  if (a >= 0.1 && a < 1) return "0.#####";
-  if (a >= 0.01 && a < 0.1) return "0.0####";
-  if (a >= 0.001 && a < 0.01) return "0.00####";
-  return "#.####e+###";
+  int exponent = 0;
+  for (const char* q = e + 2; q < end; ++q) exponent = exponent * 10 + (*q - '0');
+  Digits15 g;
+  g.exponent = (e[1] == '-' ? -exponent : exponent) + 1;
+  if (n <= 15) {
+    std::memcpy(g.d, digits, static_cast<size_t>(n));
+    std::memset(g.d + n, '0', static_cast<size_t>(16 - n));
+    return g;
+  }
+  if (n == 16 && digits[15] == '5') return RoundedDigitsOf(magnitude);
+  std::memcpy(g.d, digits, 15);
+  g.d[15] = '0';
+  if (digits[15] >= '5') {
+    int i = 14;
+    while (i >= 0 && g.d[i] == '9') g.d[i--] = '0';
+    if (i >= 0) {
+      ++g.d[i];
+    } else {
+      g.d[0] = '1';
+      ++g.exponent;
+    }
+  }
+  return g;
+}
+
+// Keeps the first keep digits (0 < keep < 15), rounding half away from zero; a carry out of the first
+// digit raises the exponent. The dropped digits become 0.
+void RoundTo(Digits15& g, int keep) {
+  const bool up = g.d[keep] >= '5';
+  std::memset(g.d + keep, '0', static_cast<size_t>(15 - keep));
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && g.d[i] == '9') g.d[i--] = '0';
+  if (i >= 0) {
+    ++g.d[i];
+    return;
+  }
+  std::memmove(g.d + 1, g.d, 14);
+  g.d[0] = '1';
+  ++g.exponent;
+}
+
+// "#.####e+###": one digit, the point, up to four more without trailing zeros, the exponent with its sign.
+char* Scientific(char* out, Digits15 g) {
+  RoundTo(g, 5);
+  *out++ = g.d[0];
+  *out++ = '.';
+  int last = 4;
+  while (last > 0 && g.d[last] == '0') --last;
+  for (int i = 1; i <= last; ++i) *out++ = g.d[i];
+  *out++ = 'e';
+  const int exponent = g.exponent - 1;
+  *out++ = exponent < 0 ? '-' : '+';
+  return std::to_chars(out, out + 8, exponent < 0 ? -exponent : exponent).ptr;
+}
+
+// The fixed patterns ("####.###" to "0.00####"): the integer digits (at least minInt), the point and
+// up to maxFrac decimals without trailing zeros beyond minFrac.
+char* Fixed(char* out, Digits15 g, int minInt, int minFrac, int maxFrac) {
+  RoundTo(g, g.exponent + maxFrac);
+  char frac[24];
+  int n = 0;
+  if (g.exponent > 0) {
+    for (int i = 0; i < g.exponent; ++i) *out++ = g.d[i];
+    for (; n < maxFrac; ++n) frac[n] = g.d[g.exponent + n];
+  } else {
+    if (minInt > 0) *out++ = '0';
+    for (int i = 0; i < -g.exponent && n < maxFrac; ++i) frac[n++] = '0';
+    for (int i = 0; n < maxFrac; ++i) frac[n++] = g.d[i];
+  }
+  while (n > minFrac && frac[n - 1] == '0') --n;
+  *out++ = '.';
+  std::memcpy(out, frac, static_cast<size_t>(n));
+  return out + n;
 }
 
 bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
@@ -66,10 +169,38 @@ bool Search(std::string_view rawPath, Want want) {
 
 }  // namespace
 
+char* ByMagnitudeChars(char* out, double value) {
+  const auto put = [&](const char* text) {
+    while (*text) *out++ = *text++;
+    return out;
+  };
+  if (std::isnan(value)) return put("NaN");
+  if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
+  const double a = std::fabs(value);
+  if (a == 0) return put("0");
+  const Digits15 g = DigitsOf(a);
+  if (value < 0) *out++ = '-';
+  // A whole number to 15 digits: as it is below 1E+05, else in exponent form.
+  bool whole = g.exponent >= 1 && g.exponent <= 15;
+  for (int i = g.exponent; whole && i < 15; ++i) whole = g.d[i] == '0';
+  if (whole) {
+    if (a >= 100000) return Scientific(out, g);
+    std::memcpy(out, g.d, static_cast<size_t>(g.exponent));
+    return out + g.exponent;
+  }
+  if (a >= 1000 && a < 10000) return Fixed(out, g, 0, 0, 3);
+  if (a >= 100 && a < 1000) return Fixed(out, g, 0, 0, 3);
+  if (a >= 10 && a < 100) return Fixed(out, g, 0, 0, 4);
+  if (a >= 1 && a < 10) return Fixed(out, g, 0, 0, 4);
+  if (a >= 0.1 && a < 1) return Fixed(out, g, 1, 0, 5);
+  if (a >= 0.01 && a < 0.1) return Fixed(out, g, 1, 1, 5);
+  if (a >= 0.001 && a < 0.01) return Fixed(out, g, 1, 2, 6);
+  return Scientific(out, g);
+}
+
 std::string FormatByMagnitude(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-  return Format(value, PatternFor(std::fabs(value)));
+  char text[kByMagnitudeChars];
+  return std::string(text, ByMagnitudeChars(text, value));
 }
 
 std::string FormatByMagnitude(std::string_view value) {

@@ -11,6 +11,10 @@ namespace frame {
 // written with the pattern of its magnitude.
 std::string FormatByMagnitude(std::string_view value);
 std::string FormatByMagnitude(double value);
+// FormatByMagnitude(value) written at out, which has room for kByMagnitudeChars; answers the end of
+// the text. No locale and no allocation: for the rows of large tables.
+inline constexpr int kByMagnitudeChars = 32;
+char* ByMagnitudeChars(char* out, double value);
 
 // The text after the first separator, trimmed; empty when the separator is absent.
 std::string TextAfter(std::string_view text, std::string_view separator);

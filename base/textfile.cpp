@@ -101,16 +101,44 @@ void TextFileReader::PutBackLine(const std::string& text) {
   lines_[--next_] = text;
 }
 
-void TextFileWriter::WriteLine(const std::string& line) {
+void TextFileWriter::WriteLine(std::string_view line) {
   text_ += line;
   text_ += "\r\n";
 }
 
-void TextFileWriter::Write(const std::string& text) { text_ += text; }
+void TextFileWriter::Write(std::string_view text) { text_ += text; }
 
-void TextFileWriter::Commit() const { WriteFileAtomically(path_, Utf8ToCp1252(text_)); }
+void TextFileWriter::WriteBlock(std::string block) {
+  if (!text_.empty()) blocks_.push_back(std::move(text_));
+  text_.clear();
+  blocks_.push_back(std::move(block));
+}
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+const std::string& TextFileWriter::Text() const {
+  if (blocks_.empty()) return text_;
+  joined_.clear();
+  for (const std::string& block : blocks_) joined_ += block;
+  joined_ += text_;
+  return joined_;
+}
+
+void TextFileWriter::Commit(FileSync sync) const {
+  std::vector<std::string_view> pieces(blocks_.begin(), blocks_.end());
+  pieces.push_back(text_);
+  // Text in the ASCII range is the same bytes in Windows-1252.
+  bool ascii = true;
+  for (std::string_view piece : pieces) ascii = ascii && IsAscii(piece);
+  if (ascii)
+    WriteFileAtomically(path_, pieces, sync);
+  else
+    WriteFileAtomically(path_, Utf8ToCp1252(Text()), sync);
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes, FileSync sync) {
+  WriteFileAtomically(path, std::vector<std::string_view>{bytes}, sync);
+}
+
+void WriteFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces, FileSync sync) {
   if (path.empty()) throw RuntimeError(ErrBadFileName);
   std::string folder = FolderOf(path);
   struct stat st;
@@ -120,19 +148,21 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   std::string tmpl = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw RuntimeError::AtPath(ErrorForErrno(errno), path);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(tmpl.c_str());
-      throw RuntimeError::AtPath(ErrorForErrno(err), path);
+  for (std::string_view bytes : pieces) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        throw RuntimeError::AtPath(ErrorForErrno(err), path);
+      }
+      done += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((sync == FileSync::Kept && ::fsync(fd) != 0) || ::close(fd) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
     throw RuntimeError::AtPath(ErrorForErrno(err), path);
@@ -147,6 +177,9 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     mode = 0666 & ~mask;
   }
   ::chmod(tmpl.c_str(), mode);
+  // Renamed over an old file, the new one is flushed to the disk first by some file systems: a
+  // transient file takes the place of the old one removed.
+  if (sync == FileSync::Transient) ::unlink(path.c_str());
   if (::rename(tmpl.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frame {
@@ -39,27 +40,41 @@ class TextFileReader {
   bool unterminated_ = false;
 };
 
+// How a replaced file reaches the disk: a kept file (a saved model, the preferences) is flushed to
+// it before it is renamed over the old one; a transient one, written again whenever it is asked for
+// (a plot file for the graphing program), takes the place of the old one, removed once the new one
+// is whole, without waiting for the disk.
+enum class FileSync { Kept, Transient };
+
 // Collects the text of a file and writes it whole on Commit().
 class TextFileWriter {
  public:
   explicit TextFileWriter(std::string path) : path_(std::move(path)) {}
   // Appends text with a CRLF line end.
-  void WriteLine(const std::string& line = {});
+  void WriteLine(std::string_view line = {});
   // Appends text without a line end.
-  void Write(const std::string& text);
-  const std::string& Text() const { return text_; }
+  void Write(std::string_view text);
+  // Appends a large finished block of text without copying it (the rows of a table).
+  void WriteBlock(std::string block);
+  // The text so far.
+  const std::string& Text() const;
   // Writes to a temporary file in the target's folder and renames it over the target.
   // Throws RuntimeError(76) when the folder does not exist, 75 when it cannot write, 61 when the
   // disk is full. The target is untouched on failure.
-  void Commit() const;
+  void Commit(FileSync sync = FileSync::Kept) const;
 
  private:
   std::string path_;
+  std::vector<std::string> blocks_;  // the text before text_, in order
   std::string text_;
+  mutable std::string joined_;
 };
 
 // Writes bytes to path through a temporary file and a rename (same errors as TextFileWriter).
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
+void WriteFileAtomically(const std::string& path, const std::string& bytes, FileSync sync = FileSync::Kept);
+// The same with the bytes given in pieces, written one after the other.
+void WriteFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces,
+                         FileSync sync = FileSync::Kept);
 // Reads a whole file as bytes; throws RuntimeError(53) when absent, 75 when unreadable.
 std::string ReadFileBytes(const std::string& path);
 

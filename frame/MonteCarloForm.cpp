@@ -613,7 +613,7 @@ bool MonteCarloForm::ValidateInputData() {
     }
   }
   if (!CheckSoilWaterContent()) return false;
-  if (!MonteCarloProgramInterface().CheckMonteCarloModel()) return false;
+  if (!MonteCarloProgramInterface().CheckMonteCarloModel(platform::ShowMessage)) return false;
   if (!CheckWindVectorAngle()) return false;
   for (int i = 1; i <= InputTDBData.RowHigh(); ++i)
     if (!InputTDBData.Get(i, 1).empty()) return true;

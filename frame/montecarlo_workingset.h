@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/message.h"
 #include "base/runtime_error.h"
 
 namespace frame {
@@ -175,11 +176,12 @@ struct MonteCarloWorkingSet {
 MonteCarloWorkingSet& MonteCarlo();
 
 // What the Monte Carlo window asks of the program it runs in. The groundwater and surface-water
-// programs answer CheckMonteCarloModel true; the air program checks its landfill age.
+// programs answer CheckMonteCarloModel true; the air program checks its landfill age and tells why
+// it refuses through tell.
 class MonteCarloProgram {
  public:
   virtual ~MonteCarloProgram() = default;
-  virtual bool CheckMonteCarloModel() { return true; }
+  virtual bool CheckMonteCarloModel(const Ask& /*tell*/) { return true; }
   // The program's plot-file path in folder ("phrea.plt", "air.plt", "surface.plt").
   virtual std::string PlotFilePath(const std::string& folder) = 0;
   // DataState (groundwater) or CurrentModelState (air, surface-water); the window sets 1.

@@ -1,7 +1,6 @@
 #include "frame/state.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "platform/pointer.h"
 
 namespace frame {
 
@@ -12,9 +11,7 @@ FrameState& App() {
 
 void SetMousePointer(MousePointer pointer) {
   App().Pointer = pointer;
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  if (pointer == MousePointer::Hourglass) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  platform::ShowWaitPointer(pointer == MousePointer::Hourglass);
 }
 
 }  // namespace frame

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/msgbox.h"
+#include "platform/pointer.h"
+
 namespace platform {
 namespace {
 
@@ -29,7 +32,10 @@ bool ExitKeyFirst(QObject* receiver, QEvent* event) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  SetDefaultMessageService(QtMessages());
+  SetWaitPointerShower(ShowQtWaitPointer);
+}
 
 void Application::SetEscapedErrorHandler(EscapedErrorHandler handler) { Handler() = std::move(handler); }
 

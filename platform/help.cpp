@@ -14,7 +14,6 @@
 namespace platform {
 namespace {
 
-std::string g_helpFile;
 class HelpService* g_service = nullptr;
 
 // One help window per program, reused by every call.
@@ -120,9 +119,6 @@ HelpService& Help() {
 }
 
 void SetHelpService(HelpService* service) { g_service = service; }
-
-void SetHelpFile(const std::string& path) { g_helpFile = path; }
-const std::string& HelpFile() { return g_helpFile; }
 
 std::string HelpAnchor(int contextId) { return std::to_string(contextId); }
 

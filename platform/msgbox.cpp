@@ -99,15 +99,11 @@ class QtMessageService : public MessageService {
   }
 };
 
-MessageService* g_service = nullptr;
-
 }  // namespace
 
-MessageService& Messages() {
+MessageService& QtMessages() {
   static QtMessageService qtService;
-  return g_service ? *g_service : qtService;
+  return qtService;
 }
-
-void SetMessageService(MessageService* service) { g_service = service; }
 
 }  // namespace platform

@@ -3,26 +3,32 @@
 
 #include <string>
 
+#include "base/message.h"
+
 namespace platform {
 
-// Buttons and icons, combined by addition as in the classic runtime.
-enum MsgBoxStyle : int {
-  vbOKOnly = 0,
-  vbOKCancel = 1,
-  vbAbortRetryIgnore = 2,
-  vbYesNoCancel = 3,
-  vbYesNo = 4,
-  vbRetryCancel = 5,
-  vbCritical = 16,
-  vbQuestion = 32,
-  vbExclamation = 48,
-  vbInformation = 64,
-  vbDefaultButton2 = 256,
-  vbDefaultButton3 = 512,
-};
-
-// Answers.
-enum MsgBoxAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+// The button, icon and answer constants are base's, so core can name them without this header.
+using frame::MsgBoxAnswer;
+using frame::MsgBoxStyle;
+using frame::vbOKOnly;
+using frame::vbOKCancel;
+using frame::vbAbortRetryIgnore;
+using frame::vbYesNoCancel;
+using frame::vbYesNo;
+using frame::vbRetryCancel;
+using frame::vbCritical;
+using frame::vbQuestion;
+using frame::vbExclamation;
+using frame::vbInformation;
+using frame::vbDefaultButton2;
+using frame::vbDefaultButton3;
+using frame::vbOK;
+using frame::vbCancel;
+using frame::vbAbort;
+using frame::vbRetry;
+using frame::vbIgnore;
+using frame::vbYes;
+using frame::vbNo;
 
 // The service behind MsgBox/InputBox. The Qt implementation shows modal boxes; the scripted
 // implementation of platform/testing answers from a queue and records every prompt.
@@ -43,8 +49,15 @@ class MessageService {
                             const std::string& defaultText) = 0;
 };
 
-// The service in use (the Qt one unless a test installed another).
+// The service in use: the default one unless a test installed another. The default is the Qt boxes
+// from the construction of the application object on; without one (a command-line tool) a box is
+// written to standard error and answered with its cancelling button (No, Cancel, Abort; OK where it
+// is the only one), an input box with an empty text.
 MessageService& Messages();
+// Makes service the default (the application object installs the Qt boxes). The caller keeps it.
+void SetDefaultMessageService(MessageService& service);
+// The Qt boxes.
+MessageService& QtMessages();
 // Installs a service (tests); nullptr restores the Qt one. The caller keeps ownership.
 void SetMessageService(MessageService* service);
 
@@ -55,6 +68,8 @@ inline int MsgBox(const std::string& prompt, int style, const std::string& title
                   int helpContext) {
   return Messages().ShowWithHelp(prompt, style, title, helpFile, helpContext);
 }
+// Shows a message core returned or kept; answers one of MsgBoxAnswer, so it serves as a frame::Ask.
+inline int ShowMessage(const frame::Message& message) { return MsgBox(message.prompt, message.style, message.title); }
 inline std::string InputBox(const std::string& prompt, const std::string& title = {},
                             const std::string& defaultText = {}) {
   return Messages().Input(prompt, title, defaultText);

@@ -1,9 +1,5 @@
 #include "platform/system.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -15,6 +11,34 @@ namespace {
 std::string WithoutTrailingSeparator(std::string path) {
   while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   return path;
+}
+
+bool IsFile(const std::string& path) {
+  struct stat entry {};
+  return ::stat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode);
+}
+
+bool IsExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+// The first executable file of that name in a folder of PATH (relative folders from the current one).
+std::string FindExecutable(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (size_t at = 0; at <= folders.size();) {
+    size_t end = folders.find(':', at);
+    if (end == std::string::npos) end = folders.size();
+    std::string folder = WithoutTrailingSeparator(folders.substr(at, end - at));
+    at = end + 1;
+    if (folder.empty()) continue;
+    if (folder[0] != '/') {
+      char here[4096];
+      if (!::getcwd(here, sizeof here)) continue;
+      folder = WithoutTrailingSeparator(std::string(here) + "/" + folder);
+    }
+    const std::string candidate = (folder == "/" ? "" : folder) + "/" + name;
+    if (IsFile(candidate) && IsExecutable(candidate)) return candidate;
+  }
+  return {};
 }
 
 }  // namespace
@@ -29,7 +53,7 @@ std::string WindowsFolder() {
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     folder = std::string(home) + "/.config";
   } else {
-    folder = QDir::homePath().toStdString() + "/.config";
+    folder = "//.config";  // the root folder stands for the missing home
   }
   if (folder.back() != '/') folder += '/';
   return folder;
@@ -37,14 +61,14 @@ std::string WindowsFolder() {
 
 std::string DefaultTextEditor(const std::string& windowsFolder, const std::string& suiteFolder) {
   const std::string notepad = windowsFolder + "notepad";
-  if (QFileInfo(QString::fromStdString(notepad)).isFile()) return notepad;
+  if (IsFile(notepad)) return notepad;
   for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed",
                              "featherpad", "leafpad", "xdg-open"}) {
-    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(editor));
-    if (!found.isEmpty()) return found.toStdString();
+    const std::string found = FindExecutable(editor);
+    if (!found.empty()) return found;
   }
   const std::string own = WithoutTrailingSeparator(suiteFolder) + "/support/textview";
-  if (!suiteFolder.empty() && QFileInfo(QString::fromStdString(own)).isExecutable()) return own;
+  if (!suiteFolder.empty() && IsExecutable(own)) return own;
   return {};
 }
 
@@ -70,12 +94,12 @@ double FreeDiskBytes(const std::string& path) {
 }
 
 std::string ProgramFolder() {
-  if (QCoreApplication::instance()) return WithoutTrailingSeparator(QCoreApplication::applicationDirPath().toStdString());
   char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return WithoutTrailingSeparator(QDir::currentPath().toStdString());
-  buffer[n] = '\0';
-  return WithoutTrailingSeparator(QFileInfo(QString::fromLocal8Bit(buffer)).absolutePath().toStdString());
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return WithoutTrailingSeparator(::getcwd(buffer, sizeof buffer) ? buffer : "/");
+  const std::string program(buffer, static_cast<size_t>(n));
+  const size_t slash = program.rfind('/');
+  return slash == std::string::npos || slash == 0 ? "/" : program.substr(0, slash);
 }
 
 std::string SuiteFolderOf(const std::string& programFolder, bool programInSuiteFolder) {

@@ -11,7 +11,6 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
 
 namespace air {
 namespace {
@@ -176,7 +175,7 @@ void SetNmocChemical(ChemicalProperties& record) {
 }
 
 bool CheckChemicalSet(int selectedCount, const std::vector<ChemicalProperties>& selected, int fileCount,
-                      const std::vector<std::string>& fileNames) {
+                      const std::vector<std::string>& fileNames, const frame::Ask& ask) {
   if (selectedCount == 0) return true;
   int matches = 0;
   if (selectedCount == fileCount)
@@ -195,12 +194,12 @@ bool CheckChemicalSet(int selectedCount, const std::vector<ChemicalProperties>& 
   message += CR + CR +
              "Please select a file with the same set of chemicals. You can also Close Project from the main menu "
              "before trying to open this file or select the same set of chemicals from the Chemical database. ";
-  platform::MsgBox(message, platform::vbOKOnly + platform::vbCritical, "Chemical Set Do Not Match");
+  ask({message, "Chemical Set Do Not Match", frame::vbOKOnly + frame::vbCritical});
   return false;
 }
 
 void ResolveChemicalMismatch(const ChemicalProperties& chemical, double& fileValue, double databaseValue,
-                             const std::string& label, const std::string& dataFile) {
+                             const std::string& label, const std::string& dataFile, const frame::Ask& ask) {
   if (fileValue == databaseValue) return;
   const std::string CR = frame::CR;
   const std::string message =
@@ -211,24 +210,23 @@ void ResolveChemicalMismatch(const ChemicalProperties& chemical, double& fileVal
       " in the data file being read: " + frame::ShortestText(fileValue) + CR + label +
       " in the database: " + frame::ShortestText(databaseValue) + CR + CR +
       "Do you want to use the existing value of " + label + " from the database?";
-  if (platform::MsgBox(message, platform::vbYesNo + platform::vbExclamation, "Chemical Data Mismatch") ==
-      platform::vbYes)
+  if (ask({message, "Chemical Data Mismatch", frame::vbYesNo + frame::vbExclamation}) == frame::vbYes)
     fileValue = databaseValue;
 }
 
-void CheckChemicalsAgainstDatabase(std::vector<ChemicalProperties>& chemicals, const std::string& dataFile) {
+void CheckChemicalsAgainstDatabase(std::vector<ChemicalProperties>& chemicals, const std::string& dataFile,
+                                   const frame::Ask& ask) {
   if (!frame::FileExists(frame::App().ChemicalDatabasePath)) return;
   const std::string CR = frame::CR;
   for (int n = 1; n <= Air().ChemicalCount && n <= static_cast<int>(chemicals.size()); ++n) {
     ChemicalProperties& chemical = chemicals[n - 1];
     ChemicalProperties database;
     if (GetChemicalProperties(chemical.ChemicalName, database) == kNoChemicalFound) {
-      if (platform::MsgBox("Do you want to add chemical " + frame::UCase(chemical.ChemicalName) + " from the file?" +
-                               CR + CR +
-                               "The chemical read from the file does not exist in the database. Adding chemical "
-                               "data to the database. This absence of chemical information from the database may "
-                               "be caused by deletion or improper edition of the chemical record.",
-                           84, "Add Chemical") == platform::vbYes)
+      if (ask({"Do you want to add chemical " + frame::UCase(chemical.ChemicalName) + " from the file?" + CR + CR +
+                   "The chemical read from the file does not exist in the database. Adding chemical "
+                   "data to the database. This absence of chemical information from the database may "
+                   "be caused by deletion or improper edition of the chemical record.",
+               "Add Chemical", 84}) == frame::vbYes)
         AddChemicalToDatabase(chemical);
       continue;
     }
@@ -236,7 +234,7 @@ void CheckChemicalsAgainstDatabase(std::vector<ChemicalProperties>& chemicals, c
     for (int p = 0; p < kPropertyCount; ++p) {
       if (p == 8) continue;
       ResolveChemicalMismatch(chemical, chemical.Property(p), database.Property(p), kChemicalFields[p + 1],
-                              dataFile);
+                              dataFile, ask);
     }
   }
 }

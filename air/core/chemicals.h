@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "air/core/airstate.h"
+#include "base/message.h"
 
 namespace air {
 
@@ -58,16 +59,18 @@ inline constexpr const char* kNoChemicalFound = "No Chemical Found";
 
 void SetNmocChemical(ChemicalProperties& record);
 
-// May a file with fileNames be read with the current selection? False after "Chemical Set Do Not Match".
+// May a file with fileNames be read with the current selection? False after "Chemical Set Do Not
+// Match", told through ask.
 bool CheckChemicalSet(int selectedCount, const std::vector<ChemicalProperties>& selected, int fileCount,
-                      const std::vector<std::string>& fileNames);
+                      const std::vector<std::string>& fileNames, const frame::Ask& ask);
 
-// Offers to add each chemical 1..ChemicalCount missing from the database and asks about each of
-// fourteen properties that differ from it. Nothing when the database file is missing.
-void CheckChemicalsAgainstDatabase(std::vector<ChemicalProperties>& chemicals, const std::string& dataFile);
+// Offers (through ask) to add each chemical 1..ChemicalCount missing from the database and asks
+// about each of fourteen properties that differ from it. Nothing when the database file is missing.
+void CheckChemicalsAgainstDatabase(std::vector<ChemicalProperties>& chemicals, const std::string& dataFile,
+                                   const frame::Ask& ask);
 
 void ResolveChemicalMismatch(const ChemicalProperties& chemical, double& fileValue, double databaseValue,
-                             const std::string& label, const std::string& dataFile);
+                             const std::string& label, const std::string& dataFile, const frame::Ask& ask);
 
 // Appends the chemical to the database at ChemicalDatabasePath.
 void AddChemicalToDatabase(const ChemicalProperties& chemical);

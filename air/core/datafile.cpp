@@ -74,7 +74,7 @@ namespace {
 std::string NameKey(const std::string& name) { return frame::UCase(frame::Trim(name)); }
 }  // namespace
 
-int ReadModelChemicals(frame::TextFileReader& file, std::vector<std::string>* listNames) {
+int ReadModelChemicals(frame::TextFileReader& file, const frame::Ask& ask, std::vector<std::string>* listNames) {
   if (listNames) listNames->clear();
   const int n = ReadInteger(file);
   ExpectMarker(file, kBeginChemicals);
@@ -88,7 +88,7 @@ int ReadModelChemicals(frame::TextFileReader& file, std::vector<std::string>* li
   std::sort(keys.begin(), keys.end());
   if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) throw frame::RuntimeError(frame::ErrInputPastEnd);
   const AirProgramState& s = Air();
-  if (!CheckChemicalSet(s.ChemicalCount, s.SelectedChemicals, n, names)) return 0;
+  if (!CheckChemicalSet(s.ChemicalCount, s.SelectedChemicals, n, names, ask)) return 0;
   if (listNames) *listNames = std::move(names);
   return n;
 }

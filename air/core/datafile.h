@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "base/textfile.h"
 
 namespace air {
@@ -46,10 +47,10 @@ void WriteModelChemicals(frame::TextFileWriter& file);
 // The fixed section of the landfill gas model: the pseudo-chemical alone.
 void WriteLandfillModelChemicals(frame::TextFileWriter& file);
 // Reads the section: 1 for a landfill file, else the count when CheckChemicalSet accepts the names
-// (0 when it refuses). Changes neither the selection nor the count. A list that names a chemical
-// twice is refused (62). listNames (when given) receives the names of an accepted list, none for
-// a landfill file.
-int ReadModelChemicals(frame::TextFileReader& file, std::vector<std::string>* listNames = nullptr);
+// (0 when it refuses, told through ask). Changes neither the selection nor the count. A list that
+// names a chemical twice is refused (62). listNames (when given) receives the names of an accepted
+// list, none for a landfill file.
+int ReadModelChemicals(frame::TextFileReader& file, const frame::Ask& ask, std::vector<std::string>* listNames = nullptr);
 
 // One ChemicalBlock per chemical 1..ChemicalCount (always the fifteen-property layout).
 void WriteChemicalBlocks(frame::TextFileWriter& file);

@@ -4,7 +4,7 @@
 
 #include "air/core/airstate.h"
 #include "base/basic.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air {
 
@@ -27,7 +27,7 @@ const EmissionModelAccess* FindEmissionModelAccess(const std::string& key) {
   return it == Accesses().end() ? nullptr : &it->second;
 }
 
-bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSource& source) {
+bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSource& source, const frame::Ask& ask) {
   if (source.UseEmissionModel == 0) return true;
   const char* sentence = nullptr;
   Model model;
@@ -49,10 +49,9 @@ bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSour
   if (frame::LCase(frame::Trim(Air().ModelFileName[Index(model)])) == frame::LCase(frame::Trim(source.EmissionFile)))
     return true;
   const std::string CR = frame::CR;
-  return platform::MsgBox("Chemical Name: " + chemicalName + CR + CR + source.EmissionFile +
-                              "   has not been loaded." + CR + CR + sentence +
-                              "In order to unselect emission file must be loaded.",
-                          platform::vbOKCancel + platform::vbCritical, "Warning") != platform::vbCancel;
+  return ask({"Chemical Name: " + chemicalName + CR + CR + source.EmissionFile + "   has not been loaded." + CR + CR +
+                  sentence + "In order to unselect emission file must be loaded.",
+              "Warning", frame::vbOKCancel + frame::vbCritical}) != frame::vbCancel;
 }
 
 int EmissionModelTermCount(const std::string& key) {

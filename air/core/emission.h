@@ -10,8 +10,9 @@
 
 namespace air {
 
-// False when the user cancels the warning that the source's emission file is not the one loaded.
-bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSource& source);
+// False when the user cancels the warning (put through ask) that the source's emission file is not
+// the one loaded.
+bool CheckEmissionFileLoaded(const std::string& chemicalName, const EmissionSource& source, const frame::Ask& ask);
 
 // Sets PresetTermCount for chemical n of the "Box Model" or "Gaussian Model" whose records' sources
 // are given (sources[k] is chemical k+1); useSameParameters: the window's "&Use Same Model Parameters".

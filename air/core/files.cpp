@@ -14,7 +14,6 @@
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 #include "platform/dialogs.h"
-#include "platform/msgbox.h"
 
 namespace air {
 
@@ -121,7 +120,7 @@ class ReadSnapshot {
 
 }  // namespace
 
-std::string ReadConcentrationFile(const std::string& path) {
+std::string ReadConcentrationFile(const std::string& path, const frame::Ask& ask) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   frame::TextFileReader file(frame::NativePath(frame::Trim(path)));
   if (file.ReadLine() != kVersionLine) throw frame::RuntimeError(frame::ErrInputPastEnd);
@@ -130,7 +129,7 @@ std::string ReadConcentrationFile(const std::string& path) {
   if (!m || m->kind != ModelKind::Concentration) throw frame::RuntimeError(frame::ErrInputPastEnd);
   AirProgramState& s = Air();
   std::vector<std::string> listNames;
-  const int n = ReadModelChemicals(file, &listNames);
+  const int n = ReadModelChemicals(file, ask, &listNames);
   if (n == 0) throw frame::RuntimeError(kErrFileRefused);
   s.ChemicalCount = n;
   if (DimensionModelArrays(title, n)) {
@@ -140,7 +139,7 @@ std::string ReadConcentrationFile(const std::string& path) {
       s.LandfillChemicalName = s.SelectedChemicals.front().ChemicalName;
     } else {
       s.ChemicalKind = 1;
-      CheckChemicalsAgainstDatabase(s.SelectedChemicals, path);
+      CheckChemicalsAgainstDatabase(s.SelectedChemicals, path, ask);
     }
     BodyRead(m->model, file);
   }
@@ -148,7 +147,7 @@ std::string ReadConcentrationFile(const std::string& path) {
   return title;
 }
 
-std::string ReadEmissionFile(const std::string& path) {
+std::string ReadEmissionFile(const std::string& path, const frame::Ask& ask) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
   frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
   w.MonteCarloCounts = {0, 0};
@@ -168,13 +167,13 @@ std::string ReadEmissionFile(const std::string& path) {
     if (groundwaterFile != s.JuryGroundwaterMode) {
       frame::SetMousePointer(frame::MousePointer::Default);
       if (groundwaterFile)
-        platform::MsgBox(path + " is an output of Jury's Model running under Ground Water Model." + CR +
-                             CR + "You are using Air/Soil Model.",
-                         platform::vbOKOnly + platform::vbExclamation, "Ground Water Model File");
+        ask({path + " is an output of Jury's Model running under Ground Water Model." + CR + CR +
+                 "You are using Air/Soil Model.",
+             "Ground Water Model File", frame::vbOKOnly + frame::vbExclamation});
       else
-        platform::MsgBox(path + " is an output of Jury's Model running under Air/Soil Model." + CR +
-                             CR + "You are using Ground Water Model.",
-                         platform::vbOKOnly + platform::vbExclamation, "Air Model File");
+        ask({path + " is an output of Jury's Model running under Air/Soil Model." + CR + CR +
+                 "You are using Ground Water Model.",
+             "Air Model File", frame::vbOKOnly + frame::vbExclamation});
       throw frame::RuntimeError(frame::ErrInputPastEnd);
     }
     model = Model::Jury;
@@ -182,7 +181,7 @@ std::string ReadEmissionFile(const std::string& path) {
     throw frame::RuntimeError(frame::ErrInputPastEnd);
   }
   std::vector<std::string> listNames;
-  const int n = ReadModelChemicals(file, &listNames);
+  const int n = ReadModelChemicals(file, ask, &listNames);
   if (n == 0) throw frame::RuntimeError(kErrFileRefused);
   s.ChemicalCount = n;
   const std::string key = ModelInfo(model).key;
@@ -192,7 +191,7 @@ std::string ReadEmissionFile(const std::string& path) {
   if (DimensionModelArrays(key, n)) {
     BodyRead(model, file);
     ReadChemicalBlocks(file, &listNames);
-    if (model != Model::LandGem) CheckChemicalsAgainstDatabase(s.SelectedChemicals, path);
+    if (model != Model::LandGem) CheckChemicalsAgainstDatabase(s.SelectedChemicals, path, ask);
     if (title == kJuryGroundwaterTitle)
       if (const ModelBody& body = BodyOf(model); body.ReadResults) body.ReadResults(file);
   }
@@ -230,7 +229,7 @@ void WriteEmissionFile(const std::string& path, const std::string& modelKey) {
   file.Commit();
 }
 
-bool OpenModelDataFile(const std::string& modelKey) {
+bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask) {
   const FileDetails d = DetailsOf(modelKey);
   if (!d.info) return false;
   AirProgramState& s = Air();
@@ -251,7 +250,7 @@ bool OpenModelDataFile(const std::string& modelKey) {
   const bool read = frame::GuardedStep(frame::SilentResume::Leave,
       [&] {
         if (frame::Trim(path).empty() || !frame::FileExists(path)) throw frame::RuntimeError(frame::ErrFileNotFound);
-        returned = d.info->kind == ModelKind::Emission ? ReadEmissionFile(path) : ReadConcentrationFile(path);
+        returned = d.info->kind == ModelKind::Emission ? ReadEmissionFile(path, ask) : ReadConcentrationFile(path, ask);
       },
       path);
   frame::SetMousePointer(frame::MousePointer::Default);
@@ -260,9 +259,9 @@ bool OpenModelDataFile(const std::string& modelKey) {
     return false;
   }
   if (returned != d.info->key)
-    platform::MsgBox("The input file selected was an output of " + returned + " model instead of the expected " +
-                         d.info->key + " model, continuing anyway.",
-                     platform::vbOKOnly + platform::vbExclamation, "Air/Soil Contaminant Transport Models");
+    ask({"The input file selected was an output of " + returned + " model instead of the expected " + d.info->key +
+             " model, continuing anyway.",
+         "Air/Soil Contaminant Transport Models", frame::vbOKOnly + frame::vbExclamation});
   Remember(d, path);
   return true;
 }
@@ -307,24 +306,24 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
   return true;
 }
 
-bool QuerySaveChanges(const std::string& modelKey) {
+bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask) {
   AirProgramState& s = Air();
   const std::string CR = frame::CR;
   if (s.CurrentModelState == 2) {
-    const int answer = platform::MsgBox(
-        modelKey + " Model parameters and results has been changed. " + CR + CR + "Would you like to save changes now?",
-        platform::vbYesNoCancel + platform::vbCritical, "Data Not Saved");
-    if (answer == platform::vbYes) {
+    const int answer = ask({modelKey + " Model parameters and results has been changed. " + CR + CR +
+                                "Would you like to save changes now?",
+                            "Data Not Saved", frame::vbYesNoCancel + frame::vbCritical});
+    if (answer == frame::vbYes) {
       if (!SaveModelDataFile(modelKey, 0)) return false;
       s.CurrentModelState = 0;
       return true;
     }
-    return answer == platform::vbNo;
+    return answer == frame::vbNo;
   }
   if (s.CurrentModelState == 1)
-    return platform::MsgBox(modelKey + " Model parameters has been changed, but you don't do Calculation." + CR + CR +
-                                "Would you like to select Calculate first?",
-                            platform::vbYesNo + platform::vbCritical, "Data Changed") == platform::vbNo;
+    return ask({modelKey + " Model parameters has been changed, but you don't do Calculation." + CR + CR +
+                    "Would you like to select Calculate first?",
+                "Data Changed", frame::vbYesNo + frame::vbCritical}) == frame::vbNo;
   return true;
 }
 

@@ -4,28 +4,32 @@
 
 #include <string>
 
+#include "base/message.h"
+
 namespace air {
 
 // Title line of the concentration kind's first line.
 inline constexpr const char* kVersionLine = "Version 2.0";
 
 // Readers return the model key that the file's title names; they throw RuntimeError(62) for a
-// marker or title out of place or a file that ends early, 776 for a refused chemical set.
-std::string ReadConcentrationFile(const std::string& path);
-std::string ReadEmissionFile(const std::string& path);
+// marker or title out of place or a file that ends early, 776 for a refused chemical set. Their
+// questions about the file's chemicals, and why a file is refused, are put through ask.
+std::string ReadConcentrationFile(const std::string& path, const frame::Ask& ask);
+std::string ReadEmissionFile(const std::string& path, const frame::Ask& ask);
 void WriteConcentrationFile(const std::string& path, const std::string& modelKey);
 void WriteEmissionFile(const std::string& path, const std::string& modelKey);
 
 inline constexpr int kErrFileRefused = 776;
 
-// The open dialog, the read and its checks. False after a cancel or a failure; a failed read leaves
-// the program's chemicals and models as they were before the open.
-bool OpenModelDataFile(const std::string& modelKey);
+// The open dialog, the read and its checks, its questions and notes put through ask. False after a
+// cancel or a failure; a failed read leaves the program's chemicals and models as they were before
+// the open.
+bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask);
 // saveAs 1: Save As (dialog); otherwise the remembered path when there is one.
 bool SaveModelDataFile(const std::string& modelKey, int saveAs);
 
-// Before Open and Exit of a model window: true to go on.
-bool QuerySaveChanges(const std::string& modelKey);
+// Before Open and Exit of a model window, the question put through ask: true to go on.
+bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask);
 
 // The dialogs' texts, for the windows and tests.
 extern const char* const kConcentrationFilter;

@@ -7,18 +7,18 @@
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "base/runtime_error.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air {
 
-std::optional<int> GetCurrentChemicalNumber(const std::string& name) {
+std::optional<int> GetCurrentChemicalNumber(const std::string& name, const frame::Ask& tell) {
   const std::string trimmed = frame::Trim(name);
   if (trimmed == "Chemical Name" || trimmed == "Chemical Mixture") return 1;
   const AirProgramState& s = Air();
   const std::string sought = frame::LCase(trimmed);
   for (int n = 1; n <= s.ChemicalCount && n <= static_cast<int>(s.SelectedChemicals.size()); ++n)
     if (frame::LCase(frame::Trim(s.SelectedChemicals[n - 1].ChemicalName)) == sought) return n;
-  platform::MsgBox("Error in Get Current Chemical Number", platform::vbOKOnly);
+  tell({"Error in Get Current Chemical Number", "", frame::vbOKOnly});
   return std::nullopt;
 }
 
@@ -77,35 +77,11 @@ int MarkerVariable(const std::string& text) {
   return static_cast<int>(v);
 }
 
-void ReportCarryoverRefused() {
-  platform::MsgBox(std::string("The model parameters cannot be copied to this chemical: every Monte Carlo "
-                               "variable number is taken.") +
-                       frame::CR + frame::CR + "The chemical keeps its own parameters.",
-                   platform::vbInformation, "Carryover Data");
-}
-
-namespace {
-RunMessages* collecting = nullptr;
-}  // namespace
-
-RunMessages::RunMessages() : outer_(collecting) { collecting = this; }
-
-RunMessages::~RunMessages() { collecting = outer_; }
-
-void RunMessages::Tell(RunMessage message) {
-  if (!collecting) {
-    platform::MsgBox(message.prompt, message.style, message.title);
-    return;
-  }
-  for (const RunMessage& kept : collecting->kept_)
-    if (kept.prompt == message.prompt && kept.title == message.title) return;
-  collecting->kept_.push_back(std::move(message));
-}
-
-void RunMessages::ShowKept() {
-  const std::vector<RunMessage> kept = std::move(kept_);
-  kept_.clear();
-  for (const RunMessage& m : kept) platform::MsgBox(m.prompt, m.style, m.title);
+frame::Message CarryoverRefusedMessage() {
+  return {std::string("The model parameters cannot be copied to this chemical: every Monte Carlo "
+                      "variable number is taken.") +
+              frame::CR + frame::CR + "The chemical keeps its own parameters.",
+          "Carryover Data", frame::vbInformation};
 }
 
 bool MonteCarloTermsGenerated(int iterations) {
@@ -114,7 +90,7 @@ bool MonteCarloTermsGenerated(int iterations) {
   m.kind = RunMessageKind::NoTerms;
   m.prompt = std::string("There are no Monte Carlo terms to calculate.") + frame::CR + frame::CR +
              "Please generate the samples first (Monte Carlo > Generate).";
-  m.style = platform::vbExclamation;
+  m.style = frame::vbExclamation;
   m.title = "Monte Carlo";
   RunMessages::Tell(std::move(m));
   return false;
@@ -129,7 +105,7 @@ void ReportGridTooLarge(int x, int y, int z, int times) {
              frame::IntText(y) + " Y, " + frame::IntText(z) + " Z" +
              (times > 1 ? ", " + frame::IntText(times) + " times" : std::string()) + ") does not fit in memory." +
              frame::CR + frame::CR + "Please give fewer X, Y or Z points (a larger interval or a smaller range).";
-  m.style = platform::vbCritical;
+  m.style = frame::vbCritical;
   m.title = "Out Of Memory";
   RunMessages::Tell(std::move(m));
 }
@@ -147,7 +123,7 @@ void ReportSampledValueRefused(const SampledValueRefusal& refusal) {
   m.prompt = "The sampled " + refusal.input + " " + SampledValueText(refusal.value) + " " + refusal.unit +
              " of term " + frame::IntText(refusal.term) + " is " + refusal.bound + "." + frame::CR + frame::CR +
              "Please generate " + refusal.what + " within this bound.";
-  m.style = platform::vbCritical;
+  m.style = frame::vbCritical;
   m.title = "Error Information";
   m.sampled = refusal;
   RunMessages::Tell(std::move(m));

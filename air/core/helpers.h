@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "base/message.h"
 #include "base/runtime_error.h"
 
 namespace air {
 
 // Chemical number of a name: 1 for the fixed headings "Chemical Name" and "Chemical Mixture"
 // (trimmed, exact case); else the first selected chemical whose name matches trimmed and without
-// regard to case. No match: "Error in Get Current Chemical Number" is shown and no value returned.
-std::optional<int> GetCurrentChemicalNumber(const std::string& name);
+// regard to case. No match: "Error in Get Current Chemical Number" is told through tell and no value
+// returned.
+std::optional<int> GetCurrentChemicalNumber(const std::string& name, const frame::Ask& tell);
 
 // folder (trimmed) + "/" + "air.plt", or "phrea.plt" in the Jury groundwater mode. A folder that
 // already ends in a separator gets none added.
@@ -45,7 +47,7 @@ struct NoFreeMonteCarloVariable : frame::RuntimeError {
 };
 // Says that "&Use Same Model Parameters" could not copy the parameters to a chemical (no free Monte
 // Carlo variable number) and that it keeps its own.
-void ReportCarryoverRefused();
+frame::Message CarryoverRefusedMessage();
 
 // ---- what a model run tells
 
@@ -64,34 +66,15 @@ struct SampledValueRefusal {
 // of other chemicals cleared by a new term count (chemicals), a mixture that did not converge
 // (terms), no terms to calculate, a receptor grid too large for memory (its point count).
 enum class RunMessageKind { SampledValueRefused, TermResultsCleared, MixtureNotConverged, NoTerms, GridTooLarge };
-struct RunMessage {
+struct RunMessage : frame::Message {
   RunMessageKind kind = RunMessageKind::NoTerms;
-  std::string prompt;
-  int style = 0;
-  std::string title;
   SampledValueRefusal sampled;  // SampledValueRefused
   std::vector<int> numbers;     // the chemicals cleared, or the terms that did not converge
 };
 
 // The messages of the runs of a model window: while one lives (the window's Calculate!), the engines'
-// messages are kept, a repeated one once, and ShowKept shows them after the run; with none alive an
-// engine's message is shown at once.
-class RunMessages {
- public:
-  RunMessages();
-  ~RunMessages();
-  RunMessages(const RunMessages&) = delete;
-  RunMessages& operator=(const RunMessages&) = delete;
-  // An engine's message: kept by the innermost RunMessages, else shown.
-  static void Tell(RunMessage message);
-  const std::vector<RunMessage>& Kept() const { return kept_; }
-  // The kept messages, in the order told; none are kept afterwards.
-  void ShowKept();
-
- private:
-  RunMessages* outer_;
-  std::vector<RunMessage> kept_;
-};
+// messages are kept, a repeated one once, for the window to show after the run.
+using RunMessages = frame::MessageCollector<RunMessage>;
 
 // A Monte Carlo Calculate! needs generated terms: with fewer than two iterations (no term) it is
 // refused with a message and false is answered.

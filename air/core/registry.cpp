@@ -6,7 +6,6 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
-#include "platform/msgbox.h"
 
 namespace air {
 namespace {
@@ -73,7 +72,7 @@ void DimensionStore(MonteCarloStore& store, int slots) {
 
 class AirMonteCarloProgram : public frame::MonteCarloProgram {
  public:
-  bool CheckMonteCarloModel() override { return air::CheckMonteCarloModel(); }
+  bool CheckMonteCarloModel(const frame::Ask& tell) override { return air::CheckMonteCarloModel(tell); }
   std::string PlotFilePath(const std::string& folder) override { return air::PlotFilePath(folder); }
   void SetDataState(int state) override { Air().CurrentModelState = state; }
 };
@@ -110,15 +109,14 @@ bool DimensionModelArrays(const std::string& modelKey, int n) {
   return true;
 }
 
-bool ClearAirModelData(const std::string& modelKey) {
+bool ClearAirModelData(const std::string& modelKey, const frame::Ask& ask) {
   const AirModelName* m = FindModelByKey(modelKey);
   if (!m) return false;
   AirProgramState& s = Air();
   const int i = Index(m->model);
   if (s.ModelChangedFlags[i] &&
-      platform::MsgBox(std::string("Data has not been saved. ") + frame::CR + frame::CR + ClearQuestion(m->model),
-                       platform::vbYesNo + platform::vbDefaultButton2 + platform::vbCritical,
-                       "Data Not Saved") != platform::vbYes)
+      ask({std::string("Data has not been saved. ") + frame::CR + frame::CR + ClearQuestion(m->model), "Data Not Saved",
+           frame::vbYesNo + frame::vbDefaultButton2 + frame::vbCritical}) != frame::vbYes)
     return false;
   s.ModelFileName[i].clear();
   MonteCarloStore& store = s.Stores[i];
@@ -189,7 +187,7 @@ void Transfer(const std::string& modelKey, bool toWorkingSet) {
 void SaveMonteCarloStore(const std::string& modelKey) { Transfer(modelKey, false); }
 void LoadMonteCarloStore(const std::string& modelKey) { Transfer(modelKey, true); }
 
-bool CheckMonteCarloModel() {
+bool CheckMonteCarloModel(const frame::Ask& tell) {
   const frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
   const int slot = w.MonteCarloChemicalSlot;
   for (int v = 1; v <= w.MonteCarloInputRows.RowHigh(); ++v) {
@@ -204,10 +202,9 @@ bool CheckMonteCarloModel() {
     }
     const double closure = frame::Val(time);
     if (closure > frame::Val(row.Minimum) || closure > frame::Val(row.Maximum)) {
-      platform::MsgBox("Minimum/Maximum value of Age of Landfill is less than Time Since Closure (c) " + time +
-                           " years!" + frame::CR + frame::CR +
-                           "Please give the appropriate values for Minimum/Maximum of Age of Landfill.",
-                       platform::vbOKOnly + platform::vbCritical, "Improper Input Data");
+      tell({"Minimum/Maximum value of Age of Landfill is less than Time Since Closure (c) " + time + " years!" +
+                frame::CR + frame::CR + "Please give the appropriate values for Minimum/Maximum of Age of Landfill.",
+            "Improper Input Data", frame::vbOKOnly + frame::vbCritical});
       return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "air/core/airstate.h"
+#include "base/message.h"
 
 namespace frame {
 class TextFileReader;
@@ -56,9 +57,9 @@ void SetModelChanged(const std::string& modelKey, bool changed);
 // chemicals; sets its open flag. False (after the reporter) when the sizing failed.
 bool DimensionModelArrays(const std::string& modelKey, int n);
 
-// Discards the model's data after asking when it holds unsaved changes. False when the user kept
-// them or the key is none of the nine.
-bool ClearAirModelData(const std::string& modelKey);
+// Discards the model's data after asking (through ask) when it holds unsaved changes. False when the
+// user kept them or the key is none of the nine.
+bool ClearAirModelData(const std::string& modelKey, const frame::Ask& ask);
 
 void SaveMonteCarloStore(const std::string& modelKey);
 void LoadMonteCarloStore(const std::string& modelKey);
@@ -74,8 +75,9 @@ void SetMonteCarloTransfer(Model model, std::function<void(bool toWorkingSet)> t
 inline void TransferMonteCarloBox(bool toWorkingSet) { TransferMonteCarloStore(Model::Box, toWorkingSet); }
 
 // The air program's answers to the Monte Carlo window: the landfill-age check, air.plt/phrea.plt
-// and CurrentModelState. Installed by InstallAirMonteCarloProgram.
-bool CheckMonteCarloModel();
+// and CurrentModelState. Installed by InstallAirMonteCarloProgram. The landfill-age refusal is told
+// through tell.
+bool CheckMonteCarloModel(const frame::Ask& tell);
 void InstallAirMonteCarloProgram();
 // Where CheckMonteCarloModel reads the landfill's time since closure (its input text); unset, it
 // reads Air().LandfillTimeSinceClosure.

@@ -7,14 +7,15 @@
 #include "frame/state.h"
 #include "frame/utilities.h"
 #include "platform/help.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 #include "platform/system.h"
 
 namespace air {
 namespace {
 
-void Missing(const std::string& title, const std::string& firstLine, const std::string& advice) {
-  platform::MsgBox(firstLine + frame::CR + frame::CR + advice, platform::vbOKOnly + platform::vbCritical, title);
+void Missing(const frame::Ask& tell, const std::string& title, const std::string& firstLine,
+             const std::string& advice) {
+  tell({firstLine + frame::CR + frame::CR + advice, title, frame::vbOKOnly + frame::vbCritical});
 }
 
 constexpr const char* kConfigurationAdvice =
@@ -24,7 +25,7 @@ constexpr const char* kConfigurationAdvice =
 
 bool IsJuryGroundwaterArgument(const std::string& argumentText) { return argumentText == "Unsaturated"; }
 
-std::string StartupChecks(const std::string& programFolder) {
+std::string StartupChecks(const frame::Ask& tell, const std::string& programFolder) {
   frame::FrameState& app = frame::App();
   app.ProgramName = "air";
   app.ErrorTableKind = frame::ErrorTable::Modelling;
@@ -58,36 +59,36 @@ std::string StartupChecks(const std::string& programFolder) {
     platform::SetHelpFile(app.SuiteFolder + "/" + platform::kSuiteHelpFileName);
   };
   // One message per missing item, in the order of the paths.
-  auto warn = [&app](bool editorNamed) {
+  auto warn = [&app, &tell](bool editorNamed) {
     if (!frame::FileExists(app.ChemicalDatabasePath))
-      Missing("Missing Chemical Database",
+      Missing(tell, "Missing Chemical Database",
               "Specified chemical database " + app.ChemicalDatabasePath + " was not found.",
               std::string("Please give select an appropriate chemical database. ") + kConfigurationAdvice);
     // Only an editor the preferences name is missed; the built-in default may be absent.
     if (editorNamed && !frame::FileExists(app.TextEditorPath))
-      Missing("Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
+      Missing(tell, "Missing Text Editor", "Specified text editor " + app.TextEditorPath + "  was not found.",
               std::string("Please select an apropriate text editor. ") + kConfigurationAdvice);
     const std::string temporaryLine =
         "Selected temporary directory " + app.TemporaryDataPath + "  was not found.";
     if (!frame::DirectoryExists(app.TemporaryDataPath))
-      Missing("Missing Paths", temporaryLine,
+      Missing(tell, "Missing Paths", temporaryLine,
               std::string("Please select an apropriate temporary directory. This directory is used to used for "
                           "writing files before displaying graphs. ") +
                   kConfigurationAdvice);
     if (!frame::DirectoryExists(app.TemporaryDataPath))
-      Missing("Missing Paths", temporaryLine,
+      Missing(tell, "Missing Paths", temporaryLine,
               std::string("Please select an apropriate temporary directory. ") + kConfigurationAdvice);
     if (!frame::FileExists(app.GraphProgramCommand))
-      Missing("Missing Program Files", "Unable to find charvo utility: " + app.GraphProgramCommand + ".",
+      Missing(tell, "Missing Program Files", "Unable to find charvo utility: " + app.GraphProgramCommand + ".",
               "For viewing graphs, CHARVO.EXE must be at the above location.");
     const std::string helpFile = platform::HelpFile();
     if (!frame::FileExists(helpFile)) {
       if (Air().JuryGroundwaterMode)
-        Missing("Missing Program Files",
+        Missing(tell, "Missing Program Files",
                 "Unable to locate unsaturated ground water help file " + helpFile + ".",
                 "For viewing online help, AIRMODEL.HLP must be in the above directory.");
       else
-        Missing("Missing Program Files", "Unable to locate air/soil model help file " + helpFile + ".",
+        Missing(tell, "Missing Program Files", "Unable to locate air/soil model help file " + helpFile + ".",
                 "For viewing online help, AIR.HLP must be in the above directory.");
     }
   };

@@ -3,7 +3,7 @@
 #include "air/core/airstate.h"
 #include "air/core/helpers.h"
 #include "base/basic.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air {
 
@@ -27,7 +27,7 @@ std::vector<int> ClearOtherTermResults(int n, const HeldTermResults& model) {
     RunMessage m;
     m.kind = RunMessageKind::TermResultsCleared;
     m.prompt = ClearedTermResultsMessage(cleared);
-    m.style = platform::vbInformation;
+    m.style = frame::vbInformation;
     m.title = "Monte Carlo Results";
     m.numbers = cleared;
     RunMessages::Tell(std::move(m));

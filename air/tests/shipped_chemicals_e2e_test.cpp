@@ -75,7 +75,7 @@ class ShippedChemicalsEndToEnd : public testing::UiTest {
     main.reset();
     Air() = AirProgramState{};
     frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
-    for (Model model : kAllModels) ClearAirModelData(ModelInfo(model).key);
+    for (Model model : kAllModels) ClearAirModelData(ModelInfo(model).key, platform::ShowMessage);
     main = std::make_unique<AirMain>("", program.string());
   }
 
@@ -361,7 +361,7 @@ TEST_F(ShippedChemicalsEndToEnd, NamesWithCommasComeBackWholeFromTheUnsaturatedJ
 
   main.reset();
   Air() = AirProgramState{};
-  ClearAirModelData("Jury");
+  ClearAirModelData("Jury", platform::ShowMessage);
   main = std::make_unique<AirMain>("Unsaturated", program.string());
   dialogs.ChooseFile(file);
   std::vector<std::string> names;

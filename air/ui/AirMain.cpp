@@ -99,7 +99,7 @@ AirMain::AirMain(const std::string& argumentText, const std::string& programFold
     ApplyJuryGroundwaterMode();
   else
     setWindowTitle(QString::fromUtf8(kAirTitle));
-  const std::string picture = StartupChecks(programFolder);
+  const std::string picture = StartupChecks(platform::ShowMessage, programFolder);
   s.UnitSystem = 100;
   InitUnitLabels();
   s.ModelOpenFlags = {};
@@ -262,7 +262,7 @@ void AirMain::NewModel(int index) {
   const AirModelName* m = FindModelByIndex(index);
   if (!m) return;
   AirProgramState& s = Air();
-  const bool cleared = ClearAirModelData(m->key);
+  const bool cleared = ClearAirModelData(m->key, platform::ShowMessage);
   s.NewModelFlag = 1;
   s.CurrentModelState = 0;
   if (cleared) ShowModelForm(index);
@@ -345,7 +345,7 @@ void AirMain::OpenModel(int index) {
   AirProgramState& s = Air();
   (m->kind == ModelKind::Emission ? s.CurrentEmissionModel : s.CurrentConcentrationModel) = m->key;
   // A failed or cancelled read leaves the model as it was: nothing is sized and no window opens.
-  if (!OpenModelDataFile(m->key)) return;
+  if (!OpenModelDataFile(m->key, platform::ShowMessage)) return;
   if (!DimensionModelArrays(m->key, s.ChemicalCount)) return;
   s.NewModelFlag = 0;
   s.CurrentModelState = 0;
@@ -373,7 +373,7 @@ void AirMain::CloseModel(int index) {
                          platform::vbYesNo + platform::vbDefaultButton2 + platform::vbQuestion,
                          "Close Model") != platform::vbYes)
       return;
-    if (!ClearAirModelData(m->key)) return;
+    if (!ClearAirModelData(m->key, platform::ShowMessage)) return;
     s.Stores[Index(m->model)].Counts = {0, 0};
     SetCloseItem(index, false);
   });

@@ -221,7 +221,7 @@ int SelectAvailChem::HighlightedChemical() const {
   if (Landfill()) return 1;
   const QListWidgetItem* item = chemicalList->currentItem();
   if (!item) return 0;
-  return GetCurrentChemicalNumber(S(item->text())).value_or(0);
+  return GetCurrentChemicalNumber(S(item->text()), platform::ShowMessage).value_or(0);
 }
 
 void SelectAvailChem::SetEmissionLabel(const std::string& text) {
@@ -314,7 +314,7 @@ void SelectAvailChem::ThibOptClick(int index) {
 }
 
 void SelectAvailChem::SelectEmissionFileClick() {
-  if (!OpenModelDataFile("LandGem")) return;
+  if (!OpenModelDataFile("LandGem", platform::ShowMessage)) return;
   if (Active(Model::LandGem)) {
     FillLabels(4, 1);
     if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), ChosenEmissionFile,

@@ -50,7 +50,7 @@ bool CopyModelParameters(const std::function<void()>& copy, const std::function<
     if (clearTarget) clearTarget();
     return true;
   } catch (const NoFreeMonteCarloVariable&) {
-    ReportCarryoverRefused();
+    platform::ShowMessage(CarryoverRefusedMessage());
   } catch (...) {
     ReportRunError(frame::CurrentError());
   }
@@ -89,7 +89,7 @@ AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* 
 void AirModelWindow::AroundRun(const std::function<void()>& run) {
   RunMessages messages;
   run();
-  messages.ShowKept();
+  for (const RunMessage& m : messages.Take()) platform::ShowMessage(m);
 }
 
 void AirModelWindow::ShowRefusal(const frame::InputRefusal& refusal) {
@@ -98,7 +98,7 @@ void AirModelWindow::ShowRefusal(const frame::InputRefusal& refusal) {
 }
 
 bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor) {
-  if (!QuerySaveChanges(key)) return false;
+  if (!QuerySaveChanges(key, platform::ShowMessage)) return false;
   AirProgramState& s = Air();
   const std::vector<ChemicalProperties> chemicals = s.SelectedChemicals;
   const int count = s.ChemicalCount;
@@ -106,7 +106,7 @@ bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor
     chemicalfrm hidden(clearingChemicalsFor);
     hidden.clearCBByUser();
   }
-  if (!OpenModelDataFile(key)) {
+  if (!OpenModelDataFile(key, platform::ShowMessage)) {
     if (clearingChemicalsFor) {
       s.SelectedChemicals = chemicals;
       s.ChemicalCount = count;

@@ -165,6 +165,26 @@ TEST(TextFile, ReadsCrlfAndLfAndWritesCrlfAtomically) {
   w.Commit();
   EXPECT_EQ(ReadFileBytes(path), "Version 9.1\r\nUnit: mg/m\xB3\r\nlast");
 
+  // Blocks of rows between lines, in ASCII (written as they are) and with a character beyond it
+  // (the whole text converted): the file and Text() keep the order.
+  WriteFileAtomically((dir / "blocks.txt").string(), "old");
+  fs::permissions(dir / "blocks.txt", fs::perms::owner_read | fs::perms::owner_write);
+  for (const std::string unit : {"mg/l", "mg/m\xC2\xB3"}) {
+    TextFileWriter blocks((dir / "blocks.txt").string());
+    blocks.WriteLine("Head");
+    blocks.WriteBlock("1, 2\r\n");
+    blocks.WriteBlock("3, 4\r\n");
+    blocks.WriteLine("Unit: " + unit);
+    blocks.WriteBlock("5, 6");
+    const std::string text = "Head\r\n1, 2\r\n3, 4\r\nUnit: " + unit + "\r\n5, 6";
+    EXPECT_EQ(blocks.Text(), text);
+    blocks.Commit(FileSync::Transient);
+    EXPECT_EQ(ReadFileBytes((dir / "blocks.txt").string()), Utf8ToCp1252(text));
+    // Each replaces the file before it, keeping its permissions.
+    EXPECT_EQ(fs::status(dir / "blocks.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write) << unit;
+  }
+  fs::remove(dir / "blocks.txt");
+
   TextFileReader r(path);
   EXPECT_EQ(r.ReadLine(), "Version 9.1");
   EXPECT_EQ(r.ReadLine(), "Unit: mg/m\xC2\xB3");

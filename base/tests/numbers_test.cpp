@@ -38,7 +38,7 @@ TEST(StrictNumber, WholeNumbersOnly) {
 namespace frame {
 namespace {
 
-// The seven-digit forms (the old SinglePrintForm, the indoor and the Gaussian SingleText all read
+// The seven-digit forms (SinglePrintForm, the indoor and the Gaussian SingleText all read
 // "%.7g" back) and the shortest round trip print these apart or alike.
 TEST(SingleText, SevenDigitsAndShortestRoundTrip) {
   struct Case {
@@ -53,6 +53,7 @@ TEST(SingleText, SevenDigitsAndShortestRoundTrip) {
   for (const Case& c : cases) {
     EXPECT_EQ(SingleText(c.value), c.sevenDigits) << c.value;
     EXPECT_EQ(SingleStr(c.value), c.shortest) << c.value;
+    EXPECT_EQ(SinglePrintForm(c.value), std::string(c.sevenDigits) + " ") << c.value;
   }
   EXPECT_DOUBLE_EQ(SevenDigitValue(0.1f), 0.1);
   EXPECT_DOUBLE_EQ(SevenDigitValue(16777216.0f), 16777220.0);

@@ -93,6 +93,7 @@ void ModelWindow::Calculate() {
   status_.Begin(StatusControls());
   bool complete = false;
   bool ran = false;
+  RunMessages messages;  // what core told during the run, shown after it
   AroundRun([&] {
     ran = RunCalculation(
         [&] {
@@ -101,6 +102,7 @@ void ModelWindow::Calculate() {
         },
         [&] { status_.End(StatusControls()); });
   });
+  for (const Message& m : messages.Take()) platform::ShowMessage(m);
   const RunEnd end = ran && complete ? RunEnd::Complete : RunEnd::Ended;
   FinishCalculation(options_.state, end, saveItems_, options_.calculated);
   if (end == RunEnd::Complete) GuardedStep(SilentResume::Leave, [&] { ShowResults(); });

@@ -6,7 +6,7 @@
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/series.h"
 #include "base/basic.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace charvo1 {
 
@@ -38,7 +38,7 @@ const char* const kSuperscriptThree = "\xC2\xB3";  // character 179 of Windows-1
 std::string Fgn(double v) { return charvo1::FormatGraphNumber(v); }
 
 BuildMessage Exclamation(const std::string& prompt, const std::string& title) {
-  return BuildMessage{prompt, platform::vbOKOnly + platform::vbExclamation, title};
+  return BuildMessage{prompt, frame::vbOKOnly + frame::vbExclamation, title};
 }
 
 BuildResult Refused(BuildResult result = {}) {

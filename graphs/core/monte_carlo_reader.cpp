@@ -7,7 +7,7 @@
 #include "graphs/core/graph_utils.h"
 #include "graphs/core/reader_internal.h"
 #include "base/basic.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace charvo1::detail {
 
@@ -46,7 +46,7 @@ void SetStatisticsBox(MonteCarloData& mc, const MonteCarloVariant& v) {
 }
 
 void ShowNoValues(ReaderHost& host) {
-  host.ShowMessage(kNoValuesText, platform::vbOKOnly + platform::vbExclamation, kNoValuesTitle);
+  host.ShowMessage(kNoValuesText, frame::vbOKOnly + frame::vbExclamation, kNoValuesTitle);
 }
 
 // Stores the header texts that follow `current` up to and including the blank line ending them.

@@ -4,6 +4,8 @@
 // air_sample_windows_test.cpp.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,11 +14,14 @@
 
 #include "air/core/airstate.h"
 #include "air/core/files.h"
+#include "air/core/gaussian/files.h"
 #include "air/core/gaussian/form.h"
 #include "air/core/gaussian/gaussian.h"
 #include "air/core/registry.h"
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
+#include "base/testing/golden_file.h"
+#include "base/textfile.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "help/tests/help_file.h"
@@ -55,7 +60,7 @@ TEST_F(AirSamples, GaussianStackOpensCalculatesAndGivesTheResultOfItsWorkedExamp
   const std::string help = helptest::HelpFileText();
   ASSERT_FALSE(help.empty()) << "no built help file";
   std::string key;
-  ASSERT_NO_THROW(key = ReadConcentrationFile(helptest::SamplePath(sample)));
+  ASSERT_NO_THROW(key = ReadConcentrationFile(helptest::SamplePath(sample), platform::ShowMessage));
   EXPECT_EQ(key, "Gaussian Model");
   ASSERT_EQ(Air().ChemicalCount, 1);
   EXPECT_EQ(Air().SelectedChemicals.at(0).ChemicalName, "Benzene");
@@ -73,12 +78,39 @@ TEST_F(AirSamples, GaussianStackOpensCalculatesAndGivesTheResultOfItsWorkedExamp
   EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Boxes().front().prompt;
 }
 
+// The stack sample's plot file and data file, byte for byte against the stored files.
+TEST_F(AirSamples, GaussianStackPlotAndDataFilesAreTheStoredOnes) {
+  ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas")));
+  g::GaussianForm form;
+  g::DisplayGaussianRecord(1, form);
+  form.X = {"20", "5000", "100"};
+  form.Y = {"-500", "500", "50"};
+  form.Z = {"0", "20", "10"};
+  const g::ValidationResult valid = g::ValidateGaussianInputs(form);
+  ASSERT_TRUE(valid.Passed) << (messages_.Boxes().empty() ? "" : messages_.Boxes().front().prompt);
+  g::StoreGaussianRecord(1, form);
+  g::ComputeGaussian(1);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("air_goldens_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path goldens = std::filesystem::path(ORVANE_TEST_DATA) / "fixtures/goldens";
+  frame::TextFileWriter plot((dir / "stack.plt").string());
+  ASSERT_TRUE(g::WriteGaussianResults(1, plot));
+  plot.Commit();
+  frame::testing::ExpectGoldenFile(goldens / "stack.plt", frame::ReadFileBytes((dir / "stack.plt").string()));
+  WriteConcentrationFile((dir / "stack.gas").string(), "Gaussian Model");
+  std::string data = frame::ReadFileBytes((dir / "stack.gas").string());
+  for (size_t at = 0; (at = data.find(dir.string(), at)) != std::string::npos;) data.replace(at, dir.string().size(), "DIR");
+  frame::testing::ExpectGoldenFile(goldens / "stack.gas", data);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(AirSamples, FarmersSoilEmissionOpensCalculatesAndGivesTheResultOfItsWorkedExample) {
   const char* const sample = "air/station.frm";
   const std::string help = helptest::HelpFileText();
   ASSERT_FALSE(help.empty()) << "no built help file";
   std::string key;
-  ASSERT_NO_THROW(key = ReadEmissionFile(helptest::SamplePath(sample)));
+  ASSERT_NO_THROW(key = ReadEmissionFile(helptest::SamplePath(sample), platform::ShowMessage));
   EXPECT_EQ(key, "Farmers");
   ASSERT_EQ(Air().ChemicalCount, 1);
   soil::FarmersOf(1).EmissionText.clear();
@@ -115,7 +147,7 @@ TEST_F(AirSamples, TheStatedFormulasGiveTheWorkedExamples) {
   expectStated("2100", "(T/293)1.75");
   expectStated("2100", "E = 100 A De (Cg &minus; Ca)/d1 g/s &times; 31 536 gives kg/yr");
   {
-    ASSERT_NO_THROW(ReadEmissionFile(helptest::SamplePath("air/station.frm")));
+    ASSERT_NO_THROW(ReadEmissionFile(helptest::SamplePath("air/station.frm"), platform::ShowMessage));
     const soil::FarmersRecord& r = soil::FarmersOf(1);
     const ChemicalProperties& c = Air().SelectedChemicals.at(0);
     const double area = frame::Val(r.ContaminatedAreaText), d1 = frame::Val(r.CleanSoilThicknessText);
@@ -143,7 +175,7 @@ TEST_F(AirSamples, TheStatedFormulasGiveTheWorkedExamples) {
   expectStated("2700", "Fb = g vs D&sup2;/4 (1 &minus; Ta/Ts)");
   expectStated("2700", "rises 1.6 Fb1/3 xf2/3/us, its final rise reached at xf = 3.5 x*, x* = 14 Fb5/8 (Fb &lt; 55)");
   {
-    ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas")));
+    ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas"), platform::ShowMessage));
     const g::GaussianRecord& r = g::RecordOf(1);
     ASSERT_EQ(frame::Trim(r.InsolationCaption), "&Overcast") << "class D";
     const double u10 = frame::Val(r.WindSpeed), p = 0.15, hs = frame::Val(r.StackHeight);

@@ -150,7 +150,7 @@ TEST_F(SamplesInTheirWindows, GaussianStack) {
   air::ClearModelBodies();
   g::Gaussian() = g::GaussianModelData{};
   g::InstallGaussianModel();
-  ASSERT_EQ(air::ReadConcentrationFile(helptest::SamplePath("air/stack.gas")), "Gaussian Model");
+  ASSERT_EQ(air::ReadConcentrationFile(helptest::SamplePath("air/stack.gas"), platform::ShowMessage), "Gaussian Model");
   air::Air().CurrentConcentrationModel = "Gaussian Model";
   ASSERT_TRUE(air::DimensionModelArrays("Gaussian Model", air::Air().ChemicalCount));
   air::ui::DataForm window;
@@ -176,7 +176,7 @@ TEST_F(SamplesInTheirWindows, FarmersStation) {
   air::ClearModelBodies();
   air::soil::InstallSoilModelBodies();
   air::soil::Farmers() = {};
-  ASSERT_EQ(air::ReadEmissionFile(helptest::SamplePath("air/station.frm")), "Farmers");
+  ASSERT_EQ(air::ReadEmissionFile(helptest::SamplePath("air/station.frm"), platform::ShowMessage), "Farmers");
   air::Air().CurrentEmissionModel = "Farmers";
   ASSERT_TRUE(air::DimensionModelArrays("Farmers", air::Air().ChemicalCount));
   air::Air().LoadingData = true;

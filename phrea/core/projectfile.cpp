@@ -9,7 +9,6 @@
 #include "base/runtime_error.h"
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
 
 namespace phrea {
 namespace {
@@ -250,25 +249,25 @@ void StoreDataFile(ProgramState& state, const std::string& path) {
   SetModelChanged(state, state.ModelData.ModelName, false);
 }
 
-bool QuerySaveChanges(ProgramState& state, const std::function<bool()>& save) {
+bool QuerySaveChanges(ProgramState& state, const frame::Ask& ask, const std::function<bool()>& save) {
   const std::string& name = state.ModelData.ModelName;
   const std::string cr = frame::CR;
   if (state.DataState == 2) {
-    int answer = platform::MsgBox(name + " Model parameters and results has been changed. " + cr + cr +
-                                      "Would you like to save changes now?",
-                                  platform::vbYesNoCancel + platform::vbCritical, "Data Not Saved");
-    if (answer == platform::vbYes) {
+    int answer = ask({name + " Model parameters and results has been changed. " + cr + cr +
+                          "Would you like to save changes now?",
+                      "Data Not Saved", frame::vbYesNoCancel + frame::vbCritical});
+    if (answer == frame::vbYes) {
       if (!save()) return false;
       state.DataState = 0;
       return true;
     }
-    return answer == platform::vbNo;
+    return answer == frame::vbNo;
   }
   if (state.DataState == 1) {
-    int answer = platform::MsgBox(name + " Model parameters has been changed, but you don't do Calculation." + cr +
-                                      cr + "Would you like to select Calculate first?",
-                                  platform::vbYesNo + platform::vbCritical, "Data Changed");
-    return answer != platform::vbYes;
+    int answer = ask({name + " Model parameters has been changed, but you don't do Calculation." + cr + cr +
+                          "Would you like to select Calculate first?",
+                      "Data Changed", frame::vbYesNo + frame::vbCritical});
+    return answer != frame::vbYes;
   }
   return true;
 }

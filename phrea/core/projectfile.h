@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/message.h"
 #include "base/textfile.h"
 #include "phrea/core/modeldata.h"
 
@@ -77,8 +78,9 @@ void LoadDataFile(ProgramState& state, const std::string& path);
 void StoreDataFile(ProgramState& state, const std::string& path);
 
 // Asks by DataState whether to save ("Data Not Saved") or calculate first ("Data Changed").
-// save writes the model (the "Save" command) and answers whether it did. True: the caller goes on.
-bool QuerySaveChanges(ProgramState& state, const std::function<bool()>& save);
+// ask puts the question to the user; save writes the model (the "Save" command) and answers whether
+// it did. True: the caller goes on.
+bool QuerySaveChanges(ProgramState& state, const frame::Ask& ask, const std::function<bool()>& save);
 
 // The three open/save dialog routines and their tables.
 enum class DataFileChooser { AllKinds, SingleChemical, MultiChemical };

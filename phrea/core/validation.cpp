@@ -4,14 +4,14 @@
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
 #include "phrea/core/ranges.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace phrea {
 namespace {
 
 const std::string kCR = frame::CR;
-constexpr int kExclamation = platform::vbOKOnly + platform::vbExclamation;
-constexpr int kCritical = platform::vbOKOnly + platform::vbCritical;
+constexpr int kExclamation = frame::vbOKOnly + frame::vbExclamation;
+constexpr int kCritical = frame::vbOKOnly + frame::vbCritical;
 
 // Thrown by a failed check; the refusal is in the check's result.
 struct Refused {};

@@ -106,6 +106,12 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
     return 1;
   }
   SetRangeCounts(state);
+  // The run's messages are printed as refusals are, after the run.
+  frame::RunMessages messages;
+  const auto printMessages = [&] {
+    for (const frame::Message& m : messages.Take())
+      std::fprintf(stderr, "phrea-calc: %s\n%s\n", m.title.c_str(), Lines(m.prompt).c_str());
+  };
   DriverState& ds = Drivers();
   bool monteCarlo = false;
   bool completed = false;
@@ -121,6 +127,7 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
     monteCarlo = UsesMonteCarlo(state);
     completed = CalculateSingleChemical(state, ds);
   }
+  printMessages();
   if (!completed) {
     std::fprintf(stderr, "phrea-calc: the calculation did not complete\n");
     return 1;
@@ -132,7 +139,7 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
     if (dimension == 1) Write1DMonteCarloPlot(file, state, ds, options);
     if (dimension == 2) Write2DMonteCarloPlot(file, state, ds, options);
     if (dimension == 3) Write3DMonteCarloPlot(file, state, ds, options);
-    file.Commit();
+    file.Commit(frame::FileSync::Transient);
   } else if (dimension == 1) {
     Write1DPlot(plotFile, state, ds, options);
   } else if (dimension == 2) {

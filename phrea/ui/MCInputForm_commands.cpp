@@ -38,6 +38,7 @@
 #include "phrea/ui/mcInputReport.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -149,7 +150,7 @@ std::optional<InputRefusal> MCInputForm::Validate() {
   // The point boxes the check filled in are part of the model.
   holdDataSet();
   // A refusal without a prompt: its message has been shown (a chain that cannot be decoupled too).
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return InputRefusal{};
+  if (const auto note = montecarlo::NotNormalizedNote(State())) platform::ShowMessage(*note);
   if (!chainChecked_) return InputRefusal{};
   if (frame::Contains(Std(MonteCarloElastic->text()), "Monte") &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))

@@ -138,7 +138,7 @@ bool SaveDataFile(ProgramState& state, std::string& tag, const std::string& mode
 }
 
 bool QuerySaveChanges(ProgramState& state, std::string& tag) {
-  return phrea::QuerySaveChanges(state, [&] { return SaveDataFile(state, tag, "Save", state.ModelData.ModelName); });
+  return phrea::QuerySaveChanges(state, platform::ShowMessage, [&] { return SaveDataFile(state, tag, "Save", state.ModelData.ModelName); });
 }
 
 }  // namespace phrea::ui

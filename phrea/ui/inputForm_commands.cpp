@@ -36,6 +36,7 @@
 #include "phrea/ui/inputReport.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/formbuilder.h"
@@ -84,7 +85,7 @@ std::optional<frame::InputRefusal> inputForm::Validate() {
   // The point boxes the check filled in are part of the model.
   holdDataSet();
   // A refusal without a prompt: its message has been shown.
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::InputRefusal{};
+  if (const auto note = montecarlo::NotNormalizedNote(State())) platform::ShowMessage(*note);
   if (UsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
     return frame::InputRefusal{};

@@ -40,6 +40,7 @@
 #include "phrea/ui/report_writer.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
+#include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -666,7 +667,10 @@ void UnsatWindow::PrepareChain() {
   Resize(state.ChemicalArrays, state.ChemicalCount);
   std::fill(state.ChemicalArrays.ChemicalSuperpositionIndex.begin(), state.ChemicalArrays.ChemicalSuperpositionIndex.end(),
             state.ModelData.SuperpositionCount);
+  // A chain that cannot be decoupled is said at once, whatever command holds the data.
+  frame::RunMessages told;
   PrepareUnsatChain(state, Drivers());
+  for (const frame::Message& m : told.Take()) platform::ShowMessage(m);
 }
 
 void UnsatWindow::InitialResultGrid() {
@@ -1008,7 +1012,7 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   // A refusal without a prompt: its message has been shown.
   if (!ValidateInput()) return frame::InputRefusal{};
   ProgramState& state = State();
-  frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
+  if (const auto note = montecarlo::NotNormalizedNote(state)) platform::ShowMessage(*note);
   tab_->setCurrentIndex(0);
   if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::InputRefusal{};
   if (UsesMonteCarlo() &&

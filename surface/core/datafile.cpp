@@ -5,7 +5,6 @@
 #include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/runtime_error.h"
-#include "platform/msgbox.h"
 #include "surface/core/nearfield.h"
 #include "surface/core/surfacestate.h"
 
@@ -162,7 +161,7 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
     procedures->CopyMonteCarlo(model, false);
     WriteMonteCarloSection(file);
   } else {
-    platform::MsgBox("Error in saveSurface file", platform::vbOKOnly, kMainTitle);
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "Error in saveSurface file");
   }
   file.WriteLine(kEndFile);
   file.Commit();
@@ -216,7 +215,7 @@ void readSurfacefile(const std::string& path, std::string& family, std::string& 
       ReadMonteCarloSection(file);
       procedures->CopyMonteCarlo(model, true);
     } else {
-      platform::MsgBox("Error in readSurfacefile", platform::vbOKOnly, kMainTitle);
+      throw frame::RuntimeError(frame::ErrInvalidArgument, "Error in readSurfacefile");
     }
     Expect(file, kEndFile);
   } catch (...) {

@@ -7,7 +7,6 @@
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "platform/msgbox.h"
 #include "surface/core/datafile.h"
 #include "surface/core/modelrun.h"
 #include "surface/core/montecarlo.h"
@@ -511,8 +510,7 @@ std::string GetFarFieldFileName(const std::string& key) {
 void copyMCtoFarField(const std::string& key, bool toModel) {
   const FarModel model = FarModelOf(key);
   if (model == FarModel::None) {
-    platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoFarField)", platform::vbOKOnly, kMainTitle);
-    return;
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "There is an error due to " + key + ".(Inside copyMCtoFarField)");
   }
   frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (toModel) CopyWorkingSetToStore(FarFieldStore(model));

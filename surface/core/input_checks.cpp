@@ -7,7 +7,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 #include "surface/core/modelrun.h"
 #include "surface/core/ranges.h"
 
@@ -17,7 +17,7 @@ namespace {
 using frame::InputRefusal;
 using Refusal = std::optional<InputRefusal>;
 
-constexpr int kCritical = platform::vbOKOnly + platform::vbCritical;
+constexpr int kCritical = frame::vbOKOnly + frame::vbCritical;
 
 bool Marked(const InputRowAccess& rows, int k) { return frame::Contains(rows.Text(k), "Monte"); }
 // The value of row k; a number beyond the doubles ("1e400") counts as infinite, so that the checks
@@ -31,7 +31,7 @@ InputRefusal Refuse(int focus, const std::string& prompt, const char* title, int
 // "... Please give an appropriate input value." for row focus.
 InputRefusal InputError(int focus, const std::string& text) {
   return Refuse(focus, text + frame::CR + frame::CR + "Please give an appropriate input value.", "Input Data Error",
-                platform::vbExclamation);
+                frame::vbExclamation);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Refusal BlankRowRefusal(const InputRowAccess& rows, int first, int last) {
     return Refuse(k,
                   "No input value has been given for " + frame::Trim(rows.Caption(k)) + "." + frame::CR + frame::CR +
                       "Please give an appropriate input value.",
-                  "No Input Data", platform::vbExclamation);
+                  "No Input Data", frame::vbExclamation);
   }
   return std::nullopt;
 }
@@ -62,7 +62,7 @@ Refusal CommaRefusal(const InputRowAccess& rows, int first, int last) {
     return Refuse(k,
                   "The input of '" + frame::Trim(rows.Caption(k)) + "' holds a comma: " + frame::Trim(rows.Text(k)) +
                       frame::CR + frame::CR + "Please give the value without commas (decimals are written with a point).",
-                  "Input Data Error", platform::vbExclamation);
+                  "Input Data Error", frame::vbExclamation);
   }
   return std::nullopt;
 }
@@ -147,8 +147,7 @@ Refusal NearCase(const InputRowAccess& rows, NearModel model, float code) {
       if (code == 3.26f)
         return First(crossflow, positive(4, "Nozzle Diameter has an invalid value. It must be greater than zero."),
                      positive(5, "Lateral Spacing has an invalid value. It cannot be equal to zero."), positive(6, kCo));
-      platform::MsgBox("error in SubmergedCondition, in CheckAndGetData");
-      return std::nullopt;
+      throw frame::RuntimeError(frame::ErrInvalidArgument, "error in SubmergedCondition, in CheckAndGetData");
     case NearModel::None: break;
   }
   return std::nullopt;
@@ -184,8 +183,7 @@ Refusal CheckNearFieldInputs(const InputRowAccess& rows, NearModel model, float 
   if (Refusal comma = CommaRefusal(rows, 0, 6)) return comma;
   if (Refusal number = NumberRefusal(rows, 0, 6, {})) return number;
   if (model == NearModel::None) {
-    platform::MsgBox("Problem in dataIsOk");
-    return std::nullopt;
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "Problem in dataIsOk");
   }
   return NearCase(rows, model, code);
 }
@@ -256,7 +254,7 @@ std::vector<int> FarRangeRows(FarModel model, const FarFieldChoice& choice) {
 // The shown range rows of the model, each a valid range, two of them a grid small enough.
 Refusal RangeRefusal(const InputRowAccess& rows, FarModel model, const FarFieldChoice& choice) {
   auto rangeError = [](int k, const std::string& message) {
-    return Refuse(k, message, "Input Error", platform::vbExclamation + platform::vbOKOnly);
+    return Refuse(k, message, "Input Error", frame::vbExclamation + frame::vbOKOnly);
   };
   std::vector<int> shown;
   for (int k : FarRangeRows(model, choice)) {
@@ -335,7 +333,7 @@ Refusal SmallLakeRefusal(const InputRowAccess& rows, const FarValues& v) {
 }
 
 InputRefusal TributaryRefusal(int list, const std::string& first, const std::string& second) {
-  return Refuse(list, first + frame::CR + frame::CR + second, "Error Imformation", platform::vbInformation);
+  return Refuse(list, first + frame::CR + frame::CR + second, "Error Imformation", frame::vbInformation);
 }
 
 Refusal BoxRefusal(const InputRowAccess& rows, const FarValues& v) {
@@ -350,7 +348,7 @@ Refusal BoxRefusal(const InputRowAccess& rows, const FarValues& v) {
   for (int k : {12, 14, 15, 16}) if (Refusal r = v.Positive(k)) return r;
   for (int k = 14; k <= 16; ++k) {
     if (Marked(rows, k) || Value(rows, k) < 32767.5) continue;
-    return Refuse(k, frame::Trim(rows.Caption(k)) + " cannot be larger than 32767.", "Overflow", platform::vbCritical);
+    return Refuse(k, frame::Trim(rows.Caption(k)) + " cannot be larger than 32767.", "Overflow", frame::vbCritical);
   }
   return std::nullopt;
 }
@@ -411,9 +409,7 @@ Refusal CheckFarFieldInputs(const InputRowAccess& rows, FarModel model, const Fa
     }
     case FarModel::None: break;
   }
-  platform::MsgBox("There is an error due to " + std::string(FarModelKey(model)) + ".(Inside dataisOK)",
-                   platform::vbOKOnly, kMainTitle);
-  return std::nullopt;
+  throw frame::RuntimeError(frame::ErrInvalidArgument, "There is an error due to " + std::string(FarModelKey(model)) + ".(Inside dataisOK)");
 }
 
 }  // namespace surface

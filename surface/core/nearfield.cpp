@@ -3,10 +3,10 @@
 #include <array>
 
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/error_reporter.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "platform/msgbox.h"
 #include "surface/core/modelrun.h"
 #include "surface/core/montecarlo.h"
 
@@ -170,8 +170,7 @@ std::string GetNearFieldFileName(const std::string& key) {
 void copyMCtoNearField(const std::string& key, bool direction) {
   const NearModel model = NearModelOf(key);
   if (model == NearModel::None) {
-    platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoNearField)");
-    return;
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "There is an error due to " + key + ".(Inside copyMCtoNearField)");
   }
   frame::GuardedStep(frame::SilentResume::Report, [&] {
     if (direction) CopyWorkingSetToStore(NearFieldStore(model));

@@ -7,7 +7,6 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "platform/msgbox.h"
 #include "surface/core/datafile.h"
 #include "surface/core/modelrun.h"
 #include "surface/core/montecarlo.h"
@@ -341,8 +340,7 @@ std::string GetSedimentFileName(const std::string& key) {
 void copyMCtoSediment(const std::string& key, bool toModel) {
   const SedimentModel model = SedimentModelOf(key);
   if (model == SedimentModel::None) {
-    platform::MsgBox("There is an error due to " + key + ".(Inside copyMCtoNearField)", platform::vbOKOnly, kMainTitle);
-    return;
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "There is an error due to " + key + ".(Inside copyMCtoNearField)");
   }
   if (toModel) CopyWorkingSetToStore(SedimentStore(model));
   else CopyStoreToWorkingSet(SedimentStore(model));

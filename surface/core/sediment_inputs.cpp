@@ -6,7 +6,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 #include "surface/core/input_checks.h"
 #include "surface/core/ranges.h"
 #include "surface/core/sediment.h"
@@ -180,7 +180,7 @@ std::optional<frame::InputRefusal> SedimentRuleRefusal(SedimentModel model, cons
                            : r.rule == Rule::NotNegative ? "' cannot be less than zero."
                                                          : "' cannot be zero.";
       return frame::InputRefusal{r.row, std::string("The ") + part + "value of '" + frame::Trim(rows.Caption(r.row)) + ending,
-                                 "Input Data Error", platform::vbCritical};
+                                 "Input Data Error", frame::vbCritical};
     }
   }
   return std::nullopt;
@@ -193,7 +193,7 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
   const std::vector<double>& tankVolumes = arrays.TankWaterVolumes;
   const std::string cr2 = kCR + kCR;
   if (auto blank = BlankRowRefusal(rows, 0, 13)) return blank;
-  const int critical = platform::vbCritical;
+  const int critical = frame::vbCritical;
   // The data files separate items by commas: no input may hold one.
   if (auto comma = CommaRefusal(rows, 0, 13)) return comma;
   // Range rows, and the grid of two, before anything is sized by them.
@@ -201,12 +201,12 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
   for (int k : layout.rangeRows) {
     if (!rows.Visible(k)) continue;
     if (const auto message = RangeMessage(rows.Text(k), rows.Caption(k), ZeroInterval::Refused))
-      return frame::InputRefusal{k, *message, "Input Error", platform::vbExclamation};
+      return frame::InputRefusal{k, *message, "Input Error", frame::vbExclamation};
   }
   if (layout.rangeRows.size() == 2) {
     const int a = layout.rangeRows[0], b = layout.rangeRows[1];
     if (const auto message = GridMessage(rows.Text(a), rows.Caption(a), rows.Text(b), rows.Caption(b)))
-      return frame::InputRefusal{b, *message, "Input Error", platform::vbExclamation};
+      return frame::InputRefusal{b, *message, "Input Error", frame::vbExclamation};
   }
   // A count the grid does not hold (typed, and the grid not yet resized to it).
   if (layout.countRow >= 0 && !frame::Contains(rows.Text(layout.countRow), "Monte")) {

@@ -112,7 +112,7 @@ TEST_F(ShownPaths, MessagesAndPanelsShowThePathAsGiven) {
          air::Air().SelectedChemicals = chemicals;
          air::Air().ChemicalCount = 1;
          messages.Answer(platform::vbNo);
-         air::CheckChemicalsAgainstDatabase(chemicals, path);
+         air::CheckChemicalsAgainstDatabase(chemicals, path, platform::ShowMessage);
          return messages.Boxes().front().prompt;
        },
        {"Data File : PATH\r", "Chemical Database : " + database}},
@@ -129,7 +129,7 @@ TEST_F(ShownPaths, MessagesAndPanelsShowThePathAsGiven) {
          Write(path, "Jury's Unsaturated Model\r\n");
          air::Air().JuryGroundwaterMode = false;
          messages.Answer(platform::vbOK);
-         EXPECT_ANY_THROW(air::ReadEmissionFile(path));
+         EXPECT_ANY_THROW(air::ReadEmissionFile(path, platform::ShowMessage));
          return messages.Last().prompt;
        },
        {"PATH is an output of Jury's Model running under Ground Water Model.\r\rYou are using Air/Soil Model."}},
@@ -138,7 +138,7 @@ TEST_F(ShownPaths, MessagesAndPanelsShowThePathAsGiven) {
          Write(path, "Jury's Model\r\n");
          air::Air().JuryGroundwaterMode = true;
          messages.Answer(platform::vbOK);
-         EXPECT_ANY_THROW(air::ReadEmissionFile(path));
+         EXPECT_ANY_THROW(air::ReadEmissionFile(path, platform::ShowMessage));
          return messages.Last().prompt;
        },
        {"PATH is an output of Jury's Model running under Air/Soil Model.\r\rYou are using Ground Water Model."}},
@@ -149,7 +149,7 @@ TEST_F(ShownPaths, MessagesAndPanelsShowThePathAsGiven) {
          source.EmissionModel = "Farmers";
          source.EmissionFile = path;
          messages.Answer(platform::vbOK);
-         EXPECT_TRUE(air::CheckEmissionFileLoaded("Benzene", source));
+         EXPECT_TRUE(air::CheckEmissionFileLoaded("Benzene", source, platform::ShowMessage));
          return messages.Last().prompt;
        },
        {"\r\rPATH   has not been loaded."}},

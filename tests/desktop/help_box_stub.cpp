@@ -1,16 +1,16 @@
 // A maximised main window and a model window of it; the model window shows a message box with a Help
 // button on the help file named by the argument, then says "answered" on standard output and runs on.
-#include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/application.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 1;
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);  // the program's boxes, as in every program of the suite
   platform::SetHelpFile(argv[1]);
   QMainWindow window;
   window.setWindowTitle("Main Window");

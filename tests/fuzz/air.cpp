@@ -11,6 +11,7 @@
 #include "air/core/soil/soil.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
+#include "platform/msgbox.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace orvane::fuzz {
@@ -57,7 +58,7 @@ Outcome RunAir(const std::string& bytes) {
   WriteBytes(input, bytes);
   std::string key;
   auto read = [&](const std::string& path) {
-    key = concentration ? air::ReadConcentrationFile(path) : air::ReadEmissionFile(path);
+    key = concentration ? air::ReadConcentrationFile(path, platform::ShowMessage) : air::ReadEmissionFile(path, platform::ShowMessage);
   };
   auto write = [&](const std::string& path) {
     if (concentration)

@@ -6,7 +6,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air::boxgas {
 
@@ -66,8 +66,8 @@ bool ComputeLandGemResults(const std::function<void(int total, int current)>& pr
       d.EmissionText = frame::Str(e);
       return true;
     }
-    platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
-                     "Invalid Parameters");
+    frame::RunMessages::Tell({"Invalid input parameters. Please input valid parameters!", "Invalid Parameters",
+                              frame::vbQuestion});
     d.EmissionText.clear();
     return false;
   }

@@ -5,7 +5,7 @@
 
 #include "air/core/boxgas/landgem.h"
 #include "base/basic.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air::boxgas {
 
@@ -25,7 +25,7 @@ frame::InputRefusal Problem(int field, std::string prompt, const char* title, in
 
 std::optional<frame::InputRefusal> ValidateBoxTexts(const std::string& emission, const std::array<std::string, 3>& parameters,
                                              const std::array<std::string, 3>& captions) {
-  const int style = platform::vbCritical;
+  const int style = frame::vbCritical;
   const char* title = "Input Data Error";
   if (!Sampled(emission)) {
     const std::string text = frame::Trim(emission);
@@ -60,7 +60,7 @@ std::optional<frame::InputRefusal> ValidateBoxTexts(const std::string& emission,
 std::optional<frame::InputRefusal> ValidateLandGemTexts(bool knownRate, const std::array<std::string, 12>& boxes,
                                                  const std::function<std::string(int row)>& acceptance) {
   const char* title = "Improper Data Input";
-  const int style = platform::vbCritical;
+  const int style = frame::vbCritical;
   const std::string empty = "No input data has been given. Please type in a valid input data.";
   const std::string notNumeric = "Input data is not a numeric data. Please type in a valid input data.";
   const int first = knownRate ? 6 : 0;
@@ -99,7 +99,7 @@ std::optional<frame::InputRefusal> CheckLandfillYears(const std::string& yearOpe
   if (opened.empty() || current.empty()) return std::nullopt;
   auto problem = [](int field, const char* first) {
     return Problem(field, std::string(first) + frame::CR + "Please input a proper data.", "Improper Input Data",
-                   platform::vbInformation);
+                   frame::vbInformation);
   };
   if (!frame::IsNumeric(opened)) return problem(10, "Input Year Opened is not a numeric data!");
   if (!frame::IsNumeric(current)) return problem(11, "Input Current Year is not a numeric data!");
@@ -116,7 +116,7 @@ double VolatilWindSpeedBound() { return 100.0 * std::exp(std::log(1.0 / 0.0359) 
 
 std::optional<frame::InputRefusal> ValidateVolatilTexts(const std::array<std::string, 4>& boxes) {
   const char* title = "Input Data Error";
-  const int style = platform::vbExclamation;
+  const int style = frame::vbExclamation;
   const std::string typeAll = "Please type in all input data before choosing this option.";
   const std::string appropriate = "Please give appropriate values.";
   for (int i = 0; i < 4; ++i) {
@@ -144,7 +144,7 @@ std::optional<frame::InputRefusal> CheckVolatilChemical(const ChemicalProperties
     if (!(value > 0))
       return Problem(3, Lines(std::string(name) + " of " + chemical.ChemicalName + " is equal to or less than zero.",
                               "Please check the chemical properties."),
-                     "Chemical Property Error", platform::vbExclamation);
+                     "Chemical Property Error", frame::vbExclamation);
   return std::nullopt;
 }
 
@@ -152,7 +152,7 @@ std::optional<frame::InputRefusal> CheckVolatilInputValue(const std::string& tex
   if (frame::Contains(frame::LCase(text), "monte")) return std::nullopt;
   const std::string trimmed = frame::Trim(text);
   auto problem = [](const char* prompt) {
-    return Problem(0, prompt, "Input Data Error", platform::vbExclamation);
+    return Problem(0, prompt, "Input Data Error", frame::vbExclamation);
   };
   if (trimmed.empty()) return problem("Input data is empty!");
   if (!frame::IsNumeric(trimmed)) return problem("Input data is not a numeric integer! ");

@@ -8,6 +8,7 @@
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/error_reporter.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/runtime_error.h"

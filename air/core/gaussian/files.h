@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/message.h"
+
 namespace frame {
 class TextFileReader;
 class TextFileWriter;
@@ -34,13 +36,13 @@ bool StoredWithTermResults(int n);
 // --- Results files ---------------------------------------------------------------------------------
 // Caption of a source-type option ("Co&ntinuous Point Source", ...); empty outside 0..3.
 std::string SourceOptionCaption(int sourceType);
-// The "Gaussian Air Model" plot file of chemical n's grid; false (after its message, nothing
-// written) when the largest concentration is zero or negative.
-bool WriteGaussianPlot(int n, frame::TextFileWriter& file);
+// The "Gaussian Air Model" plot file of chemical n's grid; false (after its message, told through
+// tell, nothing written) when the largest concentration is zero or negative.
+bool WriteGaussianPlot(int n, frame::TextFileWriter& file, const frame::Ask& tell);
 // The "Monte Carlo" plot file of chemical n's terms; always true.
 bool WriteGaussianMonteCarloPlot(int n, frame::TextFileWriter& file);
 // The Monte Carlo file when the record holds a Monte Carlo input, else the grid file.
-bool WriteGaussianResults(int n, frame::TextFileWriter& file);
+bool WriteGaussianResults(int n, frame::TextFileWriter& file, const frame::Ask& tell);
 
 // --- Emission hand-off -----------------------------------------------------------------------------
 // Copies the per-term emissions of chemical c's emission model into GaussianTermEmissions (Jury

@@ -6,7 +6,7 @@
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 #include "platform/printer.h"
 
 namespace air::gaussian {
@@ -277,7 +277,7 @@ Refusal CheckEmission(const GaussianForm& f) {
   if (Marked(f.Emission)) return std::nullopt;
   const std::string CR = frame::CR;
   const char* t = "Input Data Error";
-  const int stop = platform::vbCritical;
+  const int stop = frame::vbCritical;
   if (Empty(f.Emission))
     return Refuse("Missing input data! " + CR + CR + "Please type in all input data before choosing this option.", t, stop,
                   0, "Emission_TextBox", 0);
@@ -303,7 +303,7 @@ bool XOutOfRange(const std::string& t) { return frame::Val(t) <= 10 || frame::Va
 
 // The constant point of a Monte Carlo run.
 Refusal CheckConstantPoint(const GaussianForm& f) {
-  const int exclamation = platform::vbExclamation;
+  const int exclamation = frame::vbExclamation;
   const bool puff = f.Source == kPuffSource;
   auto zero = [&](int k) { return frame::Trim(f.Text1[static_cast<std::size_t>(k)]) == "0"; };
   if (puff && zero(0) && zero(1) && zero(2) && zero(3))
@@ -324,7 +324,7 @@ Refusal CheckConstantPoint(const GaussianForm& f) {
 
 // The receptor grid of a regular run: every box a number, then the X bounds and each range.
 Refusal CheckReceptorGrid(const GaussianForm& f) {
-  const int exclamation = platform::vbExclamation;
+  const int exclamation = frame::vbExclamation;
   const bool puff = f.Source == kPuffSource;
   struct Axis {
     const std::array<std::string, 3>* boxes;
@@ -360,7 +360,7 @@ const char* const kParameterTitle = "Data Input Error";
 // The wind at 10 m, then the measured fluctuations or the estimated turbulence's choices.
 Refusal CheckWind(const GaussianForm& f) {
   const char* t = kParameterTitle;
-  const int stop = platform::vbCritical;
+  const int stop = frame::vbCritical;
   if (!Marked(f.Wind[0])) {
     if (Empty(f.Wind[0])) return Refuse("Please input the wind velocity at a height of 10 m!", t, stop, 1, "Wind_TextBox", 0);
     if (NotNumeric(f.Wind[0]))
@@ -395,7 +395,7 @@ Refusal CheckWind(const GaussianForm& f) {
 // The stack of a point or puff source, or the line of a line source.
 Refusal CheckSource(const GaussianForm& f) {
   const char* t = kParameterTitle;
-  const int stop = platform::vbCritical;
+  const int stop = frame::vbCritical;
   const SourceLayout layout = LayoutFor(f.Source);
   if (PointOrPuff(f.Source)) {
     for (int l = 0; l <= 3; ++l) {
@@ -427,7 +427,7 @@ Refusal CheckSource(const GaussianForm& f) {
 // The air and chemical boxes the source shows, then the averaging time.
 Refusal CheckAirAndAveraging(const GaussianForm& f) {
   const char* t = kParameterTitle;
-  const int stop = platform::vbCritical;
+  const int stop = frame::vbCritical;
   const SourceLayout layout = LayoutFor(f.Source);
   for (int j = 0; j <= 4; ++j) {
     const std::string& b = f.AirBox[static_cast<std::size_t>(j)];

@@ -91,7 +91,7 @@ void DisplayCalculatedResults(int n, GaussianForm& form);
 // back (the emission too, unless chemical n's emission model supplied sampled emissions).
 void ResetMonteCarloInputs(GaussianForm& form, int n);
 
-// The first bad input: its message box (style platform::vbCritical or vbExclamation) and the
+// The first bad input: its message box (style frame::vbCritical or vbExclamation) and the
 // control to focus, box focus of the array FocusArray on the page Tab.
 struct ValidationFailure : frame::InputRefusal {
   int Tab = 0;               // GaussianTab page in front

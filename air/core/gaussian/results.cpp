@@ -2,9 +2,9 @@
 #include "air/core/gaussian/form.h"
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
 
 namespace air::gaussian {
 
@@ -63,7 +63,7 @@ std::string SourceOptionCaption(int sourceType) {
   return sourceType >= 0 && sourceType < 4 ? captions[sourceType] : "";
 }
 
-bool WriteGaussianPlot(int n, frame::TextFileWriter& file) {
+bool WriteGaussianPlot(int n, frame::TextFileWriter& file, const frame::Ask& tell) {
   const GaussianRecord& r = RecordOf(n);
   const GaussianResultArray& a = Gaussian().GaussianResults;
   double cmax = a.At(1, 1, 1, 1, n);
@@ -74,15 +74,15 @@ bool WriteGaussianPlot(int n, frame::TextFileWriter& file) {
           if (a.At(i, j, k, t, n) > cmax) cmax = a.At(i, j, k, t, n);
   const std::string advice = std::string(frame::LF) + frame::CR;
   if (cmax == 0) {
-    platform::MsgBox("All concentrations calculated are zero and the graph cannot be generated!" + advice +
-                         "Please check your input data and try again.",
-                     platform::vbCritical, "Error Information");
+    tell({"All concentrations calculated are zero and the graph cannot be generated!" + advice +
+              "Please check your input data and try again.",
+          "Error Information", frame::vbCritical});
     return false;
   }
   if (cmax < 0) {
-    platform::MsgBox("All concentrations calculated are less than zero because your input data may be incorrect!" +
-                         advice + "Please check and modify your input data and try again.",
-                     platform::vbCritical, "Error Information");
+    tell({"All concentrations calculated are less than zero because your input data may be incorrect!" + advice +
+              "Please check and modify your input data and try again.",
+          "Error Information", frame::vbCritical});
     return false;
   }
   file.WriteLine("Gaussian Air Model");
@@ -136,8 +136,8 @@ bool WriteGaussianMonteCarloPlot(int n, frame::TextFileWriter& file) {
   return true;
 }
 
-bool WriteGaussianResults(int n, frame::TextFileWriter& file) {
-  return GaussianRecordUsesMonteCarlo(n) ? WriteGaussianMonteCarloPlot(n, file) : WriteGaussianPlot(n, file);
+bool WriteGaussianResults(int n, frame::TextFileWriter& file, const frame::Ask& tell) {
+  return GaussianRecordUsesMonteCarlo(n) ? WriteGaussianMonteCarloPlot(n, file) : WriteGaussianPlot(n, file, tell);
 }
 
 }  // namespace air::gaussian

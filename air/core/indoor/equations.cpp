@@ -58,9 +58,9 @@ void ComputeCapillaryZone(int chemical, IndoorRecord& w) {
   const float diffusivity = F((da * std::pow(air, 3.33) + (static_cast<double>(dw) / henry) * std::pow(water, 3.33)) /
                               (static_cast<double>(totalPorosity) * totalPorosity));
   const float thickness = F(0.15 / F(0.2 * t.MeanParticleDiameter));
-  w.CapillaryWaterPorosity = SingleText(water);
-  w.CapillaryDiffusivity = SingleText(diffusivity);
-  w.CapillaryZoneThickness = SingleText(thickness);
+  w.CapillaryWaterPorosity = CheckedSingleText(water);
+  w.CapillaryDiffusivity = CheckedSingleText(diffusivity);
+  w.CapillaryZoneThickness = CheckedSingleText(thickness);
 }
 
 void AverageSoilLayerProperties(IndoorRecord& w) {
@@ -79,9 +79,9 @@ void AverageSoilLayerProperties(IndoorRecord& w) {
     sh = F(static_cast<double>(sh) + hcz);
     srho = F(srho + static_cast<double>(hcz) * w.CapillaryTexture.DryBulkDensity);
   }
-  w.AverageBulkDensity = SingleText(srho / sh);
-  w.AverageVaporPermeability = SingleText(kv);
-  w.AverageOrganicCarbon = SingleText(foc);
+  w.AverageBulkDensity = CheckedSingleText(srho / sh);
+  w.AverageVaporPermeability = CheckedSingleText(kv);
+  w.AverageOrganicCarbon = CheckedSingleText(foc);
 }
 
 void ComputeSourceVaporConcentration(int chemical, IndoorRecord& w) {
@@ -112,7 +112,7 @@ void ComputeSourceVaporConcentration(int chemical, IndoorRecord& w) {
   }
   const float water = swater / lt, air = sair / lt, rho = srho / lt;
   const double henryD = henry, rhoD = rho;
-  w.SourceVaporConcentration = SingleText(F(cr * henryD * rhoD / (water + kd * rhoD + henryD * air)));
+  w.SourceVaporConcentration = CheckedSingleText(F(cr * henryD * rhoD / (water + kd * rhoD + henryD * air)));
 }
 
 void ComputeSoilDiffusivity(int chemical, IndoorRecord& w, bool withCapillaryZone) {
@@ -139,15 +139,15 @@ void ComputeSoilDiffusivity(int chemical, IndoorRecord& w, bool withCapillaryZon
     lt = F(static_cast<double>(lt) + hcz);
     r = F(r + static_cast<double>(hcz) / StrictSingle(w.CapillaryDiffusivity));
   }
-  w.SoilEffectiveDiffusivity = r > 0 ? SingleText(F(static_cast<double>(lt) / r)) : DoubleText(0);
-  w.SourceDepth = SingleText(lt);
+  w.SoilEffectiveDiffusivity = r > 0 ? CheckedSingleText(F(static_cast<double>(lt) / r)) : DoubleText(0);
+  w.SourceDepth = CheckedSingleText(lt);
 }
 
 void ComputeBuildingVentilation(IndoorRecord& w) {
   const float l = StrictSingle(w.BuildingLength), width = StrictSingle(w.BuildingWidth),
               h = StrictSingle(w.BuildingHeight), er = StrictSingle(w.AirExchangeRate);
-  w.FloorArea = SingleText(l * width);
-  w.BuildingVentilationRate = SingleText(F(static_cast<double>(l) * width * h * er / 3600.0));
+  w.FloorArea = CheckedSingleText(l * width);
+  w.BuildingVentilationRate = CheckedSingleText(F(static_cast<double>(l) * width * h * er / 3600.0));
 }
 
 void ComputeSoilGasFlowRate(IndoorRecord& w) {
@@ -159,7 +159,7 @@ void ComputeSoilGasFlowRate(IndoorRecord& w) {
   const float rcrack = F(static_cast<double>(eta) * ab / x);
   const double q = static_cast<double>(dp) * 6.283186f * kv * x / (mu * std::log(2.0 * z / rcrack));
   if (!std::isfinite(q)) throw frame::RuntimeError(frame::ErrDivisionByZero);
-  w.SoilGasFlowRate = SingleText(F(q));
+  w.SoilGasFlowRate = CheckedSingleText(F(q));
 }
 
 void ComputeWallDiffusivity(int chemical, IndoorRecord& w) {
@@ -228,7 +228,7 @@ IndoorRecord& StoredRecord(int chemical) {
 }  // namespace
 
 void ComputeSingleSourceTerms(int chemical, IndoorRecord& w, AttenuationInputs& a) {
-  w.HenryAtSystemTemperature = SingleText(HenryConstantAtTemperature(chemical, StrictSingle(w.SystemTemperature)));
+  w.HenryAtSystemTemperature = CheckedSingleText(HenryConstantAtTemperature(chemical, StrictSingle(w.SystemTemperature)));
   ComputeCapillaryZone(chemical, w);
   AverageSoilLayerProperties(w);
   ComputeSourceVaporConcentration(chemical, w);
@@ -321,7 +321,7 @@ double ComputeIndoorConcentration(const AttenuationInputs& a) {
 }
 
 void PrepareMixtureMemberAttenuation(int member, IndoorRecord& w, AttenuationInputs& a) {
-  w.HenryAtSystemTemperature = SingleText(HenryConstantAtTemperature(member, StrictSingle(w.SystemTemperature)));
+  w.HenryAtSystemTemperature = CheckedSingleText(HenryConstantAtTemperature(member, StrictSingle(w.SystemTemperature)));
   ComputeSoilDiffusivity(member, w, false);
   ComputeWallDiffusivity(member, w);
   a.SourceType = 2;

@@ -114,7 +114,7 @@ void DimIndoorArrays(int chemicalCount, int termCount, int inputCount, int stati
 
 // Texts of numbers: single precision (7 digits) or double (15 digits) in the classic print layout;
 // a value that is not finite raises division by zero (NaN) or overflow (infinite).
-std::string SingleText(float value);
+std::string CheckedSingleText(float value);
 std::string DoubleText(double value);
 // Strict: a text that is not a number raises type mismatch. Lenient: the leading number or 0.
 using frame::StrictNumber;

@@ -3,16 +3,18 @@
 
 #include "base/basic.h"
 #include "base/text_utilities.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air::indoor {
 
 namespace {
 
 const char* const kInputError = "Input Data Error";
-const int kWarning = platform::vbExclamation;
+const int kWarning = frame::vbExclamation;
 
-void Warn(const std::string& text) { platform::MsgBox(text, kWarning, kInputError); }
+using Refused = std::optional<frame::InputRefusal>;
+
+frame::InputRefusal Warning(const std::string& text) { return {-1, text, kInputError, kWarning}; }
 
 int RoundedCount(const std::string& text) { return static_cast<int>(frame::RoundHalfEven(frame::Val(text))); }
 
@@ -29,39 +31,36 @@ const std::string& Entry(const std::vector<std::string>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : kEmpty;
 }
 
-bool CheckSoilLayers(const IndoorInputValues& v) {
+Refused CheckSoilLayers(const IndoorInputValues& v) {
   const int n = RoundedCount(v.Boxes[2]);
   for (int r = 1; r <= n; ++r)
     for (int c = 3; c <= 8; ++c) {
       const std::string& text = Cell(v.SoilLayerRows, r, c);
       if (HoldsMarker(text)) continue;
-      if (!IsPositiveInput(text)) return false;
+      if (Refused r = PositiveInputRefusal(text)) return r;
       if (c == 3 && frame::Val(text) > 1) {
-        Warn(std::string("The soil porosity must be larger than zero") + frame::CRLF + "and less than or equal to one!");
-        return false;
+        return Warning(std::string("The soil porosity must be larger than zero") + frame::CRLF + "and less than or equal to one!");
       }
     }
   for (int r = 1; r <= n; ++r) {
     const std::string &porosity = Cell(v.SoilLayerRows, r, 3), &water = Cell(v.SoilLayerRows, r, 4);
     if (HoldsMarker(porosity) || HoldsMarker(water) || HoldsMarker(Cell(v.SoilLayerRows, r, 5))) continue;
     if (frame::Val(porosity) < frame::Val(water)) {
-      Warn(std::string("The water-filled porosity must be less than soil total porosity.") + frame::CRLF);
-      return false;
+      return Warning(std::string("The water-filled porosity must be less than soil total porosity.") + frame::CRLF);
     }
   }
-  return true;
+  return std::nullopt;
 }
 
-bool CheckWallLayers(const IndoorInputValues& v) {
+Refused CheckWallLayers(const IndoorInputValues& v) {
   const int n = RoundedCount(v.Boxes[9]);
   for (int r = 1; r <= n; ++r)
     for (int c = 2; c <= 5; ++c) {
       const std::string& text = Cell(v.WallLayerRows, r, c);
       if (HoldsMarker(text)) continue;
-      if (!IsPositiveInput(text)) return false;
+      if (Refused r = PositiveInputRefusal(text)) return r;
       if (c == 2 && frame::Val(text) > 1) {
-        Warn(std::string("The wall porosity must be larger than zero") + frame::CRLF + "and less than or equal to one!");
-        return false;
+        return Warning(std::string("The wall porosity must be larger than zero") + frame::CRLF + "and less than or equal to one!");
       }
     }
   for (int r = 1; r <= n; ++r) {
@@ -69,24 +68,23 @@ bool CheckWallLayers(const IndoorInputValues& v) {
                       &density = Cell(v.WallLayerRows, r, 4);
     if (HoldsMarker(porosity) || HoldsMarker(moisture) || HoldsMarker(density)) continue;
     if (frame::Val(porosity) - frame::Val(density) * frame::Val(moisture) < 0) {
-      Warn(std::string("The wall porosity minus product of moisture content and bulk soil density") + frame::CRLF +
+      return Warning(std::string("The wall porosity minus product of moisture content and bulk soil density") + frame::CRLF +
            "cannot be less than zero!");
-      return false;
     }
   }
-  return true;
+  return std::nullopt;
 }
 
-bool CheckMixtureConcentrations(const IndoorInputValues& v) {
+Refused CheckMixtureConcentrations(const IndoorInputValues& v) {
   for (int i = 1; i <= Air().ChemicalCount; ++i) {
     const std::string& text = Entry(v.MixtureConcentrations, i);
     if (HoldsMarker(text)) continue;
-    if (!IsPositiveInput(text)) return false;
+    if (Refused r = PositiveInputRefusal(text)) return r;
   }
-  return true;
+  return std::nullopt;
 }
 
-bool CheckIndoorChemicalProperties(bool mixture) {
+Refused CheckIndoorChemicalProperties(bool mixture) {
   const AirProgramState& s = Air();
   for (int i = 1; i <= s.ChemicalCount && i <= static_cast<int>(s.SelectedChemicals.size()); ++i) {
     const ChemicalProperties& c = s.SelectedChemicals[static_cast<size_t>(i - 1)];
@@ -97,128 +95,120 @@ bool CheckIndoorChemicalProperties(bool mixture) {
           {"Vapor Pressure", c.VaporPressure}, {"Solubility", c.Solubility}, {"Molecular Weight", c.MolecularWeight}};
       for (const auto& [name, value] : divisors) {
         if (value > 0) continue;
-        platform::MsgBox(std::string(name) + " of " + c.ChemicalName + " is equal to or less than zero." +
-                             frame::CRLF + "Please exit indoor air intrusion model to check chemical properties." +
-                             frame::CRLF,
-                         kWarning, "Chemical Property Error");
-        return false;
+        return frame::InputRefusal{-1,
+                                   std::string(name) + " of " + c.ChemicalName + " is equal to or less than zero." +
+                                       frame::CRLF + "Please exit indoor air intrusion model to check chemical properties." +
+                                       frame::CRLF,
+                                   "Chemical Property Error", kWarning};
       }
     }
     if (c.HenryConstantRef > 0 && c.HenryReferenceTemperature > 0 && c.NormalBoilingPoint > 0 &&
         c.CriticalTemperature > 0 && c.VaporizationEnthalpy > 0)
       continue;
-    platform::MsgBox(std::string("Some chemical properties are equal to or less than zero.") + frame::CRLF +
-                         "Please exit indoor air intrusion model to check chemical properties." + frame::CRLF,
-                     kWarning, "Chemical Property Error");
-    return false;
+    return frame::InputRefusal{-1,
+                               std::string("Some chemical properties are equal to or less than zero.") + frame::CRLF +
+                                   "Please exit indoor air intrusion model to check chemical properties." + frame::CRLF,
+                               "Chemical Property Error", kWarning};
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool HoldsMarker(const std::string& text) { return text.find("Monte") != std::string::npos; }
 
-bool CheckInputBox(const std::string& text) {
-  if (HoldsMarker(text)) return true;
+std::optional<frame::InputRefusal> InputBoxRefusal(const std::string& text) {
+  if (HoldsMarker(text)) return std::nullopt;
   const std::string cr2 = std::string(frame::CR) + frame::CR;
   const std::string typeIn = "Please type in all input data before choosing this option.";
   const std::string trimmed = frame::Trim(text);
   if (trimmed.empty()) {
-    Warn("Missing input data! " + cr2 + typeIn);
-    return false;
+    return Warning("Missing input data! " + cr2 + typeIn);
   }
   if (!frame::IsNumeric(text)) {
-    Warn("Error input data! " + cr2 + typeIn);
-    return false;
+    return Warning("Error input data! " + cr2 + typeIn);
   }
   const double value = frame::Val(trimmed);
   if (value < 0) {
-    Warn("Less than zero input data! " + cr2 + typeIn);
-    return false;
+    return Warning("Less than zero input data! " + cr2 + typeIn);
   }
   if (value == 0) {
-    Warn("Zero input data! " + cr2 +
+    return Warning("Zero input data! " + cr2 +
          "Zero input data will result in a singularity in the anayltical calculations. Please give appropriate values.");
-    return false;
   }
-  return true;
+  return std::nullopt;
 }
 
-bool IsPositiveInput(const std::string& text) {
-  if (frame::LCase(text).find("monte") != std::string::npos) return true;
+std::optional<frame::InputRefusal> PositiveInputRefusal(const std::string& text) {
+  if (frame::LCase(text).find("monte") != std::string::npos) return std::nullopt;
   const std::string trimmed = frame::Trim(text);
   if (trimmed.empty()) {
-    Warn("Input data is empty!");
-    return false;
+    return Warning("Input data is empty!");
   }
   if (!frame::IsNumeric(trimmed)) {
-    Warn("Input data is not a numeric integer! ");
-    return false;
+    return Warning("Input data is not a numeric integer! ");
   }
   const double value = frame::Val(trimmed);
   if (value == 0) {
-    Warn("Input data is equal to zero! ");
-    return false;
+    return Warning("Input data is equal to zero! ");
   }
   if (value < 0) {
-    Warn("Input data is less than zero! ");
-    return false;
+    return Warning("Input data is less than zero! ");
   }
-  return true;
+  return std::nullopt;
 }
 
 IndoorValidation ValidateIndoorValues(const IndoorInputValues& v) {
   IndoorValidation result;
-  auto fail = [&result](int tab, IndoorFocus focus, int box = -1) {
-    result.ok = false;
+  auto fail = [&result](const frame::InputRefusal& refusal, int tab, IndoorFocus focus, int box = -1) {
+    result.refusal = refusal;
+    result.refusal->focus = box;
     result.tab = tab;
     result.focus = focus;
     result.box = box;
     return result;
   };
   // Boxes in increasing index; the first failure names its box.
-  auto boxes = [&v](std::initializer_list<int> indexes) {
+  Refused refused;
+  auto boxes = [&v, &refused](std::initializer_list<int> indexes) {
     for (int i : indexes)
-      if (!CheckInputBox(v.Boxes[static_cast<size_t>(i)])) return i;
+      if ((refused = InputBoxRefusal(v.Boxes[static_cast<size_t>(i)]))) return i;
     return -1;
   };
   const bool mixture = v.Contamination == 2;
   const bool cracks = v.Intrusion == 0;
   int bad;
   if (mixture) {
-    if (!CheckMixtureConcentrations(v)) return fail(0, IndoorFocus::ChemicalGrid);
-    if ((bad = boxes({22, 23})) >= 0) return fail(0, IndoorFocus::Box, bad);
+    if ((refused = CheckMixtureConcentrations(v))) return fail(*refused, 0, IndoorFocus::ChemicalGrid);
+    if ((bad = boxes({22, 23})) >= 0) return fail(*refused, 0, IndoorFocus::Box, bad);
   } else {
-    if ((bad = boxes({0, 1})) >= 0) return fail(0, IndoorFocus::Box, bad);
-    if (v.SourceSolution != 0 && (bad = boxes({19, 20, 21})) >= 0) return fail(0, IndoorFocus::Box, bad);
+    if ((bad = boxes({0, 1})) >= 0) return fail(*refused, 0, IndoorFocus::Box, bad);
+    if (v.SourceSolution != 0 && (bad = boxes({19, 20, 21})) >= 0) return fail(*refused, 0, IndoorFocus::Box, bad);
   }
-  if ((bad = cracks ? boxes({2, 3, 4}) : boxes({2, 5})) >= 0) return fail(1, IndoorFocus::Box, bad);
-  if (!CheckSoilLayers(v)) return fail(1, IndoorFocus::SoilGrid);
+  if ((bad = cracks ? boxes({2, 3, 4}) : boxes({2, 5})) >= 0) return fail(*refused, 1, IndoorFocus::Box, bad);
+  if ((refused = CheckSoilLayers(v))) return fail(*refused, 1, IndoorFocus::SoilGrid);
   if (v.Contamination == 1 && v.CapillaryZone) {
-    if (frame::Trim(v.CapillaryTextureName).empty()) {
-      Warn("Please select soil texture in capilaary zone.");
-      return fail(1, IndoorFocus::TextureCombo);
-    }
-    if ((bad = boxes({6, 7})) >= 0) return fail(1, IndoorFocus::Box, bad);
+    if (frame::Trim(v.CapillaryTextureName).empty())
+      return fail(Warning("Please select soil texture in capilaary zone."), 1, IndoorFocus::TextureCombo);
+    if ((bad = boxes({6, 7})) >= 0) return fail(*refused, 1, IndoorFocus::Box, bad);
   }
   if (cracks) {
-    if ((bad = boxes({10, 11, 12, 13, 14})) >= 0) return fail(2, IndoorFocus::Box, bad);
+    if ((bad = boxes({10, 11, 12, 13, 14})) >= 0) return fail(*refused, 2, IndoorFocus::Box, bad);
     // The soil-gas flow takes ln(2 Zcrack / rcrack), rcrack = Ac / Xcrack: it holds for a crack
     // radius below twice the crack depth only.
     const std::string &ac = v.Boxes[11], &xcrack = v.Boxes[13], &zcrack = v.Boxes[14];
     if (!HoldsMarker(ac) && !HoldsMarker(xcrack) && !HoldsMarker(zcrack) &&
-        frame::Val(ac) / frame::Val(xcrack) >= 2 * frame::Val(zcrack)) {
-      Warn("The crack radius Ac / Xcrack (Area of Cracks over Floor-Wall Seam Perimeter) must be less than twice the "
-           "Crack Depth below Grade (Zcrack)!" + std::string(frame::CRLF) + "Please give appropriate values.");
-      return fail(2, IndoorFocus::Box, 14);
-    }
+        frame::Val(ac) / frame::Val(xcrack) >= 2 * frame::Val(zcrack))
+      return fail(Warning("The crack radius Ac / Xcrack (Area of Cracks over Floor-Wall Seam Perimeter) must be less "
+                          "than twice the Crack Depth below Grade (Zcrack)!" + std::string(frame::CRLF) +
+                          "Please give appropriate values."),
+                  2, IndoorFocus::Box, 14);
   } else {
-    if ((bad = boxes({9})) >= 0) return fail(2, IndoorFocus::Box, bad);
-    if (!CheckWallLayers(v)) return fail(2, IndoorFocus::WallGrid);
+    if ((bad = boxes({9})) >= 0) return fail(*refused, 2, IndoorFocus::Box, bad);
+    if ((refused = CheckWallLayers(v))) return fail(*refused, 2, IndoorFocus::WallGrid);
   }
-  if ((bad = boxes({15, 16, 17, 18})) >= 0) return fail(2, IndoorFocus::Box, bad);
-  if (!CheckIndoorChemicalProperties(mixture)) return fail(2, IndoorFocus::None);
+  if ((bad = boxes({15, 16, 17, 18})) >= 0) return fail(*refused, 2, IndoorFocus::Box, bad);
+  if ((refused = CheckIndoorChemicalProperties(mixture))) return fail(*refused, 2, IndoorFocus::None);
   return result;
 }
 

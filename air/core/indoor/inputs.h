@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "air/core/indoor/indoor.h"
+#include "base/input_refusal.h"
 
 namespace air::indoor {
 
@@ -17,22 +18,26 @@ namespace air::indoor {
 bool HoldsMarker(const std::string& text);
 
 // The four checks of one input box in order (missing, not numeric, negative, zero); a marked text
-// passes. Shows the message of the first failing check and answers false.
-bool CheckInputBox(const std::string& text);
-// Value test of grid cells and layer counts; a text with "monte" in any case passes.
-bool IsPositiveInput(const std::string& text);
+// passes. The refusal of the first failing check, none when the text passes.
+std::optional<frame::InputRefusal> InputBoxRefusal(const std::string& text);
+// Value test of grid cells and layer counts; a text with "monte" in any case passes. The refusal,
+// none when the text passes.
+std::optional<frame::InputRefusal> PositiveInputRefusal(const std::string& text);
 
 enum class IndoorFocus { None, Box, SoilGrid, WallGrid, ChemicalGrid, TextureCombo };
 
+// The first refusal of the checks with where the window puts the focus: the tab it selects, and a
+// box (by index), a grid or the texture list.
 struct IndoorValidation {
-  bool ok = true;
-  int tab = 0;  // the tab left selected
+  std::optional<frame::InputRefusal> refusal;  // none: every check passed
+  int tab = 0;
   IndoorFocus focus = IndoorFocus::None;
   int box = -1;  // focus Box: its index
+  bool ok() const { return !refusal; }
 };
 
 // The window's checks on the values it holds (rows of the layer grids and the chemicals' column 3
-// from index 1, as IndoorInputValues); the first failure has been shown.
+// from index 1, as IndoorInputValues); the window shows the refusal.
 IndoorValidation ValidateIndoorValues(const IndoorInputValues& values);
 
 // ---- Display of a record ------------------------------------------------------------------------

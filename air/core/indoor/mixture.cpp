@@ -6,7 +6,7 @@
 #include "air/core/indoor/indoor.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air::indoor {
 
@@ -62,11 +62,11 @@ void VolumeAndLayerAverages(IndoorRecord& w, Mixture& m, double& volume) {
     sfoc = F(sfoc + h * StrictSingle(layer.OrganicCarbonFraction));
     skv = F(skv + h * StrictSingle(layer.VaporPermeability));
   }
-  w.AverageBulkDensity = SingleText(srho / sh);
-  w.AverageTotalPorosity = SingleText(stotal / sh);
-  w.AverageWaterPorosity = SingleText(swater / sh);
-  w.AverageOrganicCarbon = SingleText(sfoc / sh);
-  w.AverageVaporPermeability = SingleText(skv / sh);
+  w.AverageBulkDensity = CheckedSingleText(srho / sh);
+  w.AverageTotalPorosity = CheckedSingleText(stotal / sh);
+  w.AverageWaterPorosity = CheckedSingleText(swater / sh);
+  w.AverageOrganicCarbon = CheckedSingleText(sfoc / sh);
+  w.AverageVaporPermeability = CheckedSingleText(skv / sh);
 }
 
 // Each chemical's vapour pressure at the system temperature, its moles in the volume and its
@@ -81,17 +81,17 @@ void PressuresMolesAndPartitions(IndoorRecord& w, Mixture& m) {
       pi = F(p0 * std::exp(std::log(static_cast<double>(p0)) * (static_cast<double>(t0) * tb / (static_cast<double>(tb) - t0)) *
                            (1.0 / m.ts - 1.0 / t0)));
     m.pressure[static_cast<size_t>(i)] = pi;
-    At(w.MixtureVaporPressures, i) = SingleText(pi);
+    At(w.MixtureVaporPressures, i) = CheckedSingleText(pi);
   }
   for (int i = 1; i <= m.count; ++i) {
     const ChemicalProperties& p = chemicals[static_cast<size_t>(i) - 1];
     const float n = F(1e-6 * StrictSingle(At(w.MixtureInitialConcentrations, i)) * m.ms / F(p.MolecularWeight));
     m.moles[static_cast<size_t>(i)] = n;
-    At(w.MixtureMoles, i) = SingleText(n);
+    At(w.MixtureMoles, i) = CheckedSingleText(n);
     const float pi = m.pressure[static_cast<size_t>(i)], si = F(p.Solubility);
     const float k = (pi != 0 && si != 0) ? F(F(p.MolecularWeight) * 55.55 / (static_cast<double>(pi) * si)) : 0.0f;
     m.partition[static_cast<size_t>(i)] = k;
-    At(w.WaterPartitionFactors, i) = SingleText(k);
+    At(w.WaterPartitionFactors, i) = CheckedSingleText(k);
   }
 }
 
@@ -119,7 +119,7 @@ bool EquivalentFractions(IndoorRecord& w, Mixture& m, double volume, std::vector
     const float x = F(static_cast<double>(m.moles[static_cast<size_t>(i)]) / Capacity(m, i, 0));
     CheckFinite(x);
     fractions[static_cast<size_t>(i)] = x;
-    At(w.EquivalentMoleFractions, i) = SingleText(x);
+    At(w.EquivalentMoleFractions, i) = CheckedSingleText(x);
     sum = sum + x;
   }
   return sum >= 1;
@@ -141,7 +141,7 @@ bool ResidualFractions(IndoorRecord& w, const Mixture& m, std::vector<float>& fr
     converged = std::fabs(F(static_cast<double>(total) - next)) < 0.0001f;
     if (!converged) total = next;
   }
-  for (int i = 1; i <= m.count; ++i) At(w.ResidualMoleFractions, i) = SingleText(fractions[static_cast<size_t>(i)]);
+  for (int i = 1; i <= m.count; ++i) At(w.ResidualMoleFractions, i) = CheckedSingleText(fractions[static_cast<size_t>(i)]);
   return converged;
 }
 
@@ -170,7 +170,7 @@ bool ComputeMixtureSourceConcentrations(IndoorRecord& w) {
     const float x = residualPhase ? StrictSingle(At(w.ResidualMoleFractions, i)) : StrictSingle(At(w.EquivalentMoleFractions, i));
     const float mw = F(chemicals[static_cast<size_t>(i) - 1].MolecularWeight);
     At(w.MixtureSourceConcentrations, i) =
-        SingleText(F(static_cast<double>(m.pressure[static_cast<size_t>(i)]) * x * mw / (m.ts * kGasConstant)));
+        CheckedSingleText(F(static_cast<double>(m.pressure[static_cast<size_t>(i)]) * x * mw / (m.ts * kGasConstant)));
   }
   return allConverged;
 }
@@ -191,7 +191,7 @@ void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo) {
   m.prompt = "The residual phase of the chemical mixture (" + names + ") did not converge in " +
              frame::IntText(kMaxResidualPasses) + " passes" + where + ";" + frame::CR +
              "its mole fractions and concentrations are those of the last pass.";
-  m.style = platform::vbExclamation;
+  m.style = frame::vbExclamation;
   m.title = "Chemical Mixture";
   m.numbers = terms;
   RunMessages::Tell(std::move(m));

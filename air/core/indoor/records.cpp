@@ -21,7 +21,7 @@ void CheckRepresentable(double value) {
   if (std::isinf(value)) throw frame::RuntimeError(frame::ErrOverflow);
 }
 
-std::string SingleText(float value) {
+std::string CheckedSingleText(float value) {
   CheckRepresentable(value);
   return frame::SingleText(value);
 }

@@ -8,6 +8,7 @@
 
 #include "air/core/airstate.h"
 #include "air/core/montecarlo_section.h"
+#include "base/message.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/text_utilities.h"
 
@@ -25,6 +26,9 @@ class MonteCarloAirWindow {
   virtual void SetBoxText(const std::string& group, int k, const std::string& text) = 0;
   // Special > "&Use Same Model Parameters" is visible and ticked.
   virtual bool UseSameModelParameters() const { return false; }
+  // A message of the Monte Carlo step for the analyst: a window shows it at once; by default it is
+  // kept for the window's next run.
+  virtual void Tell(const frame::Message& message) { frame::RunMessages::Tell(message); }
   // The grid's data changed under it: "grdSoilLayers", "grdWallLayers", "grdChemicals",
   // "AccptRateGrid". The window shows the new texts.
   virtual void RefreshGrid(const std::string& /*grid*/) {}

@@ -88,7 +88,8 @@ void ApplyToCandidates(const MonteCarloStore& store, int chemical, const std::ve
 }
 
 template <typename Copy>
-void CopyToOtherChemicals(int chemical, bool copy, Copy copyParameters) {
+void CopyToOtherChemicals(int chemical, MonteCarloAirWindow& window, Copy copyParameters) {
+  const bool copy = window.UseSameModelParameters();
   if (!copy) return;
   bool refused = false;
   for (int i = 1; i <= Air().ChemicalCount; ++i) {
@@ -100,7 +101,7 @@ void CopyToOtherChemicals(int chemical, bool copy, Copy copyParameters) {
       refused = true;
     }
   }
-  if (refused) ReportCarryoverRefused();
+  if (refused) window.Tell(CarryoverRefusedMessage());
 }
 
 const MonteCarloStore& StoreOf(Model model) { return Air().Stores[Index(model)]; }
@@ -114,7 +115,7 @@ void ApplyBoxStatistics(int chemical, MonteCarloAirWindow& window) {
                      {"ModelPanel", 1, &r.BoxWidth},
                      {"ModelPanel", 2, &r.MixingHeight}},
                     window);
-  CopyToOtherChemicals(chemical, window.UseSameModelParameters(), boxgas::CopyBoxParameters);
+  CopyToOtherChemicals(chemical, window, boxgas::CopyBoxParameters);
 }
 
 void ApplyGaussianStatistics(int chemical, MonteCarloAirWindow& window) {
@@ -145,7 +146,7 @@ void ApplyGaussianStatistics(int chemical, MonteCarloAirWindow& window) {
                      {"LinePanel", 3, &r.LineCenter, t == gaussian::kFiniteLineSource},
                      {"AirPanel", 3, &r.DecayRate, !stack}},
                     window);
-  CopyToOtherChemicals(chemical, window.UseSameModelParameters(), gaussian::CopyGaussianParameters);
+  CopyToOtherChemicals(chemical, window, gaussian::CopyGaussianParameters);
 }
 
 void ApplyVolatilizationStatistics(int chemical, MonteCarloAirWindow& window) {
@@ -156,7 +157,7 @@ void ApplyVolatilizationStatistics(int chemical, MonteCarloAirWindow& window) {
                      {"panelParams", 2, &r.AirTemperature},
                      {"panelParams", 3, &r.WindSpeed}},
                     window);
-  CopyToOtherChemicals(chemical, window.UseSameModelParameters(), boxgas::CopyVolatilParameters);
+  CopyToOtherChemicals(chemical, window, boxgas::CopyVolatilParameters);
 }
 
 // ---- Window-only family ----
@@ -301,7 +302,7 @@ void ApplyIndoorStatistics(int chemical, MonteCarloAirWindow& window) {
     ApplyMixtureStatistics(r, store, chemical);
     window.RefreshGrid("grdChemicals");
   }
-  CopyToOtherChemicals(chemical, window.UseSameModelParameters(), indoor::CopyIndoorParameters);
+  CopyToOtherChemicals(chemical, window, indoor::CopyIndoorParameters);
 }
 
 }  // namespace

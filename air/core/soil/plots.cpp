@@ -5,6 +5,7 @@
 #include "air/core/soil/jury.h"
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"

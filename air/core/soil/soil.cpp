@@ -15,7 +15,6 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
-#include "platform/msgbox.h"
 
 namespace air::soil {
 

@@ -3,7 +3,7 @@
 #include "air/core/soil/soil.h"
 #include "base/basic.h"
 #include "base/ranges.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace air::soil {
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* kWaterBelowPorosity =
 using Refusal = std::optional<frame::InputRefusal>;
 
 Refusal Refuse(int box, std::string message) {
-  return frame::InputRefusal{box, std::move(message), kImproperDataTitle, platform::vbCritical | platform::vbOKOnly};
+  return frame::InputRefusal{box, std::move(message), kImproperDataTitle, frame::vbCritical | frame::vbOKOnly};
 }
 
 bool Marked(const std::string& text) { return text.find('M') != std::string::npos; }

@@ -67,14 +67,14 @@ TEST_F(AirChemicalDatabase, LookupFillsTheWholeRecord) {
 
 TEST_F(AirChemicalDatabase, ChemicalSetCheck) {
   const std::vector<ChemicalProperties> selected = {Chemical("Benzene"), Chemical("Toluene")};
-  EXPECT_TRUE(CheckChemicalSet(0, {}, 3, {"A", "B", "C"}));
-  EXPECT_TRUE(CheckChemicalSet(2, selected, 2, {" toluene", "BENZENE "}));
+  EXPECT_TRUE(CheckChemicalSet(0, {}, 3, {"A", "B", "C"}, platform::ShowMessage));
+  EXPECT_TRUE(CheckChemicalSet(2, selected, 2, {" toluene", "BENZENE "}, platform::ShowMessage));
   ChemicalProperties nmoc;
   SetNmocChemical(nmoc);
-  EXPECT_TRUE(CheckChemicalSet(1, {nmoc}, 1, {"Benzene"}));
+  EXPECT_TRUE(CheckChemicalSet(1, {nmoc}, 1, {"Benzene"}, platform::ShowMessage));
   messages.Answer(platform::vbOK).Answer(platform::vbOK);
-  EXPECT_FALSE(CheckChemicalSet(2, selected, 1, {"Benzene"}));
-  EXPECT_FALSE(CheckChemicalSet(2, selected, 3, {"Benzene", "Toluene", "Xylene"}));
+  EXPECT_FALSE(CheckChemicalSet(2, selected, 1, {"Benzene"}, platform::ShowMessage));
+  EXPECT_FALSE(CheckChemicalSet(2, selected, 3, {"Benzene", "Toluene", "Xylene"}, platform::ShowMessage));
   EXPECT_EQ(messages.Boxes().size(), 2u);
 }
 
@@ -87,7 +87,7 @@ TEST_F(AirChemicalDatabase, FileChemicalsAreReconciledWithTheDatabase) {
   std::vector<ChemicalProperties> chemicals = {file, Chemical("Xylene", 40)};
   Air().ChemicalCount = 2;
   messages.Answer(platform::vbYes).Answer(platform::vbNo).Answer(platform::vbYes);
-  CheckChemicalsAgainstDatabase(chemicals, "/Run Data/Mixed Case.gas");  // shown as given
+  CheckChemicalsAgainstDatabase(chemicals, "/Run Data/Mixed Case.gas", platform::ShowMessage);  // shown as given
 
   ASSERT_EQ(messages.Boxes().size(), 3u);
   const auto& first = messages.Boxes()[0];
@@ -114,7 +114,7 @@ TEST_F(AirChemicalDatabase, FileChemicalsAreReconciledWithTheDatabase) {
 TEST_F(AirChemicalDatabase, NoDatabaseFileAsksNothing) {
   std::vector<ChemicalProperties> chemicals = {Chemical("Benzene")};
   Air().ChemicalCount = 1;
-  CheckChemicalsAgainstDatabase(chemicals, "/Run Data/Mixed Case.gas");  // shown as given
+  CheckChemicalsAgainstDatabase(chemicals, "/Run Data/Mixed Case.gas", platform::ShowMessage);  // shown as given
   EXPECT_TRUE(messages.Boxes().empty());
 }
 

@@ -31,7 +31,7 @@ void RoundTrip(const std::string& key, const std::string& first, const std::stri
   Air().SelectedChemicals.clear();
   Air().ChemicalCount = 0;
   testing::BodyTexts()[Index(m->model)].clear();
-  EXPECT_EQ((emission ? ReadEmissionFile : ReadConcentrationFile)(first), key);
+  EXPECT_EQ((emission ? ReadEmissionFile : ReadConcentrationFile)(first, platform::ShowMessage), key);
   (emission ? WriteEmissionFile : WriteConcentrationFile)(second, key);
 }
 
@@ -120,7 +120,7 @@ TEST_F(AirDataFile, MarkersOutOfPlaceAndEarlyEndsAreFormatErrors) {
   for (const char* text : texts) {
     frame::TextFileReader r = frame::TextFileReader::FromText(text);
     try {
-      ReadModelChemicals(r);
+      ReadModelChemicals(r, platform::ShowMessage);
       ADD_FAILURE() << text;
     } catch (const frame::RuntimeError& e) {
       EXPECT_EQ(e.number(), frame::ErrInputPastEnd) << text;
@@ -159,7 +159,7 @@ TEST_F(AirDataFile, ChemicalListAndBlocksMustAgree) {
     frame::TextFileReader r = frame::TextFileReader::FromText(c.text);
     try {
       std::vector<std::string> names;
-      const int n = ReadModelChemicals(r, &names);
+      const int n = ReadModelChemicals(r, platform::ShowMessage, &names);
       Air().ChemicalCount = n;
       Air().SelectedChemicals.resize(static_cast<size_t>(n));
       ReadChemicalBlocks(r, &names);
@@ -175,14 +175,14 @@ TEST_F(AirDataFile, ModelChemicalsAreCheckedAgainstTheSelection) {
   testing::Select({Chemical("Benzene"), Chemical("Toluene")});
   frame::TextFileReader same = frame::TextFileReader::FromText(
       "2\n[Begin Model Chemicals]\n  TOLUENE \nbenzene\n[End Model Chemicals]\n");
-  EXPECT_EQ(ReadModelChemicals(same), 2);
+  EXPECT_EQ(ReadModelChemicals(same, platform::ShowMessage), 2);
   frame::TextFileReader landfill = frame::TextFileReader::FromText(
       "1\n[Begin Model Chemicals]\nNonmethane Organic Compound\n[End Model Chemicals]\n");
-  EXPECT_EQ(ReadModelChemicals(landfill), 1);
+  EXPECT_EQ(ReadModelChemicals(landfill, platform::ShowMessage), 1);
   messages.Answer(platform::vbOK);
   frame::TextFileReader other = frame::TextFileReader::FromText(
       "1\n[Begin Model Chemicals]\nBenzene\n[End Model Chemicals]\n");
-  EXPECT_EQ(ReadModelChemicals(other), 0);
+  EXPECT_EQ(ReadModelChemicals(other, platform::ShowMessage), 0);
   EXPECT_EQ(Air().ChemicalCount, 2);
   EXPECT_EQ(messages.Last().title, "Chemical Set Do Not Match");
   EXPECT_EQ(messages.Last().prompt,

@@ -27,11 +27,11 @@ class AirFiles : public AirTest {
 TEST_F(AirFiles, OpenDialogStartsInTheDataFolderAndProposesTheModelsFiles) {
   frame::App().AirDataPath = data.string();
   dialogs.Cancel().Cancel().Cancel();
-  EXPECT_FALSE(OpenModelDataFile("Farmers"));
+  EXPECT_FALSE(OpenModelDataFile("Farmers", platform::ShowMessage));
   Air().ModelFileName[Index(Model::T_Wang)] = Path("Site.TBX");
   testing::Touch(Path("Site.TBX"));
-  EXPECT_FALSE(OpenModelDataFile("T_Wang"));
-  EXPECT_FALSE(OpenModelDataFile("Gaussian Model"));
+  EXPECT_FALSE(OpenModelDataFile("T_Wang", platform::ShowMessage));
+  EXPECT_FALSE(OpenModelDataFile("Gaussian Model", platform::ShowMessage));
   ASSERT_EQ(dialogs.Calls().size(), 3u);
   const platform::FileDialogRequest& farmers = dialogs.Calls()[0].request;
   EXPECT_EQ(farmers.title, "Open Emission File");
@@ -84,7 +84,7 @@ TEST_F(AirFiles, AFailedReadKeepsThePreviousModel) {
   testing::BodyTexts()[Index(Model::Gaussian)] = "good";
   WriteConcentrationFile(Path("good.gas"), "Gaussian Model");
   dialogs.ChooseFile(Path("good.gas"));
-  ASSERT_TRUE(OpenModelDataFile("Gaussian Model"));
+  ASSERT_TRUE(OpenModelDataFile("Gaussian Model", platform::ShowMessage));
   const std::vector<ChemicalProperties> before = Air().SelectedChemicals;
 
   // A file whose chemicals are fine but whose body is cut short.
@@ -98,7 +98,7 @@ TEST_F(AirFiles, AFailedReadKeepsThePreviousModel) {
 
   dialogs.ChooseFile(Path("cut.gas"));
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(OpenModelDataFile("Gaussian Model"));
+  EXPECT_FALSE(OpenModelDataFile("Gaussian Model", platform::ShowMessage));
   EXPECT_EQ(messages.Last().title, "Improper File Name");
   EXPECT_EQ(Air().SelectedChemicals, before);
   EXPECT_EQ(Air().ChemicalCount, 2);
@@ -114,7 +114,7 @@ TEST_F(AirFiles, WrongModeJuryFileAndAnotherModelsFile) {
   frame::MonteCarlo().MonteCarloIterations = 9;
   dialogs.ChooseFile(Path("air.jry"));
   messages.Answer(platform::vbOK).Answer(platform::vbOK);
-  EXPECT_FALSE(OpenModelDataFile("Jury"));
+  EXPECT_FALSE(OpenModelDataFile("Jury", platform::ShowMessage));
   ASSERT_EQ(messages.Boxes().size(), 2u);
   EXPECT_EQ(messages.Boxes()[0].title, "Air Model File");
   EXPECT_EQ(messages.Boxes()[0].prompt, Path("air.jry") +
@@ -129,7 +129,7 @@ TEST_F(AirFiles, WrongModeJuryFileAndAnotherModelsFile) {
   messages.Clear();
   dialogs.ChooseFile(Path("dust.cwh"));
   messages.Answer(platform::vbOK);
-  EXPECT_TRUE(OpenModelDataFile("Farmers"));
+  EXPECT_TRUE(OpenModelDataFile("Farmers", platform::ShowMessage));
   EXPECT_EQ(messages.Last().prompt,
             "The input file selected was an output of Cowherd model instead of the expected Farmers model, "
             "continuing anyway.");
@@ -144,7 +144,7 @@ TEST_F(AirFiles, ARefusedChemicalSetIsToldOnceAndReadsNothing) {
   testing::Select({Chemical("Benzene"), Chemical("Toluene")});
   dialogs.ChooseFile(Path("x.frm"));
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(OpenModelDataFile("Farmers"));
+  EXPECT_FALSE(OpenModelDataFile("Farmers", platform::ShowMessage));
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Chemical Set Do Not Match");
   EXPECT_EQ(Air().ChemicalCount, 2);
@@ -154,24 +154,24 @@ TEST_F(AirFiles, ARefusedChemicalSetIsToldOnceAndReadsNothing) {
 }
 
 TEST_F(AirFiles, QuerySaveChangesByState) {
-  EXPECT_TRUE(QuerySaveChanges("Gaussian Model"));
+  EXPECT_TRUE(QuerySaveChanges("Gaussian Model", platform::ShowMessage));
   Air().CurrentModelState = 1;
   messages.Answer(platform::vbYes).Answer(platform::vbNo);
-  EXPECT_FALSE(QuerySaveChanges("Gaussian Model"));
+  EXPECT_FALSE(QuerySaveChanges("Gaussian Model", platform::ShowMessage));
   EXPECT_EQ(messages.Last().prompt,
             "Gaussian Model Model parameters has been changed, but you don't do Calculation.\r\rWould you like to "
             "select Calculate first?");
-  EXPECT_TRUE(QuerySaveChanges("Gaussian Model"));
+  EXPECT_TRUE(QuerySaveChanges("Gaussian Model", platform::ShowMessage));
   Air().CurrentModelState = 2;
   testing::Select({Chemical("Benzene")});
   messages.Answer(platform::vbCancel).Answer(platform::vbYes).Answer(platform::vbYes);
-  EXPECT_FALSE(QuerySaveChanges("Gaussian Model"));
+  EXPECT_FALSE(QuerySaveChanges("Gaussian Model", platform::ShowMessage));
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
   dialogs.Cancel();
-  EXPECT_FALSE(QuerySaveChanges("Gaussian Model"));  // the save was cancelled
+  EXPECT_FALSE(QuerySaveChanges("Gaussian Model", platform::ShowMessage));  // the save was cancelled
   EXPECT_EQ(Air().CurrentModelState, 2);
   dialogs.ChooseFile(Path("q.gas"));
-  EXPECT_TRUE(QuerySaveChanges("Gaussian Model"));
+  EXPECT_TRUE(QuerySaveChanges("Gaussian Model", platform::ShowMessage));
   EXPECT_EQ(Air().CurrentModelState, 0);
 }
 

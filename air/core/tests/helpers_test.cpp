@@ -40,12 +40,12 @@ TEST_F(AirHelpers, PathFileNameAndFlattenLineBreaks) {
 
 TEST_F(AirHelpers, CurrentChemicalNumber) {
   testing::Select({testing::Chemical("Benzene"), testing::Chemical("Toluene")});
-  EXPECT_EQ(GetCurrentChemicalNumber(" Chemical Name "), 1);
-  EXPECT_EQ(GetCurrentChemicalNumber("Chemical Mixture"), 1);
-  EXPECT_EQ(GetCurrentChemicalNumber("  tOLUENE "), 2);
+  EXPECT_EQ(GetCurrentChemicalNumber(" Chemical Name ", platform::ShowMessage), 1);
+  EXPECT_EQ(GetCurrentChemicalNumber("Chemical Mixture", platform::ShowMessage), 1);
+  EXPECT_EQ(GetCurrentChemicalNumber("  tOLUENE ", platform::ShowMessage), 2);
   // The fixed names are compared in exact case: in lower case they are sought among the chemicals.
   messages.Answer(platform::vbOK);
-  EXPECT_EQ(GetCurrentChemicalNumber("chemical name"), std::nullopt);
+  EXPECT_EQ(GetCurrentChemicalNumber("chemical name", platform::ShowMessage), std::nullopt);
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().prompt, "Error in Get Current Chemical Number");
   EXPECT_EQ(messages.Last().style, platform::vbOKOnly);
@@ -78,44 +78,40 @@ TEST_F(AirHelpers, UnitLabelsAndEffectiveDiffusion) {
   EXPECT_DOUBLE_EQ(w.AirDiffusionCoefficient, corrected);  // the correction stays in the variable
 }
 
-// An engine's message goes straight to the analyst unless a window's run keeps it; a kept message
-// is shown once, after the run, even when told again, and nested runs keep their own.
-TEST_F(AirHelpers, RunMessagesAreKeptOncePerRunAndShownAfterIt) {
-  messages.Answer(platform::vbOK);
+// An engine's message is never shown by core: a run keeps it, once even when told again, for the
+// window to show after the run; nested runs keep their own, and one told outside any run waits for
+// the next.
+TEST_F(AirHelpers, RunMessagesAreKeptOncePerRunForTheWindow) {
   ReportSampledValueRefused("Wind Speed", 0, "m/s", 3, "not above zero", "the wind speed");
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().prompt,
-            "The sampled Wind Speed 0 m/s of term 3 is not above zero.\r\rPlease generate the wind speed within "
-            "this bound.");
-  EXPECT_EQ(messages.Last().title, "Error Information");
-  messages.Clear();
   {
     RunMessages run;
+    ASSERT_EQ(run.Kept().size(), 1u);
+    EXPECT_EQ(run.Kept()[0].prompt,
+              "The sampled Wind Speed 0 m/s of term 3 is not above zero.\r\rPlease generate the wind speed within "
+              "this bound.");
+    EXPECT_EQ(run.Kept()[0].title, "Error Information");
+    EXPECT_EQ(run.Kept()[0].style, platform::vbCritical);
+    run.Take();
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(MonteCarloTermsGenerated(1));
     ReportSampledValueRefused("Wind Speed", -1.5, "m/s", 2, "not above zero", "the wind speed");
     {
       RunMessages inner;
       ReportSampledValueRefused("Area of Cracks (Ac)", 0, "cm", 4, "not above zero", "the crack inputs");
       ASSERT_EQ(inner.Kept().size(), 1u);
-      messages.Answer(platform::vbOK);
-      inner.ShowKept();
+      EXPECT_EQ(inner.Take()[0].prompt.substr(0, 34), "The sampled Area of Cracks (Ac) 0 ");
       EXPECT_TRUE(inner.Kept().empty());
     }
-    ASSERT_EQ(messages.Boxes().size(), 1u);  // the inner run's, after it
-    EXPECT_EQ(messages.Last().prompt.substr(0, 34), "The sampled Area of Cracks (Ac) 0 ");
     ASSERT_EQ(run.Kept().size(), 2u);
     EXPECT_EQ(run.Kept()[0].kind, RunMessageKind::NoTerms);
+    EXPECT_EQ(run.Kept()[0].title, "Monte Carlo");
     const RunMessage& refused = run.Kept()[1];
     EXPECT_EQ(refused.kind, RunMessageKind::SampledValueRefused);
     EXPECT_EQ(refused.sampled.input, "Wind Speed");
     EXPECT_EQ(refused.sampled.value, -1.5);
     EXPECT_EQ(refused.sampled.term, 2);
-    messages.Answer(platform::vbOK).Answer(platform::vbOK);
-    run.ShowKept();
+    EXPECT_EQ(refused.prompt.substr(0, 32), "The sampled Wind Speed -1.5 m/s ");
   }
-  ASSERT_EQ(messages.Boxes().size(), 3u);
-  EXPECT_EQ(messages.Boxes()[1].title, "Monte Carlo");
-  EXPECT_EQ(messages.Boxes()[2].prompt.substr(0, 32), "The sampled Wind Speed -1.5 m/s ");
+  EXPECT_TRUE(messages.Boxes().empty());
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ using testing::Chemical;
 class AirRegistry : public AirTest {};
 
 TEST_F(AirRegistry, ClearAsksOnlyForChangedModelsAndNoKeepsEverything) {
-  EXPECT_FALSE(ClearAirModelData("box model"));
+  EXPECT_FALSE(ClearAirModelData("box model", platform::ShowMessage));
   AirProgramState& s = Air();
   const int t = Index(Model::T_Wang);
   s.ModelFileName[t] = "/data/a.tbx";
   s.ModelOpenFlags[t] = true;
-  EXPECT_TRUE(ClearAirModelData("T_Wang"));  // not changed: no question
+  EXPECT_TRUE(ClearAirModelData("T_Wang", platform::ShowMessage));  // not changed: no question
   EXPECT_TRUE(messages.Boxes().empty());
   EXPECT_EQ(s.ModelFileName[t], "");
   EXPECT_FALSE(s.ModelOpenFlags[t]);
@@ -27,7 +27,7 @@ TEST_F(AirRegistry, ClearAsksOnlyForChangedModelsAndNoKeepsEverything) {
   s.Stores[t].InputRows.ReDim(2, 1);
   SetModelChanged("T_Wang", true);
   messages.Answer(platform::vbNo).Answer(platform::vbYes);
-  EXPECT_FALSE(ClearAirModelData("T_Wang"));
+  EXPECT_FALSE(ClearAirModelData("T_Wang", platform::ShowMessage));
   EXPECT_EQ(messages.Last().prompt,
             "Data has not been saved. \r\rData may be lost if you choose YES option. \r\rClear Thibodeaux Hwang Model "
             "Data?");
@@ -36,7 +36,7 @@ TEST_F(AirRegistry, ClearAsksOnlyForChangedModelsAndNoKeepsEverything) {
   EXPECT_EQ(s.ModelFileName[t], "/data/a.tbx");
   EXPECT_TRUE(s.ModelChangedFlags[t]);
   EXPECT_EQ(s.Stores[t].InputRows.RowHigh(), 2);
-  EXPECT_TRUE(ClearAirModelData("T_Wang"));
+  EXPECT_TRUE(ClearAirModelData("T_Wang", platform::ShowMessage));
   EXPECT_FALSE(s.ModelChangedFlags[t]);
   EXPECT_EQ(s.Stores[t].InputRows.RowHigh(), -1);
 }
@@ -100,17 +100,17 @@ TEST_F(AirRegistry, LandfillAgeCheckOfTheMonteCarloWindow) {
   w.MonteCarloChemicalSlot = 1;
   w.MonteCarloInputRows.ReDim(2, 1);
   w.MonteCarloInputRows(1, 1).VariableName = "Wind Speed";
-  EXPECT_TRUE(CheckMonteCarloModel());
+  EXPECT_TRUE(CheckMonteCarloModel(platform::ShowMessage));
   w.MonteCarloInputRows(2, 1) = {"Age of Landfill (yr)", "20", "5", "30", "", "10", "Uniform", true};
   Air().LandfillTimeSinceClosure = "10";
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(CheckMonteCarloModel());
+  EXPECT_FALSE(CheckMonteCarloModel(platform::ShowMessage));
   EXPECT_EQ(messages.Last().title, "Improper Input Data");
   EXPECT_EQ(messages.Last().prompt,
             "Minimum/Maximum value of Age of Landfill is less than Time Since Closure (c) 10 years!\r\rPlease give "
             "the appropriate values for Minimum/Maximum of Age of Landfill.");
   w.MonteCarloInputRows(2, 1).Minimum = "12";
-  EXPECT_TRUE(CheckMonteCarloModel());
+  EXPECT_TRUE(CheckMonteCarloModel(platform::ShowMessage));
 }
 
 TEST_F(AirRegistry, EmissionTermsAndLoadedFiles) {
@@ -130,12 +130,12 @@ TEST_F(AirRegistry, EmissionTermsAndLoadedFiles) {
   EXPECT_EQ(EmissionModelTermCount(" JURY "), 51);
   EXPECT_EQ(EmissionModelTermCount("Volatilization"), -1);
 
-  EXPECT_TRUE(CheckEmissionFileLoaded("Benzene", {-1, "1", 0, 1, "x.gem", "LandGem"}));
+  EXPECT_TRUE(CheckEmissionFileLoaded("Benzene", {-1, "1", 0, 1, "x.gem", "LandGem"}, platform::ShowMessage));
   s.ModelFileName[Index(Model::Jury)] = " /D/J.JRY ";
-  EXPECT_TRUE(CheckEmissionFileLoaded("Benzene", sources[1]));
+  EXPECT_TRUE(CheckEmissionFileLoaded("Benzene", sources[1], platform::ShowMessage));
   s.ModelFileName[Index(Model::Jury)] = "/d/other.jry";
   messages.Answer(platform::vbCancel);
-  EXPECT_FALSE(CheckEmissionFileLoaded("Benzene", sources[1]));
+  EXPECT_FALSE(CheckEmissionFileLoaded("Benzene", sources[1], platform::ShowMessage));
   EXPECT_EQ(messages.Last().prompt,
             "Chemical Name: Benzene\r\r/d/j.jry   has not been loaded.\r\r The Emission Data is an output of a Jury "
             "emission model file. In order to unselect emission file must be loaded.");

@@ -16,7 +16,7 @@ class AirStartup : public AirTest {};
 
 TEST_F(AirStartup, EmptySuiteWarnsInOrderAndGoesOn) {
   for (int i = 0; i < 5; ++i) messages.Answer(platform::vbOK);
-  const std::string picture = StartupChecks(program.string());
+  const std::string picture = StartupChecks(platform::ShowMessage, program.string());
   const std::string S = suite.string();  // paths in their own case
   // No editor is named in the preferences, so an absent default editor is no warning.
   struct Expected {
@@ -59,7 +59,7 @@ TEST_F(AirStartup, JuryModeHelpMessageAndPictureAndAnEmptyTemporaryFolder) {
                  "TEXTEDITOR=\r\nTEMPORARYDATAPATH=  \r\nCHEMICALDBNAME=\r\nAIRDATAPATH=" + data.string() + "\r\n");
   Air().JuryGroundwaterMode = true;
   for (int i = 0; i < 3; ++i) messages.Answer(platform::vbOK);
-  const std::string picture = StartupChecks(program.string());
+  const std::string picture = StartupChecks(platform::ShowMessage, program.string());
   // Database, graphing program, help file; no editor is named, so the absent default is no warning.
   ASSERT_EQ(messages.Boxes().size(), 3u);
   EXPECT_EQ(messages.Boxes()[2].prompt,
@@ -129,7 +129,7 @@ TEST_F(AirStartup, AnErrorInTheChecksRunsThemAgainWithTheDefaultsAndAnErrorThere
     std::string picture;
     {
       FailingBoxes failing(messages, c.failingTitle, c.number, c.failures);
-      ASSERT_NO_THROW(picture = StartupChecks(program.string()));
+      ASSERT_NO_THROW(picture = StartupChecks(platform::ShowMessage, program.string()));
     }
     std::vector<std::string> titles;
     for (const auto& box : messages.Boxes()) titles.push_back(box.title);

@@ -296,7 +296,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
 
 int BoxForm::CurrentChemical() const {
   if (Air().ChemicalKind != 1) return 1;
-  return GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel))).value_or(0);
+  return GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel)), platform::ShowMessage).value_or(0);
 }
 
 void BoxForm::DisplayBoxChemical(int n) {
@@ -387,7 +387,7 @@ void BoxForm::InputsChanged() {
 
 void BoxForm::RefreshBoxMenus() {
   const AirProgramState& s = Air();
-  const int n = GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel))).value_or(0);
+  const int n = GetCurrentChemicalNumber(frame::Trim(Caption(mainPanel)), platform::ShowMessage).value_or(0);
   bool selectable = true;
   if (s.ChemicalKind == 2 && Has(Text(Emission_TextBox), "Monte") && n >= 0 &&
       n < static_cast<int>(Box().BoxRecords.size()) && Box().BoxRecords[static_cast<size_t>(n)].Source.UseEmissionModel == 0)
@@ -556,7 +556,7 @@ void BoxForm::MnuFileClick(int index) {
       case 6: PrintBoxReport(); break;
       case 7: platform::Dialogs().PrinterSetup(); break;
       case 9:
-        if (QuerySaveChanges(kBoxKey)) Leave();
+        if (QuerySaveChanges(kBoxKey, platform::ShowMessage)) Leave();
         break;
       default: break;
     }
@@ -568,7 +568,7 @@ void BoxForm::MenuSelectClick(int index) {
   if (index != 10) return;
   const int n = CurrentChemical();
   const std::string fileBefore = frame::LCase(frame::Trim(File_Name->text().toStdString()));
-  if (!CheckEmissionFileLoaded(frame::Trim(Caption(mainPanel)), core::BoxRecordOf(n).Source)) return;
+  if (!CheckEmissionFileLoaded(frame::Trim(Caption(mainPanel)), core::BoxRecordOf(n).Source, platform::ShowMessage)) return;
   StoreBoxChemical(n);
   frame::MonteCarlo().MonteCarloChemicalSlot = n;
   Air().CurrentChemicalNumber = n;

@@ -645,7 +645,7 @@ void LandGemForm::MnuFileClick(int index) {
       case 50: PrintLandGemReport(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (QuerySaveChanges(key)) Leave();
+        if (QuerySaveChanges(key, platform::ShowMessage)) Leave();
         break;
       default: break;
     }

@@ -242,7 +242,7 @@ void VolatilForm::Activate() {
 }
 
 int VolatilForm::CurrentChemical() const {
-  return GetCurrentChemicalNumber(frame::Trim(mainPanel->title().toStdString())).value_or(0);
+  return GetCurrentChemicalNumber(frame::Trim(mainPanel->title().toStdString()), platform::ShowMessage).value_or(0);
 }
 
 void VolatilForm::MarkInputsChanged() { MarkChanged(); }
@@ -444,7 +444,7 @@ void VolatilForm::MenuSelectClick(int index) {
     picker.exec();
   }
   // The caption shows the name as the database has it, whatever case the choice came back in.
-  const std::optional<int> chosen = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName));
+  const std::optional<int> chosen = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName), platform::ShowMessage);
   const bool known = chosen && *chosen >= 1 && static_cast<size_t>(*chosen) <= s.SelectedChemicals.size();
   mainPanel->setTitle(QString::fromStdString(known ? s.SelectedChemicals[static_cast<size_t>(*chosen) - 1].ChemicalName
                                                    : s.SelectedChemicalName));
@@ -504,7 +504,7 @@ void VolatilForm::MnuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: PrintVolatilReport(); break;
       case 80:
-        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel)) Leave();
+        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel, platform::ShowMessage)) Leave();
         break;
       default: break;
     }

@@ -13,6 +13,7 @@
 
 #include "air/core/montecarlo/montecarlo.h"
 #include "air/ui/modelwindow.h"
+#include "platform/msgbox.h"
 
 class QAction;
 class QGroupBox;
@@ -85,6 +86,7 @@ class VolatilForm : public AirModelWindow, public MonteCarloAirWindow {
   std::string PanelCaption(const std::string& group, int k) const override;
   void SetBoxText(const std::string& group, int k, const std::string& text) override;
   bool UseSameModelParameters() const override;
+  void Tell(const frame::Message& message) override { platform::ShowMessage(message); }
 
  protected:
   bool event(QEvent* event) override;

@@ -511,7 +511,7 @@ void DataForm::ShowForm(const g::GaussianForm& f) {
   Highlight(Night_Opt);
 }
 
-int DataForm::CurrentChemical() const { return GetCurrentChemicalNumber(frame::Trim(S(mainPanel->title()))).value_or(0); }
+int DataForm::CurrentChemical() const { return GetCurrentChemicalNumber(frame::Trim(S(mainPanel->title())), platform::ShowMessage).value_or(0); }
 
 void DataForm::DisplayGaussianRecord(int n) {
   g::GaussianForm f = ReadForm();

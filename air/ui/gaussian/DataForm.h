@@ -15,6 +15,7 @@
 #include "air/core/gaussian/form.h"
 #include "air/core/montecarlo/montecarlo.h"
 #include "air/ui/modelwindow.h"
+#include "platform/msgbox.h"
 
 class QAction;
 class QGroupBox;
@@ -134,6 +135,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   std::string PanelCaption(const std::string& group, int k) const override;
   void SetBoxText(const std::string& group, int k, const std::string& text) override;
   bool UseSameModelParameters() const override;
+  void Tell(const frame::Message& message) override { platform::ShowMessage(message); }
 
  protected:
   bool event(QEvent* event) override;

@@ -166,7 +166,7 @@ void DataForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer)
     QLabel* panel;
     ~Hint() { panel->setText(QString::fromUtf8(kDesignHelp)); }
   } hint{HelpPanel};
-  if (!g::WriteGaussianResults(n, file)) NoPlot();
+  if (!g::WriteGaussianResults(n, file, platform::ShowMessage)) NoPlot();
 }
 
 void DataForm::MenuResultsClick(int index) {
@@ -247,7 +247,7 @@ void DataForm::MenuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: Print(); break;
       case 80:
-        if (!QuerySaveChanges(kGaussianKey)) break;
+        if (!QuerySaveChanges(kGaussianKey, platform::ShowMessage)) break;
         UnloadMonteCarloWindow();
         Leave();
         break;
@@ -262,7 +262,7 @@ void DataForm::PrintReport(platform::Printer& printer) {
   if (n >= 1) g::PrintGaussianReport(n, ReadForm(), printer);
 }
 
-bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey); }
+bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey, platform::ShowMessage); }
 
 
 // ---- select, special, help
@@ -272,7 +272,7 @@ void DataForm::MenuSelectClick(int index) {
   const int n = CurrentChemical();
   if (n < 1) return;
   const std::string fileBefore = frame::LCase(frame::Trim(S(File_Name->text())));
-  if (!CheckEmissionFileLoaded(frame::Trim(S(mainPanel->title())), g::RecordOf(n).Source)) return;
+  if (!CheckEmissionFileLoaded(frame::Trim(S(mainPanel->title())), g::RecordOf(n).Source, platform::ShowMessage)) return;
   StoreGaussianRecord(n);
   Air().CurrentChemicalNumber = n;
   if (selectAvailChem) {

@@ -488,7 +488,7 @@ std::string IndoorModelForm::Box(int index) const { return frame::Trim(S(txtPara
 bool IndoorModelForm::MonteCarloMode() const { return MonteCarloElastic->text().contains("Monte"); }
 
 int IndoorModelForm::CurrentChemical() const {
-  return GetCurrentChemicalNumber(frame::Trim(MainCaption())).value_or(0);
+  return GetCurrentChemicalNumber(frame::Trim(MainCaption()), platform::ShowMessage).value_or(0);
 }
 
 // An option the program sets lays the window out as a click does, but is no edit.
@@ -992,9 +992,9 @@ void IndoorModelForm::SoilAfterEdit(int col) {
   indoor::SoilTextureRow t;
   indoor::LookupSoilTexture(current, t);
   if (t.Name.empty()) return;  // a name the table lacks: the row keeps its values
-  SoilLayerData.Set(row, 3, frame::Trim(indoor::SingleText(t.SaturatedWaterContent)));
-  SoilLayerData.Set(row, 4, frame::Trim(indoor::SingleText(t.WaterFilledPorosity)));
-  SoilLayerData.Set(row, 5, frame::Trim(indoor::SingleText(t.DryBulkDensity)));
+  SoilLayerData.Set(row, 3, frame::Trim(indoor::CheckedSingleText(t.SaturatedWaterContent)));
+  SoilLayerData.Set(row, 4, frame::Trim(indoor::CheckedSingleText(t.WaterFilledPorosity)));
+  SoilLayerData.Set(row, 5, frame::Trim(indoor::CheckedSingleText(t.DryBulkDensity)));
   SoilLayerData.Set(row, 6, frame::FormatByMagnitude(static_cast<double>(indoor::VaporPermeabilityFromTexture(t))));
   grdSoilLayers_->Rebind();
   grdSoilLayers_->Refresh();
@@ -1005,16 +1005,18 @@ void IndoorModelForm::TextureChosen() {
   current = S(cmbSoilTexture_->currentText());
   indoor::SoilTextureRow t;
   indoor::LookupSoilTexture(current, t);
-  SetBox(6, frame::Trim(indoor::SingleText(t.CapillaryHeight)));
-  SetBox(7, frame::Trim(indoor::SingleText(t.SaturatedWaterContent)));
+  SetBox(6, frame::Trim(indoor::CheckedSingleText(t.CapillaryHeight)));
+  SetBox(7, frame::Trim(indoor::CheckedSingleText(t.SaturatedWaterContent)));
 }
 
 void IndoorModelForm::CommitLayerCount(int box, bool quiet) {
   const std::string text = S(txtParams(box)->text());
   if (quiet) {
     if (!frame::IsNumeric(text) || frame::Val(text) <= 0 || frame::Val(text) > 32767) return;
-  } else if (!indoor::IsPositiveInput(text) || frame::Val(text) > 32767) {
-    if (frame::Val(text) > 32767) {
+  } else if (const auto refusal = indoor::PositiveInputRefusal(text); refusal || frame::Val(text) > 32767) {
+    if (refusal) {
+      platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+    } else {
       platform::MsgBox("Input data is too large! ", platform::vbExclamation, "Input Data Error");
     }
     SetBox(box, box == 2 ? savedSoilLayerCount_ : savedWallLayerCount_);

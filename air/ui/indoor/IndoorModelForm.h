@@ -15,6 +15,7 @@
 #include "air/core/montecarlo/montecarlo.h"
 #include "air/ui/modelwindow.h"
 #include "platform/arraystore.h"
+#include "platform/msgbox.h"
 
 class QAction;
 class QCheckBox;
@@ -136,6 +137,7 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   std::string PanelCaption(const std::string& group, int k) const override;
   void SetBoxText(const std::string& group, int k, const std::string& text) override;
   bool UseSameModelParameters() const override;
+  void Tell(const frame::Message& message) override { platform::ShowMessage(message); }
   void RefreshGrid(const std::string& grid) override;
 
  protected:

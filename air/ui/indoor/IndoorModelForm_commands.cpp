@@ -62,12 +62,14 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
 
 bool IndoorModelForm::ValidateIndoorInputs() { return !Validate(); }
 
-// The checks show their own messages and focus: a refusal has no prompt.
+// The refusal of the checks is shown here, then its tab and focus are set: the refusal returned has
+// no prompt.
 std::optional<frame::InputRefusal> IndoorModelForm::Validate() {
   if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
+  if (v.refusal) platform::MsgBox(v.refusal->prompt, v.refusal->style, v.refusal->title);
   ApplyValidationFocus(v);
-  if (v.ok) return std::nullopt;
+  if (v.ok()) return std::nullopt;
   return frame::InputRefusal{-1, {}, {}, 0};
 }
 
@@ -160,7 +162,7 @@ void IndoorModelForm::MenuFileClick(int index) {
 
 bool IndoorModelForm::CloseAllowed() {
   bool go = false;
-  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey); }) && go;
+  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage); }) && go;
 }
 
 
@@ -183,7 +185,7 @@ bool IndoorModelForm::SelectGraphChemical(int c, int& g) {
     }
     SelectChemicalForm dialog(this);
     dialog.exec();
-    g = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName)).value_or(0);
+    g = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName), platform::ShowMessage).value_or(0);
     lastGraphChemical_ = g;
     slot = remembered;
   }
@@ -278,7 +280,7 @@ void IndoorModelForm::MenuSelectClick() {
     SelectChemicalForm dialog(this);
     dialog.exec();
   }
-  std::optional<int> found = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName));
+  std::optional<int> found = GetCurrentChemicalNumber(frame::Trim(s.SelectedChemicalName), platform::ShowMessage);
   int b = found.value_or(0);
   if (b < 1) {
     b = 1;

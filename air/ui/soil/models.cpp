@@ -659,6 +659,6 @@ void models::keyPressEvent(QKeyEvent* event) {
 }
 
 // A close no run stops asks to save the changes first.
-bool models::CloseAllowed() { return QuerySaveChanges(Air().CurrentEmissionModel); }
+bool models::CloseAllowed() { return QuerySaveChanges(Air().CurrentEmissionModel, platform::ShowMessage); }
 
 }  // namespace air::ui

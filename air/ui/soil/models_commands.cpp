@@ -223,7 +223,8 @@ bool models::Run(const std::function<bool(int total, int done)>& progress) {
   soil::CalcOutcome outcome = soil::CalcOutcome::Done;
   if (key == "Farmers") outcome = soil::CalculateFarmers(n, monteCarlo, status);
   if (key == "T_Wang") outcome = soil::CalculateThibodeaux(n, monteCarlo, status);
-  if (key == "Cowherd") outcome = soil::CalculateCowherd(n, monteCarlo, status);
+  std::string note;
+  if (key == "Cowherd") outcome = soil::CalculateCowherd(n, monteCarlo, status, &note);
   if (key == "Jury") {
     outcome = Air().JuryGroundwaterMode ? soil::ComputeJuryGrid(n, monteCarlo, status)
                                         : soil::ComputeJuryEmission(n, monteCarlo, status);
@@ -231,6 +232,8 @@ bool models::Run(const std::function<bool(int total, int done)>& progress) {
   if (outcome == soil::CalcOutcome::InvalidParameters)
     platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
                      "Invalid Parameters");
+  if (outcome == soil::CalcOutcome::Done && !note.empty())
+    platform::MsgBox(note, platform::vbInformation, "Cowherd Model");
   return outcome == soil::CalcOutcome::Done;
 }
 
@@ -284,7 +287,7 @@ void models::MenuFileClick(int index) {
       case 50: Print(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (QuerySaveChanges(key)) Leave();
+        if (QuerySaveChanges(key, platform::ShowMessage)) Leave();
         break;
       default: break;
     }

@@ -72,6 +72,7 @@ class TestWindow : public ModelWindow {
   bool seenRunning = false, lockedWhileRunning = false, stayedOpen = false;
   std::string plotPath;
   bool printThrows = false;
+  std::vector<Message> told;  // what the run tells, in order
 
  protected:
   void HoldData() override { calls.push_back("hold"); }
@@ -84,6 +85,7 @@ class TestWindow : public ModelWindow {
     calls.push_back("run");
     seenRunning = Running() && stopCB->isVisible() && HelpPanel->text() == QStringLiteral("Computation Status:");
     lockedWhileRunning = !boxes[0]->isEnabled() && !Item(0, 10)->isEnabled() && !MonteCarloElastic->isEnabled();
+    for (const Message& m : told) RunMessages::Tell(m);
     switch (runAs) {
       case RunAs::Complete: return !progress(2, 1) && !progress(2, 2);
       case RunAs::Stops: App().StopRequested = true; return !progress(2, 1);
@@ -207,6 +209,38 @@ TEST_F(SkeletonTest, CalculateRunsThePhasesInOrderAndLeavesTheStateOfItsEnd) {
     EXPECT_TRUE(w->boxes[0]->isEnabled() && w->Item(0, 10)->isEnabled() && w->MonteCarloElastic->isEnabled());
     messages.Clear();
   }
+}
+
+// What core tells during a run is shown by the window after it, however the run ends: each message
+// once, in the order told, the window at rest.
+TEST_F(SkeletonTest, WhatARunTellsIsShownAfterItOnceEach) {
+  using RunAs = TestWindow::RunAs;
+  const Message chain{"Input chemical data result in no inverse.", "Error in Data", platform::vbCritical};
+  const Message note{"The results of another chemical were cleared.", "Monte Carlo Results", platform::vbInformation};
+  for (RunAs runAs : {RunAs::Complete, RunAs::Stops, RunAs::Throws}) {
+    SCOPED_TRACE(static_cast<int>(runAs));
+    auto w = Show();
+    w->runAs = runAs;
+    w->told = {chain, note, chain};
+    const int answers = runAs == RunAs::Throws ? 3 : 2;  // a failed run also reports its error
+    for (int i = 0; i < answers; ++i) messages.Answer(platform::vbOK);
+    w->Calculate();
+    ASSERT_EQ(messages.Boxes().size(), static_cast<size_t>(answers));
+    const size_t first = runAs == RunAs::Throws ? 1 : 0;
+    EXPECT_EQ(messages.Boxes()[first].prompt, chain.prompt);
+    EXPECT_EQ(messages.Boxes()[first].title, chain.title);
+    EXPECT_EQ(messages.Boxes()[first].style, chain.style);
+    EXPECT_EQ(messages.Boxes()[first + 1].prompt, note.prompt);
+    EXPECT_FALSE(w->Running());
+    messages.Clear();
+  }
+  // A message told while no run kept it comes with the next run's.
+  RunMessages::Tell(note);
+  auto w = Show();
+  messages.Answer(platform::vbOK);
+  w->Calculate();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().prompt, note.prompt);
 }
 
 TEST_F(SkeletonTest, CompleteRunOfAnUnchangedModelTurnsTheSaveItemsOnOnlyWhereTheWindowsDo) {

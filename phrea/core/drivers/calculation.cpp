@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "frame/parallel.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/chain.h"
@@ -11,7 +12,6 @@
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
 #include "phrea/core/ranges.h"
-#include "platform/msgbox.h"
 
 namespace phrea {
 namespace {
@@ -200,11 +200,11 @@ bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const
   if (!monteCarlo) {
     BuildChainMatrix(state, ds.ChainMatrix);
     if (!EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix)) {
-      platform::MsgBox(kComplexEigenvaluesMessage, platform::vbCritical, kChainErrorTitle);
+      frame::RunMessages::Tell({kComplexEigenvaluesMessage, kChainErrorTitle, frame::vbCritical});
       return false;
     }
     if (!InvertEigenvectors(n, ds.EigenvectorMatrix, ds.InverseEigenvectorMatrix)) {
-      platform::MsgBox(kNoInverseMessage, platform::vbCritical, kChainErrorTitle);
+      frame::RunMessages::Tell({kNoInverseMessage, kChainErrorTitle, frame::vbCritical});
       return false;
     }
     TransformSources(state, n, ds.InverseEigenvectorMatrix);

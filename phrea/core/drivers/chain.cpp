@@ -1,8 +1,8 @@
 #include "phrea/core/drivers/chain.h"
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "phrea/core/drivers/driver_common.h"
-#include "platform/msgbox.h"
 
 namespace phrea {
 namespace {
@@ -57,8 +57,8 @@ void FillChainMatrix(int n, const std::vector<double>& k, const std::vector<doub
   }
 }
 
-void ShowChainError(const char* message) {
-  platform::MsgBox(message, platform::vbCritical + platform::vbOKOnly, kChainErrorTitle);
+void TellChainError(const char* message) {
+  frame::RunMessages::Tell({message, kChainErrorTitle, frame::vbCritical + frame::vbOKOnly});
 }
 
 }  // namespace
@@ -209,11 +209,11 @@ void ComputeChainMonteCarlo(ProgramState& state, DriverState& ds) {
 
   auto decompose = [&]() {
     if (!EigenDecompose(ds.ChainMatrix, ds.ChainEigenvalues, ds.EigenvectorMatrix)) {
-      ShowChainError(kComplexEigenvaluesMessage);
+      TellChainError(kComplexEigenvaluesMessage);
       return false;
     }
     if (!InvertEigenvectors(n, ds.EigenvectorMatrix, ds.InverseEigenvectorMatrix)) {
-      ShowChainError(kNoInverseMessage);
+      TellChainError(kNoInverseMessage);
       return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "phrea/core/drivers/driver_state.h"
 
-#include "frame/progress.h"
 #include "base/runtime_error.h"
 
 namespace phrea {
@@ -24,12 +23,6 @@ double MonteCarloSample(const ProgramState& state, ModelKind kind, int variable,
   const MonteCarloSampleLookup& lookup = SampleLookup();
   if (!lookup) throw frame::RuntimeError(frame::ErrSubscript);
   return lookup(state, kind, variable, draw);
-}
-
-ProgressCallback WindowProgress(QWidget* singleChemicalWindow, QWidget* multiChemicalWindow) {
-  return [singleChemicalWindow, multiChemicalWindow](bool multiChemical, int32_t total, int32_t current) {
-    frame::DrawProgress(multiChemical ? multiChemicalWindow : singleChemicalWindow, total, current);
-  };
 }
 
 }  // namespace phrea

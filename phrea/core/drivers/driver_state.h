@@ -13,7 +13,6 @@
 #include "phrea/core/gausslegendre.h"
 #include "phrea/core/modeldata.h"
 
-class QWidget;
 
 namespace phrea {
 
@@ -55,7 +54,5 @@ double MonteCarloSample(const ProgramState& state, ModelKind kind, int variable,
 // Progress after each grid point of a regular calculation: total points and points done. The
 // drivers pass whether the multi-chemical window is the one to draw on.
 using ProgressCallback = std::function<void(bool multiChemical, int32_t total, int32_t current)>;
-// A callback that draws the frame's percentage bar on the single- or the multi-chemical window.
-ProgressCallback WindowProgress(QWidget* singleChemicalWindow, QWidget* multiChemicalWindow);
 
 }  // namespace phrea

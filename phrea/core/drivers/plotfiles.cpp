@@ -1,8 +1,14 @@
 #include "phrea/core/drivers/plotfiles.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
+#include "frame/parallel.h"
 #include "phrea/core/drivers/driver_common.h"
 
 namespace phrea {
@@ -117,7 +123,65 @@ void MonteCarloTail(TextFileWriter& f, const ProgramState& state, const std::vec
   f.WriteLine(DataFileLine(state.ModelData));
   f.WriteLine();
   if (draws > 32767) throw frame::RuntimeError(frame::ErrOverflow);
-  for (int d = 1; d <= draws; ++d) f.WriteLine(F(static_cast<size_t>(d) < results.size() ? results[static_cast<size_t>(d)] : 0.0));
+  std::string text;
+  char value[frame::kByMagnitudeChars];
+  for (int d = 1; d <= draws; ++d) {
+    const double v = static_cast<size_t>(d) < results.size() ? results[static_cast<size_t>(d)] : 0.0;
+    text.append(value, frame::ByMagnitudeChars(value, v));
+    text += frame::CRLF;
+  }
+  f.Write(text);
+}
+
+// Writes ", " and the value in the magnitude form at out; answers the end.
+char* PutValue(char* out, double value) {
+  out[0] = ',';
+  out[1] = ' ';
+  return frame::ByMagnitudeChars(out + 2, value);
+}
+constexpr int64_t kValueRoom = 2 + frame::kByMagnitudeChars;
+
+void AppendValue(std::string& out, double value) {
+  char text[kValueRoom];
+  out.append(text, static_cast<size_t>(PutValue(text, value) - text));
+}
+
+char* Put(char* out, const std::string& text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The magnitude forms of a coordinate grid's values (1-based as the grid).
+std::vector<std::string> Texts(const DoubleVector& grid, int count) {
+  std::vector<std::string> texts(static_cast<size_t>(count) + 1);
+  for (int i = 1; i <= count; ++i) texts[static_cast<size_t>(i)] = F(grid.At(i));
+  return texts;
+}
+
+// Appends the rows [0, rows) of a table: format(out, first, last) writes rows [first, last) at out,
+// at most rowRoom bytes a row, and answers the end. The rows are formatted in chunks, of a large
+// table on all cores, and appended in order.
+void WriteRows(TextFileWriter& f, int64_t rows, int64_t rowRoom,
+               const std::function<char*(char*, int64_t, int64_t)>& format) {
+  constexpr int64_t kChunkBytes = 1 << 19;
+  const int64_t perChunk = std::max<int64_t>(1, kChunkBytes / std::max<int64_t>(1, rowRoom));
+  const int64_t chunks = (rows + perChunk - 1) / perChunk;
+  std::vector<std::string> parts(static_cast<size_t>(chunks));
+  const auto formatChunk = [&](int64_t c) {
+    // In a buffer of the chunk's bound that the thread keeps for its next chunk; kept at its length.
+    thread_local std::vector<char> scratch;
+    const int64_t first = c * perChunk, last = std::min(rows, first + perChunk);
+    const size_t room = static_cast<size_t>((last - first) * rowRoom);
+    if (scratch.size() < room) scratch.resize(room);
+    parts[static_cast<size_t>(c)].assign(scratch.data(), format(scratch.data(), first, last));
+  };
+  const int threads = chunks > 1 ? frame::CalculationThreads() : 1;
+  if (threads == 1) {
+    for (int64_t c = 0; c < chunks; ++c) formatChunk(c);
+  } else {
+    frame::ParallelFor(chunks, formatChunk, [] { return false; }, [](int64_t) {}, threads);
+  }
+  for (std::string& part : parts) f.WriteBlock(std::move(part));
 }
 
 int32_t DrawCount(const ProgramState& state, ModelKind kind) {
@@ -149,14 +213,19 @@ void Write1DPlot(const std::string& path, const ProgramState& state, const Drive
   f.WriteLine("Longitudinal Dispersion Coefficient: " + m.DispersionX);
   f.WriteLine("Retardation Coefficient: " + m.Retardation);
   HeadEnd(f, m);
-  f.Write("Time:");
-  for (int k = 1; k <= m.TCount; ++k) f.Write(", " + F(ds.GridT.At(k)));
-  for (int i = 1; i <= m.XCount; ++i) {
-    f.Write(frame::CRLF);
-    f.Write(F(ds.GridX.At(i)));
-    for (int k = 1; k <= m.TCount; ++k) f.Write(", " + F(ds.Results1D.At(i, k)));
-  }
-  f.Commit();
+  std::string times = "Time:";
+  for (int k = 1; k <= m.TCount; ++k) AppendValue(times, ds.GridT.At(k));
+  f.Write(times);
+  WriteRows(f, m.XCount, (m.TCount + 1) * kValueRoom, [&](char* out, int64_t first, int64_t last) {
+    for (int i = static_cast<int>(first) + 1; i <= last; ++i) {
+      *out++ = '\r';
+      *out++ = '\n';
+      out = frame::ByMagnitudeChars(out, ds.GridX.At(i));
+      for (int k = 1; k <= m.TCount; ++k) out = PutValue(out, ds.Results1D.At(i, k));
+    }
+    return out;
+  });
+  f.Commit(frame::FileSync::Transient);
 }
 
 void Write2DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
@@ -177,15 +246,25 @@ void Write2DPlot(const std::string& path, const ProgramState& state, const Drive
   AquiferLines(f, m, [](const std::string& text) { return text; });
   HeadEnd(f, m);
   std::string times = "Time:";
-  for (int k = 1; k <= m.TCount; ++k) times += ", " + F(ds.GridT.At(k));
+  for (int k = 1; k <= m.TCount; ++k) AppendValue(times, ds.GridT.At(k));
   f.WriteLine(times);
-  for (int i = 1; i <= m.XCount; ++i)
-    for (int j = 1; j <= m.YCount; ++j) {
-      std::string row = F(ds.GridX.At(i)) + ", " + F(ds.GridY.At(j));
-      for (int k = 1; k <= m.TCount; ++k) row += ", " + F(ds.Results2D.At(i, j, k));
-      f.WriteLine(row);
-    }
-  f.Commit();
+  const std::vector<std::string> xs = Texts(ds.GridX, m.XCount), ys = Texts(ds.GridY, m.YCount);
+  const int64_t yCount = std::max(1, static_cast<int>(m.YCount));
+  WriteRows(f, static_cast<int64_t>(m.XCount) * m.YCount, (m.TCount + 2) * kValueRoom,
+            [&](char* out, int64_t first, int64_t last) {
+              for (int64_t r = first; r < last; ++r) {
+                const int i = static_cast<int>(r / yCount) + 1, j = static_cast<int>(r % yCount) + 1;
+                out = Put(out, xs[static_cast<size_t>(i)]);
+                *out++ = ',';
+                *out++ = ' ';
+                out = Put(out, ys[static_cast<size_t>(j)]);
+                for (int k = 1; k <= m.TCount; ++k) out = PutValue(out, ds.Results2D.At(i, j, k));
+                *out++ = '\r';
+                *out++ = '\n';
+              }
+              return out;
+            });
+  f.Commit(frame::FileSync::Transient);
 }
 
 void Write3DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
@@ -213,21 +292,31 @@ void Write3DPlot(const std::string& path, const ProgramState& state, const Drive
   f.WriteLine("Vertical Dispersion Coefficient: " + m.DispersionZ);
   AquiferLines(f, m, [](const std::string& text) { return text; });
   HeadEnd(f, m);
+  const std::vector<std::string> xs = Texts(ds.GridX, m.XCount), ys = Texts(ds.GridY, m.YCount);
+  const int64_t yCount = std::max(1, static_cast<int>(m.YCount));
+  std::string zLine = "Z Coordinate =>";
+  for (int l = 1; l <= m.ZCount; ++l) AppendValue(zLine, ds.GridZ.At(l));
   for (int k = 1; k <= m.TCount; ++k) {
     f.WriteLine("Time is " + F(ds.GridT.At(k)) + " " + U(m.TimeUnit));
-    std::string zLine = "Z Coordinate =>";
-    for (int l = 1; l <= m.ZCount; ++l) zLine += ", " + F(ds.GridZ.At(l));
     f.WriteLine(zLine);
-    for (int i = 1; i <= m.XCount; ++i)
-      for (int j = 1; j <= m.YCount; ++j) {
-        std::string row = F(ds.GridX.At(i)) + ", " + F(ds.GridY.At(j));
-        for (int l = 1; l <= m.ZCount; ++l) row += ", " + F(ds.Results3D.At(i, j, l, k));
-        f.WriteLine(row);
-      }
+    WriteRows(f, static_cast<int64_t>(m.XCount) * m.YCount, (m.ZCount + 2) * kValueRoom,
+              [&](char* out, int64_t first, int64_t last) {
+                for (int64_t r = first; r < last; ++r) {
+                  const int i = static_cast<int>(r / yCount) + 1, j = static_cast<int>(r % yCount) + 1;
+                  out = Put(out, xs[static_cast<size_t>(i)]);
+                  *out++ = ',';
+                  *out++ = ' ';
+                  out = Put(out, ys[static_cast<size_t>(j)]);
+                  for (int l = 1; l <= m.ZCount; ++l) out = PutValue(out, ds.Results3D.At(i, j, l, k));
+                  *out++ = '\r';
+                  *out++ = '\n';
+                }
+                return out;
+              });
     f.WriteLine();
     f.WriteLine();
   }
-  f.Commit();
+  f.Commit(frame::FileSync::Transient);
 }
 
 void Write1DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {

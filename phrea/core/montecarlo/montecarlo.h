@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "base/message.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
@@ -89,8 +91,8 @@ frame::MonteCarloWindowSetup SetupMonteCarloFormMulti(ProgramState& state, const
 void AddChemicalMonteCarloItems(const ProgramState& state, const std::string& modelName,
                                 frame::MonteCarloWindowSetup& setup);
 
-// The "Information" box of Calculate! while the source concentration is a Monte Carlo input.
-void WarnNotNormalized(const ProgramState& state);
+// The "Information" note of Calculate! while the source concentration is a Monte Carlo input.
+std::optional<frame::Message> NotNormalizedNote(const ProgramState& state);
 
 // The Monte Carlo marker of variable (mean: its base value) with the blank runs of a target.
 using frame::MonteCarloMarker;

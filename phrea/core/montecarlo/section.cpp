@@ -40,7 +40,7 @@ std::int32_t Count(frame::TextFileReader& file, std::int32_t low, std::int32_t h
 class GroundwaterProgram : public frame::MonteCarloProgram {
  public:
   explicit GroundwaterProgram(ProgramState& state) : state_(state) {}
-  bool CheckMonteCarloModel() override { return montecarlo::CheckMonteCarloModel(); }
+  bool CheckMonteCarloModel(const frame::Ask&) override { return montecarlo::CheckMonteCarloModel(); }
   std::string PlotFilePath(const std::string& folder) override { return phrea::PlotFilePath(folder); }
   void SetDataState(int value) override { state_.DataState = static_cast<int16_t>(value); }
 

@@ -1,7 +1,6 @@
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
-#include "platform/msgbox.h"
 
 namespace phrea::montecarlo {
 namespace {
@@ -159,12 +158,12 @@ void AddChemicalMonteCarloItems(const ProgramState& state, const std::string& mo
     add(Element(c.ChemicalNames, i) + "'s Yield Factor", ChemicalNumber(Element(c.ChemicalYieldFactors, i)));
 }
 
-void WarnNotNormalized(const ProgramState& state) {
-  if (!state.SourceIsStochastic) return;
-  platform::MsgBox(std::string("Initial Concentration (Co) is selected for Monte Carlo simulation analysis") +
-                       frame::CR + "in this case. Please pay attention that the computed concentration at the" +
-                       frame::CR + "specified point is not normalized.",
-                   platform::vbInformation + platform::vbOKOnly, "Information");
+std::optional<frame::Message> NotNormalizedNote(const ProgramState& state) {
+  if (!state.SourceIsStochastic) return std::nullopt;
+  return frame::Message{std::string("Initial Concentration (Co) is selected for Monte Carlo simulation analysis") +
+                            frame::CR + "in this case. Please pay attention that the computed concentration at the" +
+                            frame::CR + "specified point is not normalized.",
+                        "Information", frame::vbInformation + frame::vbOKOnly};
 }
 
 }  // namespace phrea::montecarlo

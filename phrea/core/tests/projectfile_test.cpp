@@ -421,25 +421,31 @@ TEST(QuerySaveChanges, AsksByDataState) {
       {0, {}, true, true, 0, 0},
   };
   for (const Case& c : cases) {
-    testing::FakeMessages messages;
-    for (int a : c.answers) messages.Answer(a);
+    testing::FakeMessages boxes;  // the questions are put through ask, never as a box of core
+    std::vector<frame::Message> asked;
+    size_t next = 0;
+    const frame::Ask ask = [&](const frame::Message& m) {
+      asked.push_back(m);
+      return next < c.answers.size() ? c.answers[next++] : frame::vbCancel;
+    };
     ProgramState s;
     s.ModelData.ModelName = "Two Dimensional";
     s.DataState = static_cast<int16_t>(c.state);
     int saves = 0;
-    EXPECT_EQ(QuerySaveChanges(s, [&] { ++saves; return c.saved; }), c.result) << c.state;
+    EXPECT_EQ(QuerySaveChanges(s, ask, [&] { ++saves; return c.saved; }), c.result) << c.state;
     EXPECT_EQ(s.DataState, c.stateAfter);
     EXPECT_EQ(saves, c.saves);
-    EXPECT_EQ(messages.shown.size(), c.answers.size());
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(asked.size(), c.answers.size());
     if (c.state == 2) {
-      EXPECT_EQ(messages.shown[0].title, "Data Not Saved");
-      EXPECT_EQ(messages.shown[0].style, platform::vbYesNoCancel + platform::vbCritical);
-      EXPECT_EQ(messages.shown[0].prompt,
+      EXPECT_EQ(asked[0].title, "Data Not Saved");
+      EXPECT_EQ(asked[0].style, platform::vbYesNoCancel + platform::vbCritical);
+      EXPECT_EQ(asked[0].prompt,
                 "Two Dimensional Model parameters and results has been changed. \r\rWould you like to save changes now?");
     } else if (c.state == 1) {
-      EXPECT_EQ(messages.shown[0].title, "Data Changed");
-      EXPECT_EQ(messages.shown[0].style, platform::vbYesNo + platform::vbCritical);
-      EXPECT_EQ(messages.shown[0].prompt,
+      EXPECT_EQ(asked[0].title, "Data Changed");
+      EXPECT_EQ(asked[0].style, platform::vbYesNo + platform::vbCritical);
+      EXPECT_EQ(asked[0].prompt,
                 "Two Dimensional Model parameters has been changed, but you don't do Calculation.\r\r"
                 "Would you like to select Calculate first?");
     }

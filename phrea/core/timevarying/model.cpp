@@ -11,7 +11,6 @@
 #include "phrea/core/ranges.h"
 #include "phrea/core/timevarying/timevarying.h"
 #include "platform/library.h"
-#include "platform/msgbox.h"
 
 namespace phrea::timevarying {
 namespace {
@@ -109,11 +108,11 @@ void copyToDLLStructure(ProgramState& state, TimeVaryingParams& p, bool monteCar
   if (const int16_t code = SourceKindCode(m.SourceKind))
     p.SourceType = code;
   else
-    platform::MsgBox("Contaminant Source not identified, copyToDLLStructure ", platform::vbOKOnly);
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "Contaminant Source not identified, copyToDLLStructure");
   if (const int16_t code = DispersionLawCode(m.AquiferKind))
     p.DispersionLaw = code;
   else
-    platform::MsgBox("Dispersion Coefficient not identified, copyToDLLStructure ", platform::vbOKOnly);
+    throw frame::RuntimeError(frame::ErrInvalidArgument, "Dispersion Coefficient not identified, copyToDLLStructure");
 
   double minimum = 0, maximum = 0, interval = 0, constant = 0;
   if (ParseRange(m.XRange, minimum, maximum, interval, constant) == 1 && IsSingleValue(m.XRange)) minimum = 1e-5;

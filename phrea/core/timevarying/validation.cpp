@@ -5,13 +5,13 @@
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
 #include "phrea/core/timevarying/timevarying.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace phrea::timevarying {
 namespace {
 
 const std::string kCR = "\r";
-constexpr int kExclamationBox = platform::vbOKOnly + platform::vbExclamation;
+constexpr int kExclamationBox = frame::vbOKOnly + frame::vbExclamation;
 
 }  // namespace
 

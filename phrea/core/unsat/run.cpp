@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "base/runtime_error.h"
 #include "base/text_utilities.h"
 #include "frame/state.h"
-#include "platform/msgbox.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/unsat/unsat.h"
@@ -77,7 +77,7 @@ bool PrepareUnsatChain(ProgramState& state, DriverState& ds) {
   if (RatesUseMonteCarlo(state) || SourcesUseMonteCarlo(state)) return true;
   const int n = state.ChemicalCount;
   auto fail = [&](const char* message) {
-    platform::MsgBox(message, platform::vbCritical, kChainErrorTitle);
+    frame::RunMessages::Tell({message, kChainErrorTitle, frame::vbCritical});
     ds.EigenvectorMatrix = FlatMatrix{};
     ds.InverseEigenvectorMatrix = FlatMatrix{};
     state.ChemicalArrays.TransformedSources.clear();

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "base/numbers.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
-#include "platform/msgbox.h"
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/onedim.h"
 #include "phrea/core/ranges.h"
@@ -202,7 +202,7 @@ namespace {
 bool RootMessage(double expression) {
   if (expression >= 0.0) return false;
   frame::SetMousePointer(frame::MousePointer::Default);
-  platform::MsgBox(RootExpressionMessage(), platform::vbExclamation + platform::vbOKOnly, "Improper input data");
+  frame::RunMessages::Tell({RootExpressionMessage(), "Improper input data", frame::vbExclamation + frame::vbOKOnly});
   return true;
 }
 }  // namespace

@@ -58,7 +58,7 @@ void ConvertUnsatChemicalInputs(ProgramState& state, UnsatParams& params, bool m
 double SolveUnsat1D(ProgramState& state, DriverState& ds, UnsatParams& params, bool monteCarlo,
                     const ProgressCallback& progress = {});
 
-// True (after the "Improper input data" box) when u² of the decaying-inflow solution is negative.
+// True (the "Improper input data" message told) when u² of the decaying-inflow solution is negative.
 bool CheckRootExpression(double percolationRate, double dispersion, double halfLife, double bulkDensity,
                          double distributionCoefficient, double porosity, double saturation, double sourceDecayRate);
 
@@ -89,7 +89,7 @@ bool UnsatUsesMonteCarlo(const ProgramState& state, const std::vector<std::strin
 
 // The chain arrays' engine set-up of holdDataSet: unless a decay rate, yield factor or source
 // concentration holds a marker, builds the chain matrix, decomposes and inverts it and forms the
-// transformed sources. False (after the "Error in Data" box) when the decomposition or the inverse
+// transformed sources. False (the "Error in Data" message told) when the decomposition or the inverse
 // fails; the engine state is then emptied so that no later step reads a stale decomposition.
 bool PrepareUnsatChain(ProgramState& state, DriverState& ds);
 

@@ -10,7 +10,7 @@
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/unsat/unsat.h"
-#include "platform/msgbox.h"
+#include "base/message.h"
 
 namespace phrea {
 namespace {
@@ -107,8 +107,8 @@ std::optional<UnsatChainProblem> CheckUnsatSourceTable(const ChemicalArrays& cha
 namespace {
 
 const char* const kUnsaturatedModel = "Unsaturated One Dimensional";
-constexpr int kExclamationBox = platform::vbExclamation + platform::vbOKOnly;
-constexpr int kCriticalBox = platform::vbCritical + platform::vbOKOnly;
+constexpr int kExclamationBox = frame::vbExclamation + frame::vbOKOnly;
+constexpr int kCriticalBox = frame::vbCritical + frame::vbOKOnly;
 
 // Thrown by a failed check; the refusal is in the check's result.
 struct Refused {};

@@ -455,6 +455,32 @@ TEST_F(UnsatWindowTest, MarkedInputRunsOncePerDrawAtThePoint) {
   EXPECT_TRUE(w->ResultsMatchInputs());
 }
 
+// A draw whose root expression is negative ends the run: its message is one box, the window shows
+// the field page and the model is not calculated.
+TEST_F(UnsatWindowTest, ADrawWithANegativeRootExpressionEndsTheRunWithItsMessage) {
+  auto w = Open<unsatForm>("Dirichlet/Exp. Decay");
+  Fill(*w);
+  MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::Unsaturated);
+  store.Counts[0] = store.Counts[1] = 1;
+  store.Iterations = 4;
+  store.InputRows.ReDim(1, 1);
+  store.StatisticsRows.ReDim(1, 1);
+  store.Samples.ReDim(1, 3, 1);
+  for (int d = 1; d <= 3; ++d) store.Samples(1, d, 1) = 1.3 + 0.1 * d;
+  w->Text1(12)->setText("1");
+  w->Text1(1)->setText("Monte Carlo |3:1");
+  State().DataState = 1;
+  messages_.Answer(platform::vbOK);
+  w->Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Improper input data");
+  EXPECT_EQ(messages_.Last().Icon(), platform::vbExclamation);
+  EXPECT_NE(messages_.Last().prompt.find("[ Vv \xC2\xB2 + 4 * Dv"), std::string::npos) << messages_.Last().prompt;
+  EXPECT_EQ(w->OneDimTab()->currentIndex(), w->FieldPage());
+  EXPECT_EQ(Unsat().MonteCarloResults, std::vector<double>(4, 0.0));  // refused by the run, before any draw
+  EXPECT_EQ(State().DataState, 1);
+}
+
 TEST_F(UnsatWindowTest, ChainWindowComputesEveryChemicalAtThePoint) {
   auto w = Open<MCUnsatForm>();
   EXPECT_EQ(w->OneDimTab()->count(), 4);

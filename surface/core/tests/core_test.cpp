@@ -8,6 +8,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 #include "kernels/lakriv/lakriv.h"
@@ -166,10 +167,10 @@ TEST_F(SurfaceCore, ResetAndStoreCopies) {
   copyMCtoNearField(kSubmergedPoint, false);
   EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 1);
   EXPECT_EQ(frame::MonteCarlo().MonteCarloSamples.TermHigh(), 0);
-  messages_.Answer(platform::vbOK);
-  copyMCtoNearField("Nothing", true);
-  ASSERT_EQ(messages_.Boxes().size(), 1u);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Nothing.(Inside copyMCtoNearField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoNearField("Nothing", true); }),
+      "There is an error due to Nothing.(Inside copyMCtoNearField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 // Every case: the fill + the program's binding give what lakriv gives on the same record.
@@ -493,15 +494,15 @@ TEST_F(SurfaceCore, RegisteredFamilyBlocksAreDispatched) {
   readSurfacefile(Path("r.rvr"), family, model);
   EXPECT_EQ(readBack, "block of Estuary");
   EXPECT_EQ(model, "Estuary");
-  // An unknown family shows its message and then fails at the end marker.
-  messages_.Answer(platform::vbOK);
-  saveSurfacefile(Path("u.x"), "Unknown", "M");
-  EXPECT_EQ(messages_.Last().prompt, "Error in saveSurface file");
+  // An unknown family is an error: nothing is written, and a read fails with the model as it was.
+  EXPECT_EQ(frame::testing::ThrownText([&] { saveSurfacefile(Path("u.x"), "Unknown", "M"); }),
+      "Error in saveSurface file");
+  EXPECT_FALSE(frame::FileExists(Path("u.x")));
   frame::WriteFileAtomically(Path("u.x"), frame::ReplaceFirst("Estuary", "Estuary", frame::ReplaceFirst(
                                                                   kFarFieldFamily, "Unknown", frame::ReadFileBytes(Path("r.rvr")))));
-  messages_.Answer(platform::vbOK);
-  EXPECT_THROW(readSurfacefile(Path("u.x"), family, model), frame::RuntimeError);
-  EXPECT_EQ(messages_.Last().prompt, "Error in readSurfacefile");
+  EXPECT_EQ(frame::testing::ThrownText([&] { readSurfacefile(Path("u.x"), family, model); }),
+      "Error in readSurfacefile");
+  EXPECT_TRUE(messages_.Boxes().empty());
   EXPECT_EQ(family, kFarFieldFamily);
 }
 

@@ -7,6 +7,8 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/golden_file.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "base/text_utilities.h"
@@ -396,6 +398,54 @@ TEST_F(FarFieldCore, OutputFitsByGraphType) {
   }
 }
 
+// The plot file and the data file of each model kind, regular and Monte Carlo, byte for byte
+// against the stored files.
+TEST_F(FarFieldCore, PlotAndDataFilesAreTheStoredOnes) {
+  struct Case {
+    const char* name;
+    FarModel model;
+    std::vector<std::string> inputs;
+    int option;
+    bool monte;
+  } cases[] = {
+      {"transverse.rvr", FarModel::Transverse, {"2", "0.5", "0", "0.4", "0.02", "100:2000:100", "1.5", "40", "0:40:2", "10"}, 1, false},
+      {"longitudinal.rvr", FarModel::Longitudinal, {"2", "0.3", "50", "100:3000:100", "1e-5", "0.5", "20", "0:1000:50", "2", "30"}, 0, false},
+      {"longitudinal.riv", FarModel::Longitudinal, {"2", "0.3", "50", "100:300:100", "1e-5", "0.5", "20", "0:1000:500", "2", "30"}, 2, true},
+      {"estuary.est", FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:20000:250", "20", "1000"}, 0, false},
+      {"estuary.etr", FarModel::Estuary, {"2", "0.5", "1e-6", "0.1", "30", "1000:2000:250", "20", "1000"}, 0, true},
+      {"lake.lak", FarModel::SmallLakes, {"5", "100", "0.01", "80", "1e5", "0:300:1"}, 0, false},
+      {"box.lak", FarModel::Box, {"1", "1000", "0.01", "2", "1", "0", "0:100:0.5"}, 2, false},
+      {"oceans.oce", FarModel::Oceans, {"3", "0.5", "0", "0.2", "10", "50", "100:3000:100", "-200:200:20"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::string key = FarModelKey(c.model);
+    SetBox({100, 50}, {2, 3}, {120}, {});
+    SetInputs(c.model, c.inputs, c.option);
+    if (c.monte) {
+      FillWorkingSet(2, 40);
+      FarField(c.model).Inputs[0] = MonteCarloMarker("2.5", 1);
+      copyMCtoFarField(key, true);
+    }
+    ASSERT_TRUE(CalculateFarField(c.model, c.monte));
+    FarFieldPlotView view;
+    ASSERT_TRUE(FarFieldOutputFits(c.model, c.monte, view.graphType));
+    view.initialConcentration = 2;
+    view.optionCaption = "Option " + std::to_string(c.option);
+    view.concentrationUnit = "kg/m\xC2\xB3";
+    view.rows = {{" Initial Concentration (Co)", "2", "kg/m\xC2\xB3"}, {" X Coordinates (Min:Max:Step:Cons)", c.inputs[5], "m"}};
+    view.resultPoint = "100";
+    frame::TextFileWriter plot(Path("plot.plt"));
+    WriteFarFieldPlot(plot, c.model, view);
+    plot.Commit();
+    const fs::path goldens = fs::path(ORVANE_TEST_DATA) / "tests/fixtures/goldens";
+    frame::testing::ExpectGoldenFile(goldens / (std::string(c.name) + ".plt"), frame::ReadFileBytes(Path("plot.plt")));
+    saveSurfacefile(Path(c.name), kFarFieldFamily, key);
+    frame::testing::ExpectGoldenFile(goldens / c.name, frame::ReadFileBytes(Path(c.name)));
+  }
+}
+
 // Writes the model's file, reads it back and writes it again: byte-identical, same data.
 TEST_F(FarFieldCore, DataFileBlocksRoundTrip) {
   struct Case {
@@ -505,9 +555,10 @@ TEST_F(FarFieldCore, ResetAndStoreCopy) {
   EXPECT_EQ(GetFarFieldFileName(kOceans), "");
   EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::Co], "");
   EXPECT_EQ(FarFieldStore(FarModel::Oceans).Iterations, 0);
-  messages_.Answer(platform::vbOK);
-  copyMCtoFarField("Ponds", true);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoFarField("Ponds", true); }),
+      "There is an error due to Ponds.(Inside copyMCtoFarField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 }  // namespace

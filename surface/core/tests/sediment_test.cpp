@@ -10,6 +10,7 @@
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
+#include "base/testing/thrown.h"
 #include "base/textfile.h"
 #include "frame/threads_for_test.h"
 #include "base/text_utilities.h"
@@ -494,10 +495,10 @@ TEST_F(SedimentCore, ResetAndStoreCopy) {
   EXPECT_FALSE(Sediment(SedimentModel::Onishi).ResultStale);
   EXPECT_EQ(Sediment(SedimentModel::Lakes).Inputs[sk::M1], "");
   EXPECT_EQ(SedimentArrays().TankFlowDischarges.size(), 4u);  // arrays keep their contents
-  messages_.Answer(platform::vbOK);
-  copyMCtoSediment("Rivers", true);
-  ASSERT_EQ(messages_.Boxes().size(), 1u);
-  EXPECT_EQ(messages_.Last().prompt, "There is an error due to Rivers.(Inside copyMCtoNearField)");
+  // An unknown model is an internal error, thrown for the window to report.
+  EXPECT_EQ(frame::testing::ThrownText([&] { copyMCtoSediment("Rivers", true); }),
+      "There is an error due to Rivers.(Inside copyMCtoNearField)");
+  EXPECT_TRUE(messages_.Boxes().empty());
 }
 
 }  // namespace

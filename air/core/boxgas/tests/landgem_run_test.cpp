@@ -39,12 +39,14 @@ TEST_F(LandGemRunTest, RegularRunWritesTheEmissionOrRefusesANegativeOne) {
   EXPECT_EQ(LandGem().LandGemData.EmissionText.front(), ' ');
   EXPECT_TRUE(messages.Boxes().empty());
 
+  // A negative emission ends the run with its message, kept for the window to show after it.
   LandGem().LandGemData.Lo = "-170";
-  messages.Answer(platform::vbOK);
+  frame::RunMessages told;
   EXPECT_FALSE(ComputeLandGemResults());
   EXPECT_EQ(LandGem().LandGemData.EmissionText, "");
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().title, "Invalid Parameters");
+  EXPECT_TRUE(messages.Boxes().empty());
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_EQ(told.Kept()[0].title, "Invalid Parameters");
 }
 
 TEST_F(LandGemRunTest, KnownRateMarkedAcceptanceAloneMakesAMonteCarloRunThatStopCanEnd) {

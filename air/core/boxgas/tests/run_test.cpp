@@ -102,15 +102,16 @@ TEST_F(BoxTest, StopOrNoGeneratedTermsLeaveTheChemicalNotCalculated) {
 
   // One iteration: no term to calculate; the run is refused with a message and computes nothing.
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   Chemicals(1, 1);
   BoxRecordOf(1).Concentration = "Monte Carlo";
   int calls = 0;
   EXPECT_FALSE(RunBoxChemical(1, true, [&](int, int) { ++calls; }));
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(BoxRecordOf(1).Concentration, "");
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_NE(told.Kept().back().prompt.find("Please generate the samples first"), std::string::npos);
 }
 
 // Chem1 calculated over 2 terms, Chem2 then over 4: Chem1's concentrations are gone, which one
@@ -125,10 +126,11 @@ TEST_F(BoxTest, RunWithAnotherTermCountClearsTheOtherChemicalWithOneMessage) {
   BoxMonteCarloStore().Samples.ReDim(1, 4, 2);
   for (int j = 1; j <= 4; ++j) BoxMonteCarloStore().Samples(1, j, 2) = j;
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   ASSERT_TRUE(RunBoxChemical(2, true));
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().prompt,
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_EQ(told.Kept().back().prompt,
             "The Monte Carlo results of\r  Chem1\rwere made with another number of terms and have been "
             "cleared.\r\rPlease calculate them again.");
   EXPECT_EQ(BoxRecordOf(1).Concentration, "");
@@ -136,7 +138,7 @@ TEST_F(BoxTest, RunWithAnotherTermCountClearsTheOtherChemicalWithOneMessage) {
   EXPECT_NEAR(Box().BoxTermConcentrations(4, 2), Expected(1000, 4, 100, 10), 1e-15);
   EXPECT_EQ(Box().BoxTermConcentrations(1, 1), 0);
   ASSERT_TRUE(RunBoxChemical(2, true));  // the same count again: nothing cleared, nothing said
-  EXPECT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(told.Kept().size(), 1u);
 }
 
 TEST_F(BoxTest, FailingTermRestoresTheInputs) {

@@ -119,11 +119,12 @@ TEST_F(VolatilTest, MonteCarloRunThatCannotCompleteEndsAloud) {
   const std::string wind = r.WindSpeed;
   {
     platform::testing::ScriptedMessages messages;
-    messages.Answer(platform::vbOK);
+    RunMessages told;  // what the run tells, for the window to show after it
     EXPECT_FALSE(ComputeVolatilization(1));
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_NE(messages.Last().prompt.find("Wind Speed 5000 cm/s of term 2 is above 3578.17752273"), std::string::npos)
-        << messages.Last().prompt;
+    ASSERT_EQ(told.Kept().size(), 1u);
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_NE(told.Kept().back().prompt.find("Wind Speed 5000 cm/s of term 2 is above 3578.17752273"), std::string::npos)
+        << told.Kept().back().prompt;
   }
   EXPECT_EQ(r.WindSpeed, wind);
   EXPECT_EQ(r.VolatilizationRate, "");  // an ended run leaves no result, nor the one before

@@ -24,7 +24,10 @@ TEST_F(GaussianBodyTest, RecordsFollowTheChemicalsAndClearErasesEverything) {
   Gaussian().GaussianResults.ReDim(1, 1, 1, 1, 4);
   Gaussian().GaussianTermEmissions.ReDim(2, 4);
   const auto restore = BodyOf(Model::Gaussian).Snapshot();
-  ASSERT_TRUE(ClearAirModelData("Gaussian Model"));
+  ASSERT_TRUE(ClearAirModelData("Gaussian Model", [](const frame::Message& m) {
+    ADD_FAILURE() << "asked: " << m.prompt;  // an unchanged model is cleared without a question
+    return frame::vbNo;
+  }));
   EXPECT_TRUE(Gaussian().GaussianRecords.empty());
   EXPECT_TRUE(Gaussian().GaussianResults.Empty());
   EXPECT_TRUE(Gaussian().GaussianTermEmissions.Empty());

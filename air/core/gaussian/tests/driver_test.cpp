@@ -312,11 +312,12 @@ TEST_F(GaussianDriverTest, SampledWindNotAboveZeroEndsTheRunNamingWindSpeedAndTe
   Gaussian().GaussianTermResults.ReDim(2, 2);
   Gaussian().GaussianTermResults.At(1, 1) = 42;
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   EXPECT_FALSE(ComputeGaussian(1));
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_NE(messages.Last().prompt.find("The sampled Wind Speed 0 m/s of term 2 is not above zero."), std::string::npos)
-      << messages.Last().prompt;
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_NE(told.Kept().back().prompt.find("The sampled Wind Speed 0 m/s of term 2 is not above zero."), std::string::npos)
+      << told.Kept().back().prompt;
   EXPECT_FALSE(HasCompleteResults(1));
   EXPECT_EQ(R().WindSpeed, kWindMarker);
   EXPECT_EQ(R().EmissionRate, "31536");
@@ -328,10 +329,11 @@ TEST_F(GaussianDriverTest, MonteCarloRunWithoutGeneratedTermsIsRefused) {
   R().WindSpeed = kWindMarker;
   Store().Iterations = 1;
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   EXPECT_FALSE(ComputeGaussian(1));
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_NE(told.Kept().back().prompt.find("Please generate the samples first"), std::string::npos);
   EXPECT_FALSE(HasCompleteResults(1));
 }
 
@@ -356,12 +358,13 @@ TEST_F(GaussianDriverTest, RunWithAnotherTermCountClearsTheOtherChemicalsThrough
   Store().Samples.ReDim(2, 5, 2);
   for (int t = 1; t <= 5; ++t) Store().Samples(2, t, 2) = 1.5 + t;
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   ASSERT_TRUE(ComputeGaussian(2));
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
-  EXPECT_NE(messages.Last().prompt.find("  Benzene\r"), std::string::npos);
-  EXPECT_EQ(messages.Last().prompt.find("Toluene"), std::string::npos);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_EQ(told.Kept().back().title, "Monte Carlo Results");
+  EXPECT_NE(told.Kept().back().prompt.find("  Benzene\r"), std::string::npos);
+  EXPECT_EQ(told.Kept().back().prompt.find("Toluene"), std::string::npos);
   EXPECT_FALSE(HasCompleteResults(1));
   EXPECT_TRUE(HasCompleteResults(2));
 

@@ -163,7 +163,7 @@ TEST_F(GaussianFilesTest, GridPlotNormalisesByTheLargestValueAndDescribesTheSour
   GaussianRecord& a = R(1);
   a.SourceType = kPointSource;
   frame::TextFileWriter file("unused");
-  ASSERT_TRUE(WriteGaussianResults(1, file));
+  ASSERT_TRUE(WriteGaussianResults(1, file, platform::ShowMessage));
   const std::string text = file.Text();
   EXPECT_EQ(text.rfind("Gaussian Air Model\r\nNum of X terms:  2 \r\nNum of Y terms:  1 \r\n", 0), 0u);
   EXPECT_NE(text.find("Gaussian Model-Continuous Point Source\r\nEmission Value: 12.5\r\nWind Velocity: 3 m/s\r\n"
@@ -182,7 +182,7 @@ TEST_F(GaussianFilesTest, GridPlotRefusesAnAllZeroField) {
   platform::testing::ScriptedMessages messages;
   messages.Answer(platform::vbOK);
   frame::TextFileWriter file("unused");
-  EXPECT_FALSE(WriteGaussianPlot(1, file));
+  EXPECT_FALSE(WriteGaussianPlot(1, file, platform::ShowMessage));
   EXPECT_TRUE(file.Text().empty());
   EXPECT_EQ(messages.Last().title, "Error Information");
 }
@@ -191,7 +191,7 @@ TEST_F(GaussianFilesTest, MonteCarloPlotOfAModelEmission) {
   FillModel();
   Air().ModelFileName[Index(Model::Gaussian)] = "/data/site.gas";
   frame::TextFileWriter file("unused");
-  ASSERT_TRUE(WriteGaussianResults(2, file));
+  ASSERT_TRUE(WriteGaussianResults(2, file, platform::ShowMessage));
   const std::string text = file.Text();
   EXPECT_EQ(text.rfind("Monte Carlo\r\nType: Concentrations\r\nNumber of Terms:  3\r\n"
                        "Gaussian Concentration Model-Finite Line Source\r\nChemical Name: ",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "air/core/helpers.h"
 #include "air/core/indoor/indoor.h"
 #include "air/core/tests/air_test.h"
 #include "frame/state.h"
@@ -98,6 +99,30 @@ class IndoorTest : public AirTest {
     return a * e / (e + dt * ab / (lt * qb) + (e - 1) * dt * ab / (q * lt));
   }
 };
+
+// The model's number texts check what they write: a value that is not finite is an error, never a
+// text; a finite one is written as the seven- or fifteen-digit print layout.
+TEST_F(IndoorTest, NumberTextsRefuseValuesThatAreNotFinite) {
+  struct Case {
+    double value;
+    int error;  // 0: written
+  } cases[] = {{std::nan(""), frame::ErrDivisionByZero},
+               {HUGE_VAL, frame::ErrOverflow},
+               {-HUGE_VAL, frame::ErrOverflow},
+               {0.1, 0}};
+  for (const Case& c : cases) {
+    for (bool single : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.value << (single ? " single" : " double"));
+      try {
+        const std::string text = single ? CheckedSingleText(static_cast<float>(c.value)) : DoubleText(c.value);
+        EXPECT_EQ(c.error, 0) << text;
+        EXPECT_EQ(text, " .1");
+      } catch (const frame::RuntimeError& e) {
+        EXPECT_EQ(e.number(), c.error);
+      }
+    }
+  }
+}
 
 TEST_F(IndoorTest, SoilTextureLookupAndPermeability) {
   SoilTextureRow row;
@@ -482,13 +507,14 @@ TEST_F(IndoorTest, MonteCarloRunFillsTermsAndStopOrNoTermsLeaveNoResult) {
 
   // One iteration: no term to calculate; the run is refused with a message, not calculated.
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   IndoorRecords()[1].BuildingConcentration = "Monte Carlo";
   IndoorStore().Iterations = 1;
   EXPECT_FALSE(ComputeIndoor(1));
   EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "");
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_NE(messages.Last().prompt.find("Please generate the samples first"), std::string::npos);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_NE(told.Kept().back().prompt.find("Please generate the samples first"), std::string::npos);
 }
 
 TEST_F(IndoorTest, RunWithAnotherTermCountClearsTheOtherMonteCarloChemicalsWithOneMessage) {
@@ -511,19 +537,20 @@ TEST_F(IndoorTest, RunWithAnotherTermCountClearsTheOtherMonteCarloChemicalsWithO
   IndoorStore().Samples.ReDim(1, 4, 2);
   for (int t = 1; t <= 4; ++t) IndoorStore().Samples(1, t, 2) = 200.0 + t;
   platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   ASSERT_TRUE(ComputeIndoor(2));
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().title, "Monte Carlo Results");
-  EXPECT_NE(messages.Last().prompt.find("  Benzene\r"), std::string::npos) << messages.Last().prompt;
-  EXPECT_EQ(messages.Last().prompt.find("Toluene"), std::string::npos);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_EQ(told.Kept().back().title, "Monte Carlo Results");
+  EXPECT_NE(told.Kept().back().prompt.find("  Benzene\r"), std::string::npos) << told.Kept().back().prompt;
+  EXPECT_EQ(told.Kept().back().prompt.find("Toluene"), std::string::npos);
   EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "");  // not "Monte Carlo" over zeros
   EXPECT_EQ(IndoorRecords()[2].BuildingConcentration, "Monte Carlo");
   EXPECT_NEAR(Indoor().IndoorTermResults(4, 2), GroundwaterExpected(204), GroundwaterExpected(204) * 2e-4);
 
   // Another run of the same count clears nothing and says nothing.
   ASSERT_TRUE(ComputeIndoor(2));
-  EXPECT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(told.Kept().size(), 1u);
 }
 
 // A sampled crack geometry that the soil-gas flow cannot take (crack radius Ac / Xcrack at or above
@@ -551,11 +578,12 @@ TEST_F(IndoorTest, SampledCrackGeometryOutsideTheFlowFormulaEndsTheRunNamingInpu
     IndoorStore().Samples(1, 2, 1) = c.bad;
     IndoorStore().Samples(1, 3, 1) = c.good;
     platform::testing::ScriptedMessages messages;
-    messages.Answer(platform::vbOK);
+    RunMessages told;  // what the run tells, for the window to show after it
     EXPECT_FALSE(ComputeIndoor(1)) << c.named;
-    ASSERT_EQ(messages.Boxes().size(), 1u) << c.named;
-    EXPECT_NE(messages.Last().prompt.find(c.named), std::string::npos) << messages.Last().prompt;
-    EXPECT_EQ(messages.Last().title, "Error Information");
+    ASSERT_EQ(told.Kept().size(), 1u) << c.named;
+    EXPECT_TRUE(messages.Boxes().empty());
+    EXPECT_NE(told.Kept().back().prompt.find(c.named), std::string::npos) << told.Kept().back().prompt;
+    EXPECT_EQ(told.Kept().back().title, "Error Information");
     EXPECT_EQ(IndoorRecords()[1].BuildingConcentration, "") << c.named;
     EXPECT_EQ(IndoorRecords()[1].*c.field, Marker(c.base, 1));
   }
@@ -582,12 +610,13 @@ TEST_F(IndoorTest, MixtureNotConvergedIsOneMessageNamingItsTerms) {
                {{1}, false, " passes;"}};
   for (const Case& c : cases) {
     platform::testing::ScriptedMessages messages;
-    if (c.where) messages.Answer(platform::vbOK);
+    RunMessages told;
     ReportMixtureNotConverged(c.terms, c.monteCarlo);
-    ASSERT_EQ(messages.Boxes().size(), c.where ? 1u : 0u);
+    ASSERT_EQ(told.Kept().size(), c.where ? 1u : 0u);
+    EXPECT_TRUE(messages.Boxes().empty());
     if (!c.where) continue;
-    EXPECT_EQ(messages.Last().title, "Chemical Mixture");
-    EXPECT_EQ(messages.Last().prompt, std::string("The residual phase of the chemical mixture (Benzene, Toluene) did not "
+    EXPECT_EQ(told.Kept().back().title, "Chemical Mixture");
+    EXPECT_EQ(told.Kept().back().prompt, std::string("The residual phase of the chemical mixture (Benzene, Toluene) did not "
                                                   "converge in 10000") + c.where +
                                           "\rits mole fractions and concentrations are those of the last pass.");
   }

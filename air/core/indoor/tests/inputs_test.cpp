@@ -40,13 +40,18 @@ class IndoorInputsTest : public air::testing::AirTest {
     v.CapillaryTextureName = "Loam";
     return v;
   }
+  // The checks show nothing; the refusal is shown here as the window shows it.
   IndoorValidation Run(const IndoorInputValues& v, int answers = 1) {
+    const size_t shown = messages.Boxes().size();
+    const IndoorValidation r = ValidateIndoorValues(v);
+    EXPECT_EQ(messages.Boxes().size(), shown);
     for (int i = 0; i < answers; ++i) messages.Answer(platform::vbOK);
-    return ValidateIndoorValues(v);
+    if (r.refusal) platform::MsgBox(r.refusal->prompt, r.refusal->style, r.refusal->title);
+    return r;
   }
 };
 
-TEST_F(IndoorInputsTest, BoxChecksShowOneMessageEach) {
+TEST_F(IndoorInputsTest, BoxChecksRefuseWithOneMessageEach) {
   struct Case {
     std::string text;
     std::string message;  // empty: passes
@@ -63,15 +68,14 @@ TEST_F(IndoorInputsTest, BoxChecksShowOneMessageEach) {
       {" 2.5 ", ""},
   };
   for (const Case& c : cases) {
-    messages.Clear();
-    if (!c.message.empty()) messages.Answer(platform::vbOK);
-    EXPECT_EQ(CheckInputBox(c.text), c.message.empty()) << c.text;
-    ASSERT_EQ(messages.Boxes().size(), c.message.empty() ? 0u : 1u) << c.text;
+    const std::optional<frame::InputRefusal> refusal = InputBoxRefusal(c.text);
+    ASSERT_EQ(refusal.has_value(), !c.message.empty()) << c.text;
     if (c.message.empty()) continue;
-    EXPECT_EQ(messages.Last().prompt, c.message);
-    EXPECT_EQ(messages.Last().title, "Input Data Error");
-    EXPECT_EQ(messages.Last().Icon(), platform::vbExclamation);
+    EXPECT_EQ(refusal->prompt, c.message);
+    EXPECT_EQ(refusal->title, "Input Data Error");
+    EXPECT_EQ(refusal->style, platform::vbExclamation);
   }
+  EXPECT_TRUE(messages.Boxes().empty());
 }
 
 TEST_F(IndoorInputsTest, PositiveInputMessages) {
@@ -82,12 +86,13 @@ TEST_F(IndoorInputsTest, PositiveInputMessages) {
       {"-1", "Input data is less than zero! "},
   };
   for (const auto& [text, message] : cases) {
-    messages.Answer(platform::vbOK);
-    EXPECT_FALSE(IsPositiveInput(text));
-    EXPECT_EQ(messages.Last().prompt, message);
+    const std::optional<frame::InputRefusal> refusal = PositiveInputRefusal(text);
+    ASSERT_TRUE(refusal) << text;
+    EXPECT_EQ(refusal->prompt, message);
   }
-  EXPECT_TRUE(IsPositiveInput("monte carlo |0:1"));
-  EXPECT_TRUE(IsPositiveInput("3"));
+  EXPECT_FALSE(PositiveInputRefusal("monte carlo |0:1"));
+  EXPECT_FALSE(PositiveInputRefusal("3"));
+  EXPECT_TRUE(messages.Boxes().empty());
 }
 
 // Which input the validation stops at, by the options and the bad input.
@@ -215,7 +220,7 @@ TEST_F(IndoorInputsTest, ValidationStopsAtTheFirstBadInputOfTheChosenOptions) {
     IndoorInputValues v = Valid();
     c.change(v);
     const IndoorValidation r = Run(v, c.ok ? 0 : 1);
-    EXPECT_EQ(r.ok, c.ok) << c.what;
+    EXPECT_EQ(r.ok(), c.ok) << c.what;
     EXPECT_EQ(r.tab, c.tab) << c.what;
     EXPECT_EQ(r.focus, c.focus) << c.what;
     EXPECT_EQ(r.box, c.box) << c.what;
@@ -229,7 +234,7 @@ TEST_F(IndoorInputsTest, ValidationStopsAtTheFirstBadInputOfTheChosenOptions) {
 TEST_F(IndoorInputsTest, ChemicalPropertyFailureLeavesTabTwoWithoutFocus) {
   Air().SelectedChemicals[1].CriticalTemperature = 0;
   const IndoorValidation r = Run(Valid());
-  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.tab, 2);
   EXPECT_EQ(r.focus, IndoorFocus::None);
   EXPECT_EQ(messages.Last().title, "Chemical Property Error");
@@ -248,7 +253,7 @@ TEST_F(IndoorInputsTest, CrackRadiusMustStayBelowTwiceTheCrackDepth) {
     IndoorInputValues v = Valid();
     v.Boxes[11] = c.area;
     const IndoorValidation r = Run(v, c.passes ? 0 : 1);
-    EXPECT_EQ(r.ok, c.passes) << c.area;
+    EXPECT_EQ(r.ok(), c.passes) << c.area;
     if (c.passes) continue;
     EXPECT_EQ(r.tab, 2) << c.area;
     EXPECT_EQ(r.focus, IndoorFocus::Box) << c.area;
@@ -262,7 +267,7 @@ TEST_F(IndoorInputsTest, MixtureMemberWithoutADivisorIsRefusedByName) {
   v.Contamination = 2;
   Air().SelectedChemicals[1].VaporPressure = 0;
   const IndoorValidation r = Run(v);
-  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.ok());
   EXPECT_EQ(messages.Last().title, "Chemical Property Error");
   EXPECT_EQ(messages.Last().prompt.rfind("Vapor Pressure of Toluene is equal to or less than zero.", 0), 0u);
 }

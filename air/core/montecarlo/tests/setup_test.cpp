@@ -185,19 +185,19 @@ TEST_F(SetupTest, LandfillAgeBelowTimeSinceClosureIsRefused) {
   w.MonteCarloCounts = {2, 2};
   w.MonteCarloInputRows.ReDim(2, 2);
   w.MonteCarloInputRows(2, 2) = {"Age of Landfill (t):", "20", "1", "30", "", "10", "Uniform", true};
-  EXPECT_TRUE(CheckMonteCarloModel());  // another chemical slot
+  EXPECT_TRUE(CheckMonteCarloModel(platform::ShowMessage));  // another chemical slot
   w.MonteCarloInputRows(1, 1) = {"AGE OF LANDFILL (t):", "20", "12", "30", "", "10", "Uniform", true};
-  EXPECT_TRUE(CheckMonteCarloModel());
+  EXPECT_TRUE(CheckMonteCarloModel(platform::ShowMessage));
   boxgas::LandGem().LandGemData.c = "15";
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(CheckMonteCarloModel());
+  EXPECT_FALSE(CheckMonteCarloModel(platform::ShowMessage));
   EXPECT_EQ(messages.Last().prompt,
             "Minimum/Maximum value of Age of Landfill is less than Time Since Closure (c) 15 years!\r\rPlease give "
             "the appropriate values for Minimum/Maximum of Age of Landfill.");
   EXPECT_EQ(messages.Last().style, platform::vbOKOnly + platform::vbCritical);
   w.MonteCarloInputRows(1, 1).Minimum = "16x";  // no number: nothing generated
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(CheckMonteCarloModel());
+  EXPECT_FALSE(CheckMonteCarloModel(platform::ShowMessage));
 }
 
 }  // namespace

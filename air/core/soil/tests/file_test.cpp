@@ -42,7 +42,7 @@ TEST_F(SoilFiles, WriteReadWriteIsByteIdentical) {
       Farmers().Records.assign(3, FarmersRecord{});
     else
       Cowherd().Records.assign(3, CowherdRecord{});
-    EXPECT_EQ(ReadEmissionFile(path), key);
+    EXPECT_EQ(ReadEmissionFile(path, platform::ShowMessage), key);
     WriteEmissionFile(path, key);
     EXPECT_EQ(Bytes(path), first) << key;
   }
@@ -69,7 +69,7 @@ TEST_F(SoilFiles, JuryBodyKeepsAllChemicalsOnOneLineAndRoundTrips) {
   EXPECT_EQ(line.substr(0, 24), "1.5,,,Benzene,0,,,,,,,,,");
 
   Jury().Records.assign(3, JuryRecord{});
-  EXPECT_EQ(ReadEmissionFile(path), "Jury");
+  EXPECT_EQ(ReadEmissionFile(path, platform::ShowMessage), "Jury");
   EXPECT_EQ(JuryOf(2).ChemicalNameText, "Toluene");
   EXPECT_EQ(JuryOf(2).KocText, "");  // Koc comes from the database, not the body
   WriteEmissionFile(path, "Jury");
@@ -101,7 +101,7 @@ TEST_F(SoilFiles, JuryBodyKeepsAllChemicalsOnOneLineAndRoundTrips) {
 TEST_F(SoilFiles, AFailedReadKeepsTheModel) {
   WriteEmissionFile(Path("good.frm"), "Farmers");
   dialogs.ChooseFile(Path("good.frm"));
-  ASSERT_TRUE(OpenModelDataFile("Farmers"));
+  ASSERT_TRUE(OpenModelDataFile("Farmers", platform::ShowMessage));
 
   FarmersOf(1).PorosityText = ".3";
   WriteEmissionFile(Path("cut.frm"), "Farmers");
@@ -113,7 +113,7 @@ TEST_F(SoilFiles, AFailedReadKeepsTheModel) {
 
   dialogs.ChooseFile(Path("cut.frm"));
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(OpenModelDataFile("Farmers"));
+  EXPECT_FALSE(OpenModelDataFile("Farmers", platform::ShowMessage));
   EXPECT_EQ(Farmers().Records, before);
   EXPECT_EQ(Air().ModelFileName[Index(Model::Farmers)], Path("good.frm"));
 }

@@ -175,7 +175,7 @@ TEST_F(SoilMonteCarloBodies, SectionBeforeTheResultValuesRoundTrips) {
     c.clear();
     Air().Stores[Index(c.model)] = MonteCarloStore{};
     frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
-    EXPECT_EQ(ReadEmissionFile(path), c.key);
+    EXPECT_EQ(ReadEmissionFile(path, platform::ShowMessage), c.key);
     ExpectStore(Air().Stores[Index(c.model)], written, c.key);
     WriteEmissionFile(path, c.key);
     EXPECT_EQ(Bytes(path), first) << c.key;
@@ -218,13 +218,13 @@ TEST_F(SoilMonteCarloBodies, WrongResultMarkerKeepsTheModel) {
     const std::string good = Path(c.file);
     WriteEmissionFile(good, c.key);
     dialogs.ChooseFile(good);
-    ASSERT_TRUE(OpenModelDataFile(c.key)) << c.key;
+    ASSERT_TRUE(OpenModelDataFile(c.key, platform::ShowMessage)) << c.key;
     const std::string before = Bytes(good);
     const MonteCarloStore store = Air().Stores[Index(c.model)];
 
     dialogs.ChooseFile(bad);
     messages.Answer(platform::vbOK);
-    EXPECT_FALSE(OpenModelDataFile(c.key)) << c.key;
+    EXPECT_FALSE(OpenModelDataFile(c.key, platform::ShowMessage)) << c.key;
     EXPECT_EQ(messages.Last().title, "Improper File Name") << c.key;  // error 62
     ExpectStore(Air().Stores[Index(c.model)], store, c.key);
     const std::string check = Path("check.dat");

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <cstdio>
+#include <functional>
 
 #include "air/core/indoor/indoor.h"
 #include "air/ui/indoor/IndoorModelForm.h"
@@ -245,8 +246,8 @@ TEST_F(IndoorWindowTest, TextureChoiceFillsTheSoilLayer) {
   emit w.grdSoilLayers()->AfterColUpdate(1);
   indoor::SoilTextureRow clay;
   indoor::LookupSoilTexture("Clay", clay);
-  EXPECT_EQ(w.SoilLayerData.Get(1, 3), frame::Trim(indoor::SingleText(clay.SaturatedWaterContent)));
-  EXPECT_EQ(w.SoilLayerData.Get(1, 5), frame::Trim(indoor::SingleText(clay.DryBulkDensity)));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 3), frame::Trim(indoor::CheckedSingleText(clay.SaturatedWaterContent)));
+  EXPECT_EQ(w.SoilLayerData.Get(1, 5), frame::Trim(indoor::CheckedSingleText(clay.DryBulkDensity)));
   EXPECT_EQ(w.SoilLayerData.Get(1, 7), "0.002");  // organic carbon and thickness stay
   EXPECT_EQ(w.SoilLayerData.Get(1, 8), "300");
   EXPECT_EQ(indoor::Indoor().CurrentSoilTexture, "Clay");
@@ -293,6 +294,64 @@ TEST_F(IndoorWindowTest, CalculateValidatesComputesAndMovesTheState) {
   EXPECT_EQ(messages.Last().prompt, "Indoor Air Model parameters and results are inconsistent.\r\rPlease select "
                                     "Calculation first.");
   EXPECT_FALSE(testing::fs::exists(plot));
+}
+
+// Each refusal of the indoor checks: one box (text, title, icon), the tab it leaves selected and
+// the input it puts the focus in; the model stays as it was.
+TEST_F(IndoorWindowTest, EachRefusalOfTheChecksIsOneBoxWithItsTabAndFocus) {
+  struct Case {
+    const char* what;
+    std::function<void(IndoorModelForm&)> change;
+    std::string prompt;  // its beginning
+    const char* title;
+    int icon;
+    int tab;
+    std::function<QWidget*(IndoorModelForm&)> focus;  // null: none asked
+  };
+  const std::string cr2 = "\r\r";
+  const std::vector<Case> cases = {
+      {"soil porosity above one",
+       [](IndoorModelForm& w) {
+         w.SoilLayerData.Set(1, 3, "1.5");
+         w.grdSoilLayers()->Refresh();
+       },
+       "The soil porosity must be larger than zero\r\nand less than or equal to one!", "Input Data Error",
+       platform::vbExclamation, 1, [](IndoorModelForm& w) -> QWidget* { return w.grdSoilLayers(); }},
+      {"crack box 12 empty", [](IndoorModelForm& w) { w.txtParams(12)->setText(""); },
+       "Missing input data! " + cr2 + "Please type in all input data", "Input Data Error", platform::vbExclamation, 2,
+       [](IndoorModelForm& w) -> QWidget* { return w.txtParams(12); }},
+      {"source box 0 negative", [](IndoorModelForm& w) { w.txtParams(0)->setText("-1"); },
+       "Less than zero input data! " + cr2, "Input Data Error", platform::vbExclamation, 0,
+       [](IndoorModelForm& w) -> QWidget* { return w.txtParams(0); }},
+      {"crack radius not below twice the crack depth", [](IndoorModelForm& w) { w.txtParams(11)->setText("200000"); },
+       "The crack radius Ac / Xcrack", "Input Data Error", platform::vbExclamation, 2,
+       [](IndoorModelForm& w) -> QWidget* { return w.txtParams(14); }},
+      {"a chemical property not above zero", [](IndoorModelForm&) { Air().SelectedChemicals[0].HenryConstantRef = 0; },
+       "Some chemical properties are equal to or less than zero.\r\nPlease exit indoor air intrusion model",
+       "Chemical Property Error", platform::vbExclamation, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air().SelectedChemicals = {Benzene("Benzene"), Benzene("Toluene")};
+    IndoorModelForm& w = Open();
+    Fill(w);
+    c.change(w);
+    Air().CurrentModelState = 1;
+    messages.Clear();
+    messages.Answer(platform::vbOK);
+    w.CalculateClick();
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().prompt.substr(0, c.prompt.size()), c.prompt);
+    EXPECT_EQ(messages.Last().title, c.title);
+    EXPECT_EQ(messages.Last().Icon(), c.icon);
+    EXPECT_EQ(w.IndoorTab()->currentIndex(), c.tab);
+    if (c.focus) {
+      EXPECT_EQ(w.focusWidget(), c.focus(w));
+    }
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+    window.reset();
+  }
 }
 
 TEST_F(IndoorWindowTest, MixtureResultsAndTheirGraph) {

@@ -1,7 +1,14 @@
-// Timing of the three saturated-zone drivers over regular grids of every solution kind.
+// Timing of the three saturated-zone drivers over regular grids of every solution kind, and of the
+// plot-file writer on large computed grids.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/onedim.h"
+#include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
 #include "phrea/core/ranges.h"
@@ -123,6 +130,40 @@ void Compute3DGrid(benchmark::State& bench) {
   bench.SetLabel(std::string(k3D[bench.range(0)].aquifer) + " " + k3D[bench.range(0)].source + threads);
 }
 BENCHMARK(Compute3DGrid)->ArgsProduct({benchmark::CreateDenseRange(0, 2, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The plot file of the 2-D strip grid of 201 x 161 points at 6 times (194 166 values) and of 501 x 341
+// points at 10 times (1 708 410 values): bytes per second of the file as written, on one thread and
+// on all.
+void Write2DStripPlot(benchmark::State& bench) {
+  ProgramState s = Model("Two Dimensional", k2D[0]);
+  ModelData& m = s.ModelData;
+  const bool large = bench.range(0) == 1;
+  m.XRange = large ? "0:500:1" : "0:200:1";
+  m.YRange = large ? "-170:170:1" : "-80:80:1";
+  m.TimeRange = large ? "0:450:50" : "0:250:50";
+  m.HalfLife = "50";
+  m.InjectionRate = "0.5";
+  m.DataFilePath = "/data/strip.two";
+  double a, b, c;
+  ParseRange(m.XRange, a, b, c, m.XConstant);
+  ParseRange(m.YRange, a, b, c, m.YConstant);
+  ParseRange(m.TimeRange, a, b, c, m.TConstant);
+  frame::App().ThreadsSetting = "0";
+  DriverState ds;
+  if (!CalculateSingleChemical(s, ds)) {
+    bench.SkipWithError("the calculation did not complete");
+    return;
+  }
+  const std::string threads = UseThreads(bench);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("plotfiles_bench_" + std::to_string(::getpid()) + ".plt")).string();
+  for (auto _ : bench) Write2DPlot(path, s, ds);
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(path));
+  bench.SetBytesProcessed(bench.iterations() * bytes);
+  bench.SetLabel(std::to_string(bytes) + " bytes," + threads);
+  std::filesystem::remove(path);
+}
+BENCHMARK(Write2DStripPlot)->ArgsProduct({{0, 1}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace phrea

@@ -7,6 +7,7 @@
 #include "column_pde.h"
 #include "column_reference.h"
 #include "base/basic.h"
+#include "base/message.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/onedim.h"
 #include "test_support.h"
@@ -184,6 +185,24 @@ TEST(ChainEngine, OneChemicalAndMapBackClamping) {
   ds.ChainMonteCarloResults1D(2, 1) = 1;
   MapBackIteration(s, ds, 2, 1);
   EXPECT_NEAR(ds.ChainMonteCarloResults1D(2, 1), -5, 1e-14);
+}
+
+// A chain whose matrix cannot be decoupled (equal decay rates give one eigenvector twice) ends the
+// run with its message kept for the window, once however often it is told.
+TEST(ChainEngine, AChainThatCannotBeDecoupledEndsTheRunWithItsMessage) {
+  ProgramState s = testing::OneDimensionalModel();
+  testing::SetRanges(s);
+  SetChain(s, {"0.1", "0.1"}, {"1", "1"}, {"10", "0"});
+  frame::RunMessages told;
+  DriverState ds;
+  EXPECT_FALSE(CalculateChain(s, ds, false));
+  EXPECT_FALSE(CalculateChain(s, ds, false));
+  ASSERT_EQ(told.Kept().size(), 1u);
+  const frame::Message& m = told.Kept()[0];
+  EXPECT_EQ(m.title, "Error in Data");
+  EXPECT_EQ(m.style, frame::vbCritical);
+  EXPECT_TRUE(m.prompt == kNoInverseMessage || m.prompt == kComplexEigenvaluesMessage) << m.prompt;
+  EXPECT_TRUE(told.Take().size() == 1 && told.Kept().empty());
 }
 
 TEST(ChainEngine, MonteCarloScalesEveryDrawAndMapsBack) {

@@ -289,6 +289,19 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
   EXPECT_NE(frame::ReadFileBytes(errors).find("error 53: File not found."), std::string::npos);
 }
 
+// The tool shows no window: it loads none of the window system's libraries.
+TEST(PhreaCalc, LoadsNoWindowLibraries) {
+  FILE* pipe = popen((std::string("ldd ") + PHREA_CALC).c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string libraries;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) libraries += line;
+  pclose(pipe);
+  ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  for (const char* gui : {"Qt6Widgets", "Qt6Gui", "Qt6PrintSupport", "Qt6DBus", "Qt6Network", "libX11", "libGL"})
+    EXPECT_EQ(libraries.find(gui), std::string::npos) << gui << " in\n" << libraries;
+}
+
 // A plot file that names the data file, by any path, is refused and the model stays as saved.
 TEST(PhreaCalc, APlotFileThatIsTheDataFileIsRefusedAndTheModelKept) {
   RegisterDriverSections();

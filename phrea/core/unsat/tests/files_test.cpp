@@ -191,7 +191,7 @@ TEST(UnsatRun, MonteCarloDrawsTakeTheirSamplesAndAStochasticSourceScales) {
   decaying.ModelData.DecayCoefficient = "1";
   decaying.ModelData.DispersionX = "Monte Carlo | 3:1";
   platform::testing::ScriptedMessages boxes;
-  boxes.Answer(platform::vbOK);
+  frame::RunMessages told;
   bool rootFailed = false;
   phrea::UnsatRunOptions o;
   o.monteCarlo = true;
@@ -199,7 +199,9 @@ TEST(UnsatRun, MonteCarloDrawsTakeTheirSamplesAndAStochasticSourceScales) {
   phrea::UnsatState refused;
   EXPECT_FALSE(phrea::RunUnsatSolution(decaying, ds, refused, o));
   EXPECT_TRUE(rootFailed);
-  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_EQ(told.Kept()[0].title, "Improper input data");
   EXPECT_EQ(refused.MonteCarloResults, std::vector<double>(4, 0.0));
 }
 

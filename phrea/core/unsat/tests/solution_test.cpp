@@ -162,15 +162,16 @@ TEST(UnsatSolution, StopKeepsThePointsComputed) {
 
 TEST(UnsatSolution, RootExpressionCheck) {
   platform::testing::ScriptedMessages boxes;
+  frame::RunMessages told;
   EXPECT_FALSE(phrea::CheckRootExpression(0.5, 3, 20, 1.6, 0.25, 0.4, 0.5, 0));
-  EXPECT_TRUE(boxes.Boxes().empty());
-  // gamma * R = 3 exceeds lambda + v^2 / 4D.
-  boxes.Answer(platform::vbOK);
+  EXPECT_TRUE(told.Kept().empty());
+  // gamma * R = 3 exceeds lambda + v^2 / 4D: told for the window, shown by none here.
   EXPECT_TRUE(phrea::CheckRootExpression(0.5, 3, 20, 1.6, 0.25, 0.4, 0.5, 1.0));
-  ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Last().title, "Improper input data");
-  EXPECT_EQ(boxes.Last().Icon(), platform::vbExclamation);
-  EXPECT_NE(boxes.Last().prompt.find("[ Vv \xC2\xB2 + 4 * Dv"), std::string::npos);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  ASSERT_EQ(told.Kept().size(), 1u);
+  EXPECT_EQ(told.Kept()[0].title, "Improper input data");
+  EXPECT_EQ(told.Kept()[0].style & 0x70, platform::vbExclamation);
+  EXPECT_NE(told.Kept()[0].prompt.find("[ Vv \xC2\xB2 + 4 * Dv"), std::string::npos);
 }
 
 }  // namespace
