@@ -80,7 +80,7 @@ TEST_F(AirSamples, GaussianStackOpensCalculatesAndGivesTheResultOfItsWorkedExamp
 
 // The stack sample's plot file and data file, byte for byte against the stored files.
 TEST_F(AirSamples, GaussianStackPlotAndDataFilesAreTheStoredOnes) {
-  ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas")));
+  ASSERT_NO_THROW(ReadConcentrationFile(helptest::SamplePath("air/stack.gas"), platform::ShowMessage));
   g::GaussianForm form;
   g::DisplayGaussianRecord(1, form);
   form.X = {"20", "5000", "100"};
@@ -95,7 +95,7 @@ TEST_F(AirSamples, GaussianStackPlotAndDataFilesAreTheStoredOnes) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path goldens = std::filesystem::path(ORVANE_TEST_DATA) / "fixtures/goldens";
   frame::TextFileWriter plot((dir / "stack.plt").string());
-  ASSERT_TRUE(g::WriteGaussianResults(1, plot));
+  ASSERT_TRUE(g::WriteGaussianResults(1, plot, platform::ShowMessage));
   plot.Commit();
   frame::testing::ExpectGoldenFile(goldens / "stack.plt", frame::ReadFileBytes((dir / "stack.plt").string()));
   WriteConcentrationFile((dir / "stack.gas").string(), "Gaussian Model");

@@ -266,11 +266,10 @@ TEST_F(GaussianDriverTest, SampledWindOrLidBelowItsBoundEndsTheRunNamingInputAnd
     Store().Samples.ReDim(1, 2, 2);
     Store().Samples(1, 1, 1) = c.field == &GaussianRecord::WindSpeed ? 4 : 800;
     Store().Samples(1, 2, 1) = c.value;
-    platform::testing::ScriptedMessages messages;
-    messages.Answer(platform::vbOK);
+    RunMessages told;  // what the run tells, for the window to show after it
     EXPECT_FALSE(ComputeGaussian(1));
-    ASSERT_EQ(messages.Boxes().size(), 1u);
-    EXPECT_EQ(messages.Last().prompt.rfind(c.message, 0), 0u) << messages.Last().prompt;
+    ASSERT_EQ(told.Kept().size(), 1u);
+    EXPECT_EQ(told.Kept().back().prompt.rfind(c.message, 0), 0u) << told.Kept().back().prompt;
     EXPECT_FALSE(HasCompleteResults(1));
     R().*c.field = typed;
   }
@@ -290,16 +289,15 @@ TEST_F(GaussianDriverTest, GridTooLargeForMemoryNamesItsPoints) {
   rlimit limited = before;
   limited.rlim_cur = rlim_t{2} << 30;
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
-  platform::testing::ScriptedMessages messages;
-  messages.Answer(platform::vbOK);
+  RunMessages told;  // what the run tells, for the window to show after it
   const bool computed = ComputeGaussian(1);
   setrlimit(RLIMIT_AS, &before);
   EXPECT_FALSE(computed);
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().title, "Out Of Memory");
-  EXPECT_EQ(messages.Last().prompt.rfind("The receptor grid of 499924995 points (24995 X, 20001 Y, 1 Z)", 0), 0u)
-      << messages.Last().prompt;
-  EXPECT_NE(messages.Last().prompt.find("Please give fewer X, Y or Z points"), std::string::npos);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  const RunMessage& m = told.Kept().back();
+  EXPECT_EQ(m.title, "Out Of Memory");
+  EXPECT_EQ(m.prompt.rfind("The receptor grid of 499924995 points (24995 X, 20001 Y, 1 Z)", 0), 0u) << m.prompt;
+  EXPECT_NE(m.prompt.find("Please give fewer X, Y or Z points"), std::string::npos);
   EXPECT_FALSE(HasCompleteResults(1));
 #endif
 }
