@@ -67,7 +67,7 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // Construction and layout
 
 MCInputForm::MCInputForm(QWidget* parent)
-    : frame::ModelWindow(GroundwaterWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(GroundwaterWindowOptions(), true, parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -86,7 +86,7 @@ void MCInputForm::BuildWindow() {
   outer->setContentsMargins(4, 0, 4, 0);
   auto* bar = new QMenuBar(this);
   outer->setMenuBar(bar);
-  BuildMenus(bar);
+  BuildModelMenus(bar, true);
 
   mainElastic_ = new QWidget(this);
   mainElastic_->setObjectName("mainElastic");
@@ -98,53 +98,10 @@ void MCInputForm::BuildWindow() {
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
-  MonteCarloElastic->setText("Monte Carlo");
-  MonteCarloElastic->setMinimumWidth(110);
-  MonteCarloElastic->setMouseTracking(true);
-  MonteCarloElastic->installEventFilter(this);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(30), menuFile(40)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
-  LockDuringRun({mainElastic_}, locked);
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) HelpPanel->setText(hint);
-  });
+  AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
+  ShowHintsOf(form_.get());
 }
 
-void MCInputForm::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  mnuFile_[20] = bar->addAction("&Calculate!");
-  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  menuResults_[15] = results->addSeparator();
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = monte->menuAction();
-  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
-  menuMonteCarlo_[15] = monte->addSeparator();
-  menuMonteCarlo_[15]->setVisible(false);
-  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
-  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
-
-  mnuFile_[50] = bar->addAction("&Help");
-  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   auto* header = new QWidget(parent);
@@ -167,28 +124,12 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   AddHint(contaminantE_, " Contaminant Source type.", true);
   row->addLayout(kinds);
   auto* texts = new QVBoxLayout;
-  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
-                             {"CommentsE", "CommentsTB", "COMMENT:"}};
   for (int k = 0; k < 3; ++k) {
-    auto* line = new QHBoxLayout;
-    auto* label = new QLabel(names[k][2], header);
-    label->setObjectName(names[k][0]);
-    label->setMinimumWidth(80);
-    label->setStyleSheet("color: rgb(0,0,255);");
+    const auto [label, box] = AddHeaderLine(header, texts, k);
     const char* hints[3] = {" Click to see the complete title.", " Click to see the author details.",
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
     headerLabels_[static_cast<size_t>(k)] = label;
-    QPlainTextEdit* box = NewHeaderTextBox(header);
-    box->setObjectName(names[k][1]);
-    box->setTabChangesFocus(true);
-    box->installEventFilter(this);
-    OnUserEdit(box, this, [] {
-      if (State().DataState == 0) State().DataState = 2;
-    });
-    line->addWidget(label);
-    line->addWidget(box, 1);
-    texts->addLayout(line);
     header_[static_cast<size_t>(k)] = box;
   }
   row->addLayout(texts, 1);
@@ -238,7 +179,15 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   if (d > 1)
     for (const auto& [point, range] : PointBoxes(d)) Text(d, point)->setEnabled(false);
 
-  // Result grid of the point values, beside the point boxes.
+  BuildPointResultGrid(d, tabs);
+  BuildChainGrids(d, tabs);
+  ConnectBoxes(d);
+  tabs->hide();
+  return tabs;
+}
+
+// The grid of the chemicals' values at the point, beside the point boxes.
+void MCInputForm::BuildPointResultGrid(int d, QTabWidget* tabs) {
   auto* resultPanel = new QGroupBox(tabs->widget(kMCCoordinatesPage));
   resultPanel->setObjectName(d == 1 ? "Result1DPanel" : d == 2 ? "result2DPanel" : "Result3DPanel");
   auto* resultLayout = new QVBoxLayout(resultPanel);
@@ -257,6 +206,10 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   tabs->widget(kMCCoordinatesPage)->layout()->addWidget(resultPanel);
   resultGrids_[static_cast<size_t>(d)] = results;
 
+}
+
+// The chemical and source grids of the chain, their captions, hints and read-only rule.
+void MCInputForm::BuildChainGrids(int d, QTabWidget* tabs) {
   QGroupBox* panel = nullptr;
   platform::DataGrid* chemical = MakeGrid(tabs->widget(kMCChemicalPage), QString("MCInput%1TGPanel").arg(d),
                                           QString("ChemicalInput%1TG").arg(d), 4, &panel);
@@ -299,6 +252,11 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     });
   }
 
+}
+
+// The boxes of dimension d: their panels, units and boxes known by index, edits tracked, a marker
+// shown red and read-only.
+void MCInputForm::ConnectBoxes(int d) {
   for (int i : form_->Indexes(ArrayName(d))) {
     if (i == ResultPanel(d)) continue;
     panelOf_[Panel(d, i)] = {d, i};
@@ -320,8 +278,6 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
       if (marked) box->setCursorPosition(0);  // the marker shows its "Monte Carlo"
     });
   }
-  tabs->hide();
-  return tabs;
 }
 
 void MCInputForm::Load() {
@@ -362,21 +318,6 @@ QLabel* MCInputForm::Units(int d, int index) const {
   return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
 }
 
-namespace {
-QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
-  auto it = array.find(index);
-  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
-  return it->second;
-}
-}  // namespace
-
-QAction* MCInputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
-QAction* MCInputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
-QAction* MCInputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
-QAction* MCInputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
-QAction* MCInputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
-QAction* MCInputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
-QAction* MCInputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
 
 std::string MCInputForm::UnitCaption(int array, int position) const {
   if (array < 1 || array > 3) return {};
@@ -483,86 +424,27 @@ void MCInputForm::ShowModelData() {
   SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  TitleTB()->setPlainText(Q(frame::Trim(m.Title)));
-  AuthorTB()->setPlainText(Q(frame::Trim(m.Author)));
-  CommentsTB()->setPlainText(Q(frame::Trim(m.Comments)));
-  for (int index : {10, 20, 30, 40}) {
-    if (UnitKey(Std(menuTime(index)->text())) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
-    if (UnitKey(Std(menuLength(index)->text())) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
-  }
+  ShowHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
 
   const int d = ActiveDimension();
   if (d != 0) {
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
-    bool boxMarked = false;  // any box of the layout holds a marker
-    auto set = [this, d, &has, &boxMarked](int index, const std::string& value) {
-      boxMarked = boxMarked || has(value);
-      Text(d, index)->setText(Q(frame::FormatByMagnitude(value)));
-    };
     const bool continuous = frame::Contains(m.SourceKind, "Continuous");
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
+    const bool boxMarked = ShowLayoutBoxes(d);  // any box of the layout holds a marker
     bool monte = false;
     std::vector<std::pair<int, const std::string*>> points;
     if (d == 1) {
-      set(4, m.TimeRange);
-      set(3, m.XRange);
       monte = has(m.Porosity) || has(m.HalfLife) || has(m.Velocity) || has(m.DispersionX);
       points = {{6, &m.MonteCarloX}, {7, &m.MonteCarloT}};
-      set(0, m.Velocity);
-      set(1, m.DispersionX);
-      set(8, m.Porosity);
-      set(10, m.Retardation);
     } else if (d == 2) {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(3, m.TimeRange);
-      set(11, m.SourceY);
       monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
               has(m.DispersionY);
       points = {{13, &m.MonteCarloX}, {12, &m.MonteCarloY}, {14, &m.MonteCarloT}};
-      set(6, m.HalfLife);
-      set(4, m.Velocity);
-      set(5, m.DispersionX);
-      set(8, m.DispersionY);
-      set(9, m.Porosity);
-      set(15, m.NetRecharge);
-      set(16, m.AquiferThickness);
-      set(18, m.Retardation);
-      if (m.AquiferKind == "Finite") {
-        set(10, m.SourceX);
-        set(2, m.SourceWidth);
-      } else if (m.AquiferKind == "Infinite") {
-        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
-          set(2, m.SourceWidth);
-        } else if (m.SourceKind == "Gaussian") {
-          set(2, m.SourceStdDev);
-        } else {
-          set(10, m.SourceX);
-          set(2, m.InjectionRate);
-        }
-      }
     } else {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(2, m.ZRange);
-      set(3, m.TimeRange);
-      set(5, m.SourceY);
-      set(6, m.SourceZ);
       monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
               has(m.DispersionZ) || has(m.DispersionY);
       points = {{16, &m.MonteCarloX}, {17, &m.MonteCarloY}, {18, &m.MonteCarloZ}, {15, &m.MonteCarloT}};
-      const bool finite = frame::Contains(m.SourceKind, "Finite");
-      set(4, finite ? m.SourceWidth : m.SourceX);
-      set(7, finite ? m.SourceHeight : m.InjectionRate);
-      set(8, m.Velocity);
-      set(10, m.DispersionX);
-      set(11, m.DispersionY);
-      set(12, m.DispersionZ);
-      set(13, m.HalfLife);
-      set(14, m.Porosity);
-      set(19, m.NetRecharge);
-      set(20, m.AquiferThickness);
-      set(22, m.Retardation);
     }
     // Drawn chain cells (a file read sets no flag): decay rates or yields, source concentrations.
     auto anyMarked = [&has](const std::vector<std::string>& cells) {
@@ -574,7 +456,7 @@ void MCInputForm::ShowModelData() {
     monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
-      for (const auto& [box, field] : points) set(box, *field);
+      for (const auto& [box, field] : points) Text(d, box)->setText(Q(frame::FormatByMagnitude(*field)));
     form_->Frame(PointFrameName(d))->show();
     if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
@@ -601,14 +483,9 @@ void MCInputForm::holdDataSet() {
   m.ModelName = Std(modelE_->text());
   m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
   m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  m.Title = frame::Trim(Std(TitleTB()->toPlainText()));
-  m.Author = AuthorLine(Std(AuthorTB()->toPlainText()));
-  m.Comments = frame::Trim(Std(CommentsTB()->toPlainText()));
-  for (int index : {10, 20, 30, 40}) {
-    if (menuLength(index)->isChecked()) m.LengthUnit = Std(menuLength(index)->text());
-    if (menuTime(index)->isChecked()) m.TimeUnit = Std(menuTime(index)->text());
+  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  for (int index : {10, 20, 30, 40})
     if (menuConc(index)->isChecked()) m.ConcentrationUnit = frame::Trim(Std(menuConc(index)->text()));
-  }
   const int d = DimensionOfName(m.ModelName);
   if (d == 0) {
     platform::MsgBox("Error in HoldDataset()", platform::vbOKOnly, frame::App().ProgramName);

@@ -167,22 +167,4 @@ void ReportWriter::Head(const std::string& title, const ModelData& model) {
        {{"Model: ", model.ModelName}, {"Aquifer: ", model.AquiferKind}, {"Contaminant: ", model.SourceKind}}, 20);
 }
 
-bool PrintReportDocument(platform::Printer& printer, const std::function<void()>& body) {
-  frame::ErrorRecord error;
-  try {
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-    body();
-    printer.EndDoc();
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return true;
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  printer.KillDoc();
-  frame::ReportError(error);
-  // A silently resumed error leaves the hourglass behind.
-  frame::SetMousePointer(frame::MousePointer::Default);
-  return false;
-}
-
 }  // namespace phrea::ui

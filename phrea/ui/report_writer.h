@@ -65,8 +65,4 @@ class ReportWriter {
   WrapRule wrap_;
 };
 
-// Runs body under the hourglass and ends the document. On a failure the document is abandoned, the
-// error goes to frame::ReportError and the answer is false.
-bool PrintReportDocument(platform::Printer& printer, const std::function<void()>& body);
-
 }  // namespace phrea::ui

@@ -104,7 +104,6 @@ class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   void PrintReport(platform::Printer& printer) override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
   void InputsChanged() override;
   void CalculationEnded(RunEnd end) override;

@@ -62,15 +62,15 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
 
 bool IndoorModelForm::ValidateIndoorInputs() { return !Validate(); }
 
-// The refusal of the checks is shown here, then its tab and focus are set: the refusal returned has
-// no prompt.
+// The refusal of the checks is shown here, then its tab and focus are set: the refusal returned is
+// marked shown.
 std::optional<frame::InputRefusal> IndoorModelForm::Validate() {
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
   if (v.refusal) platform::MsgBox(v.refusal->prompt, v.refusal->style, v.refusal->title);
   ApplyValidationFocus(v);
   if (v.ok()) return std::nullopt;
-  return frame::InputRefusal{-1, {}, {}, 0};
+  return frame::ShownRefusal(-1);
 }
 
 // The grids' edits are committed before a calculation.
