@@ -705,7 +705,7 @@ void MonteCarloForm::GenerateSimulation() {
     n = static_cast<std::int32_t>(RoundHalfEven(Val(GetNumberOfTerms()))) + 1;
     sampleBuffer.assign(static_cast<size_t>(n) + 1, 0.0f);
     ws.MonteCarloIterations = n;
-    ws.MonteCarloSamples.ReDim(ws.MonteCarloCounts[1], n, ws.LastChemicalSlot);
+    ws.MonteCarloSamples.ReDimForSlot(ws.MonteCarloCounts[1], n, ws.LastChemicalSlot, slot);
   });
   if (!sized) return SetMousePointer(MousePointer::Default);
 

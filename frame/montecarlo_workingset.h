@@ -112,6 +112,17 @@ class MonteCarloSampleArray {
           for (int s = 0; s <= sized.SlotHigh() && s <= SlotHigh(); ++s) sized(v, t, s) = (*this)(v, t, s);
     *this = std::move(sized);
   }
+  // New bounds for a Generate of one slot: its draws start at zero (earlier draws are not kept),
+  // every other slot keeps each draw the new bounds hold, whatever the bounds were.
+  void ReDimForSlot(int variableHigh, int termHigh, int slotHigh, int slot) {
+    MonteCarloSampleArray sized;
+    sized.ReDim(variableHigh, termHigh, slotHigh);
+    for (int v = 0; v <= sized.VariableHigh() && v <= VariableHigh(); ++v)
+      for (int t = 0; t <= sized.TermHigh() && t <= TermHigh(); ++t)
+        for (int s = 0; s <= sized.SlotHigh() && s <= SlotHigh(); ++s)
+          if (s != slot) sized(v, t, s) = (*this)(v, t, s);
+    *this = std::move(sized);
+  }
   int VariableHigh() const { return variables_ - 1; }
   int TermHigh() const { return terms_ - 1; }
   int SlotHigh() const { return slots_ - 1; }

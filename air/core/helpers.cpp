@@ -96,10 +96,31 @@ bool MonteCarloTermsGenerated(int iterations) {
   return false;
 }
 
+void ReportGridTooLarge(int x, int y, int z, int times) {
+  RunMessage m;
+  m.kind = RunMessageKind::GridTooLarge;
+  m.numbers = {x, y, z, times};
+  const double points = static_cast<double>(x) * y * z * times;
+  m.prompt = "The receptor grid of " + frame::ShortestText(points) + " points (" + frame::IntText(x) + " X, " +
+             frame::IntText(y) + " Y, " + frame::IntText(z) + " Z" +
+             (times > 1 ? ", " + frame::IntText(times) + " times" : std::string()) + ") does not fit in memory." +
+             frame::CR + frame::CR + "Please give fewer X, Y or Z points (a larger interval or a smaller range).";
+  m.style = frame::vbCritical;
+  m.title = "Out Of Memory";
+  RunMessages::Tell(std::move(m));
+}
+
+std::string SampledValueText(double value) {
+  std::string text = frame::ShortestText(value);
+  if (text.rfind(".", 0) == 0) text.insert(0, "0");
+  else if (text.rfind("-.", 0) == 0) text.insert(1, "0");
+  return text;
+}
+
 void ReportSampledValueRefused(const SampledValueRefusal& refusal) {
   RunMessage m;
   m.kind = RunMessageKind::SampledValueRefused;
-  m.prompt = "The sampled " + refusal.input + " " + frame::ShortestText(refusal.value) + " " + refusal.unit +
+  m.prompt = "The sampled " + refusal.input + " " + SampledValueText(refusal.value) + " " + refusal.unit +
              " of term " + frame::IntText(refusal.term) + " is " + refusal.bound + "." + frame::CR + frame::CR +
              "Please generate " + refusal.what + " within this bound.";
   m.style = frame::vbCritical;

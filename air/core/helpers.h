@@ -64,8 +64,8 @@ struct SampledValueRefusal {
 
 // A message of a model run, by kind: a sampled input refused (the run ends), the Monte Carlo results
 // of other chemicals cleared by a new term count (chemicals), a mixture that did not converge
-// (terms), no terms to calculate.
-enum class RunMessageKind { SampledValueRefused, TermResultsCleared, MixtureNotConverged, NoTerms };
+// (terms), no terms to calculate, a receptor grid too large for memory (its point count).
+enum class RunMessageKind { SampledValueRefused, TermResultsCleared, MixtureNotConverged, NoTerms, GridTooLarge };
 struct RunMessage : frame::Message {
   RunMessageKind kind = RunMessageKind::NoTerms;
   SampledValueRefusal sampled;  // SampledValueRefused
@@ -83,6 +83,11 @@ bool MonteCarloTermsGenerated(int iterations);
 // sampled <input> <value> <unit> of term <term> is <bound>." and "Please generate <what> within
 // this bound." under "Error Information".
 void ReportSampledValueRefused(const SampledValueRefusal& refusal);
+// A receptor grid whose results do not fit in memory ends the run with its point count and the
+// advice to give fewer points, in place of the general out-of-memory text.
+void ReportGridTooLarge(int x, int y, int z, int times);
+// A value as the sampled-value messages give it: its shortest text with a leading zero (0.05).
+std::string SampledValueText(double value);
 inline void ReportSampledValueRefused(const std::string& input, double value, const std::string& unit, int term,
                                       const std::string& bound, const std::string& what) {
   ReportSampledValueRefused(SampledValueRefusal{input, value, unit, term, bound, what});

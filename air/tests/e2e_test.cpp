@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,10 +105,14 @@ TEST_F(AirEndToEnd, EveryModelOpensItsOwnWindowFromTheMenus) {
                         {70, "IndoorModelForm", "Indoor Air Model"}};
   for (const Case& c : cases) {
     std::string shown;
+    bool menusOff = false;
     New(c.index, [&](QDialog& window) {
       shown = NameOf(&window) + " | " + frame::Trim(window.windowTitle().toStdString());
+      menusOff = !main->menuBar()->isEnabled();  // the modal window's owner shows its menus off
     });
     EXPECT_EQ(shown, std::string(c.window) + " | " + c.title);
+    EXPECT_TRUE(menusOff) << c.window;
+    EXPECT_TRUE(main->menuBar()->isEnabled()) << c.window;
   }
   EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
 }
@@ -148,6 +153,7 @@ TEST_F(AirEndToEnd, AFarmersEmissionFeedsTheBoxModel) {
   });
   const ::air::boxgas::BoxRecord& r = ::air::boxgas::BoxRecordOf(1);
   EXPECT_EQ(r.Source.EmissionModel, "Farmers");
+  EXPECT_EQ(r.Source.EmissionFile, farmersFile);  // the path as the file system spells it
   EXPECT_NE(r.Source.UseEmissionModel, 0);
   EXPECT_EQ(r.EmissionRate, frame::Trim(frame::FormatByMagnitude(emission)));  // as the chooser shows it
   // Box concentration: emission (kg/yr) over wind speed, box width and mixing height.

@@ -310,6 +310,12 @@ bool AirMain::ModelWindow(int index) {
   if (!Step([&] { window = CreateModelWindow(m->model, this); })) return false;
   shown_ = window.get();
   shownModel_ = Index(m->model);
+  // The model window is modal: the main window's menus show as off while it is open.
+  struct MenusOff {
+    QMenuBar* bar;
+    ~MenusOff() { bar->setEnabled(true); }
+  } menusOff{menuBar()};
+  menuBar()->setEnabled(false);
   window->exec();
   shown_ = nullptr;
   shownModel_ = -1;

@@ -31,10 +31,6 @@
 
 namespace air::ui {
 
-RunEnd RunEndOf(bool complete, int errorNumber) {
-  return complete && errorNumber == 0 ? RunEnd::Complete : RunEnd::Ended;
-}
-
 // ---- menus
 
 bool ToggleSameModelParameters(QAction* item) {
@@ -48,9 +44,10 @@ bool ToggleSameModelParameters(QAction* item) {
   return item->isChecked();
 }
 
-bool CopyModelParameters(const std::function<void()>& copy) {
+bool CopyModelParameters(const std::function<void()>& copy, const std::function<void()>& clearTarget) {
   try {
     copy();
+    if (clearTarget) clearTarget();
     return true;
   } catch (const NoFreeMonteCarloVariable&) {
     platform::ShowMessage(CarryoverRefusedMessage());
@@ -60,18 +57,9 @@ bool CopyModelParameters(const std::function<void()>& copy) {
   return false;
 }
 
-void ShowWindowHelp(int contextId) {
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  platform::ShowHelp(contextId);
-}
-
 // ---- model state and files
 
 frame::CalcState AirCalcState() { return {&Air().CurrentModelState, &Air().LoadingData}; }
-
-bool MarkInputsChanged(std::initializer_list<QAction*> saveItems) {
-  return frame::MarkInputsChanged(AirCalcState(), saveItems, frame::LoadingCheck::Skip);
-}
 
 bool ChemicalCalculated(bool calculated, const std::string& name) {
   if (calculated) return true;
@@ -104,10 +92,6 @@ void AirModelWindow::AroundRun(const std::function<void()>& run) {
   RunMessages messages;
   run();
   for (const RunMessage& m : messages.Take()) platform::ShowMessage(m);
-}
-
-void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {
-  frame::FinishCalculation(AirCalcState(), end, saveItems, frame::CalculatedItems::Always);
 }
 
 bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor) {

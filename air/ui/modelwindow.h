@@ -55,10 +55,6 @@ using frame::WindowKeys;
 // CurrentModelState and LoadingData of the air program.
 frame::CalcState AirCalcState();
 
-// A typed change (not while data loads): the results are out of date and the save items go off.
-// True when the change was marked (false while data load).
-bool MarkInputsChanged(std::initializer_list<QAction*> saveItems);
-
 // Graph, View and Print of a chemical that is not calculated are refused: "<name> has not been
 // calculated." under "Error Information". True when calculated.
 bool ChemicalCalculated(bool calculated, const std::string& name);
@@ -88,15 +84,6 @@ class AirModelWindow : public frame::ModelWindow {
   void AroundRun(const std::function<void()>& run) override;
 };
 
-// After Calculate!: only a complete run makes the model calculated (changed to calculated) with
-// the save items on; an ended run leaves the results "not updated" (state 1, save items off); a
-// refused one changes nothing.
-void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems);
-
-// How a calculation the window runs itself ended: complete only when every point was computed
-// and no error ended it.
-RunEnd RunEndOf(bool complete, int errorNumber);
-
 // ---- menus
 
 // Special > Use Same Model Parameters: the check mark toggles, and switching it on explains it first.
@@ -105,11 +92,9 @@ bool ToggleSameModelParameters(QAction* item);
 
 // The copy of "&Use Same Model Parameters" from one chemical to another: refused (no free Monte
 // Carlo variable number) it says so and nothing is changed; any other error is reported as the
-// run-time error it is. True when the parameters were copied.
-bool CopyModelParameters(const std::function<void()>& copy);
-
-// The suite folder becomes the current folder and the help opens at contextId.
-void ShowWindowHelp(int contextId);
+// run-time error it is. Parameters carried over are an edit of the chemical they reach: once they
+// are copied, clearTarget takes its results. True when the parameters were copied.
+bool CopyModelParameters(const std::function<void()>& copy, const std::function<void()>& clearTarget = {});
 
 // ---- files
 

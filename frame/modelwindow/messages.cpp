@@ -9,9 +9,12 @@ namespace {
 const std::string kBreak = std::string(CR) + CR;
 }
 
+std::string UnselectMonteCarloText() {
+  return "To unselect a monte carlo option please use Generate from the Monte Carlo menu.";
+}
+
 std::string ReadOnlyForText(const std::string& subject) {
-  return "Monte Carlo selected values for " + subject + " are read only." + kBreak +
-         "To unselect a monte carlo option please use Generate from the Monte Carlo menu.";
+  return "Monte Carlo selected values for " + subject + " are read only." + kBreak + UnselectMonteCarloText();
 }
 
 void ShowReadOnlyFor(const std::string& subject) {
@@ -34,6 +37,12 @@ std::string NoMonteCarloOutputText(MonteCarloOutputText form) {
          "  Analytical computations have not been performed using the Monte Carlo simulations. Please select "
          "Calculate from the menu" +
          (form.beforeChoosing ? " before choosing this option." : ".");
+}
+
+std::string NoMonteCarloInputText() {
+  return "No Monte Carlo Input Data! " + kBreak +
+         "  Analytical computations have not been performed using the Monte Carlo simulations. Please first select "
+         "the monte carlo option from the menu to generate a monte carlo simulation.";
 }
 
 void ShowNoMonteCarloOutput(MonteCarloOutputText form) {

@@ -6,6 +6,9 @@
 
 namespace frame {
 
+// "To unselect a monte carlo option please use Generate from the Monte Carlo menu.", the way out of a
+// read-only Monte Carlo input.
+std::string UnselectMonteCarloText();
 // "Read Only" of a box holding a Monte Carlo marker: "Monte Carlo selected values for <subject>
 // are read only." and the Generate hint.
 std::string ReadOnlyForText(const std::string& subject);
@@ -23,6 +26,9 @@ struct MonteCarloOutputText {
   bool crBreaks = true;
 };
 std::string NoMonteCarloOutputText(MonteCarloOutputText form = {});
+// Graph or View of a model none of whose inputs is sampled: "No Monte Carlo Input Data!" and the
+// way to generate.
+std::string NoMonteCarloInputText();
 // Monte Carlo > Graph or View without Monte Carlo results ("No Monte Carlo Simulation").
 void ShowNoMonteCarloOutput(MonteCarloOutputText form = {});
 

@@ -121,16 +121,20 @@ bool ModelWindow::Print() {
   return PrintGuarded([&](platform::Printer& printer) { PrintReport(printer); });
 }
 
-void ModelWindow::ShowPlot(const std::string& viewer) {
+bool ModelWindow::ShowPlot(const std::string& viewer) {
   std::string path;
   if (!GuardedStep(SilentResume::Report, [&] {
         if (options_.plotHoldsData) HoldData();
         path = PlotPath();
       })) {
     SetMousePointer(MousePointer::Default);
-    return;
+    return false;
   }
-  ShowPlotFile(path, [&](TextFileWriter& file) { WritePlot(file, viewer); }, viewer);
+  return ShowPlotFile(path, [&](TextFileWriter& file) {
+    plotWritten_ = true;
+    WritePlot(file, viewer);
+    return plotWritten_;
+  }, viewer);
 }
 
 bool ModelWindow::Open(const std::function<bool()>& read) {
@@ -161,6 +165,8 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
 void ModelWindow::MarkChanged() {
   if (MarkInputsChanged(options_.state, saveItems_, options_.loading)) InputsChanged();
 }
+
+bool ModelWindow::MarkChangedKeepingResults() { return MarkInputsChanged(options_.state, saveItems_, options_.loading); }
 
 void ModelWindow::MarkSaved() { MarkDataSaved(options_.state, saveItems_); }
 

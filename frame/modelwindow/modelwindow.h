@@ -91,8 +91,8 @@ class ModelWindow : public QDialog {
   // File > Print: PrintReport under the print guard.
   bool Print();
   // Results > Graph (viewer "Charvo") or View ("Numbers"): HoldData (see Options::plotHoldsData),
-  // WritePlot into PlotPath and shown.
-  void ShowPlot(const std::string& viewer);
+  // WritePlot into PlotPath and shown. True when the file was written and handed to its viewer.
+  bool ShowPlot(const std::string& viewer);
   // File > Open, all or nothing. After the save question (OpenAllowed), read chooses a file and
   // reads it into the model (false: nothing was read, the cause shown). The model read is shown
   // (ShowData) and checked (OpenRefusal: a value the window cannot take, named); then the window
@@ -103,6 +103,9 @@ class ModelWindow : public QDialog {
   bool Open(const std::function<bool()>& read);
   // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
   void MarkChanged();
+  // The model changed in a way that leaves the shown results standing (another chemical shown, its
+  // emission file another): as MarkChanged without InputsChanged. True when marked.
+  bool MarkChangedKeepingResults();
   // The data were saved or read: state 0, the save items on.
   void MarkSaved();
   // Every edit the user makes in box marks the model changed; a text the program sets does not.
@@ -142,6 +145,9 @@ class ModelWindow : public QDialog {
   virtual void AroundRun(const std::function<void()>& run) { run(); }
   // The results' plot file for viewer ("Charvo" or "Numbers").
   virtual void WritePlot(TextFileWriter& file, const std::string& viewer);
+  // Called by WritePlot that has told the user why there is nothing to plot: the file is not kept
+  // and no viewer opens.
+  void NoPlot() { plotWritten_ = false; }
   // The printed report of the model as the window shows it.
   virtual void PrintReport(platform::Printer& printer);
   // The model's data into the window; throws on a value it cannot show.
@@ -182,6 +188,9 @@ class ModelWindow : public QDialog {
   void Leave();
 
   void closeEvent(QCloseEvent* event) override;
+  // Esc does what the close box does: during a run the window stays (see closeEvent), else the
+  // window's close question.
+  void reject() override { close(); }
 
  private:
   ComputationStatus::Controls StatusControls() const;
@@ -193,6 +202,7 @@ class ModelWindow : public QDialog {
   std::vector<QAction*> lockedMenus_;
   ComputationStatus status_;
   bool leaving_ = false;
+  bool plotWritten_ = true;
 };
 
 }  // namespace frame

@@ -108,13 +108,20 @@ void ViewPlotFile(const std::string& path, const std::string& viewer) {
   });
 }
 
-void ShowPlotFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
+bool ShowPlotFile(const std::string& path, const std::function<bool(TextFileWriter&)>& write,
                   const std::string& viewer) {
   std::optional<TextFileWriter> file;
+  bool shown = false;
   if (GuardedStep(SilentResume::Leave, [&] { file.emplace(path); })) {
-    if (GuardedStep(SilentResume::Leave, [&] { write(*file); }) && GuardedStep(SilentResume::Leave, [&] { file->Commit(); })) ViewPlotFile(path, viewer);
+    bool written = true;
+    if (GuardedStep(SilentResume::Leave, [&] { written = write(*file); }) && written &&
+        GuardedStep(SilentResume::Leave, [&] { file->Commit(); })) {
+      ViewPlotFile(path, viewer);
+      shown = true;
+    }
   }
   SetMousePointer(MousePointer::Default);
+  return shown;
 }
 
 bool PrintGuarded(const std::function<void(platform::Printer&)>& print) {

@@ -67,8 +67,9 @@ bool SettleClose(QCloseEvent* event, bool exiting, bool running);
 void ReportRunError(const ErrorRecord& error);
 
 // Writes a plot file at path and shows it: viewer "Charvo" graphs it, else the text editor opens
-// it. A resumed error hands the file on as far as it was written; a failed step shows nothing.
-void ShowPlotFile(const std::string& path, const std::function<void(TextFileWriter&)>& write,
+// it. A resumed error hands the file on as far as it was written; a failed step, or a write that
+// answers false (nothing to plot), shows nothing. True when the file went to its viewer.
+bool ShowPlotFile(const std::string& path, const std::function<bool(TextFileWriter&)>& write,
                   const std::string& viewer);
 // Shows a plot file already written at path as ShowPlotFile does.
 void ViewPlotFile(const std::string& path, const std::string& viewer);

@@ -98,7 +98,7 @@ int CopyModelEmissionsToBox(int chemical) {
   if (!go || !access) return 0;
   if (!frame::GuardedStep(kReport, [&] { n = CheckedInteger(Air().Stores[Index(model->model)].Iterations); }))
     return 0;
-  if (!frame::GuardedStep(kReport, [&] { Box().BoxTermEmissions.ReDim(n - 1, chemicalHigh); })) return 0;
+  if (!frame::GuardedStep(kReport, [&] { Box().BoxTermEmissions.ReDimKeepingTerms(n - 1, chemicalHigh); })) return 0;
   for (int i = 1; i <= n - 1; ++i) {
     if (!frame::GuardedStep(kReport, [&] {
           Box().BoxTermEmissions(i, chemical) = access->TermValue(kind, i, landfill ? 1 : chemical) * factor;
@@ -124,8 +124,8 @@ void DimBoxArrays(int chemicals, int iterations, int inputCount, int statisticsC
   const int n = iterations < 1 ? 1 : iterations;
   BoxModelData& box = Box();
   MonteCarloStore& store = BoxMonteCarloStore();
-  box.BoxTermEmissions.ReDim(n - 1, chemicals);
-  box.BoxTermConcentrations.ReDim(n - 1, chemicals);
+  box.BoxTermEmissions.ReDimKeepingTerms(n - 1, chemicals);
+  box.BoxTermConcentrations.ReDimKeepingTerms(n - 1, chemicals);
   store.InputRows.ReDimKeepingRows(inputCount, chemicals);
   store.StatisticsRows.ReDimKeepingRows(inputCount, chemicals);
   store.Samples.ReDimKeepingDraws(statisticsCount, n - 1, chemicals);

@@ -26,11 +26,8 @@ struct BoxRecord {
   std::string Concentration; // mg/m3, or "Monte Carlo"
 };
 
-// (term, chemical) doubles of the box, landfill and volatilization models (base/arrays.h): ReDim
-// keeps the values when the term bound is unchanged.
-struct TermArray : frame::TermArray {
-  TermArray() : frame::TermArray(OnReDim::KeepIfSameTerms) {}
-};
+// (term, chemical) doubles of the box, landfill and volatilization models (base/arrays.h).
+using TermArray = frame::TermArray;
 
 struct BoxModelData {
   std::vector<BoxRecord> BoxRecords;  // 0 .. ChemicalCount

@@ -147,7 +147,7 @@ void ReadLandGemSection(frame::TextFileReader& file) {
   TransferMonteCarloStore(Model::LandGem, false);
   if (Items(file, 1)[0] != kResultMarker) throw frame::RuntimeError(frame::ErrInputPastEnd);
   const int n = LandGemMonteCarloStore().Iterations;
-  g.LandGemTermResults.ReDim(n - 1, 1);
+  g.LandGemTermResults.ReDimKeepingTerms(n - 1, 1);
   for (int i = 1; i <= n - 1; ++i) g.LandGemTermResults(i, 1) = frame::Val(file.ReadLine());
 }
 

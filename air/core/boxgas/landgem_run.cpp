@@ -73,7 +73,8 @@ bool ComputeLandGemResults(const std::function<void(int total, int current)>& pr
   }
   const MonteCarloStore& store = LandGemMonteCarloStore();
   const int terms = store.Iterations;
-  g.LandGemTermResults.ReDim(terms - 1, 1);
+  if (!MonteCarloTermsGenerated(terms)) return false;
+  g.LandGemTermResults.ReDimKeepingTerms(terms - 1, 1);
   frame::FrameState& app = frame::App();
   for (int term = 1; term <= terms - 1; ++term) {
     if (app.StopRequested) {
@@ -95,6 +96,11 @@ bool ComputeLandGemResults(const std::function<void(int total, int current)>& pr
     }
     const double e = LandGemEmission();
     if (!std::isfinite(e)) throw frame::RuntimeError(frame::ErrOverflow);
+    if (e < 0) {  // as the regular run refuses it
+      ReportSampledValueRefused({"NMOC Emission", e, "kg/yr", term, "below zero", "the landfill inputs"});
+      g.LandGemTermResults.ReDim(0, 1);
+      return false;
+    }
     g.LandGemTermResults(term, 1) = e;
     if (progress) progress(terms - 1, term);
   }

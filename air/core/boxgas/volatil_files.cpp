@@ -105,7 +105,7 @@ void ReadVolatilSection(frame::TextFileReader& file) {
     TransferMonteCarloStore(Model::Volatilization, false);
     if (Item(file) != ResultMarker(n)) throw frame::RuntimeError(frame::ErrInputPastEnd);
     const int terms = VolatilMonteCarloStore().Iterations;
-    data.VolatilTermResults.ReDim(terms - 1, chemicals);
+    data.VolatilTermResults.ReDimKeepingTerms(terms - 1, chemicals);
     for (int j = 1; j <= terms - 1; ++j) data.VolatilTermResults(j, n) = frame::Val(Item(file));
   }
 }

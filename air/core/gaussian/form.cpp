@@ -1,5 +1,7 @@
 #include "air/core/gaussian/form.h"
 
+#include <optional>
+
 #include "air/core/gaussian/files.h"
 #include "air/core/gaussian/gaussian.h"
 #include "base/basic.h"
@@ -236,7 +238,8 @@ void DisplayGaussianRecord(int n, GaussianForm& f) {
   f.Line = {Typed(r.ReleaseHeight), Typed(r.LineLength), Typed(r.LineAngle), Typed(r.LineCenter)};
   f.AveragingTime = Typed(r.AveragingTime);
   f.HeightLabel = CalculatedLabel(r.EffectiveHeight > 0, F(r.EffectiveHeight), " m");
-  f.RiseLabel = CalculatedLabel(frame::Val(r.FinalRiseDistance) >= 0, F(r.FinalRiseDistance), " m");
+  f.RiseLabel = CalculatedLabel(!frame::Trim(r.FinalRiseDistance).empty() && frame::Val(r.FinalRiseDistance) >= 0,
+                               F(r.FinalRiseDistance), " m");
   f.WindLabel = CalculatedLabel(frame::Val(r.EffectiveHeightWind) > 0, F(r.EffectiveHeightWind), " m/s");
   DisplayCoordinates(n, f);
   Air().LoadingData = false;
@@ -259,121 +262,149 @@ void ResetMonteCarloInputs(GaussianForm& f, int n) {
   }
 }
 
-ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
-  ValidationResult result;
-  const std::string CR = frame::CR;
-  auto fail = [&](const std::string& message, const char* title, int icon, int tab, const char* array, int index) {
-    result.Failure = {{index, message, title, icon}, tab, array};
-    return result;
-  };
-  const int stop = frame::vbCritical;
-  const int exclamation = frame::vbExclamation;
+namespace {
 
-  // Emission.
-  if (!Marked(f.Emission)) {
-    const char* t = "Input Data Error";
-    if (Empty(f.Emission))
-      return fail("Missing input data! " + CR + CR + "Please type in all input data before choosing this option.", t, stop,
+// The first refusal of one group of the window's inputs, or nothing.
+using Refusal = std::optional<ValidationFailure>;
+
+Refusal Refuse(const std::string& message, const char* title, int icon, int tab, const char* array, int index) {
+  return ValidationFailure{{index, message, title, icon}, tab, array};
+}
+
+std::string Captioned(const char* prefix, const char* caption) { return prefix + frame::Trim(caption) + "."; }
+
+Refusal CheckEmission(const GaussianForm& f) {
+  if (Marked(f.Emission)) return std::nullopt;
+  const std::string CR = frame::CR;
+  const char* t = "Input Data Error";
+  const int stop = frame::vbCritical;
+  if (Empty(f.Emission))
+    return Refuse("Missing input data! " + CR + CR + "Please type in all input data before choosing this option.", t, stop,
                   0, "Emission_TextBox", 0);
-    if (NotNumeric(f.Emission))
-      return fail("Error input data! " + CR + CR + "Please type in all input data before choosing this option.", t, stop,
+  if (NotNumeric(f.Emission))
+    return Refuse("Error input data! " + CR + CR + "Please type in all input data before choosing this option.", t, stop,
                   0, "Emission_TextBox", 0);
-    if (frame::Val(frame::Trim(f.Emission)) <= 0)
-      return fail("Zero input data! " + CR + CR +
+  if (frame::Val(frame::Trim(f.Emission)) <= 0)
+    return Refuse("Zero input data! " + CR + CR +
                       "Zeor input data will result in a singularity in the anayltical calculations. Please give "
                       "appropriate values.",
                   t, stop, 0, "Emission_TextBox", 0);
-  }
+  return std::nullopt;
+}
 
-  // Coordinates.
-  const char* coordTitle = "Data Input Error";
+const char* const kCoordinateTitle = "Data Input Error";
+
+std::string XBoundMessage(const char* which) {
+  return std::string(which) + " value of X coordinates must be larger than 10 and less than 50,000 meter." + frame::LF +
+         frame::CR + "Please input proper X coordinates!";
+}
+
+bool XOutOfRange(const std::string& t) { return frame::Val(t) <= 10 || frame::Val(t) >= 50000; }
+
+// The constant point of a Monte Carlo run.
+Refusal CheckConstantPoint(const GaussianForm& f) {
+  const int exclamation = frame::vbExclamation;
   const bool puff = f.Source == kPuffSource;
-  const std::string xRange = std::string(frame::LF) + CR + "Please input proper X coordinates!";
-  const std::string x1 = "Minimum value of X coordinates must be larger than 10 and less than 50,000 meter." + xRange;
-  const std::string x2 = "Maximum value of X coordinates must be larger than 10 and less than 50,000 meter." + xRange;
-  auto xOut = [](const std::string& t) { return frame::Val(t) <= 10 || frame::Val(t) >= 50000; };
-  result.MonteCarloCoordinates = GaussianInputsUseMonteCarlo(f);
-  if (result.MonteCarloCoordinates) {
-    auto zero = [&](int k) { return frame::Trim(f.Text1[static_cast<std::size_t>(k)]) == "0"; };
-    if (puff && zero(0) && zero(1) && zero(2) && zero(3))
-      return fail("Please input proper coordinates and time value for Monte Carlo Analysis!", coordTitle, exclamation, 0,
-                  "Text1", 0);
-    if (!puff && zero(0) && zero(1) && zero(2))
-      return fail("Please input proper coordinates for Monte Carlo analysis!", coordTitle, exclamation, 0, "Text1", 0);
-    for (int k = 0; k <= 2; ++k)
-      if (Empty(f.Text1[k]) || NotNumeric(f.Text1[k]))
-        return fail("Please input proper coordinates Monte Carlo analysis!", coordTitle, exclamation, 0, "Text1", k);
-    if (puff && Empty(f.Text1[3]))
-      return fail("Please input proper time value Monte Carlo analysis!", coordTitle, exclamation, 0, "Text1", 3);
-    if (puff && NotNumeric(f.Text1[3]))
-      return fail("Please input proper time value for Monte Carlo analysis!", coordTitle, exclamation, 0, "Text1", 3);
-    if (xOut(f.Text1[0])) return fail(x1, coordTitle, exclamation, 0, "Text1", 0);
-  } else {
-    struct Axis {
-      const std::array<std::string, 3>* boxes;
-      const char* array;
-      const char* message;
-    };
-    std::vector<Axis> axes = {{&f.X, "Xcoor", "Please input proper X coordinates!"},
-                              {&f.Y, "Ycoor", "Please input proper Y coordinates!"},
-                              {&f.Z, "Zcoor", "Please input proper Z coordinates!"}};
-    if (puff) axes.push_back({&f.Time, "TimeBox", "Please input proper Time values!"});
-    for (int row = 0; row <= 2; ++row)
-      for (const Axis& a : axes) {
-        const std::string& t = (*a.boxes)[static_cast<std::size_t>(row)];
-        if (t.empty() || NotNumeric(t)) return fail(a.message, coordTitle, exclamation, 0, a.array, row);
-      }
-    if (xOut(f.X[0])) return fail(x1, coordTitle, exclamation, 0, "Xcoor", 0);
-    if (xOut(f.X[1])) return fail(x2, coordTitle, exclamation, 0, "Xcoor", 1);
-    auto v = [](const std::array<std::string, 3>& b, int i) { return frame::Val(b[static_cast<std::size_t>(i)]); };
-    if (v(f.X, 1) < v(f.X, 0) || v(f.X, 2) == 0 || v(f.X, 1) == v(f.X, 0))
-      return fail("Please input proper X coordinates!", coordTitle, exclamation, 0, "Xcoor", 1);
-    auto badRange = [&](const std::array<std::string, 3>& b) {
-      return v(b, 1) < v(b, 0) || (v(b, 2) == 0 && v(b, 1) != v(b, 0));
-    };
-    if (badRange(f.Y)) return fail("Please input proper Y coordinates!", coordTitle, exclamation, 0, "Ycoor", 0);
-    if (badRange(f.Z)) return fail("Please input proper Z coordinates!", coordTitle, exclamation, 0, "Zcoor", 1);
-    if (puff && badRange(f.Time)) return fail("Please input proper Time values!", coordTitle, exclamation, 0, "TimeBox", 0);
-  }
+  auto zero = [&](int k) { return frame::Trim(f.Text1[static_cast<std::size_t>(k)]) == "0"; };
+  if (puff && zero(0) && zero(1) && zero(2) && zero(3))
+    return Refuse("Please input proper coordinates and time value for Monte Carlo Analysis!", kCoordinateTitle,
+                  exclamation, 0, "Text1", 0);
+  if (!puff && zero(0) && zero(1) && zero(2))
+    return Refuse("Please input proper coordinates for Monte Carlo analysis!", kCoordinateTitle, exclamation, 0, "Text1", 0);
+  for (int k = 0; k <= 2; ++k)
+    if (Empty(f.Text1[k]) || NotNumeric(f.Text1[k]))
+      return Refuse("Please input proper coordinates Monte Carlo analysis!", kCoordinateTitle, exclamation, 0, "Text1", k);
+  if (puff && Empty(f.Text1[3]))
+    return Refuse("Please input proper time value Monte Carlo analysis!", kCoordinateTitle, exclamation, 0, "Text1", 3);
+  if (puff && NotNumeric(f.Text1[3]))
+    return Refuse("Please input proper time value for Monte Carlo analysis!", kCoordinateTitle, exclamation, 0, "Text1", 3);
+  if (XOutOfRange(f.Text1[0])) return Refuse(XBoundMessage("Minimum"), kCoordinateTitle, exclamation, 0, "Text1", 0);
+  return std::nullopt;
+}
 
-  // Parameters.
-  const char* t = "Data Input Error";
-  auto captioned = [](const char* prefix, const char* caption) { return prefix + frame::Trim(caption) + "."; };
+// The receptor grid of a regular run: every box a number, then the X bounds and each range.
+Refusal CheckReceptorGrid(const GaussianForm& f) {
+  const int exclamation = frame::vbExclamation;
+  const bool puff = f.Source == kPuffSource;
+  struct Axis {
+    const std::array<std::string, 3>* boxes;
+    const char* array;
+    const char* message;
+  };
+  std::vector<Axis> axes = {{&f.X, "Xcoor", "Please input proper X coordinates!"},
+                            {&f.Y, "Ycoor", "Please input proper Y coordinates!"},
+                            {&f.Z, "Zcoor", "Please input proper Z coordinates!"}};
+  if (puff) axes.push_back({&f.Time, "TimeBox", "Please input proper Time values!"});
+  for (int row = 0; row <= 2; ++row)
+    for (const Axis& a : axes) {
+      const std::string& t = (*a.boxes)[static_cast<std::size_t>(row)];
+      if (t.empty() || NotNumeric(t)) return Refuse(a.message, kCoordinateTitle, exclamation, 0, a.array, row);
+    }
+  if (XOutOfRange(f.X[0])) return Refuse(XBoundMessage("Minimum"), kCoordinateTitle, exclamation, 0, "Xcoor", 0);
+  if (XOutOfRange(f.X[1])) return Refuse(XBoundMessage("Maximum"), kCoordinateTitle, exclamation, 0, "Xcoor", 1);
+  auto v = [](const std::array<std::string, 3>& b, int i) { return frame::Val(b[static_cast<std::size_t>(i)]); };
+  if (v(f.X, 1) < v(f.X, 0) || v(f.X, 2) == 0 || v(f.X, 1) == v(f.X, 0))
+    return Refuse("Please input proper X coordinates!", kCoordinateTitle, exclamation, 0, "Xcoor", 1);
+  auto badRange = [&](const std::array<std::string, 3>& b) {
+    return v(b, 1) < v(b, 0) || (v(b, 2) == 0 && v(b, 1) != v(b, 0));
+  };
+  if (badRange(f.Y)) return Refuse("Please input proper Y coordinates!", kCoordinateTitle, exclamation, 0, "Ycoor", 0);
+  if (badRange(f.Z)) return Refuse("Please input proper Z coordinates!", kCoordinateTitle, exclamation, 0, "Zcoor", 1);
+  if (puff && badRange(f.Time))
+    return Refuse("Please input proper Time values!", kCoordinateTitle, exclamation, 0, "TimeBox", 0);
+  return std::nullopt;
+}
+
+const char* const kParameterTitle = "Data Input Error";
+
+// The wind at 10 m, then the measured fluctuations or the estimated turbulence's choices.
+Refusal CheckWind(const GaussianForm& f) {
+  const char* t = kParameterTitle;
+  const int stop = frame::vbCritical;
   if (!Marked(f.Wind[0])) {
-    if (Empty(f.Wind[0])) return fail("Please input the wind velocity at a height of 10 m!", t, stop, 1, "Wind_TextBox", 0);
+    if (Empty(f.Wind[0])) return Refuse("Please input the wind velocity at a height of 10 m!", t, stop, 1, "Wind_TextBox", 0);
     if (NotNumeric(f.Wind[0]))
-      return fail("Please input a numeric value for the wind velocity at a height of 10 m!", t, stop, 1, "Wind_TextBox", 0);
+      return Refuse("Please input a numeric value for the wind velocity at a height of 10 m!", t, stop, 1, "Wind_TextBox", 0);
     if (frame::Val(f.Wind[0]) <= 0)
-      return fail("Please input a positive value for the wind velocity at a height of 10 m!", t, stop, 1,
-                  "Wind_TextBox", 0);
+      return Refuse("Please input a positive value for the wind velocity at a height of 10 m!", t, stop, 1,
+                    "Wind_TextBox", 0);
+    if (frame::Val(f.Wind[0]) < kLeastWindSpeed)
+      return Refuse("Please input a wind velocity at a height of 10 m of at least 0.01 m/s!", t, stop, 1, "Wind_TextBox", 0);
   }
-  if (f.Turbulence == 0) {
-    for (int k = 1; k <= 2; ++k) {
-      const std::string& w = f.Wind[static_cast<std::size_t>(k)];
-      if (Marked(w)) continue;
-      if (Empty(w))
-        return fail("Please input a numeric value less then 90\xC2\xB0 for Wind Fluctuation Angle.", t, stop, 1,
+  if (f.Turbulence != 0) {
+    if (f.Location < 0) return Refuse("Please select an appropriate locations.", t, stop, 1, "Loc_Opt", 0);
+    if (f.Insolation < 0) return Refuse("Please select an appropriate insolation option.", t, stop, 1, "Day_Opt", 0);
+    return std::nullopt;
+  }
+  for (int k = 1; k <= 2; ++k) {
+    const std::string& w = f.Wind[static_cast<std::size_t>(k)];
+    if (Marked(w)) continue;
+    if (Empty(w))
+      return Refuse("Please input a numeric value less then 90\xC2\xB0 for Wind Fluctuation Angle.", t, stop, 1,
                     "Wind_TextBox", k);
-      if (NotNumeric(w))
-        return fail("Please input a numeric value for meausred Wind Fluctuation Angle.", t, stop, 1, "Wind_TextBox", k);
-      if (frame::Val(w) >= 90)
-        return fail("The maximum allowable value for Wind Fluctuation Angle is 90\xC2\xB0.  Please Use a Value less then "
+    if (NotNumeric(w))
+      return Refuse("Please input a numeric value for meausred Wind Fluctuation Angle.", t, stop, 1, "Wind_TextBox", k);
+    if (frame::Val(w) >= 90)
+      return Refuse("The maximum allowable value for Wind Fluctuation Angle is 90\xC2\xB0.  Please Use a Value less then "
                     "90\xC2\xB0.",
                     t, stop, 1, "Wind_TextBox", k);
-    }
-  } else {
-    if (f.Location < 0) return fail("Please select an appropriate locations.", t, stop, 1, "Loc_Opt", 0);
-    if (f.Insolation < 0) return fail("Please select an appropriate insolation option.", t, stop, 1, "Day_Opt", 0);
   }
+  return std::nullopt;
+}
+
+// The stack of a point or puff source, or the line of a line source.
+Refusal CheckSource(const GaussianForm& f) {
+  const char* t = kParameterTitle;
+  const int stop = frame::vbCritical;
   const SourceLayout layout = LayoutFor(f.Source);
   if (PointOrPuff(f.Source)) {
     for (int l = 0; l <= 3; ++l) {
       const std::string& b = f.Stack[static_cast<std::size_t>(l)];
       if (Marked(b)) continue;
       if (Empty(b) || NotNumeric(b))
-        return fail(captioned("Please input a numeric value for ", kStackCaptions[l]), t, stop, 1, "Stack_TextBox", l);
+        return Refuse(Captioned("Please input a numeric value for ", kStackCaptions[l]), t, stop, 1, "Stack_TextBox", l);
       if (frame::Val(b) < 0)
-        return fail(captioned("Please input a non-negative value for ", kStackCaptions[l]), t, stop, 1, "Stack_TextBox", l);
+        return Refuse(Captioned("Please input a non-negative value for ", kStackCaptions[l]), t, stop, 1, "Stack_TextBox", l);
     }
   }
   if (LineSource(f.Source)) {
@@ -381,30 +412,56 @@ ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
       const std::string& b = f.Line[static_cast<std::size_t>(k)];
       if (!layout.LinePanels[static_cast<std::size_t>(k)] || Marked(b)) continue;
       if (Empty(b) || NotNumeric(b))
-        return fail(captioned("Please input a numeric value for ", kLineCaptions[k]), t, stop, 1, "Line_TextBox", k);
+        return Refuse(Captioned("Please input a numeric value for ", kLineCaptions[k]), t, stop, 1, "Line_TextBox", k);
       if (frame::Val(b) < 0)
-        return fail(captioned("Please input a non-negative value for ", kLineCaptions[k]), t, stop, 1, "Line_TextBox", k);
+        return Refuse(Captioned("Please input a non-negative value for ", kLineCaptions[k]), t, stop, 1, "Line_TextBox", k);
     }
     if (!Marked(f.Line[2]) && (frame::Val(f.Line[2]) < 45 || frame::Val(f.Line[2]) > 135))
-      return fail("The valid range for the angle of the line source is from 45\xC2\xB0 to 135\xC2\xB0.  Please change the "
-                  "value to accomodate this criteria.",
-                  t, stop, 1, "Line_TextBox", 2);
+      return Refuse("The valid range for the angle of the line source is from 45\xC2\xB0 to 135\xC2\xB0.  Please change the "
+                    "value to accomodate this criteria.",
+                    t, stop, 1, "Line_TextBox", 2);
   }
+  return std::nullopt;
+}
+
+// The air and chemical boxes the source shows, then the averaging time.
+Refusal CheckAirAndAveraging(const GaussianForm& f) {
+  const char* t = kParameterTitle;
+  const int stop = frame::vbCritical;
+  const SourceLayout layout = LayoutFor(f.Source);
   for (int j = 0; j <= 4; ++j) {
     const std::string& b = f.AirBox[static_cast<std::size_t>(j)];
     if (!layout.AirPanels[static_cast<std::size_t>(j)] || Marked(b)) continue;
     if (Empty(b) || NotNumeric(b))
-      return fail(captioned("Please input a numeric value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
+      return Refuse(Captioned("Please input a numeric value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
     if ((j == 1 || j == 4) && frame::Val(b) <= 0)
-      return fail(captioned("Please input a positive value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
+      return Refuse(Captioned("Please input a positive value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
     if ((j == 0 || j == 2 || j == 3) && frame::Val(b) < 0)
-      return fail(captioned("Please input a non-negative value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
+      return Refuse(Captioned("Please input a non-negative value for ", kAirCaptions[j]), t, stop, 1, "Air_TextBox", j);
+    if (j == 2 && frame::Val(b) > 0 && frame::Val(b) < kLeastMixingHeight)
+      return Refuse("Please input 0 (no lid) or a value of at least 1 m for Mixing Height.", t, stop, 1, "Air_TextBox", j);
   }
   if (Empty(f.AveragingTime) || NotNumeric(f.AveragingTime))
-    return fail("Please input a numeric value for the Averaging Time.", t, stop, 1, "txtAvgTime", 0);
+    return Refuse("Please input a numeric value for the Averaging Time.", t, stop, 1, "txtAvgTime", 0);
   if (frame::Val(f.AveragingTime) <= 0 || frame::Val(f.AveragingTime) > 1440)
-    return fail("Please input a positive value of 1440 min (24 h) or less for the Averaging Time.", t, stop, 1,
-                "txtAvgTime", 0);
+    return Refuse("Please input a positive value of 1440 min (24 h) or less for the Averaging Time.", t, stop, 1,
+                  "txtAvgTime", 0);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ValidationResult ValidateGaussianInputs(const GaussianForm& f) {
+  ValidationResult result;
+  result.MonteCarloCoordinates = GaussianInputsUseMonteCarlo(f);
+  using Check = Refusal (*)(const GaussianForm&);
+  const Check checks[] = {CheckEmission, result.MonteCarloCoordinates ? CheckConstantPoint : CheckReceptorGrid, CheckWind,
+                          CheckSource, CheckAirAndAveraging};
+  for (const Check check : checks)
+    if (const Refusal refused = check(f)) {
+      result.Failure = *refused;
+      return result;
+    }
   result.Passed = true;
   return result;
 }
@@ -430,63 +487,87 @@ std::string StabilityClassLetter(int code) {
   }
 }
 
-void PrintGaussianReport(int n, const GaussianForm& f, platform::Printer& p) {
-  auto number = [](const std::string& t) { return frame::ShortestText(frame::Val(t)); };
-  auto numberValue = [&](const std::string& t) { return number(t) + " "; };
-  auto rangeValue = [&](const std::string& t) { return number(t) + ", "; };
-  auto labelled = [&](const char* caption, const std::string& value, const char* unit) {
+namespace {
+
+// The report's lines on the printer, in the forms its blocks share.
+struct ReportLines {
+  platform::Printer& p;
+  static std::string Number(const std::string& t) { return frame::ShortestText(frame::Val(t)); }
+  static std::string NumberValue(const std::string& t) { return Number(t) + " "; }
+  static std::string RangeValue(const std::string& t) { return Number(t) + ", "; }
+  void Labelled(const char* caption, const std::string& value, const char* unit) {
     p.Print(frame::Trim(caption) + ": " + value + frame::Trim(unit));
-  };
-  auto heading = [&](const std::string& text) {
+  }
+  void Heading(const std::string& text) {
     p.SetFontBold(true);
     p.Print(text);
     p.SetFontBold(false);
-  };
-  auto centred = [&](const std::string& text) {
+  }
+  void Centred(const std::string& text) {
     p.SetCurrentX(p.ScaleWidth() / 2 - p.TextWidth(text) / 2);
     p.Print(text);
-  };
-  const SourceLayout layout = LayoutFor(f.Source);
-  const bool puff = f.Source == kPuffSource;
+  }
+  void Italic(const std::string& label, const std::string& value) {
+    p.Print(label, false);
+    p.SetFontItalic(true);
+    p.Print(value);
+    p.SetFontItalic(false);
+  }
+};
 
+// The title, the source type, the chemical and the emission.
+void PrintReportHead(ReportLines& out, const GaussianForm& f) {
+  platform::Printer& p = out.p;
+  const SourceLayout layout = LayoutFor(f.Source);
   p.SetFontSize(16);
   p.SetFontBold(true);
   p.SetFontItalic(true);
   p.Print();
   p.Print();
-  centred("Gaussian Air Transport Model");
+  out.Centred("Gaussian Air Transport Model");
   p.Print();
   p.SetFontSize(12);
   p.SetFontItalic(false);
-  centred(JoinAroundSeparator(SourceOptionCaption(f.Source), "&"));
+  out.Centred(JoinAroundSeparator(SourceOptionCaption(f.Source), "&"));
   p.SetFontBold(false);
   p.Print();
-  p.Print("Chemical Being Modeled: ", false);
-  p.SetFontItalic(true);
-  p.Print(frame::Trim(f.ChemicalCaption));
-  p.SetFontItalic(false);
+  out.Italic("Chemical Being Modeled: ", frame::Trim(f.ChemicalCaption));
   p.Print(layout.EmissionCaption + ": " + frame::LTrim(f.Emission) + " " + layout.EmissionUnits);
-  if (puff) p.Print(std::string(kAirCaptions[4]) + ": " + numberValue(f.AirBox[4]) + kAirUnits[4]);
+  if (f.Source == kPuffSource)
+    p.Print(std::string(kAirCaptions[4]) + ": " + ReportLines::NumberValue(f.AirBox[4]) + kAirUnits[4]);
   p.Print();
-  heading("Coordinates");
-  if (frame::Contains(f.Emission, "Monte")) {
-    p.Print("X Coordinate: " + numberValue(f.Text1[0]) + "m");
-    p.Print("Y Coordinate: " + numberValue(f.Text1[1]) + "m");
-    p.Print("Z Coordinate: " + numberValue(f.Text1[2]) + "m");
-    if (puff) p.Print("Time Value: " + numberValue(f.Text1[3]) + "sec");
+}
+
+// The constant point of a run with any sampled input (the run's rule), else the grid's ranges.
+void PrintReportCoordinates(ReportLines& out, const GaussianForm& f) {
+  platform::Printer& p = out.p;
+  const bool puff = f.Source == kPuffSource;
+  auto value = ReportLines::NumberValue;
+  auto range = ReportLines::RangeValue;
+  out.Heading("Coordinates");
+  if (GaussianInputsUseMonteCarlo(f)) {
+    p.Print("X Coordinate: " + value(f.Text1[0]) + "m");
+    p.Print("Y Coordinate: " + value(f.Text1[1]) + "m");
+    p.Print("Z Coordinate: " + value(f.Text1[2]) + "m");
+    if (puff) p.Print("Time Value: " + value(f.Text1[3]) + "sec");
   } else {
-    p.Print("Xmin, Xmax, Interval: " + rangeValue(f.X[0]) + rangeValue(f.X[1]) + numberValue(f.X[2]) + "m");
-    p.Print("Ymin, Ymax, Interval: " + rangeValue(f.Y[0]) + rangeValue(f.Y[1]) + numberValue(f.Y[2]) + "m");
-    p.Print("Zmin, Zmax, Interval: " + rangeValue(f.Z[0]) + rangeValue(f.Z[1]) + numberValue(f.Z[2]) + "m");
-    if (puff)
-      p.Print("Tmin, Tmax, Interval: " + rangeValue(f.Time[0]) + rangeValue(f.Time[1]) + numberValue(f.Time[2]) + "sec");
+    p.Print("Xmin, Xmax, Interval: " + range(f.X[0]) + range(f.X[1]) + value(f.X[2]) + "m");
+    p.Print("Ymin, Ymax, Interval: " + range(f.Y[0]) + range(f.Y[1]) + value(f.Y[2]) + "m");
+    p.Print("Zmin, Zmax, Interval: " + range(f.Z[0]) + range(f.Z[1]) + value(f.Z[2]) + "m");
+    if (puff) p.Print("Tmin, Tmax, Interval: " + range(f.Time[0]) + range(f.Time[1]) + value(f.Time[2]) + "sec");
   }
   p.Print();
-  heading("Wind Properties");
-  labelled(kWindCaptions[0], numberValue(f.Wind[0]), kWindUnits[0]);
+}
+
+// The wind and its turbulence; the estimated turbulence stores its insolation code and stability
+// class into the record, as the window's store does.
+void PrintReportWind(ReportLines& out, int n, const GaussianForm& f) {
+  platform::Printer& p = out.p;
+  out.Heading("Wind Properties");
+  out.Labelled(kWindCaptions[0], ReportLines::NumberValue(f.Wind[0]), kWindUnits[0]);
   if (f.Turbulence == 0) {
     p.Print("Wind Turbulance: Measured");
-    for (int j = 1; j <= 2; ++j) labelled(kWindCaptions[j], number(f.Wind[j]), kWindUnits[j]);
+    for (int j = 1; j <= 2; ++j) out.Labelled(kWindCaptions[j], ReportLines::Number(f.Wind[j]), kWindUnits[j]);
   } else {
     p.Print("Wind Turbulance: Estimated");
     if (f.Insolation >= 0 && f.Insolation <= 3)
@@ -500,39 +581,45 @@ void PrintGaussianReport(int n, const GaussianForm& f, platform::Printer& p) {
     p.Print("Corresponding Pasquill-Gifford Stability Class: " + StabilityClassLetter(r.StabilityClass));
   }
   p.Print();
+}
+
+// The stack and air of a point or puff source, or the line of a line source, and the decay.
+void PrintReportSource(ReportLines& out, const GaussianForm& f) {
+  platform::Printer& p = out.p;
+  const SourceLayout layout = LayoutFor(f.Source);
+  auto value = ReportLines::NumberValue;
   if (PointOrPuff(f.Source)) {
-    heading("Exhaust Stack Properties");
-    for (int j = 0; j <= 3; ++j) labelled(kStackCaptions[j], numberValue(f.Stack[j]), kStackUnits[j]);
+    out.Heading("Exhaust Stack Properties");
+    for (int j = 0; j <= 3; ++j) out.Labelled(kStackCaptions[j], value(f.Stack[j]), kStackUnits[j]);
     p.Print();
-    heading("Air Properties");
-    for (int j = 0; j <= 2; ++j) labelled(kAirCaptions[j], numberValue(f.AirBox[j]), kAirUnits[j]);
+    out.Heading("Air Properties");
+    for (int j = 0; j <= 2; ++j) out.Labelled(kAirCaptions[j], value(f.AirBox[j]), kAirUnits[j]);
     p.Print();
   } else if (LineSource(f.Source)) {
-    heading(f.Source == kInfiniteLineSource ? "Infinite Line Source Properties" : "Finite Line Source Properties");
+    out.Heading(f.Source == kInfiniteLineSource ? "Infinite Line Source Properties" : "Finite Line Source Properties");
     for (int j = 0; j <= 3; ++j)
-      if (layout.LinePanels[static_cast<std::size_t>(j)]) labelled(kLineCaptions[j], numberValue(f.Line[j]), kLineUnits[j]);
+      if (layout.LinePanels[static_cast<std::size_t>(j)]) out.Labelled(kLineCaptions[j], value(f.Line[j]), kLineUnits[j]);
     p.Print();
   }
-  if (!puff) {
-    heading("Chemical Properties");
-    labelled(kAirCaptions[3], numberValue(f.AirBox[3]), kAirUnits[3]);
+  if (f.Source != kPuffSource) {
+    out.Heading("Chemical Properties");
+    out.Labelled(kAirCaptions[3], value(f.AirBox[3]), kAirUnits[3]);
   }
   p.Print();
   p.Print();
-  heading("Files");
-  p.Print("Gaussian Data File Name: ", false);
-  p.SetFontItalic(true);
-  p.Print(Air().ModelFileName[Index(Model::Gaussian)]);
-  p.SetFontItalic(false);
-  p.Print("Emissions File Name: ", false);
-  p.SetFontItalic(true);
-  p.Print(f.EmissionFileLabel);
-  p.SetFontItalic(false);
+}
+
+// The data and emission files, then the plume values of a run of the current inputs.
+void PrintReportFilesAndResult(ReportLines& out, int n, const GaussianForm& f) {
+  platform::Printer& p = out.p;
+  out.Heading("Files");
+  out.Italic("Gaussian Data File Name: ", Air().ModelFileName[Index(Model::Gaussian)]);
+  out.Italic("Emissions File Name: ", f.EmissionFileLabel);
   const GaussianRecord& r = RecordOf(n);
   if (r.EffectiveHeight > 0) {
     p.Print();
     p.Print();
-    heading("Computed Result");
+    out.Heading("Computed Result");
     p.Print("Effective Stack Height: " + F(r.EffectiveHeight) + " m");
   }
   if (frame::Val(r.FinalRiseDistance) > 0) p.Print("Distance to Final Plume Rise: " + F(r.FinalRiseDistance) + " m");
@@ -540,6 +627,17 @@ void PrintGaussianReport(int n, const GaussianForm& f, platform::Printer& p) {
     p.Print("Velocity at Effective Stack Height: " + F(r.EffectiveHeightWind) + " m/s");
     p.Print();
   }
+}
+
+}  // namespace
+
+void PrintGaussianReport(int n, const GaussianForm& f, platform::Printer& p) {
+  ReportLines out{p};
+  PrintReportHead(out, f);
+  PrintReportCoordinates(out, f);
+  PrintReportWind(out, n, f);
+  PrintReportSource(out, f);
+  PrintReportFilesAndResult(out, n, f);
   p.EndDoc();
 }
 

@@ -183,8 +183,13 @@ void SetTermInputs(int chemical, int term, const GaussianRecord& saved, bool emi
 // record has no sample for every term, or an emission model's Monte Carlo emission has no value
 // for every term.
 void CheckTermValues(int chemical, const GaussianRecord& saved, int termCount);
-// False, with a message naming Wind Speed and the term, when a sampled wind speed is not above zero.
-bool SampledWindHolds(int chemical, const GaussianRecord& saved, int termCount);
+// The least wind speed and the least mixing height above 0 (no lid) a run takes: far below any
+// physical value, and the bounds that keep the plume rise and the lid images meaningful.
+constexpr double kLeastWindSpeed = 0.01;   // m/s
+constexpr double kLeastMixingHeight = 1;   // m
+// False, with a message naming the input and the term, when a sampled wind speed is below
+// kLeastWindSpeed or a sampled mixing height is negative or between 0 and kLeastMixingHeight.
+bool SampledWindAndLidHold(int chemical, const GaussianRecord& saved, int termCount);
 
 // --- Calculation driver ------------------------------------------------------------------------
 // kg/yr to mg/s for continuous and line sources, kg to mg for the puff.

@@ -23,34 +23,40 @@ double DecayFactor(int chemical, double x, double u) {
 }
 
 double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
-  const double lid = Val(RecordOf(chemical).MixingHeight);
-  // Where sigma-z reaches the lid the images number some sigma-z / lid: their sum is then taken in its
-  // Fourier form (Poisson summation), whose terms fall as exp(-(pi k sigma-z / lid)^2 / 2), less the direct
-  // term and the ground image. The whole vertical factor is at least sqrt(2 pi) there, so the difference
-  // keeps its digits.
-  if (lid != 0 && sigmaZ >= std::fabs(lid) && std::isfinite(sigmaZ)) {
-    constexpr double kExactPi = 3.14159265358979323846;
-    const double layer = std::fabs(lid), a = kExactPi * sigmaZ / layer;
-    double series = 1;
-    for (int k = 1; k <= 60; ++k) {
-      const double weight = std::exp(-0.5 * a * a * k * k);
-      if (weight < 1e-18) break;
-      series += 2 * weight * std::cos(kExactPi * k * z / layer) * std::cos(kExactPi * k * H / layer);
+  const double L = std::fabs(Val(RecordOf(chemical).MixingHeight));
+  if (L == 0) return 2 * (Vertical(z - H, sigmaZ) + Vertical(z + H, sigmaZ));  // no lid: callers skip it
+  // The images of the ground and the lid are the source's two heights a = z - H and z + H moved by
+  // every multiple 2nL (n other than 0). Where sigma-z is below the lid only the images within 40
+  // sigma-z of the receptor count (exp(-800) is no double); where it is as large as the lid or more,
+  // the whole series, direct terms included, is summed by its Poisson form
+  //   sqrt(2 pi) sigma-z / 2L (1 + 2 sum_k exp(-(pi k sigma-z / L)^2 / 2) cos(pi k a / L)),
+  // whose terms fall faster the larger sigma-z is. Either way a receptor costs a bounded number of
+  // terms, however low the lid or high the plume, and far downwind the sum is the well-mixed limit.
+  const double heights[2] = {z - H, z + H};
+  const double s = sigmaZ / L;
+  if (!(s < 1)) {
+    if (!std::isfinite(s)) return s;
+    double series = 0;
+    for (const double a : heights) {
+      double sum = 1;
+      for (int k = 1; k <= 8; ++k) {
+        const double e = M_PI * k * s;
+        const double term = std::exp(-0.5 * e * e);
+        if (term == 0) break;
+        sum += 2 * term * std::cos(M_PI * k * std::remainder(a, 2 * L) / L);
+      }
+      series += std::sqrt(2 * M_PI) * s / 2 * sum;
     }
-    return std::sqrt(2 * kExactPi) * sigmaZ / layer * series - Vertical(z - H, sigmaZ) - Vertical(z + H, sigmaZ);
+    return series - Vertical(z - H, sigmaZ) - Vertical(z + H, sigmaZ);
   }
-  // The images of the ground and the lid, pair by pair: at least five, then until every image lies
-  // beyond the receptor and a pair adds less than 1e-12 of the sum. Under a low lid far downwind
-  // (sigma-z many times the lid) this reaches the well-mixed limit, which five pairs fall far short of.
+  const double reach = 40 * sigmaZ;
   double sum = 0;
-  for (int i = 1;; ++i) {
-    const double c = 2 * i * std::fabs(lid);
-    const double pair = Vertical(z - (c - H), sigmaZ) + Vertical(z + (c - H), sigmaZ) + Vertical(z - (c + H), sigmaZ) +
-                        Vertical(z + (c + H), sigmaZ);
-    sum += pair;
-    if (!std::isfinite(sum) || lid == 0) return sum;
-    if (i >= 5 && c - H > std::fabs(z) && pair <= 1e-12 * sum) return sum;
+  for (const double a : heights) {
+    const double first = std::ceil((a - reach) / (2 * L)), last = std::floor((a + reach) / (2 * L));
+    for (double n = first; n <= last; ++n)
+      if (n != 0) sum += Vertical(a - 2 * n * L, sigmaZ);
   }
+  return sum;
 }
 
 double PointSourceConcentration(int chemical, double df, double sigmaY, double sigmaZ, double y, double z, double,

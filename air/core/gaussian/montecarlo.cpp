@@ -172,13 +172,24 @@ void SetTermInputs(int chemical, int term, const GaussianRecord& saved, bool emi
     if (IsMarked(saved.*f)) r.*f = frame::ShortestText(Sample(chemical, term, saved.*f));
 }
 
-bool SampledWindHolds(int chemical, const GaussianRecord& saved, int termCount) {
-  if (!IsMarked(saved.WindSpeed)) return true;
+bool SampledWindAndLidHold(int chemical, const GaussianRecord& saved, int termCount) {
   for (int term = 1; term <= termCount; ++term) {
-    const double u = Sample(chemical, term, saved.WindSpeed);
-    if (!(u > 0)) {
-      ReportSampledValueRefused("Wind Speed", u, "m/s", term, "not above zero", "the wind speed");
-      return false;
+    if (IsMarked(saved.WindSpeed)) {
+      const double u = Sample(chemical, term, saved.WindSpeed);
+      if (!(u >= kLeastWindSpeed)) {
+        ReportSampledValueRefused("Wind Speed", u, "m/s", term,
+                                  u > 0 ? "below the least wind speed of 0.01 m/s" : "not above zero", "the wind speed");
+        return false;
+      }
+    }
+    if (IsMarked(saved.MixingHeight)) {
+      const double lid = Sample(chemical, term, saved.MixingHeight);
+      if (!(lid == 0 || lid >= kLeastMixingHeight)) {
+        ReportSampledValueRefused("Mixing Height", lid, "m", term,
+                                  lid > 0 ? "below the least mixing height of 1 m (0 is no lid)" : "below zero",
+                                  "the mixing height");
+        return false;
+      }
     }
   }
   return true;

@@ -49,13 +49,13 @@ bool SampledCracksHold(const IndoorRecord& s, const IndoorRecord& w, int term) {
   if (ac && area <= 0) return refuse("Area of Cracks (Ac)", area, "not above zero");
   const double radius = area / perimeter;
   if (radius < 2 * depth) return true;
-  const std::string against = "the crack radius Ac / Xcrack " + frame::ShortestText(radius) + " cm";
+  const std::string against = "the crack radius (Ac / Xcrack = " + SampledValueText(radius) + " cm)";
   if (z)
     return refuse("Crack Depth below Grade (Zcrack)", depth,
-                  "not above half " + against + ", " + frame::ShortestText(radius / 2) + " cm");
+                  "not above half " + against + ", " + SampledValueText(radius / 2) + " cm");
   return refuse(ac ? "Area of Cracks (Ac)" : "Floor-Wall Seam Perimeter (Xcrack)", ac ? area : perimeter,
-                "giving " + against + ", not below twice the Crack Depth below Grade (Zcrack) " +
-                    frame::ShortestText(2 * depth) + " cm");
+                "giving " + against + ", not below twice the Crack Depth below Grade (Zcrack), " +
+                    SampledValueText(2 * depth) + " cm");
 }
 
 }  // namespace

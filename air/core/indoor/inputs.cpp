@@ -295,33 +295,30 @@ class Lines {
     out_.push_back(ReportLine{{ReportItem{text, true, false}}, 12, false});
   }
   void Push(ReportLine line) { out_.push_back(std::move(line)); }
+  // Input box i of the window: its caption, text and unit; Count without the unit.
+  void Input(const IndoorReportInputs& in, int i) {
+    const size_t k = static_cast<size_t>(i);
+    Text("    " + frame::Trim(in.Panels[k]) + " " + frame::Trim(in.Boxes[k]) + " " + frame::Trim(in.Units[k]));
+  }
+  void Count(const IndoorReportInputs& in, int i) {
+    const size_t k = static_cast<size_t>(i);
+    Text("    " + frame::Trim(in.Panels[k]) + " " + frame::Trim(in.Boxes[k]));
+  }
 
  private:
   std::vector<ReportLine>& out_;
 };
 
-}  // namespace
+std::string SelectedName(int i) {
+  const auto& chemicals = Air().SelectedChemicals;
+  return i >= 1 && i <= static_cast<int>(chemicals.size()) ? chemicals[static_cast<size_t>(i - 1)].ChemicalName
+                                                             : std::string();
+}
 
-std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chemical) {
-  std::vector<ReportLine> out;
-  Lines lines(out);
-  auto value = [](const std::string& text) { return frame::Trim(text); };
-  auto input = [&](int i) {
-    const size_t k = static_cast<size_t>(i);
-    lines.Text("    " + frame::Trim(in.Panels[k]) + " " + value(in.Boxes[k]) + " " + frame::Trim(in.Units[k]));
-  };
-  auto count = [&](int i) {
-    const size_t k = static_cast<size_t>(i);
-    lines.Text("    " + frame::Trim(in.Panels[k]) + " " + value(in.Boxes[k]));
-  };
-  auto nameOf = [](int i) {
-    const auto& chemicals = Air().SelectedChemicals;
-    return i >= 1 && i <= static_cast<int>(chemicals.size()) ? chemicals[static_cast<size_t>(i - 1)].ChemicalName
-                                                               : std::string();
-  };
-  const int chemicals = Air().ChemicalCount;
+// The title, then the source: the chemical, the kind of source and intrusion, the solution and
+// the source's inputs.
+void ReportSource(Lines& lines, const IndoorReportInputs& in) {
   const bool mixture = in.Contamination == 2;
-
   lines.Empty(16);
   lines.Empty(16);
   lines.Push(ReportLine{{ReportItem{"Indoor Air Model", true, false}}, 16, true});
@@ -339,33 +336,35 @@ std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chem
       break;
     default: source = "Soil gas contamination"; break;
   }
-  lines.Text("    Contaminant Source: " + value(source));
-  lines.Text("    Source Intrusion: " +
-             value(in.Intrusion == 0 ? "Foundation crack/opening intrusion" : "Foundation wall intrusion"));
-  lines.Text("    Source Solutions: " +
-             value(in.SourceSolution == 0 ? "Infinite source solutions" : "Finite source solutions at time-average"));
+  lines.Text("    Contaminant Source: " + source);
+  lines.Text(std::string("    Source Intrusion: ") +
+             (in.Intrusion == 0 ? "Foundation crack/opening intrusion" : "Foundation wall intrusion"));
+  lines.Text(std::string("    Source Solutions: ") +
+             (in.SourceSolution == 0 ? "Infinite source solutions" : "Finite source solutions at time-average"));
   if (mixture) {
-    for (int i = 1; i <= chemicals; ++i)
-      lines.Text("    Iinitial Concentration of " + nameOf(i) + ": " + value(Entry(in.MixtureConcentrations, i)) +
-                 " mg/kg");
+    for (int i = 1; i <= Air().ChemicalCount; ++i)
+      lines.Text("    Iinitial Concentration of " + SelectedName(i) + ": " +
+                 frame::Trim(Entry(in.MixtureConcentrations, i)) + " mg/kg");
     lines.Empty();
-    input(22);
-    input(23);
+    lines.Input(in, 22);
+    lines.Input(in, 23);
   } else {
-    input(0);
-    input(1);
+    lines.Input(in, 0);
+    lines.Input(in, 1);
   }
   if (in.SourceSolution != 0) {
     lines.Empty();
     lines.Text("  Finite Source Solution Conditions");
-    input(19);
-    input(20);
-    input(21);
+    for (int i = 19; i <= 21; ++i) lines.Input(in, i);
   }
+}
+
+// The soil layers, the soil-gas flow's inputs and the capillary zone.
+void ReportSoil(Lines& lines, const IndoorReportInputs& in) {
   lines.Heading("Soil Properties");
   if (frame::IsNumeric(in.Boxes[2])) {
     const int n = RoundedCount(in.Boxes[2]);
-    count(2);
+    lines.Count(in, 2);
     for (int i = 1; i <= n; ++i) {
       lines.Empty();
       lines.Text("    Soil Layer " + frame::Str(i));
@@ -375,25 +374,29 @@ std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chem
   }
   lines.Empty();
   if (in.Intrusion == 0) {
-    input(3);
-    input(4);
+    lines.Input(in, 3);
+    lines.Input(in, 4);
   } else {
-    input(5);
+    lines.Input(in, 5);
   }
   if (in.CapillaryZone && in.Contamination == 1) {
     lines.Heading("Capillary Zone Properties");
-    lines.Text("    Soil Texture: " + value(in.TextureText));
-    input(6);
-    input(7);
+    lines.Text("    Soil Texture: " + frame::Trim(in.TextureText));
+    lines.Input(in, 6);
+    lines.Input(in, 7);
   }
+}
+
+// The cracks, or the layers of the permeable foundation walls, and the building.
+void ReportFoundationAndBuilding(Lines& lines, const IndoorReportInputs& in) {
   if (in.Intrusion == 0) {
     lines.Heading("Crack Properties");
-    for (int i = 10; i <= 14; ++i) input(i);
+    for (int i = 10; i <= 14; ++i) lines.Input(in, i);
   } else {
     lines.Heading("Foundation Wall Properties");
     if (frame::IsNumeric(in.Boxes[9])) {
       const int n = RoundedCount(in.Boxes[9]);
-      count(9);
+      lines.Count(in, 9);
       for (int i = 1; i <= n; ++i) {
         lines.Empty();
         lines.Text("    Wall Layer " + frame::Str(i));
@@ -404,32 +407,48 @@ std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chem
     }
   }
   lines.Heading("Building Properties");
-  for (int i = 15; i <= 18; ++i) input(i);
-  if (!mixture) {
-    const IndoorRecord& r = IndoorRecords().at(static_cast<size_t>(chemical));
-    lines.Heading("Intermediate Calculations");
-    auto item = [&](const std::string& label, const std::string& field, const std::string& unit) {
-      lines.Text("    " + label + value(field) + unit);
-    };
-    item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature, "");  // dimensionless H'
-    item("Vapor Concentration at Contaminant Source: ", r.SourceVaporConcentration, std::string(" g/cm") + kCubed + "-v");
-    item("Soil Dry Bulk Density at Average: ", r.AverageBulkDensity, std::string(" g/cm") + kCubed);
-    item("Total Effective Diffusion Coefficient: ", r.SoilEffectiveDiffusivity, std::string(" cm") + kSquared + "/s");
-    item("Distance between Source and Bottom of Enclosed Space Floor: ", r.SourceDepth, " cm");
-    if (r.IntrusionType == 0)
-      item("Volumeric Flow Rate of Soil Gas Entering the Building: ", r.SoilGasFlowRate,
-           std::string(" cm") + kCubed + "/s");
-    item("Area of the Building: ", r.FloorArea, std::string(" cm") + kSquared);
-    item("Building Ventilation Rate: ", r.BuildingVentilationRate, std::string(" cm") + kCubed + "/s");
-  }
+  for (int i = 15; i <= 18; ++i) lines.Input(in, i);
+}
+
+// The intermediate values of a single chemical's run.
+void ReportIntermediates(Lines& lines, const IndoorRecord& r) {
+  lines.Heading("Intermediate Calculations");
+  auto item = [&](const std::string& label, const std::string& field, const std::string& unit) {
+    lines.Text("    " + label + frame::Trim(field) + unit);
+  };
+  item("Henry's Law Constant at System Temperature: ", r.HenryAtSystemTemperature, "");  // dimensionless H'
+  item("Vapor Concentration at Contaminant Source: ", r.SourceVaporConcentration, std::string(" g/cm") + kCubed + "-v");
+  item("Soil Dry Bulk Density at Average: ", r.AverageBulkDensity, std::string(" g/cm") + kCubed);
+  item("Total Effective Diffusion Coefficient: ", r.SoilEffectiveDiffusivity, std::string(" cm") + kSquared + "/s");
+  item("Distance between Source and Bottom of Enclosed Space Floor: ", r.SourceDepth, " cm");
+  if (r.IntrusionType == 0)
+    item("Volumeric Flow Rate of Soil Gas Entering the Building: ", r.SoilGasFlowRate, std::string(" cm") + kCubed + "/s");
+  item("Area of the Building: ", r.FloorArea, std::string(" cm") + kSquared);
+  item("Building Ventilation Rate: ", r.BuildingVentilationRate, std::string(" cm") + kCubed + "/s");
+}
+
+// The concentration in the building, of each chemical of a mixture.
+void ReportResult(Lines& lines, const IndoorReportInputs& in) {
   lines.Heading("Result");
-  if (mixture) {
-    for (int i = 1; i <= chemicals; ++i)
-      lines.Text("    Concentration of " + nameOf(i) + " in the building: " + value(Entry(in.ResultColumn, i)) +
-                 " g/cm" + kCubed);
+  if (in.Contamination == 2) {
+    for (int i = 1; i <= Air().ChemicalCount; ++i)
+      lines.Text("    Concentration of " + SelectedName(i) + " in the building: " +
+                 frame::Trim(Entry(in.ResultColumn, i)) + " g/cm" + kCubed);
   } else {
-    lines.Text("    " + frame::Trim(in.ResultPanel) + " " + value(in.ResultText) + " " + frame::Trim(in.ResultUnit));
+    lines.Text("    " + frame::Trim(in.ResultPanel) + " " + frame::Trim(in.ResultText) + " " + frame::Trim(in.ResultUnit));
   }
+}
+
+}  // namespace
+
+std::vector<ReportLine> IndoorReportLines(const IndoorReportInputs& in, int chemical) {
+  std::vector<ReportLine> out;
+  Lines lines(out);
+  ReportSource(lines, in);
+  ReportSoil(lines, in);
+  ReportFoundationAndBuilding(lines, in);
+  if (in.Contamination != 2) ReportIntermediates(lines, IndoorRecords().at(static_cast<size_t>(chemical)));
+  ReportResult(lines, in);
   return out;
 }
 

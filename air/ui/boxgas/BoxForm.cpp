@@ -29,7 +29,6 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -438,20 +437,16 @@ std::string BoxForm::PlotPath() const { return PlotFilePath(frame::App().Tempora
 
 // ---- results
 
-void BoxForm::ShowBoxGraph(int n) {
-  frame::SetMousePointer(frame::MousePointer::Hourglass);
-  StoreBoxChemical(n);
-  std::string path;
-  if (frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxPlotFile(n); }))
-    frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
-  frame::SetMousePointer(frame::MousePointer::Default);
-}
-
-void BoxForm::ViewBoxResults(int n) {
-  std::string path;
-  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] { path = core::SaveBoxViewFile(n, File_Name->text().toStdString()); });
-  frame::SetMousePointer(frame::MousePointer::Default);
-  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
+// The chemical's Monte Carlo plot file for the graph (its inputs stored first), or its table of
+// terms for the text editor.
+void BoxForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  const int n = CurrentChemical();
+  if (viewer == "Charvo") {
+    StoreBoxChemical(n);
+    core::WriteBoxPlotFile(file, n);
+  } else {
+    core::WriteBoxViewFile(file, n, File_Name->text().toStdString());
+  }
 }
 
 void BoxForm::PrintBoxReport() { Print(); }
@@ -511,16 +506,11 @@ void BoxForm::MenuMonteClick(int index) {
   }
   if (index != 20 && index != 30) return;
   if (!BoxModelDoMC(n)) {
-    message("No Monte Carlo Input Data! ",
-            "  Analytical computations have not been performed using the Monte Carlo simulations. Please first select "
-            "the monte carlo option from the menu to generate a monte carlo simulation.",
-            "No Monte Carlo Simulation");
+    platform::MsgBox(frame::NoMonteCarloInputText(), platform::vbExclamation, "No Monte Carlo Simulation");
   } else if (results_Label->text().contains(QStringLiteral("M"))) {
     if (!Box().BoxSamplesChanged) {
-      if (index == 20)
-        ShowBoxGraph(n);
-      else
-        ViewBoxResults(n);
+      if (index == 20) frame::SetMousePointer(frame::MousePointer::Hourglass);
+      ShowPlot(index == 20 ? "Charvo" : "Numbers");
     } else {
       message("Values from Monte Carlo simulation have been changed.",
               "  Analytical computations have not been updated using the new Monte Carlo simulations. Please select "
@@ -528,10 +518,8 @@ void BoxForm::MenuMonteClick(int index) {
               "Monte Carlo Simulation Changed");
     }
   } else {
-    message("No Monte Carlo Output Data! ",
-            "  Analytical computations have not been performed using the Monte Carlo simulations. Please select "
-            "Calculate from the menu.",
-            "No Monte Carlo Simulation");
+    platform::MsgBox(frame::NoMonteCarloOutputText({/*beforeChoosing=*/false, /*crBreaks=*/true}),
+                     platform::vbExclamation, "No Monte Carlo Simulation");
   }
 }
 
@@ -594,13 +582,13 @@ void BoxForm::MenuSelectClick(int index) {
   const int m = CurrentChemical();
   if (m != n) {
     // Parameters carried over are an edit of chemical m: its result goes.
-    if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyBoxParameters(n, m); }))
-      core::ClearBoxResults(m);
-    ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
+    if (UseSameModelParameters())
+      CopyModelParameters([&] { core::CopyBoxParameters(n, m); }, [&] { core::ClearBoxResults(m); });
+    MarkChangedKeepingResults();
     UpdateBoxMode();
   }
   DisplayBoxChemical(m);
-  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) ui::MarkInputsChanged({mnuFile(3), mnuFile(4)});
+  if (frame::LCase(frame::Trim(File_Name->text().toStdString())) != fileBefore) MarkChangedKeepingResults();
 }
 
 void BoxForm::MenuSpecialClick(int index) {
@@ -608,7 +596,7 @@ void BoxForm::MenuSpecialClick(int index) {
   Box().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void BoxForm::MnuHelpClick() { ShowWindowHelp(kHelpContext); }
+void BoxForm::MnuHelpClick() { ShowHelp(); }
 
 // ---- Monte Carlo put-back
 

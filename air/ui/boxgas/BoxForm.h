@@ -71,8 +71,6 @@ class BoxForm : public AirModelWindow, public MonteCarloAirWindow {
   void MarkInputsChanged();
   void RefreshBoxMenus();
   bool BoxModelDoMC(int n) const;
-  void ShowBoxGraph(int n);
-  void ViewBoxResults(int n);
   void PrintBoxReport();
 
   // Commands.
@@ -106,6 +104,7 @@ class BoxForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;
   void InputsChanged() override;

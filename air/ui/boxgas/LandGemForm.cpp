@@ -29,7 +29,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -176,6 +175,7 @@ void LandGemForm::BuildWindow() {
     *cancel = true;
     AccptRateGrid->SetCurrentCell(r >= AcceptanceRateStore.RowHigh() ? AcceptanceRateStore.RowLow() : r + 1, col);
   });
+  connect(AccptRateGrid, &platform::DataGrid::AfterColUpdate, this, [this](int) { MarkInputsChanged(); });
   land->addWidget(KnownRateElasticOne);
   land->addWidget(UnknownRateElasticOne);
   land->addStretch(1);
@@ -489,7 +489,10 @@ void LandGemForm::RefreshResultsMenu() {
 void LandGemForm::MarkInputsChanged() { MarkChanged(); }
 
 // An edit leaves the landfill without its result until it is calculated again.
-void LandGemForm::InputsChanged() { core::LandGem().LandGemData.EmissionText.clear(); }
+void LandGemForm::InputsChanged() {
+  core::LandGem().LandGemData.EmissionText.clear();
+  results_Label->clear();
+}
 
 void LandGemForm::SetSaveEnabled(bool enabled) { SetItemsEnabled({mnuFile(20), mnuFile(30)}, enabled); }
 
@@ -561,27 +564,11 @@ void LandGemForm::MnuMonteClick(int index) {
       frame::SetMousePointer(frame::MousePointer::Default);
       return;
     }
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
     if (index == 20) {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StoreLandGemInputs();
-      if (frame::GuardedStep(frame::SilentResume::Leave,
-              [&] {
-                frame::TextFileWriter file(path);
-                core::WriteLandGemPlotFile(file);
-                file.Commit();
-              }))
-        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::ShowGraphFile(path); });
-    } else {
-      if (frame::GuardedStep(frame::SilentResume::Leave,
-              [&] {
-                frame::TextFileWriter file(path);
-                core::WriteLandGemViewFile(file);
-                file.Commit();
-              }))
-        frame::GuardedStep(frame::SilentResume::Leave, [&] { frame::OpenInTextEditor(path); });
     }
-    frame::SetMousePointer(frame::MousePointer::Default);
+    ShowPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10) return;
@@ -605,6 +592,12 @@ void LandGemForm::MnuMonteClick(int index) {
 }
 
 // ---- file, report, help
+
+// The Monte Carlo emissions' plot file for the graph, or their table for the text editor.
+void LandGemForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  if (viewer == "Charvo") core::WriteLandGemPlotFile(file);
+  else core::WriteLandGemViewFile(file);
+}
 
 void LandGemForm::PrintLandGemReport() { Print(); }
 
@@ -654,7 +647,7 @@ void LandGemForm::MnuFileClick(int index) {
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
-void LandGemForm::MenuHelpClick() { ShowWindowHelp(kHelpContext); }
+void LandGemForm::MenuHelpClick() { ShowHelp(); }
 
 // ---- Monte Carlo put-back
 

@@ -25,7 +25,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/help.h"
@@ -154,12 +153,7 @@ void VolatilForm::BuildWindow() {
   top->addWidget(mainPanel, 1);
 
   InputRows::Hooks hooks;
-  hooks.readOnly = [](int, bool) {
-    platform::MsgBox(std::string("Monte Carlo selected values in the input box are read only.") + frame::CR + frame::CR +
-                         "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
-                         "chemical/model from Select menu.",
-                     platform::vbExclamation, "Read Only");
-  };
+  hooks.readOnly = [](int, bool) { frame::ShowReadOnlyInBox("input box"); };
   hooks.keepMarkedFocus = [this] { return AllInputsMonteCarlo(); };
   hooks.keyTyped = [this](int) { MarkInputsChanged(); };
   hooks.hovered = [this](int k) {
@@ -398,30 +392,19 @@ void VolatilForm::MenuResultsClick(int index) {
                           mainPanel->title().toStdString()))
     return;
   frame::SetMousePointer(frame::MousePointer::Hourglass);
-  const std::string path = PlotPath();
-  bool written = false;
   const bool graph = index == 10;
-  const bool plot = graph || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
   if (!graph) SetStatus(" Outputing data to text editor may take a few seconds, please wait...");
   else SetStatus(" Transferring data to graph may take a few seconds, please wait...");
-  const bool ok = frame::GuardedStep(frame::SilentResume::Leave,
-      [&] {
-        frame::TextFileWriter file(path);
-        written = plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file);
-        if (written) file.Commit();
-      });
-  if (!ok || !written) {
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return;
-  }
-  frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (graph)
-      frame::ShowGraphFile(path);
-    else
-      frame::OpenInTextEditor(path);
-  });
-  SetStatus(" Status: ");
+  if (ShowPlot(graph ? "Charvo" : "Numbers")) SetStatus(" Status: ");
   frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+// The chemical's plot file (a regular rate for the graph, every Monte Carlo run), or its result
+// text for the text editor.
+void VolatilForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  const int n = CurrentChemical();
+  const bool plot = viewer == "Charvo" || frame::Contains(core::VolatilRecordOf(n).VolatilizationRate, "Monte");
+  if (!(plot ? core::WriteVolatilPlotFile(n, file) : core::WriteVolatilResultText(n, file))) NoPlot();
 }
 
 void VolatilForm::MenuMonteClick(int index) {
@@ -466,10 +449,9 @@ void VolatilForm::MenuSelectClick(int index) {
                                                    : s.SelectedChemicalName));
   const int b = CurrentChemical();
   if (b == a) return;
-  // Parameters carried over are an edit of chemical b: its results go.
-  if (UseSameModelParameters() && CopyModelParameters([&] { core::CopyVolatilParameters(a, b); }))
-    core::ClearVolatilResults(b);
-  ui::MarkInputsChanged({mnuFile(20), mnuFile(30)});
+  if (UseSameModelParameters())
+    CopyModelParameters([&] { core::CopyVolatilParameters(a, b); }, [&] { core::ClearVolatilResults(b); });
+  MarkChangedKeepingResults();
   DisplayVolatilData(b);
 }
 
@@ -478,7 +460,7 @@ void VolatilForm::MenuSpecialClick(int index) {
   core::Volatil().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void VolatilForm::MenuHelpClick() { ShowWindowHelp(0); }
+void VolatilForm::MenuHelpClick() { ShowHelp(); }
 
 // ---- file and report
 

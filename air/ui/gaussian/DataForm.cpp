@@ -538,7 +538,10 @@ void DataForm::MarkGaussianInputsChanged() { MarkChanged(); }
 
 // An edit leaves the chemical shown without results until it is calculated again.
 void DataForm::InputsChanged() {
-  if (const int n = CurrentChemical(); n >= 1) g::ClearGaussianResults(n);
+  const int n = CurrentChemical();
+  if (n < 1) return;
+  g::ClearGaussianResults(n);
+  for (QLabel* label : {lblHt, lblXf, lblU}) label->setText(QStringLiteral("Not calculated"));
 }
 
 void DataForm::ArrangeSourceTypePanels() {
@@ -620,10 +623,7 @@ int DataForm::OptionGroupIndex(QObject* option) const {
 
 void DataForm::ShowReadOnly(Family family) {
   const std::string box = family == Family::Emission ? "emission input box" : "input box";
-  platform::MsgBox("Monte Carlo selected values in the " + box + " are read only." + frame::CR + frame::CR +
-                       "To unselect a monte carlo option either use Generate from the Monte Carlo menu or Select "
-                       "chemical/model from Select menu.",
-                   platform::vbExclamation, "Read Only");
+  frame::ShowReadOnlyInBox(box);
 }
 
 bool DataForm::eventFilter(QObject* watched, QEvent* e) {

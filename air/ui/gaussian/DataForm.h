@@ -140,7 +140,6 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void reject() override;
 
   // The model's phases.
   std::optional<frame::InputRefusal> Validate() override;
@@ -148,6 +147,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;
   void InputsChanged() override;
@@ -170,6 +170,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   void ApplyNightRule();
   void ShowReadOnly(Family family);
   void ShowResultsFile(int n, bool graph, bool monteCarlo);
+  bool plotMonteCarlo_ = false;  // the plot ShowResultsFile asked for
   int OptionGroupIndex(QObject* option) const;
 
   // The box a refusal focuses: its array's name (as the checks name it) and index.

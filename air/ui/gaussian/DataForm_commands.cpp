@@ -26,7 +26,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
@@ -145,27 +144,29 @@ std::string DataForm::PlotPath() const { return PlotFilePath(frame::App().Tempor
 
 void DataForm::ShowResultsFile(int n, bool graph, bool monteCarlo) {
   frame::SetMousePointer(frame::MousePointer::Hourglass);
-  const std::string path = PlotPath();
-  bool written = false;
-  const bool done = frame::GuardedStep(frame::SilentResume::Report,
-      [&] {
-        if (monteCarlo && graph) StoreGaussianRecord(n);
-        if (!monteCarlo)
-          HelpPanel->setText(graph ? QStringLiteral("Transferring data to graph may take a few seconds, please wait...")
-                                   : QStringLiteral("Outputing data to text editor may take a few seconds, please wait..."));
-        frame::TextFileWriter file(path);
-        written = monteCarlo ? g::WriteGaussianMonteCarloPlot(n, file) : g::WriteGaussianResults(n, file, platform::ShowMessage);
-        file.Commit();
-      });
-  if (!monteCarlo) HelpPanel->setText(QString::fromUtf8(kDesignHelp));
-  frame::SetMousePointer(frame::MousePointer::Default);
-  if (!done || !written) return;
-  frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (graph)
-      frame::ShowGraphFile(path);
-    else
-      frame::OpenInTextEditor(path);
-  });
+  if (monteCarlo && graph && !frame::GuardedStep(frame::SilentResume::Report, [&] { StoreGaussianRecord(n); })) {
+    frame::SetMousePointer(frame::MousePointer::Default);
+    return;
+  }
+  plotMonteCarlo_ = monteCarlo;
+  ShowPlot(graph ? "Charvo" : "Numbers");
+}
+
+// The chemical's grid of concentrations, or its Monte Carlo terms; the status line says so while
+// the grid is written.
+void DataForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  const int n = CurrentChemical();
+  if (plotMonteCarlo_) {
+    if (!g::WriteGaussianMonteCarloPlot(n, file)) NoPlot();
+    return;
+  }
+  HelpPanel->setText(viewer == "Charvo" ? QStringLiteral("Transferring data to graph may take a few seconds, please wait...")
+                                        : QStringLiteral("Outputing data to text editor may take a few seconds, please wait..."));
+  struct Hint {
+    QLabel* panel;
+    ~Hint() { panel->setText(QString::fromUtf8(kDesignHelp)); }
+  } hint{HelpPanel};
+  if (!g::WriteGaussianResults(n, file, platform::ShowMessage)) NoPlot();
 }
 
 void DataForm::MenuResultsClick(int index) {
@@ -263,9 +264,6 @@ void DataForm::PrintReport(platform::Printer& printer) {
 
 bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey, platform::ShowMessage); }
 
-void DataForm::reject() {
-  if (!Running() && QuerySaveChanges(kGaussianKey, platform::ShowMessage)) AirModelWindow::reject();
-}
 
 // ---- select, special, help
 
@@ -286,12 +284,11 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  // Parameters carried over are an edit of chemical m: its results go.
-  if (m != n && UseSameModelParameters() && CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }))
-    g::ClearGaussianResults(m);
+  if (m != n && UseSameModelParameters())
+    CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }, [&] { g::ClearGaussianResults(m); });
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
-  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkInputsChanged({mnuFile(20), mnuFile(30)});
+  if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkChangedKeepingResults();
 }
 
 void DataForm::MenuSpecialClick(int index) {
@@ -299,6 +296,6 @@ void DataForm::MenuSpecialClick(int index) {
   g::Gaussian().UseSameParameters = ToggleSameModelParameters(menuSpecial(10));
 }
 
-void DataForm::MenuHelpClick() { ShowWindowHelp(HelpContextId()); }
+void DataForm::MenuHelpClick() { ShowHelp(); }
 
 }  // namespace air::ui

@@ -450,7 +450,13 @@ void IndoorModelForm::WireGrids() {
   grdChemicals_->SetArray(&ChemicalData);
   connect(grdSoilLayers_, &platform::DataGrid::BeforeColEdit, this,
           [this](int col, bool* cancel) { SoilBeforeEdit(col, cancel); });
-  connect(grdSoilLayers_, &platform::DataGrid::AfterColUpdate, this, [this](int col) { SoilAfterEdit(col); });
+  // A cell edit in any of the grids is an edit of the model.
+  connect(grdSoilLayers_, &platform::DataGrid::AfterColUpdate, this, [this](int col) {
+    SoilAfterEdit(col);
+    MarkIndoorModelChanged();
+  });
+  for (platform::DataGrid* grid : {grdWallLayers_, grdChemicals_})
+    connect(grid, &platform::DataGrid::AfterColUpdate, this, [this](int) { MarkIndoorModelChanged(); });
   connect(grdWallLayers_, &platform::DataGrid::BeforeColEdit, this, [this](int col, bool* cancel) {
     static const char* phrases[5] = {"", "Wall Porosity is read only.", "Moisture Content is read only.",
                                      "Bulk Soil Density is read only.", "Layer Thickness is read only."};
@@ -485,9 +491,13 @@ int IndoorModelForm::CurrentChemical() const {
   return GetCurrentChemicalNumber(frame::Trim(MainCaption()), platform::ShowMessage).value_or(0);
 }
 
+// An option the program sets lays the window out as a click does, but is no edit.
 void IndoorModelForm::SelectOption(QRadioButton* option) {
+  const bool was = settingOption_;
+  settingOption_ = true;
   option->setChecked(true);
   emit option->clicked(true);
+  settingOption_ = was;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -548,7 +558,9 @@ void IndoorModelForm::Activate() {
   menuSpecial(10)->setEnabled(count > 1);
 }
 
-void IndoorModelForm::MarkIndoorModelChanged() { MarkChanged(); }
+void IndoorModelForm::MarkIndoorModelChanged() {
+  if (!settingOption_) MarkChanged();
+}
 
 // An edit leaves the chemical shown without results until it is calculated again.
 void IndoorModelForm::InputsChanged() {
@@ -591,10 +603,16 @@ void IndoorModelForm::IntrusionClick(int index) {
       FillWallLayerGrid();
     }
     ArrangeSourceLayout();
+    MarkIndoorModelChanged();
   });
 }
 
-void IndoorModelForm::SolutionClick(int) { frame::GuardedStep(frame::SilentResume::Leave, [&] { ArrangeSourceLayout(); }); }
+void IndoorModelForm::SolutionClick(int) {
+  frame::GuardedStep(frame::SilentResume::Leave, [&] {
+    ArrangeSourceLayout();
+    MarkIndoorModelChanged();
+  });
+}
 
 void IndoorModelForm::CapillaryClick() {
   const bool visible = OptContamination(1)->isChecked() && chkCapillaryZone_->isChecked();
@@ -943,7 +961,7 @@ void IndoorModelForm::RefuseEdit(platform::DataGrid* grid, const std::string& te
 void IndoorModelForm::SoilBeforeEdit(int col, bool* cancel) {
   const int row = grdSoilLayers_->Row();
   if (row < 1 || row > SoilLayerData.RowHigh()) return;
-  const std::string tail = std::string("To unselect a monte carlo option please use Generate from the Monte Carlo menu.");
+  const std::string tail = frame::UnselectMonteCarloText();
   const std::string cr2 = std::string(frame::CR) + frame::CR;
   if (col == 1) {
     int k = 0;

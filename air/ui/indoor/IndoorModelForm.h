@@ -125,7 +125,6 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   void MenuSpecialClick(int index);
   void HelpClick();
   void ViewPropertiesClick();
-  void PrintIndoorReport(int chemical);
   int CurrentChemical() const;  // 0 when the panel names no selected chemical
 
   // Input box events.
@@ -144,7 +143,6 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void reject() override;
 
   // The model's phases.
   void HoldData() override;
@@ -152,6 +150,8 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  void PrintReport(platform::Printer& printer) override;
   std::string PlotPath() const override;
   void InputsChanged() override;
   void CalculationEnded(RunEnd end) override;
@@ -181,6 +181,8 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   void ReadOnlyMessage();
   void ApplyValidationFocus(const indoor::IndoorValidation& v);
   bool SelectGraphChemical(int c, int& g);
+  int plotMember_ = 1;  // the mixture member Graph chose
+  bool settingOption_ = false;  // SelectOption at work: its clicks are no edits
 
   std::unique_ptr<platform::Form> form_;
   QGroupBox* mainPanel_ = nullptr;

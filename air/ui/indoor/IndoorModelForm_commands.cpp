@@ -27,7 +27,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "frame/viewers.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -103,10 +102,12 @@ void IndoorModelForm::ShowResults() {
   HelpPanel->setText(" Status: ready to look at results");
 }
 
-void IndoorModelForm::CalculationEnded(RunEnd) {
+// After a run that ended the status line has its hint again, as before the run.
+void IndoorModelForm::CalculationEnded(RunEnd end) {
   const bool several = Air().ChemicalCount > 1;
   menuSelect(10)->setEnabled(several);
   menuSpecial(10)->setEnabled(several);
+  if (end == RunEnd::Ended) HelpPanel->setText(WindowOptions().hint);
 }
 
 std::string IndoorModelForm::PlotPath() const { return PlotFilePath(frame::App().TemporaryDataPath); }
@@ -152,7 +153,7 @@ void IndoorModelForm::MenuFileClick(int index) {
       break;
     }
     case 50: guarded([] { platform::Dialogs().PrinterSetup(); }); break;
-    case 60: guarded([this] { PrintIndoorReport(CurrentChemical()); }); break;
+    case 60: Print(); break;
     case 80: close(); break;
     default: break;
   }
@@ -164,7 +165,6 @@ bool IndoorModelForm::CloseAllowed() {
   return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage); }) && go;
 }
 
-void IndoorModelForm::reject() { close(); }
 
 // ---------------------------------------------------------------------------------------------
 // Results
@@ -212,41 +212,29 @@ void IndoorModelForm::MenuResultsClick(int index) {
     });
     if (!ChemicalCalculated(calculated, MainCaption())) return;
   }
-  // Results commands report a failure (a results file that cannot be written) through the reporter.
-  frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    Pointer(frame::MousePointer::Hourglass);
-    int c = CurrentChemical();
-    if (c < 1) c = 1;
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath);
-    frame::TextFileWriter file(path);
-    if (index == 10) {
-      int g = c;
-      if (!SelectGraphChemical(c, g)) {
-        Pointer(frame::MousePointer::Default);
-        return;
-      }
-      HelpPanel->setText(" Transferring data to graph may take a few seconds, please wait...");
-      if (!indoor::WriteIndoorPlotFile(c, file, g)) {
-        Pointer(frame::MousePointer::Default);
-        return;
-      }
-      file.Commit();
-      Pointer(frame::MousePointer::Default);
-      frame::ShowGraphFile(path);
-    } else {
-      HelpPanel->setText(" Outputing data to text editor may take a few seconds, please wait...");
-      const bool written = MonteCarloMode() ? indoor::WriteIndoorMonteCarloView(c, file)
-                                            : indoor::WriteIndoorRegularView(c, file);
-      if (!written) {
-        Pointer(frame::MousePointer::Default);
-        return;
-      }
-      file.Commit();
-      frame::OpenInTextEditor(path);
-    }
-    HelpPanel->setText(" Status: ");
-  });
+  Pointer(frame::MousePointer::Hourglass);
+  const int c = std::max(CurrentChemical(), 1);
+  plotMember_ = c;
+  bool chosen = true;
+  if (index == 10 && !frame::GuardedStep(frame::SilentResume::Leave, [&] { chosen = SelectGraphChemical(c, plotMember_); }))
+    chosen = false;
+  if (chosen && ShowPlot(index == 10 ? "Charvo" : "Numbers")) HelpPanel->setText(" Status: ");
   Pointer(frame::MousePointer::Default);
+}
+
+// The chemical's plot file (of the mixture member chosen for the graph), or its results table for
+// the text editor.
+void IndoorModelForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) {
+  const int c = std::max(CurrentChemical(), 1);
+  bool written;
+  if (viewer == "Charvo") {
+    HelpPanel->setText(" Transferring data to graph may take a few seconds, please wait...");
+    written = indoor::WriteIndoorPlotFile(c, file, plotMember_);
+  } else {
+    HelpPanel->setText(" Outputing data to text editor may take a few seconds, please wait...");
+    written = MonteCarloMode() ? indoor::WriteIndoorMonteCarloView(c, file) : indoor::WriteIndoorRegularView(c, file);
+  }
+  if (!written) NoPlot();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,10 +290,9 @@ void IndoorModelForm::MenuSelectClick() {
   SetMainCaption(static_cast<size_t>(b) <= s.SelectedChemicals.size() ? s.SelectedChemicals[static_cast<size_t>(b) - 1].ChemicalName
                                                                        : s.SelectedChemicalName);
   if (b == a) return;
-  // Parameters carried over are an edit of chemical b: its results go.
-  if (menuSpecial(10)->isChecked() && CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); }))
-    indoor::ClearIndoorResults(b);
-  MarkInputsChanged({mnuFile(20), mnuFile(30), menuResults(10)});
+  if (menuSpecial(10)->isChecked())
+    CopyModelParameters([&] { indoor::CopyIndoorParameters(a, b); }, [&] { indoor::ClearIndoorResults(b); });
+  if (MarkChangedKeepingResults()) menuResults(10)->setEnabled(false);
   // The mode follows the markers of the chemical now shown.
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     DisplayIndoorData(b);
@@ -343,7 +330,8 @@ void IndoorModelForm::ViewPropertiesClick() {
 // ---------------------------------------------------------------------------------------------
 // Printed report
 
-void IndoorModelForm::PrintIndoorReport(int chemical) {
+void IndoorModelForm::PrintReport(platform::Printer& printer) {
+  const int chemical = CurrentChemical();
   indoor::IndoorReportInputs in;
   in.Contamination = 3;
   for (int i : {0, 2, 1, 3})
@@ -379,34 +367,27 @@ void IndoorModelForm::PrintIndoorReport(int chemical) {
   if (OptContamination(2)->isChecked() && Air().ChemicalCount >= 1 && Air().ChemicalCount < grdResults_->Rows())
     grdResults_->setCurrentCell(Air().ChemicalCount, 2);
 
-  platform::Printer& printer = platform::CurrentPrinter();
-  try {
-    for (const indoor::ReportLine& line : lines) {
-      printer.SetFontSize(line.size);
-      if (line.items.empty()) {
-        printer.SetFontBold(false);
-        printer.SetFontItalic(false);
-        printer.Print();
-        continue;
-      }
-      if (line.centred) {
-        printer.SetFontBold(line.items[0].bold);
-        printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(line.items[0].text) / 2);
-      }
-      for (size_t i = 0; i < line.items.size(); ++i) {
-        printer.SetFontBold(line.items[i].bold);
-        printer.SetFontItalic(line.items[i].italic);
-        printer.Print(line.items[i].text, i + 1 == line.items.size());
-      }
+  for (const indoor::ReportLine& line : lines) {
+    printer.SetFontSize(line.size);
+    if (line.items.empty()) {
       printer.SetFontBold(false);
       printer.SetFontItalic(false);
+      printer.Print();
+      continue;
     }
-    printer.EndDoc();
-  } catch (...) {
-    // A job broken off by a printer error is abandoned rather than sent half printed.
-    if (printer.Printing()) printer.KillDoc();
-    throw;
+    if (line.centred) {
+      printer.SetFontBold(line.items[0].bold);
+      printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(line.items[0].text) / 2);
+    }
+    for (size_t i = 0; i < line.items.size(); ++i) {
+      printer.SetFontBold(line.items[i].bold);
+      printer.SetFontItalic(line.items[i].italic);
+      printer.Print(line.items[i].text, i + 1 == line.items.size());
+    }
+    printer.SetFontBold(false);
+    printer.SetFontItalic(false);
   }
+  printer.EndDoc();
 }
 
 }  // namespace air::ui

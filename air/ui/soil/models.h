@@ -118,7 +118,6 @@ class models : public AirModelWindow, public MonteCarloAirWindow, public soil::E
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void reject() override { close(); }
 
   // The model's phases.
   void HoldData() override;

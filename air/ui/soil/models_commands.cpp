@@ -64,9 +64,17 @@ void models::GridClick(int row) {
     SetGridRow(row);
     if (row != CurrentChemicalRow) {
       StoreEmissionInputs(CurrentChemicalRow);
-      if (UseSameSoilData()) CopyEmissionParameters(CurrentChemicalRow, row);
+      const int from = CurrentChemicalRow;
+      const bool carried =
+          UseSameSoilData() &&
+          CopyModelParameters([&] { CopyEmissionParameters(from, row); },
+                              [&] { soil::ClearEmissionResults(Air().CurrentEmissionModel, row); });
       CurrentChemicalRow = row;
       DisplayEmissionChemical(row);
+      if (carried) {
+        ShowResultCells(row);
+        MarkChangedKeepingResults();
+      }
     }
     UpdateMonteCarloMode();
     SetGridRow(row);

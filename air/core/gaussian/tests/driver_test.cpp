@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -241,6 +243,63 @@ TEST_F(GaussianDriverTest, EmissionModelRateIsUsedAndTheTypedTextComesBack) {
   R().EmissionRate = "31536";
   ComputeGaussian(1);
   EXPECT_NEAR(doubled, 2 * Gaussian().GaussianResults.At(10, 1, 1, 1, 1), doubled * 1e-12);
+}
+
+// A sampled wind or mixing height below the bounds a run takes ends it before any term, naming the
+// input, its value and the term.
+TEST_F(GaussianDriverTest, SampledWindOrLidBelowItsBoundEndsTheRunNamingInputAndTerm) {
+  struct Case {
+    std::string GaussianRecord::*field;
+    double value;
+    const char* message;
+  } cases[] = {
+      {&GaussianRecord::WindSpeed, 1e-30,
+       "The sampled Wind Speed 1E-30 m/s of term 2 is below the least wind speed of 0.01 m/s."},
+      {&GaussianRecord::MixingHeight, 1e-7,
+       "The sampled Mixing Height 1E-07 m of term 2 is below the least mixing height of 1 m (0 is no lid)."},
+      {&GaussianRecord::MixingHeight, -5, "The sampled Mixing Height -5 m of term 2 is below zero."},
+  };
+  for (const Case& c : cases) {
+    const std::string typed = R().*c.field;
+    R().*c.field = std::string("Monte Carlo | 5:1");
+    Store().Iterations = 3;
+    Store().Samples.ReDim(1, 2, 2);
+    Store().Samples(1, 1, 1) = c.field == &GaussianRecord::WindSpeed ? 4 : 800;
+    Store().Samples(1, 2, 1) = c.value;
+    RunMessages told;  // what the run tells, for the window to show after it
+    EXPECT_FALSE(ComputeGaussian(1));
+    ASSERT_EQ(told.Kept().size(), 1u);
+    EXPECT_EQ(told.Kept().back().prompt.rfind(c.message, 0), 0u) << told.Kept().back().prompt;
+    EXPECT_FALSE(HasCompleteResults(1));
+    R().*c.field = typed;
+  }
+}
+
+// A grid too large for the memory the process may have (24 995 x 20 001 receptors, 4 GB, under a
+// 2 GB address-space limit) ends the run naming its points, not with the general advice about
+// chemicals and Monte Carlo terms.
+TEST_F(GaussianDriverTest, GridTooLargeForMemoryNamesItsPoints) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer reserves more address space than the limit";
+#else
+  R().XMin = 11, R().XMax = 49999, R().XInterval = 2;
+  R().YMin = -1000, R().YMax = 1000, R().YInterval = 0.1f;
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+  rlimit limited = before;
+  limited.rlim_cur = rlim_t{2} << 30;
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+  RunMessages told;  // what the run tells, for the window to show after it
+  const bool computed = ComputeGaussian(1);
+  setrlimit(RLIMIT_AS, &before);
+  EXPECT_FALSE(computed);
+  ASSERT_EQ(told.Kept().size(), 1u);
+  const RunMessage& m = told.Kept().back();
+  EXPECT_EQ(m.title, "Out Of Memory");
+  EXPECT_EQ(m.prompt.rfind("The receptor grid of 499924995 points (24995 X, 20001 Y, 1 Z)", 0), 0u) << m.prompt;
+  EXPECT_NE(m.prompt.find("Please give fewer X, Y or Z points"), std::string::npos);
+  EXPECT_FALSE(HasCompleteResults(1));
+#endif
 }
 
 TEST_F(GaussianDriverTest, SampledWindNotAboveZeroEndsTheRunNamingWindSpeedAndTerm) {

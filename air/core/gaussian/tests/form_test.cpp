@@ -63,6 +63,12 @@ TEST(GaussianValidation, FirstBadInputIsReportedWithItsMessageAndFocus) {
       {"Y range without interval", [](GaussianForm& f) { f.Y = {"0", "10", "0"}; }, "Please input proper Y coordinates!", "Ycoor", 0},
       {"empty Z box", [](GaussianForm& f) { f.Z[2] = ""; }, "Please input proper Z coordinates!", "Zcoor", 2},
       {"wind 0", [](GaussianForm& f) { f.Wind[0] = "0"; }, "Please input a positive value for the wind", "Wind_TextBox", 0},
+      {"wind 1e-12", [](GaussianForm& f) { f.Wind[0] = "1e-12"; }, "Please input a wind velocity at a height of 10 m of at least 0.01 m/s!", "Wind_TextBox", 0},
+      {"wind 0.01 passes", [](GaussianForm& f) { f.Wind[0] = "0.01"; }, nullptr, "", 0},
+      {"mixing height 1e-7", [](GaussianForm& f) { f.AirBox[2] = "1e-7"; }, "Please input 0 (no lid) or a value of at least 1 m for Mixing Height.", "Air_TextBox", 2},
+      {"mixing height 0.999", [](GaussianForm& f) { f.AirBox[2] = "0.999"; }, "Please input 0 (no lid) or a value of at least 1 m for Mixing Height.", "Air_TextBox", 2},
+      {"mixing height 0 (no lid) passes", [](GaussianForm& f) { f.AirBox[2] = "0"; }, nullptr, "", 0},
+      {"mixing height 1 passes", [](GaussianForm& f) { f.AirBox[2] = "1"; }, nullptr, "", 0},
       {"fluctuation 90", [](GaussianForm& f) { f.Turbulence = 0; f.Wind[2] = "90"; }, "The maximum allowable value", "Wind_TextBox", 2},
       {"fluctuation 89.9 and negative pass", [](GaussianForm& f) { f.Turbulence = 0; f.Wind[1] = "-5"; f.Wind[2] = "89.9"; }, nullptr, "", 0},
       {"no location", [](GaussianForm& f) { f.Location = -1; }, "Please select an appropriate locations.", "Loc_Opt", 0},
@@ -192,12 +198,14 @@ TEST_F(GaussianTransferTest, PrintedReportOfAPuffSourceFollowsTheWindow) {
   fs::remove(pdf);
   fs::remove(pdf.string() + ".txt");
   for (const char* line : {"Gaussian Air Transport Model", "Instantaneous (Pu", "Chemical Being Modeled: Benzene",
-                           "Instant. Emission Period: 30 sec", "Tmin, Tmax, Interval: 0, 0, 0 sec",
+                           "Instant. Emission Period: 30 sec", "X Coordinate: 100", "Time Value: 0",
                            "Wind Velocity at a Height of 10 m: 0 m/s", "Insolation - Day Time: Moderate",
                            "Location: Rural", "Exhaust Stack Height: 20 m"})
     EXPECT_NE(t.find(line), std::string::npos) << line;
   EXPECT_EQ(t.find("Chemical Properties"), std::string::npos);
   EXPECT_EQ(t.find("Computed Result"), std::string::npos);
+  // A sampled wind runs at the constant point, which the Coordinates block gives instead of the ranges.
+  EXPECT_EQ(t.find("Tmin, Tmax, Interval"), std::string::npos);
   // The class comes from the marker's base value, 4 m/s.
   EXPECT_EQ(R(1).StabilityClass, StabilityClassFromInsolation(1, 4));
   // (The PDF text has ligatures: the line is found by its end.)

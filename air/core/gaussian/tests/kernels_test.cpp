@@ -67,6 +67,58 @@ TEST_F(GaussianKernelTest, LidImagesReachTheWholeSeriesAtEverySigmaZOverLid) {
       }
 }
 
+// The image series summed term by term, outward from the images nearest the receptor, until the
+// images lie 60 sigma-z beyond it: every image but the two direct terms.
+double ImageSum(double H, double z, double sz, double L) {
+  long double sum = 0;
+  for (double a : {z - H, z + H}) {
+    const long n0 = std::lround(a / (2 * L));
+    for (long k = 0;; ++k) {
+      const long images[2] = {n0 - k, n0 + k};
+      for (int i = k == 0 ? 1 : 0; i < 2; ++i)
+        if (images[i] != 0) sum += E(a - 2.0 * images[i] * L, sz);
+      if (k > 0 && std::fabs(a - 2.0 * (n0 + k) * L) > 60 * sz && std::fabs(a - 2.0 * (n0 - k) * L) > 60 * sz) break;
+    }
+  }
+  return static_cast<double>(sum);
+}
+
+// The images at sigma-z from 0.02 to 100 lids, the source and receptor anywhere below the lid or
+// the plume far above it, against the series summed term by term.
+TEST_F(GaussianKernelTest, LidImagesAgreeWithTheTermByTermSeriesFromThinToWellMixed) {
+  const double lid = 50;
+  R().MixingHeight = "50";
+  for (double ratio : {0.02, 0.1, 0.5, 0.99, 1.0, 1.5, 3.0, 20.0, 100.0})
+    for (double H : {10.0, 45.0, 260.0})
+      for (double z : {0.0, 20.0, 50.0}) {
+        const double sz = ratio * lid;
+        const double direct = E(z - H, sz) + E(z + H, sz);
+        const double whole = direct + ImageSum(H, z, sz, lid);
+        const double shown = direct + MixingLidReflections(1, H, sz, z);
+        EXPECT_NEAR(shown, whole, 1e-11 * whole + 1e-300) << ratio << " " << H << " " << z;
+      }
+}
+
+// Inputs that once made the image sum run for ever: a lid of 1e-7 m (sigma-z 1e9 lids), a plume
+// 1e9 m up under an 800 m lid, and a lid of 1e-4 m. Each returns, the low lids at the well-mixed
+// vertical factor sqrt(2 pi) sigma-z / L.
+TEST_F(GaussianKernelTest, LidImagesOfExtremeInputsEndAndLowLidsAreWellMixed) {
+  struct Case {
+    const char* lid;
+    double H, sz, z;
+  } cases[] = {{"1e-7", 31.67, 100, 0}, {"1e-4", 31.67, 60, 1.5}, {"50", 20, 85695, 0}};
+  for (const Case& c : cases) {
+    R().MixingHeight = c.lid;
+    const double L = std::stod(c.lid);
+    const double mixed = std::sqrt(2 * M_PI) * c.sz / L;
+    const double shown = E(c.z - c.H, c.sz) + E(c.z + c.H, c.sz) + MixingLidReflections(1, c.H, c.sz, c.z);
+    EXPECT_NEAR(shown, mixed, 1e-12 * mixed) << c.lid;
+  }
+  R().MixingHeight = "800";
+  const double high = MixingLidReflections(1, 1e9, 200, 0);
+  EXPECT_NEAR(high, ImageSum(1e9, 0, 200, 800), 1e-11 * high + 1e-300);
+}
+
 // The case that five pairs missed by 11.4 times: class A 50 km and 200 km downwind (sigma-z at its
 // 5000 m limit) of a 10 m plume under a 50 m lid, receptor on the ground.
 TEST_F(GaussianKernelTest, PlumeUnderALowLidFarDownwindIsTheWellMixedLimit) {

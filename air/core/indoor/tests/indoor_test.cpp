@@ -564,7 +564,7 @@ TEST_F(IndoorTest, SampledCrackGeometryOutsideTheFlowFormulaEndsTheRunNamingInpu
     const char* named;
   };
   const Case cases[] = {
-      {&IndoorRecord::CrackDepth, "15", 0.05, 15, "The sampled Crack Depth below Grade (Zcrack) .05 cm of term 2 is not above half the crack radius"},
+      {&IndoorRecord::CrackDepth, "15", 0.05, 15, "The sampled Crack Depth below Grade (Zcrack) 0.05 cm of term 2 is not above half the crack radius (Ac / Xcrack = 0.125 cm), 0.0625 cm."},
       {&IndoorRecord::CrackDepth, "15", -1, 15, "Crack Depth below Grade (Zcrack) -1 cm of term 2 is not above zero"},
       {&IndoorRecord::CrackArea, "500", 120000, 500, "The sampled Area of Cracks (Ac) 120000 cm of term 2"},
       {&IndoorRecord::CrackPerimeter, "4000", 10, 4000, "The sampled Floor-Wall Seam Perimeter (Xcrack) 10 cm of term 2"},

@@ -767,3 +767,82 @@ TEST_F(VolatilWindow, CalculateSelectAndResults) {
 
 }  // namespace
 }  // namespace air::ui::boxgas
+
+namespace air::ui::boxgas {
+namespace {
+
+// A Monte Carlo landfill run with no generated term, or with a term whose emission comes out
+// below zero, ends with a message and leaves the landfill not calculated: no "Monte Carlo"
+// result, state 1, Save off.
+TEST_F(LandGemWindow, MonteCarloRunWithoutTermsOrWithANegativeTermIsNoResult) {
+  struct Case {
+    const char* name;
+    std::vector<double> draws;  // the 1991 acceptance rate per term; none: not generated
+    const char* message;
+  } cases[] = {
+      {"no terms", {}, "There are no Monte Carlo terms to calculate.\r\rPlease generate the samples first (Monte Carlo > Generate)."},
+      // 2 k Lo CNMOC 3.6e-12 (5000 exp(-k) - 60000) = -0.0135237 kg/yr
+      {"negative term", {6000, -60000}, "The sampled NMOC Emission -0.0135236"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::LandGemInputs& d = core::LandGem().LandGemData;
+    d = core::LandGemInputs{};
+    d.KnownRate = true;
+    d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
+    d.AcceptanceRates = {"", "5000", Marker("6000", 1)};
+    MonteCarloStore& store = core::LandGemMonteCarloStore();
+    store = MonteCarloStore{};
+    store.Counts = {1, 1};
+    store.Iterations = static_cast<int>(c.draws.size()) + 1;
+    store.Samples.ReDim(1, static_cast<int>(c.draws.size()), 1);
+    for (size_t t = 0; t < c.draws.size(); ++t) store.Samples(1, static_cast<int>(t) + 1, 1) = c.draws[t];
+    Air().LoadingData = true;
+    LandGemForm form;
+    form.Activate();
+    Air().CurrentModelState = 1;
+    messages.Answer(platform::vbOK);
+    form.CalculateClick();
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().prompt.rfind(c.message, 0), 0u) << messages.Last().prompt;
+    EXPECT_EQ(d.EmissionText, "");
+    EXPECT_NE(form.results_Label->text().toStdString(), "Monte Carlo");
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+    messages.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace air::ui::boxgas
+
+namespace air::ui::boxgas {
+namespace {
+
+// A calculated landfill, then 9 typed into the 1991 cell of the acceptance-rate grid through its
+// cell editor: the model is changed, the emission is gone (label, record) and Save is off, so no
+// stale emission is saved or handed on.
+TEST_F(LandGemWindow, AnAcceptanceRateCellEditLeavesTheLandfillNotCalculated) {
+  core::LandGemInputs& d = core::LandGem().LandGemData;
+  d.KnownRate = true;
+  d.Lo = "170", d.k = ".05", d.CNMOC = "4000", d.Capacity = "1", d.YearOpened = "1990", d.CurrentYear = "1991";
+  d.AcceptanceRates = {"", "5000", "6000"};
+  Air().LoadingData = true;
+  LandGemForm form;
+  form.Activate();
+  Air().CurrentModelState = 1;
+  form.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_TRUE(frame::IsNumeric(d.EmissionText));
+  platform::DataGrid* grid = form.AccptRateGrid;
+  const int row = form.AcceptanceRateStore.RowHigh();  // 1991
+  grid->SetCurrentCell(row, 2);
+  ASSERT_TRUE(grid->model()->setData(grid->model()->index(row - form.AcceptanceRateStore.RowLow(), 2), "9", Qt::EditRole));
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(20)->isEnabled());
+  EXPECT_EQ(d.EmissionText, "");
+  EXPECT_EQ(form.results_Label->text().toStdString(), "");
+}
+
+}  // namespace
+}  // namespace air::ui::boxgas

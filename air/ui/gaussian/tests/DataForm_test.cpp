@@ -23,6 +23,7 @@
 #include "air/core/helpers.h"
 #include "air/ui/emissionsource.h"
 #include "air/ui/gaussian/DataForm.h"
+#include "air/ui/tests/montecarlo_window.h"
 #include "air/ui/tests/ui_test.h"
 #include "platform/testing/pdf_text.h"
 #include "base/basic.h"
@@ -678,6 +679,121 @@ TEST_F(GaussianSaveTest, PrintedReportOfACalculatedPointSourceLineByLine) {
   EXPECT_EQ(unit(w.stackPanelLabel[2]).toStdString(), "m");
   EXPECT_TRUE(r.EffectiveHeight > 0 && frame::Val(r.FinalRiseDistance) > 0 && frame::Val(r.EffectiveHeightWind) > 0);
   fs::remove(path);
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Both chemicals calculated, Toluene's emission taken from another file: switching to it marks
+// the model changed (the file shown changed) and keeps every result, its plume values shown.
+TEST_F(GaussianSaveTest, AChemicalSwitchKeepsTheShownResults) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->menuSpecial(10)->setChecked(false);
+  for (int n : {2, 1}) {
+    w->DisplayGaussianRecord(n);
+    Air().CurrentModelState = 1;
+    w->CalculateClick();
+    ASSERT_TRUE(g::HasCompleteResults(n));
+  }
+  const std::string tolueneHeight = w->lblHt->text().toStdString();
+  g::RecordOf(2).Source.UseEmissionModel = 1;
+  g::RecordOf(2).Source.EmissionModel = "Farmers";
+  g::RecordOf(2).Source.EmissionFile = "site.frm";
+  g::RecordOf(2).Source.EmissionText = "1000";
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  EXPECT_EQ(w->File_Name->text().toStdString(), "site.frm");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w->mnuFile(20)->isEnabled());
+  EXPECT_TRUE(g::HasCompleteResults(1));
+  EXPECT_TRUE(g::HasCompleteResults(2));
+  EXPECT_EQ(w->lblHt->text().toStdString(), tolueneHeight);
+  EXPECT_NE(w->lblHt->text().toStdString(), "Not calculated");
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Generate for one chemical leaves the other chemical's draws as they were: with the same term
+// count they are the same in memory and in the saved file; with more terms its draws of the common
+// terms stay.
+TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->menuSpecial(10)->setChecked(false);
+  const std::vector<std::string> stack = {"20", "10", "40", "1", "3", "Uniform"};
+  auto generate = [&](int n, const std::vector<std::string>& values) {
+    w->DisplayGaussianRecord(n);
+    for (int k = 0; k < 3; ++k) w->Text1[static_cast<size_t>(k)]->setText(k == 0 ? "150" : "0");
+    GenerateInTheWindow([&] { w->MenuMonteClick(10); }, "Stack Height", values);
+  };
+  generate(1, stack);
+  const frame::MonteCarloSampleArray benzene = Air().Stores[Index(Model::Gaussian)].Samples;
+  ASSERT_EQ(benzene.TermHigh(), 3);
+  // The draws are the sampler's single-precision values; the file keeps them to 15 digits.
+  auto draws = [](const frame::MonteCarloSampleArray& a, int slot, int terms) {
+    std::vector<float> d;
+    for (int v = 1; v <= a.VariableHigh(); ++v)
+      for (int t = 1; t <= terms; ++t) d.push_back(static_cast<float>(a(v, t, slot)));
+    return d;
+  };
+  const std::vector<float> before = draws(benzene, 1, 3);
+  ASSERT_NE(before, std::vector<float>(before.size(), 0.0f));
+
+  generate(2, stack);  // Toluene, the same three terms
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
+  w = SaveCloseAndReopen(std::move(w));
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);  // as the file holds them
+
+  generate(2, {"20", "10", "40", "1", "5", "Uniform"});  // Toluene again, five terms
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// A calculated chemical, then 80 typed into Stack Height: the plume labels read "Not calculated"
+// and the printout has no Computed Result block, until a run of the current inputs.
+TEST_F(GaussianSaveTest, AnEditClearsThePlumeLabelsAndThePrintedResult) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  ASSERT_NE(w->lblHt->text(), "Not calculated");
+  QLineEdit* stack = w->Stack_TextBox[2];
+  stack->setFocus();
+  stack->selectAll();
+  QTest::keyClicks(stack, "80");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  for (const QLabel* label : {w->lblHt, w->lblXf, w->lblU}) EXPECT_EQ(label->text(), "Not calculated");
+  const std::string pdf = (root / "report.pdf").string();
+  platform::CurrentPrinter().SetOutputFile(pdf);
+  w->MenuFileClick(60);
+  platform::CurrentPrinter().SetOutputFile({});
+  const QStringList printed = PdfLines(pdf);
+  EXPECT_TRUE(printed.contains("Exhaust Stack Height: 80 m")) << printed.join('\n').toStdString();
+  EXPECT_FALSE(printed.contains("Computed Result")) << printed.join('\n').toStdString();
+}
+
+// A new model's three plume labels all read "Not calculated".
+TEST_F(DataFormTest, ANewModelShowsNoPlumeValues) {
+  g::RecordOf(1).FinalRiseDistance.clear();
+  g::RecordOf(1).EffectiveHeightWind.clear();
+  g::RecordOf(1).EffectiveHeight = 0;
+  DataForm w;
+  w.DisplayGaussianRecord(1);
+  for (const QLabel* label : {w.lblHt, w.lblXf, w.lblU}) EXPECT_EQ(label->text(), "Not calculated");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <cstdio>
 #include <functional>
 
@@ -711,6 +712,118 @@ TEST_F(IndoorWindowTest, SoilTextureDialogShowsTheChosenTexture) {
   messages.Answer(platform::vbOK);
   w.ViewPropertiesClick();
   EXPECT_EQ(messages.Last().prompt, "Please select a soil texture first.");
+}
+
+}  // namespace
+}  // namespace air::ui
+
+namespace air::ui {
+namespace {
+
+// Benzene calculated, the carry-over off: switching to Toluene marks the model changed, turns the
+// Graph item off and keeps Benzene's result; back on Benzene it is shown again.
+TEST_F(IndoorWindowTest, AChemicalSwitchKeepsTheShownResults) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.menuSpecial(10)->trigger();
+  ASSERT_FALSE(w.menuSpecial(10)->isChecked());
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  const std::string benzene = indoor::IndoorRecords()[1].BuildingConcentration;
+  ASSERT_FALSE(benzene.empty());
+  auto select = [&](int row) {
+    platform::testing::WhenModal([row](QWidget* d) {
+      auto* dialog = static_cast<SelectChemicalForm*>(d);
+      dialog->chemicalList()->setCurrentRow(row);
+      dialog->OkCB()->click();
+    });
+    w.MenuSelectClick();
+  };
+  select(1);
+  EXPECT_EQ(w.MainCaption(), "Toluene");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  EXPECT_FALSE(w.menuResults(10)->isEnabled());
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+  select(0);
+  EXPECT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+}
+
+}  // namespace
+}  // namespace air::ui
+
+namespace air::ui {
+namespace {
+
+// A calculated model, then a Monte Carlo run ended by a sampled crack depth its formula cannot
+// take: the message, no result, and the status line back at its hint.
+TEST_F(IndoorWindowTest, EndedRunLeavesTheHintAndNoOldResult) {
+  IndoorModelForm& w = Open();
+  Fill(w);
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  ASSERT_EQ(Status(), " Status: ready to look at results");
+  MonteCarloStore& store = indoor::IndoorStore();
+  store.Counts = {1, 1};
+  store.Iterations = 3;
+  indoor::DimIndoorArrays(2, 3, 1, 1);
+  store.Samples(1, 1, 1) = 15, store.Samples(1, 2, 1) = 0.01;
+  w.txtParams(14)->setText("Monte Carlo          |15:1");
+  Air().CurrentModelState = 1;
+  messages.Answer(platform::vbOK);
+  w.CalculateClick();
+  EXPECT_NE(messages.Last().prompt.find("Zcrack) 0.01 cm of term 2"), std::string::npos) << messages.Last().prompt;
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_EQ(Status(), " You can change chemical from menu Select.");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+}
+
+}  // namespace
+}  // namespace air::ui
+
+namespace air::ui {
+namespace {
+
+// From a calculated model, each kind of edit a user makes besides typing: a soil-layer cell
+// through the grid's cell editor, the intrusion option, the source-solution option. Each marks
+// the model changed and leaves it not calculated: Save off, no result shown or kept.
+TEST_F(IndoorWindowTest, GridCellsAndOptionsAreEditsThatLeaveTheModelNotCalculated) {
+  struct Case {
+    const char* name;
+    std::function<void(IndoorModelForm&)> edit;
+  };
+  const Case cases[] = {
+      {"porosity cell",
+       [](IndoorModelForm& w) {
+         platform::DataGrid* grid = w.grdSoilLayers();
+         grid->SetCurrentCell(1, 2);
+         ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 2), "0.30", Qt::EditRole));
+       }},
+      {"thickness cell",
+       [](IndoorModelForm& w) {
+         platform::DataGrid* grid = w.grdSoilLayers();
+         grid->SetCurrentCell(1, 7);
+         ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 7), "150", Qt::EditRole));
+       }},
+      {"permeable walls", [](IndoorModelForm& w) { QTest::mouseClick(w.OptIntrusion(1), Qt::LeftButton, {}, QPoint(5, 5)); }},
+      {"finite source", [](IndoorModelForm& w) { QTest::mouseClick(w.OptSourceSolution(1), Qt::LeftButton, {}, QPoint(5, 5)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    indoor::IndoorRecords().assign(3, indoor::IndoorRecord{});
+    IndoorModelForm& w = Open();
+    Fill(w);
+    Air().CurrentModelState = 1;
+    w.CalculateClick();
+    ASSERT_EQ(Air().CurrentModelState, 2);
+    ASSERT_FALSE(indoor::IndoorRecords()[1].BuildingConcentration.empty());
+    c.edit(w);
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+    EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, "");
+    EXPECT_EQ(w.lblResult()->text().toStdString(), "");
+  }
 }
 
 }  // namespace

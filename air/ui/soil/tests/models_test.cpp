@@ -516,9 +516,12 @@ TEST_F(ModelsWindow, SaveOpenAndExit) {
   ASSERT_TRUE(fs::exists(path));
   EXPECT_EQ(Air().CurrentModelState, 0);
   window->Text2(0)->setText("7");
-  window->GridClick(2);  // chemical 1 stored with the changed area, chemical 2 carries it
+  window->GridClick(2);  // chemical 1 stored with the changed area, chemical 2 carries it: an edit
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  messages.Answer(platform::vbNo);  // "Calculate first?" No: the file is opened
   dialogs.ChooseFile(path);
   window->MenuFileClick(0);
+  EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_EQ(window->CurrentChemicalRow, 1);
   EXPECT_EQ(S(window->Text2(0)->text()), "100");
   EXPECT_EQ(S(window->cowherdElastic->title()), "Benzene");
@@ -560,6 +563,39 @@ TEST_F(ModelsWindow, UseSameSoilDataIsCheckedAgainByAnActivationButNotByAMessage
   EXPECT_FALSE(window->menuSpecial(10)->isChecked());
   ShowModalOver<QDialog>(window.get());  // another window of the program: the activation checks it again
   EXPECT_TRUE(window->menuSpecial(10)->isChecked());
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Both chemicals calculated with "Use Same Soil and Physical Data" on; a porosity typed for
+// Benzene, then Toluene's row clicked: the carried porosity reaches Toluene, whose old result goes
+// (grid, record), and the model is changed.
+TEST_F(ModelsWindow, DataCarriedToACalculatedChemicalLeavesItNotCalculated) {
+  Open("Farmers");
+  ASSERT_TRUE(window->menuSpecial(10)->isChecked());  // "Use Same Soil and Physical Data"
+  Fill(farmers);
+  window->CalculateEmissions();
+  window->GridClick(2);
+  Fill(farmers);
+  window->Text1(8)->setText(".07");  // Toluene's air diffusion coefficient
+  window->CalculateEmissions();
+  ASSERT_TRUE(frame::IsNumeric(soil::FarmersOf(2).EmissionText));
+  window->GridClick(1);
+  window->Text1(5)->setFocus();
+  window->Text1(5)->selectAll();
+  Key(window->Text1(5), Qt::Key_Period, ".");
+  Key(window->Text1(5), Qt::Key_3, "3");
+  ASSERT_EQ(Air().CurrentModelState, 1);
+  window->GridClick(2);
+  EXPECT_EQ(frame::Val(S(window->Text1(5)->text())), 0.3);  // the carried porosity
+  EXPECT_EQ(soil::FarmersOf(2).EmissionText, "");
+  EXPECT_EQ(Cell(2, 1), "");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(window->mnuFile(20)->isEnabled());
 }
 
 }  // namespace

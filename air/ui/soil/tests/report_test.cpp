@@ -111,6 +111,7 @@ TEST_F(EmissionReport, JuryReportLineByLineWithTheUsedDiffusionCoefficients) {
   // porosity, water content, carbon, Dg, Dl, years, width, length.
   const std::vector<std::string> inputs = {"10", "0", "2", "100", ".001", "1.35", ".5", "50",
                                            ".4", ".2", ".0125", ".5", "3E-05", "1", "1000", "1000"};
+  window->menuSpecial(10)->setChecked(false);  // carried data would leave the chemical they reach not calculated
   Fill(inputs);
   window->CalculateEmissions();
   ASSERT_TRUE(messages.Boxes().empty());
