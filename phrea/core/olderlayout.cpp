@@ -14,13 +14,22 @@ std::string FindMarker(frame::TextFileReader& file, std::string line, const char
 }
 
 // The line read last (the reader has read at least the model lines when this is asked).
-const std::string& LastLine(const frame::TextFileReader& file) { return file.Lines()[file.Position() - 1]; }
+std::string LastLine(const frame::TextFileReader& file) { return file.Line(file.Position() - 1); }
 
 std::string Value(frame::TextFileReader& file) { return frame::TextAfter(file.ReadLine(), ":"); }
 
 std::string Range(frame::TextFileReader& file) { return LegacyRangeText(file.ReadLine()); }
 
 }  // namespace
+
+void MarkStochasticSource(ProgramState& state, bool oneDimensional) {
+  state.SourceIsStochastic = false;
+  if (!state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte")) {
+    state.SourceIsStochastic = true;
+    std::string& c = state.SuperpositionTable[0].Concentration;
+    c = std::string(oneDimensional ? 30 : 20, ' ') + frame::Trim(c);
+  }
+}
 
 void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
   ModelData& m = work.ModelData;
@@ -110,6 +119,8 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
       }
     }
   }
+
+  MarkStochasticSource(work, m.ModelName == "One Dimensional");
 
   FindMarker(file, LastLine(file), "NOTES");
   m.Comments.clear();
