@@ -141,6 +141,8 @@ std::optional<std::string> RangeFormatMessage(const std::string& text, const std
   const std::string t = Trim(text);
   bool fine = true;
   size_t c1 = t.find(':');
+  // A text without colons is a single value: a number (or nothing yet, or a box's "Not Used").
+  if (c1 == std::string::npos) fine = t.empty() || t == "Not Used" || IsNumeric(t);
   if (c1 != std::string::npos) {
     std::string u = t.substr(c1 + 1);
     size_t c2 = u.find(':');

@@ -59,7 +59,8 @@ bool IsSingleValue(const std::string& text);    // no colon at all
 bool HasRangeColons(const std::string& text);   // exactly two or three colons
 
 // The groundwater program's "Input Error" message for a range text whose colons are not in one of
-// the two forms, or nothing when the text is fine. name is the input's caption as the message shows it.
+// the two forms, or a text without colons that is not a number (nor empty, nor "Not Used"), or
+// nothing when the text is fine. name is the input's caption as the message shows it.
 std::optional<std::string> RangeFormatMessage(const std::string& text, const std::string& name);
 
 // "Label: 0 100 10" -> "0:100:10". Throws RuntimeError(5) without three blank-separated values.

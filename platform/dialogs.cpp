@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <QLineEdit>
@@ -23,10 +24,17 @@ QStringList NameFilters(const std::string& classicFilter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts[i].trimmed();
     const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-    // Qt reads the globs from the last parentheses of a filter; a description that already shows
-    // exactly these globs is kept as it is.
-    if (!description.endsWith(QLatin1Char(')')) ||
-        !description.contains(QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')')))
+    // Qt reads the globs, separated by blanks, from the last parentheses of a filter. A description
+    // that already shows these globs (joined by blanks or by ";") shows them once, joined by blanks.
+    const int open = description.lastIndexOf(QLatin1Char('('));
+    const QString shown = description.endsWith(QLatin1Char(')')) && open >= 0
+                              ? description.mid(open + 1, description.size() - open - 2)
+                                    .split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)
+                                    .join(QLatin1Char(' '))
+                              : QString();
+    if (open >= 0 && shown == patterns.trimmed())
+      description = description.left(open).trimmed() + QStringLiteral(" (") + shown + QLatin1Char(')');
+    else
       description += QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
     filters << description;
   }

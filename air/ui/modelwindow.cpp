@@ -83,30 +83,27 @@ bool ChemicalCalculated(bool calculated, const std::string& name) {
 
 namespace {
 frame::ModelWindow::Options AirOptions(const QString& hint, int helpContextId, const char* runningText,
-                                       bool closeLockedDuringRun) {
+                                       bool closeLockedDuringRun, bool focusAfterShownRefusal) {
   frame::ModelWindow::Options o;
   o.state = AirCalcState();
   o.hint = hint;
   o.helpContextId = helpContextId;
   o.runningText = runningText;
   o.closeLockedDuringRun = closeLockedDuringRun;
+  o.focusAfterShownRefusal = focusAfterShownRefusal;
   return o;
 }
 }  // namespace
 
 AirModelWindow::AirModelWindow(const QString& hint, int helpContextId, QWidget* parent, const char* runningText,
-                               bool closeLockedDuringRun)
-    : frame::ModelWindow(AirOptions(hint, helpContextId, runningText, closeLockedDuringRun), parent) {}
+                               bool closeLockedDuringRun, bool focusAfterShownRefusal)
+    : frame::ModelWindow(AirOptions(hint, helpContextId, runningText, closeLockedDuringRun, focusAfterShownRefusal),
+                         parent) {}
 
 void AirModelWindow::AroundRun(const std::function<void()>& run) {
   RunMessages messages;
   run();
   messages.ShowKept();
-}
-
-void AirModelWindow::ShowRefusal(const frame::InputRefusal& refusal) {
-  if (!refusal.prompt.empty()) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
-  FocusInput(refusal.focus);
 }
 
 void FinishCalculation(RunEnd end, std::initializer_list<QAction*> saveItems) {

@@ -73,16 +73,16 @@ class AirModelWindow : public frame::ModelWindow {
  public:
   // The window's menu arrays.
   enum MenuId { kBar = 0, kFile, kResults, kMonte, kSelect, kSpecial };
-  // closeLockedDuringRun: a close during a run is refused and the run goes on (else it stops it).
+  // closeLockedDuringRun: a close during a run is refused and the run goes on (else it stops it);
+  // focusAfterShownRefusal: a refusal whose box its check showed still moves the focus.
   AirModelWindow(const QString& hint, int helpContextId, QWidget* parent,
-                 const char* runningText = kAirRunningText, bool closeLockedDuringRun = false);
+                 const char* runningText = kAirRunningText, bool closeLockedDuringRun = false,
+                 bool focusAfterShownRefusal = true);
   static constexpr const char* kAirRunningText = " Computation Status:";
   // The status line of the box, landfill, Gaussian and soil windows while they calculate.
   static constexpr const char* kPlainRunningText = "Computation Status:";
 
  protected:
-  // A refusal without a prompt (the non-finite check, which showed its own message) only focuses.
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   // The engines' messages of a run (a sampled input refused, other chemicals' Monte Carlo results
   // cleared, a mixture not converged) are shown once each after it, not in its middle.
   void AroundRun(const std::function<void()>& run) override;

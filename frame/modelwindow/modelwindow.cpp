@@ -122,7 +122,7 @@ bool ModelWindow::Print() {
 void ModelWindow::ShowPlot(const std::string& viewer) {
   std::string path;
   if (!GuardedStep(SilentResume::Report, [&] {
-        HoldData();
+        if (options_.plotHoldsData) HoldData();
         path = PlotPath();
       })) {
     SetMousePointer(MousePointer::Default);
@@ -131,7 +131,30 @@ void ModelWindow::ShowPlot(const std::string& viewer) {
   ShowPlotFile(path, [&](TextFileWriter& file) { WritePlot(file, viewer); }, viewer);
 }
 
-void ModelWindow::ShowModel() { GuardedStep(SilentResume::Leave, [&] { ShowData(); }); }
+bool ModelWindow::Open(const std::function<bool()>& read) {
+  bool allowed = false;
+  std::function<void()> restore;
+  bool wasRead = false;
+  bool opened = GuardedStep(SilentResume::Report, [&] { allowed = OpenAllowed(); }) && allowed &&
+                GuardedStep(SilentResume::Report, [&] { restore = KeepModel(); }) &&
+                GuardedStep(SilentResume::Report, [&] { wasRead = read(); }) && wasRead;
+  std::optional<InputRefusal> refusal;
+  if (opened) {
+    opened = GuardedStep(SilentResume::Report, [&] {
+      refusal = OpenRefusal();
+      if (!refusal) ShowData();
+    }) && !refusal;
+    if (refusal) platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+    // The model read goes; the one kept comes back, shown as before.
+    if (!opened && restore) GuardedStep(SilentResume::Leave, [&] { restore(); });
+  }
+  if (opened) {
+    GuardedStep(SilentResume::Leave, [&] { Opened(); });
+    MarkSaved();
+  }
+  SetMousePointer(MousePointer::Default);
+  return opened;
+}
 
 void ModelWindow::MarkChanged() {
   if (MarkInputsChanged(options_.state, saveItems_, options_.loading)) InputsChanged();
@@ -168,8 +191,9 @@ void ModelWindow::WritePlot(TextFileWriter&, const std::string&) {}
 void ModelWindow::PrintReport(platform::Printer&) {}
 
 void ModelWindow::ShowRefusal(const InputRefusal& refusal) {
-  platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
-  FocusInput(refusal.focus);
+  SetMousePointer(MousePointer::Default);
+  if (!refusal.shown) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
+  if (!refusal.shown || options_.focusAfterShownRefusal) FocusInput(refusal.focus);
 }
 
 // ---- close

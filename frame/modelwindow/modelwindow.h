@@ -58,6 +58,8 @@ class ModelWindow : public QDialog {
     CalculatedItems calculated = CalculatedItems::Always;
     bool closeAsksStop = false;         // a close during a run asks the Stop question (else it stops the run)
     bool closeLockedDuringRun = false;  // a close during a run is refused and the run goes on
+    bool focusAfterShownRefusal = true;  // a refusal whose message its check showed still moves the focus
+    bool plotHoldsData = true;  // Graph and View hold the window's texts first (else the plot shows the run's model)
   };
 
   explicit ModelWindow(Options options, QWidget* parent = nullptr);
@@ -88,10 +90,17 @@ class ModelWindow : public QDialog {
   void ShowHelp();
   // File > Print: PrintReport under the print guard.
   bool Print();
-  // Results > Graph (viewer "Charvo") or View ("Numbers"): WritePlot into PlotPath and shown.
+  // Results > Graph (viewer "Charvo") or View ("Numbers"): HoldData (see Options::plotHoldsData),
+  // WritePlot into PlotPath and shown.
   void ShowPlot(const std::string& viewer);
-  // The window's inputs shown (ShowData), guarded.
-  void ShowModel();
+  // File > Open, all or nothing. After the save question (OpenAllowed), read chooses a file and
+  // reads it into the model (false: nothing was read, the cause shown). The model read is checked
+  // (OpenRefusal: a value the window cannot show, named) and shown (ShowData); then the window
+  // takes it (Opened: title, help, menus) and the save state follows (MarkSaved). When the check
+  // or the showing fails, the model and display kept before (KeepModel) are put back, the cause is
+  // shown, and the title and the save state stay as they were; a read that fails changes nothing.
+  // True when opened.
+  bool Open(const std::function<bool()>& read);
   // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
   void MarkChanged();
   // The data were saved or read: state 0, the save items on.
@@ -135,12 +144,23 @@ class ModelWindow : public QDialog {
   virtual void WritePlot(TextFileWriter& file, const std::string& viewer);
   // The printed report of the model as the window shows it.
   virtual void PrintReport(platform::Printer& printer);
-  // The model's data into the window.
+  // The model's data into the window; throws on a value it cannot show.
   virtual void ShowData() {}
 
+  // ---- File > Open around them
+  // The save question before another model is read: true goes on.
+  virtual bool OpenAllowed() { return true; }
+  // The open model kept: the function returned puts it back and shows it as it was shown.
+  virtual std::function<void()> KeepModel() { return {}; }
+  // A value of the model just read that the window cannot show, naming its input.
+  virtual std::optional<InputRefusal> OpenRefusal() { return std::nullopt; }
+  // The model read was shown: the window's title, help and menus follow it.
+  virtual void Opened() {}
+
   // ---- display rules around them
-  // A refusal shown: its message, then the focus into input refusal.focus (FocusInput).
-  virtual void ShowRefusal(const InputRefusal& refusal);
+  // A refusal shown: the pointer back to normal, the message (unless refusal.shown), then the focus
+  // into input refusal.focus (FocusInput; after a shown refusal as Options::focusAfterShownRefusal).
+  void ShowRefusal(const InputRefusal& refusal);
   virtual void FocusInput(int focus) { (void)focus; }
   // Where the plot file goes (the program's plot file in the temporary folder).
   virtual std::string PlotPath() const = 0;

@@ -118,11 +118,15 @@ void ShowPlotFile(const std::string& path, const std::function<void(TextFileWrit
 }
 
 bool PrintGuarded(const std::function<void(platform::Printer&)>& print) {
+  return PrintGuarded(platform::CurrentPrinter(), print);
+}
+
+bool PrintGuarded(platform::Printer& printer, const std::function<void(platform::Printer&)>& print) {
   const bool printed = GuardedStep(SilentResume::Leave, [&] {
     try {
-      print(platform::CurrentPrinter());
+      print(printer);
     } catch (...) {
-      platform::CurrentPrinter().KillDoc();
+      printer.KillDoc();
       throw;
     }
   });

@@ -73,9 +73,10 @@ void ShowPlotFile(const std::string& path, const std::function<void(TextFileWrit
 // Shows a plot file already written at path as ShowPlotFile does.
 void ViewPlotFile(const std::string& path, const std::string& viewer);
 
-// Prints a report on the current printer; a failed report is discarded, so that the next Print
-// makes a document of its own. False after an error (reported).
+// Prints a report on printer (the current printer when not given); a failed report is discarded,
+// so that the next Print makes a document of its own. False after an error (reported).
 bool PrintGuarded(const std::function<void(platform::Printer&)>& print);
+bool PrintGuarded(platform::Printer& printer, const std::function<void(platform::Printer&)>& print);
 
 // A window's activation: on the first showing, and on every activation but the one that follows a
 // message box of the window, and none while it calculates.

@@ -3,18 +3,25 @@
 // samples are first built and saved by the program's own save code into that folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/basic.h"
+#include "base/textfile.h"
+#include "base/text_utilities.h"
+#include "frame/state.h"
 #include "help/tests/help_file.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/ranges.h"
+#include "phrea/core/timevarying/timevarying.h"
 #include "phrea/core/unsat/unsat.h"
 #include "platform/library.h"
 
@@ -152,16 +159,106 @@ ProgramState Unsaturated() {
   return s;
 }
 
+// The chemicals of a decay chain, each with its decay rate, yield factor and one source row.
+struct Member {
+  const char* name;
+  const char* rate;
+  const char* yield;
+  const char* concentration;
+};
+
+void MakeChain(ProgramState& s, const std::vector<Member>& members) {
+  s.IsMultiChemical = true;
+  s.ChemicalCount = static_cast<int>(members.size());
+  phrea::ChemicalArrays& c = s.ChemicalArrays;
+  for (const Member& member : members) {
+    c.ChemicalNames.push_back(member.name);
+    c.ChemicalDecayRates.push_back(member.rate);
+    c.ChemicalYieldFactors.push_back(member.yield);
+    c.ChemicalSourceTimes.push_back("0");
+    c.ChemicalSourceConcentrations.push_back(member.concentration);
+    c.ChemicalSuperpositionIndex.push_back(1);
+  }
+  s.ModelData.HalfLife = "";
+}
+
+// TCE degrading to cis-DCE (yield 96.9/131.4 by mass) in the column of tce1d.one.
+ProgramState Chain1D() {
+  ProgramState s = Column1D();
+  phrea::ModelData& m = s.ModelData;
+  m.Title = "Sample: TCE and its daughter DCE along the flow line";
+  m.Comments = "TCE enters at 1 mg/l from day 0 and degrades to DCE; DCE at x = 100 m, t = 500 days.";
+  MakeChain(s, {{"TCE", "0.001", "0", "1"}, {"DCE", "0.0005", "0.74", "0"}});
+  return s;
+}
+
+// PCE degrading to TCE (yield 131.4/165.8) below the trench of trench2d.two.
+ProgramState Chain2D() {
+  ProgramState s = Strip2D();
+  phrea::ModelData& m = s.ModelData;
+  m.Title = "Sample: PCE and TCE from a 50 m trench";
+  m.Comments = "PCE leaks at 1 mg/l and degrades to TCE; TCE on the plume axis at x = 200 m, t = 600 days.";
+  MakeChain(s, {{"PCE", "0.0005", "0", "1"}, {"TCE", "0.001", "0.79", "0"}});
+  return s;
+}
+
+// TCE, DCE and vinyl chloride (yield 62.5/96.9) below the tank farm of tankfarm3d.tri.
+ProgramState Chain3D() {
+  ProgramState s = Patch3D();
+  phrea::ModelData& m = s.ModelData;
+  m.Title = "Sample: TCE, DCE and vinyl chloride below a tank farm";
+  m.Comments = "TCE at 1 mg/l from the patch; vinyl chloride at x = 100 m, y = 0, z = 2.5 m, t = 600 days.";
+  MakeChain(s, {{"TCE", "0.002", "0", "1"}, {"DCE", "0.0015", "0.74", "0"}, {"VC", "0.001", "0.64", "0"}});
+  return s;
+}
+
+// Aldicarb oxidising to aldicarb sulfoxide (yield 206.3/190.3) below the lagoon of lagoon.u1d.
+ProgramState UnsaturatedChain() {
+  ProgramState s = Unsaturated();
+  phrea::ModelData& m = s.ModelData;
+  m.Title = "Sample: aldicarb and its sulfoxide below a lagoon";
+  m.Comments = "Aldicarb enters at 10 mg/l; aldicarb sulfoxide at a depth of 2 m after 180 days.";
+  MakeChain(s, {{"Aldicarb", "0.01", "0", "10"}, {"Aldicarb sulfoxide", "0.004", "1.08", "0"}});
+  return s;
+}
+
+// An instantaneous spill of a mass of 1000 whose dispersion grows linearly with travel time.
+ProgramState Spill() {
+  ProgramState s;
+  phrea::ModelData& m = s.ModelData;
+  m.ModelName = "Time Varying";
+  m.AquiferKind = "Linear";
+  m.SourceKind = "Point (instantaneous)";
+  m.Title = "Sample: spill plume with growing dispersion";
+  m.Author = "Orvane samples";
+  m.Comments = "A mass of 1000 released at the origin at t = 0; value on the plume axis at x = 50 m, t = 50 days.";
+  m.XRange = "10:100:10:50";
+  m.YRange = "-20:20:5:0";
+  m.TimeRange = "10:100:10:50";
+  m.SourceMagnitude = "1000";
+  m.VelocityX = "0.45";
+  m.VelocityY = "0";
+  m.MolecularDiffusion = "0.01";
+  m.MaxDispersivity = "1";
+  m.DispersionRatio = "0.2";
+  m.MeanTravelTime = "20";
+  m.DecayCoefficient = "0.001";
+  m.Retardation = "1.5";
+  m.Porosity = "0.3";
+  Units(m, "&Days");
+  Point(m);
+  return s;
+}
+
 struct Sample {
   const char* name;  // under samples/
   ProgramState (*build)();
 };
 
 const Sample kSamples[] = {
-    {"phrea/tce1d.one", Column1D},
-    {"phrea/trench2d.two", Strip2D},
-    {"phrea/tankfarm3d.tri", Patch3D},
-    {"phrea/lagoon.u1d", Unsaturated},
+    {"phrea/tce1d.one", Column1D},       {"phrea/trench2d.two", Strip2D},   {"phrea/tankfarm3d.tri", Patch3D},
+    {"phrea/lagoon.u1d", Unsaturated},   {"phrea/tcedce1d.mc1", Chain1D},   {"phrea/trench2d.mc2", Chain2D},
+    {"phrea/tankfarm3d.mc3", Chain3D},   {"phrea/lagoon.mcu", UnsaturatedChain}, {"phrea/spill.var", Spill},
 };
 
 class PhreaSamples : public ::testing::Test {
@@ -170,22 +267,32 @@ class PhreaSamples : public ::testing::Test {
     platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
     phrea::RegisterDriverSections();
     phrea::RegisterUnsaturatedSections();
+    phrea::timevarying::RegisterTimeVaryingSections();
     phrea::montecarlo::InstallMonteCarloSupport(phrea::State());
   }
 
-  // The calculation of Calculate! and the value at the point the window shows.
+  // The calculation of Calculate! and the value at the point the window shows (of a chain: its
+  // last chemical's).
   static bool Calculate(ProgramState& s, double& value) {
     phrea::DriverState& ds = phrea::Drivers();
     ds = phrea::DriverState{};
-    phrea::SetRangeCounts(s);
     bool done = false;
-    if (s.ModelData.ModelName == phrea::kUnsaturatedModelName) {
+    const std::string& name = s.ModelData.ModelName;
+    if (name == "Time Varying") {
+      phrea::timevarying::Results() = phrea::timevarying::TimeVaryingArrays{};
+      phrea::timevarying::RunTimeVaryingModel(s, false);
+      done = !frame::App().StopRequested;
+    } else if (name == phrea::kUnsaturatedModelName) {
+      phrea::SetRangeCounts(s);
       phrea::Unsat() = phrea::UnsatState{};
-      done = phrea::RunUnsatSolution(s, ds, phrea::Unsat(), phrea::UnsatRunOptions{});
+      done = s.IsMultiChemical ? phrea::PrepareUnsatChain(s, ds) &&
+                                     phrea::CalculateUnsatChain(s, ds, phrea::Unsat(), false, {})
+                               : phrea::RunUnsatSolution(s, ds, phrea::Unsat(), phrea::UnsatRunOptions{});
     } else {
-      done = phrea::CalculateSingleChemical(s, ds);
+      phrea::SetRangeCounts(s);
+      done = s.IsMultiChemical ? phrea::CalculateChain(s, ds, false) : phrea::CalculateSingleChemical(s, ds);
     }
-    value = s.ModelData.ValueAtPoint;
+    value = s.IsMultiChemical ? frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint.back()) : s.ModelData.ValueAtPoint;
     return done;
   }
 };
@@ -220,6 +327,61 @@ TEST_F(PhreaSamples, EachOpensCalculatesAndGivesTheResultOfItsWorkedExample) {
     EXPECT_TRUE(helptest::MatchesQuoted(value, *quoted)) << "computed " << value << ", help says " << *quoted;
     EXPECT_GT(value, 0.0);
   }
+}
+
+// Each shipped sample is what the program's own save code writes for its model: the same lines, the
+// inputs byte for byte, and the saved results but for the last digits a later build of the kernels
+// may move (C/C0 to 1e-10).
+TEST_F(PhreaSamples, EachIsWrittenByTheProgramsSaveCode) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("phrea_samples_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto lines = [](const std::string& bytes) {
+    std::vector<std::string> split;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+      split.push_back(bytes.substr(start, end - start));
+    split.push_back(bytes.substr(start));
+    return split;
+  };
+  // The items of a line, split at commas and blanks.
+  auto items = [](const std::string& line) {
+    std::vector<std::string> split(1);
+    for (char c : line) {
+      if (c != ',' && c != ' ') split.back() += c;
+      else if (!split.back().empty()) split.emplace_back();
+    }
+    return split;
+  };
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(sample.name);
+    ProgramState& s = phrea::State();
+    s = sample.build();
+    phrea::montecarlo::InstallMonteCarloSupport(s);
+    double value = 0;
+    ASSERT_TRUE(Calculate(s, value));
+    const std::string written = (folder / std::filesystem::path(sample.name).filename()).string();
+    phrea::StoreDataFile(s, written);
+    const std::string shipped = frame::ReadFileBytes(helptest::SamplePath(sample.name));
+    const std::string saved = frame::ReadFileBytes(written);
+    const size_t outputs = saved.find("[Begin Output Data]");
+    ASSERT_NE(outputs, std::string::npos);
+    EXPECT_EQ(shipped.substr(0, outputs), saved.substr(0, outputs));
+    const std::vector<std::string> a = lines(shipped), b = lines(saved);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] == b[i]) continue;
+      const std::vector<std::string> x = items(a[i]), y = items(b[i]);
+      ASSERT_EQ(x.size(), y.size()) << "line " << i + 1;
+      for (size_t k = 0; k < x.size(); ++k) {
+        if (x[k] == y[k]) continue;
+        ASSERT_TRUE(frame::IsNumeric(x[k]) && frame::IsNumeric(y[k])) << "line " << i + 1 << ": " << x[k] << " / " << y[k];
+        const double u = frame::Val(x[k]), v = frame::Val(y[k]);
+        EXPECT_NEAR(u, v, 1e-10 * std::max({1.0, std::fabs(u), std::fabs(v)})) << "line " << i + 1;
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -131,9 +131,45 @@ ModelKind KindForFile(const std::string& name, const std::string& ext) {
   return ModelKind::None;
 }
 
+ModelFamily FamilyOf(ModelKind kind) {
+  switch (kind) {
+    case ModelKind::OneDimensional:
+    case ModelKind::TwoDimensional:
+    case ModelKind::ThreeDimensional: return ModelFamily::Saturated;
+    case ModelKind::Multi1D:
+    case ModelKind::Multi2D:
+    case ModelKind::Multi3D: return ModelFamily::SaturatedChain;
+    case ModelKind::Unsaturated: return ModelFamily::Unsaturated;
+    case ModelKind::MultiUnsaturated: return ModelFamily::UnsaturatedChain;
+    case ModelKind::TimeVarying: return ModelFamily::TimeVarying;
+    default: return ModelFamily::None;
+  }
+}
+
+std::string OtherFamilyMessage(const std::string& path, ModelFamily family) {
+  const std::string name = frame::Trim(DataFileModelName(path));
+  const ModelKind kind = KindForFile(name, DataFileExtension(path));
+  if (kind == ModelKind::None || FamilyOf(kind) == family) return {};
+  const bool chain = FamilyOf(kind) == ModelFamily::SaturatedChain || FamilyOf(kind) == ModelFamily::UnsaturatedChain;
+  // "an" before a vowel sound: "an Unsaturated", "a One Dimensional".
+  const bool vowel = std::string("AEIOUaeiou").find(name[0]) != std::string::npos && frame::UCase(name.substr(0, 3)) != "ONE";
+  std::string wanted;
+  switch (family) {
+    case ModelFamily::Saturated: wanted = "a One, Two or Three Dimensional"; break;
+    case ModelFamily::SaturatedChain: wanted = "a One, Two or Three Dimensional decay chain"; break;
+    case ModelFamily::Unsaturated: wanted = "an Unsaturated One Dimensional"; break;
+    case ModelFamily::UnsaturatedChain: wanted = "an Unsaturated One Dimensional decay chain"; break;
+    case ModelFamily::TimeVarying: wanted = "a Time Varying"; break;
+    case ModelFamily::None: return {};
+  }
+  return path + " holds " + (vowel ? "an " : "a ") + name + (chain ? " decay chain" : "") + " model." + frame::CR +
+         frame::CR + "Please open " + wanted + " data file.";
+}
+
 std::string DataFileSaveRefusal(const ProgramState& state) {
   const ModelKind kind = KindOf(state.ModelData.ModelName, state.IsMultiChemical);
-  if (kind == ModelKind::None) return {};
+  if (kind == ModelKind::None)
+    return "The model \"" + frame::Trim(state.ModelData.ModelName) + "\" is of no kind this program knows; no data file holds it.";
   const SectionIO* io = ModelSection(kind);
   return io && io->SaveRefusal ? io->SaveRefusal(state) : std::string();
 }
@@ -207,14 +243,15 @@ void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::
   ModelKind kind = KindForFile(m.ModelName, DataFileExtension(path));
   work.IsMultiChemical = kind == ModelKind::Multi1D || kind == ModelKind::Multi2D || kind == ModelKind::Multi3D ||
                          kind == ModelKind::MultiUnsaturated;
-  if (kind != ModelKind::None) {
-    const SectionIO& io = RequireSection(kind);
-    io.Read(file, work);
-    const MonteCarloSectionIO& mc = Sections().monteCarlo;
-    if (mc.Read) mc.Read(file, work);
-    if (io.TransferMonteCarlo) io.TransferMonteCarlo(work, false);
-  }
-  file.ReadLine();  // "[End File]"
+  // A name no kind knows (a damaged or shifted Model line) reads no model: the file is refused, so
+  // that no empty model is opened and saved over it.
+  if (kind == ModelKind::None) throw RuntimeError(frame::ErrInputPastEnd);
+  const SectionIO& io = RequireSection(kind);
+  io.Read(file, work);
+  const MonteCarloSectionIO& mc = Sections().monteCarlo;
+  if (mc.Read) mc.Read(file, work);
+  if (io.TransferMonteCarlo) io.TransferMonteCarlo(work, false);
+  if (file.AtEnd() || frame::Trim(file.ReadLine()) != "[End File]") throw RuntimeError(frame::ErrInputPastEnd);
 }
 
 void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReached) {

@@ -48,8 +48,19 @@ std::string DataFileExtension(const std::string& path);
 // DataFileExtension gives it): MC1, MC2, MC3 and MCU select the decay-chain kinds.
 ModelKind KindForFile(const std::string& modelName, const std::string& extension);
 
-// Why the model of state cannot be saved so that it reads back (the section's SaveRefusal), "" when
-// it can.
+// The kinds one model window models: the saturated-zone window the three single-chemical kinds, the
+// chain window the three chains, and one family each for the unsaturated kinds and the time-varying one.
+enum class ModelFamily { None, Saturated, SaturatedChain, Unsaturated, UnsaturatedChain, TimeVarying };
+ModelFamily FamilyOf(ModelKind kind);
+
+// The "Improper File Name" text of a data file whose model is of another family than family
+// ("<path> holds an Unsaturated One Dimensional model." and the request for the family's file);
+// "" when the file's model is of family, or of no kind (whose read is refused). Throws
+// frame::RuntimeError when the file cannot be read.
+std::string OtherFamilyMessage(const std::string& path, ModelFamily family);
+
+// Why the model of state cannot be saved so that it reads back (the section's SaveRefusal, or a
+// model of no kind, which no reader reads), "" when it can.
 std::string DataFileSaveRefusal(const ProgramState& state);
 
 // Writes the model to path (a temporary file renamed over path when whole). Throws
@@ -62,6 +73,8 @@ void WriteDataFile(ProgramState& state, const std::string& path);
 std::string DataFileModelName(const std::string& path);
 
 // Reads path (current or older layout, chosen by "version" in the first line) and sets DataFilePath.
+// A current-layout file whose model name no kind knows, or whose "[End File]" line is not where the
+// reading stops, is refused with error 62.
 // The model is read into a fresh model and replaces the state's only when the whole file was read;
 // on failure frame::RuntimeError is thrown and the state is unchanged.
 // lineReached (when given) receives, on failure, the 1-based number of the line where reading stopped.

@@ -72,7 +72,7 @@ class Checks {
   bool IsShown(int i) const { return SaturatedBoxShown(state_.ModelData, multi_, d_, i); }
   bool Marked(int i) const { return frame::Contains(Text(i), "Monte"); }
 
-  [[noreturn]] void Fail(int focus, const std::string& prompt, const char* title, int style = kExclamation) {
+  [[noreturn]] void Fail(int focus, const std::string& prompt, const std::string& title, int style = kExclamation) {
     result.Refusal = InputRefusal{focus, prompt, title, style};
     throw Refused{};
   }
@@ -104,7 +104,9 @@ class Checks {
       Fail(i, "The input value for " + Caption(i) + "is less than one." + kCR + kCR + kProperInputValue, kNoInputData);
   }
   void RangeForm(int i, const std::string& lead, const std::string& formats) {
-    if (!HasRangeColons(Text(i))) Fail(i, RangeFormatMessage(Caption(i), Shown(i), lead, formats), kInvalidInputFormat);
+    // The rule of a range box left: a part left empty ("0:100:10:") is no range either.
+    if (!HasRangeColons(Text(i)) || frame::RangeFormatMessage(Text(i), Caption(i)))
+      Fail(i, RangeFormatMessage(Caption(i), Shown(i), lead, formats), kInvalidInputFormat);
     // Each part of a range is wholly a number: "0:5O:10" would be computed with the 5 it begins with.
     for (const std::string& part : frame::RangeParts(Trimmed(i)))
       if (!frame::Trim(part).empty() && !frame::IsNumeric(frame::Trim(part)))
@@ -141,8 +143,11 @@ class Checks {
     auto row = [&](int i) -> const SuperpositionStep* {
       return i >= 1 && i <= static_cast<int>(table.size()) ? &table[static_cast<size_t>(i - 1)] : nullptr;
     };
-    auto failRow = [&](const std::string& message, const char* title) { Fail(kInflowTableFocus, message, title); };
+    auto failRow = [&](const std::string& message, const std::string& title) { Fail(kInflowTableFocus, message, title); };
     auto rowNumber = [](int i) { return frame::Str(i); };
+    auto cell = [&](const std::string& column, int i, const std::string& text, const std::string& lead = "") {
+      if (auto refused = CheckTableCell(column, i, text, lead)) Fail(kInflowTableFocus, refused->Message, refused->Title);
+    };
     for (int i = 1; i <= n; ++i) {
       const SuperpositionStep* step = row(i);
       const SuperpositionStep* first = row(1);
@@ -150,6 +155,7 @@ class Checks {
         failRow("Not all values have been given for " + timeHeading + "." + kCR + kCR +
                     "Please give a proper value in row number " + rowNumber(i) + ".",
                 kNoInputData);
+      cell(timeHeading, i, step->Time);
       if (frame::Val(first->Time) > frame::Val(step->Time))
         failRow("All time values must be greater than " + frame::Trim(first->Time) +
                     ", which is the  initial time value." + kCR + kCR + "Please give a proper value in row number " +
@@ -167,6 +173,7 @@ class Checks {
                                        "Please give a proper value in row number " + rowNumber(i) + ".";
       const std::string notNumber = concHeading + " given is not a numeric value." + kCR + kCR +
                                     "Please give a proper value in row number " + rowNumber(i) + ".";
+      if (!conc.empty()) cell(concHeading, i, conc);
       // The first concentration is judged empty, then numeric, before its sign.
       if (i == 1 && !marker) {
         if (conc.empty()) failRow(emptyMessage, kNoInputData);
@@ -194,15 +201,24 @@ class Checks {
     // A count beyond the grid's rows finds the missing chemicals empty (and reports them).
     const int n = static_cast<int>(frame::RoundHalfEven(Value(countBox)));
     const std::string proper = kCR + kCR + "Please give a proper value for it.";
-    auto stop = [&](int focus, const std::string& message, const char* title) { Fail(focus, message, title, kCritical); };
-    auto chemical = [&](const std::string& message, const char* title) { stop(kChemicalTableFocus, message, title); };
+    auto stop = [&](int focus, const std::string& message, const std::string& title) {
+      Fail(focus, message, title, kCritical);
+    };
+    auto chemical = [&](const std::string& message, const std::string& title) {
+      stop(kChemicalTableFocus, message, title);
+    };
+    auto cell = [&](int focus, const std::string& column, int i, const std::string& text, const std::string& lead) {
+      if (auto refused = CheckTableCell(column, i, text, lead, kImproperInputData))
+        stop(focus, refused->Message, refused->Title);
+    };
     for (int i = 1; i <= n; ++i) {
       if (frame::Trim(Entry(chem.ChemicalNames, i)).empty())
         chemical("Not all values have been given for chemical names." + kCR + kCR + "Please give proper chemical names.",
                  kNoInputData);
       const std::string& rate = Entry(chem.ChemicalDecayRates, i);
       if (!frame::Contains(rate, "Monte")) {
-        if (!frame::IsNumeric(rate)) chemical("The destruction rates must be numeric values." + proper, kImproperInputData);
+        if (frame::Trim(rate).empty()) chemical("The destruction rates must be numeric values." + proper, kImproperInputData);
+        cell(kChemicalTableFocus, "Decay rate", i, rate, "The destruction rates must be numeric values.");
         if (frame::Val(frame::Trim(rate)) <= 0)
           chemical("The value of destruction rates must be greater than zero." + kCR + kCR +
                        "Please give a proper values for destruction rates.",
@@ -210,7 +226,8 @@ class Checks {
       }
       const std::string& yield = Entry(chem.ChemicalYieldFactors, i);
       if (!frame::Contains(yield, "Monte")) {
-        if (!frame::IsNumeric(yield)) chemical("The yield facotrs must be numeric values." + proper, kImproperInputData);
+        if (frame::Trim(yield).empty()) chemical("The yield facotrs must be numeric values." + proper, kImproperInputData);
+        cell(kChemicalTableFocus, "Effective yield factor", i, yield, "The yield facotrs must be numeric values.");
         if (frame::Val(frame::Trim(yield)) < 0)
           chemical("The value of yield facotrs must be greater than zero." + proper, kImproperInputData);
       }
@@ -231,7 +248,8 @@ class Checks {
     for (int i = 1; i <= n; ++i) {
       const std::string& time = Entry(chem.ChemicalSourceTimes, i);
       if (!frame::Contains(time, "Monte")) {
-        if (!frame::IsNumeric(time)) source("The times must be numeric values." + proper);
+        if (frame::Trim(time).empty()) source("The times must be numeric values." + proper);
+        cell(kSourceTableFocus, "Time", i, time, "The times must be numeric values.");
         const double value = frame::Val(frame::Trim(time));
         if (value < 0)
           source("The values of time must be greater than zero." + kCR + kCR + "Please give a proper values for time.");
@@ -241,7 +259,8 @@ class Checks {
       }
       const std::string& conc = Entry(chem.ChemicalSourceConcentrations, i);
       if (!frame::Contains(conc, "Monte")) {
-        if (!frame::IsNumeric(conc)) source("The concentration must be numeric values." + proper);
+        if (frame::Trim(conc).empty()) source("The concentration must be numeric values." + proper);
+        cell(kSourceTableFocus, "Contaminant Conc. at Inflow Boundary", i, conc, "The concentration must be numeric values.");
         if (frame::Val(frame::Trim(conc)) < 0)
           source("The value of concetration must be greater than zero." + kCR + kCR + "Please give a proper values for it.");
       }
@@ -407,6 +426,27 @@ std::string NotPositiveMessage(const std::string& caption) {
 std::string NumberOverflowMessage(const std::string& caption, const std::string& text) {
   return "The input data give for " + caption + " = " + frame::Trim(text) +
          " holds a number beyond the range of numbers the program computes with." + kCR + kCR + kProperInputValue;
+}
+
+std::optional<CellRefusal> CheckTableCell(const std::string& column, long long row, const std::string& text,
+                                          const std::string& lead, const std::string& title) {
+  const std::string cell = frame::Trim(text);
+  if (cell.empty() || frame::Contains(cell, "Monte")) return std::nullopt;
+  const std::string inRow = " in row number " + frame::Str(static_cast<double>(row));
+  if (!frame::IsNumeric(cell))
+    return CellRefusal{(lead.empty() ? column + " given is not a numeric value." : lead) + kCR + kCR +
+                           "Please give a proper value" + inRow + ".",
+                       title};
+  try {
+    frame::Val(cell);
+  } catch (const frame::RuntimeError& e) {
+    if (e.number() != frame::ErrOverflow) throw;
+    return CellRefusal{"The input data give for " + column + inRow + " = " + cell +
+                           " holds a number beyond the range of numbers the program computes with." + kCR + kCR +
+                           kProperInputValue,
+                       kOverflowTitle};
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> RangeOverflowMessage(const std::string& caption, const std::string& text) {

@@ -35,6 +35,18 @@ std::string NotPositiveMessage(const std::string& caption);
 
 // The refusal of a box whose text holds a number beyond the double range.
 std::string NumberOverflowMessage(const std::string& caption, const std::string& text);
+// The check of a table cell (inflow rows, chain cells) beside the box check: a text that is not
+// wholly a number, or holds a number beyond the double range, is refused with a message naming
+// its column and row. lead is the sentence of a text that is not a number (by default the
+// column's "given is not a numeric value."), title its title. An empty cell and a Monte Carlo marker pass: the
+// tables have their own rules for them.
+struct CellRefusal {
+  std::string Message;
+  std::string Title;
+};
+std::optional<CellRefusal> CheckTableCell(const std::string& column, long long row, const std::string& text,
+                                          const std::string& lead = "", const std::string& title = kNoInputData);
+
 // The refusal of a range box whose text cannot become a grid: a number beyond the double range,
 // or more points than a grid holds. Nothing when the text gives a grid (or another fault).
 std::optional<std::string> RangeOverflowMessage(const std::string& caption, const std::string& text);

@@ -17,6 +17,7 @@
 #include "base/textfile.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/chain.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/sections.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -99,18 +100,23 @@ int Run(const std::string& dataFile, const std::string& plotFile, int chemical) 
   }
   SetRangeCounts(state);
   DriverState& ds = Drivers();
-  bool monteCarlo = false;
+  if (state.IsMultiChemical && (chemical < 1 || chemical > state.ChemicalCount)) {
+    std::fprintf(stderr, "phrea-calc: the chain has %d chemicals\n", state.ChemicalCount);
+    return 2;
+  }
+  // The windows' rule: a marker in any input makes the run a Monte Carlo one, over the saved draws.
+  const bool monteCarlo = SaturatedUsesMonteCarlo(state);
+  if (monteCarlo && drivers::StoredIterations(state, KindOf(state.ModelData.ModelName, state.IsMultiChemical)) < 2) {
+    const std::string marked = MonteCarloMarkedInput(state);
+    std::fprintf(stderr, "phrea-calc: %s holds a Monte Carlo marker, and %s holds no Monte Carlo draws for it\n",
+                 marked.empty() ? "an input of the model" : marked.c_str(), dataFile.c_str());
+    return 1;
+  }
   bool completed = false;
   if (state.IsMultiChemical) {
-    if (chemical < 1 || chemical > state.ChemicalCount) {
-      std::fprintf(stderr, "phrea-calc: the chain has %d chemicals\n", state.ChemicalCount);
-      return 2;
-    }
-    monteCarlo = RatesUseMonteCarlo(state) || SourcesUseMonteCarlo(state);
     completed = CalculateChain(state, ds, monteCarlo);
     if (completed) CopyChemicalResults(state, ds, chemical, monteCarlo);
   } else {
-    monteCarlo = UsesMonteCarlo(state);
     completed = CalculateSingleChemical(state, ds);
   }
   if (!completed) {

@@ -27,6 +27,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "phrea/core/drivers/calculation.h"
 #include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/ranges.h"
@@ -67,7 +68,7 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // Construction and layout
 
 MCInputForm::MCInputForm(QWidget* parent)
-    : frame::ModelWindow(GroundwaterWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(GroundwaterWindowOptions(), true, parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -86,7 +87,7 @@ void MCInputForm::BuildWindow() {
   outer->setContentsMargins(4, 0, 4, 0);
   auto* bar = new QMenuBar(this);
   outer->setMenuBar(bar);
-  BuildMenus(bar);
+  BuildModelMenus(bar, true);
 
   mainElastic_ = new QWidget(this);
   mainElastic_->setObjectName("mainElastic");
@@ -98,53 +99,10 @@ void MCInputForm::BuildWindow() {
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
-  MonteCarloElastic->setText("Monte Carlo");
-  MonteCarloElastic->setMinimumWidth(110);
-  MonteCarloElastic->setMouseTracking(true);
-  MonteCarloElastic->installEventFilter(this);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(30), menuFile(40)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
-  LockDuringRun({mainElastic_}, locked);
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) HelpPanel->setText(hint);
-  });
+  AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
+  ShowHintsOf(form_.get());
 }
 
-void MCInputForm::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  mnuFile_[20] = bar->addAction("&Calculate!");
-  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  menuResults_[15] = results->addSeparator();
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = monte->menuAction();
-  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
-  menuMonteCarlo_[15] = monte->addSeparator();
-  menuMonteCarlo_[15]->setVisible(false);
-  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
-  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
-
-  mnuFile_[50] = bar->addAction("&Help");
-  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   auto* header = new QWidget(parent);
@@ -362,21 +320,6 @@ QLabel* MCInputForm::Units(int d, int index) const {
   return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
 }
 
-namespace {
-QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
-  auto it = array.find(index);
-  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
-  return it->second;
-}
-}  // namespace
-
-QAction* MCInputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
-QAction* MCInputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
-QAction* MCInputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
-QAction* MCInputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
-QAction* MCInputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
-QAction* MCInputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
-QAction* MCInputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
 
 std::string MCInputForm::UnitCaption(int array, int position) const {
   if (array < 1 || array > 3) return {};
@@ -494,75 +437,15 @@ void MCInputForm::ShowModelData() {
   const int d = ActiveDimension();
   if (d != 0) {
     auto has = [](const std::string& text) { return frame::Contains(text, "Monte"); };
-    bool boxMarked = false;  // any box of the layout holds a marker
-    auto set = [this, d, &has, &boxMarked](int index, const std::string& value) {
-      boxMarked = boxMarked || has(value);
-      Text(d, index)->setText(Q(frame::FormatByMagnitude(value)));
-    };
-    const bool continuous = frame::Contains(m.SourceKind, "Continuous");
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
-    bool monte = false;
+    ShowLayoutBoxes(d);
     std::vector<std::pair<int, const std::string*>> points;
     if (d == 1) {
-      set(4, m.TimeRange);
-      set(3, m.XRange);
-      monte = has(m.Porosity) || has(m.HalfLife) || has(m.Velocity) || has(m.DispersionX);
       points = {{6, &m.MonteCarloX}, {7, &m.MonteCarloT}};
-      set(0, m.Velocity);
-      set(1, m.DispersionX);
-      set(8, m.Porosity);
-      set(10, m.Retardation);
     } else if (d == 2) {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(3, m.TimeRange);
-      set(11, m.SourceY);
-      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
-              has(m.DispersionY);
       points = {{13, &m.MonteCarloX}, {12, &m.MonteCarloY}, {14, &m.MonteCarloT}};
-      set(6, m.HalfLife);
-      set(4, m.Velocity);
-      set(5, m.DispersionX);
-      set(8, m.DispersionY);
-      set(9, m.Porosity);
-      set(15, m.NetRecharge);
-      set(16, m.AquiferThickness);
-      set(18, m.Retardation);
-      if (m.AquiferKind == "Finite") {
-        set(10, m.SourceX);
-        set(2, m.SourceWidth);
-      } else if (m.AquiferKind == "Infinite") {
-        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
-          set(2, m.SourceWidth);
-        } else if (m.SourceKind == "Gaussian") {
-          set(2, m.SourceStdDev);
-        } else {
-          set(10, m.SourceX);
-          set(2, m.InjectionRate);
-        }
-      }
     } else {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(2, m.ZRange);
-      set(3, m.TimeRange);
-      set(5, m.SourceY);
-      set(6, m.SourceZ);
-      monte = (has(m.Porosity) && continuous) || has(m.DispersionX) || has(m.Velocity) || has(m.HalfLife) ||
-              has(m.DispersionZ) || has(m.DispersionY);
       points = {{16, &m.MonteCarloX}, {17, &m.MonteCarloY}, {18, &m.MonteCarloZ}, {15, &m.MonteCarloT}};
-      const bool finite = frame::Contains(m.SourceKind, "Finite");
-      set(4, finite ? m.SourceWidth : m.SourceX);
-      set(7, finite ? m.SourceHeight : m.InjectionRate);
-      set(8, m.Velocity);
-      set(10, m.DispersionX);
-      set(11, m.DispersionY);
-      set(12, m.DispersionZ);
-      set(13, m.HalfLife);
-      set(14, m.Porosity);
-      set(19, m.NetRecharge);
-      set(20, m.AquiferThickness);
-      set(22, m.Retardation);
     }
     // Drawn chain cells (a file read sets no flag): decay rates or yields, source concentrations.
     auto anyMarked = [&has](const std::vector<std::string>& cells) {
@@ -571,10 +454,11 @@ void MCInputForm::ShowModelData() {
     const ChemicalArrays& chain = state.ChemicalArrays;
     if (anyMarked(chain.ChemicalDecayRates) || anyMarked(chain.ChemicalYieldFactors)) state.ChainSourceIsStochastic = true;
     if (anyMarked(chain.ChemicalSourceConcentrations)) state.SourceIsStochastic = true;
-    monte = monte || boxMarked || state.ChainSourceIsStochastic || state.SourceIsStochastic;
+    // The chain's rule: a marker in a box of the layout or in a chain cell.
+    const bool monte = ChainUsesMonteCarlo(state);
     MonteCarloElastic->setText(monte ? "Monte Carlo" : "Regular");
     if (monte)
-      for (const auto& [box, field] : points) set(box, *field);
+      for (const auto& [box, field] : points) Text(d, box)->setText(Q(frame::FormatByMagnitude(*field)));
     form_->Frame(PointFrameName(d))->show();
     if (m.SuperpositionCount == 0) m.SuperpositionCount = 1;
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/saturated_window.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -41,7 +42,7 @@ namespace phrea::ui {
 // Pages of the multi-chemical tab sets.
 enum MCInputPage { kMCCoordinatesPage = 0, kMCChemicalPage = 1, kMCBoundaryPage = 2, kMCFieldPage = 3 };
 
-class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpContextTarget, public montecarlo::MonteCarloModelWindow {
+class MCInputForm : public SaturatedWindow {
   Q_OBJECT
 
  public:
@@ -49,10 +50,10 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   ~MCInputForm() override;
 
   // Controls (dimension 1..3).
-  QLineEdit* Text(int dimension, int index) const;
+  QLineEdit* Text(int dimension, int index) const override;
   // Generate's first step: the base value in place of each box's and drawn cell's marker.
   void RestoreBaseValues(int dimension);
-  QGroupBox* Panel(int dimension, int index) const;
+  QGroupBox* Panel(int dimension, int index) const override;
   QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QTabWidget* Tab(int dimension) const { return tabs_.at(static_cast<size_t>(dimension)); }
   platform::DataGrid* InputTG(int dimension) const { return sourceGrids_.at(static_cast<size_t>(dimension)); }
@@ -66,22 +67,15 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   QPlainTextEdit* AuthorTB() const { return header_[1]; }
   QPlainTextEdit* CommentsTB() const { return header_[2]; }
 
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
 
   // Window procedures.
-  void setDisplay();
-  void ShowModelData();
+  void setDisplay() override;
+  void ShowModelData() override;
   void ShowPointResults();
-  void holdDataSet();
+  void holdDataSet() override;
   bool ValidateInput();
   void SendGWDataToTGData();
-  void SendTGDataToGWData();
+  void SendTGDataToGWData() override;
   void ClearMultiChemicalData();
   void ClearTGData(const std::string& model);
   void InitialResultMSFlexGrid(platform::FlexGrid* grid);
@@ -95,13 +89,12 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   bool CheckChainMatrix();  // false when the chain cannot be decoupled
 
   // Commands.
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void PanelClick(int dimension, int index);
   void UnitLabelClick(int dimension, int index);
   // Locks the time inputs of the source while its concentration is drawn from the simulation.
@@ -125,35 +118,34 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate! and the close.
-  void HoldData() override;
+  void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
+  void Opened() override;
+  void NewModelCleared() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
-  std::string PlotPath() const override;
   void InputsChanged() override;
   void CalculationEnded(frame::RunEnd end) override;
-  bool CloseAllowed() override;
   void ModeClicked() override;
 
  private:
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   QWidget* BuildHeader(QWidget* parent);
   QWidget* BuildTabSet(int dimension, QWidget* parent);
   void Load();
   int ActiveDimension() const;
-  int DimensionOfModelE() const;
-  void SetWindowCaptionFromPath();
+  int DimensionOfModelE() const override;
+  void SetWindowCaptionFromPath() override;
   void FocusBox(int dimension, int index);
   std::optional<frame::InputRefusal> CheckInputs();
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
-  void ShowResults(const std::string& mode);
-  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
-  bool QuerySave();
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   void HeaderLabelClick(int which);
   void BoxGotFocus(int dimension, int index);
   // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
@@ -175,7 +167,6 @@ class MCInputForm : public frame::ModelWindow, public UnitLabels, public HelpCon
   std::array<platform::DataGrid*, 4> chemicalGrids_{};
   std::array<platform::FlexGrid*, 4> resultGrids_{};
   std::map<int, QLabel*> label5_;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::map<QObject*, std::pair<int, int>> boxOf_, panelOf_, unitsOf_;
   std::map<QObject*, QString> moveHints_, clickHints_;  // help line texts by control
   void AddHint(QWidget* control, const char* text, bool onClick = false);

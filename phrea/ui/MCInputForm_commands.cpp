@@ -118,11 +118,6 @@ std::optional<InputRefusal> MCInputForm::CheckInputs() {
   return check.Refusal;
 }
 
-void MCInputForm::ShowRefusal(const InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
-}
-
 void MCInputForm::FocusInput(int focus) {
   const int d = DimensionOfModelE();
   if (d == 0) return;
@@ -139,21 +134,16 @@ void MCInputForm::FocusInput(int focus) {
 // ---------------------------------------------------------------------------------------------
 // Calculate!: the skeleton's phases
 
-void MCInputForm::HoldData() {
-  SendTGDataToGWData();
-  holdDataSet();
-}
-
 std::optional<InputRefusal> MCInputForm::Validate() {
   if (std::optional<InputRefusal> refusal = CheckInputs()) return refusal;
   // The point boxes the check filled in are part of the model.
   holdDataSet();
-  // A refusal without a prompt: its message has been shown (a chain that cannot be decoupled too).
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return InputRefusal{};
-  if (!chainChecked_) return InputRefusal{};
-  if (frame::Contains(Std(MonteCarloElastic->text()), "Monte") &&
+  // A refusal marked shown: its message has been shown (a chain that cannot be decoupled too).
+  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
+  if (!chainChecked_) return frame::ShownRefusal();
+  if (ChainUsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
-    return InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
 }
 
@@ -166,7 +156,7 @@ void MCInputForm::Setup() {
 bool MCInputForm::Run(const std::function<bool(int, int)>&) {
   const int d = ActiveDimension();
   if (d == 0) return false;
-  const bool monteCarlo = frame::Contains(Std(MonteCarloElastic->text()), "Monte");
+  const bool monteCarlo = ChainUsesMonteCarlo(State());
   // The drivers draw the progress and read the Stop request themselves.
   const bool completed = CalculateChain(State(), Drivers(), monteCarlo, WindowProgress(nullptr, this)) &&
                          !frame::App().StopRequested;
@@ -180,7 +170,12 @@ void MCInputForm::ShowResults() { ShowPointResults(); }
 void MCInputForm::CalculationEnded(frame::RunEnd end) {
   DefaultPointer();
   if (end == frame::RunEnd::Refused) return;
-  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) MultiOutdated(ActiveDimension()) = true;
+  if (end == frame::RunEnd::Ended && ActiveDimension() != 0) {
+    // A stopped or failed run leaves no values that belong to the inputs: the grid shows none.
+    MultiOutdated(ActiveDimension()) = true;
+    for (std::string& value : State().ChemicalArrays.ChemicalResultsAtPoint) value.clear();
+    ShowResultsInMSFlexGrid(ResultsGrid(ActiveDimension()));
+  }
   RefreshResultsMenu();
   ShowMonteCarloState();
 }
@@ -193,10 +188,6 @@ void MCInputForm::InputsChanged() {
 
 void MCInputForm::ModeClicked() {
   if (mnuFile(40)->isEnabled()) MenuMonteCarloClick(10);
-}
-
-std::string MCInputForm::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
 }
 
 void MCInputForm::HelpClick() {
@@ -304,7 +295,7 @@ void MCInputForm::MenuResultsClick(int index) {
   if (index == 10) {
     if (ResultsMatchInputs()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (single) {
       platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
                            frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
@@ -315,48 +306,39 @@ void MCInputForm::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (single || ResultsMatchInputs()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
     }
   }
 }
 
-void MCInputForm::ShowResults(const std::string& mode) {
-  const ProgramState& state = State();
-  if (state.ModelData.ResultKind.empty()) {
+void MCInputForm::PlotResults(const std::string& viewer) {
+  if (State().ModelData.ResultKind.empty()) {
     frame::ShowNoOutputData();
     return;
   }
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+  ShowResultsPlot(viewer);
+  DefaultPointer();
+}
+
+void MCInputForm::WriteResultsPlot(const std::string& path) {
   const int d = ActiveDimension();
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (d == 1) Write1DPlot(path, state, Drivers(), options);
-    else if (d == 2) Write2DPlot(path, state, Drivers(), options);
-    else if (d == 3) Write3DPlot(path, state, Drivers(), options);
-  });
-  if (written && d != 0)
-    frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  if (d == 1) Write1DPlot(path, State(), Drivers(), options);
+  else if (d == 2) Write2DPlot(path, State(), Drivers(), options);
+  else if (d == 3) Write3DPlot(path, State(), Drivers(), options);
 }
 
-void MCInputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-  const int d = DimensionOf(modelName);
+void MCInputForm::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  const int d = DimensionOf(State().ModelData.ModelName);
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    frame::TextFileWriter file(path);
-    if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
-    else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
-    else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
-    file.Commit();
-  });
-  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers(), options);
+  else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers(), options);
+  else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers(), options);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -381,12 +363,7 @@ void MCInputForm::RestoreBaseValues(int d) {
 
 void MCInputForm::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
-    if (State().ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
-    }
-    DefaultPointer();
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10) return;
@@ -440,98 +417,17 @@ void MCInputForm::MenuMonteCarloClick(int index) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
-bool MCInputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
+void MCInputForm::Opened() { SetHelpContext(*this, State().ModelData); }
 
-void MCInputForm::MenuFileClick(int index) {
-  ProgramState& state = State();
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      DefaultPointer();
-      return Report();
-    }
-  };
-  switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 2, State().ModelData.ModelName); }) ||
-          !opened)
-        break;
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      SetHelpContext(*this, state.ModelData);
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
-      break;
-    }
-    case 30:
-    case 40: {
-      const std::string mode = index == 30 ? "Save" : "Save As";
-      // What the grids show is part of what is saved.
-      if (!guarded([&] {
-            SendTGDataToGWData();
-            holdDataSet();
-          }))
-        break;
-      bool written = false;
-      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
-      SetWindowCaptionFromPath();
-      if (written) state.DataState = 0;
-      break;
-    }
-    case 45: {
-      bool goOn = false;
-      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
-      ResetModel(state, "Partial");
-      state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
-      ClearTGData(state.ModelData.ModelName);
-      for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      state.ModelLoaded = true;
-      state.DataState = 0;
-      menuFile(30)->setEnabled(false);
-      menuFile(40)->setEnabled(false);
-      break;
-    }
-    case 50:
-      guarded([&] {
-        // A range holding a number no report can print is refused naming its box.
-        const int d = DimensionOfModelE();
-        if (d > 0) {
-          WindowBoxes boxes;
-          for (int i : RangeBoxes(d))
-            boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
-          if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
-            ShowRefusal(*refusal);
-            return;
-          }
-        }
-        SendTGDataToGWData();
-        holdDataSet();
-        PrintMultiChemicalReport(*this);
-      });
-      break;
-    case 60:
-      guarded([] { platform::Dialogs().PrinterSetup(); });
-      break;
-    case 70:
-      close();
-      break;
-    default:
-      break;
-  }
-  DefaultPointer();
+void MCInputForm::PrintReport(platform::Printer& printer) {
+  PrintMultiChemicalPages(State(), ChainReportLabels(*this, State().ModelData.ModelName), printer);
 }
 
-bool MCInputForm::CloseAllowed() {
-  return CloseAfterSaveQuestion([this] {
-    SendTGDataToGWData();
-    holdDataSet();
-  });
+void MCInputForm::NewModelCleared() {
+  ProgramState& state = State();
+  state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
+  ClearTGData(state.ModelData.ModelName);
+  for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
 }
 
 void MCInputForm::changeEvent(QEvent* event) {

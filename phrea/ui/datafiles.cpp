@@ -86,19 +86,16 @@ bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::
   if (path != kNoFile) {
     try {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
-      if (!requiredModel.empty()) {
-        const std::string found = frame::Trim(DataFileModelName(path));
-        if (found != requiredModel) {
-          frame::SetMousePointer(frame::MousePointer::Default);
-          // "an" before a vowel sound: "an Unsaturated", "a One Dimensional".
-          const bool vowel = !found.empty() && std::string("AEIOUaeiou").find(found[0]) != std::string::npos &&
-                             frame::UCase(found.substr(0, 3)) != "ONE";
-          platform::MsgBox(path + " holds " + (found.empty() ? std::string("no") : (vowel ? "an " : "a ") + found) +
-                               " model." + frame::CR + frame::CR + "Please open a " + requiredModel + " data file.",
-                           platform::vbExclamation, "Improper File Name");
-          tag = kFileError;
-          return false;
-        }
+      // A model window opens only files of the family it models: the required model's, or the open one's.
+      const ModelFamily family = !requiredModel.empty() ? FamilyOf(KindOf(requiredModel, false))
+                                 : choice != 0 ? FamilyOf(KindOf(state.ModelData.ModelName, choice == 2))
+                                               : ModelFamily::None;
+      const std::string other = family == ModelFamily::None ? std::string() : OtherFamilyMessage(path, family);
+      if (!other.empty()) {
+        frame::SetMousePointer(frame::MousePointer::Default);
+        platform::MsgBox(other, platform::vbExclamation, "Improper File Name");
+        tag = kFileError;
+        return false;
       }
       LoadDataFile(state, path);
       opened = true;

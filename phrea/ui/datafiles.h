@@ -29,8 +29,9 @@ inline std::string ChooseDataFile(ProgramState& state, std::string& tag, const s
 
 // Shows the open dialog of the chooser (0 all kinds of the family, 1 single chemical, 2 multi
 // chemical) and reads the chosen file into the model. True when a file was read; on any failure
-// the model stays as it was. With requiredModel a file of another ModelName is refused with a
-// message before it is read.
+// the model stays as it was. A model window's open (choice 1 or 2, or a requiredModel) refuses a
+// file of another family than the window's (the open model's name, single chemical for choice 1,
+// chain for 2; or requiredModel's) with "Improper File Name" before it is read.
 bool OpenDataFile(ProgramState& state, std::string& tag, int choice, const std::string& modelName,
                   const std::string& requiredModel = {});
 

@@ -59,7 +59,7 @@ constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}
 // Construction and layout
 
 inputForm::inputForm(QWidget* parent)
-    : frame::ModelWindow(SaturatedWindowOptions(), parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(SaturatedWindowOptions(), false, parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("inputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -77,7 +77,7 @@ void inputForm::BuildWindow() {
   outer->setSpacing(2);
   menuBar_ = new QMenuBar(this);
   outer->setMenuBar(menuBar_);
-  BuildMenus(menuBar_);
+  BuildModelMenus(menuBar_, true);
 
   mainElastic_ = new QWidget(this);
   mainElastic_->setObjectName("mainElastic");
@@ -90,56 +90,10 @@ void inputForm::BuildWindow() {
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
-  MonteCarloElastic->setText("Monte Carlo");
-  MonteCarloElastic->setMinimumWidth(110);
-  MonteCarloElastic->setMouseTracking(true);
-  MonteCarloElastic->installEventFilter(this);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(30), menuFile(40)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
-  LockDuringRun({mainElastic_}, locked);
-
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& hint) {
-    if (!hint.isEmpty()) HelpPanel->setText(hint);
-  });
+  AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
+  ShowHintsOf(form_.get());
 }
 
-void inputForm::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  QAction* calculate = bar->addAction("&Calculate!");
-  mnuFile_[20] = calculate;
-  connect(calculate, &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  menuResults_[15] = results->addSeparator();
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = monte->menuAction();
-  auto monteClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), monteClick);
-  menuMonteCarlo_[15] = monte->addSeparator();
-  menuMonteCarlo_[15]->setVisible(false);
-  item(monte, menuMonteCarlo_, 20, "G&raph", QKeySequence("Shift+F2"), monteClick)->setVisible(false);
-  item(monte, menuMonteCarlo_, 30, "&View", QKeySequence("Ctrl+F2"), monteClick)->setVisible(false);
-
-  QAction* help = bar->addAction("&Help");
-  mnuFile_[50] = help;
-  connect(help, &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 QWidget* inputForm::BuildHeader() {
   auto* header = new QWidget(mainElastic_);
@@ -322,21 +276,6 @@ platform::DataGrid* inputForm::InputTG(int d) const { return grids_.at(static_ca
 QGroupBox* inputForm::InputTGPanel(int d) const { return gridPanels_.at(static_cast<size_t>(d)); }
 QLabel* inputForm::Label5(int index) const { return label5_.at(index); }
 
-namespace {
-QAction* MenuItem(const std::map<int, QAction*>& array, int index) {
-  auto it = array.find(index);
-  if (it == array.end()) throw frame::RuntimeError(340, "Control array element doesn't exist");
-  return it->second;
-}
-}  // namespace
-
-QAction* inputForm::mnuFile(int index) const { return MenuItem(mnuFile_, index); }
-QAction* inputForm::menuFile(int index) const { return MenuItem(menuFile_, index); }
-QAction* inputForm::menuResults(int index) const { return MenuItem(menuResults_, index); }
-QAction* inputForm::menuLength(int index) const { return MenuItem(menuLength_, index); }
-QAction* inputForm::menuTime(int index) const { return MenuItem(menuTime_, index); }
-QAction* inputForm::menuConc(int index) const { return MenuItem(menuConc_, index); }
-QAction* inputForm::menuMonteCarlo(int index) const { return MenuItem(menuMonteCarlo_, index); }
 
 std::string inputForm::UnitCaption(int array, int position) const {
   if (array < 1 || array > 3) return {};
@@ -447,62 +386,8 @@ void inputForm::ShowModelData() {
 
   const int d = ActiveDimension();
   if (d != 0) {
-    auto set = [this, d](int index, const std::string& value) { Text(d, index)->setText(Q(frame::FormatByMagnitude(value))); };
     if (frame::Trim(m.Retardation).empty()) m.Retardation = "1";
-    if (d == 1) {
-      set(3, m.XRange);
-      set(4, m.TimeRange);
-      set(0, m.Velocity);
-      set(1, m.DispersionX);
-      set(2, m.HalfLife);
-      set(8, m.Porosity);
-      set(10, m.Retardation);
-    } else if (d == 2) {
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(3, m.TimeRange);
-      set(11, m.SourceY);
-      set(4, m.Velocity);
-      set(5, m.DispersionX);
-      set(8, m.DispersionY);
-      set(6, m.HalfLife);
-      set(9, m.Porosity);
-      set(15, m.NetRecharge);
-      set(16, m.AquiferThickness);
-      set(18, m.Retardation);
-      if (m.AquiferKind == "Finite") {
-        set(10, m.SourceX);
-        set(2, m.SourceWidth);
-      } else if (m.AquiferKind == "Infinite") {
-        if (m.SourceKind == "Finite Line" || m.SourceKind == "Finite / Line") {
-          set(2, m.SourceWidth);
-        } else if (m.SourceKind == "Gaussian") {
-          set(2, m.SourceStdDev);
-        } else {
-          set(10, m.SourceX);
-          set(2, m.InjectionRate);
-        }
-      }
-    } else {
-      const bool finite = frame::Contains(m.SourceKind, "Finite");
-      set(0, m.XRange);
-      set(1, m.YRange);
-      set(2, m.ZRange);
-      set(3, m.TimeRange);
-      set(4, finite ? m.SourceWidth : m.SourceX);
-      set(5, m.SourceY);
-      set(6, m.SourceZ);
-      set(7, finite ? m.SourceHeight : m.InjectionRate);
-      set(8, m.Velocity);
-      set(10, m.DispersionX);
-      set(11, m.DispersionY);
-      set(12, m.DispersionZ);
-      set(13, m.HalfLife);
-      set(14, m.Porosity);
-      set(19, m.NetRecharge);
-      set(20, m.AquiferThickness);
-      set(22, m.Retardation);
-    }
+    ShowLayoutBoxes(d);
     // The indicator follows the rule of Calculate!: a marker in an input of the model's layout.
     MonteCarloElastic->setText(UsesMonteCarlo(state) ? "Monte Carlo" : "Regular");
     form_->Frame(PointFrameName(d))->show();

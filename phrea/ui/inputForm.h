@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/saturated_window.h"
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
@@ -40,10 +41,7 @@ namespace phrea::ui {
 class inputForm;
 
 
-class inputForm : public frame::ModelWindow,
-                  public UnitLabels,
-                  public HelpContextTarget,
-                  public montecarlo::MonteCarloModelWindow {
+class inputForm : public SaturatedWindow {
   Q_OBJECT
 
  public:
@@ -52,8 +50,8 @@ class inputForm : public frame::ModelWindow,
 
   // Controls. dimension: 1, 2 or 3 (Text1..., OneDimTab...).
   platform::Form& Fields() const { return *form_; }
-  QLineEdit* Text(int dimension, int index) const;
-  QGroupBox* Panel(int dimension, int index) const;
+  QLineEdit* Text(int dimension, int index) const override;
+  QGroupBox* Panel(int dimension, int index) const override;
   QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QLabel* LabelResult(int dimension) const;
   QTabWidget* Tab(int dimension) const;
@@ -69,47 +67,39 @@ class inputForm : public frame::ModelWindow,
   QLabel* HeaderLabel(int which) const { return header_[which].label; }  // 0 TITLE, 1 AUTHOR, 2 COMMENT
   QWidget* MainElastic() const { return mainElastic_; }
 
-  // Menu items by the index of their control array. mnuFile: 10 File, 20 Calculate!, 30 Results,
-  // 35 Units, 40 Monte Carlo, 50 Help.
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
+  // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
+  // Carlo, 50 Help.
 
   // Window procedures.
-  void setDisplay();
-  void ShowModelData();
+  void setDisplay() override;
+  void ShowModelData() override;
   void ShowPointAndResult();
   void enableResultsMenu();
   void showConcentrationKind();
-  void holdDataSet();
+  void holdDataSet() override;
   // Calculate!'s check of the inputs: the refusal shown and its input focused; false when refused.
   bool ValidateInput();
   void CreateMonteCarloStyles();
   void MonteCarloDisplayStyle();
   void SendGWDataToTGData();
-  void SendTGDataToGWData();
+  void SendTGDataToGWData() override;
   void ChangeConcentrationUnit(int index);
   void CheckConcUnit(int index);
   void SetTGConcentrationUnit();
   void ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit);
   void SetTimeColumnHeading();
   bool ResultsMatchRanges();
-  void ShowResults(const std::string& mode);
-  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   void RestoreBaseValues(const std::string& modelName);
 
   // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void UnitLabelClick(int dimension, int index);
   void PanelClick(int dimension, int index);
   void HeaderLabelClick(int which);
@@ -132,18 +122,18 @@ class inputForm : public frame::ModelWindow,
   void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
-  void HoldData() override;
+  void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
+  void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
-  std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { enableResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
-  bool CloseAllowed() override;
   void ModeClicked() override { MenuMonteCarloClick(10); }
 
  private:
@@ -159,15 +149,14 @@ class inputForm : public frame::ModelWindow,
   };
 
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   QWidget* BuildHeader();
   QWidget* BuildTabSet(int dimension);
   void Load();
 
   int ActiveDimension() const;  // by ModelName, 0 for none of the three
-  int DimensionOfModelE() const;
+  int DimensionOfModelE() const override;
   static int DimensionOfName(const std::string& name);
-  void SetWindowCaptionFromPath();
+  void SetWindowCaptionFromPath() override;
   QString LengthUnitOf(int dimension) const;
   void ApplyChangedStateRule();
   void PostTab();
@@ -192,8 +181,6 @@ class inputForm : public frame::ModelWindow,
   void ScaleBySourceSample(int32_t count);
 
   // File commands.
-  bool QuerySave();
-  void PrintReport();
 
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
@@ -206,7 +193,6 @@ class inputForm : public frame::ModelWindow,
   std::array<QGroupBox*, 4> gridPanels_{};
   std::map<int, QLabel*> label5_;
   QMenuBar* menuBar_ = nullptr;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::map<QObject*, BoxId> boxOf_;  // boxes, panels and unit labels
   std::string textOnFocus_;
   bool loading_ = true;

@@ -73,27 +73,16 @@ bool& ResultsOutdated(int d) { return State().ModelChangedFlags[static_cast<size
 // ---------------------------------------------------------------------------------------------
 // Calculate!: the skeleton's phases
 
-void inputForm::HoldData() {
-  // The rows typed into the inflow grid are part of what is calculated.
-  SendTGDataToGWData();
-  holdDataSet();
-}
-
 std::optional<frame::InputRefusal> inputForm::Validate() {
   if (std::optional<frame::InputRefusal> refusal = CheckInputs()) return refusal;
   // The point boxes the check filled in are part of the model.
   holdDataSet();
-  // A refusal without a prompt: its message has been shown.
-  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::InputRefusal{};
+  // A refusal marked shown: its message has been shown.
+  if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
   if (UsesMonteCarlo(State()) &&
       !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
-    return frame::InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
-}
-
-void inputForm::ShowRefusal(const frame::InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
 }
 
 void inputForm::FocusInput(int focus) {
@@ -181,7 +170,7 @@ void inputForm::MenuResultsClick(int index) {
   if (index == 10) {
     if (ResultsMatchRanges()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (single) {
       platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
                            frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
@@ -192,7 +181,7 @@ void inputForm::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (single || ResultsMatchRanges()) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
     }
@@ -235,41 +224,25 @@ bool inputForm::ResultsMatchRanges() {
 
 bool inputForm::HasResults() const { return !State().ModelData.ResultKind.empty(); }
 
-std::string inputForm::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
+void inputForm::PlotResults(const std::string& viewer) {
+  if (ResultsReady()) ShowResultsPlot(viewer);
+  DefaultPointer();
 }
 
-void inputForm::ShowResults(const std::string& mode) {
-  const ProgramState& state = State();
-  if (!ResultsReady()) {
-    DefaultPointer();
-    return;
-  }
-  const std::string path = PlotPath();
+void inputForm::WriteResultsPlot(const std::string& path) {
   const int d = DimensionOfModelE();
-  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    PlotOptions options;
-    if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-    if (d == 1) Write1DPlot(path, state, Drivers(), options);
-    else if (d == 2) Write2DPlot(path, state, Drivers(), options);
-    else if (d == 3) Write3DPlot(path, state, Drivers(), options);
-  });
-  if (goOn && d != 0) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  PlotOptions options;
+  if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
+  if (d == 1) Write1DPlot(path, State(), Drivers(), options);
+  else if (d == 2) Write2DPlot(path, State(), Drivers(), options);
+  else if (d == 3) Write3DPlot(path, State(), Drivers(), options);
 }
 
-void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  const std::string path = PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-  frame::TextFileWriter file(path);
-  const int d = DimensionOfName(modelName);
-  bool goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
-    else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
-    else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
-  });
-  if (goOn) goOn = frame::GuardedStep(frame::SilentResume::Leave, [&] { file.Commit(); });
-  if (goOn) frame::GuardedStep(frame::SilentResume::Leave, [&] { mode == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+void inputForm::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  const int d = DimensionOfName(State().ModelData.ModelName);
+  if (d == 1) Write1DMonteCarloPlot(file, State(), Drivers());
+  else if (d == 2) Write2DMonteCarloPlot(file, State(), Drivers());
+  else if (d == 3) Write3DMonteCarloPlot(file, State(), Drivers());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,12 +250,7 @@ void inputForm::ShowMonteCarloResults(const std::string& modelName, const std::s
 
 void inputForm::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
-    if (State().ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(State().ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
-    }
-    DefaultPointer();
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10) {
@@ -344,99 +312,16 @@ void inputForm::RestoreBaseValues(const std::string& modelName) {
 // ---------------------------------------------------------------------------------------------
 // File commands
 
-void inputForm::PrintReport() {
-  // A range holding a number no report can print is refused naming its box.
-  const int d = DimensionOfModelE();
-  if (d > 0) {
-    WindowBoxes boxes;
-    for (int i : RangeBoxes(d))
-      boxes[i] = {Text(d, i)->text().toStdString(), frame::Trim(Panel(d, i)->title().toStdString())};
-    if (const auto refusal = RangeNumberOverflow(boxes, {0, 1, 2, 3, 4})) {
-      ShowRefusal(*refusal);
-      return;
-    }
-  }
-  // The rows typed into the inflow grid are part of what is printed.
-  SendTGDataToGWData();
-  holdDataSet();
-  PrintSaturatedReport(*this);
+void inputForm::PrintReport(platform::Printer& printer) {
+  const ProgramState& state = State();
+  PrintSaturatedPages(state.ModelData, state.SuperpositionTable, CollectReportLabels(*this, state.ModelData.ModelName),
+                      printer);
 }
 
-bool inputForm::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
-
-void inputForm::MenuFileClick(int index) {
-  ProgramState& state = State();
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      DefaultPointer();
-      return Report();
-    }
-  };
-  switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] { opened = QuerySave() && OpenDataFile(State(), Windows().Tag, 1, State().ModelData.ModelName); }) || !opened) break;
-      // The model read is shown whole: its boxes, grid and menus, whatever a step reports.
-      guarded([&] { setDisplay(); });
-      guarded([&] { ShowModelData(); });
-      SetHelpContext(*this, state.ModelData);
-      MarkSaved();
-      enableResultsMenu();
-      MonteCarloDisplayStyle();
-      break;
-    }
-    case 30:
-    case 40: {
-      const std::string mode = index == 30 ? "Save" : "Save As";
-      // The rows typed into the inflow grid are part of what is saved.
-      if (!guarded([&] {
-            SendTGDataToGWData();
-            holdDataSet();
-          }))
-        break;
-      bool written = false;
-      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
-      SetWindowCaptionFromPath();
-      if (written) state.DataState = 0;
-      break;
-    }
-    case 45: {
-      bool goOn = false;
-      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
-      ResetModel(state, "Partial");
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      state.ModelLoaded = true;
-      state.DataState = 0;
-      menuFile(30)->setEnabled(false);
-      menuFile(40)->setEnabled(false);
-      break;
-    }
-    case 50:
-      guarded([&] { PrintReport(); });
-      break;
-    case 60:
-      // The printer dialog returns the focus to the window itself; no keystroke follows it.
-      guarded([] { platform::Dialogs().PrinterSetup(); });
-      break;
-    case 70:
-      close();
-      break;
-    default:
-      break;
-  }
-  DefaultPointer();
-}
-
-bool inputForm::CloseAllowed() {
-  return CloseAfterSaveQuestion([this] {
-    SendTGDataToGWData();
-    holdDataSet();
-  });
+void inputForm::Opened() {
+  SetHelpContext(*this, State().ModelData);
+  enableResultsMenu();
+  MonteCarloDisplayStyle();
 }
 
 // ---------------------------------------------------------------------------------------------

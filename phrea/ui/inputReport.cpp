@@ -175,15 +175,15 @@ bool PrintSaturatedSourceLines(ReportWriter& w, const ModelData& m, const Satura
   return true;
 }
 
-bool PrintSaturatedReport(const ModelData& model, const std::vector<SuperpositionStep>& table,
-                          const SaturatedReportLabels& labels, platform::Printer& printer) {
-  return PrintReportDocument(printer, [&] { Report(model, table, labels, printer).Print(); });
+void PrintSaturatedPages(const ModelData& model, const std::vector<SuperpositionStep>& table,
+                         const SaturatedReportLabels& labels, platform::Printer& printer) {
+  Report(model, table, labels, printer).Print();
+  printer.EndDoc();
 }
 
-bool PrintSaturatedReport(const UnitLabels& window) {
-  const ProgramState& state = State();
-  return PrintSaturatedReport(state.ModelData, state.SuperpositionTable,
-                              CollectReportLabels(window, state.ModelData.ModelName), platform::CurrentPrinter());
+bool PrintSaturatedReport(const ModelData& model, const std::vector<SuperpositionStep>& table,
+                          const SaturatedReportLabels& labels, platform::Printer& printer) {
+  return frame::PrintGuarded(printer, [&](platform::Printer& p) { PrintSaturatedPages(model, table, labels, p); });
 }
 
 }  // namespace phrea::ui

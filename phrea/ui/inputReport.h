@@ -28,13 +28,13 @@ struct SaturatedReportLabels {
 SaturatedReportLabels CollectReportLabels(const UnitLabels& window, const std::string& modelName);
 
 // Prints the report of model, its source time table (element i-1 is row i) and the unit labels on
-// printer, and ends the document. On a failure the document is abandoned (KillDoc), the error goes
-// to frame::ReportError, and the answer is false. The pointer shows the hourglass while it prints.
+// printer, and ends the document (the window's PrintReport, under the skeleton's print guard).
+void PrintSaturatedPages(const ModelData& model, const std::vector<SuperpositionStep>& table,
+                         const SaturatedReportLabels& labels, platform::Printer& printer);
+// The same under the print guard: on a failure the document is abandoned, the error reported, and
+// the answer is false.
 bool PrintSaturatedReport(const ModelData& model, const std::vector<SuperpositionStep>& table,
                           const SaturatedReportLabels& labels, platform::Printer& printer);
-
-// The window's Print: State()'s model data and table, window's unit labels, the program's printer.
-bool PrintSaturatedReport(const UnitLabels& window);
 
 // Pieces of the saturated report that the multi-chemical report prints too; d is the dimension of
 // the model, 1 to 3.

@@ -98,17 +98,21 @@ class Report {
 
 }  // namespace
 
-bool PrintMultiChemicalReport(const ProgramState& state, const SaturatedReportLabels& labels, platform::Printer& printer) {
-  return PrintReportDocument(printer, [&] { Report(state, labels, printer).Print(); });
+void PrintMultiChemicalPages(const ProgramState& state, const SaturatedReportLabels& labels, platform::Printer& printer) {
+  Report(state, labels, printer).Print();
+  printer.EndDoc();
 }
 
-bool PrintMultiChemicalReport(const UnitLabels& window) {
-  const ProgramState& state = State();
+bool PrintMultiChemicalReport(const ProgramState& state, const SaturatedReportLabels& labels, platform::Printer& printer) {
+  return frame::PrintGuarded(printer, [&](platform::Printer& p) { PrintMultiChemicalPages(state, labels, p); });
+}
+
+SaturatedReportLabels ChainReportLabels(const UnitLabels& window, const std::string& modelName) {
   SaturatedReportLabels labels;
-  const int d = SaturatedDimension(state.ModelData.ModelName);
+  const int d = SaturatedDimension(modelName);
   const int last = d == 1 ? 11 : d == 2 ? 19 : d == 3 ? 23 : -1;
   for (int index = 0; index <= last; ++index) labels.UnitCaptions.push_back(window.UnitCaption(d, index));
-  return PrintMultiChemicalReport(state, labels, platform::CurrentPrinter());
+  return labels;
 }
 
 }  // namespace phrea::ui

@@ -11,10 +11,13 @@ class Printer;
 
 namespace phrea::ui {
 
-// Prints state's model and chain with the window's unit labels and ends the document. On a failure
-// the document is abandoned, the error goes to frame::ReportError and the answer is false.
+// Prints state's model and chain with the window's unit labels and ends the document (the window's
+// PrintReport, under the skeleton's print guard).
+void PrintMultiChemicalPages(const ProgramState& state, const SaturatedReportLabels& labels, platform::Printer& printer);
+// The same under the print guard: on a failure the document is abandoned, the error reported, and
+// the answer is false.
 bool PrintMultiChemicalReport(const ProgramState& state, const SaturatedReportLabels& labels, platform::Printer& printer);
-// The window's Print: State(), the window's unit labels, the program's printer.
-bool PrintMultiChemicalReport(const UnitLabels& window);
+// The unit captions of the chain window's tab set for modelName.
+SaturatedReportLabels ChainReportLabels(const UnitLabels& window, const std::string& modelName);
 
 }  // namespace phrea::ui

@@ -83,6 +83,20 @@ std::vector<std::string> WrapToWidth(const std::string& text, const std::functio
   return lines;
 }
 
+std::vector<std::string> CutToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits) {
+  const std::vector<std::string> c = Characters(text);
+  if (c.empty()) return {""};
+  std::vector<std::string> lines;
+  size_t start = 0;
+  do {
+    size_t end = start + 1;  // at least one character a line
+    while (end < c.size() && fits(Join(c, start, end + 1))) ++end;
+    lines.push_back(Join(c, start, end));
+    start = end;
+  } while (start < c.size());
+  return lines;
+}
+
 void ReportWriter::Blank() { p_.Print(); }
 
 void ReportWriter::Line(const std::string& text) { p_.Print(text, true); }
@@ -152,7 +166,10 @@ void ReportWriter::Head(const std::string& title, const ModelData& model, const 
   Bold(" Comments: ", true);
   Wrapped("   " + model.Comments);
   Blank();
-  Line("Input Data file name: " + model.DataFilePath);
+  // The whole path, on as many lines as it needs.
+  for (const std::string& line : CutToWidth("Input Data file name: " + model.DataFilePath,
+                                            [&](const std::string& piece) { return p_.TextWidth(piece) < width; }))
+    Line(line);
   Blank();
   for (const HeadRow& row : kinds) Labelled(row.Label, kindColumn, row.Value);
   Blank();
@@ -165,24 +182,6 @@ void ReportWriter::Head(const std::string& title, const ModelData& model, const 
 void ReportWriter::Head(const std::string& title, const ModelData& model) {
   Head(title, model,
        {{"Model: ", model.ModelName}, {"Aquifer: ", model.AquiferKind}, {"Contaminant: ", model.SourceKind}}, 20);
-}
-
-bool PrintReportDocument(platform::Printer& printer, const std::function<void()>& body) {
-  frame::ErrorRecord error;
-  try {
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-    body();
-    printer.EndDoc();
-    frame::SetMousePointer(frame::MousePointer::Default);
-    return true;
-  } catch (...) {
-    error = frame::CurrentError();
-  }
-  printer.KillDoc();
-  frame::ReportError(error);
-  // A silently resumed error leaves the hourglass behind.
-  frame::SetMousePointer(frame::MousePointer::Default);
-  return false;
 }
 
 }  // namespace phrea::ui

@@ -23,6 +23,10 @@ namespace phrea::ui {
 // Widths are taken to grow with the length of a piece.
 std::vector<std::string> WrapToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits);
 
+// The lines of a text that must be read whole (a file path): each line the longest piece that fits,
+// cut anywhere; no character is added or dropped.
+std::vector<std::string> CutToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits);
+
 // How a report breaks its header texts (title, author, comments) into lines.
 using WrapRule = std::vector<std::string> (*)(const std::string& text,
                                               const std::function<bool(const std::string&)>& fits);
@@ -64,9 +68,5 @@ class ReportWriter {
   platform::Printer& p_;
   WrapRule wrap_;
 };
-
-// Runs body under the hourglass and ends the document. On a failure the document is abandoned, the
-// error goes to frame::ReportError and the answer is false.
-bool PrintReportDocument(platform::Printer& printer, const std::function<void()>& body);
 
 }  // namespace phrea::ui

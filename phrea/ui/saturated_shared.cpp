@@ -74,18 +74,6 @@ int16_t StoredRangePoints(const std::string& range, double& constant) {
   }
 }
 
-frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
-  frame::ModelWindow::Options options;
-  options.state = {&State().DataState, nullptr};
-  options.helpContextId = helpContextId;
-  options.hint = kCalculateHint;
-  options.runningText = " Computation Status:";
-  options.keys.f7AnyModifier = true;
-  options.loading = frame::LoadingCheck::None;
-  options.closeLockedDuringRun = true;
-  return options;
-}
-
 std::string LengthUnitText(int index) {
   switch (index) {
     case 10: return "ft";
@@ -360,60 +348,5 @@ bool HasMonteCarloDraws(int iterationCount) {
   return false;
 }
 
-QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-  QAction* action = menu->addAction(caption);
-  if (!key.isEmpty()) action->setShortcut(key);
-  array[index] = action;
-  QObject::connect(action, &QAction::triggered, window, [action, handler, index] {
-    if (action->isCheckable()) action->setChecked(!action->isChecked());
-    handler(index);
-  });
-  return action;
-}
-
-void AddModelFileMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile,
-                      std::map<int, QAction*>& menuFile, const std::function<void(int)>& click) {
-  QMenu* file = bar->addMenu("&File");
-  mnuFile[10] = file->menuAction();
-  AddMenuItem(window, file, menuFile, 10, "&New", {}, click)->setVisible(false);
-  AddMenuItem(window, file, menuFile, 20, "&Open...", QKeySequence("Ctrl+O"), click);
-  menuFile[25] = file->addSeparator();
-  AddMenuItem(window, file, menuFile, 30, "&Save", QKeySequence("Ctrl+S"), click);
-  AddMenuItem(window, file, menuFile, 40, "Save &As...", {}, click);
-  menuFile[42] = file->addSeparator();
-  AddMenuItem(window, file, menuFile, 45, "&Close", {}, click);
-  menuFile[48] = file->addSeparator();
-  AddMenuItem(window, file, menuFile, 50, "&Print", QKeySequence("Ctrl+P"), click);
-  AddMenuItem(window, file, menuFile, 60, "P&rinter Setup", {}, click);
-  menuFile[65] = file->addSeparator();
-  AddMenuItem(window, file, menuFile, 70, "E&xit", QKeySequence("Ctrl+X"), click);
-}
-
-void AddModelUnitsMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile, UnitMenus menus,
-                       const UnitMenuHandlers& handlers) {
-  QMenu* units = bar->addMenu("&Units");
-  mnuFile[35] = units->menuAction();
-  QMenu* length = units->addMenu("&Length");
-  AddMenuItem(window, length, menus.length, 10, "&Feet", {}, handlers.length);
-  AddMenuItem(window, length, menus.length, 20, "&Inches", {}, handlers.length);
-  menus.length[25] = length->addSeparator();
-  AddMenuItem(window, length, menus.length, 30, "&Meters", {}, handlers.length);
-  AddMenuItem(window, length, menus.length, 40, "&Centimeters", {}, handlers.length);
-  QMenu* time = units->addMenu("&Time");
-  for (auto [i, caption] : {std::pair{10, "&Years"}, {20, "&Days"}, {30, "&Hours"}, {40, "&Seconds"}})
-    AddMenuItem(window, time, menus.time, i, caption, {}, handlers.time);
-  QMenu* conc = units->addMenu("&Concentration");
-  AddMenuItem(window, conc, menus.conc, 10, "mg/l", {}, handlers.conc);
-  AddMenuItem(window, conc, menus.conc, 20, "ug/l", {}, handlers.conc);
-  menus.conc[25] = conc->addSeparator();
-  AddMenuItem(window, conc, menus.conc, 30, "ppm", {}, handlers.conc);
-  AddMenuItem(window, conc, menus.conc, 40, "ppb", {}, handlers.conc);
-  for (auto* array : {&menus.length, &menus.time, &menus.conc})
-    for (auto& [index, action] : *array)
-      if (index != 25) action->setCheckable(true);
-  menus.length[20]->setChecked(true);
-  menus.time[30]->setChecked(true);
-}
 
 }  // namespace phrea::ui

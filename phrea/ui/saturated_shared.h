@@ -93,10 +93,6 @@ QString MonteCarloIndicatorHint(const QString& indicator);
 // The status-line hint of a model window's input area.
 extern const char* const kCalculateHint;  // " Please press Calculate before viewing the Results."
 
-// The skeleton's options every groundwater window shares: the program's calculation state, the
-// Calculate hint, F7 whatever shift keys are held, every edit marks the model (also while a file
-// loads), and a close waits for a run's end. helpContextId 0 leaves the window to set its own.
-frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId = 0);
 
 // The point count of a range box's text as it is stored with the model, and its constant: 0 for a
 // range still being typed or too long for a grid, so that it never blocks Save, Print or Exit
@@ -164,29 +160,5 @@ bool AskResultsNotUpdated();
 // 2); else the "No Monte Carlo Simulation" message asks for Generate first and the answer is false.
 bool HasMonteCarloDraws(int iterationCount);
 
-// Adds item index of a model window's menu array: caption, shortcut and the window's handler. A
-// checkable item is checked by its command, not by the click itself.
-QAction* AddMenuItem(QObject* window, QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler);
-
-// The File menu of the saturated and unsaturated windows (items 10..70, New hidden); its title is
-// mnuFile(10).
-void AddModelFileMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile,
-                      std::map<int, QAction*>& menuFile, const std::function<void(int)>& click);
-
-// The Units menu of the saturated and unsaturated windows: Length, Time and Concentration items
-// 10..40, all checkable, Inches and Hours checked; its title is mnuFile(35).
-struct UnitMenus {
-  std::map<int, QAction*>& length;
-  std::map<int, QAction*>& time;
-  std::map<int, QAction*>& conc;
-};
-struct UnitMenuHandlers {
-  std::function<void(int)> length;
-  std::function<void(int)> time;
-  std::function<void(int)> conc;
-};
-void AddModelUnitsMenu(QObject* window, QMenuBar* bar, std::map<int, QAction*>& mnuFile, UnitMenus menus,
-                       const UnitMenuHandlers& handlers);
 
 }  // namespace phrea::ui

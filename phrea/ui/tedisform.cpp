@@ -105,7 +105,7 @@ void SetTextColour(QLineEdit* box, const char* colour) {
 // Construction and load
 
 tedisform::tedisform(QWidget* parent)
-    : frame::ModelWindow(GroundwaterWindowOptions(3200), parent), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(GroundwaterWindowOptions(3200), parent), form_(std::make_unique<platform::Form>()) {
   setObjectName("tedisform");
   setWindowTitle(kCaption);
   setStyleSheet("QDialog#tedisform { background: white; }");
@@ -146,20 +146,10 @@ tedisform::tedisform(QWidget* parent)
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
-  MonteCarloElastic->setText("Regular");
-  MonteCarloElastic->setMinimumWidth(110);
-  MonteCarloElastic->setMouseTracking(true);
-  MonteCarloElastic->installEventFilter(this);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(20), menuFile(30)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 40, 45}) locked.push_back(menuMain(index));
-  LockDuringRun({mainElastic_}, locked);
+  AddStatusLine(outer, mainElastic_, "Regular", {20, 30}, {10, 20, 30, 40, 45});
 
   ConnectBoxes();
-  connect(form_.get(), &platform::Form::Hint, this, [this](const QString& text) {
-    if (!text.isEmpty()) HelpPanel->setText(text);
-  });
+  ShowHintsOf(form_.get());
 
   // Load.
   menuFile(20)->setEnabled(true);
@@ -176,67 +166,42 @@ tedisform::tedisform(QWidget* parent)
 tedisform::~tedisform() = default;
 
 void tedisform::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
   auto restoreOnOpen = [this](QMenu* menu) { connect(menu, &QMenu::aboutToShow, this, [this] { RestoreWindow(); }); };
-  QMenu* file = bar->addMenu("&File");
-  menuMain_[10] = file->menuAction();
+  QMenu* file = frame::AddBarMenu(bar, "&File", Menu(kBar), 10);
   restoreOnOpen(file);
-  auto fileClick = [this](int i) { MenuFileClick(i); };
-  item(file, menuFile_, 10, "&Open...", QKeySequence("Ctrl+O"), fileClick);
-  menuFile_[15] = file->addSeparator();
-  item(file, menuFile_, 20, "&Save", QKeySequence("Ctrl+S"), fileClick);
-  item(file, menuFile_, 30, "Save &As...", {}, fileClick);
-  menuFile_[35] = file->addSeparator();
-  item(file, menuFile_, 40, "&Print", QKeySequence("Ctrl+P"), fileClick);
-  item(file, menuFile_, 50, "P&rinter Setup", {}, fileClick);
-  menuFile_[55] = file->addSeparator();
-  item(file, menuFile_, 60, "E&xit", QKeySequence("Ctrl+X"), fileClick);
+  frame::AddMenuItems(file, Menu(kFile),
+                      {{10, "&Open...", QKeySequence("Ctrl+O")},
+                       {15, "-"},
+                       {20, "&Save", QKeySequence("Ctrl+S")},
+                       {30, "Save &As..."},
+                       {35, "-"},
+                       {40, "&Print", QKeySequence("Ctrl+P")},
+                       {50, "P&rinter Setup"},
+                       {55, "-"},
+                       {60, "E&xit", QKeySequence("Ctrl+X")}},
+                      [this](int i) { MenuFileClick(i); });
 
-  QAction* calculate = bar->addAction("&Calculate!");
-  menuMain_[20] = calculate;
-  connect(calculate, &QAction::triggered, this, [this] { Calculate(); });
+  Menu(kBar)[20] = frame::AddBarCommand(bar, "&Calculate!", [this] { Calculate(); });
 
-  QMenu* results = bar->addMenu("&Results");
-  menuMain_[30] = results->menuAction();
+  QMenu* results = frame::AddBarMenu(bar, "&Results", Menu(kBar), 30);
   restoreOnOpen(results);
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
+  frame::AddMenuItems(results, Menu(kResults), {{10, "&Graph"}, {20, "&View"}}, [this](int i) { MenuResultsClick(i); });
 
-  QMenu* units = bar->addMenu("&Units");
-  menuMain_[40] = units->menuAction();
+  QMenu* units = frame::AddBarMenu(bar, "&Units", Menu(kBar), 40);
   restoreOnOpen(units);
-  QMenu* length = units->addMenu("&Length");
-  auto lengthClick = [this](int i) { MenuLengthClick(i); };
-  item(length, menuLength_, 10, "&Feet", {}, lengthClick);
-  item(length, menuLength_, 20, "&Inches", {}, lengthClick);
-  menuLength_[25] = length->addSeparator();
-  item(length, menuLength_, 30, "&Meters", {}, lengthClick);
-  item(length, menuLength_, 40, "&Centimeters", {}, lengthClick);
-  QMenu* time = units->addMenu("&Time");
-  auto timeClick = [this](int i) { MenuTimeClick(i); };
-  item(time, menuTime_, 10, "&Years", {}, timeClick);
-  item(time, menuTime_, 20, "&Days", {}, timeClick);
-  menuTime_[25] = time->addSeparator();
-  item(time, menuTime_, 30, "&Hours", {}, timeClick);
-  item(time, menuTime_, 40, "&Seconds", {}, timeClick);
-  for (auto* array : {&menuLength_, &menuTime_})
-    for (auto& [index, action] : *array)
-      if (index != 25) action->setCheckable(true);
-  menuLength_[20]->setChecked(true);
-  menuTime_[30]->setChecked(true);
+  AddUnitItems(units->addMenu("&Length"), kLength, {"&Feet", "&Inches", "&Meters", "&Centimeters"}, true,
+               [this](int i) { MenuLengthClick(i); });
+  AddUnitItems(units->addMenu("&Time"), kTime, {"&Years", "&Days", "&Hours", "&Seconds"}, true,
+               [this](int i) { MenuTimeClick(i); });
+  menuLength(20)->setChecked(true);
+  menuTime(30)->setChecked(true);
 
-  QMenu* monte = bar->addMenu("&Monte Carlo");
-  menuMain_[45] = monte->menuAction();
+  QMenu* monte = frame::AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 45);
   restoreOnOpen(monte);
-  item(monte, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), [this](int i) { MenuMonteCarloClick(i); });
+  frame::AddMenuItems(monte, Menu(kMonteCarlo), {{10, "&Generate...", QKeySequence(Qt::Key_F2)}},
+                      [this](int i) { MenuMonteCarloClick(i); });
 
-  QAction* help = bar->addAction("&Help");
-  menuMain_[50] = help;
-  connect(help, &QAction::triggered, this, [this] { HelpClick(); });
+  Menu(kBar)[50] = frame::AddBarCommand(bar, "&Help", [this] { HelpClick(); });
 }
 
 QWidget* tedisform::BuildHeader() {
@@ -327,19 +292,6 @@ QLabel* tedisform::Label5(int index) const {
   return it == label5_.end() ? nullptr : it->second;
 }
 
-namespace {
-QAction* ItemOf(const std::map<int, QAction*>& array, int index) {
-  auto it = array.find(index);
-  return it == array.end() ? nullptr : it->second;
-}
-}  // namespace
-
-QAction* tedisform::menuMain(int index) const { return ItemOf(menuMain_, index); }
-QAction* tedisform::menuFile(int index) const { return ItemOf(menuFile_, index); }
-QAction* tedisform::menuResults(int index) const { return ItemOf(menuResults_, index); }
-QAction* tedisform::menuLength(int index) const { return ItemOf(menuLength_, index); }
-QAction* tedisform::menuTime(int index) const { return ItemOf(menuTime_, index); }
-QAction* tedisform::menuMonteCarlo(int index) const { return ItemOf(menuMonteCarlo_, index); }
 
 std::string tedisform::UnitCaption(int array, int position) const {
   if (array != 2 || !form_->HasUnits("Text2", position)) return {};
@@ -499,8 +451,8 @@ void tedisform::Unit(std::map<int, QAction*>& menu, int index, bool length) {
   if (!state.ModelLoaded && state.DataState == 0) state.DataState = 2;
 }
 
-void tedisform::MenuLengthClick(int index) { Unit(menuLength_, index, true); }
-void tedisform::MenuTimeClick(int index) { Unit(menuTime_, index, false); }
+void tedisform::MenuLengthClick(int index) { Unit(Menu(kLength), index, true); }
+void tedisform::MenuTimeClick(int index) { Unit(Menu(kTime), index, false); }
 
 // ---------------------------------------------------------------------------------------------
 // Validation
@@ -586,20 +538,27 @@ void tedisform::RestoreWindow() {
   UpdateResultsMenu();
 }
 
-std::optional<frame::InputRefusal> tedisform::Validate() {
-  tabs_->setCurrentIndex(0);
-  // A refusal without a prompt: its message has been shown.
-  bool valid = false;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::InputRefusal{};
-  holdDataSet();
-  if (MonteCarloElastic->text() == "Monte Carlo" && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
-    return frame::InputRefusal{};
-  return std::nullopt;
+void tedisform::ShowData() {
+  setDisplay();
+  showDataSet();
 }
 
-void tedisform::ShowRefusal(const frame::InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
+void tedisform::HoldShownModel() { holdDataSet(); }
+
+void tedisform::PrintReport(platform::Printer& printer) {
+  holdDataSet();
+  PrintTimeVaryingPages(State().ModelData, [this](int k) { return UnitCaption(2, k); }, printer);
+}
+
+std::optional<frame::InputRefusal> tedisform::Validate() {
+  tabs_->setCurrentIndex(0);
+  // A refusal marked shown: its message has been shown.
+  bool valid = false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::ShownRefusal();
+  holdDataSet();
+  if (MonteCarloElastic->text() == "Monte Carlo" && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
+    return frame::ShownRefusal();
+  return std::nullopt;
 }
 
 void tedisform::Setup() {
@@ -659,10 +618,6 @@ void tedisform::CalculationEnded(frame::RunEnd end) {
 }
 
 bool tedisform::HasResults() const { return !State().ModelData.ResultKind.empty(); }
-
-std::string tedisform::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-}
 
 bool tedisform::CloseAllowed() { return CloseAfterSaveQuestion([this] { holdDataSet(); }); }
 
@@ -734,7 +689,7 @@ void tedisform::MenuResultsClick(int index) {
   if (index == 10) {
     if (available) {
       if (MonteCarloElastic->text().contains("Monte Carlo")) MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (m.XCount == 1 && m.TCount == 1) {
       platform::MsgBox(" Only single value is computed! " + kCR + kCR, platform::vbOKOnly + platform::vbCritical, "Error Information");
     } else {
@@ -743,7 +698,7 @@ void tedisform::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (available || (m.XCount == 1 && m.TCount == 1)) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbOKOnly + platform::vbCritical, "Error Information");
     }
@@ -756,39 +711,23 @@ timevarying::PlotCaptions CaptionsOf(const tedisform& w) {
 }
 }  // namespace
 
-void tedisform::ShowResults(const std::string& mode) {
-  try {
-    ProgramState& state = State();
-    const ModelData& m = state.ModelData;
-    if (!ResultsReady()) return;
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
-    const std::string kind = frame::LCase(m.SourceKind);
-    if (frame::Contains(kind, "point")) timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
-    else if (frame::Contains(kind, "line")) timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
-    else return;
-    if (mode == "Charvo") frame::ShowGraphFile(path);
-    else frame::OpenInTextEditor(path);
-  } catch (...) {
-    DefaultPointer();
-    frame::ReportError(frame::CurrentError());
-  }
+void tedisform::PlotResults(const std::string& viewer) {
+  const std::string kind = frame::LCase(State().ModelData.SourceKind);
+  if (ResultsReady() && (frame::Contains(kind, "point") || frame::Contains(kind, "line"))) ShowResultsPlot(viewer);
   DefaultPointer();
 }
 
-void tedisform::ShowMonteCarloResults(const std::string& modelName, const std::string& mode) {
-  try {
-    const std::string path = PlotFilePath(frame::App().TemporaryDataPath, frame::App().GroundWaterDataPath);
-    frame::TextFileWriter file(path);
-    if (modelName == "Time Varying")
-      timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));
-    file.Commit();
-    if (mode == "Charvo") frame::ShowGraphFile(path);
-    else frame::OpenInTextEditor(path);
-  } catch (...) {
-    DefaultPointer();
-    frame::ReportError(frame::CurrentError());
-  }
-  DefaultPointer();
+void tedisform::WriteResultsPlot(const std::string& path) {
+  ProgramState& state = State();
+  if (frame::Contains(frame::LCase(state.ModelData.SourceKind), "point"))
+    timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+  else
+    timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+}
+
+void tedisform::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  if (State().ModelData.ModelName == "Time Varying")
+    timevarying::WriteTimeVaryingMonteCarloPlot(file, State(), timevarying::Results(), CaptionsOf(*this));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -818,11 +757,7 @@ void tedisform::MenuMonteCarloClick(int index) {
     }
     label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   } else if (index == 20 || index == 30) {
-    if (state.ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(state.ModelData.ModelName, index == 20 ? "Charvo" : "Numbers");
-    }
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
   }
   DefaultPointer();
 }
@@ -835,15 +770,9 @@ void tedisform::MenuFileClick(int index) {
   state.NewModelAccepted = false;
   auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(frame::SilentResume::Leave, step); };
   switch (index) {
-    case 10: {
-      bool opened = false;
-      if (guarded([&] { opened = QuerySaveChanges(state, Windows().Tag) && OpenDataFile(state, Windows().Tag, 0, state.ModelData.ModelName, "Time Varying"); }) &&
-          opened) {
-        guarded([this] { setDisplay(); });
-        guarded([this] { showDataSet(); });
-      }
+    case 10:
+      OpenModelFile(0, "Time Varying");
       break;
-    }
     case 20:
     case 30: {
       const bool saveAs = index == 30;
@@ -865,7 +794,7 @@ void tedisform::MenuFileClick(int index) {
         Fail(refusal->focus, refusal->prompt, refusal->title);
         break;
       }
-      if (guarded([this] { holdDataSet(); })) PrintTimeVaryingReport(state.ModelData, *this);
+      Print();
       break;
     }
     case 50:

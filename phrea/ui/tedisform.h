@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -34,10 +35,7 @@ class Printer;
 
 namespace phrea::ui {
 
-class tedisform : public frame::ModelWindow,
-                  public UnitLabels,
-                  public HelpContextTarget,
-                  public montecarlo::MonteCarloModelWindow {
+class tedisform : public GroundwaterWindow {
   Q_OBJECT
 
  public:
@@ -61,12 +59,6 @@ class tedisform : public frame::ModelWindow,
   QWidget* mainElastic() const { return mainElastic_; }
 
   // Menus by index: menuMain 10 File, 20 Calculate!, 30 Results, 40 Units, 45 Monte Carlo, 50 Help.
-  QAction* menuMain(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuMonteCarlo(int index) const;
 
   // Window procedures.
   void setDisplay();
@@ -77,16 +69,16 @@ class tedisform : public frame::ModelWindow,
   void UpdateResultsMenu();
   bool ResultsAvailable();
   void RestoreBaseValues(const std::string& modelName);
-  void ShowResults(const std::string& mode);
-  void ShowMonteCarloResults(const std::string& modelName, const std::string& mode);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
 
   // Commands (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void HelpClick();
+  void MenuFileClick(int index) override;
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void HelpClick() override;
   void PanelClick(int index);  // also a click on the unit label
   void HeaderLabelClick(int which);
 
@@ -113,8 +105,11 @@ class tedisform : public frame::ModelWindow,
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
-  std::string PlotPath() const override;
+  void ShowData() override;
+  void HoldShownModel() override;
+  void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
@@ -151,7 +146,6 @@ class tedisform : public frame::ModelWindow,
   std::map<int, QLabel*> label5_;
   QGridLayout* pointGrid_ = nullptr;  // the point boxes 12 to 14 and the result panel 15
   HeaderBox header_[3];
-  std::map<int, QAction*> menuMain_, menuFile_, menuResults_, menuLength_, menuTime_, menuMonteCarlo_;
   std::string textAtFocus_;
   platform::ArrayStore unusedGrid_;
 };

@@ -90,13 +90,15 @@ class Report {
 
 }  // namespace
 
-bool PrintTimeVaryingReport(const ModelData& model, const std::function<std::string(int)>& unitCaption,
-                            platform::Printer& printer) {
-  return PrintReportDocument(printer, [&] { Report(model, unitCaption, printer).Print(); });
+void PrintTimeVaryingPages(const ModelData& model, const std::function<std::string(int)>& unitCaption,
+                           platform::Printer& printer) {
+  Report(model, unitCaption, printer).Print();
+  printer.EndDoc();
 }
 
-bool PrintTimeVaryingReport(const ModelData& model, const UnitLabels& window) {
-  return PrintTimeVaryingReport(model, [&window](int k) { return window.UnitCaption(2, k); }, platform::CurrentPrinter());
+bool PrintTimeVaryingReport(const ModelData& model, const std::function<std::string(int)>& unitCaption,
+                            platform::Printer& printer) {
+  return frame::PrintGuarded(printer, [&](platform::Printer& p) { PrintTimeVaryingPages(model, unitCaption, p); });
 }
 
 }  // namespace phrea::ui

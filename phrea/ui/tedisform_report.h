@@ -21,11 +21,12 @@ std::vector<std::string> WrapTimeVaryingText(const std::string& text,
                                              const std::function<bool(const std::string&)>& fits);
 
 // Prints the report of model on printer and ends the document; unitCaption(k) is the caption of the
-// window's unit label Text2Units(k). On a failure the document is abandoned, the error goes to
-// frame::ReportError and the answer is false.
+// window's unit label Text2Units(k) (the window's PrintReport, under the skeleton's print guard).
+void PrintTimeVaryingPages(const ModelData& model, const std::function<std::string(int)>& unitCaption,
+                           platform::Printer& printer);
+// The same under the print guard: on a failure the document is abandoned, the error reported, and
+// the answer is false.
 bool PrintTimeVaryingReport(const ModelData& model, const std::function<std::string(int)>& unitCaption,
                             platform::Printer& printer);
-// The same on the program's printer with the labels of window.
-bool PrintTimeVaryingReport(const ModelData& model, const UnitLabels& window);
 
 }  // namespace phrea::ui

@@ -112,7 +112,7 @@ bool& ChainUnsatResultsOutdated() { return State().ModelChangedFlags[ChangedMult
 // Construction
 
 UnsatWindow::UnsatWindow(QWidget* parent, bool multi)
-    : frame::ModelWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
+    : GroundwaterWindow(GroundwaterWindowOptions(3300), parent), multi_(multi), form_(std::make_unique<platform::Form>()) {
   setObjectName(multi ? "MCUnsatForm" : "unsatForm");
   BuildWindow();
   Load();
@@ -123,7 +123,7 @@ UnsatWindow::~UnsatWindow() = default;
 void UnsatWindow::BuildWindow() {
   auto* outer = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
-  BuildMenus(bar);
+  BuildModelMenus(bar, false);
   outer->setMenuBar(bar);
 
   mainElastic_ = new QWidget(this);
@@ -200,45 +200,9 @@ void UnsatWindow::BuildWindow() {
   outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
 
   // The status line: the hint, the progress, Stop and the mode button.
-  MonteCarloElastic->installEventFilter(this);
-  MonteCarloElastic->setMouseTracking(true);
-  outer->addLayout(StatusLine(true));
-  SetSaveItems({menuFile(30), menuFile(40)});
-  std::vector<QAction*> locked;
-  for (int index : {10, 20, 30, 35, 40}) locked.push_back(mnuFile(index));
-  LockDuringRun({mainElastic_}, locked);
+  AddStatusLine(outer, mainElastic_, nullptr, {30, 40}, {10, 20, 30, 35, 40});
 }
 
-void UnsatWindow::BuildMenus(QMenuBar* bar) {
-  auto item = [this](QMenu* menu, std::map<int, QAction*>& array, int index, const char* caption,
-                     const QKeySequence& key, std::function<void(int)> handler) {
-    return AddMenuItem(this, menu, array, index, caption, key, std::move(handler));
-  };
-  AddModelFileMenu(this, bar, mnuFile_, menuFile_, [this](int i) { MenuFileClick(i); });
-
-  mnuFile_[20] = bar->addAction("&Calculate!");
-  connect(mnuFile_[20], &QAction::triggered, this, [this] { Calculate(); });
-
-  QMenu* results = bar->addMenu("&Results");
-  mnuFile_[30] = results->menuAction();
-  auto resultsClick = [this](int i) { MenuResultsClick(i); };
-  item(results, menuResults_, 10, "&Graph", {}, resultsClick);
-  item(results, menuResults_, 20, "&View", {}, resultsClick);
-
-  AddModelUnitsMenu(this, bar, mnuFile_, {menuLength_, menuTime_, menuConc_},
-                    {[this](int i) { MenuLengthClick(i); }, [this](int i) { MenuTimeClick(i); },
-                     [this](int i) { MenuConcClick(i); }});
-
-  QMenu* mc = bar->addMenu("&Monte Carlo");
-  mnuFile_[40] = mc->menuAction();
-  auto mcClick = [this](int i) { MenuMonteCarloClick(i); };
-  item(mc, menuMonteCarlo_, 10, "&Generate...", QKeySequence(Qt::Key_F2), mcClick);
-  item(mc, menuMonteCarlo_, 20, "&Graph", {}, mcClick)->setVisible(false);
-  item(mc, menuMonteCarlo_, 30, "&View", {}, mcClick)->setVisible(false);
-
-  mnuFile_[50] = bar->addAction("&Help");
-  connect(mnuFile_[50], &QAction::triggered, this, [this] { HelpClick(); });
-}
 
 void UnsatWindow::SetupGrids() {
   QWidget* boundary = form_->Page("OneDimTab", BoundaryPage());
@@ -371,20 +335,6 @@ QLabel* UnsatWindow::Text1Units(int index) const {
 QLabel* UnsatWindow::LabelResult() const { return form_->Display("Text1", 13); }
 QPlainTextEdit* UnsatWindow::HeaderBox(int which) const { return headerBoxes_[which]; }
 
-namespace {
-QAction* Find(const std::map<int, QAction*>& array, int index) {
-  const auto it = array.find(index);
-  return it == array.end() ? nullptr : it->second;
-}
-}  // namespace
-
-QAction* UnsatWindow::mnuFile(int index) const { return Find(mnuFile_, index); }
-QAction* UnsatWindow::menuFile(int index) const { return Find(menuFile_, index); }
-QAction* UnsatWindow::menuResults(int index) const { return Find(menuResults_, index); }
-QAction* UnsatWindow::menuLength(int index) const { return Find(menuLength_, index); }
-QAction* UnsatWindow::menuTime(int index) const { return Find(menuTime_, index); }
-QAction* UnsatWindow::menuConc(int index) const { return Find(menuConc_, index); }
-QAction* UnsatWindow::menuMonteCarlo(int index) const { return Find(menuMonteCarlo_, index); }
 
 std::string UnsatWindow::UnitCaption(int array, int position) const {
   if (array != 1) return {};
@@ -441,9 +391,7 @@ void UnsatWindow::setDisplay() {
     Text1(3)->setText(show(m.XRange));
     Text1(4)->setText(show(m.TimeRange));
     // The indicator follows the rule of Calculate!: a marker in an input of the model.
-    const bool marked =
-        UnsatUsesMonteCarlo(state, {m.Velocity, m.DispersionX, m.HalfLife, m.MaxDispersivity, m.MeanTravelTime,
-                                    m.Porosity, m.MolecularDiffusion, m.DecayCoefficient});
+    const bool marked = UnsatUsesMonteCarlo(state, multi_);
     MonteCarloElastic->setText(marked ? "Monte Carlo" : "Regular");
     form_->Frame("MCOneDimElastic")->show();
     Text1(6)->setText(show(m.MonteCarloX));
@@ -506,7 +454,7 @@ std::string GridUnitCaption(const std::string& caption, const std::string& oldUn
 }  // namespace
 
 void UnsatWindow::MenuLengthClick(int index) {
-  if (const int was = Checked(menuLength_)) menuLength(was)->setChecked(false);
+  if (const int was = Checked(Menu(kLength))) menuLength(was)->setChecked(false);
   menuLength(index)->setChecked(true);
   const std::string oldUnit =
       State().ModelData.ModelName == kModel ? frame::Trim(Std(Text1Units(3)->text())) : std::string();
@@ -521,7 +469,7 @@ void UnsatWindow::MenuLengthClick(int index) {
 }
 
 void UnsatWindow::MenuTimeClick(int index) {
-  const int was = Checked(menuTime_);
+  const int was = Checked(Menu(kTime));
   const std::string oldUnit = TimeUnitText(was);
   if (was) menuTime(was)->setChecked(false);
   menuTime(index)->setChecked(true);
@@ -973,7 +921,7 @@ bool UnsatWindow::ValidateInput() {
     // The chain's tables are checked with its chemical page in front.
     if (multi_ && (check.ReachedTable || (check.Refusal && check.Refusal->focus < 0))) tab_->setCurrentIndex(ChemicalPage());
     DefaultPointer();
-    if (check.Refusal) frame::ModelWindow::ShowRefusal(*check.Refusal);
+    if (check.Refusal) ShowRefusal(*check.Refusal);
     return !check.Refusal;
   } catch (...) {
     DefaultPointer();
@@ -999,27 +947,34 @@ void UnsatWindow::FocusInput(int focus) {
 // ---------------------------------------------------------------------------------------------
 // Calculation
 
+void UnsatWindow::ShowData() {
+  ResetUnits();
+  setDisplay();
+  if (multi_) ShowChainPointResults();
+  SetResultPanel();
+}
+
+void UnsatWindow::HoldShownModel() {
+  SendTGDataToGWData();
+  holdDataSet();
+}
+
 void UnsatWindow::HoldData() {
   // The rows typed into the source grid are part of what is calculated.
   SendTGDataToGWData();
 }
 
 std::optional<frame::InputRefusal> UnsatWindow::Validate() {
-  // A refusal without a prompt: its message has been shown.
-  if (!ValidateInput()) return frame::InputRefusal{};
+  // A refusal marked shown: its message has been shown.
+  if (!ValidateInput()) return frame::ShownRefusal();
   ProgramState& state = State();
   frame::GuardedStep(frame::SilentResume::Report, [&] { montecarlo::WarnNotNormalized(state); });
   tab_->setCurrentIndex(0);
-  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::InputRefusal{};
+  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
   if (UsesMonteCarlo() &&
       !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
-    return frame::InputRefusal{};
+    return frame::ShownRefusal();
   return std::nullopt;
-}
-
-void UnsatWindow::ShowRefusal(const frame::InputRefusal& refusal) {
-  DefaultPointer();
-  if (!refusal.prompt.empty()) frame::ModelWindow::ShowRefusal(refusal);
 }
 
 void UnsatWindow::Setup() {
@@ -1069,10 +1024,6 @@ void UnsatWindow::CalculationEnded(frame::RunEnd end) {
 
 bool UnsatWindow::HasResults() const { return !State().ModelData.ResultKind.empty(); }
 
-std::string UnsatWindow::PlotPath() const {
-  return PlotFilePath(frame::Trim(frame::App().TemporaryDataPath), frame::App().GroundWaterDataPath);
-}
-
 bool UnsatWindow::CloseAllowed() {
   return CloseAfterSaveQuestion([this] {
     SendTGDataToGWData();
@@ -1080,12 +1031,11 @@ bool UnsatWindow::CloseAllowed() {
   });
 }
 
-bool UnsatWindow::UsesMonteCarlo() {
-  if (multi_) return Std(MonteCarloElastic->text()).find("Monte") != std::string::npos;
-  std::vector<std::string> texts;
-  for (int i : kBoxes) texts.push_back(Std(Text1(i)->text()));
-  return UnsatUsesMonteCarlo(State(), texts);
+std::optional<frame::InputRefusal> UnsatWindow::OpenRefusal() {
+  return UnshowableUnsatValue(State(), multi_, [this](int i) { return frame::Trim(Std(Text1Panel(i)->title())); });
 }
+
+bool UnsatWindow::UsesMonteCarlo() { return UnsatUsesMonteCarlo(State(), multi_); }
 
 bool UnsatWindow::RunSolution() {
   ProgramState& state = State();
@@ -1138,7 +1088,7 @@ void UnsatWindow::MenuResultsClick(int index) {
   if (index == 10) {
     if (match) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else ShowResults("Charvo");
+      else PlotResults("Charvo");
     } else if (m.XCount == 1 && m.TCount == 1) {
       platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
                            frame::FormatByMagnitude(m.TConstant) + " is computed! ",
@@ -1149,46 +1099,33 @@ void UnsatWindow::MenuResultsClick(int index) {
   } else if (index == 20) {
     if (match || (m.XCount == 1 && m.TCount == 1)) {
       if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else ShowResults("Numbers");
+      else PlotResults("Numbers");
     } else {
       platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
     }
   }
 }
 
-void UnsatWindow::ShowResults(const std::string& viewer) {
-  const ProgramState& state = State();
-  if (ResultsReady() && Std(modelE_->text()) == kModel) {
-    const std::string path = PlotPath();
-    UnsatPlotOptions options;
-    options.SelectedChemical = Windows().SelectedChemical;
-    if (frame::GuardedStep(frame::SilentResume::Leave, [&] { WriteUnsatPlot(path, state, Drivers(), options); }))
-      frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  }
+void UnsatWindow::PlotResults(const std::string& viewer) {
+  if (ResultsReady() && Std(modelE_->text()) == kModel) ShowResultsPlot(viewer);
   DefaultPointer();
 }
 
-void UnsatWindow::ShowMonteCarloResults(const std::string& viewer) {
-  const std::string path = PlotPath();
+void UnsatWindow::WriteResultsPlot(const std::string& path) {
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  const bool written = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    frame::TextFileWriter file(path);
-    if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
-    file.Commit();
-  });
-  if (written) frame::GuardedStep(frame::SilentResume::Leave, [&] { viewer == "Charvo" ? frame::ShowGraphFile(path) : frame::OpenInTextEditor(path); });
-  DefaultPointer();
+  WriteUnsatPlot(path, State(), Drivers(), options);
+}
+
+void UnsatWindow::WriteMonteCarloPlot(frame::TextFileWriter& file) {
+  UnsatPlotOptions options;
+  options.SelectedChemical = Windows().SelectedChemical;
+  if (State().ModelData.ModelName == kModel) WriteUnsatMonteCarloPlot(file, State(), Unsat(), options);
 }
 
 void UnsatWindow::MenuMonteCarloClick(int index) {
   if (index == 20 || index == 30) {
-    if (State().ModelData.ResultKind != "Monte Carlo") {
-      frame::ShowNoMonteCarloOutput();
-    } else if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) {
-      ShowMonteCarloResults(index == 20 ? "Charvo" : "Numbers");
-    }
-    DefaultPointer();
+    ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
   if (index != 10 || Running()) return;
@@ -1236,24 +1173,9 @@ void UnsatWindow::MenuFileClick(int index) {
     }
   };
   switch (index) {
-    case 20: {
-      bool opened = false;
-      if (!guarded([&] {
-            opened = QuerySaveChanges(state, Windows().Tag) &&
-                     OpenDataFile(state, Windows().Tag, multi_ ? 2 : 1, state.ModelData.ModelName);
-          }) ||
-          !opened)
-        break;
-      guarded([&] {
-        ResetUnits();
-        setDisplay();
-        if (multi_) ShowChainPointResults();
-        SetResultPanel();
-      });
-      menuFile(30)->setEnabled(true);
-      menuFile(40)->setEnabled(true);
+    case 20:
+      OpenModelFile(multi_ ? 2 : 1);
       break;
-    }
     case 30:
     case 40: {
       bool written = false;
@@ -1288,7 +1210,7 @@ void UnsatWindow::MenuFileClick(int index) {
       break;
     }
     case 50:
-      guarded([&] { PrintReport(); });
+      guarded([&] { PrintCommand(); });
       break;
     case 60:
       guarded([] { platform::Dialogs().PrinterSetup(); });
@@ -1302,19 +1224,21 @@ void UnsatWindow::MenuFileClick(int index) {
   DefaultPointer();
 }
 
-void UnsatWindow::PrintReport() {
+void UnsatWindow::PrintCommand() {
   // A range holding a number no report can print is refused naming its box.
   if (const auto refusal = RangeNumberOverflow(Inputs().Boxes, {3, 4})) {
-    DefaultPointer();
-    frame::ModelWindow::ShowRefusal(*refusal);
+    ShowRefusal(*refusal);
     return;
   }
-  // The table as the grid shows it now, not as the last validation copied it.
-  SendTGDataToGWData();
+  // The table as the grid shows it now, not as the last validation copied it (HoldData).
+  Print();
+}
+
+void UnsatWindow::PrintReport(platform::Printer& printer) {
   holdDataSet();
   std::vector<std::string> units;
   for (int i = 0; i <= 12; ++i) units.push_back(Text1Units(i) ? Std(Text1Units(i)->text()) : std::string());
-  PrintUnsatReport(State(), units, multi_, platform::CurrentPrinter());
+  PrintUnsatPages(State(), units, multi_, printer);
 }
 
 namespace {
@@ -1411,9 +1335,15 @@ class UnsatReport {
 
 }  // namespace
 
+void PrintUnsatPages(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                     platform::Printer& printer) {
+  UnsatReport(state, unitCaptions, multiChemical, printer).Print();
+  printer.EndDoc();
+}
+
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer) {
-  return PrintReportDocument(printer, [&] { UnsatReport(state, unitCaptions, multiChemical, printer).Print(); });
+  return frame::PrintGuarded(printer, [&](platform::Printer& p) { PrintUnsatPages(state, unitCaptions, multiChemical, p); });
 }
 
 }  // namespace phrea::ui

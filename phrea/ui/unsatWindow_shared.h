@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/modelwindow/modelwindow.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -43,7 +44,10 @@ namespace phrea::ui {
 
 // Prints the inputs of the unsaturated model held by state (single chemical, or the decay chain when
 // multiChemical) with the unit label captions by box index (Text1Units, "" without a label) and ends
-// the document. On a failure the document is abandoned, the error goes to frame::ReportError and
+// the document (the window's PrintReport, under the skeleton's print guard).
+void PrintUnsatPages(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
+                     platform::Printer& printer);
+// The same under the print guard: on a failure the document is abandoned, the error reported, and
 // the answer is false.
 bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>& unitCaptions, bool multiChemical,
                       platform::Printer& printer);
@@ -52,10 +56,7 @@ bool PrintUnsatReport(const ProgramState& state, const std::vector<std::string>&
 bool& UnsatResultsOutdated();
 bool& ChainUnsatResultsOutdated();
 
-class UnsatWindow : public frame::ModelWindow,
-                    public UnitLabels,
-                    public HelpContextTarget,
-                    public montecarlo::MonteCarloModelWindow {
+class UnsatWindow : public GroundwaterWindow {
   Q_OBJECT
  public:
   UnsatWindow(QWidget* parent, bool multiChemical);
@@ -83,15 +84,8 @@ class UnsatWindow : public frame::ModelWindow,
   int BoundaryPage() const { return multi_ ? 2 : 1; }
   int FieldPage() const { return multi_ ? 3 : 2; }
 
-  // Menu items by the index of their arrays (mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units,
-  // 40 Monte Carlo, 50 Help).
-  QAction* mnuFile(int index) const;
-  QAction* menuFile(int index) const;
-  QAction* menuResults(int index) const;
-  QAction* menuLength(int index) const;
-  QAction* menuTime(int index) const;
-  QAction* menuConc(int index) const;
-  QAction* menuMonteCarlo(int index) const;
+  // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
+  // Carlo, 50 Help.
 
   // Window procedures.
   void setDisplay();
@@ -106,13 +100,13 @@ class UnsatWindow : public frame::ModelWindow,
   void ShowChainPointResults();
 
   // Commands (Calculate! and Stop are the skeleton's).
-  void MenuFileClick(int index);
-  void MenuResultsClick(int index);
-  void MenuMonteCarloClick(int index);
-  void MenuLengthClick(int index);
-  void MenuTimeClick(int index);
-  void MenuConcClick(int index);
-  void HelpClick();
+  void MenuFileClick(int index) override;
+  void MenuResultsClick(int index) override;
+  void MenuMonteCarloClick(int index) override;
+  void MenuLengthClick(int index) override;
+  void MenuTimeClick(int index) override;
+  void MenuConcClick(int index) override;
+  void HelpClick() override;
   void HeaderLabelClick(int which);
   void PanelClick(int index);
 
@@ -134,13 +128,17 @@ class UnsatWindow : public frame::ModelWindow,
 
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
+  void HoldShownModel() override;
+  std::optional<frame::InputRefusal> OpenRefusal() override;
+  void ShowData() override;
+  void PrintReport(platform::Printer& printer) override;
+  void WriteResultsPlot(const std::string& path) override;
+  void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
-  std::string PlotPath() const override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
@@ -149,7 +147,6 @@ class UnsatWindow : public frame::ModelWindow,
 
  private:
   void BuildWindow();
-  void BuildMenus(QMenuBar* bar);
   void SetupGrids();
   void Load();
   void SetCaptionFromPath();
@@ -162,10 +159,11 @@ class UnsatWindow : public frame::ModelWindow,
   void PrepareChain();
   void InitialResultGrid();
   void ClearTGData();
-  void ShowResults(const std::string& viewer);
-  void ShowMonteCarloResults(const std::string& viewer);
+  // Results > Graph or View of the regular results.
+  void PlotResults(const std::string& viewer);
   bool SelectChemicalForGraph();
-  void PrintReport();
+  // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
+  void PrintCommand();
   std::string ChangedBoxText(int index) const;
 
   // Box events.
@@ -189,7 +187,6 @@ class UnsatWindow : public frame::ModelWindow,
   platform::DataGrid* sourceGrid_ = nullptr;
   platform::DataGrid* chemicalGrid_ = nullptr;
   platform::FlexGrid* resultGrid_ = nullptr;
-  std::map<int, QAction*> mnuFile_, menuFile_, menuResults_, menuLength_, menuTime_, menuConc_, menuMonteCarlo_;
   std::string focusValue_;
   bool runIncomplete_ = false;  // a run of the current Calculate! was stopped or failed
 };

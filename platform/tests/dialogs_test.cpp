@@ -108,7 +108,7 @@ TEST_F(SaveDialog, AProposedPatternOfSeveralGlobsSelectsTheirFilter) {
   });
   const FileDialogResult result = Dialogs().Open(request);
   EXPECT_TRUE(result.cancelled);
-  EXPECT_EQ(selected.toStdString(), "Single Chemical (*.one;*.two;*.tri) (*.one *.two *.tri)");
+  EXPECT_EQ(selected.toStdString(), "Single Chemical (*.one *.two *.tri)");  // each glob once
   EXPECT_EQ(filterCount, 4);
   EXPECT_EQ(listed.join(',').toStdString(), "a.one,b.two,c.tri,existing.two");
 }

@@ -95,6 +95,11 @@ TEST(Dialogs, ClassicFiltersBecomeQtFilters) {
   EXPECT_EQ(QtNameFilters("Text Editor (*.exe)|*.exe|All Files (*.*)|*.*"), "Text Editor (*.exe);;All Files (*.*)");
   EXPECT_EQ(QtNameFilters("Ground Water Files|*.one;*.two"), "Ground Water Files (*.one *.two)");
   EXPECT_EQ(QtNameFilters(""), "");
+  // A description that shows its globs, joined by ";" or by blanks, shows them once.
+  EXPECT_EQ(QtNameFilters("Ground Water (*.one;*.two;*.tri)|*.one;*.two;*.tri"), "Ground Water (*.one *.two *.tri)");
+  EXPECT_EQ(QtNameFilters("Ground Water (*.one *.two)|*.one;*.two"), "Ground Water (*.one *.two)");
+  // Other globs in the parentheses are the description's own: the filter's globs follow them.
+  EXPECT_EQ(QtNameFilters("Chains (*.mc1)|*.mc1;*.mc2"), "Chains (*.mc1) (*.mc1 *.mc2)");
 }
 
 TEST(Dialogs, SaveDialogReportsChoiceAndCancel) {

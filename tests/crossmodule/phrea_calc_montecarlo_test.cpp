@@ -2,9 +2,14 @@
 // the drivers run once per stored draw, as in the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "base/textfile.h"
 #include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/chain.h"
 #include "phrea/core/drivers/plotfiles.h"
+#include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/drivers/tests/test_support.h"
 #include "phrea/core/projectfile.h"
 #include "support.h"
@@ -60,6 +65,105 @@ TEST(PhreaCalcMonteCarlo, PlotFileHoldsOneValuePerStoredDraw) {
     for (int d = 1; d <= mc.MonteCarloTermCount; ++d)
       ExpectReadBack(mc.MonteCarloValues(1, d), results[static_cast<size_t>(d)], "draw " + std::to_string(d));
   }
+}
+
+// A two-member chain PCE -> TCE along one dimension, from t 0 as the window accepts.
+ProgramState Chain() {
+  ProgramState s = phrea::testing::OneDimensionalModel();
+  s.ModelData.TimeRange = "0:20:5";
+  phrea::testing::SetRanges(s);
+  s.IsMultiChemical = true;
+  s.ChemicalCount = 2;
+  phrea::ChemicalArrays& c = s.ChemicalArrays;
+  c.ChemicalNames = {"PCE", "TCE"};
+  c.ChemicalDecayRates = {"0.1", "0.05"};
+  c.ChemicalYieldFactors = {"1", "0.8"};
+  c.ChemicalSourceTimes = {"0", "0"};
+  c.ChemicalSourceConcentrations = {"10", "0"};
+  c.ChemicalSuperpositionIndex = {1, 1};
+  return s;
+}
+
+// A chain whose velocity box or a chain cell holds a marker runs as the window runs it: once per saved
+// draw, giving the "Monte Carlo" plot of the chosen chemical; without saved draws it is refused,
+// naming the marked input, and nothing is plotted. A regular grid is never written.
+TEST(PhreaCalcMonteCarlo, ChainWithAMarkedInputRunsItsDrawsOrIsRefusedNamingIt) {
+  const std::vector<double> draws = {0.4, 0.6, 0.8};
+  const struct {
+    const char* name;
+    std::function<void(ProgramState&)> mark;
+    std::string refusal;  // "": computed
+  } cases[] = {
+      {"velocity box", [&](ProgramState& s) { s.ModelData.Velocity = SampleInput(s, "Ground Water Darcy Velocity (V)", "0.6", draws); }, ""},
+      {"decay rate cell",
+       [](ProgramState& s) { s.ChemicalArrays.ChemicalDecayRates[0] = SampleInput(s, "PCE's Decay Rate", "0.1", {0.08, 0.1, 0.12}); }, ""},
+      {"source concentration cell",
+       [](ProgramState& s) { s.ChemicalArrays.ChemicalSourceConcentrations[0] = SampleInput(s, "PCE's Source Concentration", "10", {8, 10, 12}); }, ""},
+      {"velocity box without draws",
+       [](ProgramState& s) { s.ModelData.Velocity = phrea::montecarlo::MonteCarloMarker(0, 3, "0.6", 1); },
+       "Ground Water Darcy Velocity (V)"},
+      {"yield cell without draws",
+       [](ProgramState& s) { s.ChemicalArrays.ChemicalYieldFactors[1] = phrea::montecarlo::MonteCarloMarker(0, 3, "0.8", 1); },
+       "Effective yield factor of chemical 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramState s = Chain();
+    c.mark(s);
+    ASSERT_TRUE(phrea::SaturatedUsesMonteCarlo(s));
+    const std::string data = Folder() + "/marked.mc1";
+    const std::string produced = Folder() + "/marked.plt";
+    const std::string errors = Folder() + "/errors.txt";
+    std::filesystem::remove(produced);
+    if (!c.refusal.empty()) {
+      phrea::StoreDataFile(s, data);
+      EXPECT_EQ(RunCalc({data, produced, "2"}, errors), 1);
+      EXPECT_FALSE(std::filesystem::exists(produced));
+      EXPECT_EQ(frame::ReadFileBytes(errors), "phrea-calc: " + c.refusal + " holds a Monte Carlo marker, and " + data +
+                                                  " holds no Monte Carlo draws for it\n");
+      continue;
+    }
+    DriverState& ds = phrea::Drivers();
+    ds = DriverState{};
+    ASSERT_TRUE(phrea::CalculateChain(s, ds, true));
+    phrea::StoreDataFile(s, data);
+    phrea::CopyChemicalResults(s, ds, 2, true);
+    ASSERT_EQ(ds.MonteCarloResults1D.size(), 4u);
+    EXPECT_NE(ds.MonteCarloResults1D[1], ds.MonteCarloResults1D[3]);  // the draws reach the run
+    const std::string expected = Folder() + "/expected.plt";
+    {
+      frame::TextFileWriter file(expected);
+      phrea::PlotOptions options;
+      options.SelectedChemical = 2;
+      phrea::Write1DMonteCarloPlot(file, s, ds, options);
+      file.Commit();
+    }
+    ASSERT_EQ(RunCalc({data, produced, "2"}, errors), 0) << frame::ReadFileBytes(errors);
+    EXPECT_EQ(frame::ReadFileBytes(produced), frame::ReadFileBytes(expected));
+    const ReadBack read = ReadPlot(produced);
+    EXPECT_TRUE(Faults(read).empty()) << Faults(read)[0];
+    EXPECT_EQ(read.State.MonteCarlo.MonteCarloTermCount, 3);
+  }
+}
+
+// A model without a marker needs no draws: the rule of each kind looks at every input of the layout.
+TEST(PhreaCalcMonteCarlo, TheRuleOfEachSaturatedKind) {
+  ProgramState chain = Chain();
+  EXPECT_FALSE(phrea::SaturatedUsesMonteCarlo(chain));
+  EXPECT_EQ(phrea::MonteCarloMarkedInput(chain), "");
+  chain.ModelData.Retardation = phrea::montecarlo::MonteCarloMarker(0, 3, "1.25", 1);
+  EXPECT_TRUE(phrea::SaturatedUsesMonteCarlo(chain));
+  EXPECT_EQ(phrea::MonteCarloMarkedInput(chain), "Retardation Coefficient (R)");
+  // An input of another layout is not the model's.
+  chain = Chain();
+  chain.ModelData.DispersionY = phrea::montecarlo::MonteCarloMarker(0, 3, "1", 1);
+  EXPECT_FALSE(phrea::SaturatedUsesMonteCarlo(chain));
+
+  ProgramState single = phrea::testing::OneDimensionalModel();
+  EXPECT_FALSE(phrea::SaturatedUsesMonteCarlo(single));
+  single.SuperpositionTable[0].Concentration = phrea::montecarlo::MonteCarloMarker(0, 3, "1", 1);
+  EXPECT_TRUE(phrea::SaturatedUsesMonteCarlo(single));
+  EXPECT_EQ(phrea::MonteCarloMarkedInput(single), "Contaminant Conc. at Inflow Boundary in row number 1");
 }
 
 }  // namespace

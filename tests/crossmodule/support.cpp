@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -79,8 +80,12 @@ void ExpectReadBack(double read, double computed, const std::string& what) {
 }
 
 void SampleVelocity(phrea::ProgramState& state, const std::vector<double>& draws) {
+  state.ModelData.Velocity = SampleInput(state, "Ground Water Darcy Velocity (V)", "0.6", draws);
+}
+
+std::string SampleInput(phrea::ProgramState& state, const std::string& name, const std::string& base,
+                        const std::vector<double>& draws) {
   const int n = static_cast<int>(draws.size());
-  const std::string name = "Ground Water Darcy Velocity (V)";
   frame::MonteCarloWorkingSet& ws = frame::MonteCarlo();
   ws = frame::MonteCarloWorkingSet{};
   ws.MonteCarloCounts = {1, 1};
@@ -88,7 +93,7 @@ void SampleVelocity(phrea::ProgramState& state, const std::vector<double>& draws
   ws.MonteCarloInputRows.ReDim(1, 1);
   ws.MonteCarloStatisticsRows.ReDim(1, 1);
   ws.MonteCarloSamples.ReDim(1, n, 1);
-  ws.MonteCarloInputRows(1, 1) = {name, "0.6", "0.3", "0.9", "0.01", frame::Str(n), "Uniform", true};
+  ws.MonteCarloInputRows(1, 1) = {name, base, "0.3", "0.9", "0.01", frame::Str(n), "Uniform", true};
   frame::MonteCarloStatistics& statistics = ws.MonteCarloStatisticsRows(1, 1);
   statistics.VariableName = name;
   statistics.HasResults = true;
@@ -96,12 +101,13 @@ void SampleVelocity(phrea::ProgramState& state, const std::vector<double>& draws
   for (int d = 1; d <= n; ++d) ws.MonteCarloSamples(1, d, 1) = draws[static_cast<size_t>(d - 1)];
   ws.MonteCarloGenerated = true;
   phrea::montecarlo::SaveMonteCarloStore(state, state.ModelData.ModelName);
-  state.ModelData.Velocity = phrea::montecarlo::MonteCarloMarker(0, 3, "0.6", 1);
+  return phrea::montecarlo::MonteCarloMarker(0, 3, base, 1);
 }
 
-int RunCalc(const std::vector<std::string>& args) {
+int RunCalc(const std::vector<std::string>& args, const std::string& errors) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(PHREA_CALC));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

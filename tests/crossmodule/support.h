@@ -30,12 +30,17 @@ double WrittenPrecision(double v);
 // Puts a Monte Carlo marker for variable 1 into the velocity of the model and saves a one-input
 // set whose draws are the given velocities into the store of the model's kind.
 void SampleVelocity(phrea::ProgramState& state, const std::vector<double>& draws);
+// The same for any input: saves a one-input set named name with the draws into the store of the
+// model's kind (ModelName, IsMultiChemical) and answers the marker of variable 1 with its base value.
+std::string SampleInput(phrea::ProgramState& state, const std::string& name, const std::string& base,
+                        const std::vector<double>& draws);
 
 // Expects the value read back to be the written form of the value computed, and within the
 // format's precision of it.
 void ExpectReadBack(double read, double computed, const std::string& what);
 
-// Runs phrea-calc with the arguments; its exit status (-1 when it did not exit).
-int RunCalc(const std::vector<std::string>& args);
+// Runs phrea-calc with the arguments; its exit status (-1 when it did not exit). Its stderr goes to
+// the file errors when one is named.
+int RunCalc(const std::vector<std::string>& args, const std::string& errors = {});
 
 }  // namespace crossmodule

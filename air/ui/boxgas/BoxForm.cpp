@@ -367,9 +367,9 @@ bool BoxForm::ValidateBoxInputs() {
   return !refusal;
 }
 
-// The non-finite check shows its own message: its refusal has no prompt.
+// The non-finite check shows its own message: its refusal is marked shown.
 std::optional<frame::InputRefusal> BoxForm::Validate() {
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   return core::ValidateBoxTexts(Text(Emission_TextBox), {Text(Data_TextBox[0]), Text(Data_TextBox[1]), Text(Data_TextBox[2])},
                                 {Caption(ModelPanel[0]), Caption(ModelPanel[1]), Caption(ModelPanel[2])});
 }

@@ -76,7 +76,7 @@ const std::string& Element(const std::vector<std::string>& list, int i) {
 }  // namespace
 
 LandGemForm::LandGemForm(QWidget* parent)
-    : AirModelWindow(QStringLiteral("Emission Model"), kHelpContext, parent, kPlainRunningText) {
+    : AirModelWindow(QStringLiteral("Emission Model"), kHelpContext, parent, kPlainRunningText, false, false) {
   setObjectName("LandGemForm");
   setWindowTitle(QStringLiteral("Landfill Gas Emissions Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -446,9 +446,9 @@ bool LandGemForm::ValidateLandGemInputs() {
   return !refusal;
 }
 
-// The non-finite check shows its own message: its refusal has no prompt.
+// The non-finite check shows its own message: its refusal is marked shown.
 std::optional<frame::InputRefusal> LandGemForm::CheckInputs() {
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   std::array<std::string, 12> boxes;
   for (size_t i = 0; i < 12; ++i) boxes[i] = Text(Text3[i]);
   return core::ValidateLandGemTexts(KnownCase(), boxes, [this](int row) { return Cell(row); });
@@ -460,15 +460,9 @@ std::optional<frame::InputRefusal> LandGemForm::Validate() {
   return CheckInputs();
 }
 
-void LandGemForm::ShowRefusal(const frame::InputRefusal& refusal) {
-  frame::SetMousePointer(frame::MousePointer::Default);
-  if (refusal.prompt.empty()) return;
-  platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
-  AcceptanceRateGridRefresh();
-  FocusInput(refusal.focus);
-}
-
+// After a refusal's message the acceptance grid is laid out again before the focus moves.
 void LandGemForm::FocusInput(int focus) {
+  AcceptanceRateGridRefresh();
   if (focus == core::kAcceptanceGridField)
     AccptRateGrid->setFocus();
   else if (focus >= 0 && focus < 12)

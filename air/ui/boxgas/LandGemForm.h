@@ -103,7 +103,6 @@ class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
   std::string PlotPath() const override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
   void InputsChanged() override;
   void CalculationEnded(RunEnd end) override;

@@ -275,9 +275,9 @@ bool VolatilForm::ValidateVolatilInputs() {
   return !refusal;
 }
 
-// The non-finite check shows its own message: its refusal has no prompt.
+// The non-finite check shows its own message: its refusal is marked shown.
 std::optional<frame::InputRefusal> VolatilForm::Validate() {
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   auto problem = core::ValidateVolatilTexts({Text(txtParams[0]), Text(txtParams[1]), Text(txtParams[2]), Text(txtParams[3])});
   const int n = CurrentChemical();
   if (!problem && n >= 1 && static_cast<size_t>(n) <= Air().SelectedChemicals.size())
@@ -285,9 +285,8 @@ std::optional<frame::InputRefusal> VolatilForm::Validate() {
   return problem;
 }
 
-void VolatilForm::ShowRefusal(const frame::InputRefusal& refusal) {
-  if (!refusal.prompt.empty()) platform::MsgBox(refusal.prompt, refusal.style, refusal.title);
-  if (refusal.focus >= 0 && refusal.focus < 4) txtParams[static_cast<size_t>(refusal.focus)]->setFocus();
+void VolatilForm::FocusInput(int focus) {
+  if (focus >= 0 && focus < 4) txtParams[static_cast<size_t>(focus)]->setFocus();
 }
 
 void VolatilForm::DisplayVolatilData(int n) {

@@ -98,7 +98,7 @@ class VolatilForm : public AirModelWindow, public MonteCarloAirWindow {
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
   std::string PlotPath() const override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
+  void FocusInput(int focus) override;
   void InputsChanged() override;
   void CalculationEnded(RunEnd end) override;
   void ModeClicked() override { MenuMonteClick(10); }

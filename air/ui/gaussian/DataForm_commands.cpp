@@ -70,12 +70,12 @@ bool DataForm::ValidateGaussianInputs() {
   return !refusal;
 }
 
-// The non-finite check shows its own message: its refusal has no prompt. A refusal of the checks
+// The non-finite check shows its own message: its refusal is marked shown. A refusal of the checks
 // turns to the tab of its input, which takes the focus after the message.
 std::optional<frame::InputRefusal> DataForm::Validate() {
   refusedArray_.clear();
-  if (CurrentChemical() < 1) return frame::InputRefusal{-1, {}, {}, 0};
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (CurrentChemical() < 1) return frame::ShownRefusal(-1);
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   const g::ValidationResult r = g::ValidateGaussianInputs(ReadForm());
   GaussianTab->setCurrentIndex(0);
   CoordinatesFrame->setVisible(!r.MonteCarloCoordinates);

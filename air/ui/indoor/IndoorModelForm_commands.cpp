@@ -63,13 +63,13 @@ void IndoorModelForm::ApplyValidationFocus(const indoor::IndoorValidation& v) {
 
 bool IndoorModelForm::ValidateIndoorInputs() { return !Validate(); }
 
-// The checks show their own messages and focus: a refusal has no prompt.
+// The checks show their own messages and focus: its refusal is marked shown.
 std::optional<frame::InputRefusal> IndoorModelForm::Validate() {
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   const indoor::IndoorValidation v = indoor::ValidateIndoorValues(InputValues());
   ApplyValidationFocus(v);
   if (v.ok) return std::nullopt;
-  return frame::InputRefusal{-1, {}, {}, 0};
+  return frame::ShownRefusal(-1);
 }
 
 // The grids' edits are committed before a calculation.

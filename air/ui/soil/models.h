@@ -128,7 +128,6 @@ class models : public AirModelWindow, public MonteCarloAirWindow, public soil::E
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
   std::string PlotPath() const override;
-  void ShowRefusal(const frame::InputRefusal& refusal) override;
   void FocusInput(int focus) override;
   bool HasMonteCarloResults() const override;
   void InputsChanged() override;

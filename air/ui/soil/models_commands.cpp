@@ -178,17 +178,12 @@ void models::HoldData() {
   runRow_ = gridRow_;
 }
 
-// The non-finite check shows its own message: its refusal has no prompt.
+// The non-finite check shows its own message: its refusal is marked shown.
 std::optional<frame::InputRefusal> models::Validate() {
-  if (RefuseNonFiniteInputs(this)) return frame::InputRefusal{-1, {}, {}, 0};
+  if (RefuseNonFiniteInputs(this)) return frame::ShownRefusal(-1);
   const std::string family = Family();
   return soil::ValidateEmissionInputs(Air().CurrentEmissionModel, Air().JuryGroundwaterMode,
                                       [this, &family](int i) { return S(form.Text(family, i)->text()); });
-}
-
-void models::ShowRefusal(const frame::InputRefusal& refusal) {
-  NormalPointer();
-  AirModelWindow::ShowRefusal(refusal);
 }
 
 void models::FocusInput(int focus) {

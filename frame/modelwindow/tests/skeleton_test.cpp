@@ -72,6 +72,20 @@ class TestWindow : public ModelWindow {
   bool seenRunning = false, lockedWhileRunning = false, stayedOpen = false;
   std::string plotPath;
   bool printThrows = false;
+  // File > Open: the model open, the one the file holds, and how each step of Open goes.
+  std::string model = "old", shown = "old", fileModel = "new";
+  bool allowed = true, readThrows = false, showThrows = false, opened = false;
+  enum class Read { Reads, Nothing } read = Read::Reads;
+  std::optional<InputRefusal> openRefusal;
+  bool OpenFile() {
+    return Open([this] {
+      if (readThrows) throw RuntimeError(ErrFileNotFound);
+      if (read == Read::Nothing) return false;
+      model = fileModel;
+      return true;
+    });
+  }
+  void Refuse(const InputRefusal& r) { ShowRefusal(r); }
 
  protected:
   void HoldData() override { calls.push_back("hold"); }
@@ -106,6 +120,20 @@ class TestWindow : public ModelWindow {
     if (printThrows) throw RuntimeError(ErrInvalidArgument);
   }
   void FocusInput(int focus) override { focused = focus; }
+  bool OpenAllowed() override { return allowed; }
+  std::function<void()> KeepModel() override {
+    return [this, kept = model] {
+      model = kept;
+      ShowData();
+    };
+  }
+  std::optional<InputRefusal> OpenRefusal() override { return openRefusal; }
+  void ShowData() override {
+    calls.push_back("show " + model);
+    if (showThrows && model == fileModel) throw RuntimeError(ErrOverflow);
+    shown = model;
+  }
+  void Opened() override { opened = true; }
   std::string PlotPath() const override { return plotPath; }
   bool HasResults() const override { return results; }
   bool HasMonteCarloResults() const override { return monteCarlo; }
@@ -146,6 +174,79 @@ class SkeletonTest : public ::testing::Test {
   platform::testing::ScriptedProcesses processes;
   platform::testing::ScriptedHelp help;
 };
+
+// A refusal: its box unless its check showed it already, then the focus, after a shown refusal as
+// the window's option says; the pointer is normal again in any case.
+TEST_F(SkeletonTest, RefusalShowsItsBoxUnlessShownAndFocusesAsTheOptionSays) {
+  struct Case {
+    bool shown, focusAfterShown;
+    size_t boxes;
+    int focused;
+  } cases[] = {{false, true, 1, 3}, {false, false, 1, 3}, {true, true, 0, 3}, {true, false, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shown) + " " + std::to_string(c.focusAfterShown));
+    ModelWindow::Options options;
+    options.focusAfterShownRefusal = c.focusAfterShown;
+    auto w = Show(options);
+    messages.Clear();
+    InputRefusal refusal = c.shown ? ShownRefusal(3) : InputRefusal{3, "Refused", "Title", platform::vbExclamation};
+    if (!c.shown) messages.Answer(platform::vbOK);
+    SetMousePointer(MousePointer::Hourglass);
+    w->Refuse(refusal);
+    ASSERT_EQ(messages.Boxes().size(), c.boxes);
+    if (c.boxes) {
+      EXPECT_EQ(messages.Last().prompt, "Refused");
+      EXPECT_EQ(messages.Last().title, "Title");
+    }
+    EXPECT_EQ(w->focused, c.focused);
+    EXPECT_EQ(App().Pointer, MousePointer::Default);
+  }
+}
+
+// File > Open is all or nothing: a file read and shown becomes the model with its display and the
+// save state; a refused save question, a file not read, a value that cannot be shown or a failed
+// showing leaves model, display and save state as they were (the model put back shown again).
+TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
+  enum What { Opens, NotAllowed, NotRead, ReadFails, Refused, ShowFails };
+  struct Case {
+    What what;
+    bool opened;
+    std::vector<std::string> calls;
+    size_t boxes;
+  } cases[] = {
+      {Opens, true, {"show new"}, 0},         {NotAllowed, false, {}, 0},
+      {NotRead, false, {}, 0},                {ReadFails, false, {}, 1},
+      {Refused, false, {"show old"}, 1},      {ShowFails, false, {"show new", "show old"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = Show();
+    w->MarkChanged();
+    ASSERT_EQ(modelState, 1);
+    ASSERT_FALSE(SaveItemsOn(*w));
+    messages.Clear();
+    w->allowed = c.what != NotAllowed;
+    w->read = c.what == NotRead ? TestWindow::Read::Nothing : TestWindow::Read::Reads;
+    w->readThrows = c.what == ReadFails;
+    w->showThrows = c.what == ShowFails;
+    if (c.what == Refused) {
+      w->openRefusal = InputRefusal{2, "The value cannot be shown.", "Overflow", platform::vbExclamation};
+    }
+    for (size_t k = 0; k < c.boxes; ++k) messages.Answer(platform::vbOK);
+    EXPECT_EQ(w->OpenFile(), c.opened);
+    EXPECT_EQ(w->calls, c.calls);
+    EXPECT_EQ(messages.Boxes().size(), c.boxes);
+    if (c.what == Refused) {
+      EXPECT_EQ(messages.Last().prompt, "The value cannot be shown.");
+    }
+    EXPECT_EQ(w->model, c.opened ? "new" : "old");
+    EXPECT_EQ(w->shown, c.opened ? "new" : "old");
+    EXPECT_EQ(w->opened, c.opened);
+    EXPECT_EQ(modelState, c.opened ? 0 : 1);
+    EXPECT_EQ(SaveItemsOn(*w), c.opened);
+    EXPECT_EQ(App().Pointer, MousePointer::Default);
+  }
+}
 
 TEST_F(SkeletonTest, StatusLinePartsHaveTheirNames) {
   auto w = Show();

@@ -10,6 +10,7 @@
 #include "phrea/core/drivers/onedim.h"
 #include "phrea/core/drivers/threedim.h"
 #include "phrea/core/drivers/twodim.h"
+#include "phrea/core/validation.h"
 #include "phrea/core/ranges.h"
 #include "platform/msgbox.h"
 
@@ -159,6 +160,39 @@ bool UsesMonteCarlo(const ProgramState& state) {
   for (const std::string* s : LayoutInputs(state.ModelData))
     if (frame::Contains(*s, "Monte")) return true;
   return !state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte");
+}
+
+bool ChainUsesMonteCarlo(const ProgramState& state) {
+  if (state.SourceIsStochastic || state.ChainSourceIsStochastic) return true;
+  if (RatesUseMonteCarlo(state) || SourcesUseMonteCarlo(state)) return true;
+  for (const std::string* s : LayoutInputs(state.ModelData))
+    if (frame::Contains(*s, "Monte")) return true;
+  return false;
+}
+
+bool SaturatedUsesMonteCarlo(const ProgramState& state) {
+  return state.IsMultiChemical ? ChainUsesMonteCarlo(state) : UsesMonteCarlo(state);
+}
+
+std::string MonteCarloMarkedInput(const ProgramState& state) {
+  const ModelData& m = state.ModelData;
+  const int dimension = ModelDimension(m.ModelName);
+  for (const auto& [index, text] : SaturatedInputsOf(state).Boxes)
+    if (frame::Contains(text, "Monte") && SaturatedBoxShown(m, state.IsMultiChemical, dimension, index))
+      return SaturatedCaption(m, state.IsMultiChemical, dimension, index);
+  if (!state.IsMultiChemical) {
+    const bool marked = !state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte");
+    return marked || state.SourceIsStochastic ? "Contaminant Conc. at Inflow Boundary in row number 1" : "";
+  }
+  const ChemicalArrays& chem = state.ChemicalArrays;
+  const std::pair<const std::vector<std::string>*, const char*> columns[] = {
+      {&chem.ChemicalDecayRates, "Decay rate"},
+      {&chem.ChemicalYieldFactors, "Effective yield factor"},
+      {&chem.ChemicalSourceConcentrations, "Contaminant Conc. at Inflow Boundary"}};
+  for (const auto& [cells, column] : columns)
+    for (int i = 1; i <= state.ChemicalCount; ++i)
+      if (frame::Contains(At(*cells, i), "Monte")) return std::string(column) + " of chemical " + std::to_string(i);
+  return "";
 }
 
 double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo, int32_t draw,

@@ -22,6 +22,18 @@ std::vector<const std::string*> LayoutInputs(const ModelData& m);
 // marker, or SourceIsStochastic is set.
 bool UsesMonteCarlo(const ProgramState& state);
 
+// The decay chain's rule: a marker in an input of the model's layout, in a chain cell (decay rate,
+// yield factor, source concentration) or a put-back flag (SourceIsStochastic, ChainSourceIsStochastic).
+bool ChainUsesMonteCarlo(const ProgramState& state);
+
+// The rule of the saturated-zone model's kind (IsMultiChemical): UsesMonteCarlo or ChainUsesMonteCarlo.
+// The windows' Calculate! and indicators and phrea-calc decide by it.
+bool SaturatedUsesMonteCarlo(const ProgramState& state);
+
+// The first input of a saturated-zone model that holds a Monte Carlo marker, named as its window
+// names it ("Ground Water Darcy Velocity (V)", "Decay rate of chemical 2"); "" when none holds one.
+std::string MonteCarloMarkedInput(const ProgramState& state);
+
 // One draw of the model's dimension: Setup (or SetupMulti) then Compute. Returns the driver's value.
 double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool monteCarlo, int32_t draw,
                const ProgressCallback& progress = {});

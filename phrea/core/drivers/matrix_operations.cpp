@@ -171,12 +171,9 @@ void AccumulateTransformations(int n, int low, int igh, const SquareMatrix& a, s
 
 namespace {
 
-// The shifted QR iteration shared by the eigenvalue-only and the eigenvector forms. With z the
-// transformations are applied to the whole matrix and accumulated in z; without, only the active
-// block is updated. Returns the matrix norm used by the back-substitution.
-double QrIterate(int n, int low, int igh, SquareMatrix& h, std::vector<double>& wr, std::vector<double>& wi,
-                 SquareMatrix* z, int& errorIndex) {
-  errorIndex = 0;
+// The norm of h (the sum of its upper Hessenberg part) and the roots isolated outside low..igh.
+double NormAndIsolatedRoots(int n, int low, int igh, const SquareMatrix& h, std::vector<double>& wr,
+                            std::vector<double>& wi) {
   double norm = 0.0;
   int k = 1;
   for (int i = 1; i <= n; ++i) {
@@ -186,25 +183,203 @@ double QrIterate(int n, int low, int igh, SquareMatrix& h, std::vector<double>& 
     wr[i] = h(i, i);
     wi[i] = 0.0;
   }
-  int en = igh;
-  double t = 0.0;
-  int itn = 30 * n;
-  double p = 0, q = 0, r = 0, s = 0, w = 0, x = 0, y = 0, zz = 0;
+  return norm;
+}
 
+// The row l (low..en) where the active block starts: its subdiagonal element h(l, l-1) is
+// negligible beside its neighbours on the diagonal (low when there is none).
+int SmallSubdiagonal(const SquareMatrix& h, int low, int en, double norm) {
+  int l = en;
+  for (; l > low; --l) {
+    double s = std::fabs(h(l - 1, l - 1)) + std::fabs(h(l, l));
+    if (s == 0.0) s = norm;
+    const double tst1 = s;
+    const double tst2 = tst1 + std::fabs(h(l, l - 1));
+    if (tst2 == tst1) break;
+  }
+  return l;
+}
+
+// The two roots of the block at rows na and en (x = h(en,en), y = h(na,na), w = h(en,na) h(na,en),
+// shift t). With z, a real pair is also rotated into triangular form and the rotation accumulated.
+void TwoRoots(int n, int low, int igh, int na, int en, double t, double x, double y, double w, SquareMatrix& h,
+              std::vector<double>& wr, std::vector<double>& wi, SquareMatrix* z) {
+  double p = (y - x) / 2.0;
+  double q = p * p + w;
+  double zz = std::sqrt(std::fabs(q));
+  if (z) {
+    h(en, en) = x + t;
+    x = h(en, en);
+    h(na, na) = y + t;
+  } else {
+    x += t;
+  }
+  if (q < 0.0) {
+    wr[na] = x + p;
+    wr[en] = x + p;
+    wi[na] = zz;
+    wi[en] = -zz;
+    return;
+  }
+  zz = p + SignOf(zz, p);
+  wr[na] = x + zz;
+  wr[en] = wr[na];
+  if (zz != 0.0) wr[en] = x - w / zz;
+  wi[na] = 0.0;
+  wi[en] = 0.0;
+  if (!z) return;
+  x = h(en, na);
+  const double s = std::fabs(x) + std::fabs(zz);
+  p = x / s;
+  q = zz / s;
+  const double r = std::sqrt(p * p + q * q);
+  p /= r;
+  q /= r;
+  for (int j = na; j <= n; ++j) {
+    zz = h(na, j);
+    h(na, j) = q * zz + p * h(en, j);
+    h(en, j) = q * h(en, j) - p * zz;
+  }
+  for (int i = 1; i <= en; ++i) {
+    zz = h(i, na);
+    h(i, na) = q * zz + p * h(i, en);
+    h(i, en) = q * h(i, en) - p * zz;
+  }
+  for (int i = low; i <= igh; ++i) {
+    zz = (*z)(i, na);
+    (*z)(i, na) = q * zz + p * (*z)(i, en);
+    (*z)(i, en) = q * (*z)(i, en) - p * zz;
+  }
+}
+
+// The first vector (p, q, r) of the double shift (x, y, w) and the row m (l..enm2) where two
+// consecutive small subdiagonal elements let the step start.
+int DoubleStepStart(const SquareMatrix& h, int l, int enm2, double x, double y, double w, double& p, double& q,
+                    double& r) {
+  int m = enm2;
+  for (; m >= l; --m) {
+    const double zz = h(m, m);
+    r = x - zz;
+    double s = y - zz;
+    p = (r * s - w) / h(m + 1, m) + h(m, m + 1);
+    q = h(m + 1, m + 1) - zz - r - s;
+    r = h(m + 2, m + 1);
+    s = std::fabs(p) + std::fabs(q) + std::fabs(r);
+    p /= s;
+    q /= s;
+    r /= s;
+    if (m == l) break;
+    const double tst1 = std::fabs(p) * (std::fabs(h(m - 1, m - 1)) + std::fabs(zz) + std::fabs(h(m + 1, m + 1)));
+    const double tst2 = tst1 + std::fabs(h(m, m - 1)) * (std::fabs(q) + std::fabs(r));
+    if (tst2 == tst1) break;
+  }
+  return m;
+}
+
+// The reflection of rows and columns kk..kk+2 (kk..kk+1 on the last row, !three) by (x, y, zz)
+// with the ratios q, r: over the rows to rowEnd, the columns colStart..jEnd, and z when given.
+void Reflect(int kk, bool three, int rowEnd, int colStart, int jEnd, int low, int igh, double x, double y, double zz,
+             double q, double r, SquareMatrix& h, SquareMatrix* z) {
+  double p = 0;
+  if (!three) {
+    for (int j = kk; j <= rowEnd; ++j) {
+      p = h(kk, j) + q * h(kk + 1, j);
+      h(kk, j) -= p * x;
+      h(kk + 1, j) -= p * y;
+    }
+    for (int i = colStart; i <= jEnd; ++i) {
+      p = x * h(i, kk) + y * h(i, kk + 1);
+      h(i, kk) -= p;
+      h(i, kk + 1) -= p * q;
+    }
+    if (z) {
+      for (int i = low; i <= igh; ++i) {
+        p = x * (*z)(i, kk) + y * (*z)(i, kk + 1);
+        (*z)(i, kk) -= p;
+        (*z)(i, kk + 1) -= p * q;
+      }
+    }
+    return;
+  }
+  for (int j = kk; j <= rowEnd; ++j) {
+    p = h(kk, j) + q * h(kk + 1, j) + r * h(kk + 2, j);
+    h(kk, j) -= p * x;
+    h(kk + 1, j) -= p * y;
+    h(kk + 2, j) -= p * zz;
+  }
+  for (int i = colStart; i <= jEnd; ++i) {
+    p = x * h(i, kk) + y * h(i, kk + 1) + zz * h(i, kk + 2);
+    h(i, kk) -= p;
+    h(i, kk + 1) -= p * q;
+    h(i, kk + 2) -= p * r;
+  }
+  if (z) {
+    for (int i = low; i <= igh; ++i) {
+      p = x * (*z)(i, kk) + y * (*z)(i, kk + 1) + zz * (*z)(i, kk + 2);
+      (*z)(i, kk) -= p;
+      (*z)(i, kk + 1) -= p * q;
+      (*z)(i, kk + 2) -= p * r;
+    }
+  }
+}
+
+// One double-shift QR step on rows l..en from row m with the first vector (p, q, r). With z the
+// whole matrix is transformed and the transformations accumulated in z.
+void DoubleStep(int n, int low, int igh, int l, int m, int na, int en, double p, double q, double r, SquareMatrix& h,
+                SquareMatrix* z) {
+  const int mp2 = m + 2;
+  for (int i = mp2; i <= en; ++i) {
+    h(i, i - 2) = 0.0;
+    if (i != mp2) h(i, i - 3) = 0.0;
+  }
+  const int rowEnd = z ? n : en;
+  const int colStart = z ? 1 : l;
+  double x = 0;
+  for (int kk = m; kk <= na; ++kk) {
+    const bool notlas = kk != na;
+    if (kk != m) {
+      p = h(kk, kk - 1);
+      q = h(kk + 1, kk - 1);
+      r = notlas ? h(kk + 2, kk - 1) : 0.0;
+      x = std::fabs(p) + std::fabs(q) + std::fabs(r);
+      if (x == 0.0) continue;
+      p /= x;
+      q /= x;
+      r /= x;
+    }
+    const double s = SignOf(std::sqrt(p * p + q * q + r * r), p);
+    if (kk != m) {
+      h(kk, kk - 1) = -s * x;
+    } else if (l != m) {
+      h(kk, kk - 1) = -h(kk, kk - 1);
+    }
+    p += s;
+    x = p / s;
+    const double y = q / s;
+    const double zz = r / s;
+    q /= p;
+    r /= p;
+    Reflect(kk, notlas, rowEnd, colStart, std::min(en, kk + 3), low, igh, x, y, zz, q, r, h, z);
+  }
+}
+
+// The shifted QR iteration shared by the eigenvalue-only and the eigenvector forms. With z the
+// transformations are applied to the whole matrix and accumulated in z; without, only the active
+// block is updated. Returns the matrix norm used by the back-substitution.
+double QrIterate(int n, int low, int igh, SquareMatrix& h, std::vector<double>& wr, std::vector<double>& wi,
+                 SquareMatrix* z, int& errorIndex) {
+  errorIndex = 0;
+  const double norm = NormAndIsolatedRoots(n, low, igh, h, wr, wi);
+  int en = igh;
+  double t = 0.0;  // the shifts taken so far
+  int itn = 30 * n;
   while (en >= low) {
     int its = 0;
-    int na = en - 1;
-    int enm2 = na - 1;
+    const int na = en - 1;
+    const int enm2 = na - 1;
     for (;;) {
-      int l = en;
-      for (; l > low; --l) {
-        s = std::fabs(h(l - 1, l - 1)) + std::fabs(h(l, l));
-        if (s == 0.0) s = norm;
-        const double tst1 = s;
-        const double tst2 = tst1 + std::fabs(h(l, l - 1));
-        if (tst2 == tst1) break;
-      }
-      x = h(en, en);
+      const int l = SmallSubdiagonal(h, low, en, norm);
+      double x = h(en, en);
       if (l == en) {  // one root
         if (z) {
           h(en, en) = x + t;
@@ -216,56 +391,10 @@ double QrIterate(int n, int low, int igh, SquareMatrix& h, std::vector<double>& 
         en = na;
         break;
       }
-      y = h(na, na);
-      w = h(en, na) * h(na, en);
+      double y = h(na, na);
+      double w = h(en, na) * h(na, en);
       if (l == na) {  // two roots
-        p = (y - x) / 2.0;
-        q = p * p + w;
-        zz = std::sqrt(std::fabs(q));
-        if (z) {
-          h(en, en) = x + t;
-          x = h(en, en);
-          h(na, na) = y + t;
-        } else {
-          x += t;
-        }
-        if (q >= 0.0) {
-          zz = p + SignOf(zz, p);
-          wr[na] = x + zz;
-          wr[en] = wr[na];
-          if (zz != 0.0) wr[en] = x - w / zz;
-          wi[na] = 0.0;
-          wi[en] = 0.0;
-          if (z) {
-            x = h(en, na);
-            s = std::fabs(x) + std::fabs(zz);
-            p = x / s;
-            q = zz / s;
-            r = std::sqrt(p * p + q * q);
-            p /= r;
-            q /= r;
-            for (int j = na; j <= n; ++j) {
-              zz = h(na, j);
-              h(na, j) = q * zz + p * h(en, j);
-              h(en, j) = q * h(en, j) - p * zz;
-            }
-            for (int i = 1; i <= en; ++i) {
-              zz = h(i, na);
-              h(i, na) = q * zz + p * h(i, en);
-              h(i, en) = q * h(i, en) - p * zz;
-            }
-            for (int i = low; i <= igh; ++i) {
-              zz = (*z)(i, na);
-              (*z)(i, na) = q * zz + p * (*z)(i, en);
-              (*z)(i, en) = q * (*z)(i, en) - p * zz;
-            }
-          }
-        } else {
-          wr[na] = x + p;
-          wr[en] = x + p;
-          wi[na] = zz;
-          wi[en] = -zz;
-        }
+        TwoRoots(n, low, igh, na, en, t, x, y, w, h, wr, wi, z);
         en = enm2;
         break;
       }
@@ -276,103 +405,16 @@ double QrIterate(int n, int low, int igh, SquareMatrix& h, std::vector<double>& 
       if (its == 10 || its == 20) {  // exceptional shift
         t += x;
         for (int i = low; i <= en; ++i) h(i, i) -= x;
-        s = std::fabs(h(en, na)) + std::fabs(h(na, enm2));
+        const double s = std::fabs(h(en, na)) + std::fabs(h(na, enm2));
         x = 0.75 * s;
         y = x;
         w = -0.4375 * s * s;
       }
       ++its;
       --itn;
-      int m = enm2;
-      for (; m >= l; --m) {
-        zz = h(m, m);
-        r = x - zz;
-        s = y - zz;
-        p = (r * s - w) / h(m + 1, m) + h(m, m + 1);
-        q = h(m + 1, m + 1) - zz - r - s;
-        r = h(m + 2, m + 1);
-        s = std::fabs(p) + std::fabs(q) + std::fabs(r);
-        p /= s;
-        q /= s;
-        r /= s;
-        if (m == l) break;
-        const double tst1 = std::fabs(p) * (std::fabs(h(m - 1, m - 1)) + std::fabs(zz) + std::fabs(h(m + 1, m + 1)));
-        const double tst2 = tst1 + std::fabs(h(m, m - 1)) * (std::fabs(q) + std::fabs(r));
-        if (tst2 == tst1) break;
-      }
-      const int mp2 = m + 2;
-      for (int i = mp2; i <= en; ++i) {
-        h(i, i - 2) = 0.0;
-        if (i != mp2) h(i, i - 3) = 0.0;
-      }
-      const int rowEnd = z ? n : en;
-      const int colStart = z ? 1 : l;
-      for (int kk = m; kk <= na; ++kk) {
-        const bool notlas = kk != na;
-        if (kk != m) {
-          p = h(kk, kk - 1);
-          q = h(kk + 1, kk - 1);
-          r = notlas ? h(kk + 2, kk - 1) : 0.0;
-          x = std::fabs(p) + std::fabs(q) + std::fabs(r);
-          if (x == 0.0) continue;
-          p /= x;
-          q /= x;
-          r /= x;
-        }
-        s = SignOf(std::sqrt(p * p + q * q + r * r), p);
-        if (kk != m) {
-          h(kk, kk - 1) = -s * x;
-        } else if (l != m) {
-          h(kk, kk - 1) = -h(kk, kk - 1);
-        }
-        p += s;
-        x = p / s;
-        y = q / s;
-        zz = r / s;
-        q /= p;
-        r /= p;
-        const int jEnd = std::min(en, kk + 3);
-        if (!notlas) {
-          for (int j = kk; j <= rowEnd; ++j) {
-            p = h(kk, j) + q * h(kk + 1, j);
-            h(kk, j) -= p * x;
-            h(kk + 1, j) -= p * y;
-          }
-          for (int i = colStart; i <= jEnd; ++i) {
-            p = x * h(i, kk) + y * h(i, kk + 1);
-            h(i, kk) -= p;
-            h(i, kk + 1) -= p * q;
-          }
-          if (z) {
-            for (int i = low; i <= igh; ++i) {
-              p = x * (*z)(i, kk) + y * (*z)(i, kk + 1);
-              (*z)(i, kk) -= p;
-              (*z)(i, kk + 1) -= p * q;
-            }
-          }
-        } else {
-          for (int j = kk; j <= rowEnd; ++j) {
-            p = h(kk, j) + q * h(kk + 1, j) + r * h(kk + 2, j);
-            h(kk, j) -= p * x;
-            h(kk + 1, j) -= p * y;
-            h(kk + 2, j) -= p * zz;
-          }
-          for (int i = colStart; i <= jEnd; ++i) {
-            p = x * h(i, kk) + y * h(i, kk + 1) + zz * h(i, kk + 2);
-            h(i, kk) -= p;
-            h(i, kk + 1) -= p * q;
-            h(i, kk + 2) -= p * r;
-          }
-          if (z) {
-            for (int i = low; i <= igh; ++i) {
-              p = x * (*z)(i, kk) + y * (*z)(i, kk + 1) + zz * (*z)(i, kk + 2);
-              (*z)(i, kk) -= p;
-              (*z)(i, kk + 1) -= p * q;
-              (*z)(i, kk + 2) -= p * r;
-            }
-          }
-        }
-      }
+      double p = 0, q = 0, r = 0;
+      const int m = DoubleStepStart(h, l, enm2, x, y, w, p, q, r);
+      DoubleStep(n, low, igh, l, m, na, en, p, q, r, h, z);
     }
   }
   return norm;
@@ -394,104 +436,118 @@ void HessenbergEigenvalues(int n, int low, int igh, SquareMatrix& h, std::vector
   QrIterate(n, low, igh, h, wr, wi, nullptr, errorIndex);
 }
 
-void HessenbergEigenvectors(int n, int low, int igh, SquareMatrix& h, std::vector<double>& wr,
-                            std::vector<double>& wi, SquareMatrix& z, int& errorIndex) {
-  const double norm = QrIterate(n, low, igh, h, wr, wi, &z, errorIndex);
-  if (errorIndex != 0) return;
-  if (norm == 0.0) return;
+namespace {
 
-  double p, q, r = 0, s = 0, t, w, x, y, zz = 0;
-  for (int en = n; en >= 1; --en) {
-    p = wr[en];
-    q = wi[en];
-    const int na = en - 1;
-    if (q == 0.0) {  // real vector
-      int m = en;
-      h(en, en) = 1.0;
-      for (int i = en - 1; i >= 1; --i) {
-        w = h(i, i) - p;
-        r = 0.0;
-        for (int j = m; j <= en; ++j) r += h(i, j) * h(j, en);
-        if (wi[i] < 0.0) {
-          zz = w;
-          s = r;
-          continue;
-        }
-        m = i;
-        if (wi[i] == 0.0) {
-          t = w;
-          if (t == 0.0) t = Perturbation(norm);
-          h(i, en) = -r / t;
-        } else {
-          x = h(i, i + 1);
-          y = h(i + 1, i);
-          q = (wr[i] - p) * (wr[i] - p) + wi[i] * wi[i];
-          t = (x * s - zz * r) / q;
-          h(i, en) = t;
-          if (std::fabs(x) > std::fabs(zz)) {
-            h(i + 1, en) = (-r - w * t) / x;
-          } else {
-            h(i + 1, en) = (-s - y * t) / zz;
-          }
-        }
-        t = std::fabs(h(i, en));
-        if (t == 0.0) continue;
-        if (t + 1.0 / t > t) continue;
-        for (int j = i; j <= en; ++j) h(j, en) /= t;
-      }
-    } else if (q < 0.0) {  // complex vector
-      int m = na;
-      if (std::fabs(h(en, na)) > std::fabs(h(na, en))) {
-        h(na, na) = q / h(en, na);
-        h(na, en) = -(h(en, en) - p) / h(en, na);
+// What the back-substitution of one vector leaves for the next row: the row below a complex pair.
+struct PairRow {
+  double r = 0, s = 0, zz = 0;
+};
+
+// The eigenvector of the real root p = wr[en] by back-substitution into column en of h.
+void RealVector(int en, double p, double norm, const std::vector<double>& wr, const std::vector<double>& wi,
+                SquareMatrix& h, PairRow& below) {
+  double& r = below.r;
+  double& s = below.s;
+  double& zz = below.zz;
+  int m = en;
+  h(en, en) = 1.0;
+  for (int i = en - 1; i >= 1; --i) {
+    const double w = h(i, i) - p;
+    r = 0.0;
+    for (int j = m; j <= en; ++j) r += h(i, j) * h(j, en);
+    if (wi[i] < 0.0) {
+      zz = w;
+      s = r;
+      continue;
+    }
+    m = i;
+    double t;
+    if (wi[i] == 0.0) {
+      t = w;
+      if (t == 0.0) t = Perturbation(norm);
+      h(i, en) = -r / t;
+    } else {
+      const double x = h(i, i + 1);
+      const double y = h(i + 1, i);
+      const double q = (wr[i] - p) * (wr[i] - p) + wi[i] * wi[i];
+      t = (x * s - zz * r) / q;
+      h(i, en) = t;
+      if (std::fabs(x) > std::fabs(zz)) {
+        h(i + 1, en) = (-r - w * t) / x;
       } else {
-        ComplexDivide(0.0, -h(na, en), h(na, na) - p, q, h(na, na), h(na, en));
-      }
-      h(en, na) = 0.0;
-      h(en, en) = 1.0;
-      for (int i = na - 1; i >= 1; --i) {
-        w = h(i, i) - p;
-        double ra = 0.0;
-        double sa = 0.0;
-        for (int j = m; j <= en; ++j) {
-          ra += h(i, j) * h(j, na);
-          sa += h(i, j) * h(j, en);
-        }
-        if (wi[i] < 0.0) {
-          zz = w;
-          r = ra;
-          s = sa;
-          continue;
-        }
-        m = i;
-        if (wi[i] == 0.0) {
-          ComplexDivide(-ra, -sa, w, q, h(i, na), h(i, en));
-        } else {
-          x = h(i, i + 1);
-          y = h(i + 1, i);
-          double vr = (wr[i] - p) * (wr[i] - p) + wi[i] * wi[i] - q * q;
-          const double vi = (wr[i] - p) * 2.0 * q;
-          if (vr == 0.0 && vi == 0.0) {
-            vr = Perturbation(norm * (std::fabs(w) + std::fabs(q) + std::fabs(x) + std::fabs(y) + std::fabs(zz)));
-          }
-          ComplexDivide(x * r - zz * ra + q * sa, x * s - zz * sa - q * ra, vr, vi, h(i, na), h(i, en));
-          if (std::fabs(x) > std::fabs(zz) + std::fabs(q)) {
-            h(i + 1, na) = (-ra - w * h(i, na) + q * h(i, en)) / x;
-            h(i + 1, en) = (-sa - w * h(i, en) - q * h(i, na)) / x;
-          } else {
-            ComplexDivide(-r - y * h(i, na), -s - y * h(i, en), zz, q, h(i + 1, na), h(i + 1, en));
-          }
-        }
-        t = MaxDouble(std::fabs(h(i, na)), std::fabs(h(i, en)));
-        if (t == 0.0) continue;
-        if (t + 1.0 / t > t) continue;
-        for (int j = i; j <= en; ++j) {
-          h(j, na) /= t;
-          h(j, en) /= t;
-        }
+        h(i + 1, en) = (-s - y * t) / zz;
       }
     }
+    t = std::fabs(h(i, en));
+    if (t == 0.0) continue;
+    if (t + 1.0 / t > t) continue;
+    for (int j = i; j <= en; ++j) h(j, en) /= t;
   }
+}
+
+// The eigenvector of the complex root p + iq (q < 0) of the pair na = en-1, en by back-substitution
+// into columns na (real part) and en (imaginary part) of h.
+void ComplexVector(int en, double p, double q, double norm, const std::vector<double>& wr,
+                   const std::vector<double>& wi, SquareMatrix& h, PairRow& below) {
+  double& r = below.r;
+  double& s = below.s;
+  double& zz = below.zz;
+  const int na = en - 1;
+  int m = na;
+  if (std::fabs(h(en, na)) > std::fabs(h(na, en))) {
+    h(na, na) = q / h(en, na);
+    h(na, en) = -(h(en, en) - p) / h(en, na);
+  } else {
+    ComplexDivide(0.0, -h(na, en), h(na, na) - p, q, h(na, na), h(na, en));
+  }
+  h(en, na) = 0.0;
+  h(en, en) = 1.0;
+  for (int i = na - 1; i >= 1; --i) {
+    const double w = h(i, i) - p;
+    double ra = 0.0;
+    double sa = 0.0;
+    for (int j = m; j <= en; ++j) {
+      ra += h(i, j) * h(j, na);
+      sa += h(i, j) * h(j, en);
+    }
+    if (wi[i] < 0.0) {
+      zz = w;
+      r = ra;
+      s = sa;
+      continue;
+    }
+    m = i;
+    if (wi[i] == 0.0) {
+      ComplexDivide(-ra, -sa, w, q, h(i, na), h(i, en));
+    } else {
+      const double x = h(i, i + 1);
+      const double y = h(i + 1, i);
+      double vr = (wr[i] - p) * (wr[i] - p) + wi[i] * wi[i] - q * q;
+      const double vi = (wr[i] - p) * 2.0 * q;
+      if (vr == 0.0 && vi == 0.0) {
+        vr = Perturbation(norm * (std::fabs(w) + std::fabs(q) + std::fabs(x) + std::fabs(y) + std::fabs(zz)));
+      }
+      ComplexDivide(x * r - zz * ra + q * sa, x * s - zz * sa - q * ra, vr, vi, h(i, na), h(i, en));
+      if (std::fabs(x) > std::fabs(zz) + std::fabs(q)) {
+        h(i + 1, na) = (-ra - w * h(i, na) + q * h(i, en)) / x;
+        h(i + 1, en) = (-sa - w * h(i, en) - q * h(i, na)) / x;
+      } else {
+        ComplexDivide(-r - y * h(i, na), -s - y * h(i, en), zz, q, h(i + 1, na), h(i + 1, en));
+      }
+    }
+    const double t = MaxDouble(std::fabs(h(i, na)), std::fabs(h(i, en)));
+    if (t == 0.0) continue;
+    if (t + 1.0 / t > t) continue;
+    for (int j = i; j <= en; ++j) {
+      h(j, na) /= t;
+      h(j, en) /= t;
+    }
+  }
+}
+
+// The vectors of the triangular form (in h) multiplied into z: the isolated roots' rows copied,
+// the rows low..igh transformed back.
+void VectorsOfTheOriginalMatrix(int n, int low, int igh, const SquareMatrix& h, SquareMatrix& z) {
   for (int i = 1; i <= n; ++i) {
     if (i >= low && i <= igh) continue;
     for (int j = i; j <= n; ++j) z(i, j) = h(i, j);
@@ -499,11 +555,26 @@ void HessenbergEigenvectors(int n, int low, int igh, SquareMatrix& h, std::vecto
   for (int j = n; j >= low; --j) {
     const int m = MinInteger(static_cast<int16_t>(j), static_cast<int16_t>(igh));
     for (int i = low; i <= igh; ++i) {
-      zz = 0.0;
+      double zz = 0.0;
       for (int k = low; k <= m; ++k) zz += z(i, k) * h(k, j);
       z(i, j) = zz;
     }
   }
+}
+
+}  // namespace
+
+void HessenbergEigenvectors(int n, int low, int igh, SquareMatrix& h, std::vector<double>& wr,
+                            std::vector<double>& wi, SquareMatrix& z, int& errorIndex) {
+  const double norm = QrIterate(n, low, igh, h, wr, wi, &z, errorIndex);
+  if (errorIndex != 0) return;
+  if (norm == 0.0) return;
+  PairRow below;
+  for (int en = n; en >= 1; --en) {
+    if (wi[en] == 0.0) RealVector(en, wr[en], norm, wr, wi, h, below);
+    else if (wi[en] < 0.0) ComplexVector(en, wr[en], wi[en], norm, wr, wi, h, below);
+  }
+  VectorsOfTheOriginalMatrix(n, low, igh, h, z);
 }
 
 void BackTransformVectors(int n, int low, int igh, const std::vector<double>& scale, int m, SquareMatrix& z) {

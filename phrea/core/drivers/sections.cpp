@@ -437,7 +437,7 @@ void ReadSingleSection(frame::TextFileReader& file, ProgramState& state, DriverS
   ModelData& m = state.ModelData;
   ReadCoordinates(r, m, model);
   ReadProperties(r, m, model, false);
-  m.SuperpositionCount = static_cast<int16_t>(r.Number());
+  m.SuperpositionCount = r.WholeNumber(r.ReadLine());  // beyond 16 bits: the overflow the box gives
   r.Skip(1);
   state.SuperpositionTable.resize(static_cast<size_t>(std::max<int>(m.SuperpositionCount, 0)));
   for (int k = 1; k <= m.SuperpositionCount; ++k) {
@@ -457,21 +457,9 @@ void ReadChemicalLines(SectionReader& r, std::vector<std::string>& table, int n)
   for (int i = 0; i < n; ++i) table[static_cast<size_t>(i)] = r.ReadLine();
 }
 
-void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds, Model model) {
-  SectionReader r(file);
-  ModelData& m = state.ModelData;
-  ReadCoordinates(r, m, model == Model::Unsat ? Model::One : model);
-  if (model == Model::Unsat) {
-    m.Velocity = r.Value();
-    m.DispersionX = r.Value();
-    m.MaxDispersivity = r.Value();
-    m.MeanTravelTime = r.Value();
-    m.Porosity = r.Value();
-    m.MolecularDiffusion = r.Value();
-    if (m.SourceKind != "Dirichlet") m.DecayCoefficient = r.Value();
-  } else {
-    ReadProperties(r, m, model, true);
-  }
+// The chain's chemical tables: the count, names, decay rates, yields, the superposition index,
+// source times and concentrations, and the results at the point; n is the count read.
+int ReadChemicalTables(SectionReader& r, ProgramState& state) {
   const std::string countLine = r.ReadLine();
   if (frame::Contains(frame::LCase(countLine), "chemical number:")) state.ChemicalCount = r.WholeNumber(countLine);
   const int n = std::max<int>(state.ChemicalCount, 0);
@@ -494,103 +482,136 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
   ReadChemicalLines(r, chem.ChemicalSourceTimes, n);
   ReadChemicalLines(r, chem.ChemicalSourceConcentrations, n);
   ReadChemicalLines(r, chem.ChemicalResultsAtPoint, n);
-  r.Skip(3);
-  m.ResultKind = r.ReadLine();  // whole: a value text keeps its leading blank
-  if (model == Model::Unsat && !frame::Contains(m.ResultKind, "Monte Carlo")) m.ValueAtPoint = frame::Val(m.ResultKind);
+  return n;
+}
 
-  if (m.ResultKind == "Monte Carlo") {
-    const auto draws = static_cast<int32_t>(r.Number());
-    r.ExpectFields(static_cast<long long>(n) * (static_cast<long long>(draws) - 1));
-    state.MonteCarloStoreOf(ChainKind(model)).Iterations = draws;
-    DoubleArray2& results = ChainMonteCarlo(ds, model);
-    results.Redim(n, std::max(draws - 1, 0));
-    // Each chemical's values stand on one line (empty with a single draw): read line by line.
-    for (int k = 1; k <= n; ++k) {
-      r.Skip(1);
-      frame::TextFileReader values = frame::TextFileReader::FromText(r.ReadLine());
-      SectionReader line(values);
-      for (int32_t d = 1; d <= draws - 1; ++d) results(k, d) = line.NumberField();
-    }
-  } else if (model == Model::One || model == Model::Unsat) {
-    const int nx = r.GridCount(r.TextField());
-    const int nt = r.GridCount(r.TextField());
-    r.ExpectFields(static_cast<long long>(n) * nx * nt);
-    m.XCount = static_cast<int16_t>(nx);
-    m.TCount = static_cast<int16_t>(nt);
-    ds.GridX.Redim(nx);
-    ds.GridT.Redim(nt);
-    DoubleArray3& results = model == Model::One ? ds.ChainResults1D : ds.ChainResultsUnsat;
-    (model == Model::One ? ds.Results1D : ds.ResultsUnsat).Redim(nx, nt);
-    results.Redim(n, nx, nt);
-    if (nx > 0 && nt > 0) {
-      r.TextField();
-      for (int i = 1; i <= nt; ++i) ds.GridT(i) = r.NumberField();
-      for (int c = 1; c <= n; ++c)
-        for (int j = 1; j <= nx; ++j) {
-          ds.GridX(j) = r.NumberField();
-          for (int i = 1; i <= nt; ++i) results(c, j, i) = r.NumberField();
-        }
-    }
-  } else if (model == Model::Two) {
-    const int nx = r.GridCount(r.ReadLine());
-    const int ny = r.GridCount(r.ReadLine());
-    const int nt = r.GridCount(r.ReadLine());
+// The Monte Carlo draws of the n chemicals: the count, then each chemical's values on one line
+// (empty with a single draw).
+void ReadChainDraws(SectionReader& r, ProgramState& state, DriverState& ds, Model model, int n) {
+  const auto draws = static_cast<int32_t>(r.Number());
+  r.ExpectFields(static_cast<long long>(n) * (static_cast<long long>(draws) - 1));
+  state.MonteCarloStoreOf(ChainKind(model)).Iterations = draws;
+  DoubleArray2& results = ChainMonteCarlo(ds, model);
+  results.Redim(n, std::max(draws - 1, 0));
+  for (int k = 1; k <= n; ++k) {
     r.Skip(1);
-    r.ExpectFields(static_cast<long long>(n) * nx * ny * nt);
-    m.XCount = static_cast<int16_t>(nx);
-    m.YCount = static_cast<int16_t>(ny);
-    m.TCount = static_cast<int16_t>(nt);
-    ds.GridX.Redim(nx);
-    ds.GridY.Redim(ny);
-    ds.GridT.Redim(nt);
-    ds.Results2D.Redim(nx, ny, nt);
-    ds.ChainResults2D.Redim(n, nx, ny, nt);
-    if (nx > 0 && ny > 0 && nt > 0) {
-      r.TextField();
-      for (int i = 1; i <= nt; ++i) ds.GridT(i) = r.NumberField();
-      for (int c = 1; c <= n; ++c)
+    frame::TextFileReader values = frame::TextFileReader::FromText(r.ReadLine());
+    SectionReader line(values);
+    for (int32_t d = 1; d <= draws - 1; ++d) results(k, d) = line.NumberField();
+  }
+}
+
+// The x-t grid of the n chemicals of a one-dimensional (or unsaturated) chain.
+void ReadChainGrid1D(SectionReader& r, ModelData& m, DriverState& ds, Model model, int n) {
+  const int nx = r.GridCount(r.TextField());
+  const int nt = r.GridCount(r.TextField());
+  r.ExpectFields(static_cast<long long>(n) * nx * nt);
+  m.XCount = static_cast<int16_t>(nx);
+  m.TCount = static_cast<int16_t>(nt);
+  ds.GridX.Redim(nx);
+  ds.GridT.Redim(nt);
+  DoubleArray3& results = model == Model::One ? ds.ChainResults1D : ds.ChainResultsUnsat;
+  (model == Model::One ? ds.Results1D : ds.ResultsUnsat).Redim(nx, nt);
+  results.Redim(n, nx, nt);
+  if (nx > 0 && nt > 0) {
+    r.TextField();
+    for (int i = 1; i <= nt; ++i) ds.GridT(i) = r.NumberField();
+    for (int c = 1; c <= n; ++c)
+      for (int j = 1; j <= nx; ++j) {
+        ds.GridX(j) = r.NumberField();
+        for (int i = 1; i <= nt; ++i) results(c, j, i) = r.NumberField();
+      }
+  }
+}
+
+// The x-y-t grid of the n chemicals of a two-dimensional chain.
+void ReadChainGrid2D(SectionReader& r, ModelData& m, DriverState& ds, int n) {
+  const int nx = r.GridCount(r.ReadLine());
+  const int ny = r.GridCount(r.ReadLine());
+  const int nt = r.GridCount(r.ReadLine());
+  r.Skip(1);
+  r.ExpectFields(static_cast<long long>(n) * nx * ny * nt);
+  m.XCount = static_cast<int16_t>(nx);
+  m.YCount = static_cast<int16_t>(ny);
+  m.TCount = static_cast<int16_t>(nt);
+  ds.GridX.Redim(nx);
+  ds.GridY.Redim(ny);
+  ds.GridT.Redim(nt);
+  ds.Results2D.Redim(nx, ny, nt);
+  ds.ChainResults2D.Redim(n, nx, ny, nt);
+  if (nx > 0 && ny > 0 && nt > 0) {
+    r.TextField();
+    for (int i = 1; i <= nt; ++i) ds.GridT(i) = r.NumberField();
+    for (int c = 1; c <= n; ++c)
+      for (int j = 1; j <= nx; ++j)
+        for (int k = 1; k <= ny; ++k) {
+          ds.GridX(j) = r.NumberField();
+          ds.GridY(k) = r.NumberField();
+          for (int i = 1; i <= nt; ++i) ds.ChainResults2D(c, j, k, i) = r.NumberField();
+        }
+  } else {
+    r.Skip(1);
+  }
+}
+
+// The x-y-z grids by time of the n chemicals of a three-dimensional chain.
+void ReadChainGrid3D(SectionReader& r, ModelData& m, DriverState& ds, int n) {
+  const int nx = r.GridCount(r.ReadLine());
+  const int ny = r.GridCount(r.ReadLine());
+  const int nz = r.GridCount(r.ReadLine());
+  const int nt = r.GridCount(r.ReadLine());
+  r.Skip(1);
+  r.ExpectFields(static_cast<long long>(n) * nx * ny * nz * nt);
+  m.XCount = static_cast<int16_t>(nx);
+  m.YCount = static_cast<int16_t>(ny);
+  m.ZCount = static_cast<int16_t>(nz);
+  m.TCount = static_cast<int16_t>(nt);
+  ds.GridX.Redim(nx);
+  ds.GridY.Redim(ny);
+  ds.GridZ.Redim(nz);
+  ds.GridT.Redim(nt);
+  ds.Results3D.Redim(nx, ny, nz, nt);
+  ds.ChainResults3D.Redim(n, nx, ny, nz, nt);
+  if (nx > 0 && ny > 0 && nz > 0)
+    for (int c = 1; c <= n; ++c)
+      for (int i = 1; i <= nt; ++i) {
+        r.TextField();
+        ds.GridT(i) = r.NumberField();
+        r.TextField();
+        for (int l = 1; l <= nz; ++l) ds.GridZ(l) = r.NumberField();
         for (int j = 1; j <= nx; ++j)
           for (int k = 1; k <= ny; ++k) {
             ds.GridX(j) = r.NumberField();
             ds.GridY(k) = r.NumberField();
-            for (int i = 1; i <= nt; ++i) ds.ChainResults2D(c, j, k, i) = r.NumberField();
+            for (int l = 1; l <= nz; ++l) ds.ChainResults3D(c, j, k, l, i) = r.NumberField();
           }
-    } else {
-      r.Skip(1);
-    }
+        r.Skip(2);
+      }
+}
+
+void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds, Model model) {
+  SectionReader r(file);
+  ModelData& m = state.ModelData;
+  ReadCoordinates(r, m, model == Model::Unsat ? Model::One : model);
+  if (model == Model::Unsat) {
+    m.Velocity = r.Value();
+    m.DispersionX = r.Value();
+    m.MaxDispersivity = r.Value();
+    m.MeanTravelTime = r.Value();
+    m.Porosity = r.Value();
+    m.MolecularDiffusion = r.Value();
+    if (m.SourceKind != "Dirichlet") m.DecayCoefficient = r.Value();
   } else {
-    const int nx = r.GridCount(r.ReadLine());
-    const int ny = r.GridCount(r.ReadLine());
-    const int nz = r.GridCount(r.ReadLine());
-    const int nt = r.GridCount(r.ReadLine());
-    r.Skip(1);
-    r.ExpectFields(static_cast<long long>(n) * nx * ny * nz * nt);
-    m.XCount = static_cast<int16_t>(nx);
-    m.YCount = static_cast<int16_t>(ny);
-    m.ZCount = static_cast<int16_t>(nz);
-    m.TCount = static_cast<int16_t>(nt);
-    ds.GridX.Redim(nx);
-    ds.GridY.Redim(ny);
-    ds.GridZ.Redim(nz);
-    ds.GridT.Redim(nt);
-    ds.Results3D.Redim(nx, ny, nz, nt);
-    ds.ChainResults3D.Redim(n, nx, ny, nz, nt);
-    if (nx > 0 && ny > 0 && nz > 0)
-      for (int c = 1; c <= n; ++c)
-        for (int i = 1; i <= nt; ++i) {
-          r.TextField();
-          ds.GridT(i) = r.NumberField();
-          r.TextField();
-          for (int l = 1; l <= nz; ++l) ds.GridZ(l) = r.NumberField();
-          for (int j = 1; j <= nx; ++j)
-            for (int k = 1; k <= ny; ++k) {
-              ds.GridX(j) = r.NumberField();
-              ds.GridY(k) = r.NumberField();
-              for (int l = 1; l <= nz; ++l) ds.ChainResults3D(c, j, k, l, i) = r.NumberField();
-            }
-          r.Skip(2);
-        }
+    ReadProperties(r, m, model, true);
   }
+  const int n = ReadChemicalTables(r, state);
+  r.Skip(3);
+  m.ResultKind = r.ReadLine();  // whole: a value text keeps its leading blank
+  if (model == Model::Unsat && !frame::Contains(m.ResultKind, "Monte Carlo")) m.ValueAtPoint = frame::Val(m.ResultKind);
+  if (m.ResultKind == "Monte Carlo") ReadChainDraws(r, state, ds, model, n);
+  else if (model == Model::One || model == Model::Unsat) ReadChainGrid1D(r, m, ds, model, n);
+  else if (model == Model::Two) ReadChainGrid2D(r, m, ds, n);
+  else ReadChainGrid3D(r, m, ds, n);
   r.Skip(2);
   if (model != Model::Unsat) state.IsMultiChemical = true;
 }

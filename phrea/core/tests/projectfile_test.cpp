@@ -226,18 +226,114 @@ TEST_F(ProjectFile, TimeVaryingAndUnknownModels) {
   EXPECT_EQ(log.at(0), "write .var");
   EXPECT_EQ(log.at(2), "read .var");
 
+  // A model of no kind is not written: no reader would read it back.
   log.clear();
   ProgramState none = Model("", false);
-  WriteDataFile(none, Path("n.one"));
-  const std::string bytes = Bytes(Path("n.one"));
-  EXPECT_NE(bytes.find("Concentration: mg/l\r\n\r\n[Begin Monte Carlo Data]\r\n[End MonteCarlo Data]\r\n[End File]\r\n"),
-            std::string::npos);
-  ProgramState back = Model("Three Dimensional", false);
-  ReadDataFile(back, Path("n.one"));
+  EXPECT_FALSE(DataFileSaveRefusal(none).empty());
+  EXPECT_THROW(WriteDataFile(none, Path("n.one")), frame::RuntimeError);
+  EXPECT_FALSE(fs::exists(Path("n.one")));
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(back.ModelData.ModelName, "");
-  EXPECT_EQ(back.ModelData.XRange, "");  // a fresh model: nothing of the former one stays
-  EXPECT_EQ(back.ModelData.Author, "A. Analyst");
+
+  // A file naming no kind is refused, and the model read before stays.
+  std::string bytes = Bytes(Path("t.var"));
+  bytes.replace(bytes.find("Model: Time Varying"), 19, "Model: ");
+  PutBytes(Path("n.one"), bytes);
+  ProgramState back = Model("Three Dimensional", false);
+  const ProgramState before = back;
+  try {
+    ReadDataFile(back, Path("n.one"));
+    ADD_FAILURE() << "no error";
+  } catch (const frame::RuntimeError& e) {
+    EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+  }
+  EXPECT_EQ(back.ModelData, before.ModelData);
+}
+
+// A damaged, missing or shifted Model line would open an empty model that a Save writes over the
+// file: such a file is refused with 62, as is one whose end marker is not where the reading stops.
+TEST_F(ProjectFile, FileWhoseModelNoKindKnowsIsRefusedAndTheModelStays) {
+  ProgramState s = Model("One Dimensional", false);
+  WriteDataFile(s, Path("good.one"));
+  const std::string good = Bytes(Path("good.one"));
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string bytes = good;
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"Model line deleted", replaced("Model: One Dimensional\r\n", "")},
+      {"blank line above the Model line", replaced("Model: One Dimensional", "\r\nModel: One Dimensional")},
+      {"name damaged", replaced("Model: One Dimensional", "Model: One,Dimensional")},
+      {"name misspelt", replaced("Model: One Dimensional", "Model: Une Dimensional")},
+      {"end marker damaged", replaced("[End File]", "[End Fil]")},
+      {"lines after the section instead of the end marker", replaced("[End File]", "Coor Data")},
+  };
+  ProgramState before = Model("Two Dimensional", true);
+  before.ModelData.DataFilePath = "/previous.mc2";
+  before.DataState = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutBytes(Path("damaged.one"), c.bytes);
+    ProgramState state = before;
+    try {
+      ReadDataFile(state, Path("damaged.one"));
+      ADD_FAILURE() << "no error";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+    }
+    EXPECT_EQ(state.ModelData, before.ModelData);
+    EXPECT_TRUE(state.IsMultiChemical);
+    EXPECT_EQ(state.DataState, 2);
+  }
+  // The file as written reads.
+  ProgramState state = before;
+  ReadDataFile(state, Path("good.one"));
+  EXPECT_EQ(state.ModelData.ModelName, "One Dimensional");
+}
+
+TEST_F(ProjectFile, WindowsFamiliesAndTheMessageOfAnotherFamilysFile) {
+  for (ModelKind kind : {ModelKind::OneDimensional, ModelKind::Multi2D, ModelKind::Unsaturated,
+                         ModelKind::MultiUnsaturated, ModelKind::TimeVarying}) {
+    const bool multi = kind == ModelKind::Multi2D || kind == ModelKind::MultiUnsaturated;
+    const std::string name = kind == ModelKind::OneDimensional   ? "One Dimensional"
+                             : kind == ModelKind::Multi2D        ? "Two Dimensional"
+                             : kind == ModelKind::TimeVarying    ? "Time Varying"
+                                                                 : "Unsaturated One Dimensional";
+    ProgramState s = Model(name, multi);
+    WriteDataFile(s, Path(std::string("m") + KindExtension(kind)));
+  }
+  const struct {
+    const char* file;
+    ModelFamily family;
+    std::string message;  // "": opens
+  } cases[] = {
+      {"m.one", ModelFamily::Saturated, ""},
+      {"m.mc2", ModelFamily::SaturatedChain, ""},
+      {"m.u1d", ModelFamily::Unsaturated, ""},
+      {"m.mcu", ModelFamily::UnsaturatedChain, ""},
+      {"m.var", ModelFamily::TimeVarying, ""},
+      {"m.u1d", ModelFamily::Saturated,
+       " holds an Unsaturated One Dimensional model.\r\rPlease open a One, Two or Three Dimensional data file."},
+      {"m.one", ModelFamily::SaturatedChain,
+       " holds a One Dimensional model.\r\rPlease open a One, Two or Three Dimensional decay chain data file."},
+      {"m.mc2", ModelFamily::Saturated,
+       " holds a Two Dimensional decay chain model.\r\rPlease open a One, Two or Three Dimensional data file."},
+      {"m.one", ModelFamily::Unsaturated,
+       " holds a One Dimensional model.\r\rPlease open an Unsaturated One Dimensional data file."},
+      {"m.u1d", ModelFamily::UnsaturatedChain,
+       " holds an Unsaturated One Dimensional model.\r\rPlease open an Unsaturated One Dimensional decay chain data "
+       "file."},
+      {"m.one", ModelFamily::TimeVarying, " holds a One Dimensional model.\r\rPlease open a Time Varying data file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(static_cast<int>(c.family)));
+    const std::string message = OtherFamilyMessage(Path(c.file), c.family);
+    EXPECT_EQ(message, c.message.empty() ? "" : Path(c.file) + c.message);
+  }
+  EXPECT_THROW(OtherFamilyMessage(Path("absent.one"), ModelFamily::Saturated), frame::RuntimeError);
 }
 
 TEST_F(ProjectFile, FailedReadKeepsThePreviousModel) {

@@ -153,7 +153,8 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
     const int16_t nt = Count16(reader.ReadLine());
     reader.Skip(1);
     m.TCount = nt, m.XCount = nx, m.YCount = ny;
-    if (nx < 0 || ny < 0 || nt < 0) throw frame::RuntimeError(frame::ErrSubscript);
+    // A negative count is a damaged file: refused with its name, not a silent subscript error.
+    if (nx < 0 || ny < 0 || nt < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
     const int32_t values = static_cast<int32_t>(nx) * ny * nt;
     if (values > kMaxSavedGridValues) throw frame::RuntimeError(frame::ErrOverflow);
     if (nx == 0 || ny == 0 || nt == 0) {

@@ -27,10 +27,40 @@ double Number(const std::string& text) {
 
 }  // namespace
 
-bool UnsatUsesMonteCarlo(const ProgramState& state, const std::vector<std::string>& boxTexts) {
-  for (const std::string& text : boxTexts)
-    if (frame::Contains(text, "Monte")) return true;
-  return state.SourceIsStochastic;
+bool UnsatUsesMonteCarlo(const ProgramState& state, bool chain) {
+  const ModelData& m = state.ModelData;
+  for (const std::string* text : {&m.Velocity, &m.DispersionX, &m.MaxDispersivity, &m.MeanTravelTime, &m.Porosity,
+                                  &m.MolecularDiffusion})
+    if (frame::Contains(*text, "Monte")) return true;
+  // A Dirichlet source has no decay: its box is not shown and not read.
+  if (m.SourceKind != "Dirichlet" && frame::Contains(m.DecayCoefficient, "Monte")) return true;
+  // The chain has no half-life box: a run sets HalfLife from each chemical's rate.
+  if (!chain && frame::Contains(m.HalfLife, "Monte")) return true;
+  if (!chain) return state.SourceIsStochastic;
+  return state.SourceIsStochastic || state.ChainSourceIsStochastic || RatesUseMonteCarlo(state) ||
+         SourcesUseMonteCarlo(state);
+}
+
+std::optional<frame::InputRefusal> UnshowableUnsatValue(const ProgramState& state, bool chain,
+                                                       const std::function<std::string(int)>& caption) {
+  const ModelData& m = state.ModelData;
+  const std::pair<int, const std::string*> boxes[] = {
+      {0, &m.Velocity},        {1, &m.DispersionX},    {2, &m.HalfLife},           {8, &m.MaxDispersivity},
+      {9, &m.MeanTravelTime}, {10, &m.Porosity},      {11, &m.MolecularDiffusion}, {12, &m.DecayCoefficient},
+      {6, &m.MonteCarloX},    {7, &m.MonteCarloT}};
+  for (const auto& [index, text] : boxes) {
+    if ((index == 2 && chain) || (index == 12 && m.SourceKind == "Dirichlet")) continue;
+    const std::string value = frame::Trim(*text);
+    if (!frame::IsNumeric(value)) continue;  // shown as it stands; Calculate! refuses it
+    try {
+      frame::Val(value);
+    } catch (const frame::RuntimeError& e) {
+      if (e.number() != frame::ErrOverflow) throw;
+      return frame::InputRefusal{index, NumberOverflowMessage(caption(index), value), kOverflowTitle,
+                                 platform::vbOKOnly + platform::vbExclamation};
+    }
+  }
+  return std::nullopt;
 }
 
 bool RunUnsatSolution(ProgramState& state, DriverState& ds, UnsatState& us, const UnsatRunOptions& o) {

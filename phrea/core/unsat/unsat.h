@@ -82,8 +82,19 @@ struct UnsatRunOptions {
 };
 bool RunUnsatSolution(ProgramState& state, DriverState& ds, UnsatState& us, const UnsatRunOptions& options);
 
-// True when any of the texts holds "Monte" (case-sensitive) or the source is stochastic.
-bool UnsatUsesMonteCarlo(const ProgramState& state, const std::vector<std::string>& boxTexts);
+// The unsaturated model's Monte Carlo rule, for the single chemical (chain false) and the chain: a
+// marker in an input of the model (percolation rate, dispersion, half-life of the single chemical,
+// bulk density, Kd, porosity, saturation, source decay), the put-back flags, and for the chain a marker in a chain
+// cell (decay rate, yield factor, source concentration). The window's Calculate! and indicator
+// decide by it.
+bool UnsatUsesMonteCarlo(const ProgramState& state, bool chain);
+
+// The first value of an unsaturated model that no box can show (a number beyond the double range),
+// refused with the overflow message naming its box by caption(index) (the window's numbering: 0
+// percolation rate, 1 dispersion, 2 half-life, 8 bulk density, 9 Kd, 10 porosity, 11 saturation,
+// 12 source decay, 6 and 7 the point); nothing when every value can be shown.
+std::optional<frame::InputRefusal> UnshowableUnsatValue(const ProgramState& state, bool chain,
+                                                       const std::function<std::string(int)>& caption);
 
 // ---- Decay chain ---------------------------------------------------------------------------------
 

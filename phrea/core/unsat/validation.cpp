@@ -10,6 +10,7 @@
 #include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/unsat/unsat.h"
+#include "phrea/core/validation.h"
 #include "platform/msgbox.h"
 
 namespace phrea {
@@ -30,6 +31,16 @@ const std::string& At(const std::vector<std::string>& table, long long i) {
 
 UnsatChainProblem Improper(const std::string& message) { return {message, kImproper}; }
 
+// A chain cell that is not wholly a number or holds one beyond the double range, named by column
+// and row; an empty cell is refused with lead alone.
+std::optional<UnsatChainProblem> CellProblem(const std::string& column, long long row, const std::string& text,
+                                             const std::string& lead) {
+  if (frame::Trim(text).empty()) return Improper(lead + kCR + kCR + "Please give a proper value for it.");
+  if (const auto refused = CheckTableCell(column, row, text, lead, kImproper))
+    return UnsatChainProblem{refused->Message, refused->Title};
+  return std::nullopt;
+}
+
 std::optional<UnsatChainProblem> GridProblem(const ChemicalArrays& c, long long n) {
   const std::string proper = kCR + kCR + "Please give a proper value for it.";
   for (long long i = 1; i <= n; ++i) {
@@ -39,14 +50,15 @@ std::optional<UnsatChainProblem> GridProblem(const ChemicalArrays& c, long long 
                                "No input data"};
     const std::string rate = frame::Trim(At(c.ChemicalDecayRates, i));
     if (!Marked(rate)) {
-      if (!frame::IsNumeric(rate)) return Improper("The destruction rates must be numeric values." + proper);
+      if (auto problem = CellProblem("Decay rate", i, rate, "The destruction rates must be numeric values.")) return problem;
       if (frame::Val(rate) <= 0)
         return Improper("The value of destruction rates must be greater than zero." + kCR + kCR +
                         "Please give a proper values for destruction rates.");
     }
     const std::string yield = frame::Trim(At(c.ChemicalYieldFactors, i));
     if (!Marked(yield)) {
-      if (!frame::IsNumeric(yield)) return Improper("The yield facotrs must be numeric values." + proper);
+      if (auto problem = CellProblem("Effective yield factor", i, yield, "The yield facotrs must be numeric values."))
+        return problem;
       if (frame::Val(yield) < 0)
         return Improper("The value of yield facotrs must be greater than zero." + kCR + kCR +
                         "Please give a proper values for destruction rates.");
@@ -72,8 +84,7 @@ std::optional<UnsatChainProblem> SourceProblem(const ChemicalArrays& c, long lon
   for (long long i = 1; i <= n; ++i) {
     const std::string time = frame::Trim(At(c.ChemicalSourceTimes, i));
     if (!Marked(time)) {
-      if (!frame::IsNumeric(time))
-        return Improper("The times must be numeric values." + kCR + kCR + "Please give a proper value for it.");
+      if (auto problem = CellProblem("Time", i, time, "The times must be numeric values.")) return problem;
       const double t = frame::Val(time);
       if (t < 0)
         return Improper("The values of time must be greater than zero." + kCR + kCR + "Please give a proper values for time.");
@@ -83,8 +94,9 @@ std::optional<UnsatChainProblem> SourceProblem(const ChemicalArrays& c, long lon
     }
     const std::string conc = frame::Trim(At(c.ChemicalSourceConcentrations, i));
     if (!Marked(conc)) {
-      if (!frame::IsNumeric(conc))
-        return Improper("The concentration must be numeric values." + kCR + kCR + "Please give a proper value for it.");
+      if (auto problem = CellProblem("Contaminant Conc. at Inflow Boundary", i, conc,
+                                     "The concentration must be numeric values."))
+        return problem;
       if (frame::Val(conc) < 0)
         return Improper("The value of concetration must be greater than zero." + kCR + kCR +
                         "Please give a proper values for it.");
@@ -158,8 +170,9 @@ class UnsatChecks {
   // A value box, and a part of a range, is wholly a number: "0.5x" would be computed as 0.5.
   void Numbers(std::initializer_list<int> boxes) { Check(NonNumericBox(inputs_.Boxes, boxes)); }
   void RangeForms() {
+    // The rule of a range box left: a part left empty ("0:10:2.5:") is no range either.
     for (int i : {3, 4})
-      if (!HasRangeColons(Text(i)))
+      if (!HasRangeColons(Text(i)) || frame::RangeFormatMessage(Text(i), Caption(i)))
         Fail(i,
              "The input data give for " + Caption(i) + " = " + frame::FormatByMagnitude(Text(i)) +
                  " is not in the proper format." + kCR + kCR + "Please use the two format: " + kCR +
@@ -200,7 +213,10 @@ class UnsatChecks {
     const std::string col0 = frame::Trim(inputs_.TimeHeading);
     const std::string col1 = frame::Trim(inputs_.ConcentrationHeading);
     const std::vector<SuperpositionStep>& table = state_.SuperpositionTable;
-    auto grid = [&](const std::string& message, const char* title) { Fail(kInflowTableFocus, message, title); };
+    auto grid = [&](const std::string& message, const std::string& title) { Fail(kInflowTableFocus, message, title); };
+    auto cell = [&](const std::string& column, long long r, const std::string& text) {
+      if (const auto refused = CheckTableCell(column, r, text)) grid(refused->Message, refused->Title);
+    };
     const std::string first = table.empty() ? std::string() : frame::Trim(table[0].Time);
     for (long long r = 1; r <= rows; ++r) {
       const SuperpositionStep row =
@@ -208,6 +224,7 @@ class UnsatChecks {
       const std::string inRow = kCR + kCR + "Please give a proper value in row number " + frame::Str(static_cast<double>(r)) + ".";
       const std::string time = frame::Trim(row.Time), conc = frame::Trim(row.Concentration);
       if (time.empty()) grid("Not all values have been given for " + col0 + "." + inRow, kNoInputData);
+      cell(col0, r, time);
       if (frame::Val(first) > frame::Val(time))
         grid("All time values must be greater than " + first + ", which is the  initial time value." + inRow,
              kImproperInputData);
@@ -217,6 +234,7 @@ class UnsatChecks {
                  frame::Str(static_cast<double>(r)) + ".",
              kImproperInputData);
       const bool marked = Marked(conc);
+      if (!conc.empty()) cell(col1, r, conc);
       // The first concentration is judged empty, then numeric, before its sign.
       if (r == 1 && !marked) {
         if (conc.empty()) grid("Not all values have been given for " + col1 + "." + inRow, kNoInputData);

@@ -133,6 +133,8 @@ TEST_F(EditsTest, ABoxLeftWithATextItCannotTakeSaysWhyAndKeepsTheFocus) {
   const char* const k3D = "Three Dimensional";
   const char* const kIndex = "The value of Superposition Index";
   const char* const kChemicals = "The number of chemicals";
+  const std::string kFormats = " is not in the proper format.\r\rPlease use the following two formats: \r"
+                               "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant.";
   const std::vector<Case> cases = {
       {false, k1D, 1, 3, "0:100000:1", "Overflow", range("X Coordinates (x)", "0:100000:1", grid)},
       {false, k1D, 1, 3, "1e999", "Overflow", range("X Coordinates (x)", "1e999", beyond)},
@@ -148,6 +150,12 @@ TEST_F(EditsTest, ABoxLeftWithATextItCannotTakeSaysWhyAndKeepsTheFocus) {
       {true, k2D, 2, 0, "0:100000:1", "Overflow", range("X Coordinates (x)", "0:100000:1", grid)},
       {true, k1D, 1, 11, "1e999", "Improper input value", count("1e999", kChemicals)},
       {true, k1D, 1, 11, "40000", "Improper input value", count("40000", kChemicals)},
+      // A text that is no range and no number is refused as a range of the wrong form is (the panel
+      // caption as it stands).
+      {false, k1D, 1, 3, "abc", "Input Error", range(" X Coordinates (x)", "abc", kFormats)},
+      {true, k1D, 1, 3, "abc", "Input Error", range(" X Coordinates (x)", "abc", kFormats)},
+      {false, k1D, 1, 3, "0:100", "Input Error", range(" X Coordinates (x)", "0:100", kFormats)},
+      {false, k1D, 1, 3, "0:100:10:", "Input Error", range(" X Coordinates (x)", "0:100:10:", kFormats)},
   };
   std::unique_ptr<MCInputForm> chain;
   for (const Case& c : cases) {

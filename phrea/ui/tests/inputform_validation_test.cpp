@@ -46,6 +46,11 @@ const std::vector<Case> kCases = {
      "The input data give for X Coordinates (x) = 25 is not in the proper format.\r\rPlease use the two format: \r"
      "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).",
      "Invalid input format", 3, 0},
+    // The rule of a range box left holds at Calculate! too: a part left empty is no range.
+    {"4 trailing colon", k1D, {{3, "0:100:10:"}}, {},
+     "The input data give for X Coordinates (x) = 0:100:10: is not in the proper format.\r\rPlease use the two format: \r"
+     "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).",
+     "Invalid input format", 3, 0},
     {"4 four colons", k1D, {{4, "0:1:1:1:1"}}, {},
      "The input data give for Time Range (t) = 0:1:1:1:1 is not in the proper format.\r\rPlease use the two format: \r"
      "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant  (e.g. 0:100:1:50).",
@@ -99,6 +104,30 @@ const std::vector<Case> kCases = {
     {"17 first concentration not numeric", k1D, {}, {{"0", "abc"}},
      "Contaminant Conc. at Inflow Boundary (mg/l) given is not a numeric value.\r\r"
      "Please give a proper value in row number  1.",
+     "No input data", kGrid, 1},
+    // A time cell is checked as a box is, naming its column and row: not wholly a number, or a number
+    // beyond the range (a decimal comma would be read as its leading digits).
+    {"time with a decimal comma", k1D, {{5, "2"}}, {{"0", "1"}, {"2,5", "2"}},
+     "Time (day) given is not a numeric value.\r\rPlease give a proper value in row number  2.", "No input data",
+     kGrid, 1},
+    {"time with letters", k1D, {{5, "2"}}, {{"0", "1"}, {"20abc", "2"}},
+     "Time (day) given is not a numeric value.\r\rPlease give a proper value in row number  2.", "No input data",
+     kGrid, 1},
+    {"first time with a letter", k1D, {}, {{"0x", "1"}},
+     "Time (day) given is not a numeric value.\r\rPlease give a proper value in row number  1.", "No input data",
+     kGrid, 1},
+    {"first time with a decimal comma", k1D, {}, {{"0,0", "1"}},
+     "Time (day) given is not a numeric value.\r\rPlease give a proper value in row number  1.", "No input data",
+     kGrid, 1},
+    {"time beyond the range", k1D, {{5, "2"}}, {{"0", "1"}, {"1e999", "2"}},
+     "The input data give for Time (day) in row number  2 = 1e999 holds a number beyond the range of numbers the "
+     "program computes with." + kProper, "Overflow", kGrid, 1},
+    {"concentration beyond the range", k1D, {{5, "2"}}, {{"0", "1"}, {"20", "1e999"}},
+     "The input data give for Contaminant Conc. at Inflow Boundary (mg/l) in row number  2 = 1e999 holds a number "
+     "beyond the range of numbers the program computes with." + kProper, "Overflow", kGrid, 1},
+    {"later concentration not numeric", k1D, {{5, "2"}}, {{"0", "1"}, {"20", "2x"}},
+     "Contaminant Conc. at Inflow Boundary (mg/l) given is not a numeric value.\r\r"
+     "Please give a proper value in row number  2.",
      "No input data", kGrid, 1},
     {"18 first time not the start", k1D, {}, {{"10", "1"}},
      "The first row indicates the initial conditions. The time choosen in there must be the same as first element in "

@@ -11,7 +11,9 @@
 
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/tests/mcinputform_support.h"
+#include "base/basic.h"
 #include "platform/datagrid.h"
+#include "platform/flexgrid.h"
 #include "platform/testing/modal.h"
 
 namespace phrea::ui::testing {
@@ -51,6 +53,34 @@ TEST_F(MCInputFormTest, StoppedChainIsNotMappedBackAndStaysOutdated) {
   ASSERT_EQ(messages_.Boxes().size(), 2u);
   EXPECT_EQ(messages_.Last().title, "Results Not Updated");
   EXPECT_TRUE(processes.Starts().empty());
+}
+
+// After a complete run, new ranges and a stopped run: the grid shows no value of the earlier run, as
+// Graph and View refuse to give one.
+TEST_F(MCInputFormTest, StopAfterACompleteRunClearsTheValuesOfTheResultGrid) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim();
+  W().Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  platform::FlexGrid* grid = W().ResultsGrid(1);
+  const std::string first = grid->TextMatrix(1, 1);
+  ASSERT_GT(frame::Val(first), 0.0);
+  EXPECT_EQ(grid->TextMatrix(1, 0), "TCE");
+
+  W().Text(1, 3)->setText("0:1000:0.05:40");
+  W().Text(1, 4)->setText("0:500:0.5");
+  messages_.Answer(platform::vbYes);  // the stop question
+  QTimer::singleShot(0, &W(), [this] { W().StopClick(); });
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Stop Calculation");
+  EXPECT_EQ(State().DataState, 1);
+  for (int row = 1; row <= 2; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(grid->TextMatrix(row, 1), "");
+  }
+  EXPECT_EQ(grid->TextMatrix(1, 0), "TCE");  // the chemicals stay named
+  for (const std::string& value : State().ChemicalArrays.ChemicalResultsAtPoint) EXPECT_EQ(value, "");
 }
 
 TEST_F(MCInputFormTest, LeavingWithUnsavedResultsCanBeCancelled) {

@@ -74,8 +74,32 @@ const std::vector<Case> kCases = {
      "The value of destruction rates must be greater than zero.\r\rPlease give a proper values for destruction rates.",
      "Improper input data", kStop, kNoFocus, 0},
     {"yield not numeric", 1, {}, {{"A", "0.1", "y", "0", "1"}, {"B", "0.2", "1", "0", "1"}},
-     "The yield facotrs must be numeric values.\r\rPlease give a proper value for it.", "Improper input data", kStop,
-     kNoFocus, 0},
+     "The yield facotrs must be numeric values.\r\rPlease give a proper value in row number  1.", "Improper input data",
+     kStop, kNoFocus, 0},
+    // A cell is checked as a box is: a text that is not wholly a number, or a number beyond the range,
+    // is refused naming its column and row.
+    {"decay rate with a decimal comma", 1, {}, {{"A", "0.1", "1", "0", "1"}, {"B", "0,2", "1", "0", "1"}},
+     "The destruction rates must be numeric values.\r\rPlease give a proper value in row number  2.",
+     "Improper input data", kStop, kNoFocus, 0},
+    {"decay rate beyond the range", 1, {}, {{"A", "1e999", "1", "0", "1"}, {"B", "0.2", "1", "0", "1"}},
+     "The input data give for Decay rate in row number  1 = 1e999 holds a number beyond the range of numbers the "
+     "program computes with.\r\rPlease give a proper input value.",
+     "Overflow", kStop, kNoFocus, 0},
+    {"yield beyond the range", 1, {}, {{"A", "0.1", "1", "0", "1"}, {"B", "0.2", "1e999", "0", "1"}},
+     "The input data give for Effective yield factor in row number  2 = 1e999 holds a number beyond the range of "
+     "numbers the program computes with.\r\rPlease give a proper input value.",
+     "Overflow", kStop, kNoFocus, 0},
+    {"source time beyond the range", 2, {}, {{"A", "0.1", "1", "1e999", "1"}, {"B", "0.2", "1", "0", "1"}},
+     "The input data give for Time in row number  1 = 1e999 holds a number beyond the range of numbers the program "
+     "computes with.\r\rPlease give a proper input value.",
+     "Overflow", kStop, kNoFocus, 2},
+    {"source concentration beyond the range", 3, {}, {{"A", "0.1", "1", "0", "1"}, {"B", "0.2", "1", "0", "1e999"}},
+     "The input data give for Contaminant Conc. at Inflow Boundary in row number  2 = 1e999 holds a number beyond the "
+     "range of numbers the program computes with.\r\rPlease give a proper input value.",
+     "Overflow", kStop, kNoFocus, 2},
+    {"source time not a number", 1, {}, {{"A", "0.1", "1", "0", "1"}, {"B", "0.2", "1", "20abc", "1"}},
+     "The times must be numeric values.\r\rPlease give a proper value in row number  2.", "Improper input data", kStop,
+     kNoFocus, 2},
     {"equal decay rates", 1, {}, {{"A", "0.1", "1", "0", "1"}, {"B", "0.2", "0", "0", "1"}, {"C", "0.10", "1", "0", "1"}},
      "The decay rate of chemical  1 is the same as that of chemical  3.\rThis will result in incorrect solution. "
      "Please give the proper values\rfor the decay rates.\r\r",

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,69 @@ TEST_F(ModelWindows, DamagedFileOpenedAfterAnEditLeavesTheModelAsItWas) {
     EXPECT_EQ(State().ModelData.DataFilePath, saved.DataFilePath);
     EXPECT_EQ(State().ModelData.XRange, saved.XRange);
     EXPECT_EQ(State().DataState, 1);
+    messages_.Clear();
+    State().DataState = 0;
+    w->hide();
+  }
+}
+
+// A file whose value no box can show (a number beyond the double range) is refused at Open with
+// the cause, naming its input where the window's kind has a check for it; the window keeps the
+// model it had, the edit typed before, its file, title and save state.
+TEST_F(ModelWindows, OpenOfAValueNoBoxCanShowLeavesModelDisplayAndStateAsTheyWere) {
+  const std::map<std::string, std::pair<std::string, std::string>> values = {
+      {"saturated", {"Velocity: ", "Ground Water Darcy Velocity (V) = 1e999"}},
+      {"saturated chain", {"Velocity: ", "Ground Water Darcy Velocity (V) = 1e999"}},
+      {"unsaturated", {"Steady-State Percolation Rate: ", "Steady-State Percolation Rate (Q) = 1e999"}},
+      {"unsaturated chain", {"Steady-State Percolation Rate: ", "Steady-State Percolation Rate (Q) = 1e999"}},
+  };
+  for (const Kind& kind : Kinds()) {
+    // The time-varying window shows its stored texts as they stand.
+    if (!values.count(kind.name)) continue;
+    SCOPED_TRACE(kind.name);
+    const auto& [field, named] = values.at(kind.name);
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    QLineEdit* box = kind.rangeBox(*w);
+    box->setText("0:100:10");
+    const std::string path = Temp(kind.file);
+    dialogs_.ChooseFile(path);
+    kind.file_(*w, kind.saveAsItem);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const ModelData saved = State().ModelData;
+    const QString title = w->windowTitle();
+    const bool saveItems = kind.saveItemsOn(*w);
+
+    box->setText("0:90:10");
+    State().DataState = 1;
+    const std::string extension = std::string(kind.file).substr(std::string(kind.file).find('.'));
+    const std::string huge = Temp("huge" + extension);
+    {
+      std::string text = frame::ReadFileBytes(path);
+      const size_t at = text.find("\n" + field);
+      ASSERT_NE(at, std::string::npos) << field;
+      const size_t end = text.find('\r', at + 1);
+      text.replace(at + 1, end - at - 1, field + "1e999");
+      frame::WriteFileAtomically(huge, text);
+    }
+    messages_.Answer(platform::vbNo);  // the unsaved edit: no Calculate first, go on
+    messages_.Answer(platform::vbOK);  // the cause
+    dialogs_.ChooseFile(huge);
+    kind.file_(*w, kind.openItem);
+    ASSERT_EQ(messages_.Boxes().size(), 2u) << messages_.Last().prompt;
+    if (!named.empty()) {
+      EXPECT_EQ(messages_.Last().title, "Overflow");
+      EXPECT_NE(messages_.Last().prompt.find(named), std::string::npos) << messages_.Last().prompt;
+    }
+    EXPECT_EQ(box->text().toStdString(), "0:90:10");
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(State().ModelData.DataFilePath, saved.DataFilePath);
+    EXPECT_EQ(State().ModelData.XRange, saved.XRange);
+    EXPECT_EQ(State().ModelData.Velocity, saved.Velocity);
+    EXPECT_EQ(State().ModelData.Retardation, saved.Retardation);
+    EXPECT_EQ(State().DataState, 1);
+    EXPECT_EQ(kind.saveItemsOn(*w), saveItems);
     messages_.Clear();
     State().DataState = 0;
     w->hide();

@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
       {"Three Dimensional", "Infinite", "Finite / Patch", true, "window-chain-3d.png"},
       {"Unsaturated One Dimensional", "Semi-Infinite", "Dirichlet", false, "window-unsaturated.png"},
       {"Unsaturated One Dimensional", "Semi-Infinite", "Dirichlet", true, "window-unsaturated-chain.png"},
-      {"Time Varying", "Infinite", "Continuous / Point", false, "window-time-varying.png"},
+      {"Time Varying", "Constant", "Point (instantaneous)", false, "window-time-varying.png"},
   };
   for (const ModelShot& shot : windows) ok = ShootModelWindow(shot, folder) && ok;
   platform::SetMessageService(nullptr);

@@ -95,7 +95,7 @@ TEST_F(Startup, OpenOnTheBuiltSuiteListsItsSampleModels) {
     const char* family;
     const char* listed;
   } cases[] = {
-      {"", "tankfarm3d.tri,tce1d.one,trench2d.two"},
+      {"", "tankfarm3d.mc3,tankfarm3d.tri,tce1d.one,tcedce1d.mc1,trench2d.mc2,trench2d.two"},
       {"Unsaturated", "lagoon.u1d"},
   };
   for (const auto& c : cases) {

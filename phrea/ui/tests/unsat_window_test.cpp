@@ -29,6 +29,7 @@
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/sections.h"
+#include "phrea/core/drivers/driver_common.h"
 #include "phrea/core/drivers/tests/column_reference.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/unsat/unsat.h"
@@ -103,6 +104,21 @@ class UnsatWindowTest : public ::testing::Test {
       w.Text1(5)->setText("1");
       SourceTDBData().Set(1, 1, "0");
       SourceTDBData().Set(1, 2, "10");
+    }
+  }
+
+  // The test model in the chain window with two chemicals: a parent (rate 0.1, source 10 from t 0)
+  // and its daughter (rate 0.02, yield 0.8, no source, from daughterTime).
+  static void FillChain(UnsatWindow& w, const char* daughterTime) {
+    Fill(w);
+    w.Text1(14)->setText("2");
+    State().ChemicalCount = 2;
+    w.SendGWDataToTGData();
+    const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", daughterTime, "0"}};
+    for (int k = 1; k <= 2; ++k) {
+      for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
+      SourceTDBData().Set(k, 2, rows[k - 1][3]);
+      SourceTDBData().Set(k, 3, rows[k - 1][4]);
     }
   }
 
@@ -219,7 +235,7 @@ TEST_F(UnsatWindowTest, DisplayStartsInMetersAndHoursAndShowsTheModel) {
 
 TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
   struct Case {
-    int box;  // -1: the source table's concentration of row 1
+    int box;  // -1: the source table's concentration of row 1, -2 its time
     const char* text;
     const char* title;
     std::string message;
@@ -231,6 +247,10 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
        "No input value has been given for Steady-State Percolation Rate (Q)." + cr + cr + "Please give a proper input value.", 2},
       {3, "0:10", "Invalid input format",
        "The input data give for Z Coordinates (z) = 0:10 is not in the proper format." + cr + cr +
+           "Please use the two format: " + cr + "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
+       0},
+      {3, "0:10:2.5:", "Invalid input format",
+       "The input data give for Z Coordinates (z) = 0:10:2.5: is not in the proper format." + cr + cr +
            "Please use the two format: " + cr + "     Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant (e.g. 0:100:1).",
        0},
       {4, "1:8:2", "Invalid input format", "Time Range (t) should start zero." + cr + cr + "Please set Tmin as zero!" + cr, 0},
@@ -250,6 +270,19 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
       {-1, "10x", "No input data",
        "Contaminant Conc. at Inflow Boundary (mg/l) given is not a numeric value." + cr + cr +
            "Please give a proper value in row number  1.",
+       1},
+      // A source cell is checked as a box is, naming its column and row.
+      {-2, "0x", "No input data",
+       "Time (hr) given is not a numeric value." + cr + cr + "Please give a proper value in row number  1.", 1},
+      {-2, "0,0", "No input data",
+       "Time (hr) given is not a numeric value." + cr + cr + "Please give a proper value in row number  1.", 1},
+      {-2, "1e999", "Overflow",
+       "The input data give for Time (hr) in row number  1 = 1e999 holds a number beyond the range of numbers the "
+       "program computes with." + cr + cr + "Please give a proper input value.",
+       1},
+      {-1, "1e999", "Overflow",
+       "The input data give for Contaminant Conc. at Inflow Boundary (mg/l) in row number  1 = 1e999 holds a number "
+       "beyond the range of numbers the program computes with." + cr + cr + "Please give a proper input value.",
        1},
       // A text that is not wholly a number is refused naming its box, ranges included.
       {0, "0.5x", "Invalid input format", NotCorrect("Steady-State Percolation Rate (Q)", "0.5x"), 2},
@@ -280,7 +313,7 @@ TEST_F(UnsatWindowTest, ValidationReportsTheFirstBadInput) {
     SCOPED_TRACE(c.message);
     auto w = Open<unsatForm>();
     Fill(*w);
-    if (c.box < 0) SourceTDBData().Set(1, 2, c.text);
+    if (c.box < 0) SourceTDBData().Set(1, c.box == -1 ? 2 : 1, c.text);
     else w->Text1(c.box)->setText(c.text);
     messages_.Clear();
     messages_.Answer(platform::vbOK);
@@ -345,24 +378,27 @@ TEST_F(UnsatWindowTest, ChainValidationChecksTheCountThenTheBoxesThenTheGrids) {
        NotCorrect("Time Range (t)", "0:8O:2"), platform::vbExclamation, 0, 4},
       // A decay rate that is no number is named by the grid check, not met by the root test.
       {"decay rate not a number", [](UnsatWindow&) { ChemicalTDBData().Set(2, 3, "0.005x"); }, "Improper input data",
-       "The destruction rates must be numeric values." + cr + cr + "Please give a proper value for it.",
+       "The destruction rates must be numeric values." + cr + cr + "Please give a proper value in row number  2.",
        platform::vbCritical, 0, -1},
+      {"yield factor beyond the range", [](UnsatWindow&) { ChemicalTDBData().Set(2, 4, "1e999"); }, "Overflow",
+       "The input data give for Effective yield factor in row number  2 = 1e999 holds a number beyond the range of "
+       "numbers the program computes with." + cr + cr + "Please give a proper input value.",
+       platform::vbCritical, 0, -1},
+      {"source time beyond the range", [](UnsatWindow&) { SourceTDBData().Set(2, 2, "1e999"); }, "Overflow",
+       "The input data give for Time in row number  2 = 1e999 holds a number beyond the range of numbers the program "
+       "computes with." + cr + cr + "Please give a proper input value.",
+       platform::vbCritical, 2, -1},
+      {"source concentration beyond the range", [](UnsatWindow&) { SourceTDBData().Set(1, 3, "1e999"); }, "Overflow",
+       "The input data give for Contaminant Conc. at Inflow Boundary in row number  1 = 1e999 holds a number beyond the "
+       "range of numbers the program computes with." + cr + cr + "Please give a proper input value.",
+       platform::vbCritical, 2, -1},
       // 2.5 rounds to 2 chemicals: the missing third is never looked at.
       {"count rounds half to even", [](UnsatWindow& w) { w.Text1(14)->setText("2.5"); }, "", "", 0, 1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto w = Open<MCUnsatForm>("Dirichlet/Exp. Decay");
-    Fill(*w);
-    w->Text1(14)->setText("2");
-    State().ChemicalCount = 2;
-    w->SendGWDataToTGData();
-    const char* rows[2][5] = {{"Parent", "0.1", "0", "0", "10"}, {"Daughter", "0.02", "0.8", "2", "0"}};
-    for (int k = 1; k <= 2; ++k) {
-      for (int col = 2; col <= 4; ++col) ChemicalTDBData().Set(k, col, rows[k - 1][col - 2]);
-      SourceTDBData().Set(k, 2, rows[k - 1][3]);
-      SourceTDBData().Set(k, 3, rows[k - 1][4]);
-    }
+    FillChain(*w, "2");
     c.change(*w);
     w->show();
     messages_.Clear();
@@ -778,6 +814,73 @@ void IndicatorOfAReopenedModel(UnsatWindowTest& t, bool multi, platform::testing
               marked ? " Atleast one of the variables is using values from the Monte Carlo simulation."
                      : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo "
                        "simulation.");
+    State().DataState = 0;
+  }
+}
+
+// A marker the put-back left in a chain cell (decay rate, yield factor, source concentration) counts
+// as one in a box: the reopened chain shows "Monte Carlo", and Calculate! runs the saved draws.
+TEST_F(UnsatWindowTest, ChainCellMarkerReopensAsMonteCarloAndRunsTheSavedDraws) {
+  struct Cell {
+    const char* name;
+    bool source;  // the source grid, else the chemical grid
+    int row, col;
+    const char* base;
+  };
+  const Cell cells[] = {{"decay rate", false, 1, 3, "0.1"},
+                        {"yield factor", false, 2, 4, "0.8"},
+                        {"source concentration", true, 1, 3, "10"}};
+  platform::testing::ScriptedDialogs dialogs;
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.name);
+    State() = ProgramState{};
+    const std::string path = Temp("cell.mcu");
+    {
+      auto w = Open<MCUnsatForm>();
+      FillChain(*w, "0");
+      MonteCarloStore& store = State().MonteCarloStoreOf(ModelKind::MultiUnsaturated);
+      store.Counts[0] = store.Counts[1] = 1;
+      store.Iterations = 4;
+      store.InputRows.ReDim(1, 1);
+      store.StatisticsRows.ReDim(1, 1);
+      store.Samples.ReDim(1, 3, 1);
+      const double base = frame::Val(c.base);
+      for (int d = 1; d <= 3; ++d) store.Samples(1, d, 1) = base * (0.8 + 0.2 * d);
+      (c.source ? SourceTDBData() : ChemicalTDBData()).Set(c.row, c.col, montecarlo::MonteCarloMarker(0, 3, c.base, 1));
+      QFile::remove(QString::fromStdString(path));
+      dialogs.ChooseFile(path);
+      w->MenuFileClick(40);
+      ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    }
+    State() = ProgramState{};
+    auto w = Open<MCUnsatForm>();
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Regular");
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Monte Carlo");
+    EXPECT_EQ(w->Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+    EXPECT_EQ(drivers::StoredIterations(State(), ModelKind::MultiUnsaturated), 4);
+    w->Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(State().ModelData.ResultKind, "Monte Carlo");
+    // Each chemical holds one value per draw, and the drawn input moves them.
+    const DoubleArray2& draws = Drivers().ChainMonteCarloResultsUnsat;
+    ASSERT_EQ(draws.UBound(2), 3);
+    const int moved = c.source || c.row == 1 ? 1 : 2;
+    EXPECT_NE(draws.At(moved, 1), draws.At(moved, 3));
+    // The results saved with it read back whole: every chemical's value of every draw.
+    const DoubleArray2 computed = draws;
+    w->MenuFileClick(30);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    Drivers() = DriverState{};
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    ASSERT_EQ(Drivers().ChainMonteCarloResultsUnsat.UBound(2), 3);
+    for (int k = 1; k <= 2; ++k)
+      for (int d = 1; d <= 3; ++d)  // as the file's number form keeps them
+        EXPECT_NEAR(Drivers().ChainMonteCarloResultsUnsat.At(k, d), computed.At(k, d), 1e-13 * std::fabs(computed.At(k, d)));
     State().DataState = 0;
   }
 }

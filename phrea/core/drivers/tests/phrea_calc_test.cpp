@@ -287,6 +287,36 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
 
   EXPECT_EQ(RunCalc({(dir / "missing.two").string(), plot}, errors), 1);
   EXPECT_NE(frame::ReadFileBytes(errors).find("error 53: File not found."), std::string::npos);
+
+  // A table cell is checked as the window checks it: a time that is not a number is refused naming
+  // its column and row, not read as the number it begins with.
+  ProgramState one = testing::OneDimensionalModel();
+  one.ModelData.TimeRange = "0:20:5";
+  testing::SetRanges(one);
+  const std::string saved = (dir / "inflow.one").string();
+  StoreDataFile(one, saved);
+  std::string inflow = frame::ReadFileBytes(saved);
+  const struct {
+    const char* time;
+    std::string message;
+  } cells[] = {
+      {"0x", "phrea-calc: No input data\nTime (day) given is not a numeric value.\n\nPlease give a proper value in "
+             "row number  1.\n"},
+      {"0,0", "phrea-calc: No input data\nTime (day) given is not a numeric value.\n\nPlease give a proper value in "
+              "row number  1.\n"},
+      {"1e999", "phrea-calc: Overflow\nThe input data give for Time (day) in row number  1 = 1e999 holds a number "
+                "beyond the range of numbers the program computes with.\n\nPlease give a proper input value.\n"},
+  };
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.time);
+    std::string bytes = inflow;
+    bytes.replace(bytes.find("T 1: 0\r\n"), 8, std::string("T 1: ") + cell.time + "\r\n");
+    const std::string damaged = (dir / "cell.one").string();
+    frame::WriteFileAtomically(damaged, bytes);
+    EXPECT_EQ(RunCalc({damaged, plot}, errors), 1);
+    EXPECT_FALSE(std::filesystem::exists(plot));
+    EXPECT_EQ(frame::ReadFileBytes(errors), cell.message);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/basic.h"
 #include "phrea/core/unsat/unsat.h"
 
 namespace {
@@ -35,12 +36,22 @@ TEST(UnsatChemicalGrid, FirstFailingCellGivesItsMessage) {
       {"blank name", [](ChemicalArrays& c) { c.ChemicalNames[1] = "  "; },
        "Not all values have been given for chemical names.\r\rPlease give proper chemical names.", "No input data"},
       {"name before rate", [](ChemicalArrays& c) { c.ChemicalNames[1] = ""; c.ChemicalDecayRates[0] = "x"; },
-       "The destruction rates must be numeric values.\r\rPlease give a proper value for it.", "Improper input data"},
+       "The destruction rates must be numeric values.\r\rPlease give a proper value in row number  1.", "Improper input data"},
+      {"rate with a decimal comma", [](ChemicalArrays& c) { c.ChemicalDecayRates[1] = "0,2"; },
+       "The destruction rates must be numeric values.\r\rPlease give a proper value in row number  2.", "Improper input data"},
+      {"rate beyond the range", [](ChemicalArrays& c) { c.ChemicalDecayRates[1] = "1e999"; },
+       "The input data give for Decay rate in row number  2 = 1e999 holds a number beyond the range of numbers the "
+       "program computes with.\r\rPlease give a proper input value.",
+       "Overflow"},
       {"rate 0", [](ChemicalArrays& c) { c.ChemicalDecayRates[1] = "0"; },
        "The value of destruction rates must be greater than zero.\r\rPlease give a proper values for destruction rates.",
        "Improper input data"},
       {"yield text", [](ChemicalArrays& c) { c.ChemicalYieldFactors[0] = "abc"; },
-       "The yield facotrs must be numeric values.\r\rPlease give a proper value for it.", "Improper input data"},
+       "The yield facotrs must be numeric values.\r\rPlease give a proper value in row number  1.", "Improper input data"},
+      {"yield beyond the range", [](ChemicalArrays& c) { c.ChemicalYieldFactors[1] = "-1e999"; },
+       "The input data give for Effective yield factor in row number  2 = -1e999 holds a number beyond the range of "
+       "numbers the program computes with.\r\rPlease give a proper input value.",
+       "Overflow"},
       {"yield below 0", [](ChemicalArrays& c) { c.ChemicalYieldFactors[1] = "-0.5"; },
        "The value of yield facotrs must be greater than zero.\r\rPlease give a proper values for destruction rates.",
        "Improper input data"},
@@ -95,13 +106,23 @@ TEST(UnsatSourceTable, FirstFailingCellGivesItsMessage) {
       {"valid", [](ChemicalArrays&) {}, "", ""},
       {"time at the range maximum", [](ChemicalArrays& c) { c.ChemicalSourceTimes[1] = "10"; }, "", ""},
       {"time text", [](ChemicalArrays& c) { c.ChemicalSourceTimes[1] = "1a"; },
-       "The times must be numeric values.\r\rPlease give a proper value for it.", ""},
+       "The times must be numeric values.\r\rPlease give a proper value in row number  2.", ""},
+      {"time with a decimal comma", [](ChemicalArrays& c) { c.ChemicalSourceTimes[0] = "2,5"; },
+       "The times must be numeric values.\r\rPlease give a proper value in row number  1.", ""},
+      {"time beyond the range", [](ChemicalArrays& c) { c.ChemicalSourceTimes[1] = "1e999"; },
+       "The input data give for Time in row number  2 = 1e999 holds a number beyond the range of numbers the program "
+       "computes with.\r\rPlease give a proper input value.",
+       "Overflow"},
       {"time below 0", [](ChemicalArrays& c) { c.ChemicalSourceTimes[0] = "-1"; },
        "The values of time must be greater than zero.\r\rPlease give a proper values for time.", ""},
       {"time past the range", [](ChemicalArrays& c) { c.ChemicalSourceTimes[1] = "10.5"; },
        "Input value given for the time must be between  0 and 10\r\rPlease give a proper input value for it.", ""},
       {"time before concentration", [](ChemicalArrays& c) { c.ChemicalSourceTimes[1] = "11"; c.ChemicalSourceConcentrations[0] = "x"; },
-       "The concentration must be numeric values.\r\rPlease give a proper value for it.", ""},
+       "The concentration must be numeric values.\r\rPlease give a proper value in row number  1.", ""},
+      {"concentration beyond the range", [](ChemicalArrays& c) { c.ChemicalSourceConcentrations[1] = "1E+999"; },
+       "The input data give for Contaminant Conc. at Inflow Boundary in row number  2 = 1E+999 holds a number beyond "
+       "the range of numbers the program computes with.\r\rPlease give a proper input value.",
+       "Overflow"},
       {"concentration below 0", [](ChemicalArrays& c) { c.ChemicalSourceConcentrations[1] = "-2"; },
        "The value of concetration must be greater than zero.\r\rPlease give a proper values for it.", ""},
       {"marked time and concentration", [](ChemicalArrays& c) { c.ChemicalSourceTimes[1] = kMarker; c.ChemicalSourceConcentrations[1] = kMarker; },
@@ -117,7 +138,7 @@ TEST(UnsatSourceTable, FirstFailingCellGivesItsMessage) {
     }
     ASSERT_TRUE(problem.has_value()) << k.name;
     EXPECT_EQ(problem->Message, k.message) << k.name;
-    EXPECT_EQ(problem->Title, "Improper input data") << k.name;
+    EXPECT_EQ(problem->Title, frame::Contains(k.message, "beyond the range") ? "Overflow" : "Improper input data") << k.name;
   }
   // The limits are written in the format of their magnitude.
   ChemicalArrays c = Chain();

@@ -1,0 +1,108 @@
+// The groundwater program's model window: the skeleton with the program's options, its unit
+// labels, help contexts and Monte Carlo window interface, and File > Open of a groundwater model on
+// the skeleton's all-or-nothing route.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QMenu;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace platform {
+class Form;
+}
+
+#include "frame/modelwindow/modelwindow.h"
+#include "phrea/core/modeldata.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/ranges.h"
+
+namespace phrea::ui {
+
+// The skeleton's options every groundwater window shares: the program's calculation state, the
+// Calculate hint, F7 whatever shift keys are held, every edit marks the model (also while a file
+// loads), a close waits for a run's end, no focus move after a refusal its check showed, and the
+// results' plot shows the model the run used.
+// helpContextId 0 leaves the window to set its own.
+frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId = 0);
+
+class GroundwaterWindow : public frame::ModelWindow,
+                          public UnitLabels,
+                          public HelpContextTarget,
+                          public montecarlo::MonteCarloModelWindow {
+  Q_OBJECT
+ public:
+  explicit GroundwaterWindow(Options options, QWidget* parent = nullptr);
+
+  // The menu arrays (Menu(id)) under the indexes the commands switch on: the bar's menus and
+  // commands (the time-varying window's menuMain), File, Results, the units and Monte Carlo.
+  enum MenuId { kBar = 0, kFile, kResults, kLength, kTime, kConc, kMonteCarlo };
+  QAction* mnuFile(int index) const { return Item(kBar, index); }
+  QAction* menuMain(int index) const { return Item(kBar, index); }
+  QAction* menuFile(int index) const { return Item(kFile, index); }
+  QAction* menuResults(int index) const { return Item(kResults, index); }
+  QAction* menuLength(int index) const { return Item(kLength, index); }
+  QAction* menuTime(int index) const { return Item(kTime, index); }
+  QAction* menuConc(int index) const { return Item(kConc, index); }
+  QAction* menuMonteCarlo(int index) const { return Item(kMonteCarlo, index); }
+
+  // The menus' commands by item index.
+  virtual void MenuFileClick(int index) = 0;
+  virtual void MenuResultsClick(int index) = 0;
+  virtual void MenuMonteCarloClick(int index) = 0;
+  virtual void MenuLengthClick(int index) = 0;
+  virtual void MenuTimeClick(int index) = 0;
+  virtual void MenuConcClick(int index) { (void)index; }
+  virtual void HelpClick() = 0;
+
+ protected:
+  // The menu bar of the saturated and unsaturated windows: File (10..70, New hidden), Calculate!,
+  // Results (Graph, View), Units (Length, Time, Concentration; Inches and Hours checked), Monte
+  // Carlo (Generate F2; Graph and View hidden, with their keys when viewKeys) and Help.
+  void BuildModelMenus(QMenuBar* bar, bool viewKeys);
+  // The unit items 10..40 of menu id (separated: a separator at 25), checked by their commands.
+  void AddUnitItems(QMenu* menu, int id, const std::vector<const char*>& captions, bool separated,
+                    const std::function<void(int)>& click);
+
+  // The status line under the inputs: the mode button (its caption and width when modeCaption is
+  // given) tracking the mouse for its hint, the File items saveItems the edits turn off, and the
+  // inputs and the bar's items lockedBar locked during a run.
+  void AddStatusLine(QVBoxLayout* outer, QWidget* inputs, const char* modeCaption, const std::vector<int>& saveItems,
+                     const std::vector<int>& lockedBar);
+  // The hints of form's boxes shown on the status line.
+  void ShowHintsOf(platform::Form* form);
+
+  // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
+  // chain); with requiredModel a file of another model is refused before it is read.
+  bool OpenModelFile(int chooser, const std::string& requiredModel = {});
+  // The window's boxes and grids into the model before it is kept for a failed open.
+  virtual void HoldShownModel() { HoldData(); }
+
+  // Results > Graph ("Charvo") or View ("Numbers") of the regular results, or of the Monte Carlo
+  // draws (the model held first; "No Monte Carlo Output Data!" without them): the skeleton's
+  // ShowPlot with WritePlot writing the kind asked for.
+  void ShowResultsPlot(const std::string& viewer);
+  void ShowMonteCarloPlot(const std::string& viewer);
+  // The regular plot: the drivers' writers write their own file at path.
+  virtual void WriteResultsPlot(const std::string& path) = 0;
+  virtual void WriteMonteCarloPlot(frame::TextFileWriter& file) = 0;
+
+  void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
+  std::string PlotPath() const override;
+  bool OpenAllowed() override;
+  std::function<void()> KeepModel() override;
+  std::optional<frame::InputRefusal> OpenRefusal() override;
+
+ private:
+  bool monteCarloPlot_ = false;
+};
+
+// A saturated model's box holding a number beyond the double range, which no box can show,
+// refused naming its box; nothing for other models.
+std::optional<frame::InputRefusal> UnshowableSaturatedValue(const ProgramState& state);
+
+}  // namespace phrea::ui

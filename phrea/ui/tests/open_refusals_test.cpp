@@ -1,0 +1,285 @@
+// File > Open of the five kinds of groundwater window, with the real sections, refusing a file the
+// window cannot take: another family's model, a damaged Model line, a negative grid count, a count
+// beyond 16 bits. Each is refused with its message, and the window keeps its model, its edit, its
+// title and its save state; the refused file is not written.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/textfile.h"
+#include "frame/state.h"
+#include "phrea/core/drivers/driver_state.h"
+#include "phrea/core/drivers/sections.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/core/timevarying/timevarying.h"
+#include "phrea/core/unsat/unsat.h"
+#include "phrea/ui/MCInputForm.h"
+#include "phrea/ui/MCUnsatForm.h"
+#include "phrea/ui/datafiles.h"
+#include "phrea/ui/inputForm.h"
+#include "phrea/ui/tedisform.h"
+#include "phrea/ui/uistate.h"
+#include "phrea/ui/unsatForm.h"
+#include "phrea/ui/tests/new_model_window.h"
+#include "platform/library.h"
+#include "platform/testing/scripted.h"
+
+namespace phrea::ui {
+namespace {
+
+const std::string kSamples = ORVANE_SOURCE_DIR "/samples/phrea/";
+
+// A kind of window on a new model: its range box, its File menu and the items of Open and Save As.
+struct Window {
+  const char* name;
+  const char* file;
+  std::function<std::unique_ptr<frame::ModelWindow>()> open;
+  std::function<QLineEdit*(frame::ModelWindow&)> rangeBox;
+  std::function<void(frame::ModelWindow&, int)> fileMenu;
+  int openItem, saveItem, saveAsItem;
+};
+
+using testing::NewModelWindow;
+
+template <typename Form>
+Form& As(frame::ModelWindow& w) {
+  return static_cast<Form&>(w);
+}
+
+const Window& Of(const std::string& name) {
+  static const std::vector<Window> windows = {
+      {"saturated", "model.one", NewModelWindow<inputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", false),
+       [](frame::ModelWindow& w) { return As<inputForm>(w).Text(1, 3); },
+       [](frame::ModelWindow& w, int i) { As<inputForm>(w).MenuFileClick(i); }, 20, 30, 40},
+      {"chain", "model.mc1", NewModelWindow<MCInputForm>("One Dimensional", "Semi-Infinite", "Dirichlet", true),
+       [](frame::ModelWindow& w) { return As<MCInputForm>(w).Text(1, 3); },
+       [](frame::ModelWindow& w, int i) { As<MCInputForm>(w).MenuFileClick(i); }, 20, 30, 40},
+      {"unsaturated", "model.u1d", NewModelWindow<unsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", false),
+       [](frame::ModelWindow& w) { return As<UnsatWindow>(w).Text1(3); },
+       [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 30, 40},
+      {"unsaturated chain", "model.mcu",
+       NewModelWindow<MCUnsatForm>("Unsaturated One Dimensional", "Infinite", "Dirichlet", true),
+       [](frame::ModelWindow& w) { return As<UnsatWindow>(w).Text1(3); },
+       [](frame::ModelWindow& w, int i) { As<UnsatWindow>(w).MenuFileClick(i); }, 20, 30, 40},
+      {"time-varying", "model.var", NewModelWindow<tedisform>("Time Varying", "Linear", "Point (instantaneous)", false),
+       [](frame::ModelWindow& w) { return As<tedisform>(w).Text2(0); },
+       [](frame::ModelWindow& w, int i) { As<tedisform>(w).MenuFileClick(i); }, 10, 20, 30},
+  };
+  for (const Window& w : windows)
+    if (w.name == name) return w;
+  throw std::logic_error("no window " + name);
+}
+
+std::string Replaced(const std::string& path, const std::string& from, const std::string& to) {
+  std::string bytes = frame::ReadFileBytes(path);
+  const size_t at = bytes.find(from);
+  if (at == std::string::npos) throw std::logic_error(path + " holds no " + from);
+  return bytes.replace(at, from.size(), to);
+}
+
+class OpenRefusals : public ::testing::Test {
+ public:
+  std::string Temp(const std::string& name) const {
+    return QDir(temp_.path()).filePath(QString::fromStdString(name)).toStdString();
+  }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    frame::WriteFileAtomically(Temp(name), bytes);
+    return Temp(name);
+  }
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
+    State() = ProgramState{};
+    Drivers() = DriverState{};
+    Windows() = WindowState{};
+    frame::App().TemporaryDataPath = Temp("");
+    frame::App().GroundWaterDataPath = Temp("");
+    RegisterDriverSections();
+    RegisterUnsaturatedSections();
+    timevarying::RegisterTimeVaryingSections();
+    montecarlo::InstallMonteCarloSupport(State());
+  }
+  void TearDown() override { EXPECT_EQ(messages_.PendingAnswers(), 0); }
+
+  platform::testing::ScriptedMessages messages_;
+  platform::testing::ScriptedDialogs dialogs_;
+  QTemporaryDir temp_;
+};
+
+TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel) {
+  const struct {
+    const char* window;
+    std::function<std::string(OpenRefusals&)> file;
+    const char* title;
+    std::string prompt;  // the message after the file's path
+  } cases[] = {
+      {"saturated", [](OpenRefusals&) { return kSamples + "lagoon.u1d"; }, "Improper File Name",
+       " holds an Unsaturated One Dimensional model.\r\rPlease open a One, Two or Three Dimensional data file."},
+      {"unsaturated", [](OpenRefusals&) { return kSamples + "tce1d.one"; }, "Improper File Name",
+       " holds a One Dimensional model.\r\rPlease open an Unsaturated One Dimensional data file."},
+      {"unsaturated chain", [](OpenRefusals&) { return kSamples + "lagoon.u1d"; }, "Improper File Name",
+       " holds an Unsaturated One Dimensional model.\r\rPlease open an Unsaturated One Dimensional decay chain data "
+       "file."},
+      {"chain", [](OpenRefusals&) { return kSamples + "tce1d.one"; }, "Improper File Name",
+       " holds a One Dimensional model.\r\rPlease open a One, Two or Three Dimensional decay chain data file."},
+      {"time-varying", [](OpenRefusals&) { return kSamples + "tankfarm3d.tri"; }, "Improper File Name",
+       " holds a Three Dimensional model.\r\rPlease open a Time Varying data file."},
+      // A Model line that names no kind: the file is refused, not opened as an empty model.
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("noname.one", Replaced(kSamples + "tce1d.one", "Model: One Dimensional\r\n", ""));
+       },
+       "Improper File Name", " is not in one of the recognized formats. \r\r Please open another file."},
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("comma.one", Replaced(kSamples + "tce1d.one", "Model: One Dimensional", "Model: One,Dimensional"));
+       },
+       "Improper File Name", " is not in one of the recognized formats. \r\r Please open another file."},
+      {"unsaturated",
+       [](OpenRefusals& t) {
+         return t.Write("caret.u1d", Replaced(kSamples + "lagoon.u1d", "Model: Unsaturated One Dimensional",
+                                              "Model: Un^saturated One Dimensional"));
+       },
+       "Improper File Name", " is not in one of the recognized formats. \r\r Please open another file."},
+      // A grid count below zero, and a row count beyond 16 bits.
+      {"time-varying",
+       [](OpenRefusals& t) {
+         const std::string saved = t.Temp("saved.var");
+         return t.Write("negative.var", Replaced(saved, "Number of y terms:  0", "Number of y terms: -3"));
+       },
+       "Improper File Name", " is not in one of the recognized formats. \r\r Please open another file."},
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("rows.one", Replaced(kSamples + "tce1d.one", "Superposition Index: 1", "Superposition Index: 40000"));
+       },
+       "Overflow", ""},
+      // A value that reads but that no box can show: refused naming its input.
+      {"saturated",
+       [](OpenRefusals& t) { return t.Write("v.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1", "Velocity: 1e999")); },
+       "Overflow",
+       "\rThe input data give for Ground Water Darcy Velocity (V) = 1e999 holds a number beyond the range of numbers "
+       "the program computes with.\r\rPlease give a proper input value."},
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("r.one", Replaced(kSamples + "tce1d.one", "Retardation Coefficient (R): 1.5",
+                                          "Retardation Coefficient (R): 1e999"));
+       },
+       "Overflow", "\rThe input data give for Retardation Coefficient (R) = 1e999"},
+      {"saturated",
+       [](OpenRefusals& t) { return t.Write("h.one", Replaced(kSamples + "tce1d.one", "HalfLife: 1000", "HalfLife: 1E+999")); },
+       "Overflow", "\rThe input data give for Contaminant Half-Life = 1E+999"},
+      {"chain",
+       [](OpenRefusals& t) {
+         return t.Write("v.mc1", Replaced(kSamples + "tcedce1d.mc1", "Velocity: 0.1", "Velocity: 1e999"));
+       },
+       "Overflow", "\rThe input data give for Ground Water Darcy Velocity (V) = 1e999"},
+      {"unsaturated",
+       [](OpenRefusals& t) {
+         return t.Write("q.u1d", Replaced(kSamples + "lagoon.u1d", "Steady-State Percolation Rate: 0.004",
+                                          "Steady-State Percolation Rate: 1e999"));
+       },
+       "Overflow", "\rThe input data give for Steady-State Percolation Rate (Q) = 1e999"},
+      {"unsaturated chain",
+       [](OpenRefusals& t) {
+         return t.Write("q.mcu", Replaced(kSamples + "lagoon.mcu", "Steady-State Percolation Rate: 0.004",
+                                          "Steady-State Percolation Rate: 1e999"));
+       },
+       "Overflow", "\rThe input data give for Steady-State Percolation Rate (Q) = 1e999"},
+  };
+  for (const auto& c : cases) {
+    const Window& kind = Of(c.window);
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    QLineEdit* box = kind.rangeBox(*w);
+    box->setText("0:100:10");
+    const std::string saved = Temp(std::string("saved") + std::string(kind.file).substr(5));
+    QFile::remove(QString::fromStdString(saved));
+    dialogs_.ChooseFile(saved);
+    kind.fileMenu(*w, kind.saveAsItem);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const std::string path = c.file(*this);
+    SCOPED_TRACE(std::string(c.window) + " " + path);
+    const std::string bytes = frame::ReadFileBytes(path);
+    const ModelData before = State().ModelData;
+    const std::vector<SuperpositionStep> tableBefore = State().SuperpositionTable;
+    const int chemicalsBefore = State().ChemicalCount;
+    const QString title = w->windowTitle();
+    box->setText("0:90:10");  // an edit not yet held
+    State().DataState = 0;
+    messages_.Answer(platform::vbOK);
+    dialogs_.ChooseFile(path);
+    kind.fileMenu(*w, kind.openItem);
+    ASSERT_EQ(messages_.Boxes().size(), 1u) << messages_.Last().prompt;
+    EXPECT_EQ(messages_.Last().title, c.title);
+    // A message after the path, or one naming the input (its text from a line break on).
+    if (c.prompt.rfind("\r", 0) == 0) {
+      EXPECT_EQ(messages_.Last().prompt.rfind(c.prompt.substr(1), 0), 0u) << messages_.Last().prompt;
+    } else if (!c.prompt.empty()) {
+      EXPECT_EQ(messages_.Last().prompt, path + c.prompt);
+    }
+    EXPECT_EQ(box->text().toStdString(), "0:90:10");
+    EXPECT_EQ(State().ModelData, before);
+    EXPECT_EQ(State().SuperpositionTable, tableBefore);
+    EXPECT_EQ(State().ChemicalCount, chemicalsBefore);
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(State().DataState, 0);
+    // Save writes the window's own file, never the refused one.
+    messages_.Clear();
+    kind.fileMenu(*w, kind.saveItem);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(frame::ReadFileBytes(path), bytes);
+    EXPECT_EQ(State().ModelData.DataFilePath, saved);
+    messages_.Clear();
+    w->hide();
+  }
+}
+
+// The main window's open (all kinds) refuses a file whose Model line names no kind, and the open
+// model saves byte-identical to before.
+TEST_F(OpenRefusals, AModelLineNoKindKnowsIsRefusedOverAnOpenModel) {
+  const std::string sample = kSamples + "tce1d.one";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"Model line deleted", Replaced(sample, "Model: One Dimensional\r\n", "")},
+      {"blank line above it", Replaced(sample, "Model: One Dimensional", "\r\nModel: One Dimensional")},
+      {"name damaged", Replaced(sample, "Model: One Dimensional", "Model: One,Dimensional")},
+      {"end marker damaged", Replaced(sample, "[End File]", "[End Fil]")},
+  };
+  std::string tag;
+  dialogs_.ChooseFile(kSamples + "trench2d.two");
+  ASSERT_TRUE(OpenDataFile(State(), tag, 0, ""));
+  const std::string first = Temp("first.two");
+  StoreDataFile(State(), first);
+  const std::string model = frame::ReadFileBytes(first);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string damaged = Write("damaged.one", c.bytes);
+    messages_.Answer(platform::vbOK);
+    dialogs_.ChooseFile(damaged);
+    EXPECT_FALSE(OpenDataFile(State(), tag, 0, State().ModelData.ModelName));
+    ASSERT_EQ(messages_.Boxes().size(), 1u);
+    EXPECT_EQ(messages_.Last().title, "Improper File Name");
+    messages_.Clear();
+    EXPECT_EQ(State().ModelData.ModelName, "Two Dimensional");
+    const std::string again = Temp("again.two");
+    StoreDataFile(State(), again);
+    EXPECT_EQ(frame::ReadFileBytes(again), model);
+  }
+}
+
+}  // namespace
+}  // namespace phrea::ui
