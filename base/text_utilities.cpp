@@ -75,7 +75,12 @@ std::string FormatByMagnitude(double value) {
 std::string FormatByMagnitude(std::string_view value) {
   std::string trimmed = Trim(value);
   if (!IsNumeric(trimmed)) return trimmed;
-  return FormatByMagnitude(Val(trimmed));
+  // A number beyond the double range stays as given: its reader names it.
+  try {
+    return FormatByMagnitude(Val(trimmed));
+  } catch (const RuntimeError&) {
+    return trimmed;
+  }
 }
 
 std::string TextAfter(std::string_view text, std::string_view separator) {

@@ -7,7 +7,8 @@
 namespace frame {
 
 // The number format of every displayed and written result. A text that is not a number (after
-// trimming) comes back trimmed and unchanged; a number is written with the pattern of its magnitude.
+// trimming), or a number beyond the double range, comes back trimmed and unchanged; a number is
+// written with the pattern of its magnitude.
 std::string FormatByMagnitude(std::string_view value);
 std::string FormatByMagnitude(double value);
 

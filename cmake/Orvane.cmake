@@ -24,6 +24,27 @@ function(orvane_program target subdir)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
 endfunction()
 
+# orvane_hooked_copy(<program target> <suite sub-folder or .>): the program built again with the
+# test hooks of frame/testing (message log, raised errors), as <build>/hooked/<sub-folder>/<name>.
+# Only tests start these copies; the suite folder holds the programs without the hooks.
+function(orvane_hooked_copy target subdir)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(paths)
+  foreach(source IN LISTS sources)
+    if(IS_ABSOLUTE ${source})
+      list(APPEND paths ${source})
+    else()
+      list(APPEND paths ${dir}/${source})
+    endif()
+  endforeach()
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  add_executable(${target}_hooked ${paths})
+  target_link_libraries(${target}_hooked PRIVATE ${libs} frame_program_hooks)
+  set_target_properties(${target}_hooked PROPERTIES OUTPUT_NAME ${target}
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/hooked/${subdir})
+endfunction()
+
 # orvane_test(<target> SOURCES <files>... LIBS <libs>... [GUI]): one GoogleTest executable registered with CTest.
 # GUI tests link the platform test harness, which supplies main() with an offscreen QApplication.
 function(orvane_test target)
@@ -38,6 +59,7 @@ function(orvane_test target)
   target_compile_definitions(${target} PRIVATE
     ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ORVANE_SUITE_DIR="${ORVANE_SUITE_DIR}"
+    ORVANE_HOOKED_DIR="${CMAKE_BINARY_DIR}/hooked"
     ORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

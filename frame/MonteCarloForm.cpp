@@ -14,9 +14,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <cfloat>
 #include <cmath>
 
 #include "base/basic.h"
+#include "base/runtime_error.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "base/textfile.h"
@@ -507,6 +509,31 @@ void MonteCarloForm::ReportInvalidInput(const std::string& name, const std::stri
 
 std::string MonteCarloForm::GetNumberOfTerms() const { return SharedNumberOfTerms(MonteCarlo()); }
 
+static bool BeyondSamplerRange(const std::string& text) {
+  try {
+    return !(std::fabs(Val(text)) <= FLT_MAX);
+  } catch (const RuntimeError&) {
+    return true;
+  }
+}
+
+static std::string LawRuleBroken(int law, double mean, double minimum, double maximum) {
+  if (law == 6) {
+    // The mode 3·mean − minimum − maximum lies within the bounds; the slack takes a mean rounded to
+    // the digits the grid shows.
+    const double lowest = (2 * minimum + maximum) / 3, highest = (minimum + 2 * maximum) / 3;
+    const double slack = 1e-4 * (maximum - minimum);
+    if (mean < lowest - slack || mean > highest + slack)
+      return "mean of a Triangle distribution." + std::string(CR) + CR + "On " + Trim(FormatByMagnitude(minimum)) +
+             " to " + Trim(FormatByMagnitude(maximum)) + " the mean must be from " +
+             Trim(FormatByMagnitude(lowest)) + " to " + Trim(FormatByMagnitude(highest)) + ".";
+  }
+  if (law == 2 && !(mean > 0))
+    return "mean of a Lognormal distribution." + std::string(CR) + CR + "The mean of a Lognormal distribution must "
+           "be greater than zero.";
+  return {};
+}
+
 bool MonteCarloForm::ValidateInputData() {
   SendInputTDBDataToInputTGData();
   MonteCarloWorkingSet& ws = MonteCarlo();
@@ -525,6 +552,15 @@ bool MonteCarloForm::ValidateInputData() {
                                  {in.Mean, "mean", false},
                                  {in.Minimum, "minimum", false},
                                  {in.Maximum, "maximum", false}};
+    // The sampler draws in single precision: a value beyond its range is refused before any test reads it.
+    for (const Value& v : firstValues) {
+      if (!BeyondSamplerRange(v.text)) continue;
+      platform::MsgBox(name + ": Invalid " + v.kind + "." + CR + CR + "The " + v.kind + " value " + Trim(v.text) +
+                           " holds a number beyond the range of numbers the program computes with. Please give the "
+                           "appropriate values. ",
+                       platform::vbCritical, kTitleImproper);
+      return false;
+    }
     for (const Value& v : firstValues) {
       if (empty(v.text)) { ReportInvalidInput(name, v.kind, "Nil"); return false; }
       if (Val(v.text) == 0) { ReportInvalidInput(name, v.kind, "Zero"); return false; }
@@ -567,6 +603,12 @@ bool MonteCarloForm::ValidateInputData() {
                            "values. Please give a positive " + (exponential ? "mean" : "minimum") +
                            " or select another distribution type. ",
                        platform::vbCritical, kTitleImproper);
+      return false;
+    }
+    const std::string lawRule = LawRuleBroken(law, mean, Val(in.Minimum), Val(in.Maximum));
+    if (!lawRule.empty()) {
+      platform::MsgBox(name + ": Invalid " + lawRule + " Please give the appropriate values. ", platform::vbCritical,
+                       kTitleImproper);
       return false;
     }
   }

@@ -1,7 +1,5 @@
 // The application object of every program of the suite: any error that escapes a window's handler
-// reaches the error reporter (its message, the command left, the program alive). For tests of the
-// built programs, ORVANE_TEST_MESSAGE_LOG and ORVANE_TEST_RAISE (see application.cpp) log the boxes
-// and raise errors in the event loop; unset, they change nothing.
+// reaches the error reporter (its message, the command left, the program alive).
 #pragma once
 
 #include "platform/application.h"
@@ -12,6 +10,11 @@ class Application : public platform::Application {
  public:
   Application(int& argc, char** argv);
 };
+
+// Run by every Application at construction when set: the test copies of the programs set it
+// (frame/testing/program_hooks.cpp); the shipped programs have none.
+using ProgramHook = void (*)(Application&);
+void SetProgramHook(ProgramHook hook);
 
 // Makes the reporter the last-resort trap of event delivery (Application does it at construction).
 void InstallErrorGuard();

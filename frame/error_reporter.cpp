@@ -179,7 +179,12 @@ ErrorRecord ErrorRecord::FromNumber(std::int32_t number) {
 ErrorRecord ErrorRecord::Of(const RuntimeError& error) {
   ErrorRecord record = FromNumber(error.number());
   if (!error.path().empty()) {
-    record.Description += ": " + error.path();
+    // A folder named "." or ".." is shown as a folder, so that it does not run into a closing full stop.
+    std::string path = error.path();
+    const size_t last = path.find_last_of("/\\");
+    const std::string name = last == std::string::npos ? path : path.substr(last + 1);
+    if (name == "." || name == "..") path += "/";
+    record.Description += ": " + path;
     return record;
   }
   const std::string detail = error.what();

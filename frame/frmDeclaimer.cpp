@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frame/aboutform.h"
+#include "platform/windowframe.h"
 
 namespace frame {
 
@@ -44,6 +45,8 @@ frmDeclaimer::frmDeclaimer(QWidget* parent)
 void frmDeclaimer::showEvent(QShowEvent* event) {
   adjustSize();
   CentreOnScreen(this);
+  // Only OK closes the box: its frame offers no button it would ignore.
+  platform::ShowTitleWithoutButtons(this);
   QDialog::showEvent(event);
 }
 

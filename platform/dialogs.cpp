@@ -74,23 +74,30 @@ void ApplyPattern(QFileDialog& dialog, const QString& path) {
   dialog.selectFile(QString());
 }
 
-// The file dialog whose Save refuses a typed name holding a double quote: Qt would read the quoted
-// part as a list of names and save under it.
+// The file dialog that refuses a typed name holding a double quote: Qt would read the quoted part as
+// a list of names and save or open under it.
 class FileDialog : public QFileDialog {
  public:
   FileDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption) {}
 
  protected:
   void accept() override {
-    if (acceptMode() == AcceptSave) {
-      const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (edit && edit->text().contains(QLatin1Char('"'))) {
-        MsgBox(edit->text().toStdString() + "\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.",
-               vbOKOnly + vbExclamation, windowTitle().toStdString());
-        return;
-      }
-    }
+    if (Refused()) return;
     QFileDialog::accept();
+  }
+  // Every way the dialog can end with a choice (Enter in the name box among them) comes here.
+  void done(int result) override {
+    if (result == QDialog::Accepted && Refused()) return;
+    QFileDialog::done(result);
+  }
+
+ private:
+  bool Refused() {
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit || !edit->text().contains(QLatin1Char('"'))) return false;
+    MsgBox(edit->text().toStdString() + "\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.",
+           vbOKOnly + vbExclamation, windowTitle().toStdString());
+    return true;
   }
 };
 

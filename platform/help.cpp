@@ -57,12 +57,26 @@ class HelpWindow : public QWidget {
   }
 
  private:
+  // The box is gone: the window passes to the window the box was shown for, so that it stays above
+  // the program's windows (and usable beside a modal one); without one it stands alone.
   void Release() {
-    owner_->removeEventFilter(this);
+    QWidget* previous = owner_;
+    previous->removeEventFilter(this);
     owner_ = nullptr;
+    QWidget* next = previous->parentWidget() ? previous->parentWidget()->window() : nullptr;
     const bool shown = isVisible();
-    setParent(nullptr, Qt::Window);
-    if (shown) show();
+    if (next && next != previous && next->isVisible()) {
+      owner_ = next;
+      setParent(next, Qt::Window);
+      next->installEventFilter(this);
+    } else {
+      setParent(nullptr, Qt::Window);
+    }
+    if (shown) {
+      show();
+      raise();
+      activateWindow();
+    }
   }
 
   QTextBrowser* browser_;

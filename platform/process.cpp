@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -36,6 +37,14 @@ class QtProcessService : public ProcessService {
 
   bool ActivateWindow(const std::string& title) override;
 };
+
+// The display session the windows are shown on: a copy on another display never answers for this one.
+QByteArray DisplaySession() {
+  QByteArray session = QGuiApplication::platformName().toUtf8();
+  if (session == "xcb") session += ":" + qgetenv("DISPLAY");
+  if (session == "wayland") session += ":" + qgetenv("WAYLAND_DISPLAY");
+  return QCryptographicHash::hash(session, QCryptographicHash::Sha1).toHex().left(8);
+}
 
 // Sends the request to one server and waits in a local event loop, so that a window served by this
 // same process can answer too. True when the window reports that it came to the front.
@@ -86,7 +95,17 @@ QString Register(const QString& serverName, const std::string& title) {
 struct RegisteredWindow {
   std::string title;
   QString serverName;
+  QString entry;
 };
+
+// True for a server name of the title in some process: its name with a process id at the end.
+bool ServesTitle(const QString& serverName, const std::string& title) {
+  const QString stem = QString::fromStdString(ActivationServerName(title, 1)).chopped(1);
+  if (!serverName.startsWith(stem) || serverName.size() == stem.size()) return false;
+  for (qsizetype i = stem.size(); i < serverName.size(); ++i)
+    if (!serverName[i].isDigit()) return false;
+  return true;
+}
 
 // The registry's entries in title order; files that are not whole entries of a server named
 // after its title are left out.
@@ -102,22 +121,30 @@ std::vector<RegisteredWindow> RegisteredWindows() {
     if (lineEnd < 0 || !content.endsWith('\n')) continue;
     const QString serverName = QString::fromUtf8(content.left(lineEnd));
     const std::string title = content.mid(lineEnd + 1).chopped(1).toStdString();
-    if (serverName != name || ActivationServerName(title) != serverName.toStdString()) continue;
-    windows.push_back({title, serverName});
+    if (serverName != name || !ServesTitle(serverName, title)) continue;
+    windows.push_back({title, serverName, folder + "/" + name});
   }
   std::sort(windows.begin(), windows.end(),
             [](const RegisteredWindow& a, const RegisteredWindow& b) { return a.title < b.title; });
   return windows;
 }
 
-// The exact title goes straight to its server; only when that finds no window are the registered
-// titles that begin with the given one tried, until one answers.
+// The windows of the exact title are asked first; only when none answers are the registered titles
+// that begin with the given one tried, until one answers. An entry whose server is gone is removed.
 bool QtProcessService::ActivateWindow(const std::string& title) {
-  if (AskToActivate(QString::fromStdString(ActivationServerName(title)))) return true;
   if (title.empty()) return false;
-  for (const RegisteredWindow& window : RegisteredWindows()) {
-    if (window.title == title || window.title.compare(0, title.size(), title) != 0) continue;
-    if (AskToActivate(window.serverName)) return true;
+  const std::vector<RegisteredWindow> windows = RegisteredWindows();
+  for (const bool exact : {true, false}) {
+    for (const RegisteredWindow& window : windows) {
+      if ((window.title == title) != exact || window.title.compare(0, title.size(), title) != 0) continue;
+      if (AskToActivate(window.serverName)) return true;
+      QLocalSocket probe;
+      probe.connectToServer(window.serverName);
+      if (!probe.waitForConnected(100)) {
+        QFile::remove(window.entry);
+        QLocalServer::removeServer(window.serverName);
+      }
+    }
   }
   return false;
 }
@@ -147,13 +174,16 @@ ProcessService& Processes() {
 
 void SetProcessService(ProcessService* service) { g_service = service; }
 
-std::string ActivationServerName(const std::string& title) {
-  const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(title), QCryptographicHash::Sha1).toHex();
-  return "orvane-" + hash.left(20).toStdString() + "-" + std::to_string(getuid());
+std::string ActivationServerName(const std::string& title, long long pid) {
+  const QByteArray hash =
+      QCryptographicHash::hash(DisplaySession() + "|" + QByteArray::fromStdString(title), QCryptographicHash::Sha1)
+          .toHex();
+  return "orvane-" + hash.left(20).toStdString() + "-" + std::to_string(getuid()) + "-" +
+         std::to_string(pid > 0 ? pid : static_cast<long long>(getpid()));
 }
 
 std::string ActivationRegistryFolder() {
-  return (QDir::tempPath() + "/orvane-windows-" + QString::number(getuid())).toStdString();
+  return (QDir::tempPath() + "/orvane-windows-" + QString::number(getuid()) + "-" + DisplaySession()).toStdString();
 }
 
 void ServeWindowActivation(QWidget* window, const std::string& title) {

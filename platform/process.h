@@ -27,14 +27,17 @@ void SetProcessService(ProcessService* service);
 class QWidget;
 namespace platform {
 // Serves activation requests for a top-level window of the given title (each program's main window
-// calls this once); the Qt implementation raises and activates the window when asked. The window is
-// also listed in the per-user activation registry until it is destroyed.
+// calls this once); the Qt implementation raises and activates the window when asked. Every copy of
+// a program serves its own window: while any copy with the title runs, one of them answers. The
+// window is listed in the registry of this user's display session until it is destroyed.
 void ServeWindowActivation(QWidget* window, const std::string& title);
-// Name of the local server that answers for a window title ("orvane-" + hash of title + user id).
-std::string ActivationServerName(const std::string& title);
-// The per-user registry of served windows: one file per server, named after the server, holding
-// the server name and the window title on a line each. It lies in the temporary folder, where the
-// local server names resolve; entries of servers that no longer answer are ignored.
+// Name of the local server that answers for a window title in one process ("orvane-" + hash of
+// the title and the display session + user id + process id); pid 0 is this process.
+std::string ActivationServerName(const std::string& title, long long pid = 0);
+// The registry of served windows of this user on this display: one file per server, named after the
+// server, holding the server name and the window title on a line each. It lies in the temporary
+// folder, where the local server names resolve; entries of servers that no longer answer are skipped
+// and removed.
 std::string ActivationRegistryFolder();
 
 // Current folder of the process.

@@ -84,6 +84,8 @@ frmBrowser::frmBrowser(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
   cboAddress->setObjectName("cboAddress");
   cboAddress->setEditable(true);
   cboAddress->setInsertPolicy(QComboBox::NoInsert);
+  // Enter reaches the combo box when it has the focus, the line edit when that has it.
+  cboAddress->installEventFilter(this);
   cboAddress->lineEdit()->installEventFilter(this);
   lblAddress->setBuddy(cboAddress);
   auto* strip = new QVBoxLayout(picAddress);
@@ -96,6 +98,10 @@ frmBrowser::frmBrowser(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(3, 3, 3, 6);
   layout->addWidget(picAddress);
+  lblSandbox = new QLabel("The pages run without the web engine's sandbox because the program runs as root.", body);
+  lblSandbox->setObjectName("lblSandbox");
+  lblSandbox->setVisible(RunsWithoutSandbox());
+  layout->addWidget(lblSandbox);
   layout->addWidget(brwWebBrowser, 1);
   setCentralWidget(body);
 
@@ -172,7 +178,7 @@ void frmBrowser::AddressChosen() {
 }
 
 bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == cboAddress || watched == cboAddress->lineEdit()) && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       AddressChosen();

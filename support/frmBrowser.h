@@ -35,6 +35,7 @@ class frmBrowser : public QMainWindow {
   QWidget* picAddress;
   QLabel* lblAddress;
   QComboBox* cboAddress;
+  QLabel* lblSandbox;  // shown when the pages run without the engine's sandbox
   QTimer* timTimer;
   std::map<QString, QAction*> Buttons;  // toolbar buttons by key
   std::map<QString, QAction*> Menu;     // menu items by name

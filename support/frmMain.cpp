@@ -126,6 +126,8 @@ frmBrowser* frmMain::OpenBrowser(const QString& address) {
   auto* browser = new frmBrowser(this);
   browser->StartingAddress = address;
   browsers_.emplace_back(browser);
+  // Where the window manager does not maximise a tool window, it keeps at least this window's size.
+  browser->resize(browser->sizeHint().expandedTo(size()));
   browser->showMaximized();
   return browser;
 }

@@ -16,6 +16,10 @@ void AllowWebEngineAsRoot() {
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
+
+bool RunsWithoutSandbox() {
+  return ::geteuid() == 0 && !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
+}
 namespace {
 
 QString MessagePage(const QString& title, const QString& text) {

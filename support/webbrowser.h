@@ -14,6 +14,8 @@ namespace support {
 // The web engine's sandbox does not run for the superuser: turns it off for a process run as root
 // (unless the environment already says), before the application object is made.
 void AllowWebEngineAsRoot();
+// True when the pages run without the engine's sandbox (the program runs as root).
+bool RunsWithoutSandbox();
 
 class WebBrowser : public QWebEngineView {
   Q_OBJECT

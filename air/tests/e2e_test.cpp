@@ -156,6 +156,46 @@ TEST_F(AirEndToEnd, AFarmersEmissionFeedsTheBoxModel) {
 }
 
 
+// The emission file a model takes its emission from is shown and stored as its path is written,
+// in its own case, and the saved model names that path.
+TEST_F(AirEndToEnd, TheEmissionFileIsShownStoredAndSavedInItsOwnCase) {
+  testing::fs::create_directories(root / "Mixed Case");
+  const std::string farmersFile = (root / "Mixed Case" / "Station Soil.frm").string();
+  New(10, [&](QDialog& window) {
+    auto& form = static_cast<models&>(window);
+    const char* inputs[] = {"1000", ".5", "1E-07", "100", "1.5", ".4", ".1", "1", ".088", "293"};
+    for (int i = 0; i < 10; ++i) form.Text1(i)->setText(inputs[i]);
+    form.CalculateEmissions();
+    dialogs.ChooseFile(farmersFile);
+    form.MenuFileClick(30);
+  });
+  ASSERT_TRUE(testing::fs::exists(farmersFile));
+
+  const std::string boxFile = (root / "Box Run.box").string();
+  std::string shown;
+  New(50, [&](QDialog& window) {
+    auto& box = static_cast<boxgas::BoxForm&>(window);
+    box.Data_TextBox[0]->setText("2");
+    box.Data_TextBox[1]->setText("100");
+    box.Data_TextBox[2]->setText("10");
+    WhenModal([&](QWidget* w) {
+      auto& chooser = *static_cast<SelectAvailChem*>(w);
+      chooser.chemicalList->setCurrentRow(0);
+      chooser.modelOption[0]->setChecked(true);
+      chooser.useEmissionModel->setChecked(true);
+      shown = chooser.EmissionFileNameLabel->text().toStdString();
+      chooser.OkClick();
+    });
+    box.menuSelect(10)->trigger();
+    dialogs.ChooseFile(boxFile);
+    box.MnuFileClick(4);
+  });
+  EXPECT_EQ(shown, farmersFile);
+  EXPECT_EQ(::air::boxgas::BoxRecordOf(1).Source.EmissionFile, farmersFile);
+  ASSERT_TRUE(testing::fs::exists(boxFile));
+  EXPECT_NE(frame::ReadFileBytes(boxFile).find("\r\n" + farmersFile + "\r\n"), std::string::npos);
+}
+
 // The box, indoor and Gaussian models size their Monte Carlo stores by one rule: a row keeps its
 // text while the row bound stays (another chemical count keeps the common slots), a draw while the
 // variable and term bounds stay; any other bound starts them empty.

@@ -272,7 +272,13 @@ void SelectAvailChem::FillLabels(int option, int chemical) {
     ChosenRateKind = info.rateKind;
   }
   SetEmissionLabel(EmissionShown(key, chemical, ChosenRateKind));
-  EmissionFileNameLabel->setText(Q(frame::UCase(Air().ModelFileName[Index(info.model)])));
+  ShowEmissionFile(frame::Trim(Air().ModelFileName[Index(info.model)]));
+}
+
+// The chosen emission model's file: shown in its own case, and what a stored source names.
+void SelectAvailChem::ShowEmissionFile(const std::string& path) {
+  ChosenEmissionFile = path;
+  EmissionFileNameLabel->setText(path.empty() ? QString::fromUtf8(kNotDefined) : Q(path));
 }
 
 void SelectAvailChem::ModelOptionClick(int index, bool value) {
@@ -282,20 +288,19 @@ void SelectAvailChem::ModelOptionClick(int index, bool value) {
   const OptionInfo& info = kOptions[static_cast<std::size_t>(index)];
   if (!Active(info.model)) {
     SetEmissionLabel({});
-    EmissionFileNameLabel->clear();
+    ShowEmissionFile({});
   } else {
     FillLabels(index, chemical);
-    if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), S(EmissionFileNameLabel->text()),
+    if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), ChosenEmissionFile,
                             ChosenTermCount)) {
       // The choice is refused; the emission model keeps its own data file.
       SetEmissionLabel({});
-      EmissionFileNameLabel->clear();
+      ShowEmissionFile({});
       useEmissionModel->setChecked(false);
       useEmissionModel->setEnabled(false);
     }
   }
   SetEmissionLabel(S(emissionLabel->text()));
-  if (EmissionFileNameLabel->text().isEmpty()) EmissionFileNameLabel->setText(QString::fromUtf8(kNotDefined));
 }
 
 void SelectAvailChem::ThibOptClick(int index) {
@@ -312,18 +317,17 @@ void SelectAvailChem::SelectEmissionFileClick() {
   if (!OpenModelDataFile("LandGem")) return;
   if (Active(Model::LandGem)) {
     FillLabels(4, 1);
-    if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), S(EmissionFileNameLabel->text()),
+    if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), ChosenEmissionFile,
                             ChosenTermCount)) {
       SetEmissionLabel({});
-      EmissionFileNameLabel->clear();
+      ShowEmissionFile({});
       Air().ModelFileName[Index(Model::LandGem)].clear();
     }
   } else {
     SetEmissionLabel({});
-    EmissionFileNameLabel->clear();
+    ShowEmissionFile({});
   }
   SetEmissionLabel(S(emissionLabel->text()));
-  if (EmissionFileNameLabel->text().isEmpty()) EmissionFileNameLabel->setText(QString::fromUtf8(kNotDefined));
 }
 
 void SelectAvailChem::ChemicalListClick() {
@@ -337,7 +341,6 @@ void SelectAvailChem::ChemicalListClick() {
       return;
     }
   SetEmissionLabel(S(emissionLabel->text()));
-  if (EmissionFileNameLabel->text().isEmpty()) EmissionFileNameLabel->setText(QString::fromUtf8(kNotDefined));
 }
 
 bool SelectAvailChem::CanSelectEmissionFile() const {
@@ -359,14 +362,14 @@ void SelectAvailChem::StoreEmissionSource(int n) {
   EmissionSource source = client_.Source(n);
   if (!useEmissionModel->isChecked()) {
     source.UseEmissionModel = 0;
-    source.EmissionFile = frame::Trim(S(EmissionFileNameLabel->text()));
+    source.EmissionFile = ChosenEmissionFile.empty() ? kNotDefined : ChosenEmissionFile;
     client_.SetSource(n, source);
     return;
   }
   source.EmissionText = frame::Trim(S(emissionLabel->text()));
   source.UseEmissionModel = -1;
   source.EmissionModel = ChosenEmissionModel;
-  source.EmissionFile = frame::Trim(S(EmissionFileNameLabel->text()));
+  source.EmissionFile = ChosenEmissionFile.empty() ? kNotDefined : ChosenEmissionFile;
   source.EmissionRateKind = ChosenRateKind;
   source.MonteCarloTerms = ChosenTermCount;
   client_.SetSource(n, source);

@@ -78,11 +78,13 @@ class SelectAvailChem : public QDialog {
   std::string ChosenEmissionModel;
   int ChosenRateKind = 0;
   int ChosenTermCount = 0;
+  std::string ChosenEmissionFile;  // the chosen emission model's file, as its path is written
 
  private:
   int HighlightedChemical() const;
   void SetEmissionLabel(const std::string& text);
   void FillLabels(int option, int chemical);
+  void ShowEmissionFile(const std::string& path);
   void StoreEmissionSource(int n);
   bool eventFilter(QObject* watched, QEvent* event) override;
   EmissionSourceClient& client_;

@@ -162,6 +162,30 @@ TEST_F(Dialogs, ClosingAfterAnEditAsksAndEachAnswerDoesItsPart) {
   EXPECT_EQ(App().SurfaceDataPath, "/data/surface") << "No closes without taking the typed text";
 }
 
+// Ctrl+X is Exit wherever the focus is, a text box included; where a window has no Exit on it, a
+// text box still cuts.
+TEST_F(Dialogs, CtrlXRunsExitFromATextBox) {
+  statusForm form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  form.Text1[0]->setFocus();
+  form.Text1[0]->selectAll();
+  const QString text = form.Text1[0]->text();
+  QTest::keyClick(form.Text1[0], Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible()) << "Exit closed the dialog";
+  EXPECT_EQ(form.Text1[0]->text(), text) << "nothing was cut";
+  EXPECT_TRUE(messages.Boxes().empty()) << "nothing was changed, nothing is asked";
+
+  QWidget plain;
+  auto* box = new QLineEdit("cut me", &plain);
+  plain.show();
+  QApplication::setActiveWindow(&plain);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), "") << "no Exit in the window: the box cuts";
+}
+
 TEST_F(Dialogs, FailedSaveKeepsTheChangedFlag) {
   App().SuiteIniPath = (root / "no such folder" / "orvane.ini").string();
   statusForm form;

@@ -194,12 +194,42 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
       {{"5", "1", "9", "1", "40000", "Normal"}, name + ": Invalid number of terms."},
       {{"5", "1", "9", "1", "0.4", "Normal"}, name + ": Invalid number of terms."},
       {{"-5", "-9", "-1", "1", "10", "Normal"}, name + ": Negative values can be drawn."},
+      // A law that cannot meet its parameters: a triangle on 0.5..3 has a mean from 1.333 to 2.167.
+      {{"0.6", "0.5", "3", "0.1", "50", "Triangle"},
+       name + ": Invalid mean of a Triangle distribution." + CR + CR + "On 0.5 to 3 the mean must be from 1.3333 to "
+           "2.1667."},
+      {{"2.5", "0.5", "3", "0.1", "50", "Triangle"}, name + ": Invalid mean of a Triangle distribution."},
+      {{"-2", "-3", "1", "0.1", "50", "Lognormal"}, name + ": Invalid mean of a Lognormal distribution."},
+      // Numbers beyond the double range, or beyond the sampler's single precision, named with their cell.
+      {{"1e309", "0.5", "3", "0.1", "50", "Normal"},
+       name + ": Invalid mean." + CR + CR + "The mean value 1e309 holds a number beyond the range of numbers the "
+           "program computes with."},
+      {{"1", "0.5", "1e309", "0.1", "50", "Uniform"}, name + ": Invalid maximum." + CR + CR + "The maximum value 1e309"},
+      {{"1", "0.5", "3", "1e40", "50", "Normal"}, name + ": Invalid variance." + CR + CR + "The variance value 1.e+40"},
+      {{"1", "0.5", "1e40", "0.1", "50", "Uniform"}, name + ": Invalid maximum." + CR + CR + "The maximum value 1.e+40"},
   };
   for (const Case& c : cases) {
     FillRow(0, name, c.values);
+    MonteCarlo().MonteCarloGenerated = false;
+    const size_t boxes = messages.Boxes().size();
     messages.Answer(platform::vbOK);
-    EXPECT_FALSE(form->ValidateInputData());
+    form->Generate();
+    ASSERT_EQ(messages.Boxes().size(), boxes + 1) << c.prompt;
     EXPECT_EQ(messages.Last().prompt.substr(0, c.prompt.size()), c.prompt);
+    EXPECT_EQ(messages.Last().title, "Improper Input Data") << c.prompt;
+    EXPECT_FALSE(MonteCarlo().MonteCarloGenerated) << c.prompt;
+  }
+  // The controls: a triangle whose mean lies in its range, at its edge, and a positive lognormal mean.
+  for (const std::vector<std::string>& values : std::vector<std::vector<std::string>>{
+           {"1.5", "0.5", "3", "0.1", "50", "Triangle"},
+           {"2.1667", "0.5", "3", "0.1", "50", "Triangle"},
+           {"2", "0.5", "3", "0.1", "50", "Lognormal"}}) {
+    FillRow(0, name, values);
+    MonteCarlo().MonteCarloGenerated = false;
+    const size_t boxes = messages.Boxes().size();
+    form->Generate();
+    EXPECT_EQ(messages.Boxes().size(), boxes) << values[5] << " " << values[0];
+    EXPECT_TRUE(MonteCarlo().MonteCarloGenerated) << values[5] << " " << values[0];
   }
 }
 

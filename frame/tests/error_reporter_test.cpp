@@ -255,6 +255,9 @@ TEST(CurrentError, MapsExceptionsOntoErrorNumbers) {
       {76, "Run Data/phrea.plt", "Path not found: Run Data/phrea.plt"},
       {53, "phrea plot", "File not found: phrea plot"},
       {75, "Mixed Case/Tce1d.one", "Path/File access error: Mixed Case/Tce1d.one"},
+      {75, ".", "Path/File access error: ./"},
+      {75, "runs/..", "Path/File access error: runs/../"},
+      {75, "d.", "Path/File access error: d."},
   };
   for (const auto& row : paths) {
     const ErrorRecord error = record([&] { throw RuntimeError::AtPath(row.number, row.path); });

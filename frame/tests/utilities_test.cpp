@@ -55,6 +55,9 @@ TEST(FormatByMagnitude, EveryPatternAndEdge) {
       // Texts that are no numbers pass through trimmed.
       {"Monte Carlo   |2.5:3", "Monte Carlo   |2.5:3"},
       {" 12abc ", "12abc"},
+      // Numbers beyond the double range pass through too, and nothing is raised.
+      {" 1e309 ", "1e309"},
+      {"-1.5D400", "-1.5D400"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(FormatByMagnitude(in), out) << "\"" << in << "\"";
 }

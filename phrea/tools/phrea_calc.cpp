@@ -6,7 +6,9 @@
 // plot file is what Results > Graph writes ("Ground Water"), or the "Monte Carlo" file for a model
 // with Monte Carlo inputs. CHEMICAL chooses the chemical of a decay chain (default 1).
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -54,6 +56,12 @@ void PrintError(const std::string& dataFile, size_t line) {
   std::fprintf(stderr, "phrea-calc: error %d: %s\n%s\n", static_cast<int>(error.Number), message.Title.c_str(),
                printed.c_str());
   if (line > 0) std::fprintf(stderr, "phrea-calc: reading of %s stopped at line %zu\n", dataFile.c_str(), line);
+}
+
+// True when both names reach one file, whatever the path texts say (links included).
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 int Run(const std::string& dataFile, const std::string& plotFile, int chemical) {
@@ -154,6 +162,11 @@ int main(int argc, char** argv) {
     chemical = static_cast<int>(frame::Val(number));
   }
   frame::App().ProgramName = "phrea-calc";
+  // The plot file must never replace the model it is made from.
+  if (SameFile(argv[1], argv[2])) {
+    std::fprintf(stderr, "phrea-calc: PLOTFILE %s is the data file\n", argv[2]);
+    return 1;
+  }
   try {
     return Run(argv[1], argv[2], chemical);
   } catch (...) {

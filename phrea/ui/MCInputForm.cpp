@@ -125,28 +125,12 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   AddHint(contaminantE_, " Contaminant Source type.", true);
   row->addLayout(kinds);
   auto* texts = new QVBoxLayout;
-  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
-                             {"CommentsE", "CommentsTB", "COMMENT:"}};
   for (int k = 0; k < 3; ++k) {
-    auto* line = new QHBoxLayout;
-    auto* label = new QLabel(names[k][2], header);
-    label->setObjectName(names[k][0]);
-    label->setMinimumWidth(80);
-    label->setStyleSheet("color: rgb(0,0,255);");
+    const auto [label, box] = AddHeaderLine(header, texts, k);
     const char* hints[3] = {" Click to see the complete title.", " Click to see the author details.",
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
     headerLabels_[static_cast<size_t>(k)] = label;
-    QPlainTextEdit* box = NewHeaderTextBox(header);
-    box->setObjectName(names[k][1]);
-    box->setTabChangesFocus(true);
-    box->installEventFilter(this);
-    OnUserEdit(box, this, [] {
-      if (State().DataState == 0) State().DataState = 2;
-    });
-    line->addWidget(label);
-    line->addWidget(box, 1);
-    texts->addLayout(line);
     header_[static_cast<size_t>(k)] = box;
   }
   row->addLayout(texts, 1);
@@ -196,7 +180,15 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   if (d > 1)
     for (const auto& [point, range] : PointBoxes(d)) Text(d, point)->setEnabled(false);
 
-  // Result grid of the point values, beside the point boxes.
+  BuildPointResultGrid(d, tabs);
+  BuildChainGrids(d, tabs);
+  ConnectBoxes(d);
+  tabs->hide();
+  return tabs;
+}
+
+// The grid of the chemicals' values at the point, beside the point boxes.
+void MCInputForm::BuildPointResultGrid(int d, QTabWidget* tabs) {
   auto* resultPanel = new QGroupBox(tabs->widget(kMCCoordinatesPage));
   resultPanel->setObjectName(d == 1 ? "Result1DPanel" : d == 2 ? "result2DPanel" : "Result3DPanel");
   auto* resultLayout = new QVBoxLayout(resultPanel);
@@ -215,6 +207,10 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
   tabs->widget(kMCCoordinatesPage)->layout()->addWidget(resultPanel);
   resultGrids_[static_cast<size_t>(d)] = results;
 
+}
+
+// The chemical and source grids of the chain, their captions, hints and read-only rule.
+void MCInputForm::BuildChainGrids(int d, QTabWidget* tabs) {
   QGroupBox* panel = nullptr;
   platform::DataGrid* chemical = MakeGrid(tabs->widget(kMCChemicalPage), QString("MCInput%1TGPanel").arg(d),
                                           QString("ChemicalInput%1TG").arg(d), 4, &panel);
@@ -257,6 +253,11 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
     });
   }
 
+}
+
+// The boxes of dimension d: their panels, units and boxes known by index, edits tracked, a marker
+// shown red and read-only.
+void MCInputForm::ConnectBoxes(int d) {
   for (int i : form_->Indexes(ArrayName(d))) {
     if (i == ResultPanel(d)) continue;
     panelOf_[Panel(d, i)] = {d, i};
@@ -278,8 +279,6 @@ QWidget* MCInputForm::BuildTabSet(int d, QWidget* parent) {
       if (marked) box->setCursorPosition(0);  // the marker shows its "Monte Carlo"
     });
   }
-  tabs->hide();
-  return tabs;
 }
 
 void MCInputForm::Load() {

@@ -103,8 +103,6 @@ class MCInputForm : public SaturatedWindow {
   // UnitLabels
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
-  // HelpContextTarget
-  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -114,7 +112,6 @@ class MCInputForm : public SaturatedWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void reject() override { close(); }
   void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate! and the close.
@@ -136,6 +133,9 @@ class MCInputForm : public SaturatedWindow {
   void BuildWindow();
   QWidget* BuildHeader(QWidget* parent);
   QWidget* BuildTabSet(int dimension, QWidget* parent);
+  void BuildPointResultGrid(int dimension, QTabWidget* tabs);
+  void BuildChainGrids(int dimension, QTabWidget* tabs);
+  void ConnectBoxes(int dimension);
   void Load();
   int ActiveDimension() const;
   int DimensionOfModelE() const override;

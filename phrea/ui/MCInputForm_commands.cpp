@@ -142,7 +142,7 @@ std::optional<InputRefusal> MCInputForm::Validate() {
   if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
   if (!chainChecked_) return frame::ShownRefusal();
   if (ChainUsesMonteCarlo(State()) &&
-      !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
+      !frame::HasMonteCarloDraws(drivers::StoredIterations(State(), KindOf(State().ModelData.ModelName, true))))
     return frame::ShownRefusal();
   return std::nullopt;
 }

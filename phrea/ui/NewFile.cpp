@@ -1,5 +1,9 @@
 #include "phrea/ui/NewFile.h"
 
+#include <tuple>
+
+#include "phrea/ui/newmodel_parts.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -38,40 +42,8 @@ const TypeRow kTypeRows[3] = {
 constexpr int kWidth = 456;
 constexpr int kHeight = 273;
 
-template <size_t N>
-int ChosenOf(const std::array<QRadioButton*, N>& group) {
-  for (size_t i = 0; i < N; ++i)
-    if (group[i]->isChecked()) return static_cast<int>(i);
-  return -1;
-}
 
-template <size_t N>
-QGroupBox* Group(const char* caption, std::array<QRadioButton*, N>& options,
-                 const std::array<const char*, N>& captions, const char* name, QWidget* parent,
-                 bool sideBySide = false) {
-  auto* box = new QGroupBox(caption, parent);
-  QBoxLayout* layout = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
-  auto* exclusive = new QButtonGroup(box);
-  for (size_t i = 0; i < N; ++i) {
-    options[i] = new QRadioButton(captions[i], box);
-    options[i]->setObjectName(QString("%1_%2").arg(name).arg(i));
-    exclusive->addButton(options[i], static_cast<int>(i));
-    layout->addWidget(options[i]);
-  }
-  layout->addStretch(1);
-  options[0]->setChecked(true);
-  return box;
-}
 
-// The caption colour of an enabled option; a disabled one keeps the style's grey.
-void SetTextColor(QRadioButton* option, const QColor& color) {
-  QPalette palette = option->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, color);
-    palette.setColor(group, QPalette::ButtonText, color);
-  }
-  option->setPalette(palette);
-}
 
 }  // namespace
 
@@ -84,7 +56,7 @@ NewFile::NewFile(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   connect(HelpMenu, &QAction::triggered, this, &NewFile::HelpClick);
   layout->setMenuBar(bar);
 
-  ChemicalsFrame = Group<2>("Chemicals", optChemicals, {"Single-Species Models", "Multiple-Species Models"},
+  ChemicalsFrame = OptionGroup<2>("Chemicals", optChemicals, {"Single-Species Models", "Multiple-Species Models"},
                             "optChemicals", this, true);
   ChemicalsFrame->setStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
   // The frame's red is for its caption only.
@@ -92,25 +64,16 @@ NewFile::NewFile(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   layout->addWidget(ChemicalsFrame);
 
   auto* groups = new QHBoxLayout;
-  groups->addWidget(Group<3>("Model Type", Model_Type, {"One Dimensional", "Two Dimensional", "Three Dimensional"},
+  groups->addWidget(OptionGroup<3>("Model Type", Model_Type, {"One Dimensional", "Two Dimensional", "Three Dimensional"},
                              "Model_Type", this));
-  groups->addWidget(Group<2>("Aquifer Type", Aquifer_Type, {kTypeRows[0].aquifer[0], kTypeRows[0].aquifer[1]},
+  groups->addWidget(OptionGroup<2>("Aquifer Type", Aquifer_Type, {kTypeRows[0].aquifer[0], kTypeRows[0].aquifer[1]},
                              "Aquifer_Type", this));
-  groups->addWidget(Group<3>("Contaminant", Contaminant,
+  groups->addWidget(OptionGroup<3>("Contaminant", Contaminant,
                              {kTypeRows[0].contaminant[0], kTypeRows[0].contaminant[1], kTypeRows[0].contaminant[2]},
                              "Contaminant", this));
   layout->addLayout(groups, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  okCB = new QPushButton(QStringLiteral("&OK"), this);
-  okCB->setObjectName("okCB");
-  okCB->setDefault(true);
-  cancelCB = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancelCB->setObjectName("cancelCB");
-  buttons->addWidget(okCB);
-  buttons->addWidget(cancelCB);
-  layout->addLayout(buttons);
+  std::tie(okCB, cancelCB) = AddOkCancel(this, layout);
   connect(okCB, &QPushButton::clicked, this, &NewFile::OkClick);
   connect(cancelCB, &QPushButton::clicked, this, &NewFile::CancelClick);
 
@@ -166,26 +129,9 @@ int NewFile::ChosenContaminant() const { return ChosenOf(Contaminant); }
 void NewFile::Choose(QRadioButton* option) { option->setChecked(true); }
 
 void NewFile::Highlight(QRadioButton* option) {
-  auto recolour = [option](auto& group) {
-    for (QRadioButton* member : group) {
-      if (member == option) {
-        for (QRadioButton* other : group) SetTextColor(other, Qt::black);
-        SetTextColor(option, Qt::blue);
-        return;
-      }
-    }
-  };
-  recolour(Model_Type);
-  recolour(Aquifer_Type);
-  recolour(Contaminant);
+  HighlightOption(option, Model_Type, Aquifer_Type, Contaminant);
 }
 
-template <size_t N>
-static int HighlightedOf(const std::array<QRadioButton*, N>& group) {
-  for (size_t i = 0; i < N; ++i)
-    if (group[i]->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::blue)) return static_cast<int>(i);
-  return -1;
-}
 int NewFile::Highlighted(const std::array<QRadioButton*, 3>& group) const { return HighlightedOf(group); }
 int NewFile::Highlighted(const std::array<QRadioButton*, 2>& group) const { return HighlightedOf(group); }
 
@@ -268,11 +214,7 @@ void NewFile::OkClick() {
   m.ModelName = Model_Type[ChosenModelType()]->text().toStdString();
   m.AquiferKind = Aquifer_Type[ChosenAquifer()]->text().toStdString();
   m.SourceKind = Contaminant[ChosenContaminant()]->text().toStdString();
-  Windows().SelectedChemical = 0;
-  state.NewModelAccepted = true;
-  state.ModelLoaded = true;
-  state.DataState = 0;
-  state.SourceIsStochastic = false;
+  MarkNewModelAccepted(state);
   accept();
 }
 

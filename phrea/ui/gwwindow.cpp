@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
+#include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/messages.h"
 #include "frame/state.h"
 #include "frame/montecarlo_workingset.h"
@@ -28,6 +30,7 @@
 #include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
 #include "platform/arraystore.h"
+#include "platform/dialogs.h"
 #include "platform/formbuilder.h"
 
 namespace phrea::ui {
@@ -128,6 +131,84 @@ void GroundwaterWindow::ShowHintsOf(platform::Form* form) {
   connect(form, &platform::Form::Hint, this, [this](const QString& hint) {
     if (!hint.isEmpty()) HelpPanel->setText(hint);
   });
+}
+
+void GroundwaterWindow::FileCommand(int index) {
+  ProgramState& state = State();
+  auto guarded = [](const std::function<void()>& step) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      frame::SetMousePointer(frame::MousePointer::Default);
+      return frame::ReportError(frame::CurrentError()) == frame::kResume;
+    }
+  };
+  switch (index) {
+    case 20:
+      OpenModelFile(FileChooser());
+      break;
+    case 30:
+    case 40: {
+      const std::string mode = index == 30 ? "Save" : "Save As";
+      // What the grids show is part of what is saved.
+      if (!guarded([&] { HoldShownModel(); })) break;
+      bool written = false;
+      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
+      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
+      SetWindowCaptionFromPath();
+      if (written) state.DataState = 0;
+      break;
+    }
+    case 45: {
+      bool goOn = false;
+      if (!guarded([&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) break;
+      if (!guarded([&] {
+            ResetModel(state, "Partial");
+            NewModelShown();
+          }))
+        break;
+      state.ModelLoaded = true;
+      state.DataState = 0;
+      menuFile(30)->setEnabled(false);
+      menuFile(40)->setEnabled(false);
+      break;
+    }
+    case 50:
+      guarded([&] { PrintCommand(); });
+      break;
+    case 60:
+      // The printer dialog returns the focus to the window itself; no keystroke follows it.
+      guarded([] { platform::Dialogs().PrinterSetup(); });
+      break;
+    case 70:
+      close();
+      break;
+    default:
+      break;
+  }
+  frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k) {
+  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
+                             {"CommentsE", "CommentsTB", "COMMENT:"}};
+  auto* line = new QHBoxLayout;
+  auto* label = new QLabel(names[k][2], header);
+  label->setObjectName(names[k][0]);
+  label->setMinimumWidth(80);
+  label->setStyleSheet("color: rgb(0,0,255);");
+  QPlainTextEdit* box = NewHeaderTextBox(header);
+  box->setObjectName(names[k][1]);
+  box->setTabChangesFocus(true);
+  box->installEventFilter(this);
+  frame::OnUserEdit(box, this, [] {
+    if (State().DataState == 0) State().DataState = 2;
+  });
+  line->addWidget(label);
+  line->addWidget(box, 1);
+  texts->addLayout(line);
+  return {label, box};
 }
 
 bool GroundwaterWindow::OpenModelFile(int chooser, const std::string& requiredModel) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -50,6 +52,9 @@ class GroundwaterWindow : public frame::ModelWindow,
   QAction* menuConc(int index) const { return Item(kConc, index); }
   QAction* menuMonteCarlo(int index) const { return Item(kMonteCarlo, index); }
 
+  // HelpContextTarget: the skeleton's help context.
+  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
+
   // The menus' commands by item index.
   virtual void MenuFileClick(int index) = 0;
   virtual void MenuResultsClick(int index) = 0;
@@ -60,6 +65,9 @@ class GroundwaterWindow : public frame::ModelWindow,
   virtual void HelpClick() = 0;
 
  protected:
+  // Esc closes the window as its close box does (the save question, a run going on).
+  void reject() override { close(); }
+
   // The menu bar of the saturated and unsaturated windows: File (10..70, New hidden), Calculate!,
   // Results (Graph, View), Units (Length, Time, Concentration; Inches and Hours checked), Monte
   // Carlo (Generate F2; Graph and View hidden, with their keys when viewKeys) and Help.
@@ -75,6 +83,23 @@ class GroundwaterWindow : public frame::ModelWindow,
                      const std::vector<int>& lockedBar);
   // The hints of form's boxes shown on the status line.
   void ShowHintsOf(platform::Form* form);
+
+  // File of the saturated and unsaturated windows: 20 Open (the files of FileChooser), 30 Save, 40
+  // Save As, 45 New (the model reset, then NewModelShown), 50 Print (PrintCommand), 60 Print Setup,
+  // 70 Exit.
+  void FileCommand(int index);
+  virtual int FileChooser() const { return 1; }
+  virtual void SetWindowCaptionFromPath() {}
+  virtual void NewModelShown() {}
+  virtual void PrintCommand() { Print(); }
+
+  // Header line k (0 Title, 1 Author, 2 Comments) added to texts: the blue caption ("TITLE:" ...)
+  // and its box, whose edits leave an unchanged model's results in place (state 2).
+  struct HeaderLine {
+    QLabel* label;
+    QPlainTextEdit* box;
+  };
+  HeaderLine AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k);
 
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.

@@ -118,28 +118,12 @@ QWidget* inputForm::BuildHeader() {
   row->addWidget(vsElastic1);
 
   auto* texts = new QVBoxLayout;
-  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
-                             {"CommentsE", "CommentsTB", "COMMENT:"}};
   const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
   for (int k = 0; k < 3; ++k) {
-    auto* line = new QHBoxLayout;
-    auto* label = new QLabel(names[k][2], header);
-    label->setObjectName(names[k][0]);
-    label->setMinimumWidth(80);
-    label->setStyleSheet("color: rgb(0,0,255);");
+    const auto [label, box] = AddHeaderLine(header, texts, k);
     label->installEventFilter(this);
-    QPlainTextEdit* box = NewHeaderTextBox(header);
-    box->setObjectName(names[k][1]);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
-    box->setTabChangesFocus(true);
-    box->installEventFilter(this);
-    OnUserEdit(box, this, [] {
-      if (State().DataState == 0) State().DataState = 2;
-    });
-    line->addWidget(label);
-    line->addWidget(box, 1);
-    texts->addLayout(line);
     header_[k].label = label;
     header_[k].box = box;
     header_[k].word = words[k];

@@ -107,8 +107,6 @@ class inputForm : public SaturatedWindow {
   // UnitLabels: captions of Text1Units..Text3Units ("" for a position without a label).
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
-  // HelpContextTarget
-  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -118,7 +116,6 @@ class inputForm : public SaturatedWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void reject() override { close(); }
   void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate!, Graph, View and the close.

@@ -80,7 +80,7 @@ std::optional<frame::InputRefusal> inputForm::Validate() {
   // A refusal marked shown: its message has been shown.
   if (!frame::GuardedStep(frame::SilentResume::Report, [] { montecarlo::WarnNotNormalized(State()); })) return frame::ShownRefusal();
   if (UsesMonteCarlo(State()) &&
-      !HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
+      !frame::HasMonteCarloDraws(drivers::StoredIterations(State(), KindOfDimension(ActiveDimension()))))
     return frame::ShownRefusal();
   return std::nullopt;
 }

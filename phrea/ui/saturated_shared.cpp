@@ -340,13 +340,6 @@ QString MonteCarloIndicatorHint(const QString& indicator) {
              : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.";
 }
 
-bool HasMonteCarloDraws(int iterationCount) {
-  if (iterationCount >= 2) return true;
-  platform::MsgBox("No Monte Carlo values have been generated for the variables using the Monte Carlo simulation." +
-                       kCR + kCR + "Please select Generate from the Monte Carlo menu before choosing Calculate.",
-                   platform::vbExclamation, "No Monte Carlo Simulation");
-  return false;
-}
 
 
 }  // namespace phrea::ui

@@ -156,9 +156,5 @@ bool CloseAfterSaveQuestion(const std::function<void()>& hold);
 // "Results Not Updated": true when the user goes on.
 bool AskResultsNotUpdated();
 
-// Calculate! of a Monte Carlo run: true when the store holds draws (an iteration count of at least
-// 2); else the "No Monte Carlo Simulation" message asks for Generate first and the answer is false.
-bool HasMonteCarloDraws(int iterationCount);
-
 
 }  // namespace phrea::ui

@@ -38,8 +38,6 @@ bool SaturatedWindow::ShowLayoutBoxes(int d) {
   return marked;
 }
 
-bool SaturatedWindow::QuerySave() { return QuerySaveChanges(State(), Windows().Tag); }
-
 void SaturatedWindow::HoldData() {
   // The rows typed into the grids are part of the model.
   SendTGDataToGWData();
@@ -68,59 +66,14 @@ void SaturatedWindow::PrintCommand() {
   Print();
 }
 
-void SaturatedWindow::MenuFileClick(int index) {
-  ProgramState& state = State();
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      frame::SetMousePointer(frame::MousePointer::Default);
-      return frame::ReportError(frame::CurrentError()) == frame::kResume;
-    }
-  };
-  switch (index) {
-    case 20:
-      OpenModelFile(chain_ ? 2 : 1);
-      break;
-    case 30:
-    case 40: {
-      const std::string mode = index == 30 ? "Save" : "Save As";
-      if (!guarded([&] { HoldData(); })) break;
-      bool written = false;
-      if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
-      SetWindowCaptionFromPath();
-      if (written) state.DataState = 0;
-      break;
-    }
-    case 45: {
-      bool goOn = false;
-      if (!guarded([&] { goOn = QuerySave(); }) || !goOn) break;
-      ResetModel(state, "Partial");
-      NewModelCleared();
-      if (!guarded([&] { setDisplay(); })) break;
-      if (!guarded([&] { ShowModelData(); })) break;
-      state.ModelLoaded = true;
-      state.DataState = 0;
-      menuFile(30)->setEnabled(false);
-      menuFile(40)->setEnabled(false);
-      break;
-    }
-    case 50:
-      guarded([&] { PrintCommand(); });
-      break;
-    case 60:
-      // The printer dialog returns the focus to the window itself; no keystroke follows it.
-      guarded([] { platform::Dialogs().PrinterSetup(); });
-      break;
-    case 70:
-      close();
-      break;
-    default:
-      break;
-  }
-  frame::SetMousePointer(frame::MousePointer::Default);
+void SaturatedWindow::MenuFileClick(int index) { FileCommand(index); }
+
+int SaturatedWindow::FileChooser() const { return chain_ ? 2 : 1; }
+
+void SaturatedWindow::NewModelShown() {
+  NewModelCleared();
+  setDisplay();
+  ShowModelData();
 }
 
 }  // namespace phrea::ui

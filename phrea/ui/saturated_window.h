@@ -33,7 +33,8 @@ class SaturatedWindow : public GroundwaterWindow {
  protected:
   // The dimension of the model the window shows (0 for none).
   virtual int DimensionOfModelE() const = 0;
-  virtual void SetWindowCaptionFromPath() = 0;
+  int FileChooser() const override;
+  void NewModelShown() override;
   // File > New after the model was reset: what the window clears beyond it.
   virtual void NewModelCleared() {}
 
@@ -41,10 +42,8 @@ class SaturatedWindow : public GroundwaterWindow {
   // point, superposition and chemical-count boxes aside; true when one of them holds a marker.
   bool ShowLayoutBoxes(int dimension);
 
-  // The save question (Yes saves).
-  bool QuerySave();
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
-  void PrintCommand();
+  void PrintCommand() override;
 
   // The grids' rows and the boxes into the model; the model into the window.
   void HoldData() override;

@@ -234,27 +234,11 @@ QWidget* tedisform::BuildHeader() {
   row->addWidget(vsElastic1);
 
   auto* texts = new QVBoxLayout;
-  const char* names[3][3] = {{"TitleE", "TitleTB", "TITLE:"}, {"authorE", "AuthorTB", "AUTHOR:"},
-                             {"CommentsE", "CommentsTB", "COMMENT:"}};
   const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
   for (int k = 0; k < 3; ++k) {
-    auto* line = new QHBoxLayout;
-    auto* label = new QLabel(names[k][2], header);
-    label->setObjectName(names[k][0]);
-    label->setMinimumWidth(80);
-    label->setStyleSheet("color: rgb(0,0,255);");
+    const auto [label, box] = AddHeaderLine(header, texts, k);
     label->installEventFilter(this);
-    QPlainTextEdit* box = NewHeaderTextBox(header);
-    box->setObjectName(names[k][1]);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    box->installEventFilter(this);
-    OnUserEdit(box, this, [] {
-      if (State().DataState == 0) State().DataState = 2;
-    });
-    line->addWidget(label);
-    line->addWidget(box, 1);
-    texts->addLayout(line);
     header_[k] = {label, box, words[k]};
   }
   row->addLayout(texts, 1);
@@ -556,7 +540,7 @@ std::optional<frame::InputRefusal> tedisform::Validate() {
   bool valid = false;
   if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::ShownRefusal();
   holdDataSet();
-  if (MonteCarloElastic->text() == "Monte Carlo" && !HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
+  if (MonteCarloElastic->text() == "Monte Carlo" && !frame::HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
     return frame::ShownRefusal();
   return std::nullopt;
 }

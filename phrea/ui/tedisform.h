@@ -85,7 +85,6 @@ class tedisform : public GroundwaterWindow {
   // UnitLabels (array 2: Text2Units).
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
-  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -98,7 +97,6 @@ class tedisform : public GroundwaterWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void reject() override { close(); }
 
   // The skeleton's phases of Calculate! and the close.
   std::optional<frame::InputRefusal> Validate() override;

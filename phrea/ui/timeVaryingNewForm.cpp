@@ -12,6 +12,7 @@
 #include "base/basic.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/ui/keypreview.h"
+#include "phrea/ui/newmodel_parts.h"
 
 namespace phrea::ui {
 namespace {
@@ -19,23 +20,6 @@ namespace {
 // 8952 x 3516 twips at 15 twips a pixel.
 constexpr int kWidth = 597;
 constexpr int kHeight = 234;
-
-template <size_t N>
-QGroupBox* Group(const char* caption, const char* name, std::array<QRadioButton*, N>& options,
-                 const std::array<const char*, N>& captions, QWidget* parent) {
-  auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
-  auto* layout = new QVBoxLayout(box);
-  auto* exclusive = new QButtonGroup(box);
-  for (size_t i = 0; i < N; ++i) {
-    options[i] = new QRadioButton(QString::fromUtf8(captions[i]), box);
-    options[i]->setObjectName(QString("%1_%2").arg(name).arg(i));
-    exclusive->addButton(options[i], static_cast<int>(i));
-    layout->addWidget(options[i]);
-  }
-  layout->addStretch(1);
-  options[0]->setChecked(true);
-  return box;
-}
 
 // The first option, in index order, whose trimmed lower-case caption occurs in kind.
 template <size_t N>
@@ -71,12 +55,12 @@ timeVaryingNewForm::timeVaryingNewForm(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   auto* groups = new QHBoxLayout;
-  contaminantSourceF = Group<2>("Contaminant Source", "contaminantSourceO", contaminantSourceO, {"Point", "Line"}, this);
-  Frame3D1 = Group<3>("Source Type", "sourceTypeO", sourceTypeO,
-                      {"Instantaneous", "Continuous", "With Initial Distribution"}, this);
+  contaminantSourceF = OptionGroup<2>("Contaminant Source", contaminantSourceO, {"Point", "Line"}, "contaminantSourceO", this);
+  Frame3D1 = OptionGroup<3>("Source Type", sourceTypeO, {"Instantaneous", "Continuous", "With Initial Distribution"},
+                            "sourceTypeO", this);
   DispersionCoefficientFunctionF =
-      Group<4>("Dispersion Coefficient Function", "DispersionCoefficientFunctionO", DispersionCoefficientFunctionO,
-               {"Constant", "Linear", "Asymptotic", "Exponential"}, this);
+      OptionGroup<4>("Dispersion Coefficient Function", DispersionCoefficientFunctionO,
+                     {"Constant", "Linear", "Asymptotic", "Exponential"}, "DispersionCoefficientFunctionO", this);
   contaminantSourceF->setObjectName("contaminantSourceF");
   Frame3D1->setObjectName("Frame3D1");
   DispersionCoefficientFunctionF->setObjectName("DispersionCoefficientFunctionF");

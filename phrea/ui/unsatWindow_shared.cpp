@@ -362,7 +362,7 @@ platform::ArrayStore& UnsatWindow::ChemicalData() { return ChemicalTDBData(); }
 // ---------------------------------------------------------------------------------------------
 // Display and units
 
-void UnsatWindow::SetCaptionFromPath() {
+void UnsatWindow::SetWindowCaptionFromPath() {
   const std::string& path = State().ModelData.DataFilePath;
   setWindowTitle(Q(path.empty() ? std::string(kCaption)
                                 : std::string(kCaption) + " -- FileName: " + frame::FileNameOfPath(path)));
@@ -375,7 +375,7 @@ void UnsatWindow::setDisplay() {
   ModelData& m = state.ModelData;
   if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
   modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetCaptionFromPath();
+  SetWindowCaptionFromPath();
   SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
   contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
@@ -972,7 +972,7 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   tab_->setCurrentIndex(0);
   if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
   if (UsesMonteCarlo() &&
-      !HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
+      !frame::HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
     return frame::ShownRefusal();
   return std::nullopt;
 }
@@ -1161,67 +1161,19 @@ void UnsatWindow::HelpClick() {
 // File commands and closing
 
 void UnsatWindow::MenuFileClick(int index) {
-  ProgramState& state = State();
-  state.NewModelAccepted = false;
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      DefaultPointer();
-      return frame::ReportError(frame::CurrentError()) == 0;
-    }
-  };
-  switch (index) {
-    case 20:
-      OpenModelFile(multi_ ? 2 : 1);
-      break;
-    case 30:
-    case 40: {
-      bool written = false;
-      if (!guarded([&] {
-            SendTGDataToGWData();
-            holdDataSet();
-            written = SaveDataFile(state, Windows().Tag, index == 30 ? "Save" : "Save As", state.ModelData.ModelName);
-          }))
-        break;
-      Hourglass();
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
-      SetCaptionFromPath();
-      if (written) state.DataState = 0;
-      break;
-    }
-    case 45: {
-      bool goOn = false;
-      if (!guarded([&] { goOn = QuerySaveChanges(state, Windows().Tag); }) || !goOn) break;
-      guarded([&] {
-        ResetModel(state, "Partial");
-        if (multi_) {
-          ClearTGData();
-          InitialResultGrid();
-        }
-        ResetUnits();
-        setDisplay();
-      });
-      state.ModelLoaded = true;
-      state.DataState = 0;
-      menuFile(30)->setEnabled(false);
-      menuFile(40)->setEnabled(false);
-      break;
-    }
-    case 50:
-      guarded([&] { PrintCommand(); });
-      break;
-    case 60:
-      guarded([] { platform::Dialogs().PrinterSetup(); });
-      break;
-    case 70:
-      close();
-      break;
-    default:
-      break;
+  State().NewModelAccepted = false;
+  FileCommand(index);
+}
+
+int UnsatWindow::FileChooser() const { return multi_ ? 2 : 1; }
+
+void UnsatWindow::NewModelShown() {
+  if (multi_) {
+    ClearTGData();
+    InitialResultGrid();
   }
-  DefaultPointer();
+  ResetUnits();
+  setDisplay();
 }
 
 void UnsatWindow::PrintCommand() {

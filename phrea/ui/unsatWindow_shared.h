@@ -113,8 +113,6 @@ class UnsatWindow : public GroundwaterWindow {
   // UnitLabels
   std::string UnitCaption(int array, int position) const override;
   void SetUnitCaption(int array, int position, const std::string& caption) override;
-  // HelpContextTarget
-  void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
@@ -124,7 +122,6 @@ class UnsatWindow : public GroundwaterWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void reject() override { close(); }
 
   // The skeleton's phases of Calculate! and the close.
   void HoldData() override;
@@ -149,7 +146,9 @@ class UnsatWindow : public GroundwaterWindow {
   void BuildWindow();
   void SetupGrids();
   void Load();
-  void SetCaptionFromPath();
+  void SetWindowCaptionFromPath() override;
+  int FileChooser() const override;
+  void NewModelShown() override;
   void MarkUnitChange();
   void UpdateResultsMenu();
   bool RunSolution();
@@ -163,7 +162,7 @@ class UnsatWindow : public GroundwaterWindow {
   void PlotResults(const std::string& viewer);
   bool SelectChemicalForGraph();
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
-  void PrintCommand();
+  void PrintCommand() override;
   std::string ChangedBoxText(int index) const;
 
   // Box events.

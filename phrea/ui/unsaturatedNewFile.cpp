@@ -1,5 +1,9 @@
 #include "phrea/ui/unsaturatedNewFile.h"
 
+#include <tuple>
+
+#include "phrea/ui/newmodel_parts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QEvent>
@@ -25,47 +29,11 @@ namespace {
 constexpr int kWidth = 528;
 constexpr int kHeight = 284;
 
-template <size_t N>
-QGroupBox* Group(const char* caption, std::array<QRadioButton*, N>& options, const std::array<const char*, N>& captions,
-                 const char* name, QWidget* parent) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(name);
-  auto* layout = new QVBoxLayout(box);
-  auto* exclusive = new QButtonGroup(box);
-  for (size_t i = 0; i < N; ++i) {
-    options[i] = new QRadioButton(captions[i], box);
-    options[i]->setObjectName(QString("%1_%2").arg(name).arg(i));
-    exclusive->addButton(options[i], static_cast<int>(i));
-    layout->addWidget(options[i]);
-  }
-  layout->addStretch(1);
-  options[0]->setChecked(true);
-  return box;
-}
-
-void SetTextColor(QRadioButton* option, const QColor& color) {
-  QPalette palette = option->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, color);
-    palette.setColor(group, QPalette::ButtonText, color);
-  }
-  option->setPalette(palette);
-}
-
-template <size_t N>
-int Chosen(const std::array<QRadioButton*, N>& group) {
-  for (size_t i = 0; i < N; ++i)
-    if (group[i]->isChecked()) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 template <size_t N>
 int unsaturatedNewFile::Highlighted(const std::array<QRadioButton*, N>& group) {
-  for (size_t i = 0; i < N; ++i)
-    if (group[i]->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::blue)) return static_cast<int>(i);
-  return -1;
+  return HighlightedOf(group);
 }
 template int unsaturatedNewFile::Highlighted<2>(const std::array<QRadioButton*, 2>&);
 template int unsaturatedNewFile::Highlighted<3>(const std::array<QRadioButton*, 3>&);
@@ -80,15 +48,15 @@ unsaturatedNewFile::unsaturatedNewFile(QWidget* parent)
   connect(menuHelp, &QAction::triggered, this, &unsaturatedNewFile::HelpClick);
   layout->setMenuBar(bar);
 
-  Frame1 = Group<2>("Chemicals", optChemicals, {"Single Chemical", "Multiple Chemicals"}, "optChemicals", this);
+  Frame1 = OptionGroup<2>("Chemicals", optChemicals, {"Single Chemical", "Multiple Chemicals"}, "optChemicals", this, false, "optChemicals");
   Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
   for (QRadioButton* option : optChemicals) SetTextColor(option, Qt::black);
   auto* groups = new QHBoxLayout;
   groups->addWidget(Frame1);
-  groups->addWidget(Group<3>("Model Type", Model_Type, {"One Dimensional", "Two Dimensional", "Three Dimensional"},
-                             "Model_Type", this));
-  groups->addWidget(Group<2>("Aquifer Type", Aquifer_Type, {"Infinite", "Semi-Infinite"}, "Aquifer_Type", this));
-  groups->addWidget(Group<2>("Contaminant", Contaminant, {"Dirichlet", "Dirichlet/Exp. Decay"}, "Contaminant", this));
+  groups->addWidget(OptionGroup<3>("Model Type", Model_Type, {"One Dimensional", "Two Dimensional", "Three Dimensional"},
+                             "Model_Type", this, false, "Model_Type"));
+  groups->addWidget(OptionGroup<2>("Aquifer Type", Aquifer_Type, {"Infinite", "Semi-Infinite"}, "Aquifer_Type", this, false, "Aquifer_Type"));
+  groups->addWidget(OptionGroup<2>("Contaminant", Contaminant, {"Dirichlet", "Dirichlet/Exp. Decay"}, "Contaminant", this, false, "Contaminant"));
   layout->addLayout(groups, 1);
   for (int i : {1, 2}) {
     Model_Type[static_cast<size_t>(i)]->setVisible(false);
@@ -96,16 +64,7 @@ unsaturatedNewFile::unsaturatedNewFile(QWidget* parent)
   }
   Aquifer_Type[1]->setVisible(false);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  okCB = new QPushButton(QStringLiteral("&OK"), this);
-  okCB->setObjectName("okCB");
-  okCB->setDefault(true);
-  cancelCB = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancelCB->setObjectName("cancelCB");
-  buttons->addWidget(okCB);
-  buttons->addWidget(cancelCB);
-  layout->addLayout(buttons);
+  std::tie(okCB, cancelCB) = AddOkCancel(this, layout);
   connect(okCB, &QPushButton::clicked, this, &unsaturatedNewFile::OkClick);
   connect(cancelCB, &QPushButton::clicked, this, &unsaturatedNewFile::CancelClick);
 
@@ -145,17 +104,7 @@ unsaturatedNewFile::unsaturatedNewFile(QWidget* parent)
 }
 
 void unsaturatedNewFile::Highlight(QRadioButton* option) {
-  auto recolour = [option](auto& group) {
-    for (QRadioButton* member : group)
-      if (member == option) {
-        for (QRadioButton* other : group) SetTextColor(other, Qt::black);
-        SetTextColor(option, Qt::blue);
-        return;
-      }
-  };
-  recolour(Model_Type);
-  recolour(Aquifer_Type);
-  recolour(Contaminant);
+  HighlightOption(option, Model_Type, Aquifer_Type, Contaminant);
 }
 
 bool unsaturatedNewFile::eventFilter(QObject* watched, QEvent* event) {
@@ -168,15 +117,11 @@ void unsaturatedNewFile::OkClick() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
   state.IsMultiChemical = optChemicals[1]->isChecked();
-  if (const int i = Chosen(Model_Type); i >= 0)
+  if (const int i = ChosenOf(Model_Type); i >= 0)
     m.ModelName = "Unsaturated " + Model_Type[static_cast<size_t>(i)]->text().toStdString();
-  if (const int i = Chosen(Aquifer_Type); i >= 0) m.AquiferKind = Aquifer_Type[static_cast<size_t>(i)]->text().toStdString();
-  if (const int i = Chosen(Contaminant); i >= 0) m.SourceKind = Contaminant[static_cast<size_t>(i)]->text().toStdString();
-  Windows().SelectedChemical = 0;
-  state.NewModelAccepted = true;
-  state.ModelLoaded = true;
-  state.DataState = 0;
-  state.SourceIsStochastic = false;
+  if (const int i = ChosenOf(Aquifer_Type); i >= 0) m.AquiferKind = Aquifer_Type[static_cast<size_t>(i)]->text().toStdString();
+  if (const int i = ChosenOf(Contaminant); i >= 0) m.SourceKind = Contaminant[static_cast<size_t>(i)]->text().toStdString();
+  MarkNewModelAccepted(state);
   accept();
 }
 

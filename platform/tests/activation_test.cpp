@@ -95,10 +95,12 @@ TEST_F(Activation, TheEntryOfAProgramThatDiedIsSkipped) {
   program.start(WINDOW_STUB_PROGRAM, {QString::fromStdString(ended)});
   ASSERT_TRUE(program.waitForReadyRead(10000)) << program.errorString().toStdString();
   ASSERT_TRUE(program.readAll().startsWith("ready"));
+  const qint64 pid = program.processId();
   program.kill();  // no chance to remove its socket or registry entry
   ASSERT_TRUE(program.waitForFinished(5000));
   ASSERT_EQ(RegistryEntries(), 1);
-  ASSERT_TRUE(QFile::exists(QDir::temp().filePath(QString::fromStdString(ActivationServerName(ended)))));
+  ASSERT_TRUE(
+      QFile::exists(QDir::temp().filePath(QString::fromStdString(ActivationServerName(ended, pid)))));
 
   QElapsedTimer clock;
   clock.start();
@@ -110,6 +112,43 @@ TEST_F(Activation, TheEntryOfAProgramThatDiedIsSkipped) {
   const auto running = MinimizedWindow("Surface Water Model (running)");
   EXPECT_TRUE(Processes().ActivateWindow("Surface Water Model"));
   EXPECT_FALSE(running->isMinimized());
+}
+
+// Every copy serves its title: when the first copy ends, the second answers; its dead entry goes.
+TEST_F(Activation, ASecondCopyAnswersOnceTheFirstHasEnded) {
+  const std::string title = "Unsaturated Ground Water Contaminant Transport - Marino Model";
+  QProcess first, second;
+  for (QProcess* copy : {&first, &second}) {
+    copy->start(WINDOW_STUB_PROGRAM, {QString::fromStdString(title)});
+    ASSERT_TRUE(copy->waitForReadyRead(10000)) << copy->errorString().toStdString();
+  }
+  EXPECT_EQ(RegistryEntries(), 2) << "each copy is listed";
+  first.kill();
+  ASSERT_TRUE(first.waitForFinished(5000));
+  EXPECT_TRUE(Processes().ActivateWindow(title));
+  EXPECT_TRUE(Processes().ActivateWindow("Unsaturated Ground Water"));
+  EXPECT_EQ(RegistryEntries(), 1) << "the ended copy's entry is removed";
+  second.kill();
+  second.waitForFinished(5000);
+  EXPECT_FALSE(Processes().ActivateWindow(title));
+}
+
+// A copy shown on another display does not answer for a window of this one.
+TEST_F(Activation, ACopyOnAnotherDisplayDoesNotAnswer) {
+  const std::string title = "Ground Water Contaminant Transport Model with Constant Dispersion Coefficients";
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "minimal");
+  other.setProcessEnvironment(environment);
+  other.start(WINDOW_STUB_PROGRAM, {QString::fromStdString(title)});
+  ASSERT_TRUE(other.waitForReadyRead(10000)) << other.errorString().toStdString();
+  EXPECT_FALSE(Processes().ActivateWindow(title));
+  EXPECT_EQ(RegistryEntries(), 0) << "its entry is in its own display's registry";
+  const auto here = MinimizedWindow(title);
+  EXPECT_TRUE(Processes().ActivateWindow(title));
+  EXPECT_FALSE(here->isMinimized());
+  other.kill();
+  other.waitForFinished(5000);
 }
 
 TEST_F(Activation, AWindowOfAnotherProgramIsActivatedByTheBeginningOfItsTitle) {

@@ -1,6 +1,7 @@
 // The Qt file dialogs driven offscreen: a name with wildcards is a filter, never a chosen file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/dialogs.h"
@@ -113,34 +115,49 @@ TEST_F(SaveDialog, AProposedPatternOfSeveralGlobsSelectsTheirFilter) {
   EXPECT_EQ(listed.join(',').toStdString(), "a.one,b.two,c.tri,existing.two");
 }
 
-// A typed name holding a double quote is refused whole, and the dialog stays for another name.
+// A typed name holding a double quote is refused whole, and the dialog stays for another name, in
+// the Save and the Open dialog alike (the quoted part would otherwise be read as a list of names).
 TEST_F(SaveDialog, ANameWithADoubleQuoteIsRefusedNotCut) {
-  testing::ScriptedMessages messages;
-  FileDialogRequest request;
-  request.title = "Save Data File As";
-  request.filter = "1D Model (*.one)|*.one";
-  request.initialFolder = folder.string();
-  bool stayed = false;
-  testing::WhenModal([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setText("it's \"q\" new");
-    messages.Answer(vbOK);
-    QTest::keyClick(edit, Qt::Key_Return);
-    stayed = dialog->isVisible();
-    edit->setText("new.one");
-    QTest::keyClick(edit, Qt::Key_Return);
-  });
-  const FileDialogResult result = Dialogs().Save(request);
-  EXPECT_TRUE(stayed);
-  ASSERT_EQ(messages.Boxes().size(), 1u);
-  EXPECT_EQ(messages.Last().prompt,
-            "it's \"q\" new\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.");
-  EXPECT_EQ(messages.Last().title, "Save Data File As");
-  ASSERT_FALSE(result.cancelled);
-  EXPECT_EQ(result.fileName, (folder / "new.one").string());
+  struct Case {
+    bool save;
+    std::string title, typed, then;
+  };
+  const std::vector<Case> cases = {
+      {true, "Save Data File As", "it's \"q\" new", "new.one"},
+      {false, "Open Data File", "nosuch \"existing.two\" other", "existing.two"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testing::ScriptedMessages messages;
+    FileDialogRequest request;
+    request.title = c.title;
+    request.filter = "Models (*.one;*.two)|*.one;*.two";
+    request.initialFolder = folder.string();
+    bool stayed = false;
+    testing::WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      // The name box has the focus, as while a user types in it (the dialog leaves its text alone then).
+      QApplication::setActiveWindow(dialog);
+      edit->setFocus();
+      edit->setText(QString::fromStdString(c.typed));
+      messages.Answer(vbOK);
+      QTest::keyClick(edit, Qt::Key_Return);
+      stayed = dialog->isVisible();
+      edit->setText(QString::fromStdString(c.then));
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const FileDialogResult result = c.save ? Dialogs().Save(request) : Dialogs().Open(request);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_EQ(messages.Last().prompt,
+              c.typed + "\r\rA file name cannot hold a double quote (\").\r\rPlease give another name.");
+    EXPECT_EQ(messages.Last().title, c.title);
+    ASSERT_FALSE(result.cancelled);
+    EXPECT_EQ(result.fileName, (folder / c.then).string()) << "the file typed, never a quoted part";
+  }
   EXPECT_FALSE(fs::exists(folder / "q.one"));
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
@@ -85,6 +86,17 @@ class Support : public ::testing::Test {
     QSettings settings(kSettingsOrganization, kSettingsApplication);
     return settings.value(QString("Settings/") + name).toString();
   }
+  // Types an address into the address box as a user does: the focus into the box, the text and Enter
+  // sent to whatever widget then has the focus.
+  static void TypeAddress(frmBrowser& browser, const QString& address) {
+    QApplication::setActiveWindow(&browser);
+    browser.cboAddress->setFocus();
+    ASSERT_TRUE(WaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, address);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
   static int Px(const QWidget& w, double twips) { return static_cast<int>(twips * w.logicalDpiX() / 1440.0 + 0.5); }
 
   fs::path root;
@@ -127,8 +139,7 @@ TEST_F(Support, BrowserOpensALocalPageAndKeepsEachAddressOnceLatestFirst) {
   ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }));
   EXPECT_EQ(Addresses(*browser), Url("one.html").toStdString());
 
-  browser->cboAddress->setEditText(Url("two.html"));
-  QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+  TypeAddress(*browser, Url("two.html"));
   ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page Two"; }));
   EXPECT_EQ(Addresses(*browser), List({Url("two.html"), Url("one.html")}));
 
@@ -260,9 +271,39 @@ TEST_F(Support, AFailedLoadShowsThatThePageIsNotAvailableAndRefreshTriesTheAddre
   browser->setWindowTitle("x");
   browser->RunBrowserCommand("Refresh");
   ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page not available"; }, 15000));
-  browser->cboAddress->setEditText(Url("one.html"));
-  QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+  TypeAddress(*browser, Url("one.html"));
   ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }, 15000));
+}
+
+// Enter in the address box opens what was typed: an address not in the list, one already in it, and
+// one that cannot be loaded. Each is loaded once and stands first in the list.
+TEST_F(Support, EnterInTheAddressBoxOpensTheTypedAddress) {
+  Page("three.html", "Page Three", "third");
+  frmMain w;
+  frmBrowser* browser = w.OpenBrowser(Url("one.html"));
+  ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == "Page One"; }));
+  EXPECT_GE(browser->width(), w.width()) << "at least the support window's size";
+  EXPECT_GT(browser->brwWebBrowser->height(), 0) << "the page is visible";
+  EXPECT_EQ(browser->lblSandbox->isHidden(), !RunsWithoutSandbox()) << "said where the user sees it";
+  struct Case {
+    QString typed, title, list;
+  };
+  const QString refused = RefusedAddress();
+  const std::vector<Case> cases = {
+      {Url("two.html"), "Page Two", Url("two.html") + " | " + Url("one.html")},
+      {Url("one.html"), "Page One", Url("one.html") + " | " + Url("two.html")},
+      {refused, "Page not available", refused + " | " + Url("one.html") + " | " + Url("two.html")},
+      {Url("three.html"), "Page Three",
+       Url("three.html") + " | " + refused + " | " + Url("one.html") + " | " + Url("two.html")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    browser->setWindowTitle("x");
+    TypeAddress(*browser, c.typed);
+    ASSERT_TRUE(WaitFor([&] { return browser->windowTitle() == c.title; }, 15000));
+    EXPECT_TRUE(WaitFor([&] { return !browser->timTimer->isActive(); }));
+    EXPECT_EQ(Addresses(*browser), c.list.toStdString());
+  }
 }
 
 TEST_F(Support, StopEndsALoadingPage) {

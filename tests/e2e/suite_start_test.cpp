@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,8 +204,11 @@ TEST_F(BuiltPrograms, EachReportsAnErrorRaisedInItsEventLoopAndGoesOn) {
                               {"support/support", false}};
   for (const auto& [program, graph] : programs) {
     SCOPED_TRACE(program);
+    // The program's test copy, with the hooks that log the boxes and raise the errors.
     const fs::path executable = suite / program;
     ASSERT_TRUE(fs::exists(executable));
+    fs::remove(executable);
+    fs::copy_file(fs::path(ORVANE_HOOKED_DIR) / program, executable);
     const fs::path log = root / (fs::path(program).filename().string() + ".boxes");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ORVANE_SUITE", QString::fromStdString(suite.string()));
@@ -241,6 +245,25 @@ TEST_F(BuiltPrograms, EachReportsAnErrorRaisedInItsEventLoopAndGoesOn) {
       if (box.first != "Illegal Function Call") ADD_FAILURE() << "another box: " << box.first << ": " << box.second;
     process.kill();
     process.waitForFinished(30000);
+  }
+}
+
+// The test hooks are in the test copies only: no shipped program reads their variables.
+TEST_F(BuiltPrograms, OnlyTheTestCopiesHaveTheTestHooks) {
+  for (const char* program : {"orvane", "phrea/phrea", "air/air", "surface/surface", "charvo/charvo",
+                              "charvo/charvo1", "support/support"}) {
+    SCOPED_TRACE(program);
+    auto bytes = [](const fs::path& file) {
+      std::ifstream in(file, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string shipped = bytes(fs::path(ORVANE_SUITE_DIR) / program);
+    const std::string hooked = bytes(fs::path(ORVANE_HOOKED_DIR) / program);
+    ASSERT_FALSE(shipped.empty());
+    for (const char* variable : {"ORVANE_TEST_MESSAGE_LOG", "ORVANE_TEST_RAISE"}) {
+      EXPECT_EQ(shipped.find(variable), std::string::npos) << variable;
+      EXPECT_NE(hooked.find(variable), std::string::npos) << variable;
+    }
   }
 }
 

@@ -250,7 +250,7 @@ TEST_F(DataFormTest, ChooserStoresAnEmissionModelResultForTheHighlightedChemical
     chooser.chemicalList->setCurrentRow(1);
     chooser.modelOption[2]->setChecked(true);
     EXPECT_EQ(chooser.emissionLabel->text(), "2.5");
-    EXPECT_EQ(chooser.EmissionFileNameLabel->text(), "/DATA/SITE.CWH");
+    EXPECT_EQ(chooser.EmissionFileNameLabel->text(), "/data/site.cwh") << "the path in its own case";
     chooser.useEmissionModel->setChecked(true);
     chooser.OkClick();
   };
@@ -258,6 +258,7 @@ TEST_F(DataFormTest, ChooserStoresAnEmissionModelResultForTheHighlightedChemical
   const g::GaussianRecord& r = g::RecordOf(2);
   EXPECT_EQ(r.Source.UseEmissionModel, -1);
   EXPECT_EQ(r.Source.EmissionModel, "Cowherd");
+  EXPECT_EQ(r.Source.EmissionFile, "/data/site.cwh") << "the emission model's path, not a label's text";
   EXPECT_EQ(r.EmissionRate, "2.5");
   EXPECT_EQ(w.mainPanel->title(), "Toluene");
   EXPECT_EQ(w.emissionOptionPanel->text(), "Cowherd");

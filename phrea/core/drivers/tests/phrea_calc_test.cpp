@@ -319,5 +319,38 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
   }
 }
 
+// A plot file that names the data file, by any path, is refused and the model stays as saved.
+TEST(PhreaCalc, APlotFileThatIsTheDataFileIsRefusedAndTheModelKept) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  const auto dir = Folder() / "same";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ProgramState s = testing::TwoDimensionalModel("Infinite", "Gaussian");
+  s.ModelData.TimeRange = "0:30:10";
+  const std::string data = (dir / "m.two").string();
+  StoreDataFile(s, data);
+  const std::string saved = frame::ReadFileBytes(data);
+  std::filesystem::create_symlink(data, dir / "link.two");
+  std::filesystem::create_hard_link(data, dir / "hard.two");
+  const std::string errors = (dir / "errors.txt").string();
+
+  const std::string cwd = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir);
+  const std::vector<std::string> plots = {"m.two",  "./m.two", data, (dir / "link.two").string(),
+                                          "hard.two", dir.string() + "/../same/m.two"};
+  for (const std::string& plot : plots) {
+    SCOPED_TRACE(plot);
+    EXPECT_EQ(RunCalc({"m.two", plot}, errors), 1);
+    EXPECT_EQ(frame::ReadFileBytes(errors), "phrea-calc: PLOTFILE " + plot + " is the data file\n");
+    EXPECT_EQ(frame::ReadFileBytes(data), saved);
+  }
+  // Another name in the folder is written as usual.
+  EXPECT_EQ(RunCalc({"m.two", "m.plt"}, errors), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "m.plt"));
+  EXPECT_EQ(frame::ReadFileBytes(data), saved);
+  std::filesystem::current_path(cwd);
+}
+
 }  // namespace
 }  // namespace phrea
