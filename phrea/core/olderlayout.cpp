@@ -1,5 +1,6 @@
 // Project files written before the version line: found by markers, single-chemical models only.
 #include "base/basic.h"
+#include "base/runtime_error.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
@@ -39,6 +40,10 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
   SuperpositionStep& source = work.SuperpositionTable[0];
 
   m.ModelName = Value(file);
+  // The older layout holds the three saturated models only: any other name is a damaged file.
+  const std::string name = frame::LCase(m.ModelName);
+  if (name != "one dimensional" && name != "two dimensional" && name != "three dimensional")
+    throw frame::RuntimeError(frame::ErrInputPastEnd);
   m.AquiferKind = Value(file);
   std::string line = file.ReadLine();
   m.SourceKind = frame::TextAfter(line, ":");
