@@ -49,6 +49,14 @@ QColor Colour(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, 
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
+// A label text cut to what a page can show before it is laid out: a plot file may hold a line of
+// hundreds of thousands of characters, and every redraw would lay all of it out again.
+constexpr int kLabelCharacters = 400;
+QString Elided(QString text) {
+  if (text.size() > kLabelCharacters) text = text.left(kLabelCharacters - 1) + QChar(0x2026);
+  return text;
+}
+
 QFont KitFont(const std::string& name, double factor, bool bold, bool italic, double basePoints = 12) {
   QFont f(QString::fromStdString(name));
   f.setPointSizeF(std::max(5.0, basePoints * factor));
@@ -140,7 +148,7 @@ QString TableHtml(const TableAnnotation& t, const std::string& defaultFont) {
       const std::size_t k = static_cast<std::size_t>(r * t.Columns + c);
       const QString colour = Colour(t.Colors[k]).name();
       // Blanks of a text stand as typed (HTML would fold a run of them into one).
-      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]).replace(' ', "&nbsp;");
+      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Elided(QString::fromStdString(t.Texts[k])).toHtmlEscaped().replace(' ', "&nbsp;");
       h += QString("<td align='center' style='color:%1; font-family:\"%2\"; font-size:%3pt'>%4</td>")
                .arg(colour, font)
                .arg(points)
@@ -163,7 +171,7 @@ QString BottomHtml(const std::array<std::string, 3>& titles, const QFont& font) 
     h += "<tr>";
     const char* align[] = {"left", "center", "right"};
     for (int i = 0; i < 3; ++i)
-      h += QString("<td align='%1' width='33%'>%2</td>").arg(align[i], i < parts.size() ? parts[i].toHtmlEscaped() : "");
+      h += QString("<td align='%1' width='33%'>%2</td>").arg(align[i], i < parts.size() ? Elided(parts[i]).toHtmlEscaped() : "");
     h += "</tr>";
   }
   return any ? h + "</table>" : QString();
@@ -662,8 +670,8 @@ QChart* SciGraph::NewChart() {
   chart->setPlotAreaBackgroundVisible(false);
   chart->legend()->setVisible(P.ShowLegend);
   chart->setMargins(QMargins(6, 6, 6, 6));
-  QString title = QString::fromStdString(P.MainTitle);
-  const QString sub = QString::fromStdString(P.SubTitle).trimmed();
+  QString title = Elided(QString::fromStdString(P.MainTitle));
+  const QString sub = Elided(QString::fromStdString(P.SubTitle).trimmed());
   if (!sub.isEmpty()) title += "<br>" + sub.toHtmlEscaped();
   chart->setTitle(title);
   chart->setTitleFont(KitFont(P.MainTitleFont, P.FontSizeTitleCntl, P.MainTitleBold, P.MainTitleItalic));
@@ -958,8 +966,8 @@ std::pair<QAbstractAxis*, QAbstractAxis*> SciGraph::AddAxes(QChart* chart, Parts
     axis->setTitleBrush(Colour(P.TextColor));
     axis->setLinePen(QPen(Colour(P.GraphForeColor)));
   }
-  ax->setTitleText(QString::fromStdString(P.XAxisLabel));
-  ay->setTitleText(QString::fromStdString(P.YAxisLabel));
+  ax->setTitleText(Elided(QString::fromStdString(P.XAxisLabel)));
+  ay->setTitleText(Elided(QString::fromStdString(P.YAxisLabel)));
   chart->addAxis(ax, Qt::AlignBottom);
   chart->addAxis(ay, Qt::AlignLeft);
   return {ax, ay};
