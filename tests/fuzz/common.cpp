@@ -18,12 +18,15 @@ Outcome RunPlot(const std::string& bytes);
 Outcome RunTemplates(const std::string& bytes);
 Outcome RunPreferences(const std::string& bytes);
 Outcome RunGaussPoints(const std::string& bytes);
+Outcome RunChemicalDatabase(const std::string& bytes);
+Outcome RunPhreaCalc(const std::string& bytes);
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
       {"groundwater", RunGroundwater}, {"air", RunAir},             {"surface", RunSurface},
       {"plot", RunPlot},               {"templates", RunTemplates}, {"preferences", RunPreferences},
-      {"glq", RunGaussPoints},
+      {"glq", RunGaussPoints},         {"database", RunChemicalDatabase},
+      {"phrea-calc", RunPhreaCalc},
   };
   return targets;
 }

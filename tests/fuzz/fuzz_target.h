@@ -27,6 +27,8 @@ std::string ScratchPath(const std::string& fileName);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 void InstallQuietMessages();
+// The extension a groundwater data file would carry: the reader chooses the decay-chain kinds by it.
+std::string GroundwaterExtension(const std::string& bytes);
 // A sample of the suite (samples/...), the model a target opens before the file it reads.
 std::string SamplePath(const std::string& relative);
 // The numbers of a text, as its decimal literals.

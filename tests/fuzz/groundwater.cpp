@@ -32,16 +32,6 @@ const Fresh& Start() {
   return fresh;
 }
 
-// The extension the file would carry: the reader chooses the decay-chain kinds by it.
-std::string ExtensionFor(const std::string& bytes) {
-  const bool chain = bytes.find("Chemical Number:") != std::string::npos;
-  if (bytes.find("Model: Unsaturated One Dimensional") != std::string::npos) return chain ? ".mcu" : ".u1d";
-  if (bytes.find("Model: Time Varying") != std::string::npos) return ".var";
-  if (bytes.find("Model: Two Dimensional") != std::string::npos) return chain ? ".mc2" : ".two";
-  if (bytes.find("Model: Three Dimensional") != std::string::npos) return chain ? ".mc3" : ".tri";
-  return chain ? ".mc1" : ".one";
-}
-
 // A saved file without its title and comments block.
 std::string WithoutTexts(const std::string& bytes) {
   const size_t begin = bytes.find("\r\n[Begin Title]\r\n"), end = bytes.find("\r\n[End Comments]\r\n");
@@ -57,10 +47,19 @@ void Reset(const Fresh& fresh) {
 
 }  // namespace
 
+std::string GroundwaterExtension(const std::string& bytes) {
+  const bool chain = bytes.find("Chemical Number:") != std::string::npos;
+  if (bytes.find("Model: Unsaturated One Dimensional") != std::string::npos) return chain ? ".mcu" : ".u1d";
+  if (bytes.find("Model: Time Varying") != std::string::npos) return ".var";
+  if (bytes.find("Model: Two Dimensional") != std::string::npos) return chain ? ".mc2" : ".two";
+  if (bytes.find("Model: Three Dimensional") != std::string::npos) return chain ? ".mc3" : ".tri";
+  return chain ? ".mc1" : ".one";
+}
+
 Outcome RunGroundwater(const std::string& bytes) {
   const Fresh& fresh = Start();
   Reset(fresh);
-  const std::string ext = ExtensionFor(bytes);
+  const std::string ext = GroundwaterExtension(bytes);
   const std::string input = ScratchPath("input" + ext), first = ScratchPath("save1" + ext),
                     second = ScratchPath("save2" + ext);
   WriteBytes(input, bytes);
