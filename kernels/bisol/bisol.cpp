@@ -89,9 +89,9 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
       // The row's flow pairs and remainder bounds, batch by batch as far as its points reach.
       const FlowPairBound bound{x, t, v, dx};
       const bool series =
-          x > 0.0 && 3.0 * bound.remainder(a, b, kSeriesTerms - 1, coefficient(kSeriesTerms), 1.0) <= 1e-10;
+          x > 0.0 && 3.0 * bound.remainder(a, b, kSeriesTerms - 1, coefficient(kSeriesTerms), 1.0) <= 5e-12;
       const bool shortSeries =
-          series && 3.0 * bound.remainder(a, b, kShortSeries - 1, coefficient(kShortSeries), 1.0) <= 1e-10;
+          series && 3.0 * bound.remainder(a, b, kShortSeries - 1, coefficient(kShortSeries), 1.0) <= 5e-12;
       const AlongFlow flow{x, v, dx, lambda};
       const bool ownPeak = x > 0.0 && fixedRuleResolvesPeak(flow.rho(), flow.h(), t);
       int batches = 0;
@@ -99,8 +99,7 @@ void finiteStripGrid(const TwoDimParams& p, double t, const double* xs, int nx, 
         int n = batches * kBatch;
         for (int j = 0; j < kBatch; ++j, ++n) {
           const double pn = n * kPi / width;
-          const double beta = std::sqrt(v * v + 4.0 * dx * (dy * pn * pn + lambda));
-          pairs[n] = flowPair(x, t, v, beta, dx, k);
+          pairs[n] = flowPair(x, t, v, 4.0 * dx * (dy * pn * pn + lambda), dx, k);
           if (n == sinesReady) {
             sines[n] = n == 0 ? (y2 - y1) / (2.0 * width) : (std::sin(pn * ys2) - std::sin(pn * ys1)) / (n * kPi);
             ++sinesReady;

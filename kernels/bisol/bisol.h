@@ -89,6 +89,10 @@ static_assert(offsetof(TwoDimParams, Padding2) == 306, "Padding2 offset");
 extern "C" {
 #endif
 
+/* The plane sources (cnrml_FL, cnrml_IL, cnrml_IG and their grids): upstream of the source plane (x < 0)
+   they return the formula continued past the plane, with values from 0 down to -1 and status 1. That is
+   no concentration: the drivers show 0 there. */
+
 /* Strip source of width SourceWidth on x = 0 between no-flux walls y = YMinimum and y = YMaximum
    (Fourier series; where it is long or cancels, the time integral of the strip reflected in the walls);
    relative to a unit source concentration. */
@@ -99,11 +103,12 @@ ORVANE_EXPORT int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double
 ORVANE_EXPORT int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c,
                                const double* weights, const double* nodes) ORVANE_NOTHROW;
 
-/* Strip source on x = 0, infinite aquifer; relative to a unit source concentration. */
+/* Strip source on x = 0, infinite aquifer; relative to a unit source concentration. x < 0: see above. */
 ORVANE_EXPORT int32_t cnrml_IL(const TwoDimParams* p, double t, double x, double y, double* c,
                                const double* weights, const double* nodes) ORVANE_NOTHROW;
 
-/* Source with a Gaussian profile (sigma = SourceStdDev) across y on x = 0, infinite aquifer. */
+/* Source with a Gaussian profile (sigma = SourceStdDev) across y on x = 0, infinite aquifer. x < 0: see
+   above. */
 ORVANE_EXPORT int32_t cnrml_IG(const TwoDimParams* p, double t, double x, double y, double* c,
                                const double* weights, const double* nodes) ORVANE_NOTHROW;
 

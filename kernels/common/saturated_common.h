@@ -58,10 +58,14 @@ bool atStartOrSourcePlane(double t, double x, const Profile& profile, double* c)
   return false;
 }
 
-// The pair exp(x(v ∓ β)/2Dx)·erfc((x ∓ βt)/k) of a Fourier term along the flow.
-inline double flowPair(double x, double t, double v, double beta, double dx, double k) {
-  return exerfcValue(x * (v - beta) / (2.0 * dx), (x - beta * t) / k) +
-         exerfcValue(x * (v + beta) / (2.0 * dx), (x + beta * t) / k);
+// The pair exp(x(v ∓ β)/2Dx)·erfc((x ∓ βt)/k) of a Fourier term along the flow, β = √(v² + excess). For
+// v > 0, v − β is formed as −excess/(v + β): the difference itself loses the digits of excess/v², and far
+// downstream at high Peclet numbers x/2Dx carries that loss into the exponent (1e-10 of each term, where
+// the terms cancel to a value 1e4 times smaller than they are).
+inline double flowPair(double x, double t, double v, double excess, double dx, double k) {
+  const double beta = std::sqrt(v * v + excess);
+  const double lag = v > 0.0 ? -excess / (v + beta) : v - beta;
+  return exerfcValue(x * lag / (2.0 * dx), (x - beta * t) / k) + exerfcValue(x * (v + beta) / (2.0 * dx), (x + beta * t) / k);
 }
 
 constexpr double kExactPi = 3.14159265358979323846;
@@ -177,9 +181,9 @@ struct FlowPairBound {
 };
 
 // Whether a series total with the error bound err holds to the tolerance: within 5e-8 of itself, or, for a
-// value that is below 1e-10 with its error, within 1e-10 absolute.
+// value that is below 1e-10 with its error, within 5e-12 absolute.
 inline bool seriesHolds(double total, double err) {
-  return err <= 5e-8 * std::fabs(total) || std::fabs(total) + err <= 1e-10;
+  return err <= 5e-8 * std::fabs(total) || (std::fabs(total) + err <= 1e-10 && err <= 5e-12);
 }
 
 // Rounding bound of a sum of terms of total magnitude sum|term| (each flow pair to a few units in the last place).
@@ -262,7 +266,9 @@ inline const GaussLegendreRule& builtInRule() {
 
 // Whether the fixed rule resolves a peak of −σ/2 − ρ/τ − hτ in σ = ln τ: at least kNodesPerPeak nodes of
 // the rule within one width of it (Gauss-Legendre nodes lie at ξ = cos θ, θ spaced π/256.5, so their
-// number between two ξ is 256.5/π times the difference of arccos).
+// number between two ξ is 256.5/π times the difference of arccos). Twelve nodes in a width are some sixty
+// over the peak: the infinite aquifers hold 3e-11 and the walls 1e-7 (2e-8 at worst) on it over the tables
+// of the tests, Peclet numbers up to 1e4 far downstream included.
 inline bool fixedRuleResolvesPeak(double rho, double h, double t) {
   constexpr double kNodesPerPeak = 12.0;
   const double top = std::min(peakTime(rho, h), t);

@@ -310,9 +310,12 @@ ORVANE_EXPORT double s_Fletcher(const FletcherParams* p, const double* flows,
 ORVANE_EXPORT double s_Estuaries(const SedimentEstuaryParams* p) ORVANE_NOTHROW;
 ORVANE_EXPORT double s_Lakes(const SedimentLakeParams* p) ORVANE_NOTHROW;
 
-// The 151-term Maclaurin series of erf (no convergence test): good to about 1e-7 up to |x| = 5,
-// above 1 from about |x| = 6. Same name and signature as the C library's erf: a program that links
-// this library directly instead of binding it by name gets this series for every erf call.
+// The 151-term Maclaurin series of erf (no convergence test), for callers of the library's interface;
+// nothing of the suite computes with it. Within about 1e-7 for |x| <= 5 (5.5e-11 at 1, from the literal
+// pi and the cut series), 6e-5 low at 5.5, above 1 from about 6 (1.008 there), 1613 at 7, 2.6e35 at 10,
+// and not a number from about 15 (the terms overflow). Same name and signature as the C library's erf:
+// a program that links this library directly instead of binding it by name gets this series for every
+// erf call.
 ORVANE_EXPORT double erf(double x) ORVANE_NOTHROW;
 
 #ifdef __cplusplus

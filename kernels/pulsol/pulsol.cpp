@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "../common/adaptive_gauss.h"
 
@@ -102,39 +103,189 @@ float lineInstantaneous(const TimeVaryingParams& p, float t, float x, float a, f
   return static_cast<float>(std::exp(exponent)) * (m / std::sqrt(a));
 }
 
-// Near the source the continuous point source's integrand, exp(−kΔ − ρ/A_Δ)/A_Δ over the release age
-// Δ = t − τ (A_Δ ≈ DΔ), peaks at Δ ≈ ρ/D: once that lies within the last steps of the release rule, the
-// rule misses most of the integral (half of it at a tenth of the dispersion length). The rule is the
-// trapezoidal rule on the release times with a zero at τ = t, so its last kSteps steps are replaced by
-// the integral over Δ ∈ (0, kSteps·dt], taken in ln Δ (where the peak is a smooth step) by 8-point
-// Gauss-Legendre panels of width at most 1 from where the integrand is below e^-50 of its peak.
-constexpr int kSteps = 20;
+// The continuous sources: M·∫₀ᵗ g(Δ) dΔ over the release age Δ = t − τ of the instantaneous solution g,
+// exp(−kΔ − Q/4A_Δ)/A_Δ for the point and exp(−kΔ − Q/4A_Δ)/√A_Δ for the line, Q = X² + Y², X = x − Δ·vx/R,
+// Y = y·ρ − Δ·vy/R (Y = 0 for the line), A_Δ = A − A(t − Δ) (recentDispersion). The integral is taken in
+// σ = ln Δ, where the rise beside the source (exp(−r²/4A_Δ) as Δ → 0) is a smooth step, from the
+// logarithm f(σ) of the integrand, which stays finite where the integrand itself underflows:
+// - f peaks where the moving centre of a release passes the point: at Δ = R·(P·V)/|V|² along the flow
+//   (P the point, V the velocity), where the peak is a Gaussian in Δ of standard deviation √(2A_Δ)·R/|V|,
+//   as narrow as a Peclet number allows, and at Δ = √(ρ/h) for a constant dispersion rate a = A_Δ/Δ
+//   (ρ = r²/4a, h = |V|²/4aR² + k), which also covers points beside and behind the source. Both, and a
+//   scan of f over the range, seed a golden-section search for the largest f.
+// - The window is where f lies within kSpan of that largest value; panels no wider than a peak width are
+//   laid for eight widths on both sides of each peak, and adaptive Gauss-Legendre panels of at most two
+//   units over the rest, so that no panel can step over a peak.
+// The value does not depend on any release step. At the source itself the point source's integral
+// diverges (its integrand tends to R/D in σ as Δ → 0): it is infinite there. Where the spread of a release
+// is not positive (a dispersion coefficient below 0 somewhere) the value is not a number.
+class ContinuousRelease {
+ public:
+  ContinuousRelease(const TimeVaryingParams& p, double t, double x, double yr, bool line)
+      : p_(p), t_(t), x_(x), yr_(line ? 0.0 : yr), power_(line ? 0.5 : 1.0),
+        r_(static_cast<double>(p.Retardation)), vx_(static_cast<double>(p.VelocityX)),
+        vy_(line ? 0.0 : static_cast<double>(p.VelocityY)), k_(static_cast<double>(p.DecayCoefficient)) {}
 
-double recentReleases(const TimeVaryingParams& p, double t, double x, double yr, double span) {
-  static constexpr double kNodes[4] = {0.183434642495649805, 0.525532409916328986, 0.796666477413626740,
-                                       0.960289856497536232};
-  static constexpr double kWeights[4] = {0.362683783378361983, 0.313706645877887287, 0.222381034453374471,
-                                         0.101228536290376259};
-  const double r = p.Retardation;
-  auto integrand = [&](double age) {  // in ln Δ: g(Δ)·Δ
-    const double a = recentDispersion(p, t, age);
-    const double dx = x - age * static_cast<double>(p.VelocityX) / r;
-    const double dy = yr - age * static_cast<double>(p.VelocityY) / r;
-    return std::exp(-age * static_cast<double>(p.DecayCoefficient) - (dx * dx + dy * dy) / (4.0 * a)) / a * age;
-  };
-  const double rate = recentDispersion(p, t, span) / span;  // mean D over the span
-  const double rho = (x * x + yr * yr) / 4.0;
-  const double upper = std::log(span);
-  const double lower = std::min(upper, std::log(rho / (50.0 * rate)));
-  const int panels = std::max(1, static_cast<int>(std::ceil(upper - lower)));
-  const double half = (upper - lower) / (2.0 * panels);
-  double sum = 0.0;
-  for (int k = 0; k < panels; ++k) {
-    const double middle = lower + (2 * k + 1) * half;
-    for (int i = 0; i < 4; ++i)
-      sum += kWeights[i] * (integrand(std::exp(middle - half * kNodes[i])) + integrand(std::exp(middle + half * kNodes[i])));
+  double value(double m) const;
+
+ private:
+  // ln of Δ·g(Δ) at σ = ln Δ.
+  double logIntegrand(double sigma) const {
+    const double age = std::exp(sigma);
+    const double a = recentDispersion(p_, t_, age);
+    const double dx = x_ - age * vx_ / r_, dy = yr_ - age * vy_ / r_;
+    return -k_ * age - (dx * dx + dy * dy) / (4.0 * a) - power_ * std::log(a) + sigma;
   }
-  return sum * half;
+  // The largest of f on [lower, upper] near the seeds: golden section in the bracket of the best seed.
+  double peak(double lower, double upper, const double* seeds, int count) const;
+  // The width in σ of the peak at sigma (at most 1), from guess on.
+  double peakWidth(double sigma, double upper, double guess) const;
+
+  const TimeVaryingParams& p_;
+  double t_, x_, yr_, power_, r_, vx_, vy_, k_;
+};
+
+double ContinuousRelease::peak(double lower, double upper, const double* seeds, int count) const {
+  constexpr int kScan = 48;
+  constexpr int kMaxSamples = kScan + 8;
+  double at[kMaxSamples];
+  int n = 0;
+  for (int i = 0; i <= kScan; ++i) at[n++] = lower + (upper - lower) * i / kScan;
+  for (int i = 0; i < count && n < kMaxSamples; ++i)
+    if (seeds[i] > lower && seeds[i] < upper) at[n++] = seeds[i];
+  std::sort(at, at + n);
+  int best = 0;
+  double bestValue = -HUGE_VAL;
+  for (int i = 0; i < n; ++i) {
+    const double f = logIntegrand(at[i]);
+    if (f > bestValue) best = i, bestValue = f;
+  }
+  double a = at[std::max(best - 1, 0)], b = at[std::min(best + 1, n - 1)];
+  constexpr double kGolden = 0.6180339887498949;
+  double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+  double fc = logIntegrand(c), fd = logIntegrand(d);
+  for (int i = 0; i < 200 && b - a > 1e-9 * (1.0 + std::fabs(a)); ++i) {
+    if (fc >= fd) {
+      b = d, d = c, fd = fc;
+      c = b - kGolden * (b - a);
+      fc = logIntegrand(c);
+    } else {
+      a = c, c = d, fc = fd;
+      d = a + kGolden * (b - a);
+      fd = logIntegrand(d);
+    }
+  }
+  const double found = fc >= fd ? c : d;
+  return std::max(fc, fd) >= bestValue ? found : at[best];
+}
+
+double ContinuousRelease::peakWidth(double sigma, double upper, double guess) const {
+  // At the upper end (the peak cut off by the present) from one side, the slope there setting the scale too.
+  const bool end = sigma >= upper;
+  double width = std::min(guess, 1.0);
+  for (int i = 0; i < 3; ++i) {
+    const double h = 0.05 * width;
+    const double f0 = logIntegrand(end ? sigma - 2.0 * h : sigma - h), f1 = logIntegrand(end ? sigma - h : sigma),
+                 f2 = logIntegrand(end ? sigma : sigma + h);
+    const double curvature = (2.0 * f1 - f0 - f2) / (h * h), slope = std::fabs(f2 - f1) / h;
+    const double scale = std::max(curvature > 0.0 ? std::sqrt(curvature) : 0.0, end ? slope : 0.0);
+    if (!(scale > 1.0)) return 1.0;
+    width = 1.0 / scale;
+  }
+  return width;
+}
+
+double ContinuousRelease::value(double m) const {
+  constexpr double kSpan = 46.0;      // the window: f within this of its peak
+  constexpr double kFloor = 400.0;    // where the rise beside the source is below e^-kFloor
+  constexpr int kPeakWidths = 8;      // peak widths laid on each side of a peak, two to a panel
+  constexpr int kMaxBreaks = 160;
+  if (!(t_ > 0.0) || m == 0.0) return 0.0;
+  const double upper = std::log(t_);
+  // A_Δ/Δ is the mean dispersion rate of the last Δ: over a dispersion coefficient that does not change
+  // its direction of growth it lies between its values at Δ → 0 and Δ = t.
+  const double small = 1e-9 * t_;
+  const double rateAll = recentDispersion(p_, t_, t_) / t_, rateRecent = recentDispersion(p_, t_, small) / small;
+  if (!(rateAll > 0.0) || !(rateRecent > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+  const double rate = std::max(rateAll, rateRecent);
+  const double r2 = x_ * x_ + yr_ * yr_;
+  if (r2 == 0.0 && power_ == 1.0) return m * HUGE_VAL;
+  // The passing of the moving centre, Δ = R·(P·V)/|V|². Below half of it the point is at least r/2 from
+  // the centre (r when the centre never passes), so below the floor the exponent is under −kFloor.
+  const double speed2 = (vx_ * vx_ + vy_ * vy_) / (r_ * r_);
+  const double passing = speed2 > 0.0 ? (x_ * vx_ + yr_ * vy_) / r_ / speed2 : 0.0;
+  double lower = upper - 2.0 * kFloor;
+  if (r2 > 0.0) {
+    lower = std::min(upper - 1.0, std::log(r2 / ((passing > 0.0 ? 16.0 : 4.0) * rate * kFloor)));
+    if (passing > 0.0) lower = std::min(lower, std::log(0.5 * passing));
+  }
+  // The seeds: the passing, and the peak for a constant rate (three fixed-point steps on the rate of the
+  // Δ found).
+  double seeds[4];
+  int seedCount = 0;
+  if (passing > 0.0) seeds[seedCount++] = std::log(passing);
+  double a = rate, steady = t_;
+  for (int i = 0; i < 3; ++i) {
+    const double h = speed2 / (4.0 * a) + k_;
+    steady = h > 0.0 ? std::sqrt(r2 / (4.0 * a) / h) : t_;
+    if (!(steady > 0.0 && steady < t_)) break;
+    a = recentDispersion(p_, t_, steady) / steady;
+  }
+  if (steady > 0.0 && steady < t_) seeds[seedCount++] = std::log(steady);
+  seeds[seedCount++] = upper;
+  const double top = peak(lower, upper, seeds, seedCount);
+  const double fTop = logIntegrand(top);
+  if (!std::isfinite(fTop)) return m * fTop;
+  // The peaks and their widths: the largest f, and the passing of the centre where it lies within the range.
+  double centres[2] = {top, 0.0}, widths[2] = {1.0, 0.0};
+  int peaks = 1;
+  {
+    const double along = passing > 0.0 ? passing : std::exp(top);
+    const double spread = std::sqrt(2.0 * recentDispersion(p_, t_, std::min(along, t_)));
+    const double guess = speed2 > 0.0 ? spread / std::sqrt(speed2) / along : 1.0;
+    widths[0] = peakWidth(top, upper, guess);
+    if (passing > 0.0 && std::log(passing) - kPeakWidths * guess < upper &&
+        std::fabs(std::log(passing) - top) > widths[0]) {
+      centres[1] = std::log(passing);
+      widths[1] = guess;
+      peaks = 2;
+    }
+  }
+  // The window's ends: stepping out from the peak by doubling steps until f is below the target.
+  const double target = fTop - kSpan;
+  double from = top, to = top;
+  for (double step = widths[0]; from > lower; step *= 2.0) {
+    from = std::max(top - step, lower);
+    if (logIntegrand(from) < target) break;
+  }
+  for (double step = widths[0]; to < upper; step *= 2.0) {
+    to = std::min(top + step, upper);
+    if (logIntegrand(to) < target) break;
+  }
+  // A second peak outside the window widens it.
+  if (peaks == 2 && logIntegrand(std::min(centres[1], upper)) >= target) {
+    from = std::min(from, std::max(centres[1] - kPeakWidths * widths[1], lower));
+    to = std::max(to, std::min(centres[1] + kPeakWidths * widths[1], upper));
+  }
+  if (!(to > from)) return 0.0;
+  double breaks[kMaxBreaks];
+  int count = 0;
+  const double panel = std::max(2.0, (to - from) / 60.0);
+  for (double at = from; at < to && count < 64; at += panel) breaks[count++] = at;
+  // About the passing of the centre the peak is a Gaussian in Δ: its breaks are laid evenly in Δ.
+  for (int j = -kPeakWidths; j <= kPeakWidths; j += 2) {
+    const double at = centres[0] + j * widths[0];
+    if (at > from && at < to) breaks[count++] = at;
+    const double relative = 1.0 + j * widths[1];
+    if (peaks == 2 && relative > 0.0) {
+      const double passingAt = centres[1] + std::log(relative);
+      if (passingAt > from && passingAt < to) breaks[count++] = passingAt;
+    }
+  }
+  breaks[count++] = to;
+  std::sort(breaks, breaks + count);
+  auto integrand = [&](double sigma) { return std::exp(logIntegrand(sigma) - fTop); };
+  return m * std::exp(fTop) * kernels::adaptiveGauss(integrand, breaks, count, 1e-8, 0.0);
 }
 
 }  // namespace
@@ -159,39 +310,12 @@ float point_initial_concentration(const TimeVaryingParams* record, float t, floa
   return pointInstantaneous(*record, t, x, y, A, M);
 }
 
-// A, the integrated dispersion at t, enters through recentDispersion, which forms A − A(τ) itself.
+// A, the integrated dispersion at t, enters through recentDispersion; dt and n are not needed.
 float point_contin_injection(const TimeVaryingParams* record, float t, float x, float y, float /*A*/, float M,
-                             float dt, int32_t n) {
-  const TimeVaryingParams& p = *record;
-  const float r = p.Retardation;
-  // Releases up to the present with the integrand's peak among the last kSteps of them (see above): the
-  // rule stops kSteps steps short, the release there counting half, and the integral takes the rest.
-  const double span = kSteps * static_cast<double>(dt);
-  const double yr = static_cast<double>(y) * static_cast<double>(p.DispersionRatio);
-  const double rho = (static_cast<double>(x) * static_cast<double>(x) + yr * yr) / 4.0;
-  const bool recent = n > kSteps && dt > 0.0f &&
-                      std::fabs(static_cast<double>(n) * static_cast<double>(dt) - static_cast<double>(t)) <=
-                          1e-5 * static_cast<double>(t) &&
-                      rho > 0.0 && rho < recentDispersion(p, static_cast<double>(t), span);
-  const int32_t releases = recent ? n - kSteps + 1 : n;
-  float sum = 0.0f;
-  for (int32_t i = 0; i < releases; ++i) {
-    const float tau = static_cast<float>(i) * dt;
-    const float elapsed = t - tau;
-    // A − A(τ) without cancellation (recentDispersion).
-    const float ai = static_cast<float>(recentDispersion(p, static_cast<double>(t), static_cast<double>(elapsed)));
-    const float dx = x - elapsed * p.VelocityX / r;
-    const float dy = y * p.DispersionRatio - elapsed * p.VelocityY / r;
-    float term = std::exp(-elapsed * p.DecayCoefficient - (dx * dx + dy * dy) / (4.0f * ai)) / ai;
-    if (i == 0 || (recent && i == releases - 1)) term *= 0.5f;
-    sum += term;
-  }
-  if (recent) {
-    return static_cast<float>(static_cast<double>(M) *
-                              (static_cast<double>(dt * sum) +
-                               recentReleases(p, static_cast<double>(t), static_cast<double>(x), yr, span)));
-  }
-  return dt * M * sum;
+                             float /*dt*/, int32_t /*n*/) {
+  const double yr = static_cast<double>(y) * static_cast<double>(record->DispersionRatio);
+  const ContinuousRelease release(*record, static_cast<double>(t), static_cast<double>(x), yr, false);
+  return static_cast<float>(release.value(static_cast<double>(M)));
 }
 
 float line_instan_injection(const TimeVaryingParams* record, float t, float x, float A, float M) {
@@ -202,41 +326,10 @@ float line_initial_concentration(const TimeVaryingParams* record, float t, float
   return lineInstantaneous(*record, t, x, A, M);
 }
 
-// The release-time integral M·∫₀ᵗ exp(−kΔ − X²/4A_Δ)/√A_Δ dΔ over the release age Δ, X = x − Δ·vx/R,
-// A_Δ = A − A(t − Δ) (recentDispersion), taken in ln Δ (where the near-source peak at Δ ≈ x²/4D is a
-// smooth step) by adaptive Gauss-Legendre panels of at most one unit, split where the release reaching x
-// by advection lies, from where the integrand is below e^-60 of its scale to Δ = t. dt and n, the
-// callers' release steps, are not needed.
 float line_contin_injection(const TimeVaryingParams* record, float t, float x, float /*A*/, float M, float /*dt*/,
                             int32_t /*n*/) {
-  const TimeVaryingParams& p = *record;
-  const double tt = static_cast<double>(t), xx = static_cast<double>(x);
-  if (!(tt > 0.0)) return 0.0f;
-  const double r = static_cast<double>(p.Retardation);
-  const double vx = static_cast<double>(p.VelocityX), k = static_cast<double>(p.DecayCoefficient);
-  auto integrand = [&](double logAge) {  // in ln Δ: g(Δ)·Δ
-    const double age = std::exp(logAge);
-    const double a = recentDispersion(p, tt, age);
-    const double dx = xx - age * vx / r;
-    return std::exp(-age * k - dx * dx / (4.0 * a)) / std::sqrt(a) * age;
-  };
-  // The largest dispersion rate over the release times (every law's D grows with time): at Δ → 0.
-  const double small = 1e-6 * tt;
-  const double rate = std::max(recentDispersion(p, tt, tt) / tt, recentDispersion(p, tt, small) / small);
-  const double upper = std::log(tt);
-  const double lower = std::min(upper - 1.0, std::max(std::log(xx * xx / (240.0 * rate)), upper - 70.0));
-  constexpr int kMaxBreaks = 96;
-  double breaks[kMaxBreaks];
-  int count = 0;
-  const double arrival = vx != 0.0 && xx / vx > 0.0 ? std::log(xx * r / vx) : HUGE_VAL;
-  const double panel = std::max(1.0, (upper - lower) / (kMaxBreaks - 4));
-  for (double at = lower; at < upper && count < kMaxBreaks - 2; at += panel) {
-    breaks[count++] = at;
-    if (arrival > at && arrival < std::min(at + panel, upper)) breaks[count++] = arrival;
-  }
-  breaks[count++] = upper;
-  const double value = kernels::adaptiveGauss(integrand, breaks, count, 1e-8, 0.0);
-  return static_cast<float>(static_cast<double>(M) * value);
+  const ContinuousRelease release(*record, static_cast<double>(t), static_cast<double>(x), 0.0, true);
+  return static_cast<float>(release.value(static_cast<double>(M)));
 }
 
 }  // extern "C"

@@ -79,14 +79,16 @@ ORVANE_EXPORT float point_instan_injection(const TimeVaryingParams* record, floa
                                            float M);
 ORVANE_EXPORT float point_initial_concentration(const TimeVaryingParams* record, float t, float x, float y,
                                                 float A, float M);
-/* Release times i * dt, i = 0 .. n-1 (the first one weighted 1/2); callers pass n = 100, dt = t / 100. */
+/* The continuous sources: M times the integral over the release time of the instantaneous solution, to
+   single precision whatever dt and n are (callers pass n = 100, dt = t / 100; neither is used, nor A).
+   At the source itself (x = y = 0) the point source's integral diverges: +infinity (times the sign of M).
+   Not a number where the dispersion coefficient is negative over the release times. */
 ORVANE_EXPORT float point_contin_injection(const TimeVaryingParams* record, float t, float x, float y, float A,
                                            float M, float dt, int32_t n);
 
 ORVANE_EXPORT float line_instan_injection(const TimeVaryingParams* record, float t, float x, float A, float M);
 ORVANE_EXPORT float line_initial_concentration(const TimeVaryingParams* record, float t, float x, float A,
                                                float M);
-/* Release times (i + 1/2) * dt, i = 0 .. n-1 (the first one weighted 1/2). */
 ORVANE_EXPORT float line_contin_injection(const TimeVaryingParams* record, float t, float x, float A, float M,
                                           float dt, int32_t n);
 

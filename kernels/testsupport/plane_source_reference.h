@@ -179,6 +179,80 @@ inline std::vector<PlaneSourceCase> planeSourceCases(int count, uint64_t seed) {
   return cases;
 }
 
+// Cases of the table with the walls moved: on each side at the source edge or 1e-3..10 L beyond it.
+inline std::vector<PlaneSourceCase> walledCases(int count, uint64_t seed) {
+  std::vector<PlaneSourceCase> cases = planeSourceCases(count, seed);
+  std::mt19937_64 random(seed ^ 0x77a11);
+  auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+  auto gap = [&] { return uniform(0, 1) < 0.25 ? 0.0 : 10.0 * std::exp(uniform(std::log(1e-3), std::log(10.0))); };
+  for (PlaneSourceCase& c : cases) {
+    c.yLower = -c.width / 2 - gap(), c.yUpper = c.width / 2 + gap();
+    c.zLower = -c.height / 2 - gap(), c.zUpper = c.height / 2 + gap();
+    c.y = std::min(std::max(c.y, c.yLower), c.yUpper);
+    c.z = std::min(std::max(c.z, c.zLower), c.zUpper);
+  }
+  return cases;
+}
+
+// Axes along the flow for the walled grids, by kind: straddling the source plane, starting on it, within
+// 1e-5..1e-2 length scales of it, about the front (0.5..1.5 v·t), and far ahead of it (up to 4 v·t).
+inline std::vector<double> walledAxisAlong(const PlaneSourceCase& c, int kind) {
+  const double length = 10.0, front = c.v * c.t;
+  switch (kind % 5) {
+    case 0: return {-1e-2 * length, -1e-5 * length, 0.0, 1e-5 * length, 1e-3 * length, c.x};
+    case 1: return {0.0, 0.25 * c.x, 0.5 * c.x, c.x};
+    case 2: return {1e-5 * length, 1e-4 * length, 1e-3 * length, 1e-2 * length};
+    case 3: return {0.5 * front, 0.75 * front, front, 1.25 * front, 1.5 * front};
+    default: return {c.x, 2 * front, 3 * front, 4 * front};
+  }
+}
+
+// Nodes across the flow of a walled grid: both walls, the source's edges, its centre, and beside the
+// plume, spread 2√(Dτ) at the case's time, all within the walls.
+inline std::vector<double> walledAxisAcross(double at, double size, double lower, double upper, double spread) {
+  std::vector<double> axis = {at, lower, upper, -size / 2, size / 2, 0.0, size / 2 + 0.3 * spread,
+                              -size / 2 - 3 * spread};
+  for (double& u : axis) u = std::min(std::max(u, lower), upper);
+  return axis;
+}
+
+// Reported cases far downstream at high Peclet numbers (1.9e3 and 4.1e3, x·v/Dx about 1e6) behind the
+// front, at or near a wall a hundred source widths away, where a 256-point rule in τ^(1/4) that holds 12
+// nodes in the peak's width is only good to about 1e-6. Given with the source off the centre, here moved
+// to y = z = 0 with the walls and the point.
+inline std::vector<PlaneSourceCase> reportedWallCases() {
+  std::vector<PlaneSourceCase> cases;
+  {
+    PlaneSourceCase c{};
+    const double sourceY = -0.30752343341352883;
+    c.v = 0.0020515122602143589, c.dx = 1.0970184540926136e-6, c.dy = 9.0629223194160586e-7, c.dz = c.dy;
+    c.width = 0.030353991633064722, c.height = 1.0, c.sigma = c.width / 2;
+    c.yLower = -0.3227004292300612 - sourceY, c.yUpper = 3.0713867156483419 - sourceY;
+    c.zLower = -0.5, c.zUpper = 0.5;
+    c.t = 407581.32124601764, c.x = 584.12827377958536, c.y = c.yUpper;
+    c.where = "far downstream at the far wall (2-D)";
+    cases.push_back(c);
+  }
+  const double sourceY = 0.275162684340858, sourceZ = 0.97974764484994759;
+  for (const auto& [x, y] : {std::pair{192.15457119198766, -0.55873876410123047}, {288.23185678798149, -0.727701}}) {
+    PlaneSourceCase c{};
+    c.v = 2.068639641632128, c.dx = 5.0607832284028996e-4, c.dy = 1.5023760283118295e-4, c.dz = 7.8261031099269551e-5;
+    c.width = 0.0059746064228749247, c.height = 0.02210551395627372, c.sigma = c.width / 2;
+    c.yLower = -1.0656247131726719 - sourceY, c.yUpper = 0.2860711510178387 - sourceY;
+    c.zLower = 0.93158638616627287 - sourceZ, c.zUpper = 0.99180497829835401 - sourceZ;
+    c.t = 153.17041127009702, c.x = x, c.y = y - sourceY, c.z = c.zLower;
+    c.where = "far downstream beside the plume at the lower wall (3-D)";
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+// The rule of the comparisons between walls: within 1e-7 relative where the reference is above 1e-10, within
+// 1e-11 absolute below.
+inline double walledTolerance(double reference) {
+  return std::fabs(reference) > 1e-10 ? 1e-7 * std::fabs(reference) : 1e-11;
+}
+
 // An axis of a grid across the flow through the coordinate `at` of a case's point, for a source of the given
 // size centred on 0 between walls lower..upper, spread 2√(Dτ) at the case's time: `at` first, then the
 // source's edges exactly and a hair inside and outside them, its centre, points beside and far beside the

@@ -186,8 +186,7 @@ void finitePatchGrid(const ThreeDimParams& p, double t, const double* xs, int nx
             const double qm = mm * kPi / height;
             for (int nn = 0; nn <= lastN; ++nn) {
               const double pn = nn * kPi / width;
-              const double beta = std::sqrt(v * v + 4.0 * dx * (dz * qm * qm + dy * pn * pn + lambda));
-              pairs[mm * (lastN + 1) + nn] = flowPair(x, t, v, beta, dx, k);
+              pairs[mm * (lastN + 1) + nn] = flowPair(x, t, v, 4.0 * dx * (dz * qm * qm + dy * pn * pn + lambda), dx, k);
             }
           }
           for (; etaReady <= lastN; ++etaReady) {

@@ -99,6 +99,10 @@ extern "C" {
 ORVANE_EXPORT int32_t cnrml_3IC(const ThreeDimParams* p, double t, double x, double y, double z,
                                 double* c) ORVANE_NOTHROW;
 
+/* The plane sources (cnrml_3FL, cnrml_3IL and their grids): upstream of the source plane (x < 0)
+   they return the formula continued past the plane, with values from 0 down to -1 and status 1. That is
+   no concentration: the drivers show 0 there. */
+
 /* Rectangular patch source on x = 0 between no-flux walls YMinimum..YMaximum and ZMinimum..ZMaximum
    (double Fourier series; where it is long or cancels, the time integral of the patch reflected in the
    walls); relative to a unit source concentration. */
@@ -106,7 +110,7 @@ ORVANE_EXPORT int32_t cnrml_3FL(const ThreeDimParams* p, double t, double x, dou
                                 double* c) ORVANE_NOTHROW;
 
 /* Patch source on x = 0, infinite aquifer. weights/nodes: the 256-point Gauss-Legendre rule on
-   [-1, 1]. */
+   [-1, 1]. x < 0: see above. */
 ORVANE_EXPORT int32_t cnrml_3IL(const ThreeDimParams* p, double t, double x, double y, double z, double* c,
                                 const double* weights, const double* nodes) ORVANE_NOTHROW;
 

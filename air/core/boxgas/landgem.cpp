@@ -65,9 +65,10 @@ bool AcceptanceYearsFit(double yearOpened, double currentYear) {
   return std::isfinite(n) && n >= -32768 && n <= 32767;
 }
 
-// The Tier 1 first-order decay equation: refuse accepted in year i of n has decayed for n - i
-// years; 3.6e-9 and 1e-6 bring the window's units to Mg/yr, and 1000 to the kg/yr shown and
-// handed on.
+// The Tier 1 first-order decay equation: refuse accepted in year i of n has decayed for its age n - i
+// years (not i - 1, which would decay the oldest refuse least). The inputs are in the window's labelled
+// units, Lo in cm3/mg and R in mg/yr (1 m3/Mg is 0.001 cm3/mg, 1 Mg/yr is 1e9 mg/yr): 3.6e-9 (Mg of NMOC
+// per cm3 and ppm) and 1e-6 bring them to Mg/yr, and 1000 to the kg/yr shown and handed on.
 double LandGemEmission() {
   constexpr double kMgToKg = 1000;
   const LandGemNumbers& v = LandGem().LandGemValues;

@@ -72,6 +72,7 @@ void ComputeFilmCoefficients(int chemical) {
     const double friction = 0.0359 * Pow(0.01 * vw, 0.93);
     const double scG = Div(1.33e-5, p.AirDiffusion * 0.0001);
     const double scL = Div(1.3e-6, p.WaterDiffusion * 0.0001);
+    // The published gas-film correlation has 46.2e-3 u*; ten times that would overstate k_g tenfold.
     kg = 0.001 + Pow(scG, -0.67) * (friction * 0.0462);
     if (friction < 0.3)
       kl = 1e-6 + 0.0144 * Pow(friction, 2.2) * Pow(scL, -0.5);

@@ -35,7 +35,8 @@ double RuralSigmaY(int stabilityClass, double x) {
 namespace {
 
 // One range of the rural sigma-z curves: applies while x_km < upper (or <= when inclusive); a
-// negative a stands for the fixed result of 5000 m, which also limits every formula value.
+// negative a stands for the fixed result of 5000 m of classes A and B beyond their last range. A formula
+// value is limited by its range's cap alone.
 struct SigmaZRange {
   double upper;
   bool inclusive;
@@ -55,6 +56,8 @@ const SigmaZRange kClassB[] = {{0.20, false, 90.673, 0.93198, 20.2},
                                {35, true, 109.3, 1.0971, kNoCap},
                                {kOpen, false, -1, 0, kNoCap}};
 const SigmaZRange kClassC[] = {{kOpen, false, 61.141, 0.91465, kNoCap}};
+// Class D from 0.3 to 1 km: the published exponent 0.81066, with which sigma-z is continuous at 0.3 km
+// (12.092 m on both sides; 0.81006 would give 12.101).
 const SigmaZRange kClassD[] = {{0.30, false, 34.459, 0.86974, 12.1}, {1, false, 32.093, 0.81066, 32.1},
                                {3, false, 32.093, 0.64403, 65.1},    {10, false, 33.504, 0.60486, 134.9},
                                {30, true, 36.65, 0.56589, 251.2},    {kOpen, false, 44.053, 0.51179, kNoCap}};
@@ -75,8 +78,7 @@ double SigmaZFrom(const SigmaZRange (&ranges)[N], double xkm) {
     if (xkm < r.upper || (r.inclusive && xkm == r.upper)) {
       if (r.a < 0) return kSigmaZLimit;
       const double s = r.a * Pow(xkm, r.b);
-      if (s > r.cap) return r.cap;
-      return s > kSigmaZLimit ? kSigmaZLimit : s;
+      return s > r.cap ? r.cap : s;
     }
   }
   return 0;
@@ -109,10 +111,8 @@ double UrbanSigmaY(int stabilityClass, double x) {
   return k * x * Pow(1 + 0.0004 * x, -0.5);
 }
 
-// The urban curves are held at the rural limit of 5000 m too: uncapped, the class A-B curve grows
-// as x^1.5 (85 km of sigma-z at 50 km) and the class C one as x, well past any mixed layer, so that
-// a concentration without a lid kept falling as 1 / sigma-z and one under a lid needed ever more
-// image pairs.
+// The urban curves have no limit: the class A-B curve grows as x^1.5 (85 km of sigma-z at 50 km) and the
+// class C one as x. Under a lid the image sum then takes its Fourier form (MixingLidReflections).
 double UrbanSigmaZ(int stabilityClass, double x) {
   double s = 0;
   switch (stabilityClass) {
@@ -122,7 +122,7 @@ double UrbanSigmaZ(int stabilityClass, double x) {
     case 5: case 6: s = 0.08 * x * Pow(1 + 0.0015 * x, -0.5); break;
     default: return 0;
   }
-  return std::min(s, kSigmaZLimit);
+  return s;
 }
 
 void DispersionCoefficients(int chemical, double x, double& sigmaY, double& sigmaZ) {

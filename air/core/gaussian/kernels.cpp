@@ -24,6 +24,21 @@ double DecayFactor(int chemical, double x, double u) {
 
 double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
   const double lid = Val(RecordOf(chemical).MixingHeight);
+  // Where sigma-z reaches the lid the images number some sigma-z / lid: their sum is then taken in its
+  // Fourier form (Poisson summation), whose terms fall as exp(-(pi k sigma-z / lid)^2 / 2), less the direct
+  // term and the ground image. The whole vertical factor is at least sqrt(2 pi) there, so the difference
+  // keeps its digits.
+  if (lid != 0 && sigmaZ >= std::fabs(lid) && std::isfinite(sigmaZ)) {
+    constexpr double kExactPi = 3.14159265358979323846;
+    const double layer = std::fabs(lid), a = kExactPi * sigmaZ / layer;
+    double series = 1;
+    for (int k = 1; k <= 60; ++k) {
+      const double weight = std::exp(-0.5 * a * a * k * k);
+      if (weight < 1e-18) break;
+      series += 2 * weight * std::cos(kExactPi * k * z / layer) * std::cos(kExactPi * k * H / layer);
+    }
+    return std::sqrt(2 * kExactPi) * sigmaZ / layer * series - Vertical(z - H, sigmaZ) - Vertical(z + H, sigmaZ);
+  }
   // The images of the ground and the lid, pair by pair: at least five, then until every image lies
   // beyond the receptor and a pair adds less than 1e-12 of the sum. Under a low lid far downwind
   // (sigma-z many times the lid) this reaches the well-mixed limit, which five pairs fall far short of.

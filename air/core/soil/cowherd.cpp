@@ -56,8 +56,9 @@ double CowherdEmission(const CowherdParameters& p) {
   return t4 / 1e6;
 }
 
-CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status) {
+CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status, std::string* note) {
   CowherdRecord& r = CowherdOf(n);
+  if (note) note->clear();
   const auto texts = InputTexts(r);
   if (!monteCarlo) {
     std::vector<double> v;
@@ -78,6 +79,11 @@ CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status) {
     return CalcOutcome::Stopped;
   }
   SizeTermResultsForRun("Cowherd", {&Cowherd().Results}, n, k);
+  // A term whose threshold wind speed is above its fastest mile wind speed has no wind erosion: its
+  // emission is 0, and the note names such terms. Any other negative emission refuses the run as the
+  // regular run refuses it; no negative emission is stored.
+  std::vector<int> calm;
+  double calmWind = 0, calmThreshold = 0;
   for (int t = 1; t <= k - 1; ++t) {
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
@@ -86,10 +92,31 @@ CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status) {
     }
     std::vector<double> v;
     for (const std::string* text : texts) v.push_back(DrawOrValue(*text, store, t, n));
-    Cowherd().Results.At(t, n) = CowherdEmission(FromValues(v));
+    const CowherdParameters p = FromValues(v);
+    double e = CowherdEmission(p);
+    if (p.ThresholdWindSpeed > p.FastestMileWindSpeed) {
+      if (calm.empty()) calmWind = p.FastestMileWindSpeed, calmThreshold = p.ThresholdWindSpeed;
+      calm.push_back(t);
+      e = 0;
+    }
+    if (e < 0) {
+      r.EmissionText.clear();
+      return CalcOutcome::InvalidParameters;
+    }
+    Cowherd().Results.At(t, n) = e;
     if (status) status(k - 1, t);
   }
   r.EmissionText = "Monte Carlo";
+  if (note && !calm.empty()) {
+    std::string terms;
+    for (size_t i = 0; i < calm.size() && i < 10; ++i) terms += (i ? ", " : "") + std::to_string(calm[i]);
+    if (calm.size() > 10) terms += " and " + std::to_string(calm.size() - 10) + " more";
+    *note = frame::Trim(r.ChemicalNameText) + ": in " + std::to_string(calm.size()) + " of " + std::to_string(k - 1) +
+            " Monte Carlo terms (" + terms + ") the erosion threshold wind speed is above the fastest mile wind " +
+            "speed (term " + std::to_string(calm.front()) + ": " + frame::Trim(frame::Str(calmThreshold)) +
+            " against " + frame::Trim(frame::Str(calmWind)) + "). There is no wind erosion in those terms: " +
+            "their emission is 0.";
+  }
   return CalcOutcome::Done;
 }
 

@@ -13,6 +13,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/textfile.h"
+#include "kernels/common/exerfc.h"
 
 namespace air::soil {
 
@@ -59,24 +60,18 @@ JuryRecord& JuryOf(int n) {
   return Jury().Records[static_cast<size_t>(n)];
 }
 
-double SeriesErf(double x) {
-  if (std::fabs(x) > 5) return x / std::fabs(x);
-  double sum = x;
-  double factorial = 1;
-  for (int i = 1; i <= 150; ++i) {
-    factorial *= i;
-    sum += std::pow(-1.0, i) * std::pow(x, 2 * i + 1) / factorial / (2 * i + 1);
-  }
-  return 2 * sum / std::pow(kPi, 0.5);
-}
+// erf and erfc from the C library, and exp(a)·erfc(b) as exp(a − b²)·erfcx(b) in one step: the classic
+// 151-term series loses its digits from |x| ≈ 4 and is cut to ±1 beyond 5, and exp(a/5)⁵·erfc(b) is 0
+// wherever erfc(b) underflows, for 5 < b < 10 whatever a is. The overflow error stays where the product
+// itself leaves the double range.
+double SeriesErf(double x) { return std::erf(x); }
 
-double SeriesErfc(double x) { return 1 - SeriesErf(x); }
+double SeriesErfc(double x) { return std::erfc(x); }
 
 double ExpTimesErfc(double a, double b) {
-  if (b >= 10) return Exp(a - b * b) / std::pow(kPi, 0.5) / b;
-  const double e = Exp(a / 5);
-  const double product = ((((e * SeriesErfc(b)) * e) * e) * e) * e;
-  if (std::isinf(product)) throw frame::RuntimeError(frame::ErrOverflow);
+  double product = 0;
+  kernels::exerfc(a, b, &product);
+  if (std::isinf(product) || std::isnan(product)) throw frame::RuntimeError(frame::ErrOverflow);
   return product;
 }
 
@@ -130,12 +125,14 @@ void JuryIncorporatedSolution(const JuryRecord& r, double& cumulative, double& c
   const double k = Div(Div(b, 2), mu - g) - Div(Div(ve, 2), mu);
   const double rootDe = Pow(de, 0.5);
   const double m = Div(Div(Div(b * b / 4, mu - g), alpha), rootDe) - Div(Div(Div(ve * ve / 4, mu), alpha), rootDe);
-  const double e1 = Exp(-Div(ve * l, de) / 2 - Div(alpha * l, rootDe));
-  const double upper = SeriesErfc(Div(l, s) + alpha * Pow(t, 0.5));
-  const double e2 = upper > 1e-10 ? Exp(Div(alpha * l, rootDe) - Div(ve * l, de) / 2) : 0;
+  // The exponentials E1, E2 with their erfc factors as one product each: exp(αl/√D_E)·erfc(l/s + α√t) does
+  // not overflow where erfc is tiny, and is not dropped there either (it is up to e^−(V_E·t + l)²/4D_E·t).
+  const double e1 = -Div(ve * l, de) / 2 - Div(alpha * l, rootDe);
+  const double e2 = Div(alpha * l, rootDe) - Div(ve * l, de) / 2;
   const double f = -0.5 * c0 *
                    (Div(Div(b * b, mu - g) - Div(ve * ve, mu), 2 * alpha * rootDe) * SeriesErf(alpha * Pow(t, 0.5)) +
-                    (k - m) * e1 * SeriesErfc(Div(l, s) - alpha * Pow(t, 0.5)) + (p - q) + (k + m) * e2 * upper);
+                    (k - m) * X(e1, Div(l, s) - alpha * Pow(t, 0.5)) + (p - q) +
+                    (k + m) * X(e2, Div(l, s) + alpha * Pow(t, 0.5)));
   cumulative = f;
   concentration = c;
 }

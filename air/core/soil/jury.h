@@ -46,9 +46,11 @@ struct JuryResults {
   double Rate = 0;           // g/yr over the exposure period
 };
 
+// erf and erfc of the C library.
 double SeriesErf(double x);
 double SeriesErfc(double x);
-// exp(a) * erfc(b) without overflowing for a large a.
+// exp(a) * erfc(b) as exp(a - b^2) * erfcx(b), which neither underflows for a large b nor overflows before
+// the product does; the overflow error where the product leaves the double range.
 double ExpTimesErfc(double a, double b);
 
 double JuryEffectiveDiffusion(const JuryRecord& r);        // cm2/day

@@ -120,7 +120,9 @@ CowherdData& Cowherd();
 CowherdRecord& CowherdOf(int n);
 
 double CowherdEmission(const CowherdParameters& p);
-CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status = {});
+// A Monte Carlo term whose threshold wind speed is above its fastest mile wind speed has emission 0; note
+// (when given) then names those terms, else it is cleared.
+CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status = {}, std::string* note = nullptr);
 void CopyCowherdParameters(int source, int target);
 void WriteCowherdSection(frame::TextFileWriter& file);
 void ReadCowherdSection(frame::TextFileReader& file);

@@ -210,7 +210,8 @@ bool models::Run(const std::function<bool(int total, int done)>& progress) {
   soil::CalcOutcome outcome = soil::CalcOutcome::Done;
   if (key == "Farmers") outcome = soil::CalculateFarmers(n, monteCarlo, status);
   if (key == "T_Wang") outcome = soil::CalculateThibodeaux(n, monteCarlo, status);
-  if (key == "Cowherd") outcome = soil::CalculateCowherd(n, monteCarlo, status);
+  std::string note;
+  if (key == "Cowherd") outcome = soil::CalculateCowherd(n, monteCarlo, status, &note);
   if (key == "Jury") {
     outcome = Air().JuryGroundwaterMode ? soil::ComputeJuryGrid(n, monteCarlo, status)
                                         : soil::ComputeJuryEmission(n, monteCarlo, status);
@@ -218,6 +219,8 @@ bool models::Run(const std::function<bool(int total, int done)>& progress) {
   if (outcome == soil::CalcOutcome::InvalidParameters)
     platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
                      "Invalid Parameters");
+  if (outcome == soil::CalcOutcome::Done && !note.empty())
+    platform::MsgBox(note, platform::vbInformation, "Cowherd Model");
   return outcome == soil::CalcOutcome::Done;
 }
 

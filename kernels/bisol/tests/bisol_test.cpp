@@ -400,7 +400,9 @@ TEST(BisolTable, PlaneSourcesAgreeWithIndependentReferences) {
   using kernel_testing::Long;
   const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
   int compared = 0;
-  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(700, 20260101)) {
+  std::vector<kernel_testing::PlaneSourceCase> cases = kernel_testing::planeSourceCases(700, 20260101);
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::reportedWallCases()) cases.push_back(k);
+  for (const kernel_testing::PlaneSourceCase& k : cases) {
     const TwoDimParams p = caseParams(k);
     const Long lambda = std::log(2.0L) / p.HalfLife;
     const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, lambda};
@@ -423,10 +425,10 @@ TEST(BisolTable, PlaneSourcesAgreeWithIndependentReferences) {
     cnrml_IG(&p, k.t, k.x, k.y, &c, gl.weights.data(), gl.nodes.data());
     EXPECT_NEAR(c, gaussian, kernel_testing::planeSourceTolerance(gaussian)) << "Gaussian";
     cnrml_FL(&p, k.t, k.x, k.y, &c);
-    EXPECT_NEAR(c, walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+    EXPECT_NEAR(c, walled, kernel_testing::walledTolerance(walled)) << "between walls";
     ++compared;
   }
-  EXPECT_EQ(compared, 700);
+  EXPECT_EQ(compared, static_cast<int>(cases.size()));
 }
 
 // A grid gives at every point the value of the point export, over the cases of the table: grids about each
@@ -482,10 +484,90 @@ TEST(BisolTable, GridsGiveThePointValues) {
     const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
       return kernel_testing::referenceWalled(k.y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau);
     }));
-    EXPECT_NEAR(fl[0], walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+    EXPECT_NEAR(fl[0], walled, kernel_testing::walledTolerance(walled)) << "between walls";
   }
   EXPECT_EQ(compared, 140 * 6 * 40 * 4);
   std::printf("worst relative difference grid/point over %d values: %.3g\n", compared, worst);
+}
+
+// Between walls every node of a grid holds to the defining time integral at 1e-7 (1e-11 absolute): nodes at
+// both walls, at the strip's edges, at its centre and beside the plume, on axes along the flow that straddle
+// the source plane, start on it, lie just downstream of it, lie about the front and far ahead of it, with
+// walls from the strip's edge out to ten length scales, and the reported high-Peclet cases. On the plane the
+// grid gives the strip itself (½ at its edges); upstream of it the continued formula, which is no
+// concentration and is not compared.
+TEST(BisolTable, WalledGridNodesAgreeWithIndependentReferences) {
+  using kernel_testing::Long;
+  std::vector<kernel_testing::PlaneSourceCase> cases = kernel_testing::walledCases(24, 20261229);
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::reportedWallCases()) cases.push_back(k);
+  int kind = 0, compared = 0;
+  double worst = 0.0;
+  for (const kernel_testing::PlaneSourceCase& k : cases) {
+    const TwoDimParams p = caseParams(k);
+    const std::vector<double> xs = kernel_testing::walledAxisAlong(k, kind++);
+    const std::vector<double> ys =
+        kernel_testing::walledAxisAcross(k.y, k.width, k.yLower, k.yUpper, 2.0 * std::sqrt(k.dy * k.t));
+    const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+    std::vector<double> grid(xs.size() * ys.size());
+    ASSERT_EQ(cnrml_FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data()), 1);
+    const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, dy = k.dy;
+    for (int j = 0; j < ny; ++j) {
+      for (int i = 0; i < nx; ++i) {
+        const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)];
+        const double value = grid[static_cast<size_t>(i + nx * j)];
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << k.where << ": v " << k.v << " Dx " << k.dx
+                                        << " Dy " << k.dy << " lambda " << k.lambda << " width " << k.width
+                                        << " walls " << k.yLower << ".." << k.yUpper << " x " << x << " y " << y
+                                        << " t " << k.t);
+        if (x < 0.0) continue;
+        if (x == 0.0) {
+          EXPECT_EQ(value, std::fabs(y) < k.width / 2 ? 1.0 : std::fabs(y) == k.width / 2 ? 0.5 : 0.0);
+          continue;
+        }
+        const kernel_testing::ReferenceFlow flow{x, k.v, k.dx, std::log(2.0L) / p.HalfLife};
+        const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+          return kernel_testing::referenceWalled(y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau);
+        }));
+        EXPECT_NEAR(value, walled, kernel_testing::walledTolerance(walled));
+        if (std::fabs(walled) > 1e-10) worst = std::max(worst, std::fabs(value - walled) / std::fabs(walled));
+        ++compared;
+      }
+    }
+  }
+  std::printf("walled grid nodes compared: %d, worst relative error above 1e-10: %.3g\n", compared, worst);
+}
+
+// Upstream of the source plane the plane sources give the formula continued past it, status 1, with values
+// from 0 down to −1 (no concentration; the drivers show 0 there), the grids as the points.
+TEST(BisolTable, UpstreamOfThePlaneTheFormulaContinuesBetweenZeroAndMinusOne) {
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  const double* w = gl.weights.data();
+  const double* n = gl.nodes.data();
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(60, 20261231)) {
+    const TwoDimParams p = caseParams(k);
+    const std::vector<double> xs = {-1e-5 * k.x, -k.x, -k.v * k.t, -30 * k.x};
+    const std::vector<double> ys = {k.y, 0.0, k.yUpper};
+    std::vector<double> grid(xs.size() * ys.size());
+    for (int kind = 0; kind < 3; ++kind) {
+      const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+      ASSERT_EQ(kind == 0   ? cnrml_FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data())
+                : kind == 1 ? cnrml_IL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data(), w, n)
+                            : cnrml_IG_grid(&p, k.t, xs.data(), nx, ys.data(), ny, grid.data(), w, n),
+                1);
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          double c = 1.0;
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)];
+          ASSERT_EQ(kind == 0   ? cnrml_FL(&p, k.t, x, y, &c)
+                    : kind == 1 ? cnrml_IL(&p, k.t, x, y, &c, w, n)
+                                : cnrml_IG(&p, k.t, x, y, &c, w, n),
+                    1);
+          EXPECT_LE(c, 1e-11) << "kind " << kind << " x " << x << " y " << y;
+          EXPECT_GE(c, -1.0 - 1e-11) << "kind " << kind << " x " << x << " y " << y;
+          EXPECT_EQ(grid[static_cast<size_t>(i + nx * j)], c) << "kind " << kind << " x " << x << " y " << y;
+        }
+    }
+  }
 }
 
 // A grid at t = 0 is zero everywhere, an empty grid writes nothing.

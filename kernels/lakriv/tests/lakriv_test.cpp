@@ -533,9 +533,15 @@ TEST(LakrivErf, SeriesValues) {
   for (double x = 0.25; x < 5; x += 0.25)
     EXPECT_NEAR(series(x), 1 - std::erfc(x), 1e-7) << x;
   EXPECT_NEAR(series(5), 1, 5e-7);
-  // Cancellation in the alternating sum (terms near 1e14) leaves it about 1 % above 1.
+  // Cancellation in the alternating sum (terms near 1e14) leaves it about 1 % above 1 at 6; beyond, the
+  // value grows without bound until the terms overflow.
+  EXPECT_GT(series(5.5), 0.9999);
+  EXPECT_LT(series(5.5), 1 - 1e-5);
   EXPECT_GT(series(6), 1.002);
   EXPECT_LT(series(6), 1.02);
+  EXPECT_NEAR(series(7), 1613, 2);
+  EXPECT_NEAR(series(10) / 2.6e35, 1, 0.05);
+  for (double x : {15.0, 20.0, 30.0}) EXPECT_TRUE(std::isnan(series(x))) << x;
   dlclose(library);
 }
 

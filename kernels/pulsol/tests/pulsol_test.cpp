@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../testsupport/kernel_test_support.h"
+#include "../../testsupport/quadrature.h"
 
 extern "C" void pulsol_raw_evaluate(float results[8], float grid[9]);
 
@@ -268,8 +271,8 @@ TEST(PulsolContinuous, PointAgreesWithTheReleaseTimeIntegral) {
     const float a = alpha_t(&p, k.t);
     // Fine release steps: quadrature error below single-precision noise.
     expectRelativeNear(exact, point_contin_injection(&p, k.t, k.x, k.y, a, m, k.t / 2000.0f, 2000), 2e-5);
-    // The callers' 100 steps: a trapezoid rule, second-order accurate.
-    expectRelativeNear(exact, point_contin_injection(&p, k.t, k.x, k.y, a, m, k.t / 100.0f, 100), 5e-3);
+    // The callers' 100 steps.
+    expectRelativeNear(exact, point_contin_injection(&p, k.t, k.x, k.y, a, m, k.t / 100.0f, 100), 1e-4);
   }
 }
 
@@ -316,7 +319,7 @@ TEST(PulsolContinuous, LineAgreesWithTheReleaseTimeIntegral) {
   std::vector<LineCase> cases;
   for (const auto& k : kContinuousCases) cases.push_back({baseRecord(k.law), k.t, k.x});
   for (const auto& k : {std::pair{1, 0.01f}, {2, 0.1f}, {3, -0.05f}, {4, 0.002f}}) cases.push_back({baseRecord(k.first), 20.0f, k.second});
-  TimeVaryingParams reported = baseRecord(4);  // a reported case: 1.7e-6 from the mid-point rule, 3290.7 true
+  TimeVaryingParams reported = baseRecord(4);  // a reported case: 1.7e-6 from the mid-point rule, 3304.77 true
   reported.Retardation = 11.56f;
   reported.VelocityX = 0.0124f;
   reported.MaximumDispersivity = 3.49e-5f;
@@ -354,24 +357,9 @@ TEST(PulsolContinuous, LineAgreesWithTheReleaseTimeIntegral) {
   }
 }
 
-TEST(PulsolContinuous, FirstPointReleaseCountsHalf) {
-  const TimeVaryingParams p = baseRecord(4);
-  const float t = 12.0f, x = 4.0f, y = 0.5f, m = 2.0f, dt = 0.5f;
-  const float a = alpha_t(&p, t);
-  const double aT = integratedDispersion(p, t);
-  // One release: half weight on tau = 0.
-  expectRelativeNear(dt * m * 0.5 * pointKernel(p, t, x, y, aT), point_contin_injection(&p, t, x, y, a, m, dt, 1),
-                     1e-5);
-  // The second release counts fully.
-  const double second = dt * m * pointKernel(p, t - dt, x, y, aT - integratedDispersion(p, dt));
-  const double both = point_contin_injection(&p, t, x, y, a, m, dt, 2);
-  expectRelativeNear(second, both - point_contin_injection(&p, t, x, y, a, m, dt, 1), 1e-4);
-  EXPECT_EQ(point_contin_injection(&p, t, x, y, a, m, dt, 0), 0.0f);
-}
-
 // Early in an asymptotic law (t ≪ Tm) A − A(τ) is a difference of nearly equal small values: formed
 // without cancellation the continuous point source stays finite and positive and holds to the release
-// integral (a reported case gave −inf; 5665.4 true).
+// integral (a reported case gave −inf; 6197.80 true).
 TEST(PulsolContinuous, PointEarlyInTheGrowthLawIsFiniteAndAgreesWithTheReleaseTimeIntegral) {
   TimeVaryingParams p = baseRecord(3);
   p.Retardation = 1.0487f;
@@ -404,7 +392,7 @@ TEST(PulsolContinuous, PointEarlyInTheGrowthLawIsFiniteAndAgreesWithTheReleaseTi
   const float value = point_contin_injection(&p, t, x, y, alpha_t(&p, t), m, t / 100.0f, 100);
   EXPECT_TRUE(std::isfinite(value));
   EXPECT_GT(value, 0.0f);
-  expectRelativeNear(exact, value, 1e-3);
+  expectRelativeNear(exact, value, 1e-4);
 }
 
 // Far from the moving centre, where (X² + Y²)/4A is large, the offsets X = x − t·vx/R, Y = y·ρ − t·vy/R
@@ -422,6 +410,320 @@ TEST(PulsolInstantaneous, FarFromTheCentreMatchesDoubleFormula) {
     SCOPED_TRACE("offset " + std::to_string(offset));
     expectRelativeNear(2.5 * pointKernel(p, t, x, y, a), point_instan_injection(&p, t, x, y, a, 2.5f), 1e-5);
     expectRelativeNear(2.5 * lineKernel(p, t, x, a), line_instan_injection(&p, t, x, a, 2.5f), 1e-5);
+  }
+}
+
+// ---- The continuous sources over the whole parameter space. ----
+
+// The 20-point Gauss-Legendre rule on [−1, 1] in long double: the roots of P₂₀ by Newton's method.
+struct LongRule {
+  long double nodes[20], weights[20];
+};
+const LongRule& longRule() {
+  static const LongRule rule = [] {
+    LongRule r{};
+    for (int i = 0; i < 20; ++i) {
+      long double x = std::cos(3.14159265358979323846L * (i + 0.75L) / 20.5L), derivative = 0;
+      for (int iteration = 0; iteration < 100; ++iteration) {
+        long double p0 = 1, p1 = x;
+        for (int k = 2; k <= 20; ++k) {
+          const long double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
+          p0 = p1, p1 = p2;
+        }
+        derivative = 20 * (x * p1 - p0) / (x * x - 1);
+        const long double step = p1 / derivative;
+        x -= step;
+        if (std::fabs(step) < 1e-19L) break;
+      }
+      r.nodes[i] = x;
+      r.weights[i] = 2 / ((1 - x * x) * derivative * derivative);
+    }
+    return r;
+  }();
+  return rule;
+}
+
+// The dispersion of the last Δ before t, A(t) − A(t − Δ), in long double: for the constant and linear laws
+// their integrals; for the asymptotic and exponential laws the integral of D by the 20-point rule while Δ is
+// within Tm (D is analytic but at τ = −Tm, so the rule holds to the last digits there), their closed
+// integrals beyond (where they no longer cancel).
+long double referenceSpread(const TimeVaryingParams& p, long double t, long double d) {
+  const long double am = p.MaximumDispersivity, ds = p.MolecularDiffusion, tm = p.MeanTravelTime;
+  const long double r = p.Retardation, start = t - d;
+  long double value = d * ds;
+  switch (p.DispersionLaw) {
+    case 1: return (value + d * am) / r;
+    case 2: return (value + am * d * (t + start) / (2 * tm)) / r;
+    default: break;
+  }
+  if (d <= tm) {
+    const LongRule& rule = longRule();
+    long double sum = 0;
+    for (int i = 0; i < 20; ++i) {
+      const long double tau = start + d * (rule.nodes[i] + 1) / 2;
+      sum += rule.weights[i] * (p.DispersionLaw == 3 ? tau / (tau + tm) : -std::expm1(-tau / tm));
+    }
+    return (value + am * sum * d / 2) / r;
+  }
+  if (p.DispersionLaw == 3) return (value + am * (d - tm * std::log1p(d / (start + tm)))) / r;
+  return (value + am * (d - tm * std::exp(-start / tm) * -std::expm1(-d / tm))) / r;
+}
+
+// The release-time integral M·∫₀ᵗ g(Δ) dΔ of the instantaneous solution g (point or line) in long double:
+// Gauss-Kronrod panels, adaptive, in ln Δ half a unit wide from where the rise beside the source is below
+// e^-1000 up to ln t, with a quarter-width mesh evenly in Δ over twelve peak widths about the passing of
+// the moving centre and on to where a constant dispersion rate would put the peak.
+double releaseIntegral(const TimeVaryingParams& p, double tIn, double xIn, double yIn, double m, bool line) {
+  using Long = long double;
+  const Long t = tIn, x = xIn, yr = line ? 0.0L : Long(yIn) * p.DispersionRatio, r = p.Retardation;
+  const Long vx = p.VelocityX, vy = line ? 0.0L : Long(p.VelocityY), k = p.DecayCoefficient;
+  auto integrand = [&](Long sigma) -> Long {
+    const Long age = std::exp(sigma);
+    const Long a = referenceSpread(p, t, age);
+    const Long dx = x - age * vx / r, dy = yr - age * vy / r;
+    const Long g = std::exp(-k * age - (dx * dx + dy * dy) / (4 * a)) / (line ? std::sqrt(a) : a);
+    return g * age;
+  };
+  const Long r2 = x * x + yr * yr;
+  const Long fastest = std::max(referenceSpread(p, t, t) / t, referenceSpread(p, t, 1e-9L * t) / (1e-9L * t));
+  const Long top = std::log(t);
+  const Long bottom = r2 > 0 ? std::min(top - 1, std::log(r2 / (4 * fastest * 1000))) : top - 100;
+  std::vector<Long> breaks;
+  for (Long s = bottom; s < top; s += 0.5L) breaks.push_back(s);
+  breaks.push_back(top);
+  const Long speed2 = (vx * vx + vy * vy) / (r * r);
+  if (speed2 > 0) {
+    const Long passing = (x * vx + yr * vy) / r / speed2;
+    const Long steady = std::sqrt(r2 / speed2);
+    const Long from = std::max(std::min(passing, steady), 0.0L), to = std::min(std::max(passing, steady), t);
+    const Long width = std::sqrt(2 * referenceSpread(p, t, std::min(std::max(from, 1e-9L * t), t)) / speed2);
+    const Long step = std::max(width / 4, (to - from + 24 * width) / 4000);
+    for (Long d = from - 12 * width; d < to + 12 * width; d += step)
+      if (d > 0 && d < t) breaks.push_back(std::log(d));
+  }
+  std::sort(breaks.begin(), breaks.end());
+  std::vector<Long> pieces;
+  Long rough = 0;
+  for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+    Long err;
+    pieces.push_back(kernel_testing::detail::kronrod15<Long>(integrand, breaks[i], breaks[i + 1], err));
+    rough += std::fabs(pieces.back());
+  }
+  Long total = 0;
+  for (size_t i = 0; i + 1 < breaks.size(); ++i)
+    total += kernel_testing::detail::adapt<Long>(integrand, breaks[i], breaks[i + 1], 1e-12L * rough, 0);
+  return static_cast<double>(m * total);
+}
+
+struct ContinuousRow {
+  TimeVaryingParams p;
+  float t, x, y;
+  double listed;  // the row's value by release_integral_reference.py (mpmath, 60 digits)
+  const char* where;
+};
+
+TimeVaryingParams rowRecord(int32_t law, float r, float vx, float vy, float k, float rho, float am, float ds, float tm) {
+  TimeVaryingParams p{};
+  p.SourceType = 2;
+  p.SourceMagnitude = 1.0f;
+  p.DispersionLaw = law;
+  p.Retardation = r;
+  p.VelocityX = vx;
+  p.VelocityY = vy;
+  p.DecayCoefficient = k;
+  p.DispersionRatio = rho;
+  p.MaximumDispersivity = am;
+  p.MolecularDiffusion = ds;
+  p.MeanTravelTime = tm;
+  return p;
+}
+
+// Reported cases, where a release sum or a window that misses the peak over the release time failed: the
+// point at the front far from the source, points beside the moving centre, and a peak just below the present.
+std::vector<ContinuousRow> reportedPointRows() {
+  return {
+      {rowRecord(3, 2.23403955f, 0.0566829965f, 0, 0, 3.27378201f, 1.85339536e-6f, 0, 188.459259f), 10732.5117f,
+       272.758514f, 0.020361349f, 0.32566708636138292, "front, first release"},
+      {rowRecord(2, 1, 0.364419639f, -0.158738062f, 1.9188791e-8f, 1.43275237f, 0.00426836871f, 0, 5520.896f),
+       2.65221715f, 0.972064972f, -0.297444314f, 3.3172095218823156, "beside the centre"},
+      {rowRecord(3, 1, 0.00577065907f, 0.00135505584f, 0, 0.418842405f, 1.05496219e-5f, 5.12489393e-8f, 2448.46436f),
+       157977.734f, 907.268433f, 516.966614f, 74.697679545851485, "far across"},
+      {rowRecord(2, 5.01429844f, 0.0647007301f, 0.0184802152f, 0, 4.62469578f, 4.18928221e-6f, 0, 107.142242f),
+       0.00321018626f, 4.09021777e-5f, 2.71200588e-6f, 16138791.221567911, "early, near the source"},
+      {rowRecord(4, 1, 0.063089937f, 0, 0.000356668694f, 3.23394561f, 5.00184842e-6f, 6.40420353e-7f, 20.751791f),
+       30.8689995f, 1.93747389f, 0.000618562452f, 4364.4400855884978, "behind the front"},
+      {rowRecord(2, 1, 0.0938038751f, 0.0333272927f, 0, 0.349582225f, 1.50241249e-6f, 1.51292454e-6f, 226.866394f),
+       0.0951246992f, 0.0105758924f, 0.00954140723f, 86.640743310517766, "early, at the centre"},
+      {rowRecord(4, 8.99557114f, 0.0518125854f, 0, 0, 9.41671753f, 3.8266011e-5f, 1.22772849e-6f, 20.1596203f),
+       0.0365317054f, 0.000500278722f, 2.10106191e-5f, 1350.6355687245528, "early, retarded"},
+      {rowRecord(2, 1, 0.138001293f, 0.00322097214f, 0, 0.330606431f, 0.0841184705f, 0, 2032.26978f),
+       0.0143042468f, 0.00200495357f, -0.000404418184f, 22157.738253639046, "early, strong dispersion"},
+      {rowRecord(4, 1.7159456f, 0.641983807f, 0, 5.75300646e-7f, 0.536593914f, 3.99208693e-5f, 0, 4.68085623f),
+       9.98872474e-6f, 6.53513998e-9f, -5.83112261e-8f, 7.4279076328417115e-33, "far ahead, tiny value"},
+      // An asymptotic law early on (t ≪ Tm), where A − A(τ) cancels: once −inf.
+      {rowRecord(3, 1.0487f, 3.72e-3f, 0, 2.7e-8f, 9.622f, 5.45e-5f, 0, 5669.8f), 7.826f, 0.0119f, -2.2e-4f, 6197.802286097122,
+       "early in the growth law"},
+  };
+}
+
+std::vector<ContinuousRow> reportedLineRows() {
+  return {
+      {rowRecord(2, 1, 0.135524273f, 0, 0, 3.45305085f, 3.15051238e-6f, 3.58539228e-6f, 7.54390621f), 3.40062952f,
+       0.0191861354f, 0, 26.156400083449363, "narrow peak above the near-source window"},
+      {rowRecord(2, 1, 0.956930339f, 0, 0, 3.74165154f, 1.13654187e-6f, 0, 1053.01477f), 451.158295f, 431.677948f, 0,
+       3.7027506830758433, "peak just below the present"},
+      {rowRecord(4, 11.56f, 0.0124f, 0, 0, 1, 3.49e-5f, 1.68e-7f, 35.97f), 59777.0f, 0.03125f, 0, 3304.7688180229887,
+       "near the line, late"},
+  };
+}
+
+// Points just downstream of the source at high local Peclet numbers, where the centre of the releases
+// passes the point before the rise beside the source would have begun: a window floored by that rise alone
+// missed the peak (values 0 or a quarter low).
+std::vector<ContinuousRow> downstreamNearSourceRows() {
+  const char* where = "downstream, near the source";
+  return {
+      {rowRecord(1, 1, 0.489929169f, 0, 6.0135666e-05f, 0.775464177f, 0.00273538381f, 0, 1052.46667f), 11990.9775f,
+       16.1707306f, 0, 0, where},
+      {rowRecord(1, 1.57587206f, 0.144126058f, 0, 1.29678324e-06f, 8.92024899f, 5.0956919e-06f, 3.63297481e-08f,
+                 497.890228f),
+       786.577515f, 0.140946522f, 0, 0, where},
+      {rowRecord(2, 1.02807748f, 0.421402603f, 0.115433224f, 0, 0.489439905f, 2.59343142e-06f, 1.74353731e-09f,
+                 226.313492f),
+       0.0406916104f, 7.89108435e-06f, 7.13632858e-07f, 0, where},
+      {rowRecord(3, 1, 0.0150108365f, 0, 1.70464937e-05f, 3.07281256f, 1.59384774e-06f, 0, 6395.92285f), 0.625636876f,
+       1.96579549e-05f, 0, 0, where},
+      {rowRecord(4, 1.1022656f, 0.647734702f, 0, 0, 2.51475859f, 1.26770829e-06f, 0, 53.7253761f), 412.611603f,
+       0.00357019412f, 0, 0, where},
+      {rowRecord(4, 1.40581417f, 0.280639797f, 0, 0, 1.79877436f, 1.34611423e-06f, 0, 6117.29785f), 160678.0f,
+       0.0168136302f, 0, 0, where},
+      {rowRecord(4, 3.07599688f, 0.662212133f, 0, 0, 2.18273377f, 7.6865781e-06f, 1.0831294e-06f, 11.6053038f),
+       267.798492f, 0.0286135729f, 0, 0, where},
+      {rowRecord(4, 5.22654343f, 0.386881053f, 0, 3.93411574e-05f, 1.7243185f, 0.000101292928f, 2.34808861e-09f,
+                 9016.06738f),
+       3286.10278f, 0.336134166f, 0, 0, where},
+  };
+}
+
+// Fixed-seed draws over the four laws, R 1 or 1..20, vx 1e-4..1, vy 0 or up to ±vx/2, decay none or
+// 1e-9..1e-3, ρ 0.3..10, αm 1e-6..1, D* none or 1e-9..1e-5, Tm 1..1e4, t Tm·(1e-6..1e2), the point within
+// ±3√(4A) of the moving centre along x and ±2√(4A) across it (at the front, behind and ahead of it), or
+// 1e-3..3·√(4A) from the source.
+std::vector<ContinuousRow> drawnRows(int count, uint64_t seed, bool line) {
+  std::mt19937_64 random(seed);
+  auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+  auto logUniform = [&](double a, double b) { return std::exp(uniform(std::log(a), std::log(b))); };
+  std::vector<ContinuousRow> rows;
+  const char* const places[] = {"at the front", "behind the front", "ahead of the front", "near the source"};
+  for (int i = 0; i < count; ++i) {
+    const int law = 1 + i % 4;
+    const float r = static_cast<float>(uniform(0, 1) < 0.3 ? 1.0 : logUniform(1, 20));
+    const float vx = static_cast<float>(logUniform(1e-4, 1));
+    const float vy = line || uniform(0, 1) < 0.4 ? 0.0f : static_cast<float>(uniform(-0.5, 0.5) * vx);
+    const float k = static_cast<float>(uniform(0, 1) < 0.4 ? 0.0 : logUniform(1e-9, 1e-3));
+    const float rho = static_cast<float>(logUniform(0.3, 10));
+    const float am = static_cast<float>(logUniform(1e-6, 1));
+    const float ds = static_cast<float>(uniform(0, 1) < 0.4 ? 0.0 : logUniform(1e-9, 1e-5));
+    const float tm = static_cast<float>(logUniform(1, 1e4));
+    ContinuousRow row{rowRecord(law, r, vx, vy, k, rho, am, ds, tm), 0, 0, 0, 0.0, nullptr};
+    row.t = static_cast<float>(tm * logUniform(1e-6, 1e2));
+    const double spread = std::sqrt(4.0 * static_cast<double>(alpha_t(&row.p, row.t)));
+    const double cx = row.t * double(vx) / r, cy = row.t * double(vy) / r;
+    const int place = (i / 4) % 4;
+    row.where = places[place];
+    double x, yr;
+    switch (place) {
+      case 0: x = cx + uniform(-1, 1) * spread, yr = cy + uniform(-2, 2) * spread; break;
+      case 1: x = cx - uniform(1, 3) * spread, yr = cy + uniform(-2, 2) * spread; break;
+      case 2: x = cx + uniform(1, 3) * spread, yr = cy + uniform(-2, 2) * spread; break;
+      default: {
+        const double d = spread * logUniform(1e-3, 3), angle = uniform(-kPi, kPi);
+        x = d * std::cos(angle), yr = d * std::sin(angle);
+        break;
+      }
+    }
+    row.x = static_cast<float>(x);
+    row.y = line ? 0.0f : static_cast<float>(yr / rho);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string describe(const ContinuousRow& row) {
+  const TimeVaryingParams& p = row.p;
+  char text[400];
+  std::snprintf(text, sizeof text,
+                "%s: law %d R %.9g vx %.9g vy %.9g k %.9g rho %.9g am %.9g D* %.9g Tm %.9g t %.9g x %.9g y %.9g",
+                row.where, p.DispersionLaw, p.Retardation, p.VelocityX, p.VelocityY, p.DecayCoefficient,
+                p.DispersionRatio, p.MaximumDispersivity, p.MolecularDiffusion, p.MeanTravelTime, row.t, row.x, row.y);
+  return text;
+}
+
+// The reference against mpmath's quadrature of the reported rows (release_integral_reference.py).
+TEST(PulsolContinuousTable, ReferenceAgreesWithHighPrecisionValues) {
+  for (bool line : {false, true}) {
+    for (const ContinuousRow& row : line ? reportedLineRows() : reportedPointRows()) {
+      SCOPED_TRACE(describe(row));
+      expectRelativeNear(row.listed, releaseIntegral(row.p, row.t, row.x, row.y, 1.0, line), 1e-9);
+    }
+  }
+}
+
+// The continuous sources are the release-time integrals of the instantaneous solution, whatever release
+// steps a caller passes: the callers' 100 steps of t/100, one step, two, none and a coarse 7.
+void expectContinuousRowsHold(const std::vector<ContinuousRow>& rows, bool line) {
+  const float m = 1.0f;
+  const std::pair<int32_t, float> steps[] = {{100, 0.01f}, {7, 1.0f / 7.0f}, {1, 0.5f}, {2, 0.25f}, {0, 0.0f}};
+  double worst = 0.0;
+  for (const ContinuousRow& row : rows) {
+    SCOPED_TRACE(describe(row));
+    const double reference = releaseIntegral(row.p, row.t, row.x, row.y, m, line);
+    ASSERT_TRUE(std::isfinite(reference));
+    const float a = alpha_t(&row.p, row.t);
+    for (const auto& [n, fraction] : steps) {
+      const float value = line ? line_contin_injection(&row.p, row.t, row.x, a, m, row.t * fraction, n)
+                               : point_contin_injection(&row.p, row.t, row.x, row.y, a, m, row.t * fraction, n);
+      // Below the single range the value is 0 or denormal.
+      if (std::fabs(reference) < 1e-36) {
+        EXPECT_LE(std::fabs(value), 1e-36) << "n " << n;
+        continue;
+      }
+      const double error = std::fabs(value - reference) / std::fabs(reference);
+      worst = std::max(worst, error);
+      EXPECT_LE(error, 1e-4) << "n " << n << " value " << value << " reference " << reference;
+    }
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", worst);
+  ::testing::Test::RecordProperty(line ? "worst_line" : "worst_point", text);
+}
+
+TEST(PulsolContinuousTable, PointMatchesTheReleaseTimeIntegral) {
+  std::vector<ContinuousRow> rows = reportedPointRows();
+  for (const ContinuousRow& row : downstreamNearSourceRows()) rows.push_back(row);
+  for (const ContinuousRow& row : drawnRows(320, 0x5eed0042, false)) rows.push_back(row);
+  expectContinuousRowsHold(rows, false);
+}
+
+TEST(PulsolContinuousTable, LineMatchesTheReleaseTimeIntegral) {
+  std::vector<ContinuousRow> rows = reportedLineRows();
+  for (ContinuousRow row : downstreamNearSourceRows()) {
+    row.y = 0;
+    rows.push_back(row);
+  }
+  for (const ContinuousRow& row : drawnRows(320, 0x5eed0043, true)) rows.push_back(row);
+  expectContinuousRowsHold(rows, true);
+}
+
+// At the source itself the point source's integral diverges; the line source's does not.
+TEST(PulsolContinuous, PointSourceIsInfiniteAtTheSourceAndTheLineFinite) {
+  for (int32_t law = 1; law <= 4; ++law) {
+    const TimeVaryingParams p = baseRecord(law);
+    const float a = alpha_t(&p, 20.0f);
+    EXPECT_EQ(point_contin_injection(&p, 20.0f, 0.0f, 0.0f, a, 1.0f, 0.2f, 100), HUGE_VALF) << law;
+    const float line = line_contin_injection(&p, 20.0f, 0.0f, a, 1.0f, 0.2f, 100);
+    EXPECT_TRUE(std::isfinite(line)) << law;
+    expectRelativeNear(releaseIntegral(p, 20.0, 0.0, 0.0, 1.0, true), line, 1e-5);
   }
 }
 

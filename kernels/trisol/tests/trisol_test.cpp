@@ -261,7 +261,9 @@ TEST(TrisolTable, PatchSourcesAgreeWithIndependentReferences) {
   using kernel_testing::Long;
   const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
   int compared = 0;
-  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(490, 20260102)) {
+  std::vector<kernel_testing::PlaneSourceCase> cases = kernel_testing::planeSourceCases(490, 20260102);
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::reportedWallCases()) cases.push_back(k);
+  for (const kernel_testing::PlaneSourceCase& k : cases) {
     const ThreeDimParams p = caseParams(k);
     const Long lambda = std::log(2.0L) / p.HalfLife;
     const kernel_testing::ReferenceFlow flow{k.x, k.v, k.dx, lambda};
@@ -284,10 +286,10 @@ TEST(TrisolTable, PatchSourcesAgreeWithIndependentReferences) {
     cnrml_3IL(&p, k.t, k.x, k.y, k.z, &c, gl.weights.data(), gl.nodes.data());
     EXPECT_NEAR(c, patch, kernel_testing::planeSourceTolerance(patch)) << "patch";
     cnrml_3FL(&p, k.t, k.x, k.y, k.z, &c);
-    EXPECT_NEAR(c, walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+    EXPECT_NEAR(c, walled, kernel_testing::walledTolerance(walled)) << "between walls";
     ++compared;
   }
-  EXPECT_EQ(compared, 490);
+  EXPECT_EQ(compared, static_cast<int>(cases.size()));
 }
 
 // A grid gives at every point the value of the point export, over the cases of the table: grids about each
@@ -355,10 +357,92 @@ TEST(TrisolTable, GridsGiveThePointValues) {
       return kernel_testing::referenceWalled(k.y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau) *
              kernel_testing::referenceWalled(k.z, z1, z2, k.zLower, Long(k.zUpper) - k.zLower, dz, tau);
     }));
-    EXPECT_NEAR(fl[0], walled, kernel_testing::planeSourceTolerance(walled)) << "between walls";
+    EXPECT_NEAR(fl[0], walled, kernel_testing::walledTolerance(walled)) << "between walls";
   }
   EXPECT_EQ(compared, expected);
   std::printf("worst relative difference grid/point over %zu values: %.3g\n", compared, worst);
+}
+
+// Between walls every node of a grid holds to the defining time integral at 1e-7 (1e-11 absolute): nodes at
+// the walls, at the patch's edges and corners, at its centre and beside the plume, on axes along the flow
+// that straddle the source plane, start on it, lie just downstream of it, lie about the front and far ahead
+// of it, with walls from the patch's edge out to ten length scales, and the reported high-Peclet cases.
+// Upstream of the plane the grid gives the continued formula, which is no concentration and is not compared.
+TEST(TrisolTable, WalledGridNodesAgreeWithIndependentReferences) {
+  using kernel_testing::Long;
+  std::vector<kernel_testing::PlaneSourceCase> cases = kernel_testing::walledCases(8, 20261230);
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::reportedWallCases()) cases.push_back(k);
+  int kind = 0, compared = 0;
+  double worst = 0.0;
+  for (const kernel_testing::PlaneSourceCase& k : cases) {
+    const ThreeDimParams p = caseParams(k);
+    const std::vector<double> xs = kernel_testing::walledAxisAlong(k, kind++);
+    const std::vector<double> ys =
+        kernel_testing::walledAxisAcross(k.y, k.width, k.yLower, k.yUpper, 2.0 * std::sqrt(k.dy * k.t));
+    std::vector<double> zs =
+        kernel_testing::walledAxisAcross(k.z, k.height, k.zLower, k.zUpper, 2.0 * std::sqrt(k.dz * k.t));
+    zs.resize(3);  // the case's own layer and both walls
+    const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size()), nz = static_cast<int>(zs.size());
+    std::vector<double> grid(xs.size() * ys.size() * zs.size());
+    ASSERT_EQ(cnrml_3FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, grid.data()), 1);
+    const Long y1 = -k.width / 2.0, y2 = k.width / 2.0, z1 = -k.height / 2.0, z2 = k.height / 2.0;
+    const Long dy = k.dy, dz = k.dz;
+    for (int l = 0; l < nz; ++l) {
+      for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)], z = zs[static_cast<size_t>(l)];
+          if (!(x > 0.0)) continue;
+          const double value = grid[static_cast<size_t>(i + nx * (j + ny * l))];
+          SCOPED_TRACE(testing::Message() << std::setprecision(17) << k.where << ": v " << k.v << " Dx " << k.dx
+                                          << " Dy " << k.dy << " Dz " << k.dz << " lambda " << k.lambda << " width "
+                                          << k.width << " height " << k.height << " walls " << k.yLower << ".."
+                                          << k.yUpper << ", " << k.zLower << ".." << k.zUpper << " x " << x << " y "
+                                          << y << " z " << z << " t " << k.t);
+          const kernel_testing::ReferenceFlow flow{x, k.v, k.dx, std::log(2.0L) / p.HalfLife};
+          const double walled = static_cast<double>(kernel_testing::planeSourceReference(flow, k.t, [&](Long tau) {
+            return kernel_testing::referenceWalled(y, y1, y2, k.yLower, Long(k.yUpper) - k.yLower, dy, tau) *
+                   kernel_testing::referenceWalled(z, z1, z2, k.zLower, Long(k.zUpper) - k.zLower, dz, tau);
+          }));
+          EXPECT_NEAR(value, walled, kernel_testing::walledTolerance(walled));
+          if (std::fabs(walled) > 1e-10) worst = std::max(worst, std::fabs(value - walled) / std::fabs(walled));
+          ++compared;
+        }
+      }
+    }
+  }
+  std::printf("walled grid nodes compared: %d, worst relative error above 1e-10: %.3g\n", compared, worst);
+}
+
+// Upstream of the source plane the patch sources give the formula continued past it, status 1, with values
+// from 0 down to −1 (no concentration; the drivers show 0 there), the grids as the points.
+TEST(TrisolTable, UpstreamOfThePlaneTheFormulaContinuesBetweenZeroAndMinusOne) {
+  const kernel_testing::GaussLegendre256 gl = kernel_testing::gaussLegendre256();
+  for (const kernel_testing::PlaneSourceCase& k : kernel_testing::planeSourceCases(40, 20261231)) {
+    const ThreeDimParams p = caseParams(k);
+    const std::vector<double> xs = {-1e-5 * k.x, -k.x, -k.v * k.t, -30 * k.x};
+    const std::vector<double> ys = {k.y, 0.0, k.yUpper}, zs = {k.z, k.zLower};
+    const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size()), nz = static_cast<int>(zs.size());
+    std::vector<double> fl(xs.size() * ys.size() * zs.size()), il(fl.size());
+    ASSERT_EQ(cnrml_3FL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, fl.data()), 1);
+    ASSERT_EQ(cnrml_3IL_grid(&p, k.t, xs.data(), nx, ys.data(), ny, zs.data(), nz, il.data(), gl.weights.data(),
+                             gl.nodes.data()),
+              1);
+    for (int l = 0; l < nz; ++l)
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          const double x = xs[static_cast<size_t>(i)], y = ys[static_cast<size_t>(j)], z = zs[static_cast<size_t>(l)];
+          const size_t at = static_cast<size_t>(i + nx * (j + ny * l));
+          double c[2] = {1.0, 1.0};
+          ASSERT_EQ(cnrml_3FL(&p, k.t, x, y, z, &c[0]), 1);
+          ASSERT_EQ(cnrml_3IL(&p, k.t, x, y, z, &c[1], gl.weights.data(), gl.nodes.data()), 1);
+          for (int kind = 0; kind < 2; ++kind) {
+            EXPECT_LE(c[kind], 1e-11) << "kind " << kind << " x " << x << " y " << y << " z " << z;
+            EXPECT_GE(c[kind], -1.0 - 1e-11) << "kind " << kind << " x " << x << " y " << y << " z " << z;
+          }
+          EXPECT_EQ(fl[at], c[0]);
+          EXPECT_EQ(il[at], c[1]);
+        }
+  }
 }
 
 // A grid at t = 0 is zero everywhere, an empty grid writes nothing.

@@ -43,9 +43,11 @@ TEST_F(GaussianDispersionTest, RuralSigmaZRangeBounds) {
     double x;
     double expected;
   } cases[] = {
-      // Formula values above 5000 m are limited to 5000 m (A near 3.11 km, B from about 32.6 km).
-      {1, 3000, 453.85 * std::pow(3.0, 2.1166)},     {1, 3110, 5000},  {1, 3110.01, 5000},
-      {2, 30000, 109.3 * std::pow(30.0, 1.0971)},    {2, 33000, 5000}, {2, 35000, 5000}, {2, 35000.01, 5000},
+      // Classes A and B take their last formula up to 3.11 km and 35 km inclusive, above 5000 m near
+      // those ends, and are 5000 m beyond them.
+      {1, 3000, 453.85 * std::pow(3.0, 2.1166)},     {1, 3110, 453.85 * std::pow(3.11, 2.1166)},  {1, 3110.01, 5000},
+      {2, 30000, 109.3 * std::pow(30.0, 1.0971)},    {2, 33000, 109.3 * std::pow(33.0, 1.0971)},
+      {2, 35000, 109.3 * std::pow(35.0, 1.0971)},    {2, 35000.01, 5000},
       {4, 500, 32.093 * std::pow(0.5, 0.81066)},     {4, 300, 32.093 * std::pow(0.3, 0.81066)},
       {6, 3000, 14.823 * std::pow(3.0, 0.54503)},    {6, 7000, 16.187 * std::pow(7.0, 0.4649)},
       {5, 20000, 35.42 * std::pow(20.0, 0.37615)},   {5, 15000, 26.97 * std::pow(15.0, 0.46713)},
@@ -54,22 +56,26 @@ TEST_F(GaussianDispersionTest, RuralSigmaZRangeBounds) {
   };
   for (const Case& c : cases) EXPECT_NEAR(RuralSigmaZ(c.cls, c.x), c.expected, 1e-9) << c.cls << " at " << c.x;
   EXPECT_NEAR(RuralSigmaZ(5, 20000), 109.30, 0.01);
+  EXPECT_NEAR(RuralSigmaZ(1, 3110), 5010.59, 0.01);
+  EXPECT_NEAR(RuralSigmaZ(2, 33000), 5065.03, 0.01);
+  EXPECT_NEAR(RuralSigmaZ(2, 35000), 5402.78, 0.01);
 }
 
-// Both locations share the 5000 m limit of sigma-z: at 49 999 m (the window's X range) and at
-// 1000 km every urban class is held there, where the uncapped curves give up to 7.6e6 m.
-TEST_F(GaussianDispersionTest, UrbanSigmaZStopsAtTheRuralLimit) {
+// The urban sigma-z curves have no limit: at 49 999 m (the window's X range) and at 1000 km every class
+// takes its formula, up to 7.6e6 m.
+TEST_F(GaussianDispersionTest, UrbanSigmaZHasNoLimit) {
   for (double x : {49999.0, 1e6})
     for (int k = 1; k <= 6; ++k) {
-      const double uncapped = k <= 2 ? 0.24 * x * std::sqrt(1 + 0.001 * x)
-                              : k == 3 ? 0.20 * x
-                              : k == 4 ? 0.14 * x / std::sqrt(1 + 0.0003 * x)
-                                       : 0.08 * x / std::sqrt(1 + 0.0015 * x);
-      EXPECT_NEAR(UrbanSigmaZ(k, x), std::min(uncapped, 5000.0), 1e-9) << k << " " << x;
+      const double formula = k <= 2 ? 0.24 * x * std::sqrt(1 + 0.001 * x)
+                             : k == 3 ? 0.20 * x
+                             : k == 4 ? 0.14 * x / std::sqrt(1 + 0.0003 * x)
+                                      : 0.08 * x / std::sqrt(1 + 0.0015 * x);
+      EXPECT_NEAR(UrbanSigmaZ(k, x), formula, 1e-12 * formula) << k << " " << x;
     }
-  EXPECT_EQ(UrbanSigmaZ(1, 49999), 5000);
-  EXPECT_EQ(UrbanSigmaZ(3, 49999), 5000);
-  EXPECT_NEAR(UrbanSigmaZ(6, 49999), 0.08 * 49999 / std::sqrt(1 + 0.0015 * 49999), 1e-9);  // below the limit
+  EXPECT_NEAR(UrbanSigmaZ(1, 49999), 85694.6, 0.1);
+  EXPECT_NEAR(UrbanSigmaZ(2, 1e6), 7593260, 1);
+  EXPECT_NEAR(UrbanSigmaZ(3, 49999), 9999.8, 1e-9);
+  EXPECT_NEAR(UrbanSigmaZ(1, 25700), 31871, 1);
 }
 
 TEST_F(GaussianDispersionTest, UrbanFormulas) {

@@ -10,15 +10,17 @@ const double kSingleTwoPi = 6.283186f;
 
 double E(double d, double sz) { return std::exp(-0.5 * (d / sz) * (d / sz)); }
 
-// Every image of a source at H between the ground and a lid at L, at a receptor at z, by the
-// Fourier form of the image series; enough terms for 1e-15 at sz / L >= 0.3.
+// Every image of a source at H between the ground and a lid at L, at a receptor at z: the direct term and
+// the reflections in both, out to 40 sigma-z, in long double.
 double ReflectedVertical(double H, double z, double sz, double L) {
-  double sum = 1;
-  for (int k = 1; k <= 60; ++k) {
-    const double a = M_PI * k * sz / L;
-    sum += 2 * std::exp(-0.5 * a * a) * std::cos(M_PI * k * z / L) * std::cos(M_PI * k * H / L);
+  const long double s = sz;
+  auto e = [&](long double d) { return std::exp(-0.5L * (d / s) * (d / s)); };
+  long double sum = e(z - H) + e(z + H);
+  for (long i = 1; 2.0L * i * L - H <= 40.0L * s + std::fabs(z) + H; ++i) {
+    const long double c = 2.0L * i * L;
+    sum += e(z - (c - H)) + e(z + (c - H)) + e(z - (c + H)) + e(z + (c + H));
   }
-  return std::sqrt(2 * M_PI) * sz / L * sum;
+  return static_cast<double>(sum);
 }
 
 class GaussianKernelTest : public GaussianTest {
@@ -44,14 +46,13 @@ TEST_F(GaussianKernelTest, PointSourceGroundReflectionAndLidImages) {
   EXPECT_NEAR(PointSourceConcentration(1, 0.5, sy, sz, 0, 10, 0, H, u), withLid, 1e-12 * withLid);
 }
 
-// The vertical factor of a plume between the ground and a lid, summed over every image, is
-// sqrt(2 pi) sz / L (1 + 2 sum_k exp(-(pi k sz / L)^2 / 2) cos(pi k z / L) cos(pi k H / L)) (Poisson
-// summation of the image series): an evaluation independent of the image sum of the code.
+// The vertical factor of a plume between the ground and a lid against every image summed in long double,
+// from sigma-z below the lid to the 1700 lids of an urban class A plume at 50 km under a 50 m lid.
 TEST_F(GaussianKernelTest, LidImagesReachTheWholeSeriesAtEverySigmaZOverLid) {
   const double lid = 50, u = 5, sy = 5908.94;
   R().MixingHeight = "50";
   R().EmissionRate = "1";
-  for (double ratio : {0.4, 1.0, 2.0, 5.0, 10.0, 25.0, 100.0})
+  for (double ratio : {0.4, 0.99, 1.0, 2.0, 5.0, 10.0, 25.0, 100.0, 1713.9})
     for (double H : {10.0, 45.0})
       for (double z : {0.0, 20.0, 50.0}) {
         const double sz = ratio * lid;

@@ -33,13 +33,29 @@ TEST_F(CowherdTest, RegularRunReadsLeadingNumbersAndRejectsNegative) {
   EXPECT_THROW(CalculateCowherd(1, false), frame::RuntimeError);
 }
 
-TEST_F(CowherdTest, MonteCarloStoresNegativeTermsAndNeedsStrictNumbers) {
+// A term whose threshold wind is above the fastest mile wind has no wind erosion: it is stored as 0, never
+// as the formula's negative value, and the note names it. Any other negative term refuses the run.
+TEST_F(CowherdTest, MonteCarloHoldsCalmTermsAtZeroWithANoteAndNeedsStrictNumbers) {
   FillStore(Model::Cowherd, 3, 7, 9);  // threshold drawn 10 and 11
   CowherdOf(1).ThresholdWindSpeedText = "Monte Carlo            |5:4";
-  ASSERT_EQ(CalculateCowherd(1, true), CalcOutcome::Done);
+  std::string note = "stale";
+  ASSERT_EQ(CalculateCowherd(1, true, {}, &note), CalcOutcome::Done);
   EXPECT_EQ(CowherdOf(1).EmissionText, "Monte Carlo");
   EXPECT_NEAR(Cowherd().Results.At(1, 1), 0, 1e-12);
-  EXPECT_NEAR(Cowherd().Results.At(2, 1), -243.5718 / 5, 1e-9);
+  EXPECT_EQ(Cowherd().Results.At(2, 1), 0.0);
+  EXPECT_EQ(note, "Benzene: in 1 of 2 Monte Carlo terms (2) the erosion threshold wind speed is above the fastest "
+                  "mile wind speed (term 2: 11 against 10). There is no wind erosion in those terms: their emission "
+                  "is 0.");
+  // With the threshold at 5 no term is calm: no note.
+  CowherdOf(1).ThresholdWindSpeedText = "5";
+  ASSERT_EQ(CalculateCowherd(1, true, {}, &note), CalcOutcome::Done);
+  EXPECT_EQ(note, "");
+  EXPECT_NEAR(Cowherd().Results.At(2, 1), 243.5718, 1e-9);
+  // A vegetation cover above 100 % makes a term negative for another reason: the run is refused.
+  CowherdOf(1).VegetationCoverText = "150";
+  EXPECT_EQ(CalculateCowherd(1, true, {}, &note), CalcOutcome::InvalidParameters);
+  EXPECT_EQ(CowherdOf(1).EmissionText, "");
+  CowherdOf(1).VegetationCoverText = "0";
   CowherdOf(1).SurfaceConcentrationText = "1000000 mg";
   EXPECT_THROW(CalculateCowherd(1, true), frame::RuntimeError);
 }

@@ -1,6 +1,9 @@
 #include "air/core/soil/jury.h"
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "air/core/soil/tests/soil_fixture.h"
 #include "air/core/tests/memory_limit.h"
@@ -37,24 +40,43 @@ JuryRecord Sample() {
   return r;
 }
 
-TEST(JuryErf, SeriesMatchesTheLibraryAndItsCutOffs) {
-  for (double x : {-3.0, -1.0, -0.2, 0.0, 0.5, 1.0, 2.5, 3.0}) EXPECT_NEAR(SeriesErf(x), std::erf(x), 1e-10) << x;
-  EXPECT_EQ(SeriesErf(5.0000001), 1);
-  EXPECT_EQ(SeriesErf(-6), -1);
-  EXPECT_EQ(SeriesErfc(6), 0);
-  EXPECT_EQ(SeriesErfc(-6), 2);
-  EXPECT_NEAR(SeriesErf(5.0), 1, 1e-6);
-  EXPECT_EQ(ExpTimesErfc(0, -12), 2);
-  // Both sides of the switch to the asymptotic term approximate exp(a) erfc(b) for b near 10.
-  EXPECT_NEAR(ExpTimesErfc(100, 10) / (std::exp(100 - 100) / std::sqrt(M_PI) / 10), 1, 1e-12);
-  EXPECT_NEAR(ExpTimesErfc(3, 1.5), std::exp(3) * std::erfc(1.5), 1e-9);
-  EXPECT_THROW(ExpTimesErfc(5000, 1), frame::RuntimeError);  // overflow
-  try {
-    ExpTimesErfc(1000, 1);  // exp(a / 5) fits, the product does not
-    ADD_FAILURE();
-  } catch (const frame::RuntimeError& e) {
-    EXPECT_EQ(e.number(), frame::ErrOverflow);
+// erf, erfc and exp(a)·erfc(b) against the long-double library over b from −30 to 30 and a up to 700: the
+// reported calls (once 0 for 5 < b < 10, and off by 0.5 % and 0.07 % at b = 10 and 26) and a fixed-seed
+// draw; the overflow error only where the product leaves the double range.
+TEST(JuryErf, ErfcAndItsProductWithAnExponentialHoldEverywhere) {
+  struct Row {
+    double a, b;
+  };
+  std::vector<Row> rows = {{50, 7},     {30, 5.2},   {100, 10},  {700, 26},   {0, -12},  {3, 1.5},  {0, 4},
+                           {0, 4.5},    {0, 5},      {0, 6},     {0, 27},     {-40, 3},  {650, -3}, {700, 0.3},
+                           {10, 9.999}, {400, 20.1}, {1, -30},   {0, 0},      {0, 0.46875}, {5, 30}};
+  std::mt19937_64 random(20261229);
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  for (int i = 0; i < 400; ++i) {
+    const double b = uniform(-30, 30);
+    const double a = uniform(0, 1) < 0.3 ? uniform(-50, 50) : std::min(uniform(0, 700), b * b + uniform(-40, 600));
+    rows.push_back({a, b});
   }
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "a " << row.a << " b " << row.b);
+    const long double b = row.b;
+    EXPECT_NEAR(SeriesErf(row.b), static_cast<double>(std::erf(b)), 4e-16);
+    const double erfc = static_cast<double>(std::erfc(b));
+    EXPECT_NEAR(SeriesErfc(row.b), erfc, 4e-16 * erfc);
+    const long double product = std::exp(static_cast<long double>(row.a)) * std::erfc(b);
+    if (product > static_cast<long double>(std::numeric_limits<double>::max())) {
+      try {
+        ExpTimesErfc(row.a, row.b);
+        ADD_FAILURE() << "no overflow error";
+      } catch (const frame::RuntimeError& e) {
+        EXPECT_EQ(e.number(), frame::ErrOverflow);
+      }
+      continue;
+    }
+    const double expected = static_cast<double>(product);
+    EXPECT_NEAR(ExpTimesErfc(row.a, row.b), expected, 2e-14 * expected + 1e-300);
+  }
+  for (double a : {5000.0, 1000.0, 720.0}) EXPECT_THROW(ExpTimesErfc(a, 1), frame::RuntimeError) << a;
 }
 
 TEST(JuryCoefficients, HandComputed) {

@@ -202,24 +202,19 @@ struct Reference {
     return std::exp(-p.DecayCoefficient * elapsed - dx * dx / (4 * a)) / std::sqrt(a);
   }
   double Value(double t, double x, double y) const {
-    const double a = Alpha(t), f = Factor(), step = t / 100;
+    const double a = Alpha(t), f = Factor();
     double sum = 0;
     switch (p.SourceType) {
       case 1: case 3: return f * Point(t, x, y, a, t);
       case 4: case 6: return f * Line(x, a, t);
-      case 2:
-        for (int i = 0; i < 100; ++i) {
-          const double s = i * step;
-          sum += (i == 0 ? 0.5 : 1.0) * Point(t, x, y, a - Alpha(s), t - s);
-        }
-        return step * f * sum;
       default: {
-        // The release-time integral over the age Δ = u², by Simpson's rule in u.
+        // The continuous sources: the release-time integral over the age Δ = u², by Simpson's rule in u.
         const int n = 4000;
         const double h = std::sqrt(t) / n;
         for (int i = 1; i <= n; ++i) {
-          const double u = i * h, age = u * u;
-          sum += (i == n ? 1 : i % 2 ? 4 : 2) * Line(x, a - Alpha(t - age), age) * 2 * u;
+          const double u = i * h, age = u * u, spread = a - Alpha(t - age);
+          const double g = p.SourceType == 2 ? Point(t, x, y, spread, age) : Line(x, spread, age);
+          sum += (i == n ? 1 : i % 2 ? 4 : 2) * g * 2 * u;
         }
         return f * sum * h / 3;
       }
@@ -710,6 +705,10 @@ TEST(TimeVaryingDriver, NonFiniteValuesAreAnErrorAndTimeZeroIsZero) {
          m.MolecularDiffusion = "1";
        },
        frame::ErrInvalidArgument, 0, "The Time Varying model gives no finite value at x = 0, t = 20."},
+      // The continuous point source's release-time integral diverges at the source itself.
+      {"continuous point source at the source", "Point (continuous)", "Constant",
+       [](ModelData& m) { m.XRange = "0:20:10"; m.YRange = "0:2:2"; }, frame::ErrOverflow, 0,
+       "The Time Varying model gives no finite value at x = 0, y = 0, t = 20."},
       {"alpha zero", "Point (instantaneous)", "Constant",
        [](ModelData& m) { m.MaxDispersivity = "0"; m.MolecularDiffusion = "0"; }, 0, 0.0f, ""},
       {"alpha negative", "Point (continuous)", "Constant",
