@@ -15,6 +15,6 @@ Time Units: Days
 Concentration Units: mg/m³
 Data File Name: Input Data Not Saved
 
-2.2412e-24
-4.4824e-24
-6.7236e-24
+2.2333e-24
+4.4665e-24
+6.6998e-24
