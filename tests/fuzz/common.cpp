@@ -107,8 +107,9 @@ size_t NumberCount(const std::string& bytes) {
   return n;
 }
 
-std::string NumbersLost(const std::string& input, const std::string& firstSave) {
-  const size_t in = NumberCount(input), kept = NumberCount(firstSave);
+std::string NumbersLost(const std::string& input, const std::string& firstSave, const std::string& endMarker) {
+  const size_t end = endMarker.empty() ? std::string::npos : input.find("\n" + endMarker);
+  const size_t in = NumberCount(input.substr(0, end)), kept = NumberCount(firstSave);
   if (in < 20 || 2 * kept >= in) return {};
   return "the first save keeps " + std::to_string(kept) + " of the input's " + std::to_string(in) + " numbers";
 }

@@ -33,8 +33,9 @@ std::string GroundwaterExtension(const std::string& bytes);
 std::string SamplePath(const std::string& relative);
 // The numbers of a text, as its decimal literals.
 size_t NumberCount(const std::string& bytes);
-// Not empty when the first save of an accepted file lost more than half of the input's numbers.
-std::string NumbersLost(const std::string& input, const std::string& firstSave);
+// Not empty when the first save of an accepted file lost more than half of the input's numbers
+// (those up to the end marker line, when one is named: what follows it is no part of the model).
+std::string NumbersLost(const std::string& input, const std::string& firstSave, const std::string& endMarker = {});
 
 // Runs read (which returns what it read, or throws) and turns the errors of a refusal into the
 // outcome; anything other than frame::RuntimeError escaping is a fault.

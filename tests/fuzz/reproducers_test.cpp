@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"groundwater", "legacy-monte-carlo-concentration.dat", 0},
                       Case{"surface", "lake-sample-line-missing.lke", frame::ErrInputPastEnd},
                       Case{"surface", "river-minus-inf.rvr", frame::ErrTypeMismatch},
+                      Case{"surface", "lines-after-end-marker.spd", 0},
                       Case{"air", "stack-comma-before-number.gas", frame::ErrTypeMismatch},
                       Case{"air", "station-letter-before-number.frm", frame::ErrTypeMismatch},
                       Case{"air", "station-octal-2-63.frm", frame::ErrTypeMismatch}),

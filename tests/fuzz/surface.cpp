@@ -66,7 +66,7 @@ Outcome RunSurface(const std::string& bytes) {
   const Outcome saved = Guarded([&] { surface::saveSurfacefile(first, family, model); });
   if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
   if (!saved.accepted) return {true, 0, "the accepted file's model cannot be saved: error " + std::to_string(saved.error)};
-  if (const std::string lost = NumbersLost(bytes, ReadBytes(first)); !lost.empty()) return {true, 0, lost};
+  if (const std::string lost = NumbersLost(bytes, ReadBytes(first), "[End Surface Model Data File]"); !lost.empty()) return {true, 0, lost};
   Reset(fresh);
   std::string family2, model2;
   const Outcome again = Guarded([&] { surface::readSurfacefile(first, family2, model2); });
