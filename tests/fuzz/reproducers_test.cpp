@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"groundwater", "model-name-unknown.one", frame::ErrInputPastEnd},
                       Case{"groundwater", "blank-line-above-model.one", frame::ErrInputPastEnd},
                       Case{"groundwater", "legacy-monte-carlo-concentration.dat", 0},
+                      Case{"groundwater", "timevarying-count-line-swapped.var", frame::ErrInputPastEnd},
                       Case{"surface", "lake-sample-line-missing.lke", frame::ErrInputPastEnd},
                       Case{"surface", "river-minus-inf.rvr", frame::ErrTypeMismatch},
                       Case{"surface", "lines-after-end-marker.spd", 0},
