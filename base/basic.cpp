@@ -377,9 +377,19 @@ std::string Format(double value, std::string_view pattern) {
   return FormatNumeric(value, ParsePattern(pattern));
 }
 
-long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+namespace {
+// A rounded value as a 64-bit integer: beyond the range (or NaN) it saturates, the larger ones to
+// the largest, the others to the smallest, so that a caller's range check refuses it.
+long long Saturated(double rounded) {
+  if (rounded >= 0x1p63) return std::numeric_limits<long long>::max();
+  if (!(rounded >= -0x1p63)) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(rounded);
+}
+}  // namespace
 
-long long RoundHalfAway(double value) { return static_cast<long long>(std::round(value)); }
+long long RoundHalfEven(double value) { return Saturated(std::nearbyint(value)); }
+
+long long RoundHalfAway(double value) { return Saturated(std::round(value)); }
 
 double RoundToDigits(double value, int digits) {
   double scale = std::pow(10.0, digits);

@@ -129,6 +129,17 @@ TEST(Basic, Rounding) {
   EXPECT_EQ(RoundHalfEven(-2.5), -2);
   EXPECT_EQ(RoundHalfAway(2.5), 3);
   EXPECT_EQ(RoundHalfAway(-2.5), -3);
+  // Beyond the 64-bit range a value saturates, for the caller's range check to refuse it.
+  const long long largest = std::numeric_limits<long long>::max(), smallest = std::numeric_limits<long long>::min();
+  for (double value : {1e308, 3.5e38, 9223372036854775808.0, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(RoundHalfEven(value), largest) << value;
+    EXPECT_EQ(RoundHalfAway(value), largest) << value;
+  }
+  for (double value : {-1e308, -9223372036854777856.0, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(RoundHalfEven(value), smallest) << value;
+    EXPECT_EQ(RoundHalfAway(value), smallest) << value;
+  }
+  EXPECT_EQ(RoundHalfEven(-9223372036854775808.0), smallest);
   EXPECT_DOUBLE_EQ(RoundToDigits(12.5, 0), 12);
   EXPECT_DOUBLE_EQ(RoundToDigits(1.2345, 2), 1.23);
 }
