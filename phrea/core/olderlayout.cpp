@@ -40,10 +40,13 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
   SuperpositionStep& source = work.SuperpositionTable[0];
 
   m.ModelName = Value(file);
-  // The older layout holds the three saturated models only: any other name is a damaged file.
+  // The older layout holds the three saturated models only, named in any case: any other name is a
+  // damaged file. The model takes the name the program knows, so that all of it is read and saved.
   const std::string name = frame::LCase(m.ModelName);
-  if (name != "one dimensional" && name != "two dimensional" && name != "three dimensional")
-    throw frame::RuntimeError(frame::ErrInputPastEnd);
+  if (name == "one dimensional") m.ModelName = "One Dimensional";
+  else if (name == "two dimensional") m.ModelName = "Two Dimensional";
+  else if (name == "three dimensional") m.ModelName = "Three Dimensional";
+  else throw frame::RuntimeError(frame::ErrInputPastEnd);
   m.AquiferKind = Value(file);
   std::string line = file.ReadLine();
   m.SourceKind = frame::TextAfter(line, ":");
