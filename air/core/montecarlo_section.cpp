@@ -1,5 +1,6 @@
 #include "air/core/montecarlo_section.h"
 
+#include <cmath>
 #include <string>
 
 #include "air/core/airstate.h"
@@ -54,8 +55,7 @@ double SectionNumber(frame::TextFileReader& file) {
 // A count line: a whole number 0..high.
 std::int32_t ReadCount(frame::TextFileReader& file, std::int32_t high) {
   const double value = SectionNumber(file);
-  if (value < 0 || value != static_cast<double>(static_cast<long long>(value)))
-    throw frame::RuntimeError(frame::ErrInputPastEnd);
+  if (value < 0 || value != std::floor(value)) throw frame::RuntimeError(frame::ErrInputPastEnd);
   if (value > high) throw frame::RuntimeError(frame::ErrOverflow);
   return static_cast<std::int32_t>(value);
 }

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"surface", "lines-after-end-marker.spd", 0},
                       Case{"air", "stack-comma-before-number.gas", frame::ErrTypeMismatch},
                       Case{"air", "station-letter-before-number.frm", frame::ErrTypeMismatch},
-                      Case{"air", "station-octal-2-63.frm", frame::ErrTypeMismatch}),
+                      Case{"air", "station-octal-2-63.frm", frame::ErrTypeMismatch},
+                      Case{"air", "monte-carlo-count-3-5e38.gas", frame::ErrOverflow}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.target) + "_" + info.param.file;
       for (char& ch : name)
