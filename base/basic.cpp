@@ -229,7 +229,6 @@ double Val(std::string_view text) {
   if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
     bool hex = s[1] == 'H' || s[1] == 'h';
     long long v = 0;
-    int digits = 0;
     for (i = 2; i < s.size(); ++i) {
       char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
       int dv;
@@ -241,11 +240,11 @@ double Val(std::string_view text) {
         dv = c - 'A' + 10;
       else
         break;
-      // A literal beyond the 64-bit range overflows (error 6) instead of wrapping.
+      // Every digit counts, leading zeros too: a literal beyond the 64-bit range overflows (error 6)
+      // instead of wrapping or stopping short.
       const long long base = hex ? 16 : 8;
       if (v > (std::numeric_limits<long long>::max() - dv) / base) throw RuntimeError(ErrOverflow);
       v = v * base + dv;
-      if (++digits > 16) break;
     }
     // Classic integer widths: up to 16 bits as Integer, up to 32 bits as Long.
     if (v <= 0xFFFF && v > 0x7FFF) v -= 0x10000;
@@ -380,9 +379,19 @@ std::string Format(double value, std::string_view pattern) {
   return FormatNumeric(value, ParsePattern(pattern));
 }
 
-long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+namespace {
+// A rounded value as a 64-bit integer: beyond the range (or NaN) it saturates, the larger ones to
+// the largest, the others to the smallest, so that a caller's range check refuses it.
+long long Saturated(double rounded) {
+  if (rounded >= 0x1p63) return std::numeric_limits<long long>::max();
+  if (!(rounded >= -0x1p63)) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(rounded);
+}
+}  // namespace
 
-long long RoundHalfAway(double value) { return static_cast<long long>(std::round(value)); }
+long long RoundHalfEven(double value) { return Saturated(std::nearbyint(value)); }
+
+long long RoundHalfAway(double value) { return Saturated(std::round(value)); }
 
 double RoundToDigits(double value, int digits) {
   double scale = std::pow(10.0, digits);

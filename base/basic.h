@@ -45,7 +45,7 @@ std::string IntText(long long value);
 std::string Format(double value, std::string_view pattern);
 
 // Rounding of the classic runtime.
-long long RoundHalfEven(double value);   // CInt / CLng
+long long RoundHalfEven(double value);   // CInt / CLng (beyond 64 bits or NaN: saturated)
 long long RoundHalfAway(double value);   // Format, Round-to-display
 double RoundToDigits(double value, int digits);  // half to even at the given decimals, as Round()
 

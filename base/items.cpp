@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 
 namespace frame {
@@ -74,16 +75,12 @@ double ItemReader::ReadNumber() {
   EndItem();
   if (rules_.numbers == ItemRules::Numbers::Lenient) return Val(item);
   if (item.empty() && rules_.numbers == ItemRules::Numbers::StrictEmptyZero) return 0;
-  if (!IsNumeric(item)) throw RuntimeError(ErrTypeMismatch);
-  const double value = Val(item);
-  if (!std::isfinite(value)) throw RuntimeError(ErrOverflow);
-  return value;
+  return StrictNumber(item);
 }
 
 size_t ItemReader::RemainingCharacters(size_t enough) const {
   size_t n = inLine_ && column_ <= line_.size() ? line_.size() - column_ + 1 : 0;
-  const std::vector<std::string>& lines = file_.Lines();
-  for (size_t i = file_.Position(); i < lines.size() && n < enough; ++i) n += lines[i].size() + 1;
+  for (size_t i = file_.Position(); i < file_.LineCount() && n < enough; ++i) n += file_.LineLength(i) + 1;
   return n;
 }
 

@@ -33,11 +33,11 @@ struct ItemRules {
   // A text item drops its trailing blanks.
   bool textDropsTrailingBlanks = false;
   enum class Numbers {
-    Lenient,          // Val: the number the item starts with, 0 for none
+    Lenient,          // Val: the number the item starts with, 0 for none (typed text, not data files)
     Strict,           // RuntimeError(13) unless the item is wholly a number (an empty one is not), 6 when not finite
     StrictEmptyZero,  // as Strict, but an empty item is 0
   };
-  Numbers numbers = Numbers::Lenient;
+  Numbers numbers = Numbers::StrictEmptyZero;
   // A tab ends a number item as a blank does (it is not skipped as one).
   bool tabEndsNumber = false;
   // A comma that ends its line ends the line too: the next whole line read is the following one
@@ -69,8 +69,9 @@ class ItemReader {
   bool AtEnd() const { return !inLine_ && file_.AtEnd(); }
   // True when the last item ended its line (no line is begun).
   bool AtLineStart() const { return !inLine_; }
-  // Whole lines not yet begun: a count read from the file is checked against them.
-  size_t LinesLeft() const { return file_.LineCount() - file_.Position(); }
+  // Whole lines not yet begun that hold more than blanks, counted up to enough: a count read from the
+  // file is checked against them.
+  size_t LinesLeft(size_t enough = std::numeric_limits<size_t>::max()) const { return file_.FilledLinesLeft(enough); }
   // Characters left from the current position, each line end counted as one; counting stops
   // once enough are found.
   size_t RemainingCharacters(size_t enough = std::numeric_limits<size_t>::max()) const;

@@ -1,5 +1,6 @@
 #include "base/textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -55,50 +56,83 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-TextFileReader::TextFileReader(const std::string& path) { Split(Cp1252ToUtf8(ReadFileBytes(path))); }
+TextFileReader::TextFileReader(const std::string& path) {
+  std::string text = Cp1252ToUtf8(ReadFileBytes(path));
+  Split(std::move(text));
+}
 
-TextFileReader TextFileReader::FromText(const std::string& text) {
+TextFileReader TextFileReader::FromText(std::string text) {
   TextFileReader r;
-  r.Split(text);
+  r.Split(std::move(text));
   return r;
 }
 
-TextFileReader TextFileReader::FromLines(std::vector<std::string> lines) {
-  TextFileReader r;
-  r.lines_ = std::move(lines);
-  return r;
+TextFileReader TextFileReader::FromLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return FromText(std::move(text));
 }
 
-void TextFileReader::Split(const std::string& text) {
-  lines_.clear();
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t nl = text.find('\n', start);
-    if (nl == std::string::npos) {
-      lines_.push_back(text.substr(start));
-      unterminated_ = true;
-      break;
-    }
-    size_t end = nl;
-    if (end > start && text[end - 1] == '\r') --end;
-    lines_.push_back(text.substr(start, end - start));
-    start = nl + 1;
-  }
+void TextFileReader::Split(std::string text) {
+  if (text.size() >= UINT32_MAX) throw RuntimeError(7);
+  text_ = std::move(text);
+  ends_.clear();
+  replaced_.clear();
+  ends_.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
+  for (size_t nl = text_.find('\n'); nl != std::string::npos; nl = text_.find('\n', nl + 1))
+    ends_.push_back(static_cast<uint32_t>(nl));
+  const size_t tail = ends_.empty() ? 0 : ends_.back() + 1;
+  unterminated_ = tail < text_.size();
+  if (unterminated_) ends_.push_back(static_cast<uint32_t>(text_.size()));
+  ends_.shrink_to_fit();
+}
+
+size_t TextFileReader::LineLength(size_t i) const {
+  if (auto it = replaced_.find(i); it != replaced_.end()) return it->second.size();
+  const size_t begin = Begin(i), end = ends_[i];
+  return end - begin - (end > begin && end < text_.size() && text_[end - 1] == '\r' ? 1 : 0);
+}
+
+std::string TextFileReader::Line(size_t i) const {
+  if (auto it = replaced_.find(i); it != replaced_.end()) return it->second;
+  return text_.substr(Begin(i), LineLength(i));
+}
+
+bool TextFileReader::LineBlank(size_t i) const {
+  if (auto it = replaced_.find(i); it != replaced_.end())
+    return it->second.find_first_not_of(" \t") == std::string::npos;
+  const size_t begin = Begin(i), end = begin + LineLength(i);
+  for (size_t k = begin; k < end; ++k)
+    if (text_[k] != ' ' && text_[k] != '\t') return false;
+  return true;
+}
+
+size_t TextFileReader::FilledLinesLeft(size_t enough) const {
+  size_t n = 0;
+  for (size_t i = next_; i < ends_.size() && n < enough; ++i) n += !LineBlank(i);
+  return n;
+}
+
+std::vector<std::string> TextFileReader::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(ends_.size());
+  for (size_t i = 0; i < ends_.size(); ++i) lines.push_back(Line(i));
+  return lines;
 }
 
 std::string TextFileReader::ReadLine() {
   if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
-  return lines_[next_++];
+  return Line(next_++);
 }
 
-const std::string& TextFileReader::PeekLine() const {
+std::string TextFileReader::PeekLine() const {
   if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
-  return lines_[next_];
+  return Line(next_);
 }
 
 void TextFileReader::PutBackLine(const std::string& text) {
   if (next_ == 0) throw RuntimeError(ErrInputPastEnd);
-  lines_[--next_] = text;
+  replaced_[--next_] = text;
 }
 
 void TextFileWriter::WriteLine(std::string_view line) {

@@ -2,40 +2,58 @@
 // and UTF-8 in memory. Saves go to a temporary file beside the target, renamed over it when whole.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace frame {
 
-// A whole file read into lines; reading past the end throws RuntimeError(62).
+// A whole file read into lines; reading past the end throws RuntimeError(62). The text is held once
+// and its lines as offsets into it, so a file of blank lines costs four bytes a line.
 class TextFileReader {
  public:
-  // Throws RuntimeError(53) when the file does not exist, 75 when it cannot be read.
+  // Throws RuntimeError(53) when the file does not exist, 75 when it cannot be read, 7 when it is
+  // beyond 4 GB.
   explicit TextFileReader(const std::string& path);
   // Reads from a text already in memory (UTF-8), for tests and parsers.
-  static TextFileReader FromText(const std::string& text);
+  static TextFileReader FromText(std::string text);
   // Reads lines already split (a file read whole elsewhere).
-  static TextFileReader FromLines(std::vector<std::string> lines);
+  static TextFileReader FromLines(const std::vector<std::string>& lines);
 
-  bool AtEnd() const { return next_ >= lines_.size(); }
+  bool AtEnd() const { return next_ >= ends_.size(); }
   // The next line without its line end; throws RuntimeError(62) at the end.
   std::string ReadLine();
   // The next line without consuming it; throws RuntimeError(62) at the end.
-  const std::string& PeekLine() const;
+  std::string PeekLine() const;
   size_t Position() const { return next_; }
   // Makes text the next line in place of the line last read (what a field reader left unread of it).
   void PutBackLine(const std::string& text);
   void Seek(size_t line) { next_ = line; }
-  size_t LineCount() const { return lines_.size(); }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  size_t LineCount() const { return ends_.size(); }
+  // Line i (below LineCount()) without its line end.
+  std::string Line(size_t i) const;
+  // Characters of line i without its line end.
+  size_t LineLength(size_t i) const;
+  // True when line i holds only blanks and tabs.
+  bool LineBlank(size_t i) const;
+  // Lines from the current one to the end that hold more than blanks and tabs, counted up to enough.
+  size_t FilledLinesLeft(size_t enough) const;
+  std::vector<std::string> Lines() const;
   // True when the file's last line had no line end.
   bool LastLineUnterminated() const { return unterminated_; }
 
  private:
   TextFileReader() = default;
-  void Split(const std::string& text);
-  std::vector<std::string> lines_;
+  void Split(std::string text);
+  size_t Begin(size_t i) const { return i == 0 ? 0 : ends_[i - 1] + 1; }
+  std::string text_;
+  // Per line, the offset of its line end in text_ (its LF, or the text's end for an unterminated
+  // last line); a CR before the LF belongs to the line end.
+  std::vector<uint32_t> ends_;
+  // Lines put back in place of what the text holds.
+  std::map<size_t, std::string> replaced_;
   size_t next_ = 0;
   bool unterminated_ = false;
 };

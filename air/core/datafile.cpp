@@ -28,7 +28,10 @@ int ReadInteger(frame::TextFileReader& file) { return static_cast<int>(frame::Ro
 
 void WriteNumber(frame::TextFileWriter& file, double value) { file.WriteLine(frame::PrintForm(value)); }
 
-double ReadNumber(frame::TextFileReader& file) { return frame::Val(file.ReadLine()); }
+double ReadNumber(frame::TextFileReader& file) {
+  const std::string line = file.ReadLine();
+  return frame::Trim(line).empty() ? 0 : frame::StrictNumber(line);
+}
 
 double ReadStrictNumber(frame::TextFileReader& file) { return frame::StrictNumber(file.ReadLine()); }
 
@@ -48,6 +51,13 @@ std::int32_t CheckedLong(double value) {
 
 void CheckLinesLeft(const frame::TextFileReader& file, double linesNeeded) {
   const double left = static_cast<double>(file.LineCount() - std::min(file.Position(), file.LineCount()));
+  if (!(linesNeeded <= left)) throw frame::RuntimeError(frame::ErrInputPastEnd);
+}
+
+void CheckNumberLinesLeft(const frame::TextFileReader& file, double linesNeeded) {
+  // A blank line holds no number: only the others count.
+  const size_t enough = linesNeeded < 1e15 ? static_cast<size_t>(linesNeeded) + 1 : static_cast<size_t>(1e15);
+  const double left = static_cast<double>(file.FilledLinesLeft(enough));
   if (!(linesNeeded <= left)) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
 
@@ -118,7 +128,7 @@ void ReadChemicalBlocks(frame::TextFileReader& file, const std::vector<std::stri
     for (int p = 0; p < 10; ++p) c.Property(p) = ReadNumber(file);
     const std::string next = file.ReadLine();
     if (next == kEndChemical) continue;
-    c.HenryConstantRef = frame::Val(next);
+    c.HenryConstantRef = frame::Trim(next).empty() ? 0 : frame::StrictNumber(next);
     for (int p = 11; p < kPropertyCount; ++p) c.Property(p) = ReadNumber(file);
     ExpectMarker(file, kEndChemical);
   }

@@ -28,7 +28,7 @@ struct EmissionSource {
 
 // Print layout of the data files: " 12 ", "-1 ", " .088 ".
 void WriteNumber(frame::TextFileWriter& file, double value);
-// A number line (blanks around it skipped).
+// A number line (blanks around it skipped; a blank line is 0): anything else is the type mismatch 13.
 double ReadNumber(frame::TextFileReader& file);
 // A number line that must hold a number: anything else is the type mismatch 13.
 double ReadStrictNumber(frame::TextFileReader& file);
@@ -39,6 +39,8 @@ std::int32_t CheckedLong(double value);
 // Refuses (RuntimeError 62, input past end) a count that asks for more lines than the file has
 // left, before anything is sized by it.
 void CheckLinesLeft(const frame::TextFileReader& file, double linesNeeded);
+// The same for lines that each hold a number: blank lines are not counted.
+void CheckNumberLinesLeft(const frame::TextFileReader& file, double linesNeeded);
 // The next line must be marker (exact), else RuntimeError(62).
 void ExpectMarker(frame::TextFileReader& file, const char* marker);
 

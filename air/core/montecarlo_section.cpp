@@ -1,5 +1,6 @@
 #include "air/core/montecarlo_section.h"
 
+#include <cmath>
 #include <string>
 
 #include "air/core/airstate.h"
@@ -29,9 +30,19 @@ void WriteText(frame::TextFileWriter& file, const std::string& text) {
   file.WriteLine(frame::FieldText(text, kTextQuoting));
 }
 
+// A quote that is never closed ends the section as a damaged file: its text could not read the same
+// once saved.
 std::string ReadText(frame::TextFileReader& file) {
-  size_t i = 0;
-  return frame::NextField(file.ReadLine(), i, kTextQuoting);
+  const std::string line = file.ReadLine();
+  size_t i = line.find_first_not_of(' ');
+  if (i != std::string::npos && line[i] == '"') {
+    size_t close = i + 1;
+    while ((close = line.find('"', close)) != std::string::npos && close + 1 < line.size() && line[close + 1] == '"')
+      close += 2;
+    if (close == std::string::npos) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  }
+  i = 0;
+  return frame::NextField(line, i, kTextQuoting);
 }
 
 // A number line; anything else ends the section as a damaged file.
@@ -44,8 +55,7 @@ double SectionNumber(frame::TextFileReader& file) {
 // A count line: a whole number 0..high.
 std::int32_t ReadCount(frame::TextFileReader& file, std::int32_t high) {
   const double value = SectionNumber(file);
-  if (value < 0 || value != static_cast<double>(static_cast<long long>(value)))
-    throw frame::RuntimeError(frame::ErrInputPastEnd);
+  if (value < 0 || value != std::floor(value)) throw frame::RuntimeError(frame::ErrInputPastEnd);
   if (value > high) throw frame::RuntimeError(frame::ErrOverflow);
   return static_cast<std::int32_t>(value);
 }

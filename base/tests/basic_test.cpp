@@ -37,9 +37,11 @@ TEST(Basic, ConversionsIgnoreTheNumericLocale) {
 }
 
 TEST(Basic, ValOverflowsAndUnderflows) {
-  // A hexadecimal literal past the 64-bit range overflows as a decimal one does.
+  // A hexadecimal or octal literal past the 64-bit range overflows as a decimal one does, however
+  // many digits it has.
   for (const char* text : {"1E400", "-1.5E400", "1e999", " 2D309", "1.8e308", "&H9999999999999999",
-                           "&H8000000000000000", "&HFFFFFFFFFFFFFFFFF"}) {
+                           "&H8000000000000000", "&HFFFFFFFFFFFFFFFFF", "&O1000000000000000000000",
+                           "&O7777777777777777777777", "&H00000000000000000010000000000000000"}) {
     try {
       Val(text);
       ADD_FAILURE() << text << " gave a value";
@@ -53,6 +55,11 @@ TEST(Basic, ValOverflowsAndUnderflows) {
   EXPECT_DOUBLE_EQ(Val("&H7FFFFFFFFFFFFFFF"), 9223372036854775807.0);
   EXPECT_DOUBLE_EQ(Val("&H1FFFFFFFF"), 8589934591.0);
   EXPECT_DOUBLE_EQ(Val("&O77777777777777777"), 2251799813685247.0);
+  // Every digit is read, leading zeros too.
+  EXPECT_DOUBLE_EQ(Val("&O777777777777777777777"), 9223372036854775807.0);
+  EXPECT_DOUBLE_EQ(Val("&H000000000000000001"), 1.0);
+  EXPECT_DOUBLE_EQ(Val("&O0000000000000000000000017"), 15.0);
+  EXPECT_DOUBLE_EQ(Val("&H00000000000000000000007FFFFFFFFFFFFFFF"), 9223372036854775807.0);
 }
 
 TEST(Basic, CheckedSingleKeepsTheSingleRange) {
@@ -122,6 +129,17 @@ TEST(Basic, Rounding) {
   EXPECT_EQ(RoundHalfEven(-2.5), -2);
   EXPECT_EQ(RoundHalfAway(2.5), 3);
   EXPECT_EQ(RoundHalfAway(-2.5), -3);
+  // Beyond the 64-bit range a value saturates, for the caller's range check to refuse it.
+  const long long largest = std::numeric_limits<long long>::max(), smallest = std::numeric_limits<long long>::min();
+  for (double value : {1e308, 3.5e38, 9223372036854775808.0, std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(RoundHalfEven(value), largest) << value;
+    EXPECT_EQ(RoundHalfAway(value), largest) << value;
+  }
+  for (double value : {-1e308, -9223372036854777856.0, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(RoundHalfEven(value), smallest) << value;
+    EXPECT_EQ(RoundHalfAway(value), smallest) << value;
+  }
+  EXPECT_EQ(RoundHalfEven(-9223372036854775808.0), smallest);
   EXPECT_DOUBLE_EQ(RoundToDigits(12.5, 0), 12);
   EXPECT_DOUBLE_EQ(RoundToDigits(1.2345, 2), 1.23);
 }

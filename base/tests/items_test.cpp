@@ -81,8 +81,12 @@ TEST(ItemReader, EachFamilyReadsItsLinesAsBefore) {
       // Numbers skip blank lines; a text item reads an empty line as an empty item, except in plots.
       {"surface", Surface, {"", "  ", "5", "", "t"}, "NTT", "5;<><t>"},
       {"plot", Plot, {"", "  ", "5", "", "t"}, "NT", "5;<t>"},
-      // Empty and wrong number items: Val, strict, strict with an empty item 0.
-      {"surface", Surface, {",5,abc,7x"}, "NNNN", "0;5;0;7;"},
+      // Empty and wrong number items: strict, strict with an empty item 0 (data files never read a
+      // damaged number as 0 or as its leading digits).
+      {"surface", Surface, {",5,abc,7x"}, "NNNN", "0;5;E13"},
+      {"surface", Surface, {"7x"}, "N", "E13"},
+      {"surface", Surface, {"-inf"}, "N", "E13"},
+      {"surface", Surface, {"1.699148072000L15"}, "N", "E13"},
       {"groundwater", Groundwater, {",5"}, "N", "E13"},
       {"groundwater", Groundwater, {"7x"}, "N", "E13"},
       {"groundwater", Groundwater, {"1e999"}, "N", "E6"},
@@ -90,7 +94,7 @@ TEST(ItemReader, EachFamilyReadsItsLinesAsBefore) {
       {"plot", Plot, {"1e999"}, "N", "E6"},
       // A tab ends a plot number (and is not passed over); elsewhere it is part of the item.
       {"plot", Plot, {"7\t,8"}, "NN", "7;0;"},
-      {"surface", Surface, {"7\t,8"}, "NN", "7;8;"},
+      {"surface", Surface, {"7\t,8"}, "N", "E13"},
       {"groundwater", Groundwater, {"7\t,8"}, "N", "E13"},
       // A comma that ends its line: the next line read is the following one, or the empty rest.
       {"surface", Surface, {"a,", "b"}, "TL", "<a>[b]"},

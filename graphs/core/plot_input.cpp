@@ -15,7 +15,8 @@ frame::ItemRules PlotRules() {
 
 }  // namespace
 
-PlotInput::PlotInput(std::vector<std::string> lines)
-    : file_(frame::TextFileReader::FromLines(std::move(lines))), items_(file_, PlotRules()) {}
+PlotInput::PlotInput(std::initializer_list<std::string> lines) : PlotInput(frame::TextFileReader::FromLines(lines)) {}
+
+PlotInput::PlotInput(frame::TextFileReader file) : file_(std::move(file)), items_(file_, PlotRules()) {}
 
 }  // namespace charvo1

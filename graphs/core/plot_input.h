@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace charvo1 {
 
 class PlotInput {
  public:
-  explicit PlotInput(std::vector<std::string> lines);
+  explicit PlotInput(std::initializer_list<std::string> lines);
+  explicit PlotInput(frame::TextFileReader file);
   PlotInput(const PlotInput&) = delete;
   PlotInput& operator=(const PlotInput&) = delete;
 

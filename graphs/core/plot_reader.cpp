@@ -327,7 +327,7 @@ bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   try {
     // The file the start-up test found: the trimmed path, "\\" read as "/" where only that names a file.
     const std::string existing = ExistingFilePath(p.PlotFileArgument);
-    PlotInput in(frame::TextFileReader(existing.empty() ? Trim(p.PlotFileArgument) : existing).Lines());
+    PlotInput in(frame::TextFileReader(existing.empty() ? Trim(p.PlotFileArgument) : existing));
     const std::string first = Fixed(in.ReadLine(), kModelFamilyLength);
     size_t characters = 0;
     for (unsigned char c : first) characters += (c & 0xC0) != 0x80;

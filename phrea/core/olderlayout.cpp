@@ -1,5 +1,6 @@
 // Project files written before the version line: found by markers, single-chemical models only.
 #include "base/basic.h"
+#include "base/runtime_error.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
@@ -14,13 +15,22 @@ std::string FindMarker(frame::TextFileReader& file, std::string line, const char
 }
 
 // The line read last (the reader has read at least the model lines when this is asked).
-const std::string& LastLine(const frame::TextFileReader& file) { return file.Lines()[file.Position() - 1]; }
+std::string LastLine(const frame::TextFileReader& file) { return file.Line(file.Position() - 1); }
 
 std::string Value(frame::TextFileReader& file) { return frame::TextAfter(file.ReadLine(), ":"); }
 
 std::string Range(frame::TextFileReader& file) { return LegacyRangeText(file.ReadLine()); }
 
 }  // namespace
+
+void MarkStochasticSource(ProgramState& state, bool oneDimensional) {
+  state.SourceIsStochastic = false;
+  if (!state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte")) {
+    state.SourceIsStochastic = true;
+    std::string& c = state.SuperpositionTable[0].Concentration;
+    c = std::string(oneDimensional ? 30 : 20, ' ') + frame::Trim(c);
+  }
+}
 
 void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
   ModelData& m = work.ModelData;
@@ -30,6 +40,13 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
   SuperpositionStep& source = work.SuperpositionTable[0];
 
   m.ModelName = Value(file);
+  // The older layout holds the three saturated models only, named in any case: any other name is a
+  // damaged file. The model takes the name the program knows, so that all of it is read and saved.
+  const std::string name = frame::LCase(m.ModelName);
+  if (name == "one dimensional") m.ModelName = "One Dimensional";
+  else if (name == "two dimensional") m.ModelName = "Two Dimensional";
+  else if (name == "three dimensional") m.ModelName = "Three Dimensional";
+  else throw frame::RuntimeError(frame::ErrInputPastEnd);
   m.AquiferKind = Value(file);
   std::string line = file.ReadLine();
   m.SourceKind = frame::TextAfter(line, ":");
@@ -110,6 +127,8 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
       }
     }
   }
+
+  MarkStochasticSource(work, m.ModelName == "One Dimensional");
 
   FindMarker(file, LastLine(file), "NOTES");
   m.Comments.clear();

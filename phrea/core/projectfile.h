@@ -84,6 +84,9 @@ void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReac
 // The two layouts, reading into work (the caller commits). file is positioned at its first line.
 void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path);
 void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file);
+// A source concentration that names a Monte Carlo variable marks the source stochastic and takes the
+// form the current layout keeps it in (30 leading blanks for the 1-D model, 20 for the others).
+void MarkStochasticSource(ProgramState& state, bool oneDimensional);
 
 // The steps of opening and saving after the dialog: ReadDataFile, then ModelLoaded, DataState 0 and
 // the model's changed flag cleared; WriteDataFile, then DataFilePath and the changed flag cleared.

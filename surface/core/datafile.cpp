@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/montecarlo_workingset.h"
 #include "base/runtime_error.h"
 #include "surface/core/nearfield.h"
@@ -107,7 +108,7 @@ void ReadMonteCarloSection(ItemReader& file) {
   // One line per input row, a line and iterations - 1 sample lines per result row, then the end
   // lines: counts the rest of the file cannot hold are refused before anything is sized by them.
   const long long needed = inputs + results * (iterations < 1 ? 1 : iterations) + 1;
-  if (needed > static_cast<long long>(file.LinesLeft())) throw RuntimeError(frame::ErrInputPastEnd);
+  if (needed > static_cast<long long>(file.LinesLeft(static_cast<size_t>(needed)))) throw RuntimeError(frame::ErrInputPastEnd);
   set.MonteCarloCounts = {static_cast<std::int32_t>(inputs), static_cast<std::int32_t>(results)};
   set.MonteCarloIterations = static_cast<std::int32_t>(iterations);
   set.MonteCarloInputRows.ReDim(static_cast<int>(inputs), 1);
@@ -141,7 +142,12 @@ void ReadMonteCarloSection(ItemReader& file) {
     r.HasResults = row.ReadNumber() != 0;
     r.Choice = row.ReadText();
     row.End();
-    for (int t = 1; t <= iterations - 1; ++t) set.MonteCarloSamples(i, t, 1) = file.ReadNumber();
+    // Each sample stands on a line of its own and is a number.
+    for (int t = 1; t <= iterations - 1; ++t) {
+      const std::string sample = file.ReadLine();
+      if (!frame::IsNumeric(sample)) throw RuntimeError(frame::ErrInputPastEnd);
+      set.MonteCarloSamples(i, t, 1) = frame::StrictNumber(sample);
+    }
   }
   // Lines after the rows are skipped up to the end marker, unless one is a row of its own (items
   // separated by commas): that is a row the counts leave out, and reading on would shift it.
@@ -188,8 +194,7 @@ void saveSurfacefile(const std::string& path, const std::string& family, const s
 std::string SurfaceFileFamily(const std::string& path) {
   try {
     frame::TextFileReader reader(path);
-    const std::vector<std::string>& lines = reader.Lines();
-    return lines.size() > 2 && lines[1] == kBeginFile ? lines[2] : std::string();
+    return reader.LineCount() > 2 && reader.Line(1) == kBeginFile ? reader.Line(2) : std::string();
   } catch (const RuntimeError&) {
     return {};
   }

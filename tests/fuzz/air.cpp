@@ -12,6 +12,7 @@
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
+#include "platform/dialogs.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace orvane::fuzz {
@@ -37,6 +38,41 @@ void Reset() {
   frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
   for (air::Model m : air::kAllModels)
     if (const air::ModelBody& body = air::BodyOf(m); body.Clear) body.Clear();
+}
+
+// The open dialog answers with the file the target reads.
+class ChosenFile : public platform::DialogService {
+ public:
+  std::string path;
+  platform::FileDialogResult Open(const platform::FileDialogRequest&) override { return {false, path, 1}; }
+  platform::FileDialogResult Save(const platform::FileDialogRequest&) override { return {}; }
+  bool PrinterSetup() override { return false; }
+  bool ChooseFont(QFont&) override { return false; }
+  bool ChooseColor(QColor&) override { return false; }
+};
+
+// File > Open of a refused file over an open model (the sample of the same kind): the model saves
+// as it did before. Empty when it does.
+std::string RefusedOpenChanges(bool concentration, const std::string& input) {
+  static ChosenFile dialog;
+  Reset();
+  const std::string sample = SamplePath(concentration ? "air/stack.gas" : "air/station.frm");
+  const std::string key = concentration ? air::ReadConcentrationFile(sample) : air::ReadEmissionFile(sample);
+  auto write = [&](const std::string& path) {
+    if (concentration)
+      air::WriteConcentrationFile(path, key);
+    else
+      air::WriteEmissionFile(path, key);
+    return ReadBytes(path);
+  };
+  const std::string before = write(ScratchPath("before.air"));
+  dialog.path = input;
+  platform::SetDialogService(&dialog);
+  const bool opened = air::OpenModelDataFile(key);
+  platform::SetDialogService(nullptr);
+  if (opened) return "File > Open accepts the file the reader refuses";
+  if (write(ScratchPath("after.air")) != before) return "the refused file changed the open model";
+  return {};
 }
 
 std::string FirstLine(const std::string& bytes) {
@@ -67,12 +103,17 @@ Outcome RunAir(const std::string& bytes) {
       air::WriteEmissionFile(path, key);
   };
   Outcome out = Guarded([&] { read(input); });
-  if (!out.accepted) return out;
+  if (!out.accepted) {
+    if (out.fault.empty())
+      if (const std::string changed = RefusedOpenChanges(concentration, input); !changed.empty())
+        return {false, out.error, changed};
+    return out;
+  }
   const std::string readKey = key;
   const Outcome saved = Guarded([&] { write(first); });
   if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
-  // A save the program refuses (a value it cannot write) is reported to the user, not written.
-  if (!saved.accepted) return out;
+  if (!saved.accepted) return {true, 0, "the accepted file's model cannot be saved: error " + std::to_string(saved.error)};
+  if (const std::string lost = NumbersLost(bytes, ReadBytes(first)); !lost.empty()) return {true, 0, lost};
   const Outcome again = Guarded([&] { read(first); });
   if (!again.accepted)
     return {true, 0, "the saved file is refused with error " + std::to_string(again.error) + again.fault};

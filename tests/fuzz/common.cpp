@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,16 @@ Outcome RunSurface(const std::string& bytes);
 Outcome RunPlot(const std::string& bytes);
 Outcome RunTemplates(const std::string& bytes);
 Outcome RunPreferences(const std::string& bytes);
+Outcome RunGaussPoints(const std::string& bytes);
+Outcome RunChemicalDatabase(const std::string& bytes);
+Outcome RunPhreaCalc(const std::string& bytes);
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
       {"groundwater", RunGroundwater}, {"air", RunAir},             {"surface", RunSurface},
       {"plot", RunPlot},               {"templates", RunTemplates}, {"preferences", RunPreferences},
+      {"glq", RunGaussPoints},         {"database", RunChemicalDatabase},
+      {"phrea-calc", RunPhreaCalc},
   };
   return targets;
 }
@@ -86,6 +92,26 @@ std::string ReadBytes(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string SamplePath(const std::string& relative) { return std::string(ORVANE_SOURCE_DIR) + "/samples/" + relative; }
+
+size_t NumberCount(const std::string& bytes) {
+  size_t n = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const bool digit = bytes[i] >= '0' && bytes[i] <= '9';
+    const bool before = i > 0 && ((bytes[i - 1] >= '0' && bytes[i - 1] <= '9') || bytes[i - 1] == '.' ||
+                                  std::isalpha(static_cast<unsigned char>(bytes[i - 1])));
+    if (digit && !before) ++n;
+  }
+  return n;
+}
+
+std::string NumbersLost(const std::string& input, const std::string& firstSave, const std::string& endMarker) {
+  const size_t end = endMarker.empty() ? std::string::npos : input.find("\n" + endMarker);
+  const size_t in = NumberCount(input.substr(0, end)), kept = NumberCount(firstSave);
+  if (in < 20 || 2 * kept >= in) return {};
+  return "the first save keeps " + std::to_string(kept) + " of the input's " + std::to_string(in) + " numbers";
 }
 
 void InstallQuietMessages() {

@@ -159,7 +159,9 @@ std::string Join(const std::vector<std::string>& lines) {
 const char* const kNumbers[] = {"1E+308", "1e999", "NaN", "inf", "2147483647", "-2147483648", "32767",
                                 "32768", "65536", "&H7FFFFFFF", "&H9999999999999999", "1D+300", "", ".",
                                 "-5", "0", "99999999", "1000000", "-0", "0.4", "3.4028236E+38", "-1E-20",
-                                "40000", "4294967296", "1E-400"};
+                                "40000", "4294967296", "1E-400", "&O7777777777777777", "&O1000000000000000000000",
+                                "&O777777777777777777777", "&H000000000000000001", "3.5E+38", "1,5", "+", "1e",
+                                "-inf", "1.699148072000L15"};
 
 // One mutated case: a corpus file changed 1 to 4 times.
 std::string Mutate(const std::vector<std::string>& corpus, unsigned long seed, long index) {
@@ -168,7 +170,7 @@ std::string Mutate(const std::vector<std::string>& corpus, unsigned long seed, l
   std::string s = corpus[pick(corpus.size())];
   const int steps = 1 + static_cast<int>(pick(4));
   for (int step = 0; step < steps; ++step) {
-    switch (pick(10)) {
+    switch (pick(12)) {
       case 0:  // flip a bit
         if (!s.empty()) s[pick(s.size())] ^= static_cast<char>(1u << pick(8));
         break;
@@ -233,6 +235,45 @@ std::string Mutate(const std::vector<std::string>& corpus, unsigned long seed, l
         if (lines.size() < 2) break;
         std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
         s = Join(lines);
+        break;
+      }
+      case 10: {  // a line made very long: blanks, a quote among them, or one character repeated
+        std::vector<std::string> lines = SplitLines(s);
+        if (lines.empty()) break;
+        std::string& line = lines[pick(lines.size())];
+        const size_t length = 1000 + pick(40000);
+        const size_t at = pick(line.size() + 1);
+        switch (pick(3)) {
+          case 0: line.insert(at, std::string(length, ' ')); break;
+          case 1: line.insert(at, std::string(length / 2, ' ') + "\" " + std::string(length / 2, ' ')); break;
+          default: line.insert(at, std::string(length, line.empty() ? 'x' : line[pick(line.size())])); break;
+        }
+        s = Join(lines);
+        break;
+      }
+      case 11: {  // line ends all LF, all CR or mixed; a UTF-8 byte-order mark; a stray quote
+        switch (pick(5)) {
+          case 0: {
+            std::string t;
+            for (size_t i = 0; i < s.size(); ++i)
+              if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) t += s[i];
+            s = t;
+            break;
+          }
+          case 1:
+            for (char& c : s)
+              if (c == '\n') c = '\r';
+            break;
+          case 2: {
+            std::vector<std::string> lines = SplitLines(s);
+            for (std::string& l : lines)
+              if (pick(2) == 0 && l.size() >= 2 && l.compare(l.size() - 2, 2, "\r\n") == 0) l.erase(l.size() - 2, 1);
+            s = Join(lines);
+            break;
+          }
+          case 3: s = "\xEF\xBB\xBF" + s; break;
+          default: s.insert(s.begin() + static_cast<long>(pick(s.size() + 1)), '"'); break;
+        }
         break;
       }
       default: {  // splice lines of another corpus file

@@ -27,6 +27,15 @@ std::string ScratchPath(const std::string& fileName);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 void InstallQuietMessages();
+// The extension a groundwater data file would carry: the reader chooses the decay-chain kinds by it.
+std::string GroundwaterExtension(const std::string& bytes);
+// A sample of the suite (samples/...), the model a target opens before the file it reads.
+std::string SamplePath(const std::string& relative);
+// The numbers of a text, as its decimal literals.
+size_t NumberCount(const std::string& bytes);
+// Not empty when the first save of an accepted file lost more than half of the input's numbers
+// (those up to the end marker line, when one is named: what follows it is no part of the model).
+std::string NumbersLost(const std::string& input, const std::string& firstSave, const std::string& endMarker = {});
 
 // Runs read (which returns what it read, or throws) and turns the errors of a refusal into the
 // outcome; anything other than frame::RuntimeError escaping is a fault.

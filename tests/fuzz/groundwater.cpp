@@ -32,16 +32,6 @@ const Fresh& Start() {
   return fresh;
 }
 
-// The extension the file would carry: the reader chooses the decay-chain kinds by it.
-std::string ExtensionFor(const std::string& bytes) {
-  const bool chain = bytes.find("Chemical Number:") != std::string::npos;
-  if (bytes.find("Model: Unsaturated One Dimensional") != std::string::npos) return chain ? ".mcu" : ".u1d";
-  if (bytes.find("Model: Time Varying") != std::string::npos) return ".var";
-  if (bytes.find("Model: Two Dimensional") != std::string::npos) return chain ? ".mc2" : ".two";
-  if (bytes.find("Model: Three Dimensional") != std::string::npos) return chain ? ".mc3" : ".tri";
-  return chain ? ".mc1" : ".one";
-}
-
 // A saved file without its title and comments block.
 std::string WithoutTexts(const std::string& bytes) {
   const size_t begin = bytes.find("\r\n[Begin Title]\r\n"), end = bytes.find("\r\n[End Comments]\r\n");
@@ -57,20 +47,42 @@ void Reset(const Fresh& fresh) {
 
 }  // namespace
 
+std::string GroundwaterExtension(const std::string& bytes) {
+  const bool chain = bytes.find("Chemical Number:") != std::string::npos;
+  if (bytes.find("Model: Unsaturated One Dimensional") != std::string::npos) return chain ? ".mcu" : ".u1d";
+  if (bytes.find("Model: Time Varying") != std::string::npos) return ".var";
+  if (bytes.find("Model: Two Dimensional") != std::string::npos) return chain ? ".mc2" : ".two";
+  if (bytes.find("Model: Three Dimensional") != std::string::npos) return chain ? ".mc3" : ".tri";
+  return chain ? ".mc1" : ".one";
+}
+
 Outcome RunGroundwater(const std::string& bytes) {
   const Fresh& fresh = Start();
   Reset(fresh);
-  const std::string ext = ExtensionFor(bytes);
+  const std::string ext = GroundwaterExtension(bytes);
   const std::string input = ScratchPath("input" + ext), first = ScratchPath("save1" + ext),
                     second = ScratchPath("save2" + ext);
   WriteBytes(input, bytes);
+  // The file is opened over an open model, which a refusal leaves as it was.
+  const std::string before = ScratchPath("before.one"), after = ScratchPath("after.one");
+  phrea::ReadDataFile(phrea::State(), SamplePath("phrea/tce1d.one"));
+  phrea::WriteDataFile(phrea::State(), before);
   Outcome out = Guarded([&] { phrea::ReadDataFile(phrea::State(), input); });
-  if (!out.accepted) return out;
-  // A model the program refuses to save is told so before anything is written: nothing to check.
-  if (!phrea::DataFileSaveRefusal(phrea::State()).empty()) return out;
+  if (!out.accepted) {
+    if (!out.fault.empty()) return out;
+    phrea::WriteDataFile(phrea::State(), after);
+    if (ReadBytes(before) != ReadBytes(after)) return {false, out.error, "the refused file changed the open model"};
+    return out;
+  }
+  // A model the program refuses to save is told so before anything is written.
+  if (const std::string refusal = phrea::DataFileSaveRefusal(phrea::State()); !refusal.empty())
+    return {true, 0, "the accepted file's model cannot be saved: " + refusal};
   const Outcome saved = Guarded([&] { phrea::WriteDataFile(phrea::State(), first); });
   if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
   if (!saved.accepted) return {true, 0, "saving what was read failed with error " + std::to_string(saved.error)};
+  // An older-layout file is converted to the current layout: its numbers are not compared.
+  if (bytes.compare(0, 7, "Version") == 0)
+    if (const std::string lost = NumbersLost(bytes, ReadBytes(first), "[End File]"); !lost.empty()) return {true, 0, lost};
   Reset(fresh);
   const Outcome again = Guarded([&] { phrea::ReadDataFile(phrea::State(), first); });
   if (!again.accepted)

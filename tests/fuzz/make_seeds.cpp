@@ -1,11 +1,12 @@
 // orvane_fuzz_seeds DIR: writes seed files of the kinds the samples and fixtures lack, through the
 // programs' own save code: DIR/air (a Jury groundwater-mode file with its results, Farmers and
-// Cowherd files), DIR/templates (line and bar templates of both graphing programs) and
+// Cowherd files), DIR/database (a chemical database), DIR/templates (line and bar templates of both graphing programs) and
 // DIR/preferences (the default orvane.ini).
 #include <cstdio>
 #include <filesystem>
 
 #include "air/core/airstate.h"
+#include "air/core/chemicals.h"
 #include "air/core/files.h"
 #include "air/core/registry.h"
 #include "air/core/soil/jury.h"
@@ -67,6 +68,23 @@ void AirSeeds(const fs::path& dir) {
   WriteEmissionFile((dir / "jury-groundwater.jur").string(), "Jury");
 }
 
+// A chemical database of three chemicals, made as the program makes and fills one.
+void DatabaseSeeds(const fs::path& dir) {
+  const std::string path = (dir / "chemicals.db").string();
+  fs::remove(path);
+  air::CreateChemicalDatabase(path);
+  air::ChemicalDatabase db(path);
+  std::vector<air::ChemicalProperties> chemicals(3);
+  const char* names[] = {"Benzene", "Toluene", "Trichloroethylene"};
+  for (size_t i = 0; i < chemicals.size(); ++i) {
+    chemicals[i].ChemicalName = names[i];
+    chemicals[i].MolecularWeight = 78.1 + 14 * static_cast<double>(i);
+    chemicals[i].HenryCoefficient = 0.2 + 0.1 * static_cast<double>(i);
+    chemicals[i].Koc = 100 + 50 * static_cast<double>(i);
+  }
+  db.AddAll(chemicals);
+}
+
 void TemplateSeeds(const fs::path& dir) {
   charvo1::GraphTemplate line;
   line.Title = "Concentration";
@@ -91,8 +109,9 @@ int main(int argc, char** argv) {
   }
   orvane::fuzz::InstallQuietMessages();
   const fs::path dir = argv[1];
-  for (const char* sub : {"air", "templates", "preferences"}) fs::create_directories(dir / sub);
+  for (const char* sub : {"air", "templates", "preferences", "database"}) fs::create_directories(dir / sub);
   AirSeeds(dir / "air");
+  DatabaseSeeds(dir / "database");
   TemplateSeeds(dir / "templates");
   frame::App().SuiteFolder = (dir / "suite").string();
   frame::SetDefaultPaths();

@@ -53,7 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"surface", "farfield-record-after-result-kind.rvr", frame::ErrInputPastEnd},
                       Case{"surface", "nearfield-result-row-without-choice.spd", 0},
                       Case{"surface", "farfield-empty-last-input.rvr", 0},
-                      Case{"air", "jury-time-beyond-single.jur", frame::ErrOverflow}),
+                      Case{"air", "jury-time-beyond-single.jur", frame::ErrOverflow},
+                      Case{"groundwater", "model-line-missing.one", frame::ErrInputPastEnd},
+                      Case{"groundwater", "model-name-unknown.one", frame::ErrInputPastEnd},
+                      Case{"groundwater", "blank-line-above-model.one", frame::ErrInputPastEnd},
+                      Case{"groundwater", "legacy-monte-carlo-concentration.dat", 0},
+                      Case{"groundwater", "timevarying-count-line-swapped.var", frame::ErrInputPastEnd},
+                      Case{"surface", "lake-sample-line-missing.lke", frame::ErrInputPastEnd},
+                      Case{"surface", "river-minus-inf.rvr", frame::ErrTypeMismatch},
+                      Case{"surface", "lines-after-end-marker.spd", 0},
+                      Case{"air", "stack-comma-before-number.gas", frame::ErrTypeMismatch},
+                      Case{"air", "station-letter-before-number.frm", frame::ErrTypeMismatch},
+                      Case{"air", "station-octal-2-63.frm", frame::ErrTypeMismatch},
+                      Case{"air", "monte-carlo-count-3-5e38.gas", frame::ErrOverflow}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.target) + "_" + info.param.file;
       for (char& ch : name)

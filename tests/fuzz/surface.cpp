@@ -47,14 +47,26 @@ Outcome RunSurface(const std::string& bytes) {
   const std::string input = ScratchPath("input.sur"), first = ScratchPath("first.sur"),
                     second = ScratchPath("second.sur");
   WriteBytes(input, bytes);
+  // The file is opened over an open model, which a refusal leaves as it was.
+  const std::string before = ScratchPath("before.sur"), after = ScratchPath("after.sur");
   std::string family, model;
+  surface::readSurfacefile(SamplePath("surface/lake.lke"), family, model);
+  const std::string openFamily = family, openModel = model;
+  surface::saveSurfacefile(before, family, model);
   Outcome out = Guarded([&] { surface::readSurfacefile(input, family, model); });
-  if (!out.accepted) return out;
+  if (!out.accepted) {
+    if (!out.fault.empty()) return out;
+    if (family != openFamily || model != openModel) return {false, out.error, "the refused file changed the open model's name"};
+    surface::saveSurfacefile(after, family, model);
+    if (ReadBytes(before) != ReadBytes(after)) return {false, out.error, "the refused file changed the open model"};
+    return out;
+  }
   // A family the program does not know is told to the user and nothing of it is read.
   if (!surface::FamilyOf(family)) return out;
   const Outcome saved = Guarded([&] { surface::saveSurfacefile(first, family, model); });
   if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
-  if (!saved.accepted) return out;
+  if (!saved.accepted) return {true, 0, "the accepted file's model cannot be saved: error " + std::to_string(saved.error)};
+  if (const std::string lost = NumbersLost(bytes, ReadBytes(first), "[End Surface Model Data File]"); !lost.empty()) return {true, 0, lost};
   Reset(fresh);
   std::string family2, model2;
   const Outcome again = Guarded([&] { surface::readSurfacefile(first, family2, model2); });

@@ -449,15 +449,18 @@ void ReadJuryResults(frame::TextFileReader& file) {
   // Each chemical's block holds its two markers, a line per time and per depth and a line per
   // depth and time: counts the rest of the file cannot hold are refused before anything is sized.
   const double times = g.TimeCount, depths = g.DepthCount;
-  CheckLinesLeft(file, Air().ChemicalCount * (2.0 + times + depths + times * depths));
+  CheckNumberLinesLeft(file, Air().ChemicalCount * (2.0 + times + depths + times * depths));
   // Without a chemical the file holds no value: nothing is sized.
   const size_t chemicals = Air().ChemicalCount > 0 ? static_cast<size_t>(Air().ChemicalCount) + 1 : 0;
   const size_t depthSlots = static_cast<size_t>(g.DepthCount) + 1, timeSlots = static_cast<size_t>(g.TimeCount) + 1;
   g.Depths.assign(chemicals, std::vector<double>(depthSlots, 0.0));
   g.Times.assign(chemicals, std::vector<float>(timeSlots, 0.0f));
-  g.Values.assign(chemicals, std::vector<double>(depthSlots * timeSlots * 4, 0.0));
+  // A chemical's values are sized when its block begins, so what is sized stays within what was read
+  // and what the rest of the file holds.
+  g.Values.assign(chemicals, {});
   for (int c = 1; c <= Air().ChemicalCount; ++c) {
     ExpectMarker(file, ("[Begin Chemical " + frame::Str(c) + " ]").c_str());
+    g.Values[static_cast<size_t>(c)].assign(depthSlots * timeSlots * 4, 0.0);
     for (int i = 1; i <= g.TimeCount; ++i) {
       g.Times[static_cast<size_t>(c)][static_cast<size_t>(i)] = frame::CheckedSingle(ReadValueLine(file));
       for (int j = 1; j <= g.DepthCount; ++j) {

@@ -446,12 +446,7 @@ void ReadSingleSection(frame::TextFileReader& file, ProgramState& state, DriverS
     row.Concentration = r.Value();
     r.Skip(1);
   }
-  state.SourceIsStochastic = false;
-  if (!state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte")) {
-    state.SourceIsStochastic = true;
-    std::string& c = state.SuperpositionTable[0].Concentration;
-    c = std::string(model == Model::One ? 30 : 20, ' ') + frame::Trim(c);
-  }
+  MarkStochasticSource(state, model == Model::One);
   r.Skip(3);
   m.ResultKind = r.ReadLine();  // whole: a value text keeps its leading blank
   ReadSingleOutput(r, state, ds, model);

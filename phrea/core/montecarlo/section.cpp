@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "base/basic.h"
@@ -33,7 +34,7 @@ double Number(frame::TextFileReader& file) {
 
 std::int32_t Count(frame::TextFileReader& file, std::int32_t low, std::int32_t high) {
   const double value = Number(file);
-  if (value != static_cast<double>(static_cast<long long>(value)) || value < low || value > high) NotRecognized();
+  if (!(value >= low && value <= high) || value != std::floor(value)) NotRecognized();
   return static_cast<std::int32_t>(value);
 }
 

@@ -454,9 +454,10 @@ TEST_F(ProjectFile, OlderLayoutLinesByModelAndSource) {
     std::vector<std::pair<std::string ModelData::*, const char*>> expected;
   };
   const Case cases[] = {
-      // Ranges by the lower-cased name, but no properties: those compare the name exactly.
-      {"one dimensional", "Dirichlet", {"X: 0 50 5", "Time: 2 20 2", "Properties", "Conc: 9", "V: 1"},
-       {{&ModelData::XRange, "0:50:5"}, {&ModelData::TimeRange, "2:20:2"}, {&ModelData::Velocity, ""}}},
+      // A name in another case is the model of that name: its ranges and properties are read.
+      {"one dimensional", "Dirichlet", {"X: 0 50 5", "Time: 2 20 2", "Properties", "Conc: 9", "V: 1", "T: 8", "Dx: 2"},
+       {{&ModelData::XRange, "0:50:5"}, {&ModelData::TimeRange, "2:20:2"}, {&ModelData::Velocity, "1"},
+        {&ModelData::DispersionX, "2"}}},
       {"Two Dimensional", "Gaussian",
        {"X: 0 50 5", "Y: -5 5 1", "Time: 2 20 2", "Yc: 1", "Sigma: 3", "Properties", "Conc: 9", "V: 1", "T: 8",
         "Dx: 2", "Dy: 0.5", "Rate: 4", "Porosity: 0.2"},
@@ -484,7 +485,7 @@ TEST_F(ProjectFile, OlderLayoutLinesByModelAndSource) {
     ReadDataFile(s, Path("old.one"));
     for (const auto& [field, value] : c.expected) EXPECT_EQ(s.ModelData.*field, value);
     EXPECT_EQ(s.SuperpositionTable[0].Time, "2");
-    EXPECT_EQ(s.SuperpositionTable[0].Concentration, frame::Contains(c.model, "one") ? "" : "9");
+    EXPECT_EQ(s.SuperpositionTable[0].Concentration, "9");
     EXPECT_EQ(s.ModelData.Comments, "\r\nn");
   }
 }

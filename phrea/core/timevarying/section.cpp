@@ -38,7 +38,9 @@ double CountField(const std::string& line) {
 int16_t Count16(const std::string& line) {
   const double value = CountField(line);
   if (!(value >= -32768.0 && value <= 32767.0)) throw frame::RuntimeError(frame::ErrOverflow);
-  return static_cast<int16_t>(frame::RoundHalfEven(value));
+  // A count is whole: another value in its place is a line out of its place.
+  if (value != std::floor(value)) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  return static_cast<int16_t>(value);
 }
 
 }  // namespace

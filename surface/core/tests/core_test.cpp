@@ -382,7 +382,8 @@ TEST_F(SurfaceCore, FailedReadKeepsThePreviousModel) {
       readSurfacefile(Path("bad.bpd"), family, model);
       ADD_FAILURE() << "read succeeded: case " << b;
     } catch (const frame::RuntimeError& e) {
-      EXPECT_EQ(e.number(), 62) << b;
+      // A count that is not a number is the type mismatch.
+      EXPECT_EQ(e.number(), b == broken.size() - 3 ? 13 : 62) << b;
     }
     EXPECT_EQ(data.Inputs[0], "11") << b;
     EXPECT_EQ(NearFieldStore(NearModel::Submerged).Iterations, 3) << b;

@@ -112,6 +112,9 @@ TEST_F(SectionTest, WrongMarkersAndCountsAreRefused) {
       {"flag without a number", edited(12, "True"), frame::ErrInputPastEnd},
       {"count beyond 16 bits", edited(1, " 40000 "), frame::ErrOverflow},
       {"more statistics than inputs", edited(2, " 3 "), frame::ErrInputPastEnd},
+      // A quote never closed would read as a text that saves into another.
+      {"a minimum after an unclosed quote", edited(7, " \" .3"), frame::ErrInputPastEnd},
+      {"a name whose quotes are all doubled", edited(5, "\"Soil \"\"A\"\""), frame::ErrInputPastEnd},
       {"a chemical block missing", Join(std::vector<std::string>(good.begin(), good.begin() + 44)) +
                                        "[End MonteCarlo Data]\r\n", frame::ErrInputPastEnd},
   };

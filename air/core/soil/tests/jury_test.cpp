@@ -245,6 +245,8 @@ TEST_F(JuryEmission, GridCountsBeyondTheFileAreRefusedBeforeSizing) {
       {"the largest depth count", " 1 \r\n 2147483647 \r\n" + body},
       {"99999999 times, no depth", " 99999999 \r\n 0 \r\n" + body},
       {"one time too many", " 2 \r\n 1 \r\n" + body},
+      // Empty lines hold no value: as many as the counts ask for do not make them fit.
+      {"2000 x 750 over empty lines", " 2000 \r\n 750 \r\n" + std::string(3100000, '\n') + body},
   };
   for (const Case& c : cases) {
     const air::testing::LimitedRun run = air::testing::RunUnderMemoryLimit([&] {
