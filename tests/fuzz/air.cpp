@@ -57,7 +57,8 @@ std::string RefusedOpenChanges(bool concentration, const std::string& input) {
   static ChosenFile dialog;
   Reset();
   const std::string sample = SamplePath(concentration ? "air/stack.gas" : "air/station.frm");
-  const std::string key = concentration ? air::ReadConcentrationFile(sample) : air::ReadEmissionFile(sample);
+  const std::string key = concentration ? air::ReadConcentrationFile(sample, platform::ShowMessage)
+                                          : air::ReadEmissionFile(sample, platform::ShowMessage);
   auto write = [&](const std::string& path) {
     if (concentration)
       air::WriteConcentrationFile(path, key);
@@ -68,7 +69,7 @@ std::string RefusedOpenChanges(bool concentration, const std::string& input) {
   const std::string before = write(ScratchPath("before.air"));
   dialog.path = input;
   platform::SetDialogService(&dialog);
-  const bool opened = air::OpenModelDataFile(key);
+  const bool opened = air::OpenModelDataFile(key, platform::ShowMessage);
   platform::SetDialogService(nullptr);
   if (opened) return "File > Open accepts the file the reader refuses";
   if (write(ScratchPath("after.air")) != before) return "the refused file changed the open model";
