@@ -131,11 +131,14 @@ std::vector<QSize> PdfPictures(const std::string& pdf) {
   return sizes;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizer's shadow memory would count in the peak; its build leaves the bound out.
 long PeakResidentMB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
 }
+#endif
 
 // Printing the surface to a PDF at 600 and 1200 dpi: one page with ink in its plot area, whose
 // picture has the same bounded size at either resolution, and a process that stays below 500 MB
