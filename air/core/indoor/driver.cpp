@@ -230,7 +230,7 @@ bool ComputeIndoor(int chemical) {
   if (monteCarlo) {
     const int iterations = IndoorStore().Iterations;
     n = iterations - 1;
-    if (!MonteCarloTermsGenerated(iterations)) return false;
+    if (!MonteCarloTermsGenerated(IndoorStore(), chemical)) return false;
     SizeTermResults(Indoor().IndoorTermResults, chemical, iterations - 1, Air().ChemicalCount, IndoorHeldTermResults());
   }
   // A concentration that is not a number is an overflow, never a result.

@@ -587,7 +587,8 @@ class VolatilTwoChemicals : public VolatilWindow {
     store.StatisticsRows.ReDim(1, 2);
     store.Samples.ReDim(1, iterations - 1, 2);
     for (int c = 1; c <= 2; ++c) {
-      store.InputRows(1, c) = {"Wind Speed in Embient Air (Vw)", "300", "100", "800", "1", "4", "Uniform", true};
+      store.InputRows(1, c) = {"Wind Speed in Embient Air (Vw)", "300", "100", "800", "1",
+                               frame::IntText(iterations - 1), "Uniform", true};
       store.StatisticsRows(1, c).VariableName = "Wind Speed in Embient Air (Vw)";
       store.StatisticsRows(1, c).HasResults = true;
       store.StatisticsRows(1, c).Choice = "Variants";
