@@ -451,6 +451,13 @@ void BoxForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) 
 
 void BoxForm::PrintBoxReport() { Print(); }
 
+void BoxForm::ShowData() {
+  RefreshBoxChemicalNames();
+  DisplayBoxChemical(1);
+  menuSpecial(10)->setChecked(Box().UseSameParameters);
+  UpdateBoxMode();
+}
+
 void BoxForm::PrintReport(platform::Printer& printer) {
   core::BoxReportTexts t;
   t.emissionFile = File_Name->text().toStdString();
@@ -531,13 +538,7 @@ void BoxForm::MnuFileClick(int index) {
     switch (index) {
       case 1:
         s.CurrentEmissionModel = kBoxKey;
-        if (!OpenModelFileOfWindow(kBoxKey)) break;
-        SetSaveEnabled(true);
-        RefreshBoxChemicalNames();
-        DisplayBoxChemical(1);
-        SetModelChanged(s.CurrentConcentrationModel, false);
-        menuSpecial(10)->setChecked(Box().UseSameParameters);
-        UpdateBoxMode();
+        OpenModelFile(kBoxKey);
         break;
       case 3:
       case 4: {

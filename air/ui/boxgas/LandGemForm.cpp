@@ -601,6 +601,12 @@ void LandGemForm::WritePlot(frame::TextFileWriter& file, const std::string& view
 
 void LandGemForm::PrintLandGemReport() { Print(); }
 
+void LandGemForm::ShowData() {
+  displayPending_ = true;
+  RefreshLandGemDisplay();
+  UpdateMonteCarloMode();
+}
+
 void LandGemForm::PrintReport(platform::Printer& printer) {
   core::LandGemReportTexts t;
   t.modelFileName = Air().ModelFileName[Index(Model::LandGem)];
@@ -622,15 +628,7 @@ void LandGemForm::MnuFileClick(int index) {
   const std::string key = s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel;
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
-      case 0: {
-        if (!OpenModelFileOfWindow(key, this)) break;
-        SetSaveEnabled(true);
-        displayPending_ = true;
-        RefreshLandGemDisplay();
-        SetModelChanged(key, false);
-        UpdateMonteCarloMode();
-        break;
-      }
+      case 0: OpenModelFile(key, true); break;
       case 20:
       case 30:
         StoreLandGemInputs();

@@ -466,6 +466,13 @@ void VolatilForm::MenuHelpClick() { ShowHelp(); }
 
 void VolatilForm::PrintVolatilReport() { Print(); }
 
+void VolatilForm::ShowData() {
+  SyncVolatilChemicalNames();
+  DisplayVolatilData(1);
+  menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
+  UpdateMonteCarloMode();
+}
+
 void VolatilForm::PrintReport(platform::Printer& printer) {
   core::VolatilReportTexts t;
   t.chemical = mainPanel->title().toStdString();
@@ -486,15 +493,7 @@ void VolatilForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
-      case 0:
-        if (!OpenModelFileOfWindow(kKey)) break;
-        SetSaveEnabled(true);
-        SyncVolatilChemicalNames();
-        DisplayVolatilData(1);
-        SetModelChanged(kKey, false);
-        menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
-        UpdateMonteCarloMode();
-        break;
+      case 0: OpenModelFile(kKey); break;
       case 20:
       case 30:
         StoreVolatilInputs(CurrentChemical());

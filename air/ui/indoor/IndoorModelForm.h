@@ -152,6 +152,7 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   void ShowResults() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   std::string PlotPath() const override;
   void InputsChanged() override;
   void CalculationEnded(RunEnd end) override;

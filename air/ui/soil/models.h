@@ -126,6 +126,7 @@ class models : public AirModelWindow, public MonteCarloAirWindow, public soil::E
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;
   bool HasMonteCarloResults() const override;
