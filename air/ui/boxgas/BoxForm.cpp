@@ -181,15 +181,17 @@ void BoxForm::BuildWindow() {
   main->addStretch(1);
   top->addWidget(mainPanel, 1);
 
-  auto* status = new QHBoxLayout;
-  status->setContentsMargins(4, 0, 4, 4);
   emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
   HelpPanel->setMinimumWidth(100);
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  status->addWidget(emissionOptionPanel);
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 1);
+  StatusLineParts parts;  // Stop and the mode button stand beside the results
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.lead = emissionOptionPanel;
+  parts.pictureStretch = 1;
+  parts.stop = false;
+  QHBoxLayout* status = StatusLine(parts);
+  status->setContentsMargins(4, 0, 4, 4);
   top->addLayout(status);
 
   for (QWidget* w : std::initializer_list<QWidget*>{EmissionFilePanel, EmissionPanel, Output_Frame})

@@ -205,10 +205,11 @@ void LandGemForm::BuildWindow() {
   bottom->addWidget(stopCB);
   bottom->addWidget(MonteCarloElastic);
   main->addLayout(bottom);
-  auto* status = new QHBoxLayout;
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 2);
-  main->addLayout(status);
+  StatusLineParts parts;  // Stop and the mode button stand beside the result
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.pictureStretch = 2;
+  parts.stop = false;
+  main->addLayout(StatusLine(parts));
   top->addWidget(mainElastic, 1);
 
   InputRows::Hooks hooks;

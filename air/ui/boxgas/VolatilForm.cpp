@@ -146,10 +146,11 @@ void VolatilForm::BuildWindow() {
   buttons->addStretch(1);
   lower->addLayout(buttons);
   main->addLayout(lower);
-  auto* status = new QHBoxLayout;
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 2);
-  main->addLayout(status);
+  StatusLineParts parts;  // Stop and the mode button stand beside the result
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.pictureStretch = 2;
+  parts.stop = false;
+  main->addLayout(StatusLine(parts));
   top->addWidget(mainPanel, 1);
 
   InputRows::Hooks hooks;

@@ -223,11 +223,13 @@ void IndoorModelForm::BuildWindow() {
   outer->addWidget(mainPanel_, 1);
 
   auto* status = new QWidget(this);
-  auto* statusLayout = new QHBoxLayout(status);
-  statusLayout->setContentsMargins(0, 0, 0, 0);
-  statusLayout->addWidget(HelpPanel, 1);
   pictureDest->setFixedSize(240, 18);
-  statusLayout->addWidget(pictureDest);
+  StatusLineParts parts;  // Stop and the mode button stand beside the result
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.stop = false;
+  QHBoxLayout* statusLayout = StatusLine(parts);
+  statusLayout->setContentsMargins(0, 0, 0, 0);
+  status->setLayout(statusLayout);
   outer->addWidget(status);
 
   WireBoxes();

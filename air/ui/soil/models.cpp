@@ -168,12 +168,10 @@ void models::BuildWindow() {
   mainLayout->addWidget(MonteCarloElastic);
   layout->addWidget(mainElastic, 1);
 
-  auto* status = new QHBoxLayout;
-  status->addWidget(HelpPanel, 1);
   pictureDest->setFixedSize(220, 20);
-  status->addWidget(pictureDest);
-  status->addWidget(stopCB);
-  layout->addLayout(status);
+  StatusLineParts parts;  // the mode button sits under the grid
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  layout->addLayout(StatusLine(parts));
 
   std::vector<InputRow> rows;
   for (const char* family : {"Text1", "Text2", "Text3"}) {
