@@ -82,9 +82,7 @@ class BoxForm : public AirModelWindow, public MonteCarloAirWindow {
   void MenuSpecialClick(int index);
   void MnuHelpClick();
 
-  // The Monte Carlo window and the chooser of Select > Chemical/Model (tests replace them; the
-  // chooser defaults to SelectAvailChem).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
+  // The chooser of Select > Chemical/Model (tests replace it; it defaults to SelectAvailChem).
   std::function<void(BoxForm&)> selectAvailChem;
 
   // MonteCarloAirWindow.

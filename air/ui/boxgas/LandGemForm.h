@@ -82,8 +82,6 @@ class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   void MnuFileClick(int index);
   void MenuHelpClick();
 
-  // The Monte Carlo window (tests replace it).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
 
   // MonteCarloAirWindow.
   std::string PanelCaption(const std::string& group, int k) const override;

@@ -79,7 +79,6 @@ class VolatilForm : public AirModelWindow, public MonteCarloAirWindow {
   // The Monte Carlo window and the chemical picker (tests replace them; the picker defaults to
   // SelectChemicalForm). The picker gets the preset name and answers the chosen one (the preset
   // when cancelled).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
   std::function<std::string(const std::string& preset)> selectChemical;
 
   // MonteCarloAirWindow.

@@ -127,8 +127,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   void NightOptClick(int index);
   void LocOptClick(int index);
 
-  // The Monte Carlo window and the chemical and emission chooser (tests replace them).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
+  // The chemical and emission chooser (tests replace it).
   std::function<void(DataForm&)> selectAvailChem;
 
   // MonteCarloAirWindow.

@@ -130,8 +130,6 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   // Input box events.
   void BoxLostFocus(int index);
 
-  // The Monte Carlo window's stand-in for tests (the real window when empty).
-  std::function<void(const frame::MonteCarloWindowSetup&)> ShowMonteCarlo;
 
   // MonteCarloAirWindow
   std::string PanelCaption(const std::string& group, int k) const override;

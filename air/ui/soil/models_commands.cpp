@@ -342,7 +342,7 @@ void models::MonteCarloCommand(int index) {
       StoreEmissionInputs(row);
       const std::string before = ModeText(MonteCarloElastic);
       NormalPointer();
-      GenerateMonteCarlo(key, row, *this, MonteCarloShow);
+      GenerateMonteCarlo(key, row, *this, monteCarloShow);
       UpdateMonteCarloMode();
       FinishGenerate(before, MonteCarloElastic, [this] { MarkInputsChanged(); });
     } else if (index == 20) {

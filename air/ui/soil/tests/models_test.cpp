@@ -403,14 +403,14 @@ TEST_F(ModelsWindow, GenerateStoresTheBaseValuesAndPutsMarkersBack) {
   window->Text1(5)->setText("");
   messages.Answer(platform::vbOK);
   bool shown = false;
-  window->MonteCarloShow = [&](const frame::MonteCarloWindowSetup&) { shown = true; };
+  window->monteCarloShow = [&](const frame::MonteCarloWindowSetup&) { shown = true; };
   window->MonteCarloCommand(10);
   EXPECT_FALSE(shown);  // refused by the validation
   EXPECT_EQ(messages.Last().title, "Improper Data Input");
 
   Fill(farmers);
   window->Text1(7)->setText("Monte Carlo            |2.5:3");
-  window->MonteCarloShow = [&](const frame::MonteCarloWindowSetup&) {
+  window->monteCarloShow = [&](const frame::MonteCarloWindowSetup&) {
     shown = true;
     EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
     EXPECT_EQ(soil::FarmersOf(1).CarbonContentText, "2.5");  // stored without its marker
