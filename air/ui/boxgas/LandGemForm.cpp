@@ -560,8 +560,7 @@ void LandGemForm::MenuResultsClick(int index) {
 void LandGemForm::MnuMonteClick(int index) {
   AirProgramState& s = Air();
   if (index == 20 || index == 30) {
-    if (!results_Label->text().contains(QStringLiteral("M"))) {
-      frame::ShowNoMonteCarloOutput({/*beforeChoosing=*/false, /*crBreaks=*/true});
+    if (!MonteCarloResultsReady({/*beforeChoosing=*/false, /*crBreaks=*/true})) {
       frame::SetMousePointer(frame::MousePointer::Default);
       return;
     }
@@ -601,6 +600,8 @@ void LandGemForm::WritePlot(frame::TextFileWriter& file, const std::string& view
 }
 
 void LandGemForm::PrintLandGemReport() { Print(); }
+
+bool LandGemForm::HasMonteCarloResults() const { return results_Label->text().contains(QStringLiteral("M")); }
 
 void LandGemForm::ShowData() {
   displayPending_ = true;

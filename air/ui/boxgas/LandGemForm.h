@@ -101,6 +101,7 @@ class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
   void ShowData() override;
+  bool HasMonteCarloResults() const override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;
