@@ -498,7 +498,8 @@ void models::DisplayEmissionChemical(int n) {
   const std::string& key = Air().CurrentEmissionModel;
   if (n < 1 || n > Air().ChemicalCount) return;
   SetGridRow(n);
-  auto put = [](QLineEdit* box, const std::string& text) { box->setText(Q(frame::FormatByMagnitude(frame::Trim(text)))); };
+  // A box shows its text as typed (and saved), not a reformatted number.
+  auto put = [](QLineEdit* box, const std::string& text) { box->setText(Q(frame::Trim(text))); };
   if (key == "Farmers") {
     const soil::FarmersRecord& r = soil::FarmersOf(n);
     const std::array<const std::string*, 10> fields = {
