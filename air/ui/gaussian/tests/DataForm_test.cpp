@@ -173,6 +173,58 @@ TEST_F(DataFormTest, InvalidInputsAreReportedAndNothingIsComputed) {
   EXPECT_TRUE(processes.Starts().empty());
 }
 
+// Inputs that once made the lid's image sum run for ever, typed as a user does after a calculated
+// run: a mixing height or wind far below any physical value is refused naming its input (the model
+// stays not calculated), a plume a million kilometres up under the 800 m lid is computed.
+TEST_F(DataFormTest, ExtremeLidWindAndStackInputsAreRefusedOrComputed) {
+  struct Case {
+    const char* name;
+    std::function<QLineEdit*(DataForm&)> box;
+    const char* typed;
+    const char* refusal;  // nullptr: computed
+  };
+  const Case cases[] = {
+      {"mixing height 1e-7 m", [](DataForm& f) { return f.Air_TextBox[2]; }, "1e-7",
+       "Please input 0 (no lid) or a value of at least 1 m for Mixing Height."},
+      {"mixing height 1e-4 m", [](DataForm& f) { return f.Air_TextBox[2]; }, "1e-4",
+       "Please input 0 (no lid) or a value of at least 1 m for Mixing Height."},
+      {"wind 1e-12 m/s", [](DataForm& f) { return f.Wind_TextBox[0]; }, "1e-12",
+       "Please input a wind velocity at a height of 10 m of at least 0.01 m/s!"},
+      {"wind 1e-6 m/s", [](DataForm& f) { return f.Wind_TextBox[0]; }, "1e-6",
+       "Please input a wind velocity at a height of 10 m of at least 0.01 m/s!"},
+      {"stack height 1e9 m", [](DataForm& f) { return f.Stack_TextBox[2]; }, "1e9", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataForm w;
+    w.show();
+    w.DisplayGaussianRecord(1);
+    Air().CurrentModelState = 1;
+    w.CalculateClick();
+    ASSERT_TRUE(g::HasCompleteResults(1));
+    QLineEdit* box = c.box(w);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, c.typed);
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(g::HasCompleteResults(1));
+    if (c.refusal) messages.Answer(platform::vbOK);
+    w.CalculateClick();
+    if (c.refusal) {
+      ASSERT_EQ(messages.Boxes().size(), 1u);
+      EXPECT_EQ(messages.Last().prompt, c.refusal);
+      EXPECT_EQ(Air().CurrentModelState, 1);
+      EXPECT_FALSE(g::HasCompleteResults(1));
+    } else {
+      EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+      EXPECT_EQ(Air().CurrentModelState, 2);
+      EXPECT_TRUE(g::HasCompleteResults(1));
+    }
+    messages.Clear();
+    Air().CurrentModelState = 0;
+  }
+}
+
 TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
   // On one thread the stop is seen after the first row, far from the end of the grid.
   const frame::ThreadsForTest serial("1");
