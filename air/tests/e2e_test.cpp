@@ -2,6 +2,7 @@
 // window's menus and saved from its own, the Jury model of the groundwater mode, and an emission
 // carried from the Farmers model into the box model.
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <fstream>
 
 #include "air/core/boxgas/box.h"
+#include "air/core/chemicals.h"
 #include "air/core/boxgas/install.h"
 #include "air/core/boxgas/landgem.h"
 #include "air/core/boxgas/volatil.h"
@@ -382,6 +384,21 @@ struct CalculatedWindow {
   std::function<QLineEdit*(QDialog&)> box;  // the input box breakInput edits
 };
 
+ChemicalProperties IndoorBenzene() {
+  ChemicalProperties b;
+  b.ChemicalName = "Benzene";
+  b.MolecularWeight = 78.11;
+  b.Koc = 62;
+  b.AirDiffusion = 0.088;
+  b.WaterDiffusion = 9.8e-6;
+  b.HenryConstantRef = 0.00555;
+  b.HenryReferenceTemperature = 298.15;
+  b.NormalBoilingPoint = 353.24;
+  b.CriticalTemperature = 562.16;
+  b.VaporizationEnthalpy = 7342;
+  return b;
+}
+
 std::vector<CalculatedWindow> CalculatedWindows() {
   namespace bx = ::air::boxgas;
   namespace ga = ::air::gaussian;
@@ -484,22 +501,11 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                   [](QDialog& w) { return static_cast<DataForm&>(w).Wind_TextBox[0]; }});
   rows.push_back({"IndoorModelForm",
                   [] {
-                    ChemicalProperties b;
-                    b.ChemicalName = "Benzene";
-                    b.MolecularWeight = 78.11;
-                    b.Koc = 62;
-                    b.AirDiffusion = 0.088;
-                    b.WaterDiffusion = 9.8e-6;
-                    b.HenryConstantRef = 0.00555;
-                    b.HenryReferenceTemperature = 298.15;
-                    b.NormalBoilingPoint = 353.24;
-                    b.CriticalTemperature = 562.16;
-                    b.VaporizationEnthalpy = 7342;
-                    Air().SelectedChemicals = {b};
+                    Air().SelectedChemicals = {IndoorBenzene()};
                     Air().ChemicalCount = 1;
                     Air().CurrentConcentrationModel = kIndoorModelKey;
                     Air().NewModelFlag = 1;
-                    in::IndoorRecords().resize(2);
+                    in::IndoorRecords().assign(2, in::IndoorRecord{});
                     SampleStore(in::IndoorStore(), 3000, 1000);
                     auto w = std::make_unique<IndoorModelForm>();
                     w->show();
@@ -687,6 +693,139 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
     messages.Clear();
     Air().CurrentModelState = 0;  // closing asks nothing
     w.reset();
+  }
+}
+
+// Each kind of input a window's run reads, edited as a user does: a typed key, a paste, a grid cell
+// through its cell editor, an option (the indoor window's check box is the groundwater source's,
+// in the indoor window's own table).
+struct Edit {
+  const char* kind;
+  std::function<void(QDialog&)> make;
+};
+
+void TypeInto(QLineEdit* box) {
+  box->setFocus();
+  box->end(false);
+  QTest::keyClick(box, Qt::Key_5);
+}
+
+void PasteInto(QLineEdit* box) {
+  QApplication::clipboard()->setText(QStringLiteral("7"));
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void EditCell(platform::DataGrid* grid, int row, int col, const char* text) {
+  grid->SetCurrentCell(row, col);
+  ASSERT_TRUE(grid->model()->setData(grid->model()->index(row - 1, col), QString::fromUtf8(text), Qt::EditRole));
+}
+
+std::vector<Edit> EditsOf(const std::string& window) {
+  auto click = [](QAbstractButton* b) { b->click(); };
+  if (window == "BoxForm")
+    return {{"typed key", [](QDialog& w) { TypeInto(static_cast<boxgas::BoxForm&>(w).Data_TextBox[1]); }},
+            {"paste", [](QDialog& w) { PasteInto(static_cast<boxgas::BoxForm&>(w).Data_TextBox[2]); }}};
+  if (window == "VolatilForm")
+    return {{"typed key", [](QDialog& w) { TypeInto(static_cast<boxgas::VolatilForm&>(w).txtParams[2]); }},
+            {"paste", [](QDialog& w) { PasteInto(static_cast<boxgas::VolatilForm&>(w).txtParams[1]); }}};
+  if (window == "LandGemForm")
+    return {{"typed key", [](QDialog& w) { TypeInto(static_cast<boxgas::LandGemForm&>(w).Text3[8]); }},
+            {"grid cell",
+             [](QDialog& w) {
+               auto& f = static_cast<boxgas::LandGemForm&>(w);
+               EditCell(f.AccptRateGrid, 1, 2, "9000");
+             }},
+            {"option", [click](QDialog& w) { click(static_cast<boxgas::LandGemForm&>(w).optAcceptance[1]); }}};
+  if (window == "DataForm")
+    return {{"typed key", [](QDialog& w) { TypeInto(static_cast<DataForm&>(w).Stack_TextBox[2]); }},
+            {"paste", [](QDialog& w) { PasteInto(static_cast<DataForm&>(w).Wind_TextBox[0]); }},
+            {"option", [click](QDialog& w) { click(static_cast<DataForm&>(w).Loc_Opt[1]); }}};
+  if (window == "IndoorModelForm")
+    return {{"typed key", [](QDialog& w) { TypeInto(static_cast<IndoorModelForm&>(w).txtParams(12)); }},
+            {"grid cell", [](QDialog& w) { EditCell(static_cast<IndoorModelForm&>(w).grdSoilLayers(), 1, 7, "150"); }},
+            {"option", [click](QDialog& w) { click(static_cast<IndoorModelForm&>(w).OptIntrusion(1)); }}};
+  if (window == "models")
+    return {{"typed key", [](QDialog& w) { TypeInto(static_cast<models&>(w).Text1(0)); }},
+            {"paste", [](QDialog& w) { PasteInto(static_cast<models&>(w).Text1(1)); }}};
+  return {};
+}
+
+void SaveAsFile(QDialog& w) {
+  if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(4);
+  if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(30);
+  if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(30);
+  if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(30);
+  if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(30);
+  if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(30);
+}
+
+void OpenFile(QDialog& w) {
+  if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(1);
+  if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(0);
+  if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(0);
+  if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(0);
+  if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(0);
+  if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(0);
+}
+
+// From a calculated model, every kind of input of every window: the edit marks the model changed
+// and leaves the chemical not calculated (state 1, Save off, no result, Graph refused), and so it
+// stays through Save As and Open.
+TEST_F(AirEndToEnd, EveryKindOfEditInEveryWindowLeavesItNotCalculatedThroughSaveAndOpen) {
+  main.reset();
+  // The database holds the windows' chemicals as they are: Open asks nothing about them.
+  const std::string database = (root / "chemical.mdb").string();
+  CreateChemicalDatabase(database);
+  {
+    ChemicalDatabase db(database);
+    db.Add(testing::Chemical("Toluene"));
+    db.Add(IndoorBenzene());
+  }
+  frame::App().ChemicalDatabasePath = database;
+  const frame::ThreadsForTest serial("1");
+  int files = 0;
+  for (const CalculatedWindow& c : CalculatedWindows()) {
+    for (const Edit& e : EditsOf(c.window)) {
+      SCOPED_TRACE(std::string(c.window) + ", " + e.kind);
+      std::unique_ptr<QDialog> w = c.open();
+      ASSERT_TRUE(w);
+      Air().CurrentModelState = 1;
+      c.calculate(*w);
+      ASSERT_EQ(Air().CurrentModelState, 2);
+      ASSERT_TRUE(c.hasResult());
+      ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+      e.make(*w);
+      EXPECT_EQ(Air().CurrentModelState, 1);
+      EXPECT_FALSE(c.save(*w)->isEnabled());
+      EXPECT_FALSE(c.hasResult());
+      const std::size_t started = processes.Starts().size();
+      messages.Answer(platform::vbOK);
+      c.graph(*w);
+      EXPECT_EQ(messages.Boxes().size(), 1u) << "Graph refuses the edited model";
+      EXPECT_EQ(processes.Starts().size(), started);
+      messages.Clear();
+
+      const std::string path = (root / ("edited" + std::to_string(++files) + ".dat")).string();
+      dialogs.ChooseFile(path);
+      SaveAsFile(*w);
+      ASSERT_TRUE(std::filesystem::exists(path));
+      messages.Clear();
+      Air().CurrentModelState = 0;
+      dialogs.ChooseFile(path);
+      OpenFile(*w);
+      EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+      EXPECT_EQ(Air().CurrentModelState, 0);
+      EXPECT_FALSE(c.hasResult()) << "the file holds no result of the edited inputs";
+      messages.Answer(platform::vbOK);
+      c.graph(*w);
+      EXPECT_EQ(messages.Boxes().size(), 1u) << "Graph refuses the reopened model";
+      EXPECT_EQ(processes.Starts().size(), started);
+      messages.Clear();
+      Air().CurrentModelState = 0;  // closing asks nothing
+      w.reset();
+    }
   }
 }
 

@@ -126,6 +126,8 @@ void LandGemForm::BuildWindow() {
     connect(optAcceptance[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) OptionClick(i);
     });
+    // The user's choice is an edit: the run reads it (and the switch clears the boxes).
+    connect(optAcceptance[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this] { MarkInputsChanged(); });
   }
   land->addWidget(frame1);
 

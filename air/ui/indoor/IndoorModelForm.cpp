@@ -297,7 +297,11 @@ QWidget* IndoorModelForm::BuildSourcePage() {
   chkCapillaryZone_ = new QCheckBox("Capillary Zone Exists", type);
   chkCapillaryZone_->setObjectName("ChkCapillaryZone");
   typeLayout->addWidget(chkCapillaryZone_, 0, Qt::AlignRight);
-  connect(chkCapillaryZone_, &QCheckBox::clicked, this, [this] { CapillaryClick(); });
+  // The capillary zone is an input of the groundwater runs: a click is an edit.
+  connect(chkCapillaryZone_, &QCheckBox::clicked, this, [this] {
+    CapillaryClick();
+    MarkIndoorModelChanged();
+  });
 
   QGroupBox* intrusion = frame("SourceIntrusionFrame", "Vapor Intrusion Type");
   auto* intrusionLayout = new QVBoxLayout(intrusion);

@@ -785,6 +785,23 @@ TEST_F(IndoorWindowTest, EndedRunLeavesTheHintAndNoOldResult) {
 namespace air::ui {
 namespace {
 
+// The capillary-zone check box of the groundwater source is an input of the run: a click marks
+// the saved model changed and turns Save off.
+TEST_F(IndoorWindowTest, TheCapillaryZoneCheckBoxIsAnEdit) {
+  indoor::IndoorRecords().assign(3, indoor::IndoorRecord{});
+  IndoorModelForm& w = Open();
+  Fill(w);
+  w.OptContamination(1)->click();
+  ASSERT_TRUE(w.ChkCapillaryZone()->isEnabled());
+  w.MarkSaved();
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  ASSERT_TRUE(w.mnuFile(20)->isEnabled());
+  w.ChkCapillaryZone()->click();
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  Air().CurrentModelState = 0;
+}
+
 // From a calculated model, each kind of edit a user makes besides typing: a soil-layer cell
 // through the grid's cell editor, the intrusion option, the source-solution option. Each marks
 // the model changed and leaves it not calculated: Save off, no result shown or kept.
