@@ -369,9 +369,19 @@ void SampleStore(MonteCarloStore& store, int terms, double base) {
   for (int t = 1; t <= terms; ++t) store.Samples(1, t, 1) = base + t * 1e-3;
 }
 
-// One model window from a calculated model (state 2, Save on): a Calculate! refused by validation
-// keeps the state, Save and the result; a run stopped by its Stop question is no result (state 1,
-// Save off, Graph refused).
+// A text typed over a box's text as a user types it (an empty text: the box's text deleted).
+void TypeText(QLineEdit* box, const char* text) {
+  box->setFocus();
+  box->selectAll();
+  if (*text)
+    QTest::keyClicks(box, QString::fromUtf8(text));
+  else
+    QTest::keyClick(box, Qt::Key_Delete);
+}
+
+// One model window from a calculated model (state 2, Save on): a bad value typed leaves it not
+// calculated (state 1, Save off, no result) and Calculate! refuses it; a run stopped by its Stop
+// question is no result (state 1, Save off, Graph refused).
 struct CalculatedWindow {
   const char* window;
   std::function<std::unique_ptr<QDialog>()> open;   // valid inputs; a long Monte Carlo run
@@ -424,7 +434,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                     return std::unique_ptr<QDialog>(std::move(w));
                   },
                   [](QDialog& w) { static_cast<boxgas::BoxForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<boxgas::BoxForm&>(w).Data_TextBox[1]->setText(bad ? "-2" : "100"); },
+                  [](QDialog& w, bool bad) { TypeText(static_cast<boxgas::BoxForm&>(w).Data_TextBox[1], bad ? "0" : "100"); },
                   [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).mnuFile(3); },
                   [](QDialog& w) { return static_cast<boxgas::BoxForm&>(w).stopCB; },
                   [](QDialog& w) { static_cast<boxgas::BoxForm&>(w).MenuResultsClick(10); },
@@ -443,7 +453,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                     return std::unique_ptr<QDialog>(std::move(w));
                   },
                   [](QDialog& w) { static_cast<boxgas::VolatilForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<boxgas::VolatilForm&>(w).txtParams[2]->setText(bad ? "0" : "298"); },
+                  [](QDialog& w, bool bad) { TypeText(static_cast<boxgas::VolatilForm&>(w).txtParams[2], bad ? "0" : "298"); },
                   [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).mnuFile(20); },
                   [](QDialog& w) { return static_cast<boxgas::VolatilForm&>(w).stopCB; },
                   [](QDialog& w) { static_cast<boxgas::VolatilForm&>(w).MenuResultsClick(10); },
@@ -466,7 +476,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                     return std::unique_ptr<QDialog>(std::move(w));
                   },
                   [](QDialog& w) { static_cast<boxgas::LandGemForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<boxgas::LandGemForm&>(w).Text3[8]->setText(bad ? "" : "4000"); },
+                  [](QDialog& w, bool bad) { TypeText(static_cast<boxgas::LandGemForm&>(w).Text3[8], bad ? "" : "4000"); },
                   [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).mnuFile(20); },
                   [](QDialog& w) { return static_cast<boxgas::LandGemForm&>(w).stopCB; },
                   [](QDialog& w) { static_cast<boxgas::LandGemForm&>(w).MenuResultsClick(20); },
@@ -493,7 +503,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                     return std::unique_ptr<QDialog>(std::move(w));
                   },
                   [](QDialog& w) { static_cast<DataForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<DataForm&>(w).Wind_TextBox[0]->setText(bad ? "0" : "4"); },
+                  [](QDialog& w, bool bad) { TypeText(static_cast<DataForm&>(w).Wind_TextBox[0], bad ? "0" : "4"); },
                   [](QDialog& w) { return static_cast<DataForm&>(w).mnuFile(20); },
                   [](QDialog& w) { return static_cast<DataForm&>(w).stopCB; },
                   [](QDialog& w) { static_cast<DataForm&>(w).MenuResultsClick(10); },
@@ -520,7 +530,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                     return std::unique_ptr<QDialog>(std::move(w));
                   },
                   [](QDialog& w) { static_cast<IndoorModelForm&>(w).CalculateClick(); },
-                  [](QDialog& w, bool bad) { static_cast<IndoorModelForm&>(w).txtParams(12)->setText(bad ? "" : "10"); },
+                  [](QDialog& w, bool bad) { TypeText(static_cast<IndoorModelForm&>(w).txtParams(12), bad ? "" : "10"); },
                   [](QDialog& w) { return static_cast<IndoorModelForm&>(w).mnuFile(20); },
                   [](QDialog& w) { return static_cast<IndoorModelForm&>(w).stopCB; },
                   [](QDialog& w) { static_cast<IndoorModelForm&>(w).MenuResultsClick(10); },
@@ -546,7 +556,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                     return std::unique_ptr<QDialog>(std::move(w));
                   },
                   [](QDialog& w) { static_cast<models&>(w).CalculateEmissions(); },
-                  [](QDialog& w, bool bad) { static_cast<models&>(w).Text1(0)->setText(bad ? "" : "1000"); },
+                  [](QDialog& w, bool bad) { TypeText(static_cast<models&>(w).Text1(0), bad ? "" : "1000"); },
                   [](QDialog& w) { return static_cast<models&>(w).mnuFile(20); },
                   [](QDialog& w) { return static_cast<models&>(w).stopCB; },
                   [](QDialog& w) { static_cast<models&>(w).MenuResultsClick(10); },
@@ -616,8 +626,9 @@ TEST_F(AirEndToEnd, KeysFromAnInputBoxAndRefusedCommandsInEveryModelWindow) {
     EXPECT_TRUE(worked) << c.window;
   }
 
-  // F7 from an input box with valid inputs calculates (state 2, Save on); from a calculated model
-  // an F7 that validation refuses keeps the state, Save and the result. The models start afresh.
+  // F7 from an input box with valid inputs calculates (state 2, Save on); a bad value typed into
+  // the calculated model leaves it not calculated, and its F7 is refused by validation. The models
+  // start afresh.
   main.reset();
   Air() = AirProgramState{};
   ClearModelBodies();
@@ -636,13 +647,15 @@ TEST_F(AirEndToEnd, KeysFromAnInputBoxAndRefusedCommandsInEveryModelWindow) {
     EXPECT_TRUE(c.hasResult());
 
     c.breakInput(*w, true);
+    EXPECT_EQ(Air().CurrentModelState, 1) << "the typed value is an edit";
+    EXPECT_FALSE(c.hasResult());
     messages.Answer(platform::vbOK);
     QTest::keyClick(box, Qt::Key_F7);
     EXPECT_EQ(messages.Boxes().size(), 1u) << "F7 from the box is refused by validation";
     EXPECT_EQ(messages.PendingAnswers(), 0);
-    EXPECT_EQ(Air().CurrentModelState, 2) << "a refused Calculate! keeps the calculated model";
-    EXPECT_TRUE(c.save(*w)->isEnabled());
-    EXPECT_TRUE(c.hasResult());
+    EXPECT_EQ(Air().CurrentModelState, 1) << "a refused Calculate! is no calculation";
+    EXPECT_FALSE(c.save(*w)->isEnabled());
+    EXPECT_FALSE(c.hasResult());
     messages.Clear();
     Air().CurrentModelState = 0;  // closing asks nothing
     w.reset();
@@ -666,12 +679,15 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
     ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
 
     c.breakInput(*w, true);
+    EXPECT_EQ(Air().CurrentModelState, 1) << "the typed value is an edit";
+    EXPECT_FALSE(c.save(*w)->isEnabled());
+    EXPECT_FALSE(c.hasResult());
     messages.Answer(platform::vbOK);
     c.calculate(*w);
     EXPECT_EQ(messages.Boxes().size(), 1u) << "the refusal";
-    EXPECT_EQ(Air().CurrentModelState, 2) << "a refused Calculate! is no calculation";
-    EXPECT_TRUE(c.save(*w)->isEnabled());
-    EXPECT_TRUE(c.hasResult());
+    EXPECT_EQ(Air().CurrentModelState, 1) << "a refused Calculate! is no calculation";
+    EXPECT_FALSE(c.save(*w)->isEnabled());
+    EXPECT_FALSE(c.hasResult());
     c.breakInput(*w, false);
     messages.Clear();
 

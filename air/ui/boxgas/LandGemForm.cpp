@@ -225,6 +225,8 @@ void LandGemForm::BuildWindow() {
     if (k == 11) CheckLandfillYears();
   };
   rows_ = std::make_unique<InputRows>(rows, hooks);
+  // Delete, Backspace, cut and paste are edits as typing is.
+  for (QLineEdit* box : Text3) TrackEdits(box);
   SetSaveItems({mnuFile(20), mnuFile(30)});
   std::vector<QAction*> menus;
   for (int index : {0, 5, 7, 10}) menus.push_back(mnuMain(index));

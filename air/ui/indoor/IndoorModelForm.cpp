@@ -445,6 +445,8 @@ void IndoorModelForm::WireBoxes() {
   hooks.afterLeave = [this, index](int k) { BoxLostFocus(index(k)); };
   hooks.hovered = [this, index](int k) { ShowInputStatus(index(k)); };
   rows_ = std::make_unique<InputRows>(std::move(rows), hooks);
+  // Delete, Backspace, cut and paste are edits as typing is.
+  for (int i : rowIndex_) TrackEdits(txtParams(i));
   txtParams(7)->setToolTip("Its range: 0.34 - 0.53");
   txtParams(17)->setToolTip("its range: 244 - 488");
   txtParams(18)->setToolTip("Its range: 0.18 - 1.26");
