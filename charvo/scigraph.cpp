@@ -126,7 +126,7 @@ QString TableHtml(const TableAnnotation& t, const std::string& defaultFont) {
       const std::size_t k = static_cast<std::size_t>(r * t.Columns + c);
       const QString colour = Colour(t.Colors[k]).name();
       // Blanks of a text stand as typed (HTML would fold a run of them into one).
-      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]).replace(' ', "&nbsp;");
+      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : LabelText(t.Texts[k]).toHtmlEscaped().replace(' ', "&nbsp;");
       h += QString("<td align='center' style='color:%1; font-family:\"%2\"; font-size:%3pt'>%4</td>")
                .arg(colour, font)
                .arg(points)
@@ -460,7 +460,7 @@ void SciGraph::PEactions(int action) {
       if (layout()) layout()->activate();
       QDialog view(this);
       view.setObjectName("MaximizedView");
-      view.setWindowTitle(QString::fromStdString(P.MainTitle).trimmed());
+      view.setWindowTitle(LabelText(P.MainTitle).trimmed());
       auto* canvas = new GraphCanvas(view, [this](QPainter& painter, const QRect& target) {
         const QSize fit = size().scaled(target.size(), Qt::KeepAspectRatio);
         painter.setViewport(target.x() + (target.width() - fit.width()) / 2,
@@ -554,8 +554,8 @@ QChart* SciGraph::NewChart() {
   chart->setPlotAreaBackgroundVisible(false);
   chart->legend()->setVisible(P.ShowLegend);
   chart->setMargins(QMargins(6, 6, 6, 6));
-  QString title = QString::fromStdString(P.MainTitle);
-  const QString sub = QString::fromStdString(P.SubTitle).trimmed();
+  QString title = LabelText(P.MainTitle);
+  const QString sub = LabelText(P.SubTitle).trimmed();
   if (!sub.isEmpty()) title += "<br>" + sub.toHtmlEscaped();
   chart->setTitle(title);
   chart->setTitleFont(KitFont(P.MainTitleFont, P.FontSizeTitleCntl, P.MainTitleBold, P.MainTitleItalic));
@@ -693,7 +693,7 @@ void SciGraph::AddSubsets(Parts& parts) {
     QPen pen(colour, lineType >= 4 ? 2.5 : 1.5);
     if (lineType == 1 || lineType == 6) pen.setStyle(Qt::DashLine);
     if (lineType == 2 || lineType == 7) pen.setStyle(Qt::DotLine);
-    const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? QString::fromStdString(P.SubsetLabels[s]) : QString();
+    const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? LabelText(P.SubsetLabels[s]) : QString();
     // Runs of points between null points.
     std::vector<std::vector<QPointF>> pieces(1);
     std::vector<QPointF> all;
@@ -787,7 +787,7 @@ void SciGraph::AddAnnotations(Parts& parts) const {
     label->setMarkerSize(1);
     label->setColor(Qt::transparent);
     label->setBorderColor(Qt::transparent);
-    label->setPointLabelsFormat(QString::fromStdString(a.Text).replace('@', ' '));
+    label->setPointLabelsFormat(LabelText(a.Text).replace('@', ' '));
     label->setPointLabelsVisible(true);
     label->setPointLabelsColor(Colour(a.Color));
     label->setPointLabelsClipping(false);
@@ -850,8 +850,8 @@ std::pair<QAbstractAxis*, QAbstractAxis*> SciGraph::AddAxes(QChart* chart, Parts
     axis->setTitleBrush(Colour(P.TextColor));
     axis->setLinePen(QPen(Colour(P.GraphForeColor)));
   }
-  ax->setTitleText(QString::fromStdString(P.XAxisLabel));
-  ay->setTitleText(QString::fromStdString(P.YAxisLabel));
+  ax->setTitleText(LabelText(P.XAxisLabel));
+  ay->setTitleText(LabelText(P.YAxisLabel));
   chart->addAxis(ax, Qt::AlignBottom);
   chart->addAxis(ay, Qt::AlignLeft);
   return {ax, ay};

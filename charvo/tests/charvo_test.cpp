@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QXYSeries>
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +36,7 @@
 #include <unistd.h>
 
 #include "charvo/chart_template.h"
+#include "charvo/chartkit_parts.h"
 #include "charvo/charvo_window.h"
 #include "charvo/series_texts.h"
 #include "graphs/core/plot_dump.h"
@@ -450,6 +453,70 @@ TEST(ChartKit, TableCellsKeepTheirBlanks) {
     }
   EXPECT_TRUE(shown.contains(QString::fromUtf8("Terms:\u00a0\u00a02")) || shown.contains("Terms:  2"))
       << shown.toStdString();
+}
+
+// A label text is cut to what a page can show before it is laid out: the title, subtitle, axis
+// labels, series and point labels, table cells and bottom titles of both charts, whatever their
+// characters.
+TEST(ChartKit, LongLabelTextsAreCutBeforeTheyAreLaidOut) {
+  const QChar kEllipsis(0x2026);
+  const std::string latin(400000, 'm');
+  std::string accented;
+  for (int i = 0; i < 200000; ++i) accented += "\xc3\xa9";  // é, two bytes each
+  for (const std::string& text : {latin, accented}) {
+    const QString first = QString::fromStdString(text.substr(0, 2));  // one or two characters
+    const QString cut = QString::fromStdString(text).left(kit::kLabelCharacters - 1) + kEllipsis;
+    SciGraph g;
+    g.resize(600, 400);
+    g.P.MainTitle = g.P.XAxisLabel = g.P.YAxisLabel = text;
+    g.P.SubsetLabels = {text};
+    g.P.Annotations.push_back({0.5, 1.5, text, 0});
+    g.P.MultiBottomTitles = {text + "|" + text + "|" + text, "", ""};
+    TableAnnotation t;
+    t.Shown = true;
+    t.Size(1, 2);
+    t.Text(0, 0) = t.Text(0, 1) = text;
+    g.P.Tables[0] = t;
+    g.P.Subsets = 1;
+    g.P.Points = 2;
+    g.SetData(0, 0, 0, 1);
+    g.SetData(0, 1, 1, 2);
+    g.PEactions(kActionRebuild);
+    EXPECT_EQ(cut, g.Chart()->title());
+    for (QAbstractAxis* axis : g.Chart()->axes()) EXPECT_EQ(cut, axis->titleText());
+    bool named = false, annotated = false;
+    for (QAbstractSeries* series : g.Chart()->series()) {
+      if (series->name() == cut) named = true;
+      if (auto* xy = qobject_cast<QXYSeries*>(series); xy && xy->pointLabelsVisible()) {
+        EXPECT_EQ(cut, xy->pointLabelsFormat());
+        annotated = true;
+      }
+    }
+    EXPECT_TRUE(named && annotated);
+    // The tables and the bottom titles: every cell its cut text.
+    int cells = 0;
+    for (QLabel* label : g.findChildren<QLabel*>()) {
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      for (const QString& cell : doc.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        EXPECT_EQ(cut, QString(cell).replace(QChar(0xa0), ' '));
+        ++cells;
+      }
+    }
+    EXPECT_EQ(5, cells);  // two table cells, three bottom titles
+    SurfaceGraph surface;
+    surface.P.MainTitle = text;
+    surface.P.MultiBottomTitles = {text, "", ""};
+    surface.PEactions(kActionRebuild);
+    std::vector<QString> texts;
+    for (QLabel* label : surface.findChildren<QLabel*>()) {
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      if (!label->text().isEmpty()) texts.push_back((label->textFormat() == Qt::RichText ? doc.toPlainText() : label->text()).trimmed());
+    }
+    EXPECT_EQ((std::vector<QString>{cut, cut}), texts);
+    EXPECT_TRUE(cut.startsWith(first));
+  }
 }
 
 // A step set by hand counts from the axis start on a line chart too (3, 8, 13, ... on 3..23 by 5);
@@ -1439,6 +1506,36 @@ TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
   EXPECT_EQ(std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp", messages_.Last().helpFile);
   EXPECT_NE(std::string::npos, messages_.Last().prompt.find("Path/File access error: /data/Plume.plt"))
       << messages_.Last().prompt;
+}
+
+// A plot file whose model line holds 400 000 letters: the bar chart shows no text longer than a
+// label is cut to.
+TEST_F(CharvoWindowTest, AVeryLongTextLineOfThePlotFileIsShownCut) {
+  TempDir dir;
+  const std::string path = dir.File("long_line.plt");
+  {
+    std::ifstream in(Fixture("mc_concentrations.plt"));
+    std::ofstream out(path, std::ios::binary);
+    int line = 0;
+    for (std::string text; std::getline(in, text);) out << (++line == 4 || line == 5 ? text.substr(0, text.find(':') + 2) + std::string(400000, 'q') : text) << '\n';
+  }
+  window_.Start(path);
+  SciGraph* chart = window_.Picture1();
+  ASSERT_TRUE(chart->isVisible());
+  std::vector<QString> texts{chart->Chart()->title()};
+  for (QAbstractAxis* axis : chart->Chart()->axes()) texts.push_back(axis->titleText());
+  for (QAbstractSeries* series : chart->Chart()->series()) texts.push_back(series->name());
+  for (QLabel* label : chart->findChildren<QLabel*>()) {
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    for (const QString& line : doc.toPlainText().split('\n')) texts.push_back(line);
+  }
+  bool cut = false;
+  for (const QString& text : texts) {
+    EXPECT_LE(text.size(), kit::kLabelCharacters) << text.left(60).toStdString();
+    cut = cut || text.contains(QString(kit::kLabelCharacters - 1, 'q') + QChar(0x2026));
+  }
+  EXPECT_TRUE(cut);  // the line is shown, cut
 }
 
 TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
