@@ -1266,7 +1266,7 @@ TEST_F(CharvoWindowTest, SurfaceStyleOfGraphOptionsDrawsTheSurface) {
 }
 
 // Surface withdraws "Constant Concentration" and the level list; Contour gives them back, except
-// to surface-water files, which never offer constant-concentration contours.
+// to surface-water files, which never offer constant-concentration contours. One style shows as chosen.
 TEST(CharvoGraphOptions, SurfaceAndContourStylesSwitchTheContourChoices) {
   struct Case {
     std::string file;
@@ -1289,9 +1289,24 @@ TEST(CharvoGraphOptions, SurfaceAndContourStylesSwitchTheContourChoices) {
         d->close();
         return;
       }
+      auto* breakthrough = Find<QRadioButton>(d, "Graf_Style_Opt(0)");
+      auto* normal = Find<QRadioButton>(d, "Graf_Style_Opt(1)");
+      // Of the four styles only the one clicked shows as chosen, also on a second click.
+      const auto shown = [&] {
+        std::string on;
+        for (QRadioButton* b : {breakthrough, normal, contour, surface}) on += b->isChecked() ? '1' : '0';
+        return on;
+      };
+      for (int click = 1; click <= 2; ++click) {
+        surface->click();
+        EXPECT_EQ("0001", shown()) << click;
+        EXPECT_FALSE(constantConc->isEnabled());
+        EXPECT_EQ(k.concentrationAfterContour, !levels->isEnabled());
+      }
+      contour->click();
+      EXPECT_EQ("0010", shown());
       surface->click();
-      EXPECT_FALSE(constantConc->isEnabled());
-      EXPECT_EQ(k.concentrationAfterContour, !levels->isEnabled());
+      EXPECT_EQ("0001", shown());
       contour->click();
       EXPECT_EQ(k.concentrationAfterContour, constantConc->isEnabled());
       EXPECT_TRUE(levels->isEnabled());
@@ -1471,9 +1486,10 @@ TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
   EXPECT_EQ(1u, messages_.Boxes().size());
 }
 
+// The help file is the one the program's start-up found in the suite (the tests run with the
+// built suite as the suite folder).
 TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface) {
   platform::testing::ScriptedHelp help;
-  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
   window_.Start(Fixture("mc_concentrations.plt"));
   window_.MenuItem("mnuHelp", 10)->trigger();
   window_.activateWindow();
@@ -1496,9 +1512,8 @@ TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface)
 // A general-row error of the reader (a file that cannot be read) offers the suite's help and names
 // the path after the error's text.
 TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
-  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
   messages_.Answer(platform::vbOK);
-  window_.Start("/no/such/file.plt");  // start-up names the help file
+  window_.Start("/no/such/file.plt");
   messages_.Clear();
   messages_.Answer(platform::vbOK);
   window_.ReportError(frame::RuntimeError::AtPath(75, "/data/Plume.plt"), "Plume.plt");
