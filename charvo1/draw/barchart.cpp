@@ -207,6 +207,15 @@ void DrawStatisticsBox(Charvo1State& s, GraphSurface& g) {
 
 void PaintGraph(Charvo1State& s, GraphSurface& g) {
   GraphModel& m = s.Graph;
+  // The page is drawn over the drawn ranges; the axes keep the ranges as set.
+  struct KeptAxes {
+    AxisAttributes& axes;
+    const AxisAttributes set;
+    explicit KeptAxes(AxisAttributes& a) : axes(a), set(a) { axes = DrawnAxes(set); }
+    ~KeptAxes() { axes = set; }
+    KeptAxes(const KeptAxes&) = delete;
+    KeptAxes& operator=(const KeptAxes&) = delete;
+  } kept(m.Axis);
   ComputePlotLayout(s, g);
   DrawAxes(s, g);
   DrawTitle(s, g);
