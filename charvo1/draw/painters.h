@@ -44,7 +44,7 @@ struct GraphSurface {
   // The statistics list of the window (twips), placed by the window and read by the printed box.
   double MonteListLeft = 0, MonteListTop = 0;
   int MonteListLines = 6;
-  double ScreenTwipsPerPixelX = 15;
+  double ScreenTwipsPerPixelX = 0;  // the screen's, which the window sets; 0 while none is known
   // Shows or hides the window's statistics list (bar chart step "list visible when shown").
   std::function<void(bool)> ShowStatisticsList;
 };

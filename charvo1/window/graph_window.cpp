@@ -544,7 +544,7 @@ void GraphWindow::EditClickedElement() {
 // ---- the reader's host
 
 int GraphWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
-  return frame::ReportError(ReaderErrorRecord(error), fileName);
+  return frame::ReportError(frame::ErrorRecord::Of(error), fileName);
 }
 
 void GraphWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {
