@@ -363,25 +363,28 @@ TEST_F(BarOptionsDialog, RefusedBarCountsKeepTheDialogOpen) {
 
 // The Min and Max boxes of both axes on the Axis page go through the axis dialogs' check: a number
 // beyond a double or an end below the start is refused under "Improper Axis Range", the dialog stays
-// open on the Axis page and nothing is stored; text that is no number reads 0 and meets the same check;
-// an axis of no length is taken.
+// open on the Axis page and nothing is stored, by OK and by Apply; text that is no number reads 0 and
+// meets the same check; an axis of no length is taken, and so is a range that runs upwards.
 TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
   struct Case {
     const char* axis;  // box prefix
     const char* min;
     const char* max;
     const char* refusal;  // empty: taken
-    double taken;         // both ends, when taken
+    double start, end;    // as taken
+    const char* button = "Ok";
   };
   const char* const kNotADouble = "The axis values must be numbers within the range of a Double. ";
   const char* const kReversed = "Value of Axis Starting Point must be less than the the value of Axis Ending Point. ";
   const Case cases[] = {
-      {"x", "1e400", "5", kNotADouble, 0}, {"x", "4", "2", kReversed, 0},    {"y", "1e400", "5", kNotADouble, 0},
-      {"y", "4", "2", kReversed, 0},       {"y", "3", "abc", kReversed, 0}, {"x", "2", "2", "", 2},
-      {"y", "0.5", "0.5", "", 0.5},        {"x", "abc", "xyz", "", 0},
+      {"x", "1e400", "5", kNotADouble, 0, 0}, {"x", "4", "2", kReversed, 0, 0},     {"y", "1e400", "5", kNotADouble, 0, 0},
+      {"y", "4", "2", kReversed, 0, 0},       {"y", "3", "abc", kReversed, 0, 0}, {"x", "-1e400", "1", kNotADouble, 0, 0},
+      {"x", "2", "2", "", 2, 2},              {"y", "0.5", "0.5", "", 0.5, 0.5},  {"x", "abc", "xyz", "", 0, 0},
+      {"x", "1.5", "4", "", 1.5, 4},          {"y", "0", "2.5", "", 0, 2.5},
+      {"x", "4", "2", kReversed, 0, 0, "apply"}, {"y", "1e400", "5", kNotADouble, 0, 0, "apply"},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.axis) + " " + k.min + " / " + k.max);
+    SCOPED_TRACE(std::string(k.axis) + " " + k.min + " / " + k.max + " " + k.button);
     s.Chart = ChartAttributes{};
     s.Base.Graph.Axis = {};
     s.Base.Graph.Axis.XStart = 1;
@@ -397,7 +400,7 @@ TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
       SetText(d, (a + "AxisStart").c_str(), k.min);
       SetText(d, (a + "AxisEnd").c_str(), k.max);
       Get<QTabWidget>(d, "TabBarOptions")->setCurrentIndex(0);
-      Button(d, "Ok")->click();
+      Button(d, k.button)->click();
       if (!*k.refusal) return;
       EXPECT_TRUE(d->isVisible());
       EXPECT_EQ("Axis", Get<QTabWidget>(d, "TabBarOptions")->tabText(Get<QTabWidget>(d, "TabBarOptions")->currentIndex())
@@ -419,9 +422,8 @@ TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
     } else {
       EXPECT_EQ(-1, result);
       EXPECT_TRUE(messages.Boxes().empty());
-      const double v = k.taken;
-      EXPECT_EQ(v, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XStart : s.Base.Graph.Axis.YStart);
-      EXPECT_EQ(v, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XEnd : s.Base.Graph.Axis.YEnd);
+      EXPECT_EQ(k.start, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XStart : s.Base.Graph.Axis.YStart);
+      EXPECT_EQ(k.end, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XEnd : s.Base.Graph.Axis.YEnd);
     }
   }
 }
