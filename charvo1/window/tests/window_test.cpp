@@ -20,6 +20,7 @@
 #include "base/basic.h"
 #include "frame/error_reporter.h"
 #include "graphs/dialogs/BarOpts.h"
+#include "graphs/dialogs/atts.h"
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/mcoptForm.h"
 #include "graphs/dialogs/startup.h"
@@ -462,6 +463,62 @@ TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
       for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
     if (minimum == 0) EXPECT_GT(ink, 100);
     else EXPECT_EQ(0, ink);
+  }
+}
+
+// Line Properties on a contour: a level typed into the grid that has no line in the plane is left
+// out of the legend; when none of them has one, the reason is shown and nothing is drawn.
+TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
+  ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
+  Charvo1State& s = window_.State();
+  s.Graph.SelectedGraphStyle = kGraphContour;
+  GraphChoice c;
+  c.StyleSet = {false, false, true};
+  c.ContourKindSet = {true, false};
+  c.PlaneSet = {true, false, false};
+  c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+  c.LevelItems = RangeContourLevels(0, 100, 10);
+  c.LevelSelected.assign(c.LevelItems.size(), true);
+  ASSERT_TRUE(RunGraphOptionsOk(s, c).Built);
+  window_.RedrawGraph();
+  const auto legend = [&] {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= s.Graph.CurveCount; ++i) texts.push_back(s.Graph.CurveAttributes[static_cast<size_t>(i)].LegendText);
+    return texts;
+  };
+  ASSERT_EQ((std::vector<std::string>{"10", "20", "30", "40", "50"}), legend());
+  struct Case {
+    std::vector<int> rows;  // rows whose level is made 1000
+    std::vector<std::string> legend;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{1}, {"20", "30", "40", "50"}, ""},
+      {{1, 2, 3, 4}, {}, "None of the chosen contour levels occurs in this plane (0.0773 to 51.67)."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows.size());
+    ScriptedMessages messages;
+    if (*k.message) messages.Answer(platform::vbOK);
+    platform::testing::WhenModal([&k](QWidget* w) {
+      auto* d = qobject_cast<atts*>(w);
+      ASSERT_TRUE(d);
+      for (int row : k.rows) d->SetCell(row, atts::ValueColumn, "1000");
+      d->OkClick();
+    });
+    window_.AttributesCommand(3);
+    EXPECT_EQ(k.legend, legend());
+    if (*k.message) {
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ(k.message, messages.Last().prompt);
+      const QImage& page = window_.Image();
+      int ink = 0;
+      for (int y = 0; y < page.height(); y += 2)
+        for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
+      EXPECT_EQ(0, ink);
+    } else {
+      EXPECT_TRUE(messages.Boxes().empty());
+    }
   }
 }
 
