@@ -10,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -779,44 +781,50 @@ void SciGraph::AddSubsets(Parts& parts) {
   }
 }
 
-// The text annotations, each a point label.
+// The text annotations: each an invisible point at its anchor, its text drawn by a label box (see
+// AttachSeries).
 void SciGraph::AddAnnotations(Parts& parts) const {
   for (const GraphAnnotation& a : P.Annotations) {
-    auto* label = new QScatterSeries;
-    label->append(a.X, a.Y);
-    label->setMarkerSize(1);
-    label->setColor(Qt::transparent);
-    label->setBorderColor(Qt::transparent);
-    label->setPointLabelsFormat(LabelText(a.Text).replace('@', ' '));
-    label->setPointLabelsVisible(true);
-    label->setPointLabelsColor(Colour(a.Color));
-    label->setPointLabelsClipping(false);
-    label->setProperty("annotationX", a.X);
-    label->setProperty("annotationY", a.Y);
-    parts.series.push_back(label);
+    auto* anchor = new QScatterSeries;
+    anchor->append(a.X, a.Y);
+    anchor->setMarkerSize(1);
+    anchor->setColor(Qt::transparent);
+    anchor->setBorderColor(Qt::transparent);
+    anchor->setPointLabelsVisible(false);
+    anchor->setProperty("annotationText", LabelText(a.Text).replace('@', ' '));
+    anchor->setProperty("annotationColour", Colour(a.Color));
+    anchor->setProperty("annotationX", a.X);
+    anchor->setProperty("annotationY", a.Y);
+    parts.series.push_back(anchor);
   }
 }
 
 namespace {
 
-// A text of the chart's annotations stands above its anchor, as point labels do; where there is no
-// room for it above the plot area's top (the title is there), it is drawn just below the anchor,
-// inside the plot area.
-void PlaceAnnotationLabels(QChart* chart, const std::vector<QScatterSeries*>& labels) {
+// The text of an annotation on a small box of the chart's background, so that it reads on bars
+// and their hatch.
+struct AnnotationLabel {
+  QScatterSeries* anchor;
+  QGraphicsRectItem* box;
+  QGraphicsSimpleTextItem* text;
+};
+
+// A text of the chart's annotations stands centred above its anchor; where there is no room for it
+// above the plot area's top (the title is there), it is drawn just below the anchor, inside the
+// plot area.
+void PlaceAnnotationLabels(QChart* chart, const std::vector<AnnotationLabel>& labels) {
   const QRectF plot = chart->plotArea();
   if (plot.isEmpty()) return;
-  constexpr double kGap = 2;
-  for (QScatterSeries* label : labels) {
-    const QPointF value(label->property("annotationX").toDouble(), label->property("annotationY").toDouble());
-    const QPointF anchor = chart->mapToPosition(value, label);
-    // Point labels stand on a baseline this far above their point.
-    const double offset = label->markerSize() / 2 + label->pen().widthF() + 2;
-    const QFontMetricsF fm(label->pointLabelsFont());
-    QPointF at = anchor;
-    if (anchor.y() - offset - fm.ascent() < plot.top())
-      at.setY(std::max(anchor.y(), plot.top()) + kGap + fm.ascent() + offset);
-    const QPointF placed = chart->mapToValue(at, label);
-    if (label->count() == 1 && label->at(0) != placed) label->replace(0, placed);
+  constexpr double kGap = 2, kMargin = 2;
+  for (const AnnotationLabel& l : labels) {
+    const QPointF value(l.anchor->property("annotationX").toDouble(), l.anchor->property("annotationY").toDouble());
+    const QPointF at = chart->mapToPosition(value, l.anchor);
+    const QRectF text = l.text->boundingRect();
+    double top = at.y() - kGap - kMargin - text.height();
+    if (top - kMargin < plot.top()) top = std::max(at.y(), plot.top()) + kGap + kMargin;
+    l.box->setRect(QRectF(0, 0, text.width() + 2 * kMargin, text.height() + 2 * kMargin));
+    l.box->setPos(at.x() - text.width() / 2 - kMargin, top - kMargin);
+    l.text->setPos(kMargin, kMargin);
   }
 }
 
@@ -875,9 +883,19 @@ void SciGraph::AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax
   }
   auto* vx = qobject_cast<QValueAxis*>(ax);
   auto* vy = qobject_cast<QValueAxis*>(ay);
-  std::vector<QScatterSeries*> labels;
-  for (QAbstractSeries* s : parts.series)
-    if (s->property("annotationY").isValid()) labels.push_back(static_cast<QScatterSeries*>(s));
+  std::vector<AnnotationLabel> labels;
+  for (QAbstractSeries* s : parts.series) {
+    if (!s->property("annotationText").isValid()) continue;
+    auto* box = new QGraphicsRectItem(chart);
+    box->setData(0, QStringLiteral("AnnotationLabel"));
+    box->setBrush(Colour(P.GraphBackColor));
+    box->setPen(Qt::NoPen);
+    box->setZValue(1000);  // over the series
+    auto* text = new QGraphicsSimpleTextItem(s->property("annotationText").toString(), box);
+    text->setBrush(s->property("annotationColour").value<QColor>());
+    text->setFont(static_cast<QScatterSeries*>(s)->pointLabelsFont());
+    labels.push_back({static_cast<QScatterSeries*>(s), box, text});
+  }
   if (!labels.empty()) {
     auto place = [chart, labels] { PlaceAnnotationLabels(chart, labels); };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);

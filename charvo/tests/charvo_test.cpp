@@ -15,8 +15,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QGraphicsSimpleTextItem>
 #include <QRegularExpression>
-#include <QXYSeries>
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
@@ -455,6 +455,16 @@ TEST(ChartKit, TableCellsKeepTheirBlanks) {
       << shown.toStdString();
 }
 
+// The texts of a chart's annotations, each on its label box.
+std::vector<QGraphicsSimpleTextItem*> AnnotationTexts(const QChart& chart) {
+  std::vector<QGraphicsSimpleTextItem*> texts;
+  for (QGraphicsItem* item : chart.childItems())
+    if (item->data(0).toString() == "AnnotationLabel")
+      for (QGraphicsItem* child : item->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child)) texts.push_back(text);
+  return texts;
+}
+
 // A label text is cut to what a page can show before it is laid out: the title, subtitle, axis
 // labels, series and point labels, table cells and bottom titles of both charts, whatever their
 // characters.
@@ -484,15 +494,12 @@ TEST(ChartKit, LongLabelTextsAreCutBeforeTheyAreLaidOut) {
     g.PEactions(kActionRebuild);
     EXPECT_EQ(cut, g.Chart()->title());
     for (QAbstractAxis* axis : g.Chart()->axes()) EXPECT_EQ(cut, axis->titleText());
-    bool named = false, annotated = false;
-    for (QAbstractSeries* series : g.Chart()->series()) {
-      if (series->name() == cut) named = true;
-      if (auto* xy = qobject_cast<QXYSeries*>(series); xy && xy->pointLabelsVisible()) {
-        EXPECT_EQ(cut, xy->pointLabelsFormat());
-        annotated = true;
-      }
-    }
-    EXPECT_TRUE(named && annotated);
+    bool named = false;
+    for (QAbstractSeries* series : g.Chart()->series()) named = named || series->name() == cut;
+    EXPECT_TRUE(named);
+    const std::vector<QGraphicsSimpleTextItem*> notes = AnnotationTexts(*g.Chart());
+    ASSERT_EQ(1u, notes.size());
+    EXPECT_EQ(cut, notes[0]->text());
     // The tables and the bottom titles: every cell its cut text.
     int cells = 0;
     for (QLabel* label : g.findChildren<QLabel*>()) {
@@ -1586,6 +1593,8 @@ TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
 // The percentage labels are drawn inside the plot area, none over the title: the label of a bar
 // that reaches the Y axis end stands below its anchor. What the labels add to the picture lies
 // within the plot area, and some of it below the top bars' anchors.
+// The percentage labels stand inside the plot area, clear of the title, and read on their own
+// background over the bars.
 TEST_F(CharvoWindowTest, PercentageLabelsStayInsideThePlotAreaClearOfTheTitle) {
   window_.Start(Fixture("mc_concentrations.plt"));  // 1, 2, 3, 4: four bars of frequency 1, the Y end
   SciGraph* chart = window_.Picture1();
@@ -1595,6 +1604,24 @@ TEST_F(CharvoWindowTest, PercentageLabelsStayInsideThePlotAreaClearOfTheTitle) {
   QApplication::processEvents();
   const QImage with = view->grab().toImage();
   const QRect plot = view->mapFromScene(chart->Chart()->plotArea()).boundingRect();
+  // Each label stands on its box of the chart's background: no pixel of the bars' red hatch shows
+  // between its letters.
+  const std::vector<QGraphicsSimpleTextItem*> notes = AnnotationTexts(*chart->Chart());
+  ASSERT_EQ(4u, notes.size());
+  for (QGraphicsSimpleTextItem* note : notes) {
+    EXPECT_EQ("25.0%", note->text().toStdString());
+    const QRect box = view->mapFromScene(note->parentItem()->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(plot.contains(box));
+    int hatch = 0, paper = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QColor c = with.pixelColor(x, y);
+        hatch += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        paper += c == kit::Colour(chart->P.GraphBackColor);
+      }
+    EXPECT_EQ(0, hatch);
+    EXPECT_GT(paper, box.width() * box.height() / 3);
+  }
   const double anchorY = chart->P.Annotations[2].Y;  // the bar over the title's middle
   const int anchorRow = view->mapFromScene(chart->Chart()->mapToPosition({chart->P.Annotations[2].X, anchorY})).y();
   EXPECT_LE(anchorRow, plot.top() + 2);  // the anchor: 1 % of the axis over the bar, at the top
