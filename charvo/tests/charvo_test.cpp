@@ -32,7 +32,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 #include "charvo/chart_template.h"
@@ -639,6 +641,81 @@ TEST(ChartKit, KitContourColoursLabelsAndLegend) {
   g.P.AllowContourLines = false;
   g.PEactions(kActionRebuild);
   EXPECT_EQ(11, g.SeriesCount());
+}
+
+// The colour bands meet where the level lines run, also in cells where the field is not linear
+// (z = x y, and saddle cells of both kinds, (x - 0.5)(y - 0.5) and its mirror): a few pixels to
+// either side of a line's segment lie in the bands below and above its level.
+TEST(ChartKit, KitContourBandsMeetOnTheLevelLines) {
+  struct Field {
+    const char* name;
+    std::function<double(double, double)> z;
+    std::vector<double> levels;
+  };
+  const Field fields[] = {{"x y", [](double x, double y) { return x * y; }, {0.5, 1.5, 2.5, 3.5}},
+                          {"saddles", [](double x, double y) { return (x - 0.5) * (y - 0.5); }, {-0.1, 0.1}},
+                          {"saddles turned", [](double x, double y) { return (0.5 - x) * (y - 0.5); }, {-0.1, 0.1}}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    std::vector<float> x, y, z;
+    for (int j = 0; j <= 2; ++j)
+      for (int i = 0; i <= 2; ++i) {
+        x.push_back(static_cast<float>(i));
+        y.push_back(static_cast<float>(j));
+        z.push_back(static_cast<float>(f.z(i, j)));
+      }
+    SciGraph g;
+    g.resize(700, 600);
+    g.P.Subsets = g.P.Points = 3;
+    g.PEvset(kPropXData, x.data(), 9);
+    g.PEvset(kPropYData, y.data(), 9);
+    g.PEvset(kPropZData, z.data(), 9);
+    g.P.PlottingMethod = kPlotContour;
+    g.P.AllowContourColors = true;
+    g.P.AutoMinMaxPadding = 0;
+    g.P.ContourLevels = f.levels;
+    g.PEactions(kActionRebuild);
+    g.RenderImage();
+    const std::vector<double> levels = g.KitContourLevels();
+    ASSERT_EQ(f.levels, levels);
+    const QImage bands = g.Chart()->plotAreaBackgroundBrush().textureImage();
+    ASSERT_FALSE(bands.isNull());
+    auto* ax = qobject_cast<QValueAxis*>(g.Chart()->axes(Qt::Horizontal).value(0));
+    auto* ay = qobject_cast<QValueAxis*>(g.Chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(ax && ay);
+    const auto pixel = [&](QPointF v) {
+      return QPointF((v.x() - ax->min()) / (ax->max() - ax->min()) * bands.width(),
+                     (ay->max() - v.y()) / (ay->max() - ay->min()) * bands.height());
+    };
+    const int count = static_cast<int>(levels.size()) + 1;
+    int checked = 0;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      std::vector<std::array<QPointF, 2>> segments;
+      kit::ContourSegments(x, y, z, 3, 3, levels[k], segments);
+      ASSERT_FALSE(segments.empty());
+      for (const auto& seg : segments) {
+        const QPointF a = pixel(seg[0]), b = pixel(seg[1]);
+        const QPointF d = b - a;
+        const double length = std::hypot(d.x(), d.y());
+        if (length < 40) continue;
+        const QPointF normal(-d.y() / length, d.x() / length);
+        for (double t : {0.25, 0.5, 0.75}) {
+          std::set<QRgb> sides;
+          for (double side : {-4.0, 4.0}) {
+            const QPoint at = (a + t * d + side * normal).toPoint();
+            ASSERT_TRUE(bands.rect().contains(at));
+            sides.insert(bands.pixel(at));
+          }
+          EXPECT_EQ((std::set<QRgb>{kit::BandColour(static_cast<int>(k), count).rgb(),
+                                    kit::BandColour(static_cast<int>(k) + 1, count).rgb()}),
+                    sides)
+              << "level " << levels[k] << " at " << t;
+          ++checked;
+        }
+      }
+    }
+    EXPECT_GE(checked, 12);
+  }
 }
 
 TEST(ChartKit, MenuOffersTheAllowedPlottingStylesAndRedrawsInTheChosenOne) {
