@@ -430,6 +430,22 @@ TEST(ChartKit, PrintedPictureIsBoundedAndAFailedOneIsReportedWithoutAPage) {
     }
   }
   fs::remove(pdf);
+  // A printer that cannot be opened (its file in a folder that does not exist) says so as well.
+  printer.SetOutputFile("/no/such/folder/charvo_picture.pdf");
+  {
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    dialogs.AcceptPrinterSetup();
+    messages.Answer(platform::vbOK);
+    PrintPicture("surface plot", [](const QSize& size, int) {
+      QImage image(size, QImage::Format_ARGB32);
+      image.fill(Qt::darkBlue);
+      return image;
+    });
+    ASSERT_EQ(1u, messages.Boxes().size());
+    EXPECT_EQ("The surface plot could not be printed.\r\rThe printer or its file could not be opened.", messages.Last().prompt);
+  }
+  printer.SetOutputFile("");
 }
 
 // A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
