@@ -448,6 +448,15 @@ TEST(ChartKit, PrintedPictureIsBoundedAndAFailedOneIsReportedWithoutAPage) {
   printer.SetOutputFile("");
 }
 
+// The chart drawn with one line from (0, 1) to (1, 2).
+void DrawTwoPointLine(SciGraph& g) {
+  g.P.Subsets = 1;
+  g.P.Points = 2;
+  g.SetData(0, 0, 0, 1);
+  g.SetData(0, 1, 1, 2);
+  g.PEactions(kActionRebuild);
+}
+
 // A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
 TEST(ChartKit, TableCellsKeepTheirBlanks) {
   SciGraph g;
@@ -457,11 +466,7 @@ TEST(ChartKit, TableCellsKeepTheirBlanks) {
   t.Size(1, 1);
   t.Text(0, 0) = "Number of Monte Carlo Terms:  2";
   g.P.Tables[0] = t;
-  g.P.Subsets = 1;
-  g.P.Points = 2;
-  g.SetData(0, 0, 0, 1);
-  g.SetData(0, 1, 1, 2);
-  g.PEactions(kActionRebuild);
+  DrawTwoPointLine(g);
   QString shown;
   for (QLabel* label : g.findChildren<QLabel*>())
     if (label->text().contains("Monte") || label->text().contains("Terms")) {
@@ -505,11 +510,7 @@ TEST(ChartKit, LongLabelTextsAreCutBeforeTheyAreLaidOut) {
     t.Size(1, 2);
     t.Text(0, 0) = t.Text(0, 1) = text;
     g.P.Tables[0] = t;
-    g.P.Subsets = 1;
-    g.P.Points = 2;
-    g.SetData(0, 0, 0, 1);
-    g.SetData(0, 1, 1, 2);
-    g.PEactions(kActionRebuild);
+    DrawTwoPointLine(g);
     EXPECT_EQ(cut, g.Chart()->title());
     for (QAbstractAxis* axis : g.Chart()->axes()) EXPECT_EQ(cut, axis->titleText());
     bool named = false;

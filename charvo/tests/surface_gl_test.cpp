@@ -62,6 +62,36 @@ Q3DSurface* ViewOf(const SurfaceGraph&) {
   return nullptr;
 }
 
+// The floor alone and the surface alone seen from directly above in flat light, so that the floor's
+// texture and the surface's gradient show their own colours; orthographic, also without
+// perspective and with the surface's wireframe off. Null pictures where a series is missing.
+struct TopView {
+  QImage floor, surface;
+};
+TopView SeenFromAbove(const SurfaceGraph& g, bool orthographic) {
+  Q3DSurface* view = ViewOf(g);
+  if (!view) return {};
+  view->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetDirectlyAbove);
+  view->setOrthoProjection(orthographic);
+  view->activeTheme()->setGridEnabled(false);
+  view->activeTheme()->setLightStrength(0);
+  view->activeTheme()->setAmbientLightStrength(1);
+  QSurface3DSeries* floor = nullptr;
+  QSurface3DSeries* surface = nullptr;
+  for (QSurface3DSeries* s : view->seriesList()) (s->objectName() == "FloorContour" ? floor : surface) = s;
+  if (!floor || !surface) return {};
+  if (orthographic) surface->setDrawMode(QSurface3DSeries::DrawSurface);
+  const QSize size(500, 500);
+  TopView seen;
+  surface->setVisible(false);
+  seen.floor = view->renderToImage(0, size);
+  surface->setVisible(true);
+  floor->setVisible(false);
+  seen.surface = view->renderToImage(0, size);
+  floor->setVisible(true);
+  return seen;
+}
+
 // The mean position of the pixels that pass, as fractions of the picture's width and height.
 QPointF Centre(const QImage& image, const std::function<bool(QColor)>& pass, int& count) {
   double sx = 0, sy = 0;
@@ -90,23 +120,10 @@ TEST_F(SurfaceGL, FloorContourLiesUnderThePeakSeenFromAbove) {
     g.show();
     LoadPeak(g, peak.x, peak.z);
     ASSERT_FALSE(g.FloorContour().empty());
-    Q3DSurface* view = ViewOf(g);
-    ASSERT_NE(nullptr, view);
-    view->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetDirectlyAbove);
-    view->activeTheme()->setGridEnabled(false);
-    // Flat light: the floor's texture shows its own colours.
-    view->activeTheme()->setLightStrength(0);
-    view->activeTheme()->setAmbientLightStrength(1);
-    QSurface3DSeries* floor = nullptr;
-    QSurface3DSeries* surface = nullptr;
-    for (QSurface3DSeries* s : view->seriesList()) (s->objectName() == "FloorContour" ? floor : surface) = s;
-    ASSERT_TRUE(floor && surface);
-    const QSize size(500, 500);
-    surface->setVisible(false);
-    const QImage floorOnly = view->renderToImage(0, size);
-    surface->setVisible(true);
-    floor->setVisible(false);
-    const QImage surfaceOnly = view->renderToImage(0, size);
+    const TopView seen = SeenFromAbove(g, false);
+    ASSERT_FALSE(seen.floor.isNull() || seen.surface.isNull());
+    const QImage& floorOnly = seen.floor;
+    const QImage& surfaceOnly = seen.surface;
     int inked = 0, red = 0;
     const QPointF rings = Centre(floorOnly, [](QColor c) { return c.hsvSaturationF() > 0.3; }, inked);
     const QPointF top = Centre(surfaceOnly, [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }, red);
@@ -162,24 +179,11 @@ TEST_F(SurfaceGL, FloorLinesOfATiltedPlaneLieUnderWhereTheSurfaceTakesTheirLevel
   g.PEactions(kActionRebuild);
   const int levels = static_cast<int>(g.FloorContour().size());
   ASSERT_EQ(kKitContourLevels, levels);
-  Q3DSurface* view = ViewOf(g);
-  ASSERT_NE(nullptr, view);
-  view->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetDirectlyAbove);
-  view->setOrthoProjection(true);
-  view->activeTheme()->setGridEnabled(false);
-  view->activeTheme()->setLightStrength(0);
-  view->activeTheme()->setAmbientLightStrength(1);
-  QSurface3DSeries* floor = nullptr;
-  QSurface3DSeries* surface = nullptr;
-  for (QSurface3DSeries* s : view->seriesList()) (s->objectName() == "FloorContour" ? floor : surface) = s;
-  ASSERT_TRUE(floor && surface);
-  surface->setDrawMode(QSurface3DSeries::DrawSurface);
-  const QSize size(500, 500);
-  surface->setVisible(false);
-  const QImage floorOnly = view->renderToImage(0, size);
-  surface->setVisible(true);
-  floor->setVisible(false);
-  const QImage surfaceOnly = view->renderToImage(0, size);
+  const TopView above = SeenFromAbove(g, true);
+  ASSERT_FALSE(above.floor.isNull() || above.surface.isNull());
+  const QImage& floorOnly = above.floor;
+  const QImage& surfaceOnly = above.surface;
+  const QSize size = floorOnly.size();
   // Per level: how far (as a fraction of the value range) the surface above its line is from it.
   std::vector<std::vector<double>> off(static_cast<std::size_t>(levels));
   for (int y = 0; y < size.height(); ++y)

@@ -442,28 +442,38 @@ TEST_F(GraphWindowTest, TemplateSavedFromOneGraphRestylesAnother) {
             -static_cast<int>(std::lround(320 / window_.ScreenTwipsPerPixel())));
 }
 
+// Graph Options' OK on a constant-time contour of the plane at the last time, every level of the
+// range minimum .. maximum by interval chosen.
+BuildResult LastTimeContour(Charvo1State& s, double minimum, double maximum, double interval) {
+  s.Graph.SelectedGraphStyle = kGraphContour;
+  GraphChoice c;
+  c.StyleSet = {false, false, true};
+  c.ContourKindSet = {true, false};
+  c.PlaneSet = {true, false, false};
+  c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+  c.LevelItems = RangeContourLevels(minimum, maximum, interval);
+  c.LevelSelected.assign(c.LevelItems.size(), true);
+  return RunGraphOptionsOk(s, c);
+}
+
+// Pixels of every second row and column that are not white.
+int Ink(const QImage& page) {
+  int ink = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
+  return ink;
+}
+
 // A contour whose chosen levels all miss the plane draws nothing, not an empty frame.
 TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
   ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
   Charvo1State& s = window_.State();
   for (const double minimum : {0.0, 55.0}) {
     SCOPED_TRACE(minimum);
-    s.Graph.SelectedGraphStyle = kGraphContour;
-    GraphChoice c;
-    c.StyleSet = {false, false, true};
-    c.ContourKindSet = {true, false};
-    c.PlaneSet = {true, false, false};
-    c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
-    c.LevelItems = RangeContourLevels(minimum, 100, minimum > 0 ? 5 : 10);
-    c.LevelSelected.assign(c.LevelItems.size(), true);
-    EXPECT_EQ(minimum == 0, RunGraphOptionsOk(s, c).Built);
+    EXPECT_EQ(minimum == 0, LastTimeContour(s, minimum, 100, minimum > 0 ? 5 : 10).Built);
     window_.RedrawGraph();
-    const QImage& page = window_.Image();
-    int ink = 0;
-    for (int y = 0; y < page.height(); y += 2)
-      for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
-    if (minimum == 0) EXPECT_GT(ink, 100);
-    else EXPECT_EQ(0, ink);
+    if (minimum == 0) EXPECT_GT(Ink(window_.Image()), 100);
+    else EXPECT_EQ(0, Ink(window_.Image()));
   }
 }
 
@@ -472,15 +482,7 @@ TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
 TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
   ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
   Charvo1State& s = window_.State();
-  s.Graph.SelectedGraphStyle = kGraphContour;
-  GraphChoice c;
-  c.StyleSet = {false, false, true};
-  c.ContourKindSet = {true, false};
-  c.PlaneSet = {true, false, false};
-  c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
-  c.LevelItems = RangeContourLevels(0, 100, 10);
-  c.LevelSelected.assign(c.LevelItems.size(), true);
-  ASSERT_TRUE(RunGraphOptionsOk(s, c).Built);
+  ASSERT_TRUE(LastTimeContour(s, 0, 100, 10).Built);
   window_.RedrawGraph();
   const auto legend = [&] {
     std::vector<std::string> texts;
@@ -512,11 +514,7 @@ TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
     if (*k.message) {
       ASSERT_EQ(1u, messages.Boxes().size());
       EXPECT_EQ(k.message, messages.Last().prompt);
-      const QImage& page = window_.Image();
-      int ink = 0;
-      for (int y = 0; y < page.height(); y += 2)
-        for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
-      EXPECT_EQ(0, ink);
+      EXPECT_EQ(0, Ink(window_.Image()));
     } else {
       EXPECT_TRUE(messages.Boxes().empty());
     }
