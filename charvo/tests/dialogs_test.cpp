@@ -180,6 +180,51 @@ TEST_F(AxisDialog, EndBelowStartIsRefusedWhateverTheRangeOption) {
   EXPECT_DOUBLE_EQ(0, s.Base.Graph.Axis.XStart);
 }
 
+// Both ends typed ("Min/Max") on either axis: the shared check refuses a number beyond a double and
+// an end below the start and keeps the dialog open with nothing stored; an axis of no length, text
+// that is no number (read as 0) and an upward range are taken.
+TEST_F(AxisDialog, TypedRangesMeetTheSharedCheck) {
+  struct Case {
+    const char* axis;
+    const char* start;
+    const char* end;
+    bool taken;
+    double takenStart, takenEnd;
+  };
+  const Case cases[] = {{"X Axis", "1e400", "5", false, 0, 0}, {"Y Axis", "4", "2", false, 0, 0},
+                        {"X Axis", "10", "10", true, 10, 10},  {"Y Axis", "10", "10", true, 10, 10},
+                        {"X Axis", "abc", "xyz", true, 0, 0},  {"Y Axis", "1", "4", true, 1, 4}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.axis) + " " + k.start + " / " + k.end);
+    s = CharvoState();
+    s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
+    s.Base.Graph.Axis.XStart = s.Base.Graph.Axis.YStart = -1;
+    s.Base.Graph.Axis.XEnd = s.Base.Graph.Axis.YEnd = 7;
+    ScriptedMessages messages;
+    if (!k.taken) messages.Answer(platform::vbOK);
+    WhenModal([&k](QWidget* d) {
+      Button(d, "OptMin_Max(3)")->click();
+      SetText(d, "AxisStart", k.start);
+      SetText(d, "AxisEnd", k.end);
+      Button(d, "OK")->click();
+      if (k.taken) return;
+      EXPECT_TRUE(d->isVisible());
+      Button(d, "Cancel")->click();
+    });
+    const bool x = std::string(k.axis) == "X Axis";
+    EXPECT_EQ(k.taken ? -1 : 0, Run(k.axis));
+    const charvo1::AxisAttributes& a = s.Base.Graph.Axis;
+    EXPECT_EQ(k.taken ? k.takenStart : -1, x ? a.XStart : a.YStart);
+    EXPECT_EQ(k.taken ? k.takenEnd : 7, x ? a.XEnd : a.YEnd);
+    if (k.taken) {
+      EXPECT_TRUE(messages.Boxes().empty());
+    } else {
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ("Improper Axis Range", messages.Last().title);
+    }
+  }
+}
+
 TEST_F(AxisDialog, NumbersBeyondADoubleAreRefused) {
   s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
   ScriptedMessages messages;
