@@ -365,9 +365,9 @@ std::vector<QPolygonF> CellPartsAbove(const std::array<QPointF, 4>& at, const st
 }
 
 // The colour bands of a kit contour painted as the plot area's background for the axes' current
-// ranges: each cell in the lowest band's colour, then its parts at or above each level in the
-// colour of the band above that level, so that the band edges are the level lines; nothing outside
-// the grid.
+// ranges (levels low to high): each cell in its lowest corner's band, then its parts at or above
+// each level it holds in the colour of the band above that level, so that the band edges are the
+// level lines; nothing outside the grid.
 void PaintContourBands(QChart* chart, const QValueAxis* ax, const QValueAxis* ay, const std::vector<float>& gx,
                        const std::vector<float>& gy, const std::vector<float>& gz, int nx, int ny,
                        const std::vector<double>& levels) {
@@ -392,9 +392,13 @@ void PaintContourBands(QChart* chart, const QValueAxis* ax, const QValueAxis* ay
         at[c] = QPointF((gx[k] - ax->min()) * sx, (ay->max() - gy[k]) * sy);
         z[c] = gz[k];
       }
-      painter.setBrush(palette[0]);
+      // The whole cell in the band of its lowest corner; only the levels between its lowest and
+      // highest corner part it.
+      const auto [lo, hi] = std::minmax_element(z.begin(), z.end());
+      std::size_t l = static_cast<std::size_t>(std::upper_bound(levels.begin(), levels.end(), *lo) - levels.begin());
+      painter.setBrush(palette[l]);
       painter.drawPolygon(at.data(), 4);
-      for (std::size_t l = 0; l < levels.size(); ++l) {
+      for (; l < levels.size() && levels[l] <= *hi; ++l) {
         painter.setBrush(palette[l + 1]);
         for (const QPolygonF& part : CellPartsAbove(at, z, levels[l])) painter.drawPolygon(part);
       }
