@@ -109,17 +109,7 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 2, 0, 2);
   auto* kinds = new QVBoxLayout;
-  auto kindLabel = [&](const char* name) {
-    auto* label = new QLabel(header);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(220);
-    kinds->addWidget(label);
-    return label;
-  };
-  modelE_ = kindLabel("ModelE");
-  aquiferE_ = kindLabel("AquiferE");
-  contaminantE_ = kindLabel("ContaminantE");
+  AddKindLabels(header, kinds);
   AddHint(modelE_, " This can be changed by selecting New from the File Menu.");
   AddHint(aquiferE_, " Type of the Aquifer.", true);
   AddHint(contaminantE_, " Contaminant Source type.", true);
@@ -419,13 +409,7 @@ void MCInputForm::SetWindowCaptionFromPath() {
 void MCInputForm::ShowModelData() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
-  modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetWindowCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
-  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
-  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  ShowHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  ShowModelHeading(m);
 
   const int d = ActiveDimension();
   if (d != 0) {
@@ -458,9 +442,7 @@ void MCInputForm::ShowModelData() {
     Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
     Text(d, ChemicalCountBox(d))->setText(QString::number(state.ChemicalCount));
   }
-  const int headed = DimensionOfModelE();
-  if (headed != 0)
-    Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowPointHeading();
   ShowPointResults();
   SetSourceGridTimeCaption();
   SendGWDataToTGData();
@@ -475,10 +457,7 @@ void MCInputForm::ShowModelData() {
 void MCInputForm::holdDataSet() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  m.ModelName = Std(modelE_->text());
-  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
-  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  HoldModelHeading(m);
   for (int index : {10, 20, 30, 40})
     if (menuConc(index)->isChecked()) m.ConcentrationUnit = frame::Trim(Std(menuConc(index)->text()));
   const int d = DimensionOfName(m.ModelName);
@@ -487,59 +466,8 @@ void MCInputForm::holdDataSet() {
     chainChecked_ = CheckChainMatrix();
     return;
   }
+  HoldLayoutBoxes(d);
   auto text = [this, d](int i) { return frame::Trim(Std(Text(d, i)->text())); };
-  if (d == 1) {
-    m.TimeRange = text(4);
-    m.XRange = text(3);
-    m.MonteCarloX = text(6);
-    m.MonteCarloT = text(7);
-    m.Porosity = text(8);
-    m.Velocity = text(0);
-    m.DispersionX = text(1);
-    m.Retardation = text(10);
-  } else if (d == 2) {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.TimeRange = text(3);
-    m.SourceX = text(10);
-    m.SourceY = text(11);
-    m.MonteCarloX = text(13);
-    m.MonteCarloY = text(12);
-    m.MonteCarloT = text(14);
-    m.NetRecharge = text(15);
-    m.AquiferThickness = text(16);
-    m.Velocity = text(4);
-    m.DispersionX = text(5);
-    m.DispersionY = text(8);
-    m.Porosity = text(9);
-    const std::string caption = frame::UCase(Std(Panel(2, 2)->title()));
-    if (frame::Contains(caption, "WIDTH")) m.SourceWidth = text(2);
-    else if (frame::Contains(caption, "STAND")) m.SourceStdDev = text(2);
-    else m.InjectionRate = text(2);
-    m.Retardation = text(18);
-  } else {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.ZRange = text(2);
-    m.TimeRange = text(3);
-    m.SourceY = text(5);
-    m.SourceZ = text(6);
-    m.MonteCarloX = text(16);
-    m.MonteCarloY = text(17);
-    m.MonteCarloZ = text(18);
-    m.MonteCarloT = text(15);
-    const bool finite = frame::Contains(m.SourceKind, "Finite");
-    (finite ? m.SourceWidth : m.SourceX) = text(4);
-    (finite ? m.SourceHeight : m.InjectionRate) = text(7);
-    m.Velocity = text(8);
-    m.DispersionX = text(10);
-    m.DispersionY = text(11);
-    m.DispersionZ = text(12);
-    m.Porosity = text(14);
-    m.NetRecharge = text(19);
-    m.AquiferThickness = text(20);
-    m.Retardation = text(22);
-  }
   const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767 || count < -32768) throw frame::RuntimeError(frame::ErrOverflow);
   m.SuperpositionCount = static_cast<int16_t>(count == 0 ? 1 : count);
@@ -812,15 +740,7 @@ void MCInputForm::MenuTimeClick(int index) {
 }
 
 void MCInputForm::MenuConcClick(int index) {
-  std::string& unit = State().ModelData.ConcentrationUnit;
-  switch (index) {
-    case 10: unit = "mg/l"; break;
-    case 20: unit = "ug/l"; break;
-    case 30: unit = "ppm"; break;
-    case 40: unit = "ppb"; break;
-    default: break;
-  }
-  SetTGConcentrationUnit();
+  SetConcentrationUnit(index);
   ShowPointResults();
   if (!State().ModelLoaded && State().DataState == 0) State().DataState = 2;
 }

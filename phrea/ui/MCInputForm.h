@@ -59,13 +59,7 @@ class MCInputForm : public SaturatedWindow {
   platform::DataGrid* InputTG(int dimension) const { return sourceGrids_.at(static_cast<size_t>(dimension)); }
   platform::DataGrid* ChemicalInputTG(int dimension) const { return chemicalGrids_.at(static_cast<size_t>(dimension)); }
   platform::FlexGrid* ResultsGrid(int dimension) const { return resultGrids_.at(static_cast<size_t>(dimension)); }
-  QLabel* Label5(int index) const { return label5_.at(index); }
-  QLabel* ModelE() const { return modelE_; }
-  QLabel* AquiferE() const { return aquiferE_; }
-  QLabel* ContaminantE() const { return contaminantE_; }
-  QPlainTextEdit* TitleTB() const { return header_[0]; }
-  QPlainTextEdit* AuthorTB() const { return header_[1]; }
-  QPlainTextEdit* CommentsTB() const { return header_[2]; }
+  QLabel* Label5(int index) const override { return label5_.at(index); }
 
 
   // Window procedures.
@@ -80,7 +74,7 @@ class MCInputForm : public SaturatedWindow {
   void ClearTGData(const std::string& model);
   void InitialResultMSFlexGrid(platform::FlexGrid* grid);
   void ShowResultsInMSFlexGrid(platform::FlexGrid* grid);
-  void SetTGConcentrationUnit();
+  void SetTGConcentrationUnit() override;
   void SetSourceGridTimeCaption();
   void MonteCarloDisplayStyle();
   void RefreshResultsMenu();
@@ -144,8 +138,7 @@ class MCInputForm : public SaturatedWindow {
   std::optional<frame::InputRefusal> CheckInputs();
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
-  // Results > Graph or View of the regular results.
-  void PlotResults(const std::string& viewer);
+  void PlotResults(const std::string& viewer) override;
   void HeaderLabelClick(int which);
   void BoxGotFocus(int dimension, int index);
   // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
@@ -157,9 +150,6 @@ class MCInputForm : public SaturatedWindow {
 
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
-  QLabel* modelE_ = nullptr;
-  QLabel* aquiferE_ = nullptr;
-  QLabel* contaminantE_ = nullptr;
   std::array<QPlainTextEdit*, 3> header_{};
   std::array<QLabel*, 3> headerLabels_{};  // TitleE, authorE, CommentsE
   std::array<QTabWidget*, 4> tabs_{};

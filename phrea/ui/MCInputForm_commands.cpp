@@ -54,7 +54,6 @@ std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
 void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
-bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResume; }
 
 int DimensionOf(const std::string& name) { return ModelDimension(name); }
 bool& MultiOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedMulti1D + d - 1)]; }
@@ -292,26 +291,7 @@ void MCInputForm::MenuResultsClick(int index) {
   bool single = m.XCount == 1 && m.TCount == 1;
   if (d >= 2) single = single && m.YCount == 1;
   if (d == 3) single = single && m.ZCount != 0;  // any number of planes at one x, y and t
-  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR + "  Please select calculate before choosing this option.";
-  if (index == 10) {
-    if (ResultsMatchInputs()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else PlotResults("Charvo");
-    } else if (single) {
-      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
-                           frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
-                       platform::vbCritical, "Error Information");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  } else if (index == 20) {
-    if (single || ResultsMatchInputs()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else PlotResults("Numbers");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  }
+  ResultsCommand(index, [this] { return ResultsMatchInputs(); }, single);
 }
 
 void MCInputForm::PlotResults(const std::string& viewer) {
@@ -402,17 +382,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
   }
   steps.push_back(heading);
   steps.push_back([&] { MonteCarloDisplayStyle(); });
-  for (const auto& step : steps) {
-    bool leave = false;
-    try {
-      step();
-    } catch (...) {
-      DefaultPointer();
-      leave = !Report();
-    }
-    if (leave) break;
-  }
-  DefaultPointer();
+  RunReportedSteps(steps);
 }
 
 // ---------------------------------------------------------------------------------------------

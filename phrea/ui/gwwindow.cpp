@@ -208,25 +208,33 @@ GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, 
   line->addWidget(label);
   line->addWidget(box, 1);
   texts->addLayout(line);
+  headerLines_[static_cast<size_t>(k)] = {label, box};
   return {label, box};
 }
 
-void GroundwaterWindow::ShowHeaderAndUnits(const ModelData& m, QPlainTextEdit* title, QPlainTextEdit* author,
-                                           QPlainTextEdit* comments) {
-  title->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
-  author->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
-  comments->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
+void GroundwaterWindow::ShowModelHeading(ModelData& m) {
+  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
+  modelE_->setText(QString::fromStdString(frame::Trim(m.ModelName)));
+  SetWindowCaptionFromPath();
+  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
+  if (aquiferE_) aquiferE_->setText(QString::fromStdString("Aquifer: " + frame::Trim(m.AquiferKind)));
+  if (contaminantE_) contaminantE_->setText(QString::fromStdString("Contaminant: " + frame::Trim(m.SourceKind)));
+  TitleTB()->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
+  AuthorTB()->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
+  CommentsTB()->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
   for (int index : {10, 20, 30, 40}) {
     if (UnitKey(menuTime(index)->text().toStdString()) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
     if (UnitKey(menuLength(index)->text().toStdString()) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
   }
 }
 
-void GroundwaterWindow::HoldHeaderAndUnits(ModelData& m, const QPlainTextEdit* title, const QPlainTextEdit* author,
-                                           const QPlainTextEdit* comments) const {
-  m.Title = frame::Trim(title->toPlainText().toStdString());
-  m.Author = AuthorLine(author->toPlainText().toStdString());
-  m.Comments = frame::Trim(comments->toPlainText().toStdString());
+void GroundwaterWindow::HoldModelHeading(ModelData& m) const {
+  m.ModelName = modelE_->text().toStdString();
+  if (aquiferE_) m.AquiferKind = frame::TextAfter(aquiferE_->text().toStdString(), ":");
+  if (contaminantE_) m.SourceKind = frame::TextAfter(contaminantE_->text().toStdString(), ":");
+  m.Title = frame::Trim(TitleTB()->toPlainText().toStdString());
+  m.Author = AuthorLine(AuthorTB()->toPlainText().toStdString());
+  m.Comments = frame::Trim(CommentsTB()->toPlainText().toStdString());
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = menuLength(index)->text().toStdString();
     if (menuTime(index)->isChecked()) m.TimeUnit = menuTime(index)->text().toStdString();

@@ -3,6 +3,7 @@
 // the skeleton's all-or-nothing route.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +54,16 @@ class GroundwaterWindow : public frame::ModelWindow,
   QAction* menuConc(int index) const { return Item(kConc, index); }
   QAction* menuMonteCarlo(int index) const { return Item(kMonteCarlo, index); }
 
+  // The model heading: the kind labels (the time-varying window has no aquifer or contaminant
+  // label) and the header boxes with their captions (0 TITLE, 1 AUTHOR, 2 COMMENT).
+  QLabel* ModelE() const { return modelE_; }
+  QLabel* AquiferE() const { return aquiferE_; }
+  QLabel* ContaminantE() const { return contaminantE_; }
+  QPlainTextEdit* TitleTB() const { return headerLines_[0].box; }
+  QPlainTextEdit* AuthorTB() const { return headerLines_[1].box; }
+  QPlainTextEdit* CommentsTB() const { return headerLines_[2].box; }
+  QLabel* HeaderLabel(int which) const { return headerLines_[static_cast<size_t>(which)].label; }
+
   // HelpContextTarget: the skeleton's help context.
   void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
 
@@ -94,22 +105,22 @@ class GroundwaterWindow : public frame::ModelWindow,
   virtual void NewModelShown() {}
   virtual void PrintCommand() { Print(); }
 
-  // Header line k (0 Title, 1 Author, 2 Comments) added to texts: the blue caption ("TITLE:" ...)
-  // and its box, whose edits leave an unchanged model's results in place (state 2).
+  // Header line k (0 Title, 1 Author, 2 Comments) added to texts and kept as the window's: the blue
+  // caption ("TITLE:" ...) and its box, whose edits leave an unchanged model's results in place
+  // (state 2).
   struct HeaderLine {
-    QLabel* label;
-    QPlainTextEdit* box;
+    QLabel* label = nullptr;
+    QPlainTextEdit* box = nullptr;
   };
   HeaderLine AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k);
 
-  // The model's title, author and comments into the header boxes, and its time and length units
-  // chosen in the Units menu (as the items' commands choose them).
-  void ShowHeaderAndUnits(const ModelData& model, QPlainTextEdit* title, QPlainTextEdit* author,
-                          QPlainTextEdit* comments);
-
-  // The header boxes' texts and the checked time and length units into the model.
-  void HoldHeaderAndUnits(ModelData& model, const QPlainTextEdit* title, const QPlainTextEdit* author,
-                          const QPlainTextEdit* comments) const;
+  // The model heading shown: the model's name ("Not Defined" for none), the window caption and the
+  // main window's file-name panel, its kinds, its title, author and comments, and its time and
+  // length units chosen in the Units menu (as the items' commands choose them).
+  void ShowModelHeading(ModelData& model);
+  // The heading into the model: the name, the kinds the labels show, the header boxes' texts and
+  // the checked time and length units.
+  void HoldModelHeading(ModelData& model) const;
 
   // File > Open of a file the chooser offers (0 every kind of the family, 1 single chemical, 2
   // chain); with requiredModel a file of another model is refused before it is read.
@@ -131,6 +142,13 @@ class GroundwaterWindow : public frame::ModelWindow,
   bool OpenAllowed() override;
   std::function<void()> KeepModel() override;
   std::optional<frame::InputRefusal> OpenRefusal() override;
+
+ protected:
+  QLabel* modelE_ = nullptr;
+  QLabel* aquiferE_ = nullptr;
+  QLabel* contaminantE_ = nullptr;
+  // The header boxes set by AddHeaderLine (or by a window that lays its header out itself).
+  std::array<HeaderLine, 3> headerLines_{};
 
  private:
   bool monteCarloPlot_ = false;

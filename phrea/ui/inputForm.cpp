@@ -103,18 +103,8 @@ QWidget* inputForm::BuildHeader() {
   vsElastic1->setObjectName("vsElastic1");
   auto* kinds = new QVBoxLayout(vsElastic1);
   kinds->setContentsMargins(0, 0, 0, 0);
-  auto kindLabel = [&](const char* name) {
-    auto* label = new QLabel(vsElastic1);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(220);
-    label->installEventFilter(this);
-    kinds->addWidget(label);
-    return label;
-  };
-  modelE_ = kindLabel("ModelE");
-  aquiferE_ = kindLabel("AquiferE");
-  contaminantE_ = kindLabel("ContaminantE");
+  AddKindLabels(vsElastic1, kinds);
+  for (QLabel* label : {ModelE(), AquiferE(), ContaminantE()}) label->installEventFilter(this);
   row->addWidget(vsElastic1);
 
   auto* texts = new QVBoxLayout;
@@ -353,13 +343,7 @@ void inputForm::SetWindowCaptionFromPath() {
 void inputForm::ShowModelData() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
-  modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetWindowCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
-  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
-  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  ShowHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  ShowModelHeading(m);
 
   const int d = ActiveDimension();
   if (d != 0) {
@@ -372,9 +356,7 @@ void inputForm::ShowModelData() {
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
     Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
   }
-  const int headed = DimensionOfModelE();
-  if (headed != 0)
-    Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowPointHeading();
   ShowPointAndResult();
   SetTimeColumnHeading();
   SendGWDataToTGData();
@@ -444,72 +426,15 @@ void inputForm::MonteCarloDisplayStyle() {
 void inputForm::holdDataSet() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  m.ModelName = Std(modelE_->text());
-  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
-  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  HoldModelHeading(m);
   const int d = DimensionOfName(m.ModelName);
   if (d == 0) {
     platform::MsgBox("Error in holddataset()", platform::vbOKOnly, frame::App().ProgramName);
     return;
   }
   InputTG(d)->Update();
+  HoldLayoutBoxes(d);
   auto text = [this, d](int index) { return frame::Trim(Std(Text(d, index)->text())); };
-  if (d == 1) {
-    m.XRange = text(3);
-    m.TimeRange = text(4);
-    m.MonteCarloX = text(6);
-    m.MonteCarloT = text(7);
-    m.Velocity = text(0);
-    m.DispersionX = text(1);
-    m.HalfLife = text(2);
-    m.Porosity = text(8);
-    m.Retardation = text(10);
-  } else if (d == 2) {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.TimeRange = text(3);
-    m.MonteCarloX = text(13);
-    m.MonteCarloY = text(12);
-    m.MonteCarloT = text(14);
-    m.SourceX = text(10);
-    m.SourceY = text(11);
-    const std::string caption = frame::UCase(Std(Panel(2, 2)->title()));
-    if (frame::Contains(caption, "WIDTH")) m.SourceWidth = text(2);
-    else if (frame::Contains(caption, "STAND")) m.SourceStdDev = text(2);
-    else m.InjectionRate = text(2);
-    m.Velocity = text(4);
-    m.DispersionX = text(5);
-    m.DispersionY = text(8);
-    m.HalfLife = text(6);
-    m.Porosity = text(9);
-    m.NetRecharge = text(15);
-    m.AquiferThickness = text(16);
-    m.Retardation = text(18);
-  } else {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.ZRange = text(2);
-    m.TimeRange = text(3);
-    m.MonteCarloX = text(16);
-    m.MonteCarloY = text(17);
-    m.MonteCarloZ = text(18);
-    m.MonteCarloT = text(15);
-    const bool finite = frame::Contains(m.SourceKind, "Finite");
-    (finite ? m.SourceWidth : m.SourceX) = text(4);
-    m.SourceY = text(5);
-    m.SourceZ = text(6);
-    (finite ? m.SourceHeight : m.InjectionRate) = text(7);
-    m.Velocity = text(8);
-    m.DispersionX = text(10);
-    m.DispersionY = text(11);
-    m.DispersionZ = text(12);
-    m.HalfLife = text(13);
-    m.Porosity = text(14);
-    m.NetRecharge = text(19);
-    m.AquiferThickness = text(20);
-    m.Retardation = text(22);
-  }
   // A negative index is taken as 1; one beyond the 16-bit range is an overflow for the caller.
   const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767) throw frame::RuntimeError(frame::ErrOverflow);
@@ -648,20 +573,8 @@ void inputForm::MenuTimeClick(int index) {
 }
 
 void inputForm::MenuConcClick(int index) {
-  ChangeConcentrationUnit(index);
+  SetConcentrationUnit(index);
   ApplyChangedStateRule();
-}
-
-void inputForm::ChangeConcentrationUnit(int index) {
-  std::string& unit = State().ModelData.ConcentrationUnit;
-  switch (index) {
-    case 10: unit = "mg/l"; break;
-    case 20: unit = "ug/l"; break;
-    case 30: unit = "ppm"; break;
-    case 40: unit = "ppb"; break;
-    default: break;
-  }
-  SetTGConcentrationUnit();
 }
 
 void inputForm::ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit) {

@@ -57,14 +57,7 @@ class inputForm : public SaturatedWindow {
   QTabWidget* Tab(int dimension) const;
   platform::DataGrid* InputTG(int dimension) const;
   QGroupBox* InputTGPanel(int dimension) const;
-  QLabel* Label5(int index) const;  // 0, 4, 6 range hints; 1, 2, 3 point-frame headings
-  QLabel* ModelE() const { return modelE_; }
-  QLabel* AquiferE() const { return aquiferE_; }
-  QLabel* ContaminantE() const { return contaminantE_; }
-  QPlainTextEdit* TitleTB() const { return header_[0].box; }
-  QPlainTextEdit* AuthorTB() const { return header_[1].box; }
-  QPlainTextEdit* CommentsTB() const { return header_[2].box; }
-  QLabel* HeaderLabel(int which) const { return header_[which].label; }  // 0 TITLE, 1 AUTHOR, 2 COMMENT
+  QLabel* Label5(int index) const override;
   QWidget* MainElastic() const { return mainElastic_; }
 
   // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
@@ -83,14 +76,12 @@ class inputForm : public SaturatedWindow {
   void MonteCarloDisplayStyle();
   void SendGWDataToTGData();
   void SendTGDataToGWData() override;
-  void ChangeConcentrationUnit(int index);
   void CheckConcUnit(int index);
-  void SetTGConcentrationUnit();
+  void SetTGConcentrationUnit() override;
   void ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit);
   void SetTimeColumnHeading();
   bool ResultsMatchRanges();
-  // Results > Graph or View of the regular results.
-  void PlotResults(const std::string& viewer);
+  void PlotResults(const std::string& viewer) override;
   void RestoreBaseValues(const std::string& modelName);
 
   // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
@@ -181,9 +172,6 @@ class inputForm : public SaturatedWindow {
 
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
-  QLabel* modelE_ = nullptr;
-  QLabel* aquiferE_ = nullptr;
-  QLabel* contaminantE_ = nullptr;
   std::array<HeaderBox, 3> header_{};
   std::array<QTabWidget*, 4> tabs_{};
   std::array<platform::DataGrid*, 4> grids_{};

@@ -56,8 +56,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
 void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
 
-// Reports the exception being handled; true when the caller is to go on.
-bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResume; }
 
 ModelKind KindOfDimension(int d) {
   return d == 1 ? ModelKind::OneDimensional : d == 2 ? ModelKind::TwoDimensional : ModelKind::ThreeDimensional;
@@ -166,27 +164,7 @@ void inputForm::MenuResultsClick(int index) {
   bool single = m.XCount == 1 && m.TCount == 1;
   if (d >= 2) single = single && m.YCount == 1;
   if (d == 3) single = single && m.ZCount == 1;
-  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR +
-                                 "  Please select calculate before choosing this option.";
-  if (index == 10) {
-    if (ResultsMatchRanges()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else PlotResults("Charvo");
-    } else if (single) {
-      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
-                           frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
-                       platform::vbCritical, "Error Information");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  } else if (index == 20) {
-    if (single || ResultsMatchRanges()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else PlotResults("Numbers");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  }
+  ResultsCommand(index, [this] { return ResultsMatchRanges(); }, single);
 }
 
 bool inputForm::ResultsMatchRanges() {
@@ -281,17 +259,7 @@ void inputForm::MenuMonteCarloClick(int index) {
         MonteCarloDisplayStyle();
       },
   };
-  for (const auto& step : steps) {
-    bool leave = false;
-    try {
-      step();
-    } catch (...) {
-      DefaultPointer();
-      leave = !Report();
-    }
-    if (leave) break;
-  }
-  DefaultPointer();
+  RunReportedSteps(steps);
 }
 
 void inputForm::RestoreBaseValues(const std::string& modelName) {

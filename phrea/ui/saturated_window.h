@@ -3,12 +3,16 @@
 // window procedures each window supplies.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "phrea/ui/gwwindow.h"
 
 class QAction;
+class QBoxLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace phrea::ui {
@@ -29,6 +33,11 @@ class SaturatedWindow : public GroundwaterWindow {
   virtual void ShowModelData() = 0;
   virtual void holdDataSet() = 0;
   virtual void SendTGDataToGWData() = 0;
+  virtual void SetTGConcentrationUnit() = 0;
+  // 0, 4, 6 range hints; 1, 2, 3 the point frames' headings.
+  virtual QLabel* Label5(int index) const = 0;
+  // Results > Graph or View of the regular results.
+  virtual void PlotResults(const std::string& viewer) = 0;
 
  protected:
   // The dimension of the model the window shows (0 for none).
@@ -41,6 +50,24 @@ class SaturatedWindow : public GroundwaterWindow {
   // The model's values into the boxes of its layout of dimension d as the boxes show them, the
   // point, superposition and chemical-count boxes aside; true when one of them holds a marker.
   bool ShowLayoutBoxes(int dimension);
+  // The boxes of the layout of dimension d into the model's values (the kinds held first: the
+  // source boxes follow them), the point, superposition and chemical-count boxes aside.
+  void HoldLayoutBoxes(int dimension);
+
+  // The model's kind labels (ModelE, AquiferE, ContaminantE) made in parent and added to kinds.
+  void AddKindLabels(QWidget* parent, QBoxLayout* kinds);
+  // The heading of the point frame of the model shown: "Monte Carlo Computed at" while the window
+  // is in Monte Carlo mode, else "Computed at".
+  void ShowPointHeading();
+  // Concentration item index (10 mg/l, 20 ug/l, 30 ppm, 40 ppb) into the model; the grids follow.
+  void SetConcentrationUnit(int index);
+  // Results item index (10 Graph, 20 View): with results that match the inputs (resultsMatch asked
+  // only when it decides) the regular or Monte Carlo plot ("Charvo" or "Numbers"); a single point
+  // the graph cannot draw, or results that do not match, refused with their message.
+  void ResultsCommand(int index, const std::function<bool()>& resultsMatch, bool singlePoint);
+  // Runs the steps in order; an error a step raises is reported, and the rest is left when the
+  // user does not go on. The pointer is back to normal at the end.
+  static void RunReportedSteps(const std::vector<std::function<void()>>& steps);
 
   // File > Print: a range no report can print refused naming its box, else the skeleton's Print.
   void PrintCommand() override;

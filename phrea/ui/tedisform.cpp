@@ -469,8 +469,7 @@ bool tedisform::ValidateInput() {
 void tedisform::holdDataSet() {
   ModelData& m = State().ModelData;
   auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
-  m.ModelName = Std(modelE_->text());
-  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  HoldModelHeading(m);
   m.ConcentrationUnit = frame::Trim(Std(Text2Units(15)->text()));
   m.SourceKind = frame::Trim(Std(contaminantSourceL_->text()));
   m.AquiferKind = frame::Trim(Std(dispersionCoefficientL_->text()));

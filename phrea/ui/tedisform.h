@@ -51,11 +51,6 @@ class tedisform : public GroundwaterWindow {
   QTabWidget* TwoDimTab() const { return tabs_; }
   QLabel* ContaminantSourceL() const { return contaminantSourceL_; }
   QLabel* dispersionCoefficientL() const { return dispersionCoefficientL_; }
-  QLabel* ModelE() const { return modelE_; }
-  QPlainTextEdit* TitleTB() const { return header_[0].box; }
-  QPlainTextEdit* AuthorTB() const { return header_[1].box; }
-  QPlainTextEdit* CommentsTB() const { return header_[2].box; }
-  QLabel* HeaderLabel(int which) const { return header_[which].label; }
   QWidget* mainElastic() const { return mainElastic_; }
 
   // Menus by index: menuMain 10 File, 20 Calculate!, 30 Results, 40 Units, 45 Monte Carlo, 50 Help.
@@ -138,7 +133,6 @@ class tedisform : public GroundwaterWindow {
   std::unique_ptr<platform::Form> form_;
   QTabWidget* tabs_ = nullptr;
   QWidget* mainElastic_ = nullptr;
-  QLabel* modelE_ = nullptr;
   QLabel* contaminantSourceL_ = nullptr;
   QLabel* dispersionCoefficientL_ = nullptr;
   std::map<int, QLabel*> label5_;

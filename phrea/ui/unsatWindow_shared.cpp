@@ -159,6 +159,7 @@ void UnsatWindow::BuildWindow() {
     OnUserEdit(headerBoxes_[i], this, [] {
       if (State().DataState == 0) State().DataState = 2;
     });
+    headerLines_[static_cast<size_t>(i)] = {headerLabels_[i], headerBoxes_[i]};
     header->addWidget(headerLabels_[i], i, 0);
     header->addWidget(headerBoxes_[i], i, 1);
   }
@@ -374,13 +375,7 @@ void UnsatWindow::UpdateResultsMenu() { mnuFile(30)->setEnabled(State().DataStat
 void UnsatWindow::setDisplay() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
-  modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetWindowCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
-  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
-  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  ShowHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
+  ShowModelHeading(m);
   if (m.ModelName == kModel) {
     auto show = [](const std::string& text) { return Q(frame::FormatByMagnitude(text)); };
     Text1(3)->setText(show(m.XRange));
@@ -647,10 +642,7 @@ void UnsatWindow::ShowChainPointResults() {
 void UnsatWindow::holdDataSet() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  m.ModelName = Std(modelE_->text());
-  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
-  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  HoldHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
+  HoldModelHeading(m);
   if (m.ModelName == kModel) {
     if (sourceGrid_->EditActive()) sourceGrid_->Update();
     auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };

@@ -73,9 +73,6 @@ class UnsatWindow : public GroundwaterWindow {
   platform::DataGrid* Input1TG() const { return sourceGrid_; }
   platform::DataGrid* ChemicalInput1TG() const { return chemicalGrid_; }
   platform::FlexGrid* grd1DResults() const { return resultGrid_; }
-  QLabel* ModelE() const { return modelE_; }
-  QLabel* AquiferE() const { return aquiferE_; }
-  QLabel* ContaminantE() const { return contaminantE_; }
   QPlainTextEdit* HeaderBox(int which) const;  // 0 TitleTB, 1 AuthorTB, 2 CommentsTB
   QWidget* mainElastic() const { return mainElastic_; }
   // The tab page of each kind: Coordinates, Chemical Properties (chain), Boundary Conditions, Field.
@@ -177,9 +174,6 @@ class UnsatWindow : public GroundwaterWindow {
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
   QTabWidget* tab_ = nullptr;
-  QLabel* modelE_ = nullptr;
-  QLabel* aquiferE_ = nullptr;
-  QLabel* contaminantE_ = nullptr;
   QLabel* headerLabels_[3] = {};
   QPlainTextEdit* headerBoxes_[3] = {};
   QLabel* label5_[2] = {};
