@@ -33,7 +33,7 @@
 #include "phrea/core/ranges.h"
 #include "phrea/ui/MCInputForm_fields.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/formbuilder.h"
@@ -96,7 +96,7 @@ void MCInputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader(mainElastic_));
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d, mainElastic_), 1);
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
   AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
@@ -135,7 +135,6 @@ platform::DataGrid* MakeGrid(QWidget* page, const QString& panelName, const QStr
   auto* layout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(gridName);
-  ShowCellsOnOneLine(grid);
   grid->SetColumnCount(columns);
   grid->SetHeadLines(2);
   grid->SetFillWidth(true);  // the columns share the panel's width, so the headings show whole
@@ -208,6 +207,7 @@ void MCInputForm::BuildChainGrids(int d, QTabWidget* tabs) {
   platform::DataGrid* source =
       MakeGrid(tabs->widget(kMCBoundaryPage), InflowPanelName(d), QString("Input%1TG").arg(d), 3, &panel);
   sourceGrids_[static_cast<size_t>(d)] = source;
+  for (platform::DataGrid* grid : {chemical, source}) ShowCellsOnOneLine(grid);
   if (d < 3) {
     AddHint(source, kSuperpositionHint);
     AddHint(source->viewport(), kSuperpositionHint);
@@ -290,7 +290,7 @@ void MCInputForm::Load() {
   SetTGConcentrationUnit();
   ShowModelData();
   ShowPointResults();
-  if (windowState() == Qt::WindowNoState) FitToScreen(this);
+  if (windowState() == Qt::WindowNoState) FitToScreen();
   loading_ = false;
 }
 

@@ -15,7 +15,6 @@
 
 #include "frame/modelwindow/modelwindow.h"
 #include "phrea/ui/saturated_window.h"
-#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"

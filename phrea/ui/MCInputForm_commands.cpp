@@ -36,7 +36,7 @@
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/mcInputReport.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"

@@ -9,13 +9,22 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
+#include <QString>
+
+class QEvent;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QMenuBar;
 class QVBoxLayout;
 
 namespace platform {
+class DataGrid;
+class FlexGrid;
 class Form;
 }
 
@@ -24,6 +33,7 @@ class Form;
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
 #include "phrea/core/validation.h"
+#include "phrea/ui/uistate.h"
 
 namespace phrea::ui {
 
@@ -64,6 +74,38 @@ class GroundwaterWindow : public frame::ModelWindow,
   QPlainTextEdit* CommentsTB() const { return headerLines_[2].box; }
   QLabel* HeaderLabel(int which) const { return headerLines_[static_cast<size_t>(which)].label; }
 
+  // Unit words of the Length (10 ft, 20 inch, 30 m, 40 cm) and Time (10 yr, 20 day, 30 hr, 40 sec)
+  // menu items; "" for another index.
+  static std::string LengthUnitText(int index);
+  static std::string TimeUnitText(int index);
+  // A menu caption compared as a stored unit: without its first "&", in lower case.
+  static std::string UnitKey(const std::string& caption);
+
+  // The status-line hint of a model window's input area.
+  static constexpr const char* kCalculateHint = " Please press Calculate before viewing the Results.";
+
+  // The text of the point box of a range (the reports print it too): its constant in the format of
+  // its magnitude, in the classic print layout when printLayout is set (the focus-out form);
+  // nothing for a blank range, and nothing for a text that gives no grid yet (an unfinished range,
+  // a number beyond the double range, more points than a grid holds): stored text is shown as it
+  // stands, never refused on display.
+  static std::string PointBoxText(const std::string& range, bool printLayout = false);
+
+  // The checks of a box the user leaves, each showing its own message.
+  // The range's RangeFormatMessage in an "Input Error" box (exclamation, OK); false when shown.
+  static bool CheckRangeFormat(const std::string& text, const std::string& name);
+  // A range box: the format message ("Input Error"), or the overflow message naming the box
+  // ("Overflow"); true when the text gives a grid.
+  static bool CheckRangeBox(const std::string& text, const std::string& caption);
+  // The "Improper input value" text of a typed count outside 1 to 32767, quoting what was typed;
+  // subject: "The number of chemicals" or "The value of Superposition Index".
+  static std::string CountRangeMessage(const std::string& typed, double value, const std::string& subject);
+  // A count box: the count, or nothing after its message (a text that is no number is "not
+  // correct" naming caption; a count below 1 or above 32767, beyond the double range too, is an
+  // improper value).
+  static std::optional<int> CheckCountBox(const std::string& text, const std::string& caption,
+                                          const std::string& subject);
+
   // HelpContextTarget: the skeleton's help context.
   void SetHelpContextId(int id) override { frame::ModelWindow::SetHelpContextId(id); }
 
@@ -79,6 +121,46 @@ class GroundwaterWindow : public frame::ModelWindow,
  protected:
   // Esc closes the window as its close box does (the save question, a run going on).
   void reject() override { close(); }
+
+  // Caption of the main window's file-name panel.
+  void SetFilenamePanel(const std::string& text);
+  // A focus event of window activation or of a pop-up menu: no entry into or exit from a box.
+  static bool IgnoredFocusReason(QEvent* event);
+  // The input area in a frameless scroll area that asks for the area's whole size: a window that
+  // does not fit the screen scrolls its inputs while its status line and Stop button, laid out
+  // outside the area, stay in view.
+  QWidget* ScrollingInputArea(QWidget* inputs);
+  // The window sized to its layout's size, bounded by the available screen, and centred.
+  void FitToScreen();
+  // A multi-line header box (TITLE, AUTHOR, COMMENT), two whole lines of its font tall, that shows
+  // whole lines in every scroll position: a wrapped line is never cut.
+  static QPlainTextEdit* NewHeaderTextBox(QWidget* parent);
+  // The look of a grid's captioned panel: idle an inset bevel and a black caption, focused a
+  // raised bevel and a pure blue caption, switched as the grid gets and loses the focus.
+  static void ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel);
+  // An input grid whose cells show one line, clipped at the cell's edge: a Monte Carlo marker
+  // shows its "Monte Carlo" and never the tail that its blanks push out of sight.
+  static void ShowCellsOnOneLine(platform::DataGrid* grid);
+  // The two columns of a chain's result grid share its width, whatever the grid's size and
+  // whether its scroll bar shows.
+  static void SplitResultColumns(platform::FlexGrid* grid);
+  // The status-line hint of the Monte Carlo indicator showing indicator ("Monte Carlo" or "Regular").
+  static QString MonteCarloIndicatorHint(const QString& indicator);
+  // The point count of a range box's text as it is stored with the model, and its constant: 0 for
+  // a range still being typed or too long for a grid, so that it never blocks Save, Print or Exit
+  // (Calculate! validates it first).
+  static int16_t StoredRangePoints(const std::string& range, double& constant);
+  // Runs the focus-out handler of box. leave checks the text before it changes anything and
+  // returns false after its message when the box is to keep its text; an error it raises is
+  // reported. Either way the box gets the focus back, on its tab page, once the focus move that
+  // left it is over.
+  static void LeaveBoxGuarded(QLineEdit* box, const std::function<bool()>& leave);
+  // The close (File > Exit, the close box, Esc): hold stores the window's texts in the model, then
+  // the save question follows. A text that cannot be stored is reported and the window stays. True
+  // when the window may close (the model is then unchanged, DataState 0).
+  bool CloseAfterSaveQuestion(const std::function<void()>& hold);
+  // "Results Not Updated": true when the user goes on.
+  static bool AskResultsNotUpdated();
 
   // The menu bar of the saturated and unsaturated windows: File (10..70, New hidden), Calculate!,
   // Results (Graph, View), Units (Length, Time, Concentration; Inches and Hours checked), Monte

@@ -28,7 +28,7 @@
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "platform/datagrid.h"
 #include "platform/formbuilder.h"
 #include "platform/msgbox.h"
@@ -87,7 +87,7 @@ void inputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader());
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d), 1);
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
   AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
@@ -232,7 +232,7 @@ void inputForm::Load() {
   ShowPointAndResult();
   CreateMonteCarloStyles();
   MonteCarloDisplayStyle();
-  FitToScreen(this);
+  FitToScreen();
   loading_ = false;
 }
 

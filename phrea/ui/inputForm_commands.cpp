@@ -34,7 +34,7 @@
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_private.h"
 #include "phrea/ui/inputReport.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"

@@ -17,7 +17,6 @@
 #include "phrea/core/validation.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"

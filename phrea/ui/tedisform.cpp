@@ -34,7 +34,7 @@
 #include "phrea/core/timevarying/timevarying.h"
 #include "phrea/ui/Notes.h"
 #include "phrea/ui/datafiles.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/tedisform_report.h"
 #include "phrea/ui/uistate.h"
 #include "platform/dialogs.h"
@@ -143,7 +143,7 @@ tedisform::tedisform(QWidget* parent)
   LabelResult()->setText("Result");
   LabelResult()->setStyleSheet("color: rgb(255,0,0);");
   mainLayout->addWidget(tabs_, 1);
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
   AddStatusLine(outer, mainElastic_, "Regular", {20, 30}, {10, 20, 30, 40, 45});
@@ -159,7 +159,7 @@ tedisform::tedisform(QWidget* parent)
   tabs_->setCurrentIndex(0);
   frame::GuardedStep(frame::SilentResume::Leave, [this] { setDisplay(); });
   frame::GuardedStep(frame::SilentResume::Leave, [this] { showDataSet(); });
-  FitToScreen(this);
+  FitToScreen();
   DefaultPointer();
 }
 
@@ -758,7 +758,7 @@ void tedisform::MenuFileClick(int index) {
       guarded([&] { written = SaveDataFile(state, Windows().Tag, saveAs ? "Save As" : "Save", state.ModelData.ModelName); });
       if (!saveAs) Hourglass();
       const std::string& path = state.ModelData.DataFilePath;
-      SetFilenamePanel(this, (saveAs ? "Filename: " : " Filename: ") + path);
+      SetFilenamePanel((saveAs ? "Filename: " : " Filename: ") + path);
       setWindowTitle(path.empty() ? QString(kCaption) : Q("Ground Water Model  -- FileName: " + frame::FileNameOfPath(path)));
       if (written) state.DataState = 0;
       break;

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
@@ -38,7 +39,7 @@
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/report_writer.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
@@ -156,7 +157,7 @@ void UnsatWindow::BuildWindow() {
     headerBoxes_[i] = NewHeaderTextBox(mainElastic_);
     headerBoxes_[i]->setObjectName(names[i]);
     headerBoxes_[i]->installEventFilter(this);
-    OnUserEdit(headerBoxes_[i], this, [] {
+    frame::OnUserEdit(headerBoxes_[i], this, [] {
       if (State().DataState == 0) State().DataState = 2;
     });
     headerLines_[static_cast<size_t>(i)] = {headerLabels_[i], headerBoxes_[i]};
@@ -199,7 +200,7 @@ void UnsatWindow::BuildWindow() {
   LabelResult()->setText("Result");
 
   SetupGrids();
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the hint, the progress, Stop and the mode button.
   AddStatusLine(outer, mainElastic_, nullptr, {30, 40}, {10, 20, 30, 35, 40});
@@ -323,7 +324,7 @@ void UnsatWindow::Load() {
   setDisplay();
   if (multi_) ShowChainPointResults();
   SetResultPanel();
-  FitToScreen(this);
+  FitToScreen();
 }
 
 // ---------------------------------------------------------------------------------------------
