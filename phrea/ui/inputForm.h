@@ -148,6 +148,12 @@ class inputForm : public SaturatedWindow {
   void ApplyChangedStateRule();
   void PostTab();
 
+  // The events of the header boxes and their labels (nothing for another object), of the
+  // controls that only show a hint (true), and of a box, its panel or its unit label.
+  std::optional<bool> HeaderEvent(QObject* watched, QEvent* event);
+  bool HintEvent(QObject* watched, QEvent* event);
+  bool BoxEvent(BoxId id, QObject* watched, QEvent* event);
+
   // Box behaviour.
   void BoxChanged(BoxId id);
   void BoxGotFocus(BoxId id);

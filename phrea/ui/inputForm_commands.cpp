@@ -428,7 +428,15 @@ void inputForm::changeEvent(QEvent* event) {
 bool inputForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (loading_ && type != QEvent::Show && type != QEvent::Hide) return frame::ModelWindow::eventFilter(watched, event);
-  // Header boxes and their labels.
+  if (const std::optional<bool> handled = HeaderEvent(watched, event)) return *handled;
+  if (HintEvent(watched, event)) return false;
+  auto it = boxOf_.find(watched);
+  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
+  return BoxEvent(it->second, watched, event);
+}
+
+std::optional<bool> inputForm::HeaderEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   for (int k = 0; k < 3; ++k) {
     HeaderBox& header = header_[static_cast<size_t>(k)];
     if (watched == header.box) {
@@ -455,24 +463,29 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
   }
+  return std::nullopt;
+}
+
+bool inputForm::HintEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   if (watched == modelE_) {
     if (type == QEvent::Enter) HelpPanel->setText(" This can be changed by selecting New from the File Menu.");
-    return false;
+    return true;
   }
   if (watched == aquiferE_ || watched == contaminantE_) {
     if (type == QEvent::MouseButtonPress)
       HelpPanel->setText(watched == aquiferE_ ? " Type of the Aquifer." : " Contaminant Source type.");
-    return false;
+    return true;
   }
   if (watched == MonteCarloElastic) {
     if (type == QEvent::Enter || type == QEvent::MouseMove)
       HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
-    return false;
+    return true;
   }
   for (int d = 1; d <= 3; ++d) {
     if (grids_[d] && (watched == grids_[d] || watched == grids_[d]->viewport())) {
       if (type == QEvent::Enter || type == QEvent::MouseMove) HelpPanel->setText(kSuperpositionHint);
-      return false;
+      return true;
     }
   }
   if (type == QEvent::MouseMove) {
@@ -482,9 +495,11 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
         !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
       HelpPanel->setText(kCalculateHint);
   }
-  auto it = boxOf_.find(watched);
-  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
-  const BoxId id = it->second;
+  return false;
+}
+
+bool inputForm::BoxEvent(BoxId id, QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   const bool isBox = qobject_cast<QLineEdit*>(watched) != nullptr;
   if (type == QEvent::Enter || type == QEvent::MouseMove) {
     // The range boxes themselves, and the panel of the superposition index, explain their input.

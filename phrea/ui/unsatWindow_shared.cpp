@@ -208,6 +208,11 @@ void UnsatWindow::BuildWindow() {
 
 
 void UnsatWindow::SetupGrids() {
+  SetupSourceGrid();
+  if (multi_) SetupChainGrids();
+}
+
+void UnsatWindow::SetupSourceGrid() {
   QWidget* boundary = form_->Page("OneDimTab", BoundaryPage());
   auto* sourcePanel = new QGroupBox(boundary);
   sourcePanel->setObjectName("input1TGPanel");
@@ -259,8 +264,9 @@ void UnsatWindow::SetupGrids() {
   });
   sourceGrid_->setMouseTracking(true);
   sourceGrid_->viewport()->installEventFilter(this);
+}
 
-  if (!multi_) return;
+void UnsatWindow::SetupChainGrids() {
   QWidget* chemicalPage = form_->Page("OneDimTab", ChemicalPage());
   auto* chemicalPanel = new QGroupBox(chemicalPage);
   chemicalPanel->setObjectName("MCInput3TGPanel");

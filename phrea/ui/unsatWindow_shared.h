@@ -140,7 +140,11 @@ class UnsatWindow : public GroundwaterWindow {
 
  private:
   void BuildWindow();
+  // The inflow grid; in the chain window also the chemical and the result grids, which take the
+  // place of the point concentration and the superposition index.
   void SetupGrids();
+  void SetupSourceGrid();
+  void SetupChainGrids();
   void Load();
   void SetWindowCaptionFromPath() override;
   int FileChooser() const override;
