@@ -68,7 +68,7 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // Construction and layout
 
 MCInputForm::MCInputForm(QWidget* parent)
-    : SaturatedWindow(GroundwaterWindowOptions(), true, parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(GroundwaterWindowOptions(), true, parent) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -303,35 +303,7 @@ void MCInputForm::AddHint(QWidget* control, const char* text, bool onClick) {
 // ---------------------------------------------------------------------------------------------
 // Control access
 
-QLineEdit* MCInputForm::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
-QGroupBox* MCInputForm::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
-QLabel* MCInputForm::Units(int d, int index) const {
-  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
-}
 
-
-std::string MCInputForm::UnitCaption(int array, int position) const {
-  if (array < 1 || array > 3) return {};
-  QLabel* units = Units(array, position);
-  return units ? Std(units->text()) : std::string();
-}
-
-void MCInputForm::SetUnitCaption(int array, int position, const std::string& caption) {
-  if (array < 1 || array > 3) return;
-  if (QLabel* units = Units(array, position)) units->setText(Q(caption));
-}
-
-std::string MCInputForm::PanelCaption(int array, int index) const {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
-  return Std(Panel(array, index)->title());
-}
-
-void MCInputForm::SetBoxText(int array, int index, const std::string& text) {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
-  Text(array, index)->setText(Q(text));
-}
-
-void MCInputForm::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 int MCInputForm::ActiveDimension() const { return DimensionOfName(State().ModelData.ModelName); }
 int MCInputForm::DimensionOfModelE() const { return DimensionOfName(frame::Trim(Std(modelE_->text()))); }

@@ -49,11 +49,8 @@ class MCInputForm : public SaturatedWindow {
   ~MCInputForm() override;
 
   // Controls (dimension 1..3).
-  QLineEdit* Text(int dimension, int index) const override;
   // Generate's first step: the base value in place of each box's and drawn cell's marker.
   void RestoreBaseValues(int dimension);
-  QGroupBox* Panel(int dimension, int index) const override;
-  QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QTabWidget* Tab(int dimension) const { return tabs_.at(static_cast<size_t>(dimension)); }
   platform::DataGrid* InputTG(int dimension) const { return sourceGrids_.at(static_cast<size_t>(dimension)); }
   platform::DataGrid* ChemicalInputTG(int dimension) const { return chemicalGrids_.at(static_cast<size_t>(dimension)); }
@@ -75,7 +72,7 @@ class MCInputForm : public SaturatedWindow {
   void ShowResultsInMSFlexGrid(platform::FlexGrid* grid);
   void SetTGConcentrationUnit() override;
   void SetSourceGridTimeCaption();
-  void MonteCarloDisplayStyle();
+  void MonteCarloDisplayStyle() override;
   void RefreshResultsMenu();
   // Rows of both stores follow the chemical count box of the dimension (as when it loses the focus).
   void CommitChemicalCount(int dimension);
@@ -87,25 +84,17 @@ class MCInputForm : public SaturatedWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HelpClick() override;
   void PanelClick(int dimension, int index);
   void UnitLabelClick(int dimension, int index);
   // Locks the time inputs of the source while its concentration is drawn from the simulation.
   void ShowMonteCarloState();
 
-  // UnitLabels
-  std::string UnitCaption(int array, int position) const override;
-  void SetUnitCaption(int array, int position, const std::string& caption) override;
   // MonteCarloModelWindow
-  std::string PanelCaption(int array, int index) const override;
-  void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override { return MCSourceTDBData(); }
   platform::ArrayStore& ChemicalData() override { return ChemicalTDBData(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate! and the close.
   void PrintReport(platform::Printer& printer) override;
@@ -147,7 +136,6 @@ class MCInputForm : public SaturatedWindow {
   void PostTab();
   void ChangeGridTimeUnit(const std::string& oldUnit, const std::string& newUnit);
 
-  std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
   std::array<QPlainTextEdit*, 3> header_{};
   std::array<QLabel*, 3> headerLabels_{};  // TitleE, authorE, CommentsE

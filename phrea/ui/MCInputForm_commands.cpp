@@ -190,14 +190,6 @@ void MCInputForm::ModeClicked() {
   if (mnuFile(40)->isEnabled()) MenuMonteCarloClick(10);
 }
 
-void MCInputForm::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
-}
-
 void MCInputForm::RefreshResultsMenu() { mnuFile(30)->setEnabled(State().DataState != 1); }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,14 +391,6 @@ void MCInputForm::NewModelCleared() {
   state.IsMultiChemical = true;  // the window goes on with an empty chain of the same kind
   ClearTGData(state.ModelData.ModelName);
   for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
-}
-
-void MCInputForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    DefaultPointer();
-    MonteCarloDisplayStyle();
-  }
-  frame::ModelWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

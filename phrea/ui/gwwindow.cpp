@@ -47,6 +47,8 @@
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/formbuilder.h"
+#include "platform/help.h"
+#include "platform/process.h"
 #include "platform/msgbox.h"
 
 namespace phrea::ui {
@@ -490,6 +492,18 @@ GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, 
   texts->addLayout(line);
   headerLines_[static_cast<size_t>(k)] = {label, box};
   return {label, box};
+}
+
+void GroundwaterWindow::HelpClick() {
+  const std::string folder = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContext(*this, State().ModelData);
+  platform::ShowHelp(HelpContextId());
+  platform::ChangeFolder(folder);
+}
+
+void GroundwaterWindow::SetMonteCarloIndicator(const std::string& caption) {
+  MonteCarloElastic->setText(QString::fromStdString(caption));
 }
 
 void GroundwaterWindow::ShowModelHeading(ModelData& m) {

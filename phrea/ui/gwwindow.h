@@ -116,7 +116,11 @@ class GroundwaterWindow : public frame::ModelWindow,
   virtual void MenuLengthClick(int index) = 0;
   virtual void MenuTimeClick(int index) = 0;
   virtual void MenuConcClick(int index) { (void)index; }
-  virtual void HelpClick() = 0;
+  // Help: the help of the model's context, from the suite folder.
+  virtual void HelpClick();
+
+  // MonteCarloModelWindow: the mode button's caption.
+  void SetMonteCarloIndicator(const std::string& caption) override;
 
  protected:
   // Esc closes the window as its close box does (the save question, a run going on).

@@ -59,7 +59,7 @@ constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}
 // Construction and layout
 
 inputForm::inputForm(QWidget* parent)
-    : SaturatedWindow(SaturatedWindowOptions(), false, parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(SaturatedWindowOptions(), false, parent) {
   setObjectName("inputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -239,28 +239,12 @@ void inputForm::Load() {
 // ---------------------------------------------------------------------------------------------
 // Control access
 
-QLineEdit* inputForm::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
-QGroupBox* inputForm::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
-QLabel* inputForm::Units(int d, int index) const {
-  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
-}
 QLabel* inputForm::LabelResult(int d) const { return form_->Display(ArrayName(d), ResultPanel(d)); }
 QTabWidget* inputForm::Tab(int d) const { return tabs_.at(static_cast<size_t>(d)); }
 platform::DataGrid* inputForm::InputTG(int d) const { return grids_.at(static_cast<size_t>(d)); }
 QGroupBox* inputForm::InputTGPanel(int d) const { return gridPanels_.at(static_cast<size_t>(d)); }
 QLabel* inputForm::Label5(int index) const { return label5_.at(index); }
 
-
-std::string inputForm::UnitCaption(int array, int position) const {
-  if (array < 1 || array > 3) return {};
-  QLabel* units = form_->HasUnits(ArrayName(array), position) ? form_->Units(ArrayName(array), position) : nullptr;
-  return units ? Std(units->text()) : std::string();
-}
-
-void inputForm::SetUnitCaption(int array, int position, const std::string& caption) {
-  if (array < 1 || array > 3 || !form_->HasUnits(ArrayName(array), position)) return;
-  form_->Units(ArrayName(array), position)->setText(Q(caption));
-}
 
 int inputForm::DimensionOfName(const std::string& name) {
   if (name == "One Dimensional") return 1;
@@ -596,17 +580,6 @@ void inputForm::UnitLabelClick(int d, int index) { PanelClick(d, index); }
 // ---------------------------------------------------------------------------------------------
 // What the Monte Carlo support writes into the window
 
-std::string inputForm::PanelCaption(int array, int index) const {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
-  return Std(Panel(array, index)->title());
-}
-
-void inputForm::SetBoxText(int array, int index, const std::string& text) {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
-  Text(array, index)->setText(Q(text));
-}
-
-void inputForm::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 platform::ArrayStore& inputForm::ChemicalData() {
   static platform::ArrayStore none(1, 0, 1, 0);

@@ -48,10 +48,6 @@ class inputForm : public SaturatedWindow {
   ~inputForm() override;
 
   // Controls. dimension: 1, 2 or 3 (Text1..., OneDimTab...).
-  platform::Form& Fields() const { return *form_; }
-  QLineEdit* Text(int dimension, int index) const override;
-  QGroupBox* Panel(int dimension, int index) const override;
-  QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QLabel* LabelResult(int dimension) const;
   QTabWidget* Tab(int dimension) const;
   platform::DataGrid* InputTG(int dimension) const;
@@ -72,7 +68,7 @@ class inputForm : public SaturatedWindow {
   // Calculate!'s check of the inputs: the refusal shown and its input focused; false when refused.
   bool ValidateInput();
   void CreateMonteCarloStyles();
-  void MonteCarloDisplayStyle();
+  void MonteCarloDisplayStyle() override;
   void SendGWDataToTGData();
   void SendTGDataToGWData() override;
   void CheckConcUnit(int index);
@@ -89,24 +85,16 @@ class inputForm : public SaturatedWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HelpClick() override;
   void UnitLabelClick(int dimension, int index);
   void PanelClick(int dimension, int index);
   void HeaderLabelClick(int which);
 
-  // UnitLabels: captions of Text1Units..Text3Units ("" for a position without a label).
-  std::string UnitCaption(int array, int position) const override;
-  void SetUnitCaption(int array, int position, const std::string& caption) override;
   // MonteCarloModelWindow
-  std::string PanelCaption(int array, int index) const override;
-  void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override { return SourceTDBData(); }
   platform::ArrayStore& ChemicalData() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
   void PrintReport(platform::Printer& printer) override;
@@ -175,7 +163,6 @@ class inputForm : public SaturatedWindow {
 
   // File commands.
 
-  std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
   std::array<HeaderBox, 3> header_{};
   std::array<QTabWidget*, 4> tabs_{};

@@ -145,14 +145,6 @@ void inputForm::ScaleBySourceSample(int32_t count) {
     results[static_cast<size_t>(i)] *= MonteCarloSample(state, KindOfDimension(d), v, i);
 }
 
-void inputForm::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Results
 
@@ -415,14 +407,6 @@ void inputForm::HeaderLabelClick(int which) {
     // A text changed in the note pad is a change of the model, as typing is.
     if (State().DataState == 0) State().DataState = 2;
   }
-}
-
-void inputForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    DefaultPointer();
-    MonteCarloDisplayStyle();
-  }
-  frame::ModelWindow::changeEvent(event);
 }
 
 bool inputForm::eventFilter(QObject* watched, QEvent* event) {

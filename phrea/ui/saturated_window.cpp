@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +20,50 @@
 #include "phrea/ui/inputForm_fields.h"
 #include "phrea/ui/uistate.h"
 #include "platform/dialogs.h"
+#include "platform/formbuilder.h"
 #include "platform/msgbox.h"
 
 namespace phrea::ui {
 
 SaturatedWindow::SaturatedWindow(Options options, bool chain, QWidget* parent)
-    : GroundwaterWindow(std::move(options), parent), chain_(chain) {}
+    : GroundwaterWindow(std::move(options), parent), form_(std::make_unique<platform::Form>()), chain_(chain) {}
+
+SaturatedWindow::~SaturatedWindow() = default;
+
+QLineEdit* SaturatedWindow::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
+QGroupBox* SaturatedWindow::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
+QLabel* SaturatedWindow::Units(int d, int index) const {
+  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
+}
+
+std::string SaturatedWindow::UnitCaption(int array, int position) const {
+  if (array < 1 || array > 3) return {};
+  QLabel* units = Units(array, position);
+  return units ? units->text().toStdString() : std::string();
+}
+
+void SaturatedWindow::SetUnitCaption(int array, int position, const std::string& caption) {
+  if (array < 1 || array > 3) return;
+  if (QLabel* units = Units(array, position)) units->setText(QString::fromStdString(caption));
+}
+
+std::string SaturatedWindow::PanelCaption(int array, int index) const {
+  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
+  return Panel(array, index)->title().toStdString();
+}
+
+void SaturatedWindow::SetBoxText(int array, int index, const std::string& text) {
+  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
+  Text(array, index)->setText(QString::fromStdString(text));
+}
+
+void SaturatedWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    frame::SetMousePointer(frame::MousePointer::Default);
+    MonteCarloDisplayStyle();
+  }
+  frame::ModelWindow::changeEvent(event);
+}
 
 bool SaturatedWindow::ShowLayoutBoxes(int d) {
   const ProgramState& state = State();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+namespace platform {
+class Form;
+}
+
 namespace phrea::ui {
 
 class SaturatedWindow : public GroundwaterWindow {
@@ -22,13 +27,28 @@ class SaturatedWindow : public GroundwaterWindow {
  public:
   // chain: the decay-chain window (its File > Open offers chain files only).
   SaturatedWindow(Options options, bool chain, QWidget* parent = nullptr);
+  ~SaturatedWindow() override;
 
   // File: 20 Open, 30 Save, 40 Save As, 45 New, 50 Print, 60 Print Setup, 70 Exit.
   void MenuFileClick(int index) override;
 
-  // The controls and window procedures of the window (dimension 1..3).
-  virtual QLineEdit* Text(int dimension, int index) const = 0;
-  virtual QGroupBox* Panel(int dimension, int index) const = 0;
+  // The boxes of the window's layouts (arrays Text1..Text3 of dimension 1..3), their panels and
+  // their unit labels (nullptr for a box without one).
+  platform::Form& Fields() const { return *form_; }
+  QLineEdit* Text(int dimension, int index) const;
+  QGroupBox* Panel(int dimension, int index) const;
+  QLabel* Units(int dimension, int index) const;
+
+  // UnitLabels: the captions of the unit labels ("" for a position without one).
+  std::string UnitCaption(int array, int position) const override;
+  void SetUnitCaption(int array, int position, const std::string& caption) override;
+  // MonteCarloModelWindow: a box's panel caption and text (nothing for a box the layout lacks).
+  std::string PanelCaption(int array, int index) const override;
+  void SetBoxText(int array, int index, const std::string& text) override;
+
+  // The window procedures.
+  // The boxes', cells' and mode's colours after the Monte Carlo state (also when activated).
+  virtual void MonteCarloDisplayStyle() = 0;
   virtual void setDisplay() = 0;
   virtual void ShowModelData() = 0;
   virtual void holdDataSet() = 0;
@@ -76,6 +96,9 @@ class SaturatedWindow : public GroundwaterWindow {
   void HoldData() override;
   void ShowData() override;
   bool CloseAllowed() override;
+  void changeEvent(QEvent* event) override;
+
+  std::unique_ptr<platform::Form> form_;
 
  private:
   bool chain_;

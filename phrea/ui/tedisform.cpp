@@ -295,7 +295,6 @@ void tedisform::SetBoxText(int array, int index, const std::string& text) {
   if (array == 2 && form_->Has("Text2", index) && index != 15) Text2(index)->setText(Q(text));
 }
 
-void tedisform::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 void tedisform::ShowMonteCarloPointPage() { tabs_->setCurrentIndex(kPages[13]); }
 
@@ -603,11 +602,7 @@ void tedisform::ModeClicked() {
 }
 
 void tedisform::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
+  GroundwaterWindow::HelpClick();
   RestoreWindow();
 }
 

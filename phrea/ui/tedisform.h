@@ -83,7 +83,6 @@ class tedisform : public GroundwaterWindow {
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override { return unusedGrid_; }
   platform::ArrayStore& ChemicalData() override { return unusedGrid_; }
   void ShowMonteCarloPointPage() override;

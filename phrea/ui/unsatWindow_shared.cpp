@@ -364,7 +364,6 @@ void UnsatWindow::SetBoxText(int array, int index, const std::string& text) {
   if (array == 1 && form_->Has("Text1", index) && index != 13) Text1(index)->setText(Q(text));
 }
 
-void UnsatWindow::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 platform::ArrayStore& UnsatWindow::SourceData() { return SourceTDBData(); }
 platform::ArrayStore& UnsatWindow::ChemicalData() { return ChemicalTDBData(); }
 
@@ -1134,14 +1133,6 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   }
   UpdateResultsMenu();
   DefaultPointer();
-}
-
-void UnsatWindow::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -103,7 +103,6 @@ class UnsatWindow : public GroundwaterWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HelpClick() override;
   void HeaderLabelClick(int which);
   void PanelClick(int index);
 
@@ -113,7 +112,6 @@ class UnsatWindow : public GroundwaterWindow {
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override;
   platform::ArrayStore& ChemicalData() override;
 
