@@ -120,8 +120,6 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
     const char* hints[3] = {" Click to see the complete title.", " Click to see the author details.",
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
-    headerLabels_[static_cast<size_t>(k)] = label;
-    header_[static_cast<size_t>(k)] = box;
   }
   row->addLayout(texts, 1);
   return header;

@@ -127,7 +127,6 @@ class MCInputForm : public SaturatedWindow {
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
   void PlotResults(const std::string& viewer) override;
-  void HeaderLabelClick(int which);
   void BoxGotFocus(int dimension, int index);
   // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
   bool BoxLostFocus(int dimension, int index);
@@ -137,8 +136,6 @@ class MCInputForm : public SaturatedWindow {
   void ChangeGridTimeUnit(const std::string& oldUnit, const std::string& newUnit);
 
   QWidget* mainElastic_ = nullptr;
-  std::array<QPlainTextEdit*, 3> header_{};
-  std::array<QLabel*, 3> headerLabels_{};  // TitleE, authorE, CommentsE
   std::array<QTabWidget*, 4> tabs_{};
   std::array<platform::DataGrid*, 4> sourceGrids_{};
   std::array<platform::DataGrid*, 4> chemicalGrids_{};

@@ -396,21 +396,6 @@ void MCInputForm::NewModelCleared() {
 // ---------------------------------------------------------------------------------------------
 // Input boxes and header texts
 
-void MCInputForm::HeaderLabelClick(int which) {
-  QPlainTextEdit* box = header_[static_cast<size_t>(which)];
-  box->setFocus(Qt::MouseFocusReason);
-  const std::string before = Std(box->toPlainText());
-  WindowState& w = Windows();
-  w.NotesText = before;
-  w.NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
-  Notes notes(this);
-  notes.exec();
-  if (!w.NotesText.empty() && w.NotesText != before) {
-    box->setPlainText(Q(w.NotesText));
-    if (State().DataState == 0) State().DataState = 2;
-  }
-}
-
 void MCInputForm::PostTab() {
   QTimer::singleShot(0, this, [this] { focusNextChild(); });
 }
@@ -482,8 +467,8 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
     return frame::ModelWindow::eventFilter(watched, event);
   }
   for (int k = 0; k < 3; ++k) {
-    QPlainTextEdit* header = header_[static_cast<size_t>(k)];
-    QLabel* label = headerLabels_[static_cast<size_t>(k)];
+    QPlainTextEdit* header = headerLines_[static_cast<size_t>(k)].box;
+    QLabel* label = headerLines_[static_cast<size_t>(k)].label;
     if (watched == label && type == QEvent::MouseButtonRelease) {
       frame::GuardedStep(frame::SilentResume::Leave, [this, k] { HeaderLabelClick(k); });
       return true;

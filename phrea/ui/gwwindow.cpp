@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -39,6 +40,7 @@
 #include "phrea/core/unsat/unsat.h"
 #include "phrea/core/validation.h"
 #include "frame/error_reporter.h"
+#include "phrea/ui/Notes.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_fields.h"
 #include "phrea/ui/uistate.h"
@@ -504,6 +506,42 @@ void GroundwaterWindow::HelpClick() {
 
 void GroundwaterWindow::SetMonteCarloIndicator(const std::string& caption) {
   MonteCarloElastic->setText(QString::fromStdString(caption));
+}
+
+QWidget* GroundwaterWindow::BuildHeadingRow(QWidget* parent,
+                                            const std::function<void(QWidget* area, QVBoxLayout* kinds)>& addKinds) {
+  auto* header = new QWidget(parent);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 2, 0, 2);
+  auto* vsElastic1 = new QWidget(header);
+  vsElastic1->setObjectName("vsElastic1");
+  auto* kinds = new QVBoxLayout(vsElastic1);
+  kinds->setContentsMargins(0, 0, 0, 0);
+  addKinds(vsElastic1, kinds);
+  row->addWidget(vsElastic1);
+  auto* texts = new QVBoxLayout;
+  for (int k = 0; k < 3; ++k) {
+    const auto [label, box] = AddHeaderLine(header, texts, k);
+    label->installEventFilter(this);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  row->addLayout(texts, 1);
+  return header;
+}
+
+void GroundwaterWindow::HeaderLabelClick(int which) {
+  QPlainTextEdit* box = headerLines_[static_cast<size_t>(which)].box;
+  box->setFocus(Qt::MouseFocusReason);
+  const std::string before = box->toPlainText().toStdString();
+  WindowState& w = Windows();
+  w.NotesText = before;
+  w.NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
+  Notes notes(this);
+  notes.exec();
+  if (!w.NotesText.empty() && w.NotesText != before) {
+    box->setPlainText(QString::fromStdString(w.NotesText));
+    if (State().DataState == 0) State().DataState = 2;
+  }
 }
 
 void GroundwaterWindow::ShowModelHeading(ModelData& m) {

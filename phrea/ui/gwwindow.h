@@ -199,6 +199,13 @@ class GroundwaterWindow : public frame::ModelWindow,
     QPlainTextEdit* box = nullptr;
   };
   HeaderLine AddHeaderLine(QWidget* header, QVBoxLayout* texts, int k);
+  // The heading row of the single-chemical and time-varying windows in parent: the kinds area
+  // ("vsElastic1", its labels added by addKinds) beside the header lines, whose labels this window
+  // filters and whose boxes always show their scroll bar.
+  QWidget* BuildHeadingRow(QWidget* parent, const std::function<void(QWidget* area, QVBoxLayout* kinds)>& addKinds);
+  // A click on header line which's caption: its text in the note pad; a text changed there is a
+  // change of the model, as typing is (its results stay: state 2).
+  void HeaderLabelClick(int which);
 
   // The model heading shown: the model's name ("Not Defined" for none), the window caption and the
   // main window's file-name panel, its kinds, its title, author and comments, and its time and

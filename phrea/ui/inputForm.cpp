@@ -96,29 +96,12 @@ void inputForm::BuildWindow() {
 
 
 QWidget* inputForm::BuildHeader() {
-  auto* header = new QWidget(mainElastic_);
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 2, 0, 2);
-  auto* vsElastic1 = new QWidget(header);
-  vsElastic1->setObjectName("vsElastic1");
-  auto* kinds = new QVBoxLayout(vsElastic1);
-  kinds->setContentsMargins(0, 0, 0, 0);
-  AddKindLabels(vsElastic1, kinds);
-  for (QLabel* label : {ModelE(), AquiferE(), ContaminantE()}) label->installEventFilter(this);
-  row->addWidget(vsElastic1);
-
-  auto* texts = new QVBoxLayout;
-  const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
-  for (int k = 0; k < 3; ++k) {
-    const auto [label, box] = AddHeaderLine(header, texts, k);
-    label->installEventFilter(this);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
-    header_[k].label = label;
-    header_[k].box = box;
-    header_[k].word = words[k];
-  }
-  row->addLayout(texts, 1);
+  QWidget* header = BuildHeadingRow(mainElastic_, [this](QWidget* area, QVBoxLayout* kinds) {
+    AddKindLabels(area, kinds);
+    for (QLabel* label : {ModelE(), AquiferE(), ContaminantE()}) label->installEventFilter(this);
+  });
+  for (const HeaderLine& line : headerLines_)
+    line.box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
   return header;
 }
 

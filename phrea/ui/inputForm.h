@@ -87,7 +87,6 @@ class inputForm : public SaturatedWindow {
   void MenuConcClick(int index) override;
   void UnitLabelClick(int dimension, int index);
   void PanelClick(int dimension, int index);
-  void HeaderLabelClick(int which);
 
   // MonteCarloModelWindow
   platform::ArrayStore& SourceData() override { return SourceTDBData(); }
@@ -112,12 +111,6 @@ class inputForm : public SaturatedWindow {
   void ModeClicked() override { MenuMonteCarloClick(10); }
 
  private:
-  struct HeaderBox {
-    QLabel* label = nullptr;
-    QPlainTextEdit* box = nullptr;
-    const char* word = "";
-    bool leftOnce = false;
-  };
   struct BoxId {
     int dimension = 0;
     int index = -1;
@@ -164,7 +157,6 @@ class inputForm : public SaturatedWindow {
   // File commands.
 
   QWidget* mainElastic_ = nullptr;
-  std::array<HeaderBox, 3> header_{};
   std::array<QTabWidget*, 4> tabs_{};
   std::array<platform::DataGrid*, 4> grids_{};
   std::array<QGroupBox*, 4> gridPanels_{};

@@ -393,22 +393,6 @@ QWidget* inputForm::PageOf(QWidget* widget) const {
 // ---------------------------------------------------------------------------------------------
 // Header texts and note pad
 
-void inputForm::HeaderLabelClick(int which) {
-  HeaderBox& header = header_[static_cast<size_t>(which)];
-  header.box->setFocus(Qt::MouseFocusReason);
-  const std::string before = Std(header.box->toPlainText());
-  WindowState& w = Windows();
-  w.NotesText = before;
-  w.NotesCaption = header.word;
-  Notes notes(this);
-  notes.exec();
-  if (!w.NotesText.empty() && w.NotesText != before) {
-    header.box->setPlainText(Q(w.NotesText));
-    // A text changed in the note pad is a change of the model, as typing is.
-    if (State().DataState == 0) State().DataState = 2;
-  }
-}
-
 bool inputForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (loading_ && type != QEvent::Show && type != QEvent::Hide) return frame::ModelWindow::eventFilter(watched, event);
@@ -422,7 +406,7 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
 std::optional<bool> inputForm::HeaderEvent(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   for (int k = 0; k < 3; ++k) {
-    HeaderBox& header = header_[static_cast<size_t>(k)];
+    const HeaderLine& header = headerLines_[static_cast<size_t>(k)];
     if (watched == header.box) {
       if (type == QEvent::FocusIn && !IgnoredFocusReason(event)) {
         header.label->setStyleSheet("color: rgb(255,0,0);");

@@ -205,44 +205,27 @@ void tedisform::BuildMenus(QMenuBar* bar) {
 }
 
 QWidget* tedisform::BuildHeader() {
-  auto* header = new QWidget(mainElastic_);
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 2, 0, 2);
-  auto* vsElastic1 = new QWidget(header);
-  vsElastic1->setObjectName("vsElastic1");
-  auto* kinds = new QVBoxLayout(vsElastic1);
-  kinds->setContentsMargins(0, 0, 0, 0);
-  modelE_ = new QLabel("Time Varying", vsElastic1);
-  modelE_->setObjectName("ModelE");
-  modelE_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  kinds->addWidget(modelE_);
-  auto kindPanel = [&](const char* name, const char* caption, const char* labelName) {
-    auto* panel = new QGroupBox(caption, vsElastic1);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(panel);
-    label->setObjectName(labelName);
-    label->setStyleSheet("background: yellow;");
-    label->setMinimumWidth(200);
-    layout->addWidget(label);
-    kinds->addWidget(panel);
-    return label;
-  };
-  contaminantSourceL_ = kindPanel("ContaminantSourceE", "Contaminant Source", "ContaminantSourceL");
-  dispersionCoefficientL_ = kindPanel("DispersionCoefficientE", "Dispersion Coefficient Function", "dispersionCoefficientL");
-  row->addWidget(vsElastic1);
-
-  auto* texts = new QVBoxLayout;
-  const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
-  for (int k = 0; k < 3; ++k) {
-    const auto [label, box] = AddHeaderLine(header, texts, k);
-    label->installEventFilter(this);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    header_[k] = {label, box, words[k]};
-  }
-  row->addLayout(texts, 1);
-  return header;
+  return BuildHeadingRow(mainElastic_, [this](QWidget* vsElastic1, QVBoxLayout* kinds) {
+    modelE_ = new QLabel("Time Varying", vsElastic1);
+    modelE_->setObjectName("ModelE");
+    modelE_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    kinds->addWidget(modelE_);
+    auto kindPanel = [&](const char* name, const char* caption, const char* labelName) {
+      auto* panel = new QGroupBox(caption, vsElastic1);
+      panel->setObjectName(name);
+      auto* layout = new QVBoxLayout(panel);
+      layout->setContentsMargins(2, 2, 2, 2);
+      auto* label = new QLabel(panel);
+      label->setObjectName(labelName);
+      label->setStyleSheet("background: yellow;");
+      label->setMinimumWidth(200);
+      layout->addWidget(label);
+      kinds->addWidget(panel);
+      return label;
+    };
+    contaminantSourceL_ = kindPanel("ContaminantSourceE", "Contaminant Source", "ContaminantSourceL");
+    dispersionCoefficientL_ = kindPanel("DispersionCoefficientE", "Dispersion Coefficient Function", "dispersionCoefficientL");
+  });
 }
 
 void tedisform::ConnectBoxes() {
@@ -832,17 +815,6 @@ bool tedisform::BoxLostFocus(int index) {
   return true;
 }
 
-void tedisform::HeaderLabelClick(int which) {
-  HeaderBox& header = header_[which];
-  header.box->setFocus(Qt::MouseFocusReason);
-  WindowState& w = Windows();
-  w.NotesText = Std(header.box->toPlainText());
-  w.NotesCaption = header.word;
-  Notes notes(this);
-  notes.exec();
-  if (!w.NotesText.empty()) header.box->setPlainText(Q(w.NotesText));
-}
-
 bool tedisform::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   for (int index : kBoxes) {
@@ -890,7 +862,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   for (int k = 0; k < 3; ++k) {
-    HeaderBox& header = header_[k];
+    const HeaderLine& header = headerLines_[static_cast<size_t>(k)];
     if (watched == header.box) {
       if (type == QEvent::FocusIn) {
         header.label->setStyleSheet("color: rgb(255,0,0);");

@@ -75,7 +75,6 @@ class tedisform : public GroundwaterWindow {
   void MenuTimeClick(int index) override;
   void HelpClick() override;
   void PanelClick(int index);  // also a click on the unit label
-  void HeaderLabelClick(int which);
 
   // UnitLabels (array 2: Text2Units).
   std::string UnitCaption(int array, int position) const override;
@@ -109,11 +108,6 @@ class tedisform : public GroundwaterWindow {
   void ModeClicked() override;
 
  private:
-  struct HeaderBox {
-    QLabel* label = nullptr;
-    QPlainTextEdit* box = nullptr;
-    const char* word = "";
-  };
   void BuildMenus(QMenuBar* bar);
   QWidget* BuildHeader();
   void ConnectBoxes();
@@ -136,7 +130,6 @@ class tedisform : public GroundwaterWindow {
   QLabel* dispersionCoefficientL_ = nullptr;
   std::map<int, QLabel*> label5_;
   QGridLayout* pointGrid_ = nullptr;  // the point boxes 12 to 14 and the result panel 15
-  HeaderBox header_[3];
   std::string textAtFocus_;
   platform::ArrayStore unusedGrid_;
 };

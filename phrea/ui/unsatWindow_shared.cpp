@@ -800,19 +800,6 @@ void UnsatWindow::PanelClick(int index) {
   if (index != 6 && index != 7 && Text1(index)->isEnabled()) Text1(index)->setFocus();
 }
 
-void UnsatWindow::HeaderLabelClick(int which) {
-  QPlainTextEdit* box = headerBoxes_[which];
-  box->setFocus();
-  Windows().NotesText = Std(box->toPlainText());
-  Windows().NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
-  Notes notes(this);
-  notes.exec();
-  if (!Windows().NotesText.empty()) {
-    const QSignalBlocker block(box);
-    box->setPlainText(Q(Windows().NotesText));
-  }
-}
-
 bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   for (int i : form_->Indexes("Text1")) {

@@ -103,7 +103,6 @@ class UnsatWindow : public GroundwaterWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HeaderLabelClick(int which);
   void PanelClick(int index);
 
   // UnitLabels
