@@ -1,15 +1,15 @@
 // The groundwater program's model window: the skeleton with the program's options, its unit
-// labels, help contexts and Monte Carlo window interface, and File > Open of a groundwater model on
+// labels, help contexts and Monte Carlo window interface, its menus, status line and model
+// heading, the helpers and box checks its windows share, and File > Open of a groundwater model on
 // the skeleton's all-or-nothing route.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <cstdint>
 
 #include <QString>
 

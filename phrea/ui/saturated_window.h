@@ -1,6 +1,7 @@
-// What the single-chemical and the chain saturated-zone windows share: the File commands, the
-// print check, the save question and the model held and shown, written once over the controls and
-// window procedures each window supplies.
+// What the single-chemical and the chain saturated-zone windows share: the field form and access to
+// its boxes, the kind labels, the layout boxes held and shown, the File, Results and concentration
+// commands, the print check and the save question, written once over the window procedures each
+// window supplies.
 #pragma once
 
 #include <functional>
