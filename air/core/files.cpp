@@ -1,6 +1,7 @@
 #include "air/core/files.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "air/core/airstate.h"
 #include "air/core/chemicals.h"
@@ -227,6 +228,20 @@ void WriteEmissionFile(const std::string& path, const std::string& modelKey) {
       if (const ModelBody& body = BodyOf(Model::Jury); body.WriteResults) body.WriteResults(file);
   }
   file.Commit();
+}
+
+std::function<void()> KeepProgramModel() {
+  struct Kept {
+    AirProgramState state = Air();
+    std::vector<std::function<void()>> restores;
+  };
+  auto kept = std::make_shared<Kept>();
+  for (Model m : kAllModels)
+    if (const ModelBody& body = BodyOf(m); body.Snapshot) kept->restores.push_back(body.Snapshot());
+  return [kept] {
+    Air() = kept->state;
+    for (auto& restore : kept->restores) restore();
+  };
 }
 
 bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask) {

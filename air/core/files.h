@@ -2,6 +2,7 @@
 // the open and save commands with their dialogs, and the save question of the model windows.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/message.h"
@@ -25,6 +26,9 @@ inline constexpr int kErrFileRefused = 776;
 // cancel or a failure; a failed read leaves the program's chemicals and models as they were before
 // the open.
 bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask);
+// The program's whole model kept: the function returned puts back its chemicals, every model's data
+// and Monte Carlo store, the files it remembers and its calculation and change state.
+std::function<void()> KeepProgramModel();
 // saveAs 1: Save As (dialog); otherwise the remembered path when there is one.
 bool SaveModelDataFile(const std::string& modelKey, int saveAs);
 

@@ -96,6 +96,40 @@ bool MonteCarloTermsGenerated(int iterations) {
   return false;
 }
 
+bool MonteCarloTermsGenerated(const frame::MonteCarloStore& store, int chemical) {
+  if (!MonteCarloTermsGenerated(store.Iterations)) return false;
+  const int terms = store.Iterations - 1;
+  // Generate draws every row of a chemical for the term count of its first row that has one.
+  long long drawn = 0;
+  for (int r = 1; r <= store.Counts[0] && store.InputRows.Has(r, chemical); ++r) {
+    const std::string& count = store.InputRows(r, chemical).NumberOfTerms;
+    if (frame::Trim(count).empty()) continue;
+    drawn = frame::RoundHalfEven(frame::Val(count));
+    break;
+  }
+  for (int r = 1; r <= store.Counts[1] && store.StatisticsRows.Has(r, chemical); ++r) {
+    const frame::MonteCarloStatistics& row = store.StatisticsRows(r, chemical);
+    const std::string choice = frame::LCase(frame::Trim(row.Choice));
+    if (!row.HasResults || (choice != "variants" && choice != "variant") || drawn >= terms) continue;
+    const AirProgramState& s = Air();
+    const std::string name = chemical >= 1 && static_cast<size_t>(chemical) <= s.SelectedChemicals.size()
+                                 ? frame::Trim(s.SelectedChemicals[static_cast<size_t>(chemical) - 1].ChemicalName)
+                                 : "chemical " + frame::IntText(chemical);
+    RunMessage m;
+    m.kind = RunMessageKind::SamplesNotDrawn;
+    m.numbers = {chemical, r};
+    m.prompt = "The Monte Carlo samples of " + frame::Trim(row.VariableName) + " for " + name + " were drawn for " +
+               frame::IntText(drawn) + " terms; the run has " + frame::IntText(terms) +
+               " terms (another chemical was generated with another number of terms)." + frame::CR + frame::CR +
+               "Please generate the samples of " + name + " again (Monte Carlo > Generate).";
+    m.style = frame::vbExclamation;
+    m.title = "Monte Carlo";
+    RunMessages::Tell(std::move(m));
+    return false;
+  }
+  return true;
+}
+
 void ReportGridTooLarge(int x, int y, int z, int times) {
   RunMessage m;
   m.kind = RunMessageKind::GridTooLarge;

@@ -8,6 +8,10 @@
 #include "base/message.h"
 #include "base/runtime_error.h"
 
+namespace frame {
+struct MonteCarloStore;
+}
+
 namespace air {
 
 // Chemical number of a name: 1 for the fixed headings "Chemical Name" and "Chemical Mixture"
@@ -65,7 +69,14 @@ struct SampledValueRefusal {
 // A message of a model run, by kind: a sampled input refused (the run ends), the Monte Carlo results
 // of other chemicals cleared by a new term count (chemicals), a mixture that did not converge
 // (terms), no terms to calculate, a receptor grid too large for memory (its point count).
-enum class RunMessageKind { SampledValueRefused, TermResultsCleared, MixtureNotConverged, NoTerms, GridTooLarge };
+enum class RunMessageKind {
+  SampledValueRefused,
+  TermResultsCleared,
+  MixtureNotConverged,
+  NoTerms,
+  GridTooLarge,
+  SamplesNotDrawn
+};
 struct RunMessage : frame::Message {
   RunMessageKind kind = RunMessageKind::NoTerms;
   SampledValueRefusal sampled;  // SampledValueRefused
@@ -79,6 +90,11 @@ using RunMessages = frame::MessageCollector<RunMessage>;
 // A Monte Carlo Calculate! needs generated terms: with fewer than two iterations (no term) it is
 // refused with a message and false is answered.
 bool MonteCarloTermsGenerated(int iterations);
+// The same for chemical's run over the store's terms, which also needs the chemical's own draws
+// for every term: a row whose samples go into the run ("Variants") drawn for fewer terms than the
+// run has (another chemical's Generate changed the count) refuses it, naming the chemical and the
+// row, and asks for its samples to be generated.
+bool MonteCarloTermsGenerated(const frame::MonteCarloStore& store, int chemical);
 // A sampled input outside the range its formula accepts ends the run with this message: "The
 // sampled <input> <value> <unit> of term <term> is <bound>." and "Please generate <what> within
 // this bound." under "Error Information".

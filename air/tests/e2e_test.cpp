@@ -690,5 +690,71 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
   }
 }
 
+// What a user sees of a window and its model's save state: every box, grid cell and label, the
+// title, the calculation state and the Save item.
+std::string Shown(QDialog& w, QAction* save) {
+  std::string text = "title " + w.windowTitle().toStdString() + "\nstate " + std::to_string(Air().CurrentModelState) +
+                     "\nsave " + (save->isEnabled() ? "on" : "off") + "\n";
+  for (QLineEdit* box : w.findChildren<QLineEdit*>()) text += box->objectName().toStdString() + " " + box->text().toStdString() + "\n";
+  for (QLabel* label : w.findChildren<QLabel*>()) text += "label " + label->text().toStdString() + "\n";
+  for (platform::DataGrid* grid : w.findChildren<platform::DataGrid*>()) {
+    const QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      for (int c = 0; c < m->columnCount(); ++c)
+        text += "cell " + m->data(m->index(r, c)).toString().toStdString() + "\n";
+  }
+  return text;
+}
+
+// File > Open of each window onto a damaged file of its model, from a calculated model not yet
+// saved: the file is refused with its cause, and the boxes, grids, labels, title, result and save
+// state stay as they were.
+TEST_F(AirEndToEnd, ARefusedOpenLeavesEveryWindowAndItsModelAsTheyWere) {
+  main.reset();
+  auto openFile = [](QDialog& w) {
+    if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(1);
+    if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(0);
+    if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(0);
+    if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(0);
+    if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(0);
+    if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(0);
+    FAIL() << "no File > Open for " << w.objectName().toStdString();
+  };
+  const std::filesystem::path damaged = root / "damaged.dat";
+  std::ofstream(damaged) << "Version 2.0\r\nGaussian Model\r\n 1 \r\n[Begin Model Chemicals]\r\nToluene\r\n";
+  const frame::ThreadsForTest serial("1");
+  for (const CalculatedWindow& c : CalculatedWindows()) {
+    SCOPED_TRACE(c.window);
+    std::unique_ptr<QDialog> w = c.open();
+    ASSERT_TRUE(w);
+    Air().CurrentModelState = 1;
+    c.calculate(*w);
+    frame::App().StopRequested = false;
+    // A short run: the first terms are enough for a result to keep.
+    ASSERT_EQ(Air().CurrentModelState, 2);
+    ASSERT_TRUE(c.hasResult());
+    messages.Clear();
+    const std::string before = Shown(*w, c.save(*w));
+    const AirProgramState kept = Air();
+
+    dialogs.ChooseFile(damaged.string());
+    messages.Answer(platform::vbNo);  // the changes are not saved first
+    messages.Answer(platform::vbOK);  // the cause
+    openFile(*w);
+    EXPECT_EQ(messages.PendingAnswers(), 0);
+    ASSERT_EQ(messages.Boxes().size(), 2u);
+    EXPECT_EQ(messages.Boxes()[0].title, "Data Not Saved");
+    EXPECT_EQ(Shown(*w, c.save(*w)), before);
+    EXPECT_TRUE(c.hasResult());
+    EXPECT_EQ(Air().ChemicalCount, kept.ChemicalCount);
+    EXPECT_EQ(Air().SelectedChemicals.size(), kept.SelectedChemicals.size());
+    EXPECT_EQ(Air().ModelFileName, kept.ModelFileName);
+    EXPECT_EQ(Air().ModelChangedFlags, kept.ModelChangedFlags);
+    messages.Clear();
+    Air().CurrentModelState = 0;  // closing asks nothing
+    w.reset();
+  }
+}
+
 }  // namespace
 }  // namespace air::ui

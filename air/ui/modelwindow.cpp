@@ -94,26 +94,51 @@ void AirModelWindow::AroundRun(const std::function<void()>& run) {
   for (const RunMessage& m : messages.Take()) platform::ShowMessage(m);
 }
 
-bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor) {
-  if (!QuerySaveChanges(key, platform::ShowMessage)) return false;
-  AirProgramState& s = Air();
-  const std::vector<ChemicalProperties> chemicals = s.SelectedChemicals;
-  const int count = s.ChemicalCount;
-  if (clearingChemicalsFor) {
-    chemicalfrm hidden(clearingChemicalsFor);
+bool AirModelWindow::OpenModelFile(const std::string& key, bool clearsChemicals) {
+  openKey_ = key;
+  openClearsChemicals_ = clearsChemicals;
+  return Open([this] { return ReadModelFile(); });
+}
+
+bool AirModelWindow::OpenAllowed() {
+  stateBeforeOpen_ = Air().CurrentModelState;
+  changedBeforeOpen_ = Air().ModelChangedFlags;
+  return QuerySaveChanges(openKey_, platform::ShowMessage);
+}
+
+std::function<void()> AirModelWindow::KeepModel() {
+  const std::function<void()> model = KeepProgramModel();
+  const QString title = windowTitle();
+  return [this, model, title] {
+    model();
+    AirProgramState& s = Air();
+    const bool loading = s.LoadingData;
+    s.LoadingData = true;  // the texts shown again are no edits
+    frame::GuardedStep(frame::SilentResume::Leave, [this] { ShowData(); });
+    s.LoadingData = loading;
+    s.CurrentModelState = stateBeforeOpen_;
+    s.ModelChangedFlags = changedBeforeOpen_;
+    setWindowTitle(title);
+  };
+}
+
+// The read leaves nothing changed when it fails, the chemical list emptied for it included.
+bool AirModelWindow::ReadModelFile() {
+  const std::function<void()> before = KeepProgramModel();
+  if (openClearsChemicals_) {
+    chemicalfrm hidden(this);
     hidden.clearCBByUser();
   }
-  if (!OpenModelDataFile(key, platform::ShowMessage)) {
-    if (clearingChemicalsFor) {
-      s.SelectedChemicals = chemicals;
-      s.ChemicalCount = count;
-    }
+  if (!OpenModelDataFile(openKey_, platform::ShowMessage)) {
+    before();
     return false;
   }
   Air().CurrentModelState = 0;
   Air().LoadingData = true;
   return true;
 }
+
+void AirModelWindow::Opened() { SetModelChanged(openKey_, false); }
 
 bool SaveModelFileOfWindow(const std::string& key, bool saveAs) {
   if (!SaveModelDataFile(key, saveAs ? 1 : 0)) return false;

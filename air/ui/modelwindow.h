@@ -4,10 +4,12 @@
 // skeleton's.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
+#include "air/core/airstate.h"
 #include "frame/modelwindow/calcstate.h"
 #include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/keys.h"
@@ -78,10 +80,32 @@ class AirModelWindow : public frame::ModelWindow {
   // The status line of the box, landfill, Gaussian and soil windows while they calculate.
   static constexpr const char* kPlainRunningText = "Computation Status:";
 
+  // File > Open of the window's model (key) through the skeleton's Open: the save question, the
+  // file read (clearsChemicals: the chemical list starts empty, the file brings its own) and shown
+  // by ShowData. A file that cannot be read or shown leaves the model, the boxes, the title and the
+  // save state as they were, its cause told. True when opened.
+  bool OpenModelFile(const std::string& key, bool clearsChemicals = false);
+
+  // The Monte Carlo window that Monte Carlo > Generate shows (tests replace it; the real window
+  // when empty).
+  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
+
  protected:
   // The engines' messages of a run (a sampled input refused, other chemicals' Monte Carlo results
   // cleared, a mixture not converged) are shown once each after it, not in its middle.
   void AroundRun(const std::function<void()>& run) override;
+  bool OpenAllowed() override;
+  std::function<void()> KeepModel() override;
+  // The model opened is unchanged (a window that overrides calls this first).
+  void Opened() override;
+
+ private:
+  bool ReadModelFile();
+  std::string openKey_;
+  bool openClearsChemicals_ = false;
+  // The calculation and change state before the save question, which a failed Open puts back.
+  int stateBeforeOpen_ = 0;
+  std::array<bool, kModelCount> changedBeforeOpen_{};
 };
 
 // ---- menus
@@ -98,10 +122,6 @@ bool CopyModelParameters(const std::function<void()>& copy, const std::function<
 
 // ---- files
 
-// File > Open of a model window: asks to save the changes, opens the data file and, once opened,
-// marks the model state current and the data loading. With a window given, the chemical list is
-// emptied before the file is read (the file brings its own) and kept when no file is opened.
-bool OpenModelFileOfWindow(const std::string& key, QWidget* clearingChemicalsFor = nullptr);
 // File > Save / Save As: the data file written, the model is unchanged and current.
 bool SaveModelFileOfWindow(const std::string& key, bool saveAs);
 

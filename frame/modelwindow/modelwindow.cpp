@@ -63,14 +63,23 @@ ComputationStatus::Controls ModelWindow::StatusControls() const {
   return c;
 }
 
-QHBoxLayout* ModelWindow::StatusLine(bool withMode) {
+QHBoxLayout* ModelWindow::StatusLine(const StatusLineParts& parts) {
+  using Mode = StatusLineParts::Mode;
   auto* row = new QHBoxLayout;
-  if (withMode) row->addWidget(MonteCarloElastic);
-  else MonteCarloElastic->hide();
+  if (parts.mode == Mode::First) row->addWidget(MonteCarloElastic);
+  if (parts.mode == Mode::Hidden) MonteCarloElastic->hide();
+  if (parts.lead) row->addWidget(parts.lead);
   row->addWidget(HelpPanel, 1);
-  row->addWidget(pictureDest);
-  row->addWidget(stopCB);
+  row->addWidget(pictureDest, parts.pictureStretch);
+  if (parts.stop) row->addWidget(stopCB);
+  if (parts.mode == Mode::Last) row->addWidget(MonteCarloElastic);
   return row;
+}
+
+QHBoxLayout* ModelWindow::StatusLine(bool withMode) {
+  StatusLineParts parts;
+  parts.mode = withMode ? StatusLineParts::Mode::First : StatusLineParts::Mode::Hidden;
+  return StatusLine(parts);
 }
 
 // ---- commands

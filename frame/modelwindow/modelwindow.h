@@ -182,7 +182,17 @@ class ModelWindow : public QDialog {
   // The mode button's click (Monte Carlo > Generate, usually).
   virtual void ModeClicked() {}
 
-  // The status line row: the mode button (withMode), the hint, the pictures and Stop.
+  // The status line row: a panel before the hint (lead), the hint (stretch 1), the pictures
+  // (pictureStretch), Stop unless the window places it, and the mode button where mode says.
+  struct StatusLineParts {
+    enum class Mode { Hidden, First, Last, Elsewhere };  // Elsewhere: the window places it
+    Mode mode = Mode::First;
+    QWidget* lead = nullptr;
+    int pictureStretch = 0;
+    bool stop = true;
+  };
+  QHBoxLayout* StatusLine(const StatusLineParts& parts);
+  // The mode button first (withMode) or hidden, the hint, the pictures and Stop.
   QHBoxLayout* StatusLine(bool withMode);
   // Leaves the window without the close question (File > Exit after its own question).
   void Leave();

@@ -56,7 +56,7 @@ bool RunBoxChemical(int t, bool monteCarlo, const std::function<void(int total, 
     } else {
       const MonteCarloStore& store = BoxMonteCarloStore();
       const int n = store.Iterations;
-      if (!MonteCarloTermsGenerated(n)) return false;
+      if (!MonteCarloTermsGenerated(store, t)) return false;
       SizeTermResults(box.BoxTermConcentrations, t, n - 1, Air().ChemicalCount, BoxHeldTermResults());
       frame::FrameState& app = frame::App();
       const bool modelEmission = UsesSampledModelEmission(r);

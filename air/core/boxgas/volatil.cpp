@@ -132,7 +132,7 @@ bool ComputeVolatilization(int chemical, const std::function<void(int total, int
   int passes = 1;
   if (monteCarlo) {
     passes = n - 1;
-    if (!MonteCarloTermsGenerated(n)) return false;
+    if (!MonteCarloTermsGenerated(store, chemical)) return false;
     SizeTermResults(Volatil().VolatilTermResults, chemical, n - 1, Air().ChemicalCount, VolatilHeldTermResults());
   }
   std::string* fields[] = {&r.GasConcentration, &r.LiquidConcentration, &r.AirTemperature, &r.WindSpeed};

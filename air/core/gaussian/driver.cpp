@@ -117,7 +117,7 @@ bool SizeRunResults(GaussianRun& run) {
   if (g.GaussianMonteCarloMode) {
     const int iterations = Air().Stores[Index(Model::Gaussian)].Iterations;
     run.termCount = iterations - 1;
-    if (!MonteCarloTermsGenerated(iterations)) return false;
+    if (!MonteCarloTermsGenerated(Air().Stores[Index(Model::Gaussian)], run.n)) return false;
     // A missing term is refused before any result changes.
     CheckTermValues(run.n, run.saved, run.termCount);
     if (!SampledWindAndLidHold(run.n, run.saved, run.termCount)) return false;

@@ -207,7 +207,7 @@ HeldTermResults IndoorHeldTermResults() {
           ClearIndoorResults};
 }
 
-bool ComputeIndoor(int chemical) {
+bool ComputeIndoor(int chemical, int residualPasses) {
   struct Pointer {
     ~Pointer() { frame::SetMousePointer(frame::MousePointer::Default); }
   } pointer;
@@ -230,7 +230,7 @@ bool ComputeIndoor(int chemical) {
   if (monteCarlo) {
     const int iterations = IndoorStore().Iterations;
     n = iterations - 1;
-    if (!MonteCarloTermsGenerated(iterations)) return false;
+    if (!MonteCarloTermsGenerated(IndoorStore(), chemical)) return false;
     SizeTermResults(Indoor().IndoorTermResults, chemical, iterations - 1, Air().ChemicalCount, IndoorHeldTermResults());
   }
   // A concentration that is not a number is an overflow, never a result.
@@ -245,7 +245,7 @@ bool ComputeIndoor(int chemical) {
   for (int term = 1; term <= n; ++term) {
     BuildIndoorWorkingRecord(chemical, term, working);
     if (monteCarlo && !SampledCracksHold(Record(chemical), working, term)) {
-      ReportMixtureNotConverged(unconverged, monteCarlo);
+      ReportMixtureNotConverged(unconverged, monteCarlo, residualPasses);
       return false;
     }
     if (sourceType != 2) {
@@ -257,7 +257,7 @@ bool ComputeIndoor(int chemical) {
         Record(chemical).BuildingConcentration = DoubleText(c);
       }
     } else {
-      if (!ComputeMixtureSourceConcentrations(working)) unconverged.push_back(term);
+      if (!ComputeMixtureSourceConcentrations(working, residualPasses)) unconverged.push_back(term);
       ComputeBuildingVentilation(working);
       ComputeSoilGasFlowRate(working);
       for (int k = 1; k <= count; ++k) {
@@ -276,13 +276,13 @@ bool ComputeIndoor(int chemical) {
     if (Indoor().Progress) Indoor().Progress(n, term);
     if (frame::App().StopRequested) {
       frame::App().StopRequested = false;
-      ReportMixtureNotConverged(unconverged, monteCarlo);
+      ReportMixtureNotConverged(unconverged, monteCarlo, residualPasses);
       return false;
     }
   }
   if (monteCarlo) Record(chemical).BuildingConcentration = "Monte Carlo";
   uncalculated.complete = true;
-  ReportMixtureNotConverged(unconverged, monteCarlo);
+  ReportMixtureNotConverged(unconverged, monteCarlo, residualPasses);
   return true;
 }
 

@@ -148,12 +148,14 @@ double FiniteSourceConcentration(const AttenuationInputs& a);
 double ComputeIndoorConcentration(const AttenuationInputs& a);
 
 // Residual-phase mixture (record 1 holds it).
-// False when the residual phase did not converge (the last pass's values stand); the driver
-// reports that once after the run (ReportMixtureNotConverged).
-bool ComputeMixtureSourceConcentrations(IndoorRecord& w);
-// One message naming the mixture and the terms whose residual phase did not converge (none: no
-// message; a regular run names no term).
-void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo);
+// The passes of the residual-phase iteration before it stops at the last totals.
+inline constexpr int kResidualPasses = 10000;
+// False when the residual phase did not converge in passes (the last pass's values stand); the
+// driver reports that once after the run (ReportMixtureNotConverged).
+bool ComputeMixtureSourceConcentrations(IndoorRecord& w, int passes = kResidualPasses);
+// One message naming the mixture and the terms whose residual phase did not converge in passes
+// (none: no message; a regular run names no term).
+void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo, int passes = kResidualPasses);
 void PrepareMixtureMemberAttenuation(int member, IndoorRecord& w, AttenuationInputs& a);
 
 // Driver.
@@ -161,8 +163,8 @@ bool HasIndoorMonteCarloInput(int chemical);
 bool HasSoilLayerMonteCarloInput(int chemical);
 bool HasWallLayerMonteCarloInput(int chemical);
 // True when every term ran; false when Stop ended the run. An error ends the run (thrown to the
-// caller).
-bool ComputeIndoor(int chemical);
+// caller). A mixture's residual phase takes at most residualPasses passes per term.
+bool ComputeIndoor(int chemical, int residualPasses = kResidualPasses);
 // Chemical c's results are gone: its building concentration (or its mixture's) and its term
 // values are cleared, so that it is not calculated in memory and in the file.
 void ClearIndoorResults(int chemical);

@@ -15,8 +15,6 @@ namespace {
 float F(double value) { return static_cast<float>(value); }
 
 constexpr double kGasConstant = 82.05;  // cm3 atm / (mol K)
-// Passes of the residual-phase iteration before it stops at the last totals.
-constexpr int kMaxResidualPasses = 10000;
 
 std::string& At(std::vector<std::string>& array, int i) {
   if (i < 0 || i >= static_cast<int>(array.size())) throw frame::RuntimeError(frame::ErrSubscript);
@@ -125,12 +123,12 @@ bool EquivalentFractions(IndoorRecord& w, Mixture& m, double volume, std::vector
   return sum >= 1;
 }
 
-// The residual phase's total moles by successive passes, at most kMaxResidualPasses; the mole
-// fractions of the last pass. True when the total converged.
-bool ResidualFractions(IndoorRecord& w, const Mixture& m, std::vector<float>& fractions) {
+// The residual phase's total moles by successive passes, at most passes; the mole fractions of the
+// last pass. True when the total converged.
+bool ResidualFractions(IndoorRecord& w, const Mixture& m, std::vector<float>& fractions, int passes) {
   float total = F(0.1 * m.nw);
   bool converged = false;
-  for (int pass = 0; pass < kMaxResidualPasses && !converged; ++pass) {
+  for (int pass = 0; pass < passes && !converged; ++pass) {
     float next = 0;
     for (int i = 1; i <= m.count; ++i) {
       const float x = F(static_cast<double>(m.moles[static_cast<size_t>(i)]) / Capacity(m, i, total));
@@ -147,7 +145,7 @@ bool ResidualFractions(IndoorRecord& w, const Mixture& m, std::vector<float>& fr
 
 }  // namespace
 
-bool ComputeMixtureSourceConcentrations(IndoorRecord& w) {
+bool ComputeMixtureSourceConcentrations(IndoorRecord& w, int passes) {
   const auto& chemicals = Air().SelectedChemicals;
   Mixture m;
   m.count = Air().ChemicalCount;
@@ -164,7 +162,7 @@ bool ComputeMixtureSourceConcentrations(IndoorRecord& w) {
 
   std::vector<float> fractions(slots);
   const bool residualPhase = EquivalentFractions(w, m, volume, fractions);
-  const bool allConverged = !residualPhase || ResidualFractions(w, m, fractions);
+  const bool allConverged = !residualPhase || ResidualFractions(w, m, fractions, passes);
 
   for (int i = 1; i <= m.count; ++i) {
     const float x = residualPhase ? StrictSingle(At(w.ResidualMoleFractions, i)) : StrictSingle(At(w.EquivalentMoleFractions, i));
@@ -175,7 +173,7 @@ bool ComputeMixtureSourceConcentrations(IndoorRecord& w) {
   return allConverged;
 }
 
-void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo) {
+void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo, int passes) {
   if (terms.empty()) return;
   const AirProgramState& s = Air();
   std::string names;
@@ -189,7 +187,7 @@ void ReportMixtureNotConverged(const std::vector<int>& terms, bool monteCarlo) {
   RunMessage m;
   m.kind = RunMessageKind::MixtureNotConverged;
   m.prompt = "The residual phase of the chemical mixture (" + names + ") did not converge in " +
-             frame::IntText(kMaxResidualPasses) + " passes" + where + ";" + frame::CR +
+             frame::IntText(passes) + " passes" + where + ";" + frame::CR +
              "its mole fractions and concentrations are those of the last pass.";
   m.style = frame::vbExclamation;
   m.title = "Chemical Mixture";

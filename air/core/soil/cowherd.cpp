@@ -74,7 +74,7 @@ CalcOutcome CalculateCowherd(int n, bool monteCarlo, const StatusHook& status, s
   }
   const MonteCarloStore& store = Store();
   const int k = store.Iterations;
-  if (!MonteCarloTermsGenerated(k)) {
+  if (!MonteCarloTermsGenerated(store, n)) {
     r.EmissionText.clear();
     return CalcOutcome::Stopped;
   }

@@ -127,7 +127,7 @@ CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status) {
   }
   const MonteCarloStore& store = Store();
   const int k = store.Iterations;
-  if (!MonteCarloTermsGenerated(k)) {
+  if (!MonteCarloTermsGenerated(store, n)) {
     r.EmissionText.clear();
     return CalcOutcome::Stopped;
   }

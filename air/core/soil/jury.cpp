@@ -193,7 +193,7 @@ namespace {
 CalcOutcome RunJuryTerms(int n, JuryRecord& r, const StatusHook& status) {
   const MonteCarloStore& store = Store();
   const int iterations = store.Iterations;
-  if (!MonteCarloTermsGenerated(iterations)) {
+  if (!MonteCarloTermsGenerated(store, n)) {
     for (std::string* t : {&r.SoilConcentrationText, &r.CumulativeFluxText, &r.EmissionRateText}) t->clear();
     return CalcOutcome::Stopped;
   }

@@ -91,7 +91,7 @@ CalcOutcome CalculateThibodeaux(int n, bool monteCarlo, const StatusHook& status
   }
   const MonteCarloStore& store = Store();
   const int iterations = store.Iterations;
-  if (!MonteCarloTermsGenerated(iterations)) {
+  if (!MonteCarloTermsGenerated(store, n)) {
     for (std::string* t : {&r.ExposureAverageResult, &r.DepletionAverageResult, &r.RateAtTimeResult}) t->clear();
     return CalcOutcome::Stopped;
   }

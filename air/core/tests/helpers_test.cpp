@@ -114,5 +114,53 @@ TEST_F(AirHelpers, RunMessagesAreKeptOncePerRunForTheWindow) {
   EXPECT_TRUE(messages.Boxes().empty());
 }
 
+// A run of chemical 1 over five terms, with its one row drawn for the terms of its last Generate.
+TEST_F(AirHelpers, ARunNeedsTheChemicalsOwnDrawsForEveryTerm) {
+  Air().SelectedChemicals.resize(2);
+  Air().SelectedChemicals[0].ChemicalName = "Benzene";
+  Air().ChemicalCount = 2;
+  struct Case {
+    const char* drawn;  // the row's number of terms ("" never generated)
+    bool hasResults;
+    const char* choice;
+    bool runs;
+  };
+  for (const Case& c : {Case{"3", true, "Variants", false}, Case{"4", true, "variants", false},
+                        Case{"5", true, "Variants", true}, Case{"8", true, "Variants", true},
+                        Case{"3", true, "Arithematic Mean", true}, Case{"3", false, "Variants", true},
+                        Case{"", true, "Variants", false}}) {
+    frame::MonteCarloStore store;
+    store.Counts = {1, 1};
+    store.Iterations = 6;
+    store.InputRows.ReDim(1, 2);
+    store.StatisticsRows.ReDim(1, 2);
+    store.Samples.ReDim(1, 5, 2);
+    store.InputRows(1, 1) = {"Wind Speed", "4", "1", "9", "1", c.drawn, "Uniform", true};
+    store.StatisticsRows(1, 1).VariableName = "Wind Speed";
+    store.StatisticsRows(1, 1).HasResults = c.hasResults;
+    store.StatisticsRows(1, 1).Choice = c.choice;
+    RunMessages run;
+    EXPECT_EQ(MonteCarloTermsGenerated(store, 1), c.runs) << c.drawn << " " << c.choice;
+    if (c.runs) {
+      EXPECT_TRUE(run.Kept().empty()) << c.drawn << " " << c.choice;
+      continue;
+    }
+    ASSERT_EQ(run.Kept().size(), 1u);
+    const RunMessage& m = run.Kept()[0];
+    EXPECT_EQ(m.kind, RunMessageKind::SamplesNotDrawn);
+    EXPECT_EQ(m.numbers, (std::vector<int>{1, 1}));
+    EXPECT_EQ(m.prompt, std::string("The Monte Carlo samples of Wind Speed for Benzene were drawn for ") +
+                            (*c.drawn ? c.drawn : "0") +
+                            " terms; the run has 5 terms (another chemical was generated with another number of "
+                            "terms).\r\rPlease generate the samples of Benzene again (Monte Carlo > Generate).");
+  }
+  frame::MonteCarloStore none;
+  none.Iterations = 1;
+  RunMessages run;
+  EXPECT_FALSE(MonteCarloTermsGenerated(none, 1));
+  ASSERT_EQ(run.Kept().size(), 1u);
+  EXPECT_EQ(run.Kept()[0].kind, RunMessageKind::NoTerms);
+}
+
 }  // namespace
 }  // namespace air

@@ -181,15 +181,17 @@ void BoxForm::BuildWindow() {
   main->addStretch(1);
   top->addWidget(mainPanel, 1);
 
-  auto* status = new QHBoxLayout;
-  status->setContentsMargins(4, 0, 4, 4);
   emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
   HelpPanel->setMinimumWidth(100);
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  status->addWidget(emissionOptionPanel);
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 1);
+  StatusLineParts parts;  // Stop and the mode button stand beside the results
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.lead = emissionOptionPanel;
+  parts.pictureStretch = 1;
+  parts.stop = false;
+  QHBoxLayout* status = StatusLine(parts);
+  status->setContentsMargins(4, 0, 4, 4);
   top->addLayout(status);
 
   for (QWidget* w : std::initializer_list<QWidget*>{EmissionFilePanel, EmissionPanel, Output_Frame})
@@ -451,6 +453,13 @@ void BoxForm::WritePlot(frame::TextFileWriter& file, const std::string& viewer) 
 
 void BoxForm::PrintBoxReport() { Print(); }
 
+void BoxForm::ShowData() {
+  RefreshBoxChemicalNames();
+  DisplayBoxChemical(1);
+  menuSpecial(10)->setChecked(Box().UseSameParameters);
+  UpdateBoxMode();
+}
+
 void BoxForm::PrintReport(platform::Printer& printer) {
   core::BoxReportTexts t;
   t.emissionFile = File_Name->text().toStdString();
@@ -531,13 +540,7 @@ void BoxForm::MnuFileClick(int index) {
     switch (index) {
       case 1:
         s.CurrentEmissionModel = kBoxKey;
-        if (!OpenModelFileOfWindow(kBoxKey)) break;
-        SetSaveEnabled(true);
-        RefreshBoxChemicalNames();
-        DisplayBoxChemical(1);
-        SetModelChanged(s.CurrentConcentrationModel, false);
-        menuSpecial(10)->setChecked(Box().UseSameParameters);
-        UpdateBoxMode();
+        OpenModelFile(kBoxKey);
         break;
       case 3:
       case 4: {

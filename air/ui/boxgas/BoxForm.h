@@ -82,9 +82,7 @@ class BoxForm : public AirModelWindow, public MonteCarloAirWindow {
   void MenuSpecialClick(int index);
   void MnuHelpClick();
 
-  // The Monte Carlo window and the chooser of Select > Chemical/Model (tests replace them; the
-  // chooser defaults to SelectAvailChem).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
+  // The chooser of Select > Chemical/Model (tests replace it; it defaults to SelectAvailChem).
   std::function<void(BoxForm&)> selectAvailChem;
 
   // MonteCarloAirWindow.
@@ -104,6 +102,7 @@ class BoxForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;

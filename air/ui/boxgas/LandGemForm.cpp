@@ -205,10 +205,11 @@ void LandGemForm::BuildWindow() {
   bottom->addWidget(stopCB);
   bottom->addWidget(MonteCarloElastic);
   main->addLayout(bottom);
-  auto* status = new QHBoxLayout;
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 2);
-  main->addLayout(status);
+  StatusLineParts parts;  // Stop and the mode button stand beside the result
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.pictureStretch = 2;
+  parts.stop = false;
+  main->addLayout(StatusLine(parts));
   top->addWidget(mainElastic, 1);
 
   InputRows::Hooks hooks;
@@ -559,8 +560,7 @@ void LandGemForm::MenuResultsClick(int index) {
 void LandGemForm::MnuMonteClick(int index) {
   AirProgramState& s = Air();
   if (index == 20 || index == 30) {
-    if (!results_Label->text().contains(QStringLiteral("M"))) {
-      frame::ShowNoMonteCarloOutput({/*beforeChoosing=*/false, /*crBreaks=*/true});
+    if (!MonteCarloResultsReady({/*beforeChoosing=*/false, /*crBreaks=*/true})) {
       frame::SetMousePointer(frame::MousePointer::Default);
       return;
     }
@@ -601,6 +601,14 @@ void LandGemForm::WritePlot(frame::TextFileWriter& file, const std::string& view
 
 void LandGemForm::PrintLandGemReport() { Print(); }
 
+bool LandGemForm::HasMonteCarloResults() const { return results_Label->text().contains(QStringLiteral("M")); }
+
+void LandGemForm::ShowData() {
+  displayPending_ = true;
+  RefreshLandGemDisplay();
+  UpdateMonteCarloMode();
+}
+
 void LandGemForm::PrintReport(platform::Printer& printer) {
   core::LandGemReportTexts t;
   t.modelFileName = Air().ModelFileName[Index(Model::LandGem)];
@@ -622,15 +630,7 @@ void LandGemForm::MnuFileClick(int index) {
   const std::string key = s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel;
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
-      case 0: {
-        if (!OpenModelFileOfWindow(key, this)) break;
-        SetSaveEnabled(true);
-        displayPending_ = true;
-        RefreshLandGemDisplay();
-        SetModelChanged(key, false);
-        UpdateMonteCarloMode();
-        break;
-      }
+      case 0: OpenModelFile(key, true); break;
       case 20:
       case 30:
         StoreLandGemInputs();

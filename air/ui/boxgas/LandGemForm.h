@@ -82,8 +82,6 @@ class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   void MnuFileClick(int index);
   void MenuHelpClick();
 
-  // The Monte Carlo window (tests replace it).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
 
   // MonteCarloAirWindow.
   std::string PanelCaption(const std::string& group, int k) const override;
@@ -102,6 +100,8 @@ class LandGemForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
+  bool HasMonteCarloResults() const override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;

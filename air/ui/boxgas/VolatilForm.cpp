@@ -146,10 +146,11 @@ void VolatilForm::BuildWindow() {
   buttons->addStretch(1);
   lower->addLayout(buttons);
   main->addLayout(lower);
-  auto* status = new QHBoxLayout;
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 2);
-  main->addLayout(status);
+  StatusLineParts parts;  // Stop and the mode button stand beside the result
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.pictureStretch = 2;
+  parts.stop = false;
+  main->addLayout(StatusLine(parts));
   top->addWidget(mainPanel, 1);
 
   InputRows::Hooks hooks;
@@ -466,6 +467,13 @@ void VolatilForm::MenuHelpClick() { ShowHelp(); }
 
 void VolatilForm::PrintVolatilReport() { Print(); }
 
+void VolatilForm::ShowData() {
+  SyncVolatilChemicalNames();
+  DisplayVolatilData(1);
+  menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
+  UpdateMonteCarloMode();
+}
+
 void VolatilForm::PrintReport(platform::Printer& printer) {
   core::VolatilReportTexts t;
   t.chemical = mainPanel->title().toStdString();
@@ -486,15 +494,7 @@ void VolatilForm::MnuFileClick(int index) {
   AirProgramState& s = Air();
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
-      case 0:
-        if (!OpenModelFileOfWindow(kKey)) break;
-        SetSaveEnabled(true);
-        SyncVolatilChemicalNames();
-        DisplayVolatilData(1);
-        SetModelChanged(kKey, false);
-        menuSpecial(10)->setChecked(core::Volatil().UseSameParameters);
-        UpdateMonteCarloMode();
-        break;
+      case 0: OpenModelFile(kKey); break;
       case 20:
       case 30:
         StoreVolatilInputs(CurrentChemical());

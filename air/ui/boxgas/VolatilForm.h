@@ -79,7 +79,6 @@ class VolatilForm : public AirModelWindow, public MonteCarloAirWindow {
   // The Monte Carlo window and the chemical picker (tests replace them; the picker defaults to
   // SelectChemicalForm). The picker gets the preset name and answers the chosen one (the preset
   // when cancelled).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
   std::function<std::string(const std::string& preset)> selectChemical;
 
   // MonteCarloAirWindow.
@@ -99,6 +98,7 @@ class VolatilForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;

@@ -345,8 +345,6 @@ void DataForm::BuildWindow() {
   main->addWidget(GaussianTab, 1);
   top->addWidget(mainPanel, 1);
 
-  auto* status = new QHBoxLayout;
-  status->setContentsMargins(4, 0, 4, 4);
   emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));
   emissionOptionPanel->setMinimumWidth(110);
   HelpPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -354,11 +352,12 @@ void DataForm::BuildWindow() {
   MonteCarloElastic->setText(QStringLiteral("Monte Carlo"));
   MonteCarloElastic->setMinimumWidth(90);
   MonteCarloElastic->installEventFilter(this);
-  status->addWidget(emissionOptionPanel);
-  status->addWidget(HelpPanel, 1);
-  status->addWidget(pictureDest, 1);
-  status->addWidget(stopCB);
-  status->addWidget(MonteCarloElastic);
+  StatusLineParts parts;
+  parts.mode = StatusLineParts::Mode::Last;
+  parts.lead = emissionOptionPanel;
+  parts.pictureStretch = 1;
+  QHBoxLayout* status = StatusLine(parts);
+  status->setContentsMargins(4, 0, 4, 4);
   top->addLayout(status);
 
   InputRows::Hooks hooks;

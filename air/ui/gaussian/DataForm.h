@@ -127,8 +127,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   void NightOptClick(int index);
   void LocOptClick(int index);
 
-  // The Monte Carlo window and the chemical and emission chooser (tests replace them).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
+  // The chemical and emission chooser (tests replace it).
   std::function<void(DataForm&)> selectAvailChem;
 
   // MonteCarloAirWindow.
@@ -147,6 +146,7 @@ class DataForm : public AirModelWindow, public MonteCarloAirWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;

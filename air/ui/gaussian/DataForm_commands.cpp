@@ -225,18 +225,9 @@ void DataForm::MenuMonteClick(int index) {
 // ---- file
 
 void DataForm::MenuFileClick(int index) {
-  AirProgramState& s = Air();
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
-      case 0:
-        if (!OpenModelFileOfWindow(kGaussianKey)) break;
-        SetSaveEnabled(true);
-        g::StoreChemicalNames();
-        DisplayGaussianRecord(1);
-        SetModelChanged(s.CurrentConcentrationModel, false);
-        menuSpecial(10)->setChecked(g::Gaussian().UseSameParameters);
-        RefreshMonteCarloMode();
-        break;
+      case 0: OpenModelFile(kGaussianKey); break;
       case 20:
       case 30: {
         const int n = CurrentChemical();
@@ -255,6 +246,13 @@ void DataForm::MenuFileClick(int index) {
     }
   });
   frame::SetMousePointer(frame::MousePointer::Default);
+}
+
+void DataForm::ShowData() {
+  g::StoreChemicalNames();
+  DisplayGaussianRecord(1);
+  menuSpecial(10)->setChecked(g::Gaussian().UseSameParameters);
+  RefreshMonteCarloMode();
 }
 
 void DataForm::PrintReport(platform::Printer& printer) {

@@ -223,11 +223,13 @@ void IndoorModelForm::BuildWindow() {
   outer->addWidget(mainPanel_, 1);
 
   auto* status = new QWidget(this);
-  auto* statusLayout = new QHBoxLayout(status);
-  statusLayout->setContentsMargins(0, 0, 0, 0);
-  statusLayout->addWidget(HelpPanel, 1);
   pictureDest->setFixedSize(240, 18);
-  statusLayout->addWidget(pictureDest);
+  StatusLineParts parts;  // Stop and the mode button stand beside the result
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  parts.stop = false;
+  QHBoxLayout* statusLayout = StatusLine(parts);
+  statusLayout->setContentsMargins(0, 0, 0, 0);
+  status->setLayout(statusLayout);
   outer->addWidget(status);
 
   WireBoxes();
@@ -241,8 +243,8 @@ void IndoorModelForm::BuildWindow() {
 void IndoorModelForm::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  QMenu* file = AddBarMenu(bar, "&File", mnuMain_, 0);
-  AddMenuItems(file, mnuFile_,
+  QMenu* file = AddBarMenu(bar, "&File", Menu(kBar), 0);
+  AddMenuItems(file, Menu(kFile),
                {{0, "&Open...", QKeySequence("Ctrl+O")},
                 {20, "&Save", QKeySequence("Ctrl+S")},
                 {30, "Save &As..."},
@@ -253,20 +255,20 @@ void IndoorModelForm::BuildMenus() {
                 {80, "E&xit", QKeySequence("Ctrl+X")}},
                [this](int i) { MenuFileClick(i); });
 
-  mnuMain_[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
+  Menu(kBar)[1] = AddBarCommand(bar, "&Calculate!", [this] { CalculateClick(); });
 
-  QMenu* results = AddBarMenu(bar, "&Results", mnuMain_, 5);
-  AddMenuItems(results, menuResults_, {{10, "&Graph"}, {15, "-"}, {20, "&View"}}, [this](int i) { MenuResultsClick(i); });
+  QMenu* results = AddBarMenu(bar, "&Results", Menu(kBar), 5);
+  AddMenuItems(results, Menu(kResults), {{10, "&Graph"}, {15, "-"}, {20, "&View"}}, [this](int i) { MenuResultsClick(i); });
 
-  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", mnuMain_, 7);
-  AddMenuItems(monte, menuMonte_, {{10, "&Generate...", QKeySequence(Qt::Key_F2)}}, [this](int i) { MenuMonteClick(i); });
+  QMenu* monte = AddBarMenu(bar, "&Monte Carlo", Menu(kBar), 7);
+  AddMenuItems(monte, Menu(kMonte), {{10, "&Generate...", QKeySequence(Qt::Key_F2)}}, [this](int i) { MenuMonteClick(i); });
 
-  selectMenu_ = AddBarMenu(bar, "Se&lect", mnuMain_, 10);
-  AddMenuItems(selectMenu_, menuSelect_, {{10, "Chemical..."}}, [this](int) { MenuSelectClick(); });
+  selectMenu_ = AddBarMenu(bar, "Se&lect", Menu(kBar), 10);
+  AddMenuItems(selectMenu_, Menu(kSelect), {{10, "Chemical..."}}, [this](int) { MenuSelectClick(); });
 
-  specialMenu_ = AddBarMenu(bar, "&Special", mnuMain_, 30);
-  AddMenuItems(specialMenu_, menuSpecial_, {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
-  menuSpecial_[10]->setCheckable(true);
+  specialMenu_ = AddBarMenu(bar, "&Special", Menu(kBar), 30);
+  AddMenuItems(specialMenu_, Menu(kSpecial), {{10, "&Use Same Model Parameters"}}, [this](int i) { MenuSpecialClick(i); });
+  Menu(kSpecial)[10]->setCheckable(true);
 
   menuHelp_ = AddBarCommand(bar, "&Help", [this] { HelpClick(); });
 }
@@ -1084,7 +1086,7 @@ void IndoorModelForm::SetBoxText(const std::string& group, int k, const std::str
 }
 
 bool IndoorModelForm::UseSameModelParameters() const {
-  return mnuMain_.at(30)->isVisible() && menuSpecial_.at(10)->isChecked();
+  return mnuMain(30)->isVisible() && menuSpecial(10)->isChecked();
 }
 
 void IndoorModelForm::RefreshGrid(const std::string& grid) {

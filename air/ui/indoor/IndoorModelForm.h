@@ -71,12 +71,12 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   QGroupBox* panelResult() const { return panelResult_; }
   QLabel* lblResult() const { return lblResult_; }
   QLabel* lblResultUnit() const { return lblResultUnit_; }
-  QAction* mnuMain(int index) const { return mnuMain_.at(index); }
-  QAction* mnuFile(int index) const { return mnuFile_.at(index); }
-  QAction* menuResults(int index) const { return menuResults_.at(index); }
-  QAction* menuMonte(int index) const { return menuMonte_.at(index); }
-  QAction* menuSelect(int index) const { return menuSelect_.at(index); }
-  QAction* menuSpecial(int index) const { return menuSpecial_.at(index); }
+  QAction* mnuMain(int index) const { return Item(kBar, index); }
+  QAction* mnuFile(int index) const { return Item(kFile, index); }
+  QAction* menuResults(int index) const { return Item(kResults, index); }
+  QAction* menuMonte(int index) const { return Item(kMonte, index); }
+  QAction* menuSelect(int index) const { return Item(kSelect, index); }
+  QAction* menuSpecial(int index) const { return Item(kSpecial, index); }
   QAction* menuHelp() const { return menuHelp_; }
 
   // Grid data (rows and columns from 1; data column = grid column + 1).
@@ -130,8 +130,6 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   // Input box events.
   void BoxLostFocus(int index);
 
-  // The Monte Carlo window's stand-in for tests (the real window when empty).
-  std::function<void(const frame::MonteCarloWindowSetup&)> ShowMonteCarlo;
 
   // MonteCarloAirWindow
   std::string PanelCaption(const std::string& group, int k) const override;
@@ -152,6 +150,7 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   void ShowResults() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   std::string PlotPath() const override;
   void InputsChanged() override;
   void CalculationEnded(RunEnd end) override;
@@ -206,7 +205,6 @@ class IndoorModelForm : public AirModelWindow, public MonteCarloAirWindow {
   QLabel* lblResultUnit_ = nullptr;
   std::vector<int> rowIndex_;  // the txtParams index of each input row
   std::unique_ptr<InputRows> rows_;
-  std::map<int, QAction*> mnuMain_, mnuFile_, menuResults_, menuMonte_, menuSelect_, menuSpecial_;
   QMenu* selectMenu_ = nullptr;
   QMenu* specialMenu_ = nullptr;
   QAction* menuHelp_ = nullptr;

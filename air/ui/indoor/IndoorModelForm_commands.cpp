@@ -128,24 +128,9 @@ void IndoorModelForm::CalculateClick() { Calculate(); }
 // File
 
 void IndoorModelForm::MenuFileClick(int index) {
-  AirProgramState& s = Air();
   auto guarded = [](auto&& body) { return frame::GuardedStep(frame::SilentResume::Leave, body); };
   switch (index) {
-    case 0: {
-      bool opened = false;
-      if (!guarded([&] { opened = OpenModelFileOfWindow(kIndoorModelKey); }) || !opened) break;
-      guarded([&] {
-        SetItemsEnabled({mnuFile(20), mnuFile(30)}, true);
-        if (static_cast<int>(indoor::IndoorRecords().size()) < s.ChemicalCount + 1)
-          indoor::IndoorRecords().resize(static_cast<size_t>(s.ChemicalCount) + 1);
-        menuSpecial(10)->setChecked(indoor::Indoor().UseSameModelParameters);
-        FillMixtureChemicalNames();
-        DisplayIndoorData(1);
-        SetModelChanged(s.CurrentConcentrationModel, false);
-        UpdateIndoorMode();
-      });
-      break;
-    }
+    case 0: OpenModelFile(kIndoorModelKey); break;
     case 20:
     case 30: {
       if (!guarded([&] { StoreIndoorData(CurrentChemical()); })) break;
@@ -250,7 +235,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
           ResetMonteCarloInputs();
           StoreIndoorData(c);
-          GenerateMonteCarlo(kIndoorModelKey, c, *this, ShowMonteCarlo);
+          GenerateMonteCarlo(kIndoorModelKey, c, *this, monteCarloShow);
           StoreIndoorData(c);
         })) {
       Pointer(frame::MousePointer::Default);
@@ -329,6 +314,16 @@ void IndoorModelForm::ViewPropertiesClick() {
 
 // ---------------------------------------------------------------------------------------------
 // Printed report
+
+void IndoorModelForm::ShowData() {
+  const int chemicals = Air().ChemicalCount;
+  if (static_cast<int>(indoor::IndoorRecords().size()) < chemicals + 1)
+    indoor::IndoorRecords().resize(static_cast<size_t>(chemicals) + 1);
+  menuSpecial(10)->setChecked(indoor::Indoor().UseSameModelParameters);
+  FillMixtureChemicalNames();
+  DisplayIndoorData(1);
+  UpdateIndoorMode();
+}
 
 void IndoorModelForm::PrintReport(platform::Printer& printer) {
   const int chemical = CurrentChemical();

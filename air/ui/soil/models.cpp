@@ -168,12 +168,10 @@ void models::BuildWindow() {
   mainLayout->addWidget(MonteCarloElastic);
   layout->addWidget(mainElastic, 1);
 
-  auto* status = new QHBoxLayout;
-  status->addWidget(HelpPanel, 1);
   pictureDest->setFixedSize(220, 20);
-  status->addWidget(pictureDest);
-  status->addWidget(stopCB);
-  layout->addLayout(status);
+  StatusLineParts parts;  // the mode button sits under the grid
+  parts.mode = StatusLineParts::Mode::Elsewhere;
+  layout->addLayout(StatusLine(parts));
 
   std::vector<InputRow> rows;
   for (const char* family : {"Text1", "Text2", "Text3"}) {
@@ -500,7 +498,8 @@ void models::DisplayEmissionChemical(int n) {
   const std::string& key = Air().CurrentEmissionModel;
   if (n < 1 || n > Air().ChemicalCount) return;
   SetGridRow(n);
-  auto put = [](QLineEdit* box, const std::string& text) { box->setText(Q(frame::FormatByMagnitude(frame::Trim(text)))); };
+  // A box shows its text as typed (and saved), not a reformatted number.
+  auto put = [](QLineEdit* box, const std::string& text) { box->setText(Q(frame::Trim(text))); };
   if (key == "Farmers") {
     const soil::FarmersRecord& r = soil::FarmersOf(n);
     const std::array<const std::string*, 10> fields = {

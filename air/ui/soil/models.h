@@ -26,7 +26,6 @@ class QTableWidget;
 
 namespace frame {
 class TextFileWriter;
-struct MonteCarloWindowSetup;
 }  // namespace frame
 
 namespace air::ui {
@@ -69,8 +68,6 @@ class models : public AirModelWindow, public MonteCarloAirWindow, public soil::E
   int FillPending = 1;
   int ThibodeauxGraphKind = 0;
   int JuryGraphKind = 0;
-  // The Monte Carlo window of Generate; empty: the frame's modal window.
-  std::function<void(const frame::MonteCarloWindowSetup&)> MonteCarloShow;
 
   // Window procedures.
   void Activate();
@@ -126,6 +123,7 @@ class models : public AirModelWindow, public MonteCarloAirWindow, public soil::E
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
+  void ShowData() override;
   std::string PlotPath() const override;
   void FocusInput(int focus) override;
   bool HasMonteCarloResults() const override;

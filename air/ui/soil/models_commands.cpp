@@ -256,6 +256,14 @@ std::string models::PlotPath() const { return PlotFilePath(frame::App().Temporar
 
 void models::PrintReport(platform::Printer& printer) { soil::PrintEmissionReport(printer, *this); }
 
+void models::ShowData() {
+  DisplayEmissionModel();
+  CurrentChemicalRow = gridRow_;
+  DisplayEmissionChemical(CurrentChemicalRow);
+  SyncUseSameFromModel();
+  UpdateMonteCarloMode();
+}
+
 // ---- File, Special and Help ----
 
 void models::MenuFileClick(int index) {
@@ -263,17 +271,7 @@ void models::MenuFileClick(int index) {
   const std::string key = s.CurrentEmissionModel;
   frame::GuardedStep(frame::SilentResume::Leave, [&] {
     switch (index) {
-      case 0: {
-        if (!OpenModelFileOfWindow(key, this)) break;
-        SetSaveEnabled(true);
-        DisplayEmissionModel();
-        CurrentChemicalRow = gridRow_;
-        DisplayEmissionChemical(CurrentChemicalRow);
-        SetModelChanged(key, false);
-        SyncUseSameFromModel();
-        UpdateMonteCarloMode();
-        break;
-      }
+      case 0: OpenModelFile(key, true); break;
       case 20:
       case 30:
         StoreEmissionInputs(CurrentChemicalRow);
@@ -344,7 +342,7 @@ void models::MonteCarloCommand(int index) {
       StoreEmissionInputs(row);
       const std::string before = ModeText(MonteCarloElastic);
       NormalPointer();
-      GenerateMonteCarlo(key, row, *this, MonteCarloShow);
+      GenerateMonteCarlo(key, row, *this, monteCarloShow);
       UpdateMonteCarloMode();
       FinishGenerate(before, MonteCarloElastic, [this] { MarkInputsChanged(); });
     } else if (index == 20) {

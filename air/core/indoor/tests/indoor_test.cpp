@@ -622,6 +622,58 @@ TEST_F(IndoorTest, MixtureNotConvergedIsOneMessageNamingItsTerms) {
   }
 }
 
+// Through the run: a mixture whose residual phase forms only in term 2 (Benzene's sampled initial
+// concentration), with the pass limit lowered to one pass, is named once with that term; with the
+// full limit it converges and nothing is told. A regular run names no term.
+TEST_F(IndoorTest, MixtureNotConvergedInARunIsOneMessageNamingItsTerms) {
+  ChemicalProperties toluene = Benzene();
+  toluene.ChemicalName = "Toluene";
+  toluene.MolecularWeight = 92.14;
+  toluene.VaporPressure = 0.037;
+  toluene.Solubility = 526;
+  toluene.NormalBoilingPoint = 383.8;
+  toluene.CriticalTemperature = 591.8;
+  air::testing::Select({Benzene(), toluene});
+  auto mixture = [](const std::string& benzene) {
+    IndoorRecords().resize(3);
+    IndoorRecord& m = IndoorRecords()[1];
+    m = Groundwater();
+    m.SourceType = 2;
+    SizeMixtureArrays(2, m);
+    m.MixtureNames = {"", "Benzene", "Toluene"};
+    m.MixtureInitialConcentrations = {"", benzene, "1"};
+    m.ContaminatedSoilVolume = "1e6";
+  };
+  struct Case {
+    int passes;
+    bool monteCarlo;
+    const char* told;  // nullptr: nothing
+  } cases[] = {{1, true, " did not converge in 1 passes in term 2;"},
+               {kResidualPasses, true, nullptr},
+               {1, false, " did not converge in 1 passes;"}};
+  for (const Case& c : cases) {
+    if (c.monteCarlo) {
+      mixture(Marker("1", 1));
+      IndoorStore().Iterations = 4;
+      DimIndoorArrays(2, 4, 1, 1);
+      const double drawn[] = {1, 50000, 1};
+      for (int t = 1; t <= 3; ++t) IndoorStore().Samples(1, t, 1) = drawn[t - 1];
+    } else {
+      mixture("50000");
+    }
+    platform::testing::ScriptedMessages messages;
+    RunMessages told;
+    EXPECT_TRUE(ComputeIndoor(1, c.passes)) << c.passes;
+    EXPECT_TRUE(messages.Boxes().empty());
+    ASSERT_EQ(told.Kept().size(), c.told ? 1u : 0u) << c.passes << " " << c.monteCarlo;
+    if (!c.told) continue;
+    EXPECT_EQ(told.Kept()[0].kind, RunMessageKind::MixtureNotConverged);
+    EXPECT_NE(told.Kept()[0].prompt.find(std::string("(Benzene, Toluene)") + c.told), std::string::npos)
+        << told.Kept()[0].prompt;
+    EXPECT_EQ(told.Kept()[0].numbers, c.monteCarlo ? std::vector<int>{2} : std::vector<int>{1});
+  }
+}
+
 TEST_F(IndoorTest, MixtureVaporPressureAndSingleMemberResidualPhase) {
   ChemicalProperties c = Benzene();
   c.VaporPressure = 0.1;

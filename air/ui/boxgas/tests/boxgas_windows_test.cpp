@@ -347,6 +347,65 @@ TEST_F(BoxGasWindows, BoxSelectCarriesParametersOnlyToAnotherChemical) {
   EXPECT_EQ(Air().CurrentModelState, 1);
 }
 
+// Select of another chemical with the carry-over on, over a store of one Monte Carlo variable: a
+// source marker beyond the store is reported as the run-time error it is, a target whose emission
+// variable is taken with no free one is the carry-over refusal; either way the target chemical
+// keeps its data and its result.
+TEST_F(BoxGasWindows, CarryOverRefusalsOfASelectLeaveTheTargetAsItWas) {
+  struct Case {
+    const char* name;
+    std::string sourceHeight;  // Toluene's mixing height
+    std::string targetEmission;
+    const char* title;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"marker beyond the store", Marker("15", 5), "500", "Error Information", "Subscript out of range"},
+      {"no free number", "15", Marker("500", 1), "Carryover Data", "every Monte Carlo variable number is taken."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::Box() = core::BoxModelData{};
+    Chemicals({"Toluene", "Benzene"}, "Box Model");
+    BoxRecord(1, "1000", Marker("2", 1), "50", c.sourceHeight);
+    BoxRecord(2, c.targetEmission, "2", "100", "10");
+    core::BoxRecordOf(2).Concentration = "0.25";
+    MonteCarloStore& store = core::BoxMonteCarloStore();
+    store.Counts = {1, 1};
+    store.Iterations = 3;
+    store.InputRows.ReDim(1, 2);
+    store.StatisticsRows.ReDim(1, 2);
+    store.Samples.ReDim(1, 2, 2);
+    for (int t = 1; t <= 2; ++t) store.Samples(1, t, 1) = 2.0 + t, store.Samples(1, t, 2) = 5.0 + t;
+    const core::BoxRecord before = core::BoxRecordOf(2);
+    BoxForm form;
+    form.Activate();
+    messages.Answer(platform::vbOK);
+    form.MenuSpecialClick(10);  // the carry-over's explanation
+    messages.Clear();
+    form.selectAvailChem = [](BoxForm& f) { f.mainPanel->setTitle(QStringLiteral("Benzene")); };
+    messages.Answer(platform::vbOK);
+    form.MenuSelectClick(10);
+    ASSERT_EQ(messages.Boxes().size(), 1u);
+    EXPECT_NE(messages.Last().prompt.find(c.prompt), std::string::npos) << messages.Last().prompt;
+    if (std::string(c.title) == "Carryover Data") {
+      EXPECT_EQ(messages.Last().title, c.title);
+    } else {
+      EXPECT_EQ(messages.Last().prompt.find("every Monte Carlo variable number"), std::string::npos);
+      EXPECT_NE(messages.Last().prompt.find("9"), std::string::npos) << messages.Last().prompt;
+    }
+    const core::BoxRecord& after = core::BoxRecordOf(2);
+    EXPECT_EQ(after.EmissionRate, before.EmissionRate);
+    EXPECT_EQ(after.WindSpeed, before.WindSpeed);
+    EXPECT_EQ(after.BoxWidth, before.BoxWidth);
+    EXPECT_EQ(after.MixingHeight, before.MixingHeight);
+    EXPECT_EQ(after.Concentration, "0.25");
+    for (int t = 1; t <= 2; ++t) EXPECT_EQ(store.Samples(1, t, 2), 5.0 + t);
+    EXPECT_EQ(form.mainPanel->title().toStdString(), "Benzene");
+    Air().CurrentModelState = 0;
+  }
+}
+
 class LandGemWindow : public BoxGasWindows {
  protected:
   void SetUp() override {
@@ -587,7 +646,8 @@ class VolatilTwoChemicals : public VolatilWindow {
     store.StatisticsRows.ReDim(1, 2);
     store.Samples.ReDim(1, iterations - 1, 2);
     for (int c = 1; c <= 2; ++c) {
-      store.InputRows(1, c) = {"Wind Speed in Embient Air (Vw)", "300", "100", "800", "1", "4", "Uniform", true};
+      store.InputRows(1, c) = {"Wind Speed in Embient Air (Vw)", "300", "100", "800", "1",
+                               frame::IntText(iterations - 1), "Uniform", true};
       store.StatisticsRows(1, c).VariableName = "Wind Speed in Embient Air (Vw)";
       store.StatisticsRows(1, c).HasResults = true;
       store.StatisticsRows(1, c).Choice = "Variants";

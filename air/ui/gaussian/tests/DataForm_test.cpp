@@ -173,6 +173,58 @@ TEST_F(DataFormTest, InvalidInputsAreReportedAndNothingIsComputed) {
   EXPECT_TRUE(processes.Starts().empty());
 }
 
+// Inputs that once made the lid's image sum run for ever, typed as a user does after a calculated
+// run: a mixing height or wind far below any physical value is refused naming its input (the model
+// stays not calculated), a plume a million kilometres up under the 800 m lid is computed.
+TEST_F(DataFormTest, ExtremeLidWindAndStackInputsAreRefusedOrComputed) {
+  struct Case {
+    const char* name;
+    std::function<QLineEdit*(DataForm&)> box;
+    const char* typed;
+    const char* refusal;  // nullptr: computed
+  };
+  const Case cases[] = {
+      {"mixing height 1e-7 m", [](DataForm& f) { return f.Air_TextBox[2]; }, "1e-7",
+       "Please input 0 (no lid) or a value of at least 1 m for Mixing Height."},
+      {"mixing height 1e-4 m", [](DataForm& f) { return f.Air_TextBox[2]; }, "1e-4",
+       "Please input 0 (no lid) or a value of at least 1 m for Mixing Height."},
+      {"wind 1e-12 m/s", [](DataForm& f) { return f.Wind_TextBox[0]; }, "1e-12",
+       "Please input a wind velocity at a height of 10 m of at least 0.01 m/s!"},
+      {"wind 1e-6 m/s", [](DataForm& f) { return f.Wind_TextBox[0]; }, "1e-6",
+       "Please input a wind velocity at a height of 10 m of at least 0.01 m/s!"},
+      {"stack height 1e9 m", [](DataForm& f) { return f.Stack_TextBox[2]; }, "1e9", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataForm w;
+    w.show();
+    w.DisplayGaussianRecord(1);
+    Air().CurrentModelState = 1;
+    w.CalculateClick();
+    ASSERT_TRUE(g::HasCompleteResults(1));
+    QLineEdit* box = c.box(w);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, c.typed);
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(g::HasCompleteResults(1));
+    if (c.refusal) messages.Answer(platform::vbOK);
+    w.CalculateClick();
+    if (c.refusal) {
+      ASSERT_EQ(messages.Boxes().size(), 1u);
+      EXPECT_EQ(messages.Last().prompt, c.refusal);
+      EXPECT_EQ(Air().CurrentModelState, 1);
+      EXPECT_FALSE(g::HasCompleteResults(1));
+    } else {
+      EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+      EXPECT_EQ(Air().CurrentModelState, 2);
+      EXPECT_TRUE(g::HasCompleteResults(1));
+    }
+    messages.Clear();
+    Air().CurrentModelState = 0;
+  }
+}
+
 TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
   // On one thread the stop is seen after the first row, far from the end of the grid.
   const frame::ThreadsForTest serial("1");
@@ -500,7 +552,7 @@ TEST_F(GaussianSaveTest, AnotherTermCountClearsTheFirstChemicalThroughSaveAndOpe
     store.StatisticsRows.ReDim(1, 2);
     store.Samples.ReDim(1, iterations - 1, 2);
     for (int c = 1; c <= 2; ++c) {
-      store.InputRows(1, c) = {"Wind Speed", "4", "1", "60", "1", "4", "Uniform", true};
+      store.InputRows(1, c) = {"Wind Speed", "4", "1", "60", "1", frame::IntText(iterations - 1), "Uniform", true};
       store.StatisticsRows(1, c).VariableName = "Wind Speed";
       store.StatisticsRows(1, c).HasResults = true;
       store.StatisticsRows(1, c).Choice = "Variants";
@@ -723,7 +775,7 @@ namespace {
 
 // Generate for one chemical leaves the other chemical's draws as they were: with the same term
 // count they are the same in memory and in the saved file; with more terms its draws of the common
-// terms stay.
+// terms stay, and its run, which has no draws for the new terms, is refused.
 TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   auto w = std::make_unique<DataForm>();
   w->show();
@@ -750,10 +802,63 @@ TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   generate(2, stack);  // Toluene, the same three terms
   EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
   w = SaveCloseAndReopen(std::move(w));
+  w->show();
   EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);  // as the file holds them
 
   generate(2, {"20", "10", "40", "1", "5", "Uniform"});  // Toluene again, five terms
   EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
+
+  // Benzene has no draws for terms 4 and 5: its run is refused naming it and the row, and it
+  // stays not calculated.
+  // The chemical shown is kept as a switch of chemicals keeps it.
+  auto show = [&](int n) {
+    w->StoreGaussianRecord(w->CurrentChemical());
+    w->DisplayGaussianRecord(n);
+    for (int k = 0; k < 3; ++k) w->Text1[static_cast<size_t>(k)]->setText(k == 0 ? "150" : "0");
+  };
+  show(1);
+  messages.Clear();
+  messages.Answer(platform::vbOK);
+  w->CalculateClick();
+  ASSERT_FALSE(messages.Boxes().empty());
+  const std::string refusal = messages.Boxes().front().prompt;
+  EXPECT_NE(refusal.find("Stack Height for Benzene were drawn for 3 terms; the run has 5 terms"), std::string::npos)
+      << refusal;
+  EXPECT_NE(refusal.find("Please generate the samples of Benzene again"), std::string::npos) << refusal;
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  EXPECT_EQ(Air().CurrentModelState, 1);
+}
+
+// The saved file keeps the other chemical's Monte Carlo block byte for byte when one chemical is
+// generated again with the same term count.
+TEST_F(GaussianSaveTest, GenerateForOneChemicalLeavesTheOthersSavedSamplesByteIdentical) {
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->menuSpecial(10)->setChecked(false);
+  auto generate = [&](int n, const std::string& mean) {
+    w->DisplayGaussianRecord(n);
+    for (int k = 0; k < 3; ++k) w->Text1[static_cast<size_t>(k)]->setText(k == 0 ? "150" : "0");
+    GenerateInTheWindow([&] { w->MenuMonteClick(10); }, "Stack Height", {mean, "10", "40", "1", "3", "Uniform"});
+  };
+  int saves = 0;
+  auto benzeneBlock = [&] {
+    const std::string path = (root / ("plume" + std::to_string(++saves) + ".gas")).string();
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(30);
+    const std::string text = FileText(path);
+    const std::size_t section = text.find("[Begin Monte Carlo Data]");
+    const std::size_t begin = text.find("[Begin Chemical  1 ]", section);
+    const std::size_t end = text.find("[End Chemical  1 ]", begin);
+    EXPECT_NE(begin, std::string::npos) << text;
+    EXPECT_NE(end, std::string::npos);
+    return begin == std::string::npos || end == std::string::npos ? std::string() : text.substr(begin, end - begin);
+  };
+  generate(1, "20");
+  generate(2, "25");
+  const std::string before = benzeneBlock();
+  ASSERT_NE(before.find("Stack Height"), std::string::npos) << before;
+  generate(2, "30");
+  EXPECT_EQ(benzeneBlock(), before);
 }
 
 }  // namespace

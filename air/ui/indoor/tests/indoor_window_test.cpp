@@ -647,7 +647,7 @@ TEST_F(IndoorWindowTest, GenerateStoresAndHandsTheWindowOn) {
   Fill(w);
   w.txtParams(17)->setText("Monte Carlo          |244:3");
   int shown = 0;
-  w.ShowMonteCarlo = [&](const frame::MonteCarloWindowSetup& setup) {
+  w.monteCarloShow = [&](const frame::MonteCarloWindowSetup& setup) {
     ++shown;
     EXPECT_EQ(setup.Caption, "Monte Carlo Simulation (Indoor Air Model)");
     EXPECT_EQ(indoor::IndoorRecords()[1].BuildingHeight, "244");  // stored with the base value

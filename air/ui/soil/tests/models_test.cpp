@@ -148,7 +148,7 @@ TEST_F(ModelsWindow, LayoutPerModel) {
     EXPECT_FALSE(window->mnuMain(7)->isEnabled());
     EXPECT_FALSE(window->mnuFile(20)->isEnabled());  // new model: no save before a calculation
   }
-  EXPECT_EQ(S(window->Text3(11)->text()), "0.088");  // chemical constants kept by the clearing of a new model
+  EXPECT_EQ(S(window->Text3(11)->text()), ".088");  // chemical constants kept by the clearing of a new model
   EXPECT_TRUE(window->Text3(0)->text().isEmpty());
   Open("T_Wang");
   EXPECT_EQ(S(window->Panel("Text1", 2)->title()), " Depth to the bottom of Cont. (d2)");
@@ -215,8 +215,8 @@ TEST_F(ModelsWindow, ChoosingAChemicalStoresAndCarriesTheSoilData) {
   window->GridClick(2);
   EXPECT_EQ(window->CurrentChemicalRow, 2);
   EXPECT_EQ(soil::FarmersOf(1).PorosityText, ".4");
-  EXPECT_EQ(S(window->Text1(5)->text()), "0.4");    // carried over
-  EXPECT_EQ(S(window->Text1(8)->text()), "0.07");   // its own air diffusion
+  EXPECT_EQ(S(window->Text1(5)->text()), ".4");     // carried over, as typed
+  EXPECT_EQ(S(window->Text1(8)->text()), ".07");    // its own air diffusion
   EXPECT_TRUE(window->Text1(3)->text().isEmpty());  // its own soil concentration
   EXPECT_EQ(S(window->FarmersElastic->title()), "Toluene");
   window->Text1(5)->setText(".3");
@@ -226,7 +226,7 @@ TEST_F(ModelsWindow, ChoosingAChemicalStoresAndCarriesTheSoilData) {
   EXPECT_FALSE(window->menuSpecial(10)->isChecked());
   window->GridClick(1);
   EXPECT_EQ(soil::FarmersOf(2).PorosityText, ".3");
-  EXPECT_EQ(S(window->Text1(5)->text()), "0.4");
+  EXPECT_EQ(S(window->Text1(5)->text()), ".4");
 }
 
 TEST_F(ModelsWindow, InputBoxes) {
@@ -403,14 +403,14 @@ TEST_F(ModelsWindow, GenerateStoresTheBaseValuesAndPutsMarkersBack) {
   window->Text1(5)->setText("");
   messages.Answer(platform::vbOK);
   bool shown = false;
-  window->MonteCarloShow = [&](const frame::MonteCarloWindowSetup&) { shown = true; };
+  window->monteCarloShow = [&](const frame::MonteCarloWindowSetup&) { shown = true; };
   window->MonteCarloCommand(10);
   EXPECT_FALSE(shown);  // refused by the validation
   EXPECT_EQ(messages.Last().title, "Improper Data Input");
 
   Fill(farmers);
   window->Text1(7)->setText("Monte Carlo            |2.5:3");
-  window->MonteCarloShow = [&](const frame::MonteCarloWindowSetup&) {
+  window->monteCarloShow = [&](const frame::MonteCarloWindowSetup&) {
     shown = true;
     EXPECT_EQ(frame::MonteCarlo().MonteCarloChemicalSlot, 1);
     EXPECT_EQ(soil::FarmersOf(1).CarbonContentText, "2.5");  // stored without its marker
@@ -533,6 +533,35 @@ TEST_F(ModelsWindow, SaveOpenAndExit) {
   window->MenuFileClick(80);
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_FALSE(window->isVisible());
+}
+
+// The texts typed into the boxes stay as typed in the boxes, in the saved file and after Open.
+TEST_F(ModelsWindow, TypedTextsStayAsTypedThroughSaveAndOpen) {
+  const std::string database = (root / "chemical.mdb").string();
+  CreateChemicalDatabase(database);
+  {
+    ChemicalDatabase db(database);
+    for (const ChemicalProperties& c : Air().SelectedChemicals) db.Add(c);
+  }
+  frame::App().ChemicalDatabasePath = database;
+  Open("Farmers");
+  Fill(farmers);
+  window->CalculateEmissions();
+  ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  const std::string path = (root / "site.frm").string();
+  dialogs.ChooseFile(path);
+  window->MenuFileClick(30);
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find(",1000,.5,1,1.5,100,1E-07,.1,.4,.088,293"), std::string::npos) << file;
+  EXPECT_EQ(file.find("1.e-7"), std::string::npos) << file;
+  window->GridClick(2);
+  window->GridClick(1);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(S(window->Text1(i)->text()), farmers[static_cast<size_t>(i)]) << i;
+  Air().CurrentModelState = 0;
+  dialogs.ChooseFile(path);
+  window->MenuFileClick(0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(S(window->Text1(i)->text()), farmers[static_cast<size_t>(i)]) << i;
 }
 
 }  // namespace

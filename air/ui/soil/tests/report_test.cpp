@@ -120,9 +120,9 @@ TEST_F(EmissionReport, JuryReportLineByLineWithTheUsedDiffusionCoefficients) {
   window->CalculateEmissions();
   ASSERT_TRUE(messages.Boxes().empty());
   window->GridClick(1);
-  // The boxes show the coefficients used: the database's, not the typed 0.5 and 3E-05.
-  EXPECT_EQ(window->BoxText(11), frame::FormatByMagnitude(0.088));
-  EXPECT_EQ(window->BoxText(12), frame::FormatByMagnitude(1e-5));
+  // The boxes show the coefficients used: the database's texts, not the typed 0.5 and 3E-05.
+  EXPECT_EQ(window->BoxText(11), ".088");
+  EXPECT_EQ(window->BoxText(12), "1E-05");
 
   const QStringList printed = Print();
   EXPECT_EQ(window->GridRow(), 1);  // the chemical on display before printing is shown again
