@@ -13,6 +13,7 @@
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "base/textfile.h"
+#include "phrea/core/drivers/chain.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/SelectChemicalForm.h"
@@ -239,6 +240,47 @@ TEST_F(MCMonteCarloTest, AMarkerBeyondTheSavedVariablesAbandonsTheRunOfTheReopen
   EXPECT_NE(messages_.Last().prompt.find("Error # 9 "), std::string::npos) << messages_.Last().prompt;
   EXPECT_EQ(State().DataState, 1);
   EXPECT_FALSE(W().menuFile(30)->isEnabled());
+}
+
+// A drawn decay rate of the parent, and the daughter's rate typed equal to one of its draws: that
+// draw's chain cannot be decoupled. Calculate! shows the engine's message and the run is an error:
+// the model stays not calculated, the grid shows no value of the earlier run, Save is off.
+TEST_F(MCMonteCarloTest, ADrawThatCannotBeDecoupledLeavesTheModelNotCalculated) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  ASSERT_TRUE(Generate("TCE's Decay Rate", {"0.01", "0.03", "0.00001"}));
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  W().Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  ASSERT_EQ(State().DataState, 2);
+  platform::FlexGrid* grid = W().ResultsGrid(1);
+  ASSERT_EQ(grid->TextMatrix(1, 1), "Monte Carlo");
+
+  const MonteCarloStore& stored = State().MonteCarloStoreOf(ModelKind::Multi1D);
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.17g", stored.Samples(1, 7, 1));  // the draw exactly
+  platform::DataGrid* chemicals = W().ChemicalInputTG(1);
+  chemicals->SetCurrentCell(2, 2);
+  // Typed: the first key opens the cell's editor with it, the editor takes the others.
+  QTest::keyClicks(chemicals, QString(rate).left(1));
+  ASSERT_TRUE(chemicals->EditActive());
+  QWidget* editor = chemicals->indexWidget(chemicals->currentIndex());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QString(rate).mid(1));
+  chemicals->Update();
+  ASSERT_EQ(ChemicalTDBData().Get(2, 3), rate);
+  EXPECT_EQ(State().DataState, 1);
+  messages_.Answer(platform::vbOK);
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Error in Data");
+  EXPECT_TRUE(messages_.Last().prompt == kNoInverseMessage || messages_.Last().prompt == kComplexEigenvaluesMessage)
+      << messages_.Last().prompt;
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(State().ModelChangedFlags[ChangedMulti1D]);
+  for (int row = 1; row <= 2; ++row) EXPECT_EQ(grid->TextMatrix(row, 1), "") << row;
+  EXPECT_FALSE(W().menuFile(30)->isEnabled());
+  EXPECT_FALSE(W().menuFile(40)->isEnabled());
 }
 
 }  // namespace
