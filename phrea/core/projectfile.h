@@ -64,9 +64,15 @@ std::string OtherFamilyMessage(const std::string& path, ModelFamily family);
 // model of no kind, which no reader reads), "" when it can.
 std::string DataFileSaveRefusal(const ProgramState& state);
 
+// Why a data file named path would not read back the model of state: the reader takes a decay
+// chain from the extension (.mc1 .mc2 .mc3 .mcu), so a chain is saved under its kind's extension and
+// a single-chemical model under none of those. "" when the name reads the model's kind.
+std::string DataFileNameRefusal(const ProgramState& state, const std::string& path);
+
 // Writes the model to path (a temporary file renamed over path when whole). Throws
-// frame::RuntimeError (overflow, 6, before anything is written when DataFileSaveRefusal is not
-// empty); the file at path is untouched on failure.
+// frame::RuntimeError before anything is written: overflow (6) when DataFileSaveRefusal is not
+// empty, a bad file name (52) with DataFileNameRefusal's text when that is not; the file at path is
+// untouched on failure.
 void WriteDataFile(ProgramState& state, const std::string& path);
 
 // The ModelName a data file holds, read from its header without reading the model; "" when the
