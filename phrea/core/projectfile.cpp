@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "base/basic.h"
@@ -114,6 +115,16 @@ void RegisterMonteCarloSection(MonteCarloSectionIO io) { Sections().monteCarlo =
 
 void RegisterReadSnapshot(const std::string& key, ReadSnapshot snapshot) {
   Sections().snapshots[key] = std::move(snapshot);
+}
+
+std::function<void()> KeepReadModel(ProgramState& state) {
+  auto kept = std::make_shared<ProgramState>(state);
+  std::vector<std::function<void()>> restores;
+  for (const auto& entry : Sections().snapshots) restores.push_back(entry.second());
+  return [&state, kept, restores] {
+    state = *kept;
+    for (const auto& restore : restores) restore();
+  };
 }
 
 const SectionIO* ModelSection(ModelKind kind) {

@@ -41,6 +41,9 @@ const SectionIO* ModelSection(ModelKind kind);
 // when the read fails, so a failed read leaves nothing half-replaced. Registered once per key.
 using ReadSnapshot = std::function<std::function<void()>()>;
 void RegisterReadSnapshot(const std::string& key, ReadSnapshot snapshot);
+// What a read of a data file changes, kept: state and the parts of every registered snapshot. The
+// function returned puts them back (an Open refused after the read).
+std::function<void()> KeepReadModel(ProgramState& state);
 
 // Extension of the file name of path (after its last "."), trimmed and upper-cased; "" without one.
 std::string DataFileExtension(const std::string& path);
