@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,24 @@ std::string Replaced(const std::string& path, const std::string& from, const std
   const size_t at = bytes.find(from);
   if (at == std::string::npos) throw std::logic_error(path + " holds no " + from);
   return bytes.replace(at, from.size(), to);
+}
+
+// The grid stores of the windows: the inflow rows, the chain's source rows and its chemicals.
+std::vector<std::vector<std::string>> GridCells() {
+  std::vector<std::vector<std::string>> cells;
+  for (const platform::ArrayStore* store : {&SourceTDBData(), &MCSourceTDBData(), &ChemicalTDBData()}) {
+    std::vector<std::string> rows;
+    for (int r = store->RowLow(); r <= store->RowHigh(); ++r)
+      for (int c = store->ColLow(); c <= store->ColHigh(); ++c) rows.push_back(store->Get(r, c));
+    cells.push_back(rows);
+  }
+  return cells;
+}
+
+// An edit of the first row's last cell of every grid that has one, not yet held.
+void EditGridRows() {
+  for (platform::ArrayStore* store : {&SourceTDBData(), &MCSourceTDBData(), &ChemicalTDBData()})
+    if (store->RowCount() > 0 && store->ColCount() > 0) store->Set(store->RowLow(), store->ColHigh(), "99");
 }
 
 class OpenRefusals : public ::testing::Test {
@@ -220,6 +239,13 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
     const int chemicalsBefore = State().ChemicalCount;
     const QString title = w->windowTitle();
     box->setText("0:90:10");  // an edit not yet held
+    EditGridRows();
+    const auto gridsBefore = GridCells();
+    if (std::string(c.window) != "time-varying") {  // the time-varying window has no grid
+      bool edited = false;
+      for (const auto& cells : gridsBefore) edited = edited || std::find(cells.begin(), cells.end(), "99") != cells.end();
+      EXPECT_TRUE(edited);
+    }
     State().DataState = 0;
     messages_.Answer(platform::vbOK);
     dialogs_.ChooseFile(path);
@@ -233,6 +259,7 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
       EXPECT_EQ(messages_.Last().prompt, path + c.prompt);
     }
     EXPECT_EQ(box->text().toStdString(), "0:90:10");
+    EXPECT_EQ(GridCells(), gridsBefore);
     EXPECT_EQ(State().ModelData, before);
     EXPECT_EQ(State().SuperpositionTable, tableBefore);
     EXPECT_EQ(State().ChemicalCount, chemicalsBefore);
