@@ -53,6 +53,12 @@ void Skip(frame::TextFileReader& file, int lines) {
 
 bool IsEndMarker(const std::string& line, const std::string& endMarker) { return frame::Trim(line) == endMarker; }
 
+// The header is read by position: a marker line out of its place is a damaged or shifted file.
+void Marker(frame::TextFileReader& file, const std::string& marker) {
+  if (file.AtEnd() || frame::LCase(frame::Trim(file.ReadLine())) != frame::LCase(marker))
+    throw RuntimeError(frame::ErrInputPastEnd);
+}
+
 // A labelled value continued on the following lines up to the line that is the end marker, joined
 // by blanks.
 std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMarker) {
@@ -224,11 +230,14 @@ void WriteDataFile(ProgramState& state, const std::string& path) {
 
 void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path) {
   ModelData& m = work.ModelData;
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Input Data]");
   m.Author = Value(file);
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Title]");
   m.Title = ContinuedValue(file, "[End Title]");
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Comments]");
   m.Comments = ContinuedValue(file, "[End Comments]");
   Skip(file, 1);
   m.ModelName = Value(file);

@@ -1,8 +1,13 @@
-// orvane_fuzz_seeds DIR: writes seed files of the kinds the samples and fixtures lack, through the
-// programs' own save code: DIR/air (a Jury groundwater-mode file with its results, Farmers and
-// Cowherd files), DIR/database (a chemical database), DIR/templates (line and bar templates of both graphing programs) and
-// DIR/preferences (the default orvane.ini).
+// orvane_fuzz_seeds DIR: writes seed files of every kind the programs write, through the programs'
+// own save code: DIR/groundwater, DIR/air and DIR/surface (each sample of the suite read and saved
+// again, which gives every data-file kind, Monte Carlo sections with their results among them;
+// beside them a Jury groundwater-mode file with its results, Farmers and Cowherd files),
+// DIR/database (a chemical database), DIR/templates (line and bar templates of both graphing
+// programs) and DIR/preferences (the default orvane.ini).
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "air/core/airstate.h"
@@ -68,6 +73,21 @@ void AirSeeds(const fs::path& dir) {
   WriteEmissionFile((dir / "jury-groundwater.jur").string(), "Jury");
 }
 
+// Every sample of a program (and the checked-in corpus of its target) as the program saves it.
+void Resaved(const fs::path& dir, const std::string& target, const std::vector<fs::path>& from) {
+  for (const fs::path& folder : from) {
+    if (!fs::is_directory(folder)) continue;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+      if (!e.is_regular_file()) continue;
+      const fs::path out = dir / ("saved-" + e.path().filename().string());
+      if (!orvane::fuzz::Resave(target, e.path().string(), out.string())) {
+        std::fprintf(stderr, "orvane_fuzz_seeds: %s refuses %s\n", target.c_str(), e.path().c_str());
+        std::exit(1);
+      }
+    }
+  }
+}
+
 // A chemical database of three chemicals, made as the program makes and fills one.
 void DatabaseSeeds(const fs::path& dir) {
   const std::string path = (dir / "chemicals.db").string();
@@ -109,7 +129,12 @@ int main(int argc, char** argv) {
   }
   orvane::fuzz::InstallQuietMessages();
   const fs::path dir = argv[1];
-  for (const char* sub : {"air", "templates", "preferences", "database"}) fs::create_directories(dir / sub);
+  for (const char* sub : {"groundwater", "air", "surface", "templates", "preferences", "database"})
+    fs::create_directories(dir / sub);
+  const fs::path samples = orvane::fuzz::SamplePath("");
+  Resaved(dir / "groundwater", "groundwater", {samples / "phrea", fs::path(ORVANE_FUZZ_DIR) / "corpus/groundwater"});
+  Resaved(dir / "air", "air", {samples / "air", fs::path(ORVANE_FUZZ_DIR) / "corpus/air"});
+  Resaved(dir / "surface", "surface", {samples / "surface", fs::path(ORVANE_FUZZ_DIR) / "corpus/surface"});
   AirSeeds(dir / "air");
   DatabaseSeeds(dir / "database");
   TemplateSeeds(dir / "templates");
