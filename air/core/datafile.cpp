@@ -22,7 +22,8 @@ constexpr const char* kEndChemical = "[End Chemical]";
 constexpr const char* kBeginSource = "[Begin --- from emission model]";
 constexpr const char* kEndSource = "[End --- from emission model]";
 
-int ReadInteger(frame::TextFileReader& file) { return static_cast<int>(frame::RoundHalfEven(ReadNumber(file))); }
+// A 16-bit whole number line: beyond the range is the overflow, never a wrapped value.
+int ReadInteger(frame::TextFileReader& file) { return CheckedInteger(ReadNumber(file)); }
 
 }  // namespace
 
@@ -87,6 +88,7 @@ std::string NameKey(const std::string& name) { return frame::UCase(frame::Trim(n
 int ReadModelChemicals(frame::TextFileReader& file, const frame::Ask& ask, std::vector<std::string>* listNames) {
   if (listNames) listNames->clear();
   const int n = ReadInteger(file);
+  if (n < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
   ExpectMarker(file, kBeginChemicals);
   std::vector<std::string> names;
   for (int i = 0; i < n; ++i) names.push_back(file.ReadLine());

@@ -53,6 +53,8 @@ void Skip(frame::TextFileReader& file, int lines) {
 
 bool IsEndMarker(const std::string& line, const std::string& endMarker) { return frame::Trim(line) == endMarker; }
 
+bool IsChainExtension(const std::string& ext) { return ext == "MC1" || ext == "MC2" || ext == "MC3" || ext == "MCU"; }
+
 // The header is read by position: a marker line out of its place is a damaged or shifted file.
 void Marker(frame::TextFileReader& file, const std::string& marker) {
   if (file.AtEnd() || frame::LCase(frame::Trim(file.ReadLine())) != frame::LCase(marker))
@@ -271,6 +273,10 @@ void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReac
   try {
     if (frame::Contains(frame::LCase(first), "version"))
       ReadDataFileV9(work, file, path);
+    else if (IsChainExtension(DataFileExtension(path)))
+      // The older layout holds single-chemical models: at a decay-chain name its model would be
+      // saved where it does not read back.
+      throw RuntimeError(frame::ErrInputPastEnd);
     else
       ReadDataFileOld(work, file);
   } catch (...) {

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"groundwater", "timevarying-count-line-from-properties.var", frame::ErrInputPastEnd},
                       Case{"groundwater", "timevarying-count-lines-swapped-with-a-property.var", frame::ErrInputPastEnd},
                       Case{"surface", "version-line-replaced.spd", frame::ErrInputPastEnd},
+                      Case{"groundwater", "older-layout-at-chain-name.dat", frame::ErrInputPastEnd},
+                      Case{"air", "indoor-section-iterations-not-the-body-count.ind", frame::ErrInputPastEnd},
+                      Case{"air", "landfill-quote-in-blank-run.gem", frame::ErrInputPastEnd},
+                      Case{"air", "landfill-unclosed-quote.gem", frame::ErrInputPastEnd},
+                      Case{"air", "volatilization-chemical-count-3-4e38.vol", frame::ErrOverflow},
                       Case{"database", "index-missing-rows.db", air::kErrDatabase},
                       Case{"database", "name-stored-as-number.db", air::kErrDatabase}),
     [](const ::testing::TestParamInfo<Case>& info) {

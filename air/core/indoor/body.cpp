@@ -215,6 +215,8 @@ void ReadIndoorSection(frame::TextFileReader& file) {
   }
   file.ReadLine();
   ReadMonteCarloSection(file);
+  // The section keeps the body's iteration count: another count has none of its term lines here.
+  if (frame::MonteCarlo().MonteCarloIterations != store.Iterations) throw frame::RuntimeError(frame::ErrInputPastEnd);
   TransferMonteCarloStore(Model::Indoor, false);
   file.ReadLine();
 }
