@@ -62,6 +62,14 @@ void CheckNumberLinesLeft(const frame::TextFileReader& file, double linesNeeded)
   if (!(linesNeeded <= left)) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
 
+void CheckMonteCarloCountsLeft(const frame::TextFileReader& file, int chemicals, int inputs, int statistics,
+                               std::int32_t iterations, double bodyTermLines) {
+  if (chemicals < 0 || inputs < 0 || statistics < 0 || iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const double terms = iterations > 1 ? iterations - 1.0 : 0.0, c = chemicals;
+  CheckLinesLeft(file, bodyTermLines + c * (8.0 * inputs + (9.0 + terms) * statistics));
+  CheckNumberLinesLeft(file, bodyTermLines + c * (1.0 * inputs + (1.0 + terms) * statistics));
+}
+
 void ExpectMarker(frame::TextFileReader& file, const char* marker) {
   if (file.ReadLine() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
