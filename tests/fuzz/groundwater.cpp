@@ -91,6 +91,7 @@ Outcome RunGroundwater(const std::string& bytes) {
         opened = phrea::ui::OpenDataFile(phrea::State(), tag, 0, phrea::State().ModelData.ModelName);
     }
     if (opened) return {false, out.error, "File > Open accepts the file the reader refuses"};
+    if (tag != phrea::ui::kFileError) return {false, out.error, "File > Open did not read the file"};
     phrea::WriteDataFile(phrea::State(), after);
     if (ReadBytes(before) != ReadBytes(after) || phrea::State().ModelData.DataFilePath != openPath)
       return {false, out.error, "File > Open of the refused file changed the open model"};

@@ -78,6 +78,7 @@ Outcome RunSurface(const std::string& bytes) {
       opened = surface::ui::OpenDataFile(dialog, family, model);
     }
     if (opened) return {false, out.error, "File > Open accepts the file the reader refuses"};
+    if (dialog.Tag != surface::ui::kFileError) return {false, out.error, "File > Open did not read the file"};
     if (family != openFamily || model != openModel) return {false, out.error, "File > Open of the refused file changed the open model's name"};
     surface::saveSurfacefile(after, family, model);
     if (ReadBytes(before) != ReadBytes(after) || dialog.Tag == input)
