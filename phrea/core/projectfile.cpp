@@ -54,6 +54,14 @@ void Skip(frame::TextFileReader& file, int lines) {
 
 bool IsEndMarker(const std::string& line, const std::string& endMarker) { return frame::Trim(line) == endMarker; }
 
+bool IsChainExtension(const std::string& ext) { return ext == "MC1" || ext == "MC2" || ext == "MC3" || ext == "MCU"; }
+
+// The header is read by position: a marker line out of its place is a damaged or shifted file.
+void Marker(frame::TextFileReader& file, const std::string& marker) {
+  if (file.AtEnd() || frame::LCase(frame::Trim(file.ReadLine())) != frame::LCase(marker))
+    throw RuntimeError(frame::ErrInputPastEnd);
+}
+
 // A labelled value continued on the following lines up to the line that is the end marker, joined
 // by blanks.
 std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMarker) {
@@ -255,11 +263,14 @@ void WriteDataFile(ProgramState& state, const std::string& path) {
 
 void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path) {
   ModelData& m = work.ModelData;
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Input Data]");
   m.Author = Value(file);
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Title]");
   m.Title = ContinuedValue(file, "[End Title]");
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Comments]");
   m.Comments = ContinuedValue(file, "[End Comments]");
   Skip(file, 1);
   m.ModelName = Value(file);
@@ -293,6 +304,10 @@ void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReac
   try {
     if (frame::Contains(frame::LCase(first), "version"))
       ReadDataFileV9(work, file, path);
+    else if (IsChainExtension(DataFileExtension(path)))
+      // The older layout holds single-chemical models: at a decay-chain name its model would be
+      // saved where it does not read back.
+      throw RuntimeError(frame::ErrInputPastEnd);
     else
       ReadDataFileOld(work, file);
   } catch (...) {

@@ -321,6 +321,9 @@ TEST_F(ProjectFile, FileWhoseModelNoKindKnowsIsRefusedAndTheModelStays) {
       {"name misspelt", replaced("Model: One Dimensional", "Model: Une Dimensional")},
       {"end marker damaged", replaced("[End File]", "[End Fil]")},
       {"lines after the section instead of the end marker", replaced("[End File]", "Coor Data")},
+      {"a line added above the header", replaced("[Begin Input Data]", "0\r\n[Begin Input Data]")},
+      {"the Author line deleted", replaced(good.substr(good.find("Author:"), good.find("\r\n", good.find("Author:")) + 2 - good.find("Author:")), "")},
+      {"a blank line lost above the comments", replaced("[End Title]\r\n\r\n", "[End Title]\r\n")},
   };
   ProgramState before = Model("Two Dimensional", true);
   before.ModelData.DataFilePath = "/previous.mc2";
