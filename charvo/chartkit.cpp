@@ -11,6 +11,17 @@ namespace charvo {
 
 namespace kit {
 
+QString LabelText(const QString& text) {
+  return text.size() > kLabelCharacters ? text.left(kLabelCharacters - 1) + QChar(0x2026) : text;
+}
+
+QString LabelText(const std::string& text) {
+  // Cut on the bytes first, so that a long line is never converted whole: 4 bytes of UTF-8 hold a
+  // character, so the cut keeps more than kLabelCharacters whole characters.
+  constexpr std::size_t kBytes = 4 * static_cast<std::size_t>(kLabelCharacters);
+  return LabelText(QString::fromStdString(text.size() > kBytes ? text.substr(0, kBytes) : text));
+}
+
 QColor Colour(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 QFont KitFont(const std::string& name, double factor, bool bold, bool italic, double basePoints) {
@@ -33,7 +44,7 @@ QString BottomHtml(const std::array<std::string, 3>& titles, const QFont& font) 
     h += "<tr>";
     const char* align[] = {"left", "center", "right"};
     for (int i = 0; i < 3; ++i)
-      h += QString("<td align='%1' width='33%'>%2</td>").arg(align[i], i < parts.size() ? parts[i].toHtmlEscaped() : "");
+      h += QString("<td align='%1' width='33%'>%2</td>").arg(align[i], i < parts.size() ? LabelText(parts[i]).toHtmlEscaped() : "");
     h += "</tr>";
   }
   return any ? h + "</table>" : QString();

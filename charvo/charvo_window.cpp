@@ -510,7 +510,7 @@ void CharvoWindow::AttributesCommand(int index) {
         RebuildHistograms();
       } else {
         // The kit's own customisation of the shown chart; what OK chose stays in the records.
-        KeepCustomizedLook(surface);
+        CustomizeChartLook(surface);
       }
       RedrawGraph();
       return;
@@ -566,7 +566,7 @@ void CharvoWindow::ReDrawFigureForAxisChange() {
   DrawBarChart();
 }
 
-void CharvoWindow::KeepCustomizedLook(bool surface) {
+void CharvoWindow::CustomizeChartLook(bool surface) {
   ChartAttributes& c = s_.Chart;
   const auto keep = [&c](std::uint32_t back, std::uint32_t desk, std::uint32_t text, int grid) {
     c.GraphBackColor = back;
@@ -1292,7 +1292,7 @@ void CharvoWindow::ShowStatisticsPercentages() {
 // ---------------------------------------------------------------- ReaderHost
 
 int CharvoWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
-  return frame::ReportError(charvo1::ReaderErrorRecord(error), fileName);
+  return frame::ReportError(frame::ErrorRecord::Of(error), fileName);
 }
 
 void CharvoWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {

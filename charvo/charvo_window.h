@@ -103,9 +103,9 @@ class CharvoWindow : public QMainWindow, public charvo1::ReaderHost {
   void ShowMonteCarloStatistics();
   void ShowStatisticsPercentages();
   void RebuildHistograms();
-  // Attributes > Graph on a line, contour or surface chart: the kit's customisation dialog, its
-  // choices kept in the chart records.
-  void KeepCustomizedLook(bool surface);
+  // Attributes > Graph on a line, contour or surface chart: runs the kit's customisation dialog and
+  // copies the chart's look into the chart records (unchanged after Cancel).
+  void CustomizeChartLook(bool surface);
   void ChartEvent2D(ChartEvent event);
   void ReleaseZoomButton();
 

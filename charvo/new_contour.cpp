@@ -46,12 +46,13 @@ double Divide(double a, double b) {
   return a / b;
 }
 
-// The cell of the plane with (j, i) at its lower left; the far sides are sums of the near ones.
+// The cell of the plane with (j, i) at its lower left. Its sides are the stored coordinates, so
+// that a crossing on an edge two cells share comes out the same in both and the chaining joins it.
 struct Cell {
   double X0, dx, X1, Y0, dy, Y1;
   Cell(const ContourTables& t, int j, int i)
-      : X0(t.PlaneXValues(j)), dx(t.PlaneXValues(j + 1) - X0), X1(X0 + dx),
-        Y0(t.PlaneYValues(i)), dy(t.PlaneYValues(i + 1) - Y0), Y1(Y0 + dy) {}
+      : X0(t.PlaneXValues(j)), dx(t.PlaneXValues(j + 1) - X0), X1(t.PlaneXValues(j + 1)),
+        Y0(t.PlaneYValues(i)), dy(t.PlaneYValues(i + 1) - Y0), Y1(t.PlaneYValues(i + 1)) {}
 };
 
 enum class Edge { Left, Bottom, Top, Right };

@@ -10,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -126,7 +128,7 @@ QString TableHtml(const TableAnnotation& t, const std::string& defaultFont) {
       const std::size_t k = static_cast<std::size_t>(r * t.Columns + c);
       const QString colour = Colour(t.Colors[k]).name();
       // Blanks of a text stand as typed (HTML would fold a run of them into one).
-      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : Html(t.Texts[k]).replace(' ', "&nbsp;");
+      QString cell = t.Types[k] ? SymbolGlyph(t.Types[k]) : LabelText(t.Texts[k]).toHtmlEscaped().replace(' ', "&nbsp;");
       h += QString("<td align='center' style='color:%1; font-family:\"%2\"; font-size:%3pt'>%4</td>")
                .arg(colour, font)
                .arg(points)
@@ -298,66 +300,110 @@ std::vector<QPointF> BestFit(const std::vector<QPointF>& pts, int degree) {
   return out;
 }
 
-// The cell [i, i + 1] of a monotonic axis that holds v, and v's fraction t across it; false
-// outside the axis.
-bool Locate(double v, const std::vector<double>& axis, int& i, double& t) {
-  const int n = static_cast<int>(axis.size());
-  if (n < 2) return false;
-  const bool rising = axis[static_cast<std::size_t>(n - 1)] >= axis[0];
-  for (i = 0; i + 1 < n; ++i) {
-    const double a = axis[static_cast<std::size_t>(i)], b = axis[static_cast<std::size_t>(i + 1)];
-    if ((rising && v >= a && v <= b) || (!rising && v <= a && v >= b)) {
-      t = b == a ? 0 : (v - a) / (b - a);
-      return true;
+// The parts of a grid cell at or above a level, as polygons whose sides at the level are the
+// segments ContourSegments draws through the cell. Corners 0..3 run (p, s), (p + 1, s), (p + 1,
+// s + 1), (p, s + 1); the level crosses edge e (corner e to e + 1) where one end is below it and the
+// other not. A saddle's crossings pair as ContourSegments pairs them, the first two and the last two
+// in edge order, so that its two parts above the level stay apart when the segments part them.
+std::vector<QPolygonF> CellPartsAbove(const std::array<QPointF, 4>& at, const std::array<double, 4>& z, double level) {
+  struct Run {
+    int entry = -1, exit = -1;  // crossings in edge order
+    QPolygonF points;
+  };
+  int above = 0;
+  for (double v : z) above += !(v < level);
+  if (above == 0) return {};
+  if (above == 4) return {QPolygonF(QList<QPointF>(at.begin(), at.end()))};
+  // The cell's boundary from the first crossing into the part above, as runs from a crossing into
+  // the part to the crossing out of it.
+  std::vector<QPointF> crossing;
+  std::vector<bool> entering;
+  std::vector<int> crossingAfterCorner(4, -1);
+  for (int e = 0; e < 4; ++e) {
+    const double za = z[static_cast<std::size_t>(e)], zb = z[static_cast<std::size_t>((e + 1) % 4)];
+    if ((za < level) == (zb < level) || za == zb) continue;
+    const double t = (level - za) / (zb - za);
+    const QPointF& a = at[static_cast<std::size_t>(e)];
+    const QPointF& b = at[static_cast<std::size_t>((e + 1) % 4)];
+    crossingAfterCorner[static_cast<std::size_t>(e)] = static_cast<int>(crossing.size());
+    crossing.push_back(a + t * (b - a));
+    entering.push_back(za < level);
+  }
+  std::vector<Run> runs;
+  const int first = static_cast<int>(std::find(entering.begin(), entering.end(), true) - entering.begin());
+  int corner = 0;
+  while (crossingAfterCorner[static_cast<std::size_t>(corner)] != first) ++corner;
+  for (int step = 0; step < 4; ++step) {
+    const int c = (corner + step) % 4;
+    const int x = crossingAfterCorner[static_cast<std::size_t>(c)];
+    if (step > 0 && !(z[static_cast<std::size_t>(c)] < level)) runs.back().points << at[static_cast<std::size_t>(c)];
+    if (x < 0) continue;
+    if (entering[static_cast<std::size_t>(x)]) {
+      runs.push_back({x, -1, QPolygonF() << crossing[static_cast<std::size_t>(x)]});
+    } else {
+      runs.back().exit = x;
+      runs.back().points << crossing[static_cast<std::size_t>(x)];
     }
   }
-  return false;
+  // Each run goes on with the run that enters at the crossing its exit is paired with.
+  std::vector<QPolygonF> parts;
+  std::vector<bool> used(runs.size(), false);
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    if (used[r]) continue;
+    QPolygonF part;
+    for (std::size_t k = r; !used[k];) {
+      used[k] = true;
+      part << runs[k].points;
+      const int next = runs[k].exit ^ 1;
+      const auto it = std::find_if(runs.begin(), runs.end(), [next](const Run& run) { return run.entry == next; });
+      if (it == runs.end()) break;
+      k = static_cast<std::size_t>(it - runs.begin());
+    }
+    parts.push_back(part);
+  }
+  return parts;
 }
 
 // The colour bands of a kit contour painted as the plot area's background for the axes' current
-// ranges: grid values interpolated bilinearly, nothing outside the grid.
+// ranges (levels low to high): each cell in its lowest corner's band, then its parts at or above
+// each level it holds in the colour of the band above that level, so that the band edges are the
+// level lines; nothing outside the grid.
 void PaintContourBands(QChart* chart, const QValueAxis* ax, const QValueAxis* ay, const std::vector<float>& gx,
                        const std::vector<float>& gy, const std::vector<float>& gz, int nx, int ny,
                        const std::vector<double>& levels) {
   const QRectF area = chart->plotArea();
   const int w = static_cast<int>(area.width()), h = static_cast<int>(area.height());
-  if (w < 1 || h < 1) return;
-  std::vector<double> xs(static_cast<std::size_t>(nx)), ys(static_cast<std::size_t>(ny));
-  for (int p = 0; p < nx; ++p) xs[static_cast<std::size_t>(p)] = gx[static_cast<std::size_t>(p)];
-  for (int q = 0; q < ny; ++q) ys[static_cast<std::size_t>(q)] = gy[static_cast<std::size_t>(q * nx)];
-  struct Cell {
-    bool in = false;
-    int i = 0;
-    double t = 0;
-  };
-  std::vector<Cell> cols(static_cast<std::size_t>(w)), rows(static_cast<std::size_t>(h));
-  for (int px = 0; px < w; ++px) {
-    Cell& c = cols[static_cast<std::size_t>(px)];
-    c.in = Locate(ax->min() + (px + 0.5) / w * (ax->max() - ax->min()), xs, c.i, c.t);
-  }
-  for (int py = 0; py < h; ++py) {
-    Cell& c = rows[static_cast<std::size_t>(py)];
-    c.in = Locate(ay->max() - (py + 0.5) / h * (ay->max() - ay->min()), ys, c.i, c.t);
-  }
+  if (w < 1 || h < 1 || !(ax->max() > ax->min()) || !(ay->max() > ay->min())) return;
   const int bands = static_cast<int>(levels.size()) + 1;
-  std::vector<QRgb> palette;
-  for (int b = 0; b < bands; ++b) palette.push_back(BandColour(b, bands).rgb());
-  auto at = [&](int p, int q) { return static_cast<double>(gz[static_cast<std::size_t>(p + q * nx)]); };
+  std::vector<QColor> palette;
+  for (int b = 0; b < bands; ++b) palette.push_back(BandColour(b, bands));
+  const double sx = w / (ax->max() - ax->min()), sy = h / (ay->max() - ay->min());
   QImage image(w, h, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  for (int py = 0; py < h; ++py) {
-    const Cell& r = rows[static_cast<std::size_t>(py)];
-    if (!r.in) continue;
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
-    for (int px = 0; px < w; ++px) {
-      const Cell& c = cols[static_cast<std::size_t>(px)];
-      if (!c.in) continue;
-      const double z = (1 - c.t) * (1 - r.t) * at(c.i, r.i) + c.t * (1 - r.t) * at(c.i + 1, r.i) +
-                       (1 - c.t) * r.t * at(c.i, r.i + 1) + c.t * r.t * at(c.i + 1, r.i + 1);
-      const auto band = std::upper_bound(levels.begin(), levels.end(), z) - levels.begin();
-      line[px] = palette[static_cast<std::size_t>(band)];
+  QPainter painter(&image);
+  painter.setPen(Qt::NoPen);
+  for (int q = 0; q + 1 < ny; ++q)
+    for (int p = 0; p + 1 < nx; ++p) {
+      const int corner[4][2] = {{p, q}, {p + 1, q}, {p + 1, q + 1}, {p, q + 1}};
+      std::array<QPointF, 4> at;
+      std::array<double, 4> z{};
+      for (std::size_t c = 0; c < 4; ++c) {
+        const std::size_t k = static_cast<std::size_t>(corner[c][0] + corner[c][1] * nx);
+        at[c] = QPointF((gx[k] - ax->min()) * sx, (ay->max() - gy[k]) * sy);
+        z[c] = gz[k];
+      }
+      // The whole cell in the band of its lowest corner; only the levels between its lowest and
+      // highest corner part it.
+      const auto [lo, hi] = std::minmax_element(z.begin(), z.end());
+      std::size_t l = static_cast<std::size_t>(std::upper_bound(levels.begin(), levels.end(), *lo) - levels.begin());
+      painter.setBrush(palette[l]);
+      painter.drawPolygon(at.data(), 4);
+      for (; l < levels.size() && levels[l] <= *hi; ++l) {
+        painter.setBrush(palette[l + 1]);
+        for (const QPolygonF& part : CellPartsAbove(at, z, levels[l])) painter.drawPolygon(part);
+      }
     }
-  }
+  painter.end();
   QBrush brush(image);
   brush.setTransform(QTransform::fromTranslate(area.left(), area.top()));
   chart->setPlotAreaBackgroundBrush(brush);
@@ -460,7 +506,7 @@ void SciGraph::PEactions(int action) {
       if (layout()) layout()->activate();
       QDialog view(this);
       view.setObjectName("MaximizedView");
-      view.setWindowTitle(QString::fromStdString(P.MainTitle).trimmed());
+      view.setWindowTitle(LabelText(P.MainTitle).trimmed());
       auto* canvas = new GraphCanvas(view, [this](QPainter& painter, const QRect& target) {
         const QSize fit = size().scaled(target.size(), Qt::KeepAspectRatio);
         painter.setViewport(target.x() + (target.width() - fit.width()) / 2,
@@ -554,8 +600,8 @@ QChart* SciGraph::NewChart() {
   chart->setPlotAreaBackgroundVisible(false);
   chart->legend()->setVisible(P.ShowLegend);
   chart->setMargins(QMargins(6, 6, 6, 6));
-  QString title = QString::fromStdString(P.MainTitle);
-  const QString sub = QString::fromStdString(P.SubTitle).trimmed();
+  QString title = LabelText(P.MainTitle);
+  const QString sub = LabelText(P.SubTitle).trimmed();
   if (!sub.isEmpty()) title += "<br>" + sub.toHtmlEscaped();
   chart->setTitle(title);
   chart->setTitleFont(KitFont(P.MainTitleFont, P.FontSizeTitleCntl, P.MainTitleBold, P.MainTitleItalic));
@@ -693,7 +739,7 @@ void SciGraph::AddSubsets(Parts& parts) {
     QPen pen(colour, lineType >= 4 ? 2.5 : 1.5);
     if (lineType == 1 || lineType == 6) pen.setStyle(Qt::DashLine);
     if (lineType == 2 || lineType == 7) pen.setStyle(Qt::DotLine);
-    const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? QString::fromStdString(P.SubsetLabels[s]) : QString();
+    const QString label = s < static_cast<int>(P.SubsetLabels.size()) ? LabelText(P.SubsetLabels[s]) : QString();
     // Runs of points between null points.
     std::vector<std::vector<QPointF>> pieces(1);
     std::vector<QPointF> all;
@@ -779,44 +825,50 @@ void SciGraph::AddSubsets(Parts& parts) {
   }
 }
 
-// The text annotations, each a point label.
+// The text annotations: each an invisible point at its anchor, its text drawn by a label box (see
+// AttachSeries).
 void SciGraph::AddAnnotations(Parts& parts) const {
   for (const GraphAnnotation& a : P.Annotations) {
-    auto* label = new QScatterSeries;
-    label->append(a.X, a.Y);
-    label->setMarkerSize(1);
-    label->setColor(Qt::transparent);
-    label->setBorderColor(Qt::transparent);
-    label->setPointLabelsFormat(QString::fromStdString(a.Text).replace('@', ' '));
-    label->setPointLabelsVisible(true);
-    label->setPointLabelsColor(Colour(a.Color));
-    label->setPointLabelsClipping(false);
-    label->setProperty("annotationX", a.X);
-    label->setProperty("annotationY", a.Y);
-    parts.series.push_back(label);
+    auto* anchor = new QScatterSeries;
+    anchor->append(a.X, a.Y);
+    anchor->setMarkerSize(1);
+    anchor->setColor(Qt::transparent);
+    anchor->setBorderColor(Qt::transparent);
+    anchor->setPointLabelsVisible(false);
+    anchor->setProperty("annotationText", LabelText(a.Text).replace('@', ' '));
+    anchor->setProperty("annotationColour", Colour(a.Color));
+    anchor->setProperty("annotationX", a.X);
+    anchor->setProperty("annotationY", a.Y);
+    parts.series.push_back(anchor);
   }
 }
 
 namespace {
 
-// A text of the chart's annotations stands above its anchor, as point labels do; where there is no
-// room for it above the plot area's top (the title is there), it is drawn just below the anchor,
-// inside the plot area.
-void PlaceAnnotationLabels(QChart* chart, const std::vector<QScatterSeries*>& labels) {
+// The text of an annotation on a small box of the chart's background, so that it reads on bars
+// and their hatch.
+struct AnnotationLabel {
+  QScatterSeries* anchor;
+  QGraphicsRectItem* box;
+  QGraphicsSimpleTextItem* text;
+};
+
+// A text of the chart's annotations stands centred above its anchor; where there is no room for it
+// above the plot area's top (the title is there), it is drawn just below the anchor, inside the
+// plot area.
+void PlaceAnnotationLabels(QChart* chart, const std::vector<AnnotationLabel>& labels) {
   const QRectF plot = chart->plotArea();
   if (plot.isEmpty()) return;
-  constexpr double kGap = 2;
-  for (QScatterSeries* label : labels) {
-    const QPointF value(label->property("annotationX").toDouble(), label->property("annotationY").toDouble());
-    const QPointF anchor = chart->mapToPosition(value, label);
-    // Point labels stand on a baseline this far above their point.
-    const double offset = label->markerSize() / 2 + label->pen().widthF() + 2;
-    const QFontMetricsF fm(label->pointLabelsFont());
-    QPointF at = anchor;
-    if (anchor.y() - offset - fm.ascent() < plot.top())
-      at.setY(std::max(anchor.y(), plot.top()) + kGap + fm.ascent() + offset);
-    const QPointF placed = chart->mapToValue(at, label);
-    if (label->count() == 1 && label->at(0) != placed) label->replace(0, placed);
+  constexpr double kGap = 2, kMargin = 2;
+  for (const AnnotationLabel& l : labels) {
+    const QPointF value(l.anchor->property("annotationX").toDouble(), l.anchor->property("annotationY").toDouble());
+    const QPointF at = chart->mapToPosition(value, l.anchor);
+    const QRectF text = l.text->boundingRect();
+    double top = at.y() - kGap - kMargin - text.height();
+    if (top - kMargin < plot.top()) top = std::max(at.y(), plot.top()) + kGap + kMargin;
+    l.box->setRect(QRectF(0, 0, text.width() + 2 * kMargin, text.height() + 2 * kMargin));
+    l.box->setPos(at.x() - text.width() / 2 - kMargin, top - kMargin);
+    l.text->setPos(kMargin, kMargin);
   }
 }
 
@@ -850,8 +902,8 @@ std::pair<QAbstractAxis*, QAbstractAxis*> SciGraph::AddAxes(QChart* chart, Parts
     axis->setTitleBrush(Colour(P.TextColor));
     axis->setLinePen(QPen(Colour(P.GraphForeColor)));
   }
-  ax->setTitleText(QString::fromStdString(P.XAxisLabel));
-  ay->setTitleText(QString::fromStdString(P.YAxisLabel));
+  ax->setTitleText(LabelText(P.XAxisLabel));
+  ay->setTitleText(LabelText(P.YAxisLabel));
   chart->addAxis(ax, Qt::AlignBottom);
   chart->addAxis(ay, Qt::AlignLeft);
   return {ax, ay};
@@ -875,9 +927,19 @@ void SciGraph::AttachSeries(QChart* chart, const Parts& parts, QAbstractAxis* ax
   }
   auto* vx = qobject_cast<QValueAxis*>(ax);
   auto* vy = qobject_cast<QValueAxis*>(ay);
-  std::vector<QScatterSeries*> labels;
-  for (QAbstractSeries* s : parts.series)
-    if (s->property("annotationY").isValid()) labels.push_back(static_cast<QScatterSeries*>(s));
+  std::vector<AnnotationLabel> labels;
+  for (QAbstractSeries* s : parts.series) {
+    if (!s->property("annotationText").isValid()) continue;
+    auto* box = new QGraphicsRectItem(chart);
+    box->setData(0, QStringLiteral("AnnotationLabel"));
+    box->setBrush(Colour(P.GraphBackColor));
+    box->setPen(Qt::NoPen);
+    box->setZValue(1000);  // over the series
+    auto* text = new QGraphicsSimpleTextItem(s->property("annotationText").toString(), box);
+    text->setBrush(s->property("annotationColour").value<QColor>());
+    text->setFont(static_cast<QScatterSeries*>(s)->pointLabelsFont());
+    labels.push_back({static_cast<QScatterSeries*>(s), box, text});
+  }
   if (!labels.empty()) {
     auto place = [chart, labels] { PlaceAnnotationLabels(chart, labels); };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);

@@ -174,8 +174,9 @@ void SurfaceGraph::Rebuild() {
   columns_ = complete ? nx : 0;
   const QFont titleFont = KitFont(P.MainTitleFont, P.FontSizeTitleCntl, P.MainTitleBold, P.MainTitleItalic);
   titles_->setFont(titleFont);
-  QString title = QString::fromStdString(P.MainTitle);
-  if (!QString::fromStdString(P.SubTitle).trimmed().isEmpty()) title += "\n" + QString::fromStdString(P.SubTitle);
+  QString title = LabelText(P.MainTitle);
+  const QString sub = LabelText(P.SubTitle);
+  if (!sub.trimmed().isEmpty()) title += "\n" + sub;
   titles_->setText(title);
   bottom_->setText(BottomHtml(P.MultiBottomTitles, KitFont(P.SubTitleFont, P.FontSizeMBCntl, P.SubTitleBold, P.SubTitleItalic, 15)));
   setStyleSheet(QString("background:%1").arg(Colour(P.DeskColor).name()));
@@ -224,7 +225,7 @@ void SurfaceGraph::Rebuild() {
   const std::pair<QValue3DAxis*, std::string> labels[] = {
       {graph_->axisX(), P.XAxisLabel}, {graph_->axisY(), P.YAxisLabel}, {graph_->axisZ(), P.ZAxisLabel}};
   for (const auto& [axis, label] : labels) {
-    axis->setTitle(QString::fromStdString(label));
+    axis->setTitle(LabelText(label));
     axis->setTitleVisible(true);
     axis->setFormatter(new GraphNumberFormatter(CustomGridNumbers));
   }

@@ -25,6 +25,9 @@ QString FieldList() {
   return list;
 }
 
+// The fields and the stored bytes of the name, as FromRecord reads them.
+QString RecordList() { return FieldList() + ", hex(CAST(" + Field(0) + " AS BLOB))"; }
+
 [[noreturn]] void Fail(const QSqlQuery& query) {
   const QSqlError error = query.lastError();
   const QString text = error.databaseText();
@@ -36,9 +39,15 @@ void Exec(QSqlQuery& query) {
   if (!query.exec()) Fail(query);
 }
 
+// A name that is not stored as the text it reads as (a number, a blob, bytes that are no UTF-8) could
+// be listed but never found by its name: the file is damaged.
 ChemicalProperties FromRecord(const QSqlQuery& query) {
   ChemicalProperties c;
-  c.ChemicalName = query.value(0).toString().toStdString();
+  const QVariant name = query.value(0);
+  if (name.typeId() != QMetaType::QString ||
+      name.toString().toUtf8().toHex().toUpper() != query.value(kPropertyCount + 1).toString().toLatin1())
+    throw frame::RuntimeError(frame::ErrTypeMismatch);
+  c.ChemicalName = name.toString().toStdString();
   for (int p = 0; p < kPropertyCount; ++p) {
     const QVariant v = query.value(p + 1);
     if (v.isNull()) throw frame::RuntimeError(kErrInvalidUseOfNull);
@@ -73,10 +82,17 @@ ChemicalDatabase::ChemicalDatabase(const std::string& path) : path_(path) {
     QSqlQuery probe(db);
     ok = probe.exec("SELECT COUNT(*) FROM Chemical");
   }
-  if (!ok) {
+  // A damaged file (an index that misses rows, a broken page) may list a chemical it cannot find.
+  bool sound = ok;
+  if (ok) {
+    QSqlQuery check(db);
+    sound = check.exec("PRAGMA integrity_check") && check.next() && check.value(0).toString() == "ok";
+  }
+  if (!sound) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(Q(connection_));
-    throw frame::RuntimeError(kErrNoChemicalTable, "The table Chemical was not found in " + path + ".");
+    if (!ok) throw frame::RuntimeError(kErrNoChemicalTable, "The table Chemical was not found in " + path + ".");
+    throw frame::RuntimeError(kErrDatabase, "The chemical database " + path + " is damaged.");
   }
 }
 
@@ -90,7 +106,7 @@ ChemicalDatabase::~ChemicalDatabase() {
 
 std::vector<ChemicalProperties> ChemicalDatabase::List() const {
   QSqlQuery query(QSqlDatabase::database(Q(connection_)));
-  query.prepare("SELECT " + FieldList() + " FROM Chemical ORDER BY [Chemical Name] COLLATE NOCASE");
+  query.prepare("SELECT " + RecordList() + " FROM Chemical ORDER BY [Chemical Name] COLLATE NOCASE");
   Exec(query);
   std::vector<ChemicalProperties> all;
   while (query.next()) all.push_back(FromRecord(query));
@@ -99,7 +115,7 @@ std::vector<ChemicalProperties> ChemicalDatabase::List() const {
 
 std::optional<ChemicalProperties> ChemicalDatabase::Find(const std::string& name) const {
   QSqlQuery query(QSqlDatabase::database(Q(connection_)));
-  query.prepare("SELECT " + FieldList() + " FROM Chemical WHERE [Chemical Name] = ? ORDER BY rowid LIMIT 1");
+  query.prepare("SELECT " + RecordList() + " FROM Chemical WHERE [Chemical Name] = ? ORDER BY rowid LIMIT 1");
   query.addBindValue(Q(name));
   Exec(query);
   if (!query.next()) return std::nullopt;

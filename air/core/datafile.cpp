@@ -22,7 +22,8 @@ constexpr const char* kEndChemical = "[End Chemical]";
 constexpr const char* kBeginSource = "[Begin --- from emission model]";
 constexpr const char* kEndSource = "[End --- from emission model]";
 
-int ReadInteger(frame::TextFileReader& file) { return static_cast<int>(frame::RoundHalfEven(ReadNumber(file))); }
+// A 16-bit whole number line: beyond the range is the overflow, never a wrapped value.
+int ReadInteger(frame::TextFileReader& file) { return CheckedInteger(ReadNumber(file)); }
 
 }  // namespace
 
@@ -61,6 +62,14 @@ void CheckNumberLinesLeft(const frame::TextFileReader& file, double linesNeeded)
   if (!(linesNeeded <= left)) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
 
+void CheckMonteCarloCountsLeft(const frame::TextFileReader& file, int chemicals, int inputs, int statistics,
+                               std::int32_t iterations, double bodyTermLines) {
+  if (chemicals < 0 || inputs < 0 || statistics < 0 || iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  const double terms = iterations > 1 ? iterations - 1.0 : 0.0, c = chemicals;
+  CheckLinesLeft(file, bodyTermLines + c * (8.0 * inputs + (9.0 + terms) * statistics));
+  CheckNumberLinesLeft(file, bodyTermLines + c * (1.0 * inputs + (1.0 + terms) * statistics));
+}
+
 void ExpectMarker(frame::TextFileReader& file, const char* marker) {
   if (file.ReadLine() != marker) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
@@ -87,6 +96,7 @@ std::string NameKey(const std::string& name) { return frame::UCase(frame::Trim(n
 int ReadModelChemicals(frame::TextFileReader& file, const frame::Ask& ask, std::vector<std::string>* listNames) {
   if (listNames) listNames->clear();
   const int n = ReadInteger(file);
+  if (n < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
   ExpectMarker(file, kBeginChemicals);
   std::vector<std::string> names;
   for (int i = 0; i < n; ++i) names.push_back(file.ReadLine());

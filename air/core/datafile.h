@@ -41,6 +41,13 @@ std::int32_t CheckedLong(double value);
 void CheckLinesLeft(const frame::TextFileReader& file, double linesNeeded);
 // The same for lines that each hold a number: blank lines are not counted.
 void CheckNumberLinesLeft(const frame::TextFileReader& file, double linesNeeded);
+// The Monte Carlo counts of a model body (input rows, result rows, iterations) for chemicals, before
+// anything is sized by them: refused (62) when negative or when the rest of the file cannot hold
+// what they size. The body holds bodyTermLines number lines of its own; its Monte Carlo section holds
+// per chemical eight lines per input row (the last a number) and per result row nine lines and a
+// number line per term (its flag a number).
+void CheckMonteCarloCountsLeft(const frame::TextFileReader& file, int chemicals, int inputs, int statistics,
+                               std::int32_t iterations, double bodyTermLines);
 // The next line must be marker (exact), else RuntimeError(62).
 void ExpectMarker(frame::TextFileReader& file, const char* marker);
 

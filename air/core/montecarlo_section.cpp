@@ -121,6 +121,8 @@ void ReadMonteCarloSection(frame::TextFileReader& file) {
     // the file cannot hold is refused before anything is sized by it.
     const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
     CheckLinesLeft(file, static_cast<double>(chemicals) * (8.0 * inputs + (9.0 + terms) * statistics + 2.0) + 1.0);
+    // Of those, the flags, the samples and the markers are never blank.
+    CheckNumberLinesLeft(file, static_cast<double>(chemicals) * (1.0 * inputs + (1.0 + terms) * statistics + 2.0) + 1.0);
     w.MonteCarloInputRows.ReDim(inputs, chemicals);
     w.MonteCarloStatisticsRows.ReDim(inputs, chemicals);
     w.MonteCarloSamples.ReDim(statistics, iterations - 1, chemicals);

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QGraphicsSimpleTextItem>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
@@ -30,10 +32,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 #include "charvo/chart_template.h"
+#include "charvo/chartkit_parts.h"
 #include "charvo/charvo_window.h"
 #include "charvo/series_texts.h"
 #include "graphs/core/plot_dump.h"
@@ -425,6 +430,31 @@ TEST(ChartKit, PrintedPictureIsBoundedAndAFailedOneIsReportedWithoutAPage) {
     }
   }
   fs::remove(pdf);
+  // A printer that cannot be opened (its file in a folder that does not exist) says so as well.
+  printer.SetOutputFile("/no/such/folder/charvo_picture.pdf");
+  {
+    ScriptedDialogs dialogs;
+    ScriptedMessages messages;
+    dialogs.AcceptPrinterSetup();
+    messages.Answer(platform::vbOK);
+    PrintPicture("surface plot", [](const QSize& size, int) {
+      QImage image(size, QImage::Format_ARGB32);
+      image.fill(Qt::darkBlue);
+      return image;
+    });
+    ASSERT_EQ(1u, messages.Boxes().size());
+    EXPECT_EQ("The surface plot could not be printed.\r\rThe printer or its file could not be opened.", messages.Last().prompt);
+  }
+  printer.SetOutputFile("");
+}
+
+// The chart drawn with one line from (0, 1) to (1, 2).
+void DrawTwoPointLine(SciGraph& g) {
+  g.P.Subsets = 1;
+  g.P.Points = 2;
+  g.SetData(0, 0, 0, 1);
+  g.SetData(0, 1, 1, 2);
+  g.PEactions(kActionRebuild);
 }
 
 // A table cell keeps a run of blanks (the sign blank of a count after a colon and blank).
@@ -436,11 +466,7 @@ TEST(ChartKit, TableCellsKeepTheirBlanks) {
   t.Size(1, 1);
   t.Text(0, 0) = "Number of Monte Carlo Terms:  2";
   g.P.Tables[0] = t;
-  g.P.Subsets = 1;
-  g.P.Points = 2;
-  g.SetData(0, 0, 0, 1);
-  g.SetData(0, 1, 1, 2);
-  g.PEactions(kActionRebuild);
+  DrawTwoPointLine(g);
   QString shown;
   for (QLabel* label : g.findChildren<QLabel*>())
     if (label->text().contains("Monte") || label->text().contains("Terms")) {
@@ -450,6 +476,73 @@ TEST(ChartKit, TableCellsKeepTheirBlanks) {
     }
   EXPECT_TRUE(shown.contains(QString::fromUtf8("Terms:\u00a0\u00a02")) || shown.contains("Terms:  2"))
       << shown.toStdString();
+}
+
+// The texts of a chart's annotations, each on its label box.
+std::vector<QGraphicsSimpleTextItem*> AnnotationTexts(const QChart& chart) {
+  std::vector<QGraphicsSimpleTextItem*> texts;
+  for (QGraphicsItem* item : chart.childItems())
+    if (item->data(0).toString() == "AnnotationLabel")
+      for (QGraphicsItem* child : item->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child)) texts.push_back(text);
+  return texts;
+}
+
+// A label text is cut to what a page can show before it is laid out: the title, subtitle, axis
+// labels, series and point labels, table cells and bottom titles of both charts, whatever their
+// characters.
+TEST(ChartKit, LongLabelTextsAreCutBeforeTheyAreLaidOut) {
+  const QChar kEllipsis(0x2026);
+  const std::string latin(400000, 'm');
+  std::string accented;
+  for (int i = 0; i < 200000; ++i) accented += "\xc3\xa9";  // é, two bytes each
+  for (const std::string& text : {latin, accented}) {
+    const QString first = QString::fromStdString(text.substr(0, 2));  // one or two characters
+    const QString cut = QString::fromStdString(text).left(kit::kLabelCharacters - 1) + kEllipsis;
+    SciGraph g;
+    g.resize(600, 400);
+    g.P.MainTitle = g.P.XAxisLabel = g.P.YAxisLabel = text;
+    g.P.SubsetLabels = {text};
+    g.P.Annotations.push_back({0.5, 1.5, text, 0});
+    g.P.MultiBottomTitles = {text + "|" + text + "|" + text, "", ""};
+    TableAnnotation t;
+    t.Shown = true;
+    t.Size(1, 2);
+    t.Text(0, 0) = t.Text(0, 1) = text;
+    g.P.Tables[0] = t;
+    DrawTwoPointLine(g);
+    EXPECT_EQ(cut, g.Chart()->title());
+    for (QAbstractAxis* axis : g.Chart()->axes()) EXPECT_EQ(cut, axis->titleText());
+    bool named = false;
+    for (QAbstractSeries* series : g.Chart()->series()) named = named || series->name() == cut;
+    EXPECT_TRUE(named);
+    const std::vector<QGraphicsSimpleTextItem*> notes = AnnotationTexts(*g.Chart());
+    ASSERT_EQ(1u, notes.size());
+    EXPECT_EQ(cut, notes[0]->text());
+    // The tables and the bottom titles: every cell its cut text.
+    int cells = 0;
+    for (QLabel* label : g.findChildren<QLabel*>()) {
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      for (const QString& cell : doc.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        EXPECT_EQ(cut, QString(cell).replace(QChar(0xa0), ' '));
+        ++cells;
+      }
+    }
+    EXPECT_EQ(5, cells);  // two table cells, three bottom titles
+    SurfaceGraph surface;
+    surface.P.MainTitle = text;
+    surface.P.MultiBottomTitles = {text, "", ""};
+    surface.PEactions(kActionRebuild);
+    std::vector<QString> texts;
+    for (QLabel* label : surface.findChildren<QLabel*>()) {
+      QTextDocument doc;
+      doc.setHtml(label->text());
+      if (!label->text().isEmpty()) texts.push_back((label->textFormat() == Qt::RichText ? doc.toPlainText() : label->text()).trimmed());
+    }
+    EXPECT_EQ((std::vector<QString>{cut, cut}), texts);
+    EXPECT_TRUE(cut.startsWith(first));
+  }
 }
 
 // A step set by hand counts from the axis start on a line chart too (3, 8, 13, ... on 3..23 by 5);
@@ -565,6 +658,81 @@ TEST(ChartKit, KitContourColoursLabelsAndLegend) {
   g.P.AllowContourLines = false;
   g.PEactions(kActionRebuild);
   EXPECT_EQ(11, g.SeriesCount());
+}
+
+// The colour bands meet where the level lines run, also in cells where the field is not linear
+// (z = x y, and saddle cells of both kinds, (x - 0.5)(y - 0.5) and its mirror): a few pixels to
+// either side of a line's segment lie in the bands below and above its level.
+TEST(ChartKit, KitContourBandsMeetOnTheLevelLines) {
+  struct Field {
+    const char* name;
+    std::function<double(double, double)> z;
+    std::vector<double> levels;
+  };
+  const Field fields[] = {{"x y", [](double x, double y) { return x * y; }, {0.5, 1.5, 2.5, 3.5}},
+                          {"saddles", [](double x, double y) { return (x - 0.5) * (y - 0.5); }, {-0.1, 0.1}},
+                          {"saddles turned", [](double x, double y) { return (0.5 - x) * (y - 0.5); }, {-0.1, 0.1}}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    std::vector<float> x, y, z;
+    for (int j = 0; j <= 2; ++j)
+      for (int i = 0; i <= 2; ++i) {
+        x.push_back(static_cast<float>(i));
+        y.push_back(static_cast<float>(j));
+        z.push_back(static_cast<float>(f.z(i, j)));
+      }
+    SciGraph g;
+    g.resize(700, 600);
+    g.P.Subsets = g.P.Points = 3;
+    g.PEvset(kPropXData, x.data(), 9);
+    g.PEvset(kPropYData, y.data(), 9);
+    g.PEvset(kPropZData, z.data(), 9);
+    g.P.PlottingMethod = kPlotContour;
+    g.P.AllowContourColors = true;
+    g.P.AutoMinMaxPadding = 0;
+    g.P.ContourLevels = f.levels;
+    g.PEactions(kActionRebuild);
+    g.RenderImage();
+    const std::vector<double> levels = g.KitContourLevels();
+    ASSERT_EQ(f.levels, levels);
+    const QImage bands = g.Chart()->plotAreaBackgroundBrush().textureImage();
+    ASSERT_FALSE(bands.isNull());
+    auto* ax = qobject_cast<QValueAxis*>(g.Chart()->axes(Qt::Horizontal).value(0));
+    auto* ay = qobject_cast<QValueAxis*>(g.Chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(ax && ay);
+    const auto pixel = [&](QPointF v) {
+      return QPointF((v.x() - ax->min()) / (ax->max() - ax->min()) * bands.width(),
+                     (ay->max() - v.y()) / (ay->max() - ay->min()) * bands.height());
+    };
+    const int count = static_cast<int>(levels.size()) + 1;
+    int checked = 0;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      std::vector<std::array<QPointF, 2>> segments;
+      kit::ContourSegments(x, y, z, 3, 3, levels[k], segments);
+      ASSERT_FALSE(segments.empty());
+      for (const auto& seg : segments) {
+        const QPointF a = pixel(seg[0]), b = pixel(seg[1]);
+        const QPointF d = b - a;
+        const double length = std::hypot(d.x(), d.y());
+        if (length < 40) continue;
+        const QPointF normal(-d.y() / length, d.x() / length);
+        for (double t : {0.25, 0.5, 0.75}) {
+          std::set<QRgb> sides;
+          for (double side : {-4.0, 4.0}) {
+            const QPoint at = (a + t * d + side * normal).toPoint();
+            ASSERT_TRUE(bands.rect().contains(at));
+            sides.insert(bands.pixel(at));
+          }
+          EXPECT_EQ((std::set<QRgb>{kit::BandColour(static_cast<int>(k), count).rgb(),
+                                    kit::BandColour(static_cast<int>(k) + 1, count).rgb()}),
+                    sides)
+              << "level " << levels[k] << " at " << t;
+          ++checked;
+        }
+      }
+    }
+    EXPECT_GE(checked, 12);
+  }
 }
 
 TEST(ChartKit, MenuOffersTheAllowedPlottingStylesAndRedrawsInTheChosenOne) {
@@ -1199,7 +1367,7 @@ TEST_F(CharvoWindowTest, SurfaceStyleOfGraphOptionsDrawsTheSurface) {
 }
 
 // Surface withdraws "Constant Concentration" and the level list; Contour gives them back, except
-// to surface-water files, which never offer constant-concentration contours.
+// to surface-water files, which never offer constant-concentration contours. One style shows as chosen.
 TEST(CharvoGraphOptions, SurfaceAndContourStylesSwitchTheContourChoices) {
   struct Case {
     std::string file;
@@ -1222,9 +1390,24 @@ TEST(CharvoGraphOptions, SurfaceAndContourStylesSwitchTheContourChoices) {
         d->close();
         return;
       }
+      auto* breakthrough = Find<QRadioButton>(d, "Graf_Style_Opt(0)");
+      auto* normal = Find<QRadioButton>(d, "Graf_Style_Opt(1)");
+      // Of the four styles only the one clicked shows as chosen, also on a second click.
+      const auto shown = [&] {
+        std::string on;
+        for (QRadioButton* b : {breakthrough, normal, contour, surface}) on += b->isChecked() ? '1' : '0';
+        return on;
+      };
+      for (int click = 1; click <= 2; ++click) {
+        surface->click();
+        EXPECT_EQ("0001", shown()) << click;
+        EXPECT_FALSE(constantConc->isEnabled());
+        EXPECT_EQ(k.concentrationAfterContour, !levels->isEnabled());
+      }
+      contour->click();
+      EXPECT_EQ("0010", shown());
       surface->click();
-      EXPECT_FALSE(constantConc->isEnabled());
-      EXPECT_EQ(k.concentrationAfterContour, !levels->isEnabled());
+      EXPECT_EQ("0001", shown());
       contour->click();
       EXPECT_EQ(k.concentrationAfterContour, constantConc->isEnabled());
       EXPECT_TRUE(levels->isEnabled());
@@ -1404,9 +1587,10 @@ TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
   EXPECT_EQ(1u, messages_.Boxes().size());
 }
 
+// The help file is the one the program's start-up found in the suite (the tests run with the
+// built suite as the suite folder).
 TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface) {
   platform::testing::ScriptedHelp help;
-  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
   window_.Start(Fixture("mc_concentrations.plt"));
   window_.MenuItem("mnuHelp", 10)->trigger();
   window_.activateWindow();
@@ -1427,18 +1611,48 @@ TEST_F(CharvoWindowTest, GraphContentsOpensTopic130ForChartsAnd400ForTheSurface)
 }
 
 // A general-row error of the reader (a file that cannot be read) offers the suite's help and names
-// the path after the error's text.
+// the program and, after the error's text, the path.
 TEST_F(CharvoWindowTest, AReaderAccessErrorOffersHelpAndNamesThePath) {
-  frame::App().SuiteFolder = ORVANE_SUITE_DIR;
   messages_.Answer(platform::vbOK);
-  window_.Start("/no/such/file.plt");  // start-up names the help file
+  window_.Start("/no/such/file.plt");
   messages_.Clear();
   messages_.Answer(platform::vbOK);
   window_.ReportError(frame::RuntimeError::AtPath(75, "/data/Plume.plt"), "Plume.plt");
   ASSERT_EQ(1u, messages_.Boxes().size());
   EXPECT_EQ(std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp", messages_.Last().helpFile);
-  EXPECT_NE(std::string::npos, messages_.Last().prompt.find("Path/File access error: /data/Plume.plt"))
-      << messages_.Last().prompt;
+  EXPECT_EQ("Error # 75 was generated by Charvo with the following description: \r\rPath/File access error: "
+            "/data/Plume.plt.",
+            messages_.Last().prompt);
+}
+
+// A plot file whose model line holds 400 000 letters: the bar chart shows no text longer than a
+// label is cut to.
+TEST_F(CharvoWindowTest, AVeryLongTextLineOfThePlotFileIsShownCut) {
+  TempDir dir;
+  const std::string path = dir.File("long_line.plt");
+  {
+    std::ifstream in(Fixture("mc_concentrations.plt"));
+    std::ofstream out(path, std::ios::binary);
+    int line = 0;
+    for (std::string text; std::getline(in, text);) out << (++line == 4 || line == 5 ? text.substr(0, text.find(':') + 2) + std::string(400000, 'q') : text) << '\n';
+  }
+  window_.Start(path);
+  SciGraph* chart = window_.Picture1();
+  ASSERT_TRUE(chart->isVisible());
+  std::vector<QString> texts{chart->Chart()->title()};
+  for (QAbstractAxis* axis : chart->Chart()->axes()) texts.push_back(axis->titleText());
+  for (QAbstractSeries* series : chart->Chart()->series()) texts.push_back(series->name());
+  for (QLabel* label : chart->findChildren<QLabel*>()) {
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    for (const QString& line : doc.toPlainText().split('\n')) texts.push_back(line);
+  }
+  bool cut = false;
+  for (const QString& text : texts) {
+    EXPECT_LE(text.size(), kit::kLabelCharacters) << text.left(60).toStdString();
+    cut = cut || text.contains(QString(kit::kLabelCharacters - 1, 'q') + QChar(0x2026));
+  }
+  EXPECT_TRUE(cut);  // the line is shown, cut
 }
 
 TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
@@ -1474,6 +1688,8 @@ TEST_F(CharvoWindowTest, PageFrameAndItsShadowSurroundTheChart) {
 // The percentage labels are drawn inside the plot area, none over the title: the label of a bar
 // that reaches the Y axis end stands below its anchor. What the labels add to the picture lies
 // within the plot area, and some of it below the top bars' anchors.
+// The percentage labels stand inside the plot area, clear of the title, and read on their own
+// background over the bars.
 TEST_F(CharvoWindowTest, PercentageLabelsStayInsideThePlotAreaClearOfTheTitle) {
   window_.Start(Fixture("mc_concentrations.plt"));  // 1, 2, 3, 4: four bars of frequency 1, the Y end
   SciGraph* chart = window_.Picture1();
@@ -1483,6 +1699,24 @@ TEST_F(CharvoWindowTest, PercentageLabelsStayInsideThePlotAreaClearOfTheTitle) {
   QApplication::processEvents();
   const QImage with = view->grab().toImage();
   const QRect plot = view->mapFromScene(chart->Chart()->plotArea()).boundingRect();
+  // Each label stands on its box of the chart's background: no pixel of the bars' red hatch shows
+  // between its letters.
+  const std::vector<QGraphicsSimpleTextItem*> notes = AnnotationTexts(*chart->Chart());
+  ASSERT_EQ(4u, notes.size());
+  for (QGraphicsSimpleTextItem* note : notes) {
+    EXPECT_EQ("25.0%", note->text().toStdString());
+    const QRect box = view->mapFromScene(note->parentItem()->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(plot.contains(box));
+    int hatch = 0, paper = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QColor c = with.pixelColor(x, y);
+        hatch += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        paper += c == kit::Colour(chart->P.GraphBackColor);
+      }
+    EXPECT_EQ(0, hatch);
+    EXPECT_GT(paper, box.width() * box.height() / 3);
+  }
   const double anchorY = chart->P.Annotations[2].Y;  // the bar over the title's middle
   const int anchorRow = view->mapFromScene(chart->Chart()->mapToPosition({chart->P.Annotations[2].X, anchorY})).y();
   EXPECT_LE(anchorRow, plot.top() + 2);  // the anchor: 1 % of the axis over the bar, at the top

@@ -3,6 +3,8 @@
 #include <QPageLayout>
 #include <QProcess>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <cstdlib>
@@ -176,6 +178,57 @@ TEST(ContourPolylines, ClosedContoursPerLevelAndPerTime) {
   ComputeContourPolylines(s);
   EXPECT_EQ(ring2, Level(s.Contours, 1));
   EXPECT_EQ((std::vector<Pt>{{0.375, 10}, {1, 3.75}, {1.625, 10}, {1, 16.25}, {0.375, 10}}), Level(s.Contours, 2));
+}
+
+// A closed contour inside the plane comes out as one polyline on an uneven grid, where the far side
+// of a cell as a sum of its near side and width (-0.4 + 0.7) is not the stored coordinate (0.3):
+// one point per grid edge the level crosses, counted from the grid values, and back to its start.
+TEST(ContourPolylines, AClosedContourOfAnUnevenGridIsOnePolyline) {
+  const std::vector<double> xs{0, 0.7, 1.5, 2, 2.9, 3.3, 4.1, 5, 6.2, 7}, ys{-3, -2.2, -1.1, -0.4, 0.3, 1, 1.9, 3};
+  const auto field = [](double x, double y) {
+    const double t = 2;
+    return 100 * std::exp(-((x - 3.1) * (x - 3.1) / (4 * t) + (y - 0.35) * (y - 0.35) / (2 * t)));
+  };
+  CharvoState s;
+  charvo1::PlotData& d = s.Base.Plot;
+  d.DataDimension = 2;
+  d.XTermCount = static_cast<int>(xs.size());
+  d.YTermCount = static_cast<int>(ys.size());
+  d.ZTermCount = d.TimeTermCount = 1;
+  d.XCoordinates.Resize(d.XTermCount);
+  d.YCoordinates.Resize(d.YTermCount);
+  d.ZCoordinates.Resize(1);
+  d.TimeValues.Resize(1);
+  d.Concentrations.Resize(d.XTermCount, d.YTermCount, 1, 1);
+  for (int i = 1; i <= d.XTermCount; ++i) d.XCoordinates(i) = xs[static_cast<std::size_t>(i - 1)];
+  for (int j = 1; j <= d.YTermCount; ++j) d.YCoordinates(j) = ys[static_cast<std::size_t>(j - 1)];
+  for (int i = 1; i <= d.XTermCount; ++i)
+    for (int j = 1; j <= d.YTermCount; ++j) d.Concentrations(i, j, 1, 1) = field(d.XCoordinates(i), d.YCoordinates(j));
+  charvo1::GraphSelection& sel = s.Base.Selection;
+  sel.ContourAxisH = "X";
+  sel.ContourAxisV = "Y";
+  sel.ContourFixedIndex = sel.ContourTimeIndex = 1;
+  sel.ContourLevels.assign(16, 0.0);
+  sel.ContourTimeIndexes.assign(11, 0);
+  const std::vector<double> levels{47.5, 80};
+  s.Base.Graph.CurveCount = static_cast<int>(levels.size());
+  for (std::size_t k = 0; k < levels.size(); ++k) sel.ContourLevels[k + 1] = levels[k];
+  ComputeContourPolylines(s);
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    SCOPED_TRACE(levels[k]);
+    std::size_t crossed = 0;
+    for (int i = 1; i <= d.XTermCount; ++i)
+      for (int j = 1; j <= d.YTermCount; ++j) {
+        const bool above = d.Concentrations(i, j, 1, 1) > levels[k];
+        if (i < d.XTermCount && above != (d.Concentrations(i + 1, j, 1, 1) > levels[k])) ++crossed;
+        if (j < d.YTermCount && above != (d.Concentrations(i, j + 1, 1, 1) > levels[k])) ++crossed;
+      }
+    const std::vector<Pt> line = Level(s.Contours, static_cast<int>(k) + 1);
+    ASSERT_GT(crossed, 3u);
+    EXPECT_EQ(0, std::count(line.begin(), line.end(), kSep));
+    EXPECT_EQ(crossed + 1, line.size());
+    EXPECT_EQ(line.front(), line.back());
+  }
 }
 
 TEST(ContourPolylines, PlanesOfThreeDimensionalData) {

@@ -180,6 +180,51 @@ TEST_F(AxisDialog, EndBelowStartIsRefusedWhateverTheRangeOption) {
   EXPECT_DOUBLE_EQ(0, s.Base.Graph.Axis.XStart);
 }
 
+// Both ends typed ("Min/Max") on either axis: the shared check refuses a number beyond a double and
+// an end below the start and keeps the dialog open with nothing stored; an axis of no length, text
+// that is no number (read as 0) and an upward range are taken.
+TEST_F(AxisDialog, TypedRangesMeetTheSharedCheck) {
+  struct Case {
+    const char* axis;
+    const char* start;
+    const char* end;
+    bool taken;
+    double takenStart, takenEnd;
+  };
+  const Case cases[] = {{"X Axis", "1e400", "5", false, 0, 0}, {"Y Axis", "4", "2", false, 0, 0},
+                        {"X Axis", "10", "10", true, 10, 10},  {"Y Axis", "10", "10", true, 10, 10},
+                        {"X Axis", "abc", "xyz", true, 0, 0},  {"Y Axis", "1", "4", true, 1, 4}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.axis) + " " + k.start + " / " + k.end);
+    s = CharvoState();
+    s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
+    s.Base.Graph.Axis.XStart = s.Base.Graph.Axis.YStart = -1;
+    s.Base.Graph.Axis.XEnd = s.Base.Graph.Axis.YEnd = 7;
+    ScriptedMessages messages;
+    if (!k.taken) messages.Answer(platform::vbOK);
+    WhenModal([&k](QWidget* d) {
+      Button(d, "OptMin_Max(3)")->click();
+      SetText(d, "AxisStart", k.start);
+      SetText(d, "AxisEnd", k.end);
+      Button(d, "OK")->click();
+      if (k.taken) return;
+      EXPECT_TRUE(d->isVisible());
+      Button(d, "Cancel")->click();
+    });
+    const bool x = std::string(k.axis) == "X Axis";
+    EXPECT_EQ(k.taken ? -1 : 0, Run(k.axis));
+    const charvo1::AxisAttributes& a = s.Base.Graph.Axis;
+    EXPECT_EQ(k.taken ? k.takenStart : -1, x ? a.XStart : a.YStart);
+    EXPECT_EQ(k.taken ? k.takenEnd : 7, x ? a.XEnd : a.YEnd);
+    if (k.taken) {
+      EXPECT_TRUE(messages.Boxes().empty());
+    } else {
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ("Improper Axis Range", messages.Last().title);
+    }
+  }
+}
+
 TEST_F(AxisDialog, NumbersBeyondADoubleAreRefused) {
   s.Base.Graph.GraphType = charvo1::kGraphBreakthrough;
   ScriptedMessages messages;
@@ -363,25 +408,28 @@ TEST_F(BarOptionsDialog, RefusedBarCountsKeepTheDialogOpen) {
 
 // The Min and Max boxes of both axes on the Axis page go through the axis dialogs' check: a number
 // beyond a double or an end below the start is refused under "Improper Axis Range", the dialog stays
-// open on the Axis page and nothing is stored; text that is no number reads 0 and meets the same check;
-// an axis of no length is taken.
+// open on the Axis page and nothing is stored, by OK and by Apply; text that is no number reads 0 and
+// meets the same check; an axis of no length is taken, and so is a range that runs upwards.
 TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
   struct Case {
     const char* axis;  // box prefix
     const char* min;
     const char* max;
     const char* refusal;  // empty: taken
-    double taken;         // both ends, when taken
+    double start, end;    // as taken
+    const char* button = "Ok";
   };
   const char* const kNotADouble = "The axis values must be numbers within the range of a Double. ";
   const char* const kReversed = "Value of Axis Starting Point must be less than the the value of Axis Ending Point. ";
   const Case cases[] = {
-      {"x", "1e400", "5", kNotADouble, 0}, {"x", "4", "2", kReversed, 0},    {"y", "1e400", "5", kNotADouble, 0},
-      {"y", "4", "2", kReversed, 0},       {"y", "3", "abc", kReversed, 0}, {"x", "2", "2", "", 2},
-      {"y", "0.5", "0.5", "", 0.5},        {"x", "abc", "xyz", "", 0},
+      {"x", "1e400", "5", kNotADouble, 0, 0}, {"x", "4", "2", kReversed, 0, 0},     {"y", "1e400", "5", kNotADouble, 0, 0},
+      {"y", "4", "2", kReversed, 0, 0},       {"y", "3", "abc", kReversed, 0, 0}, {"x", "-1e400", "1", kNotADouble, 0, 0},
+      {"x", "2", "2", "", 2, 2},              {"y", "0.5", "0.5", "", 0.5, 0.5},  {"x", "abc", "xyz", "", 0, 0},
+      {"x", "1.5", "4", "", 1.5, 4},          {"y", "0", "2.5", "", 0, 2.5},
+      {"x", "4", "2", kReversed, 0, 0, "apply"}, {"y", "1e400", "5", kNotADouble, 0, 0, "apply"},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.axis) + " " + k.min + " / " + k.max);
+    SCOPED_TRACE(std::string(k.axis) + " " + k.min + " / " + k.max + " " + k.button);
     s.Chart = ChartAttributes{};
     s.Base.Graph.Axis = {};
     s.Base.Graph.Axis.XStart = 1;
@@ -397,7 +445,7 @@ TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
       SetText(d, (a + "AxisStart").c_str(), k.min);
       SetText(d, (a + "AxisEnd").c_str(), k.max);
       Get<QTabWidget>(d, "TabBarOptions")->setCurrentIndex(0);
-      Button(d, "Ok")->click();
+      Button(d, k.button)->click();
       if (!*k.refusal) return;
       EXPECT_TRUE(d->isVisible());
       EXPECT_EQ("Axis", Get<QTabWidget>(d, "TabBarOptions")->tabText(Get<QTabWidget>(d, "TabBarOptions")->currentIndex())
@@ -419,9 +467,8 @@ TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
     } else {
       EXPECT_EQ(-1, result);
       EXPECT_TRUE(messages.Boxes().empty());
-      const double v = k.taken;
-      EXPECT_EQ(v, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XStart : s.Base.Graph.Axis.YStart);
-      EXPECT_EQ(v, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XEnd : s.Base.Graph.Axis.YEnd);
+      EXPECT_EQ(k.start, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XStart : s.Base.Graph.Axis.YStart);
+      EXPECT_EQ(k.end, std::string(k.axis) == "x" ? s.Base.Graph.Axis.XEnd : s.Base.Graph.Axis.YEnd);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QtDataVisualization/Q3DScene>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/QSurface3DSeries>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -61,6 +62,36 @@ Q3DSurface* ViewOf(const SurfaceGraph&) {
   return nullptr;
 }
 
+// The floor alone and the surface alone seen from directly above in flat light, so that the floor's
+// texture and the surface's gradient show their own colours; orthographic, also without
+// perspective and with the surface's wireframe off. Null pictures where a series is missing.
+struct TopView {
+  QImage floor, surface;
+};
+TopView SeenFromAbove(const SurfaceGraph& g, bool orthographic) {
+  Q3DSurface* view = ViewOf(g);
+  if (!view) return {};
+  view->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetDirectlyAbove);
+  view->setOrthoProjection(orthographic);
+  view->activeTheme()->setGridEnabled(false);
+  view->activeTheme()->setLightStrength(0);
+  view->activeTheme()->setAmbientLightStrength(1);
+  QSurface3DSeries* floor = nullptr;
+  QSurface3DSeries* surface = nullptr;
+  for (QSurface3DSeries* s : view->seriesList()) (s->objectName() == "FloorContour" ? floor : surface) = s;
+  if (!floor || !surface) return {};
+  if (orthographic) surface->setDrawMode(QSurface3DSeries::DrawSurface);
+  const QSize size(500, 500);
+  TopView seen;
+  surface->setVisible(false);
+  seen.floor = view->renderToImage(0, size);
+  surface->setVisible(true);
+  floor->setVisible(false);
+  seen.surface = view->renderToImage(0, size);
+  floor->setVisible(true);
+  return seen;
+}
+
 // The mean position of the pixels that pass, as fractions of the picture's width and height.
 QPointF Centre(const QImage& image, const std::function<bool(QColor)>& pass, int& count) {
   double sx = 0, sy = 0;
@@ -89,23 +120,10 @@ TEST_F(SurfaceGL, FloorContourLiesUnderThePeakSeenFromAbove) {
     g.show();
     LoadPeak(g, peak.x, peak.z);
     ASSERT_FALSE(g.FloorContour().empty());
-    Q3DSurface* view = ViewOf(g);
-    ASSERT_NE(nullptr, view);
-    view->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetDirectlyAbove);
-    view->activeTheme()->setGridEnabled(false);
-    // Flat light: the floor's texture shows its own colours.
-    view->activeTheme()->setLightStrength(0);
-    view->activeTheme()->setAmbientLightStrength(1);
-    QSurface3DSeries* floor = nullptr;
-    QSurface3DSeries* surface = nullptr;
-    for (QSurface3DSeries* s : view->seriesList()) (s->objectName() == "FloorContour" ? floor : surface) = s;
-    ASSERT_TRUE(floor && surface);
-    const QSize size(500, 500);
-    surface->setVisible(false);
-    const QImage floorOnly = view->renderToImage(0, size);
-    surface->setVisible(true);
-    floor->setVisible(false);
-    const QImage surfaceOnly = view->renderToImage(0, size);
+    const TopView seen = SeenFromAbove(g, false);
+    ASSERT_FALSE(seen.floor.isNull() || seen.surface.isNull());
+    const QImage& floorOnly = seen.floor;
+    const QImage& surfaceOnly = seen.surface;
     int inked = 0, red = 0;
     const QPointF rings = Centre(floorOnly, [](QColor c) { return c.hsvSaturationF() > 0.3; }, inked);
     const QPointF top = Centre(surfaceOnly, [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }, red);
@@ -115,6 +133,80 @@ TEST_F(SurfaceGL, FloorContourLiesUnderThePeakSeenFromAbove) {
     EXPECT_EQ(rings.y() > 0.5, top.y() > 0.5) << "rings " << rings.y() << ", peak " << top.y();
     EXPECT_LT(std::hypot(rings.x() - top.x(), rings.y() - top.y()), 0.25);
   }
+}
+
+// The fraction 0..1 along the surface's gradient (blue, green, red) whose colour is nearest c.
+double GradientFraction(QColor c) {
+  const QColor stops[] = {QColor(40, 60, 200), QColor(60, 200, 90), QColor(220, 40, 30)};
+  double best = -1, distance = 1e300;
+  for (int i = 0; i <= 1000; ++i) {
+    const double t = i / 1000.0, u = t < 0.5 ? t / 0.5 : (t - 0.5) / 0.5;
+    const QColor& a = stops[t < 0.5 ? 0 : 1];
+    const QColor& b = stops[t < 0.5 ? 1 : 2];
+    const double r = a.red() + u * (b.red() - a.red()) - c.red(), g = a.green() + u * (b.green() - a.green()) - c.green(),
+                 bl = a.blue() + u * (b.blue() - a.blue()) - c.blue();
+    if (r * r + g * g + bl * bl < distance) {
+      distance = r * r + g * g + bl * bl;
+      best = t;
+    }
+  }
+  return distance < 40 * 40 ? best : -1;
+}
+
+// The plane v = x + 3z over an uneven grid not symmetric in depth (z = -3 .. 17), seen from directly
+// above without perspective: each floor line lies under the place where the surface takes its
+// level. Each line's level is read from its colour, the surface's value from its gradient colour
+// at the same pixel; a floor mirrored in depth or across would put most lines under other values.
+TEST_F(SurfaceGL, FloorLinesOfATiltedPlaneLieUnderWhereTheSurfaceTakesTheirLevel) {
+  const std::vector<double> xs{0, 1, 2.5, 4, 6, 7, 10}, zs{-3, -1, 2, 3, 7, 12, 17};
+  std::vector<float> gx, gv, gz;
+  for (double z : zs)
+    for (double x : xs) {
+      gx.push_back(static_cast<float>(x));
+      gz.push_back(static_cast<float>(z));
+      gv.push_back(static_cast<float>(x + 3 * z));
+    }
+  const int n = static_cast<int>(gx.size());
+  SurfaceGraph g;
+  g.resize(600, 600);
+  g.show();
+  g.P.Points = static_cast<int>(xs.size());
+  g.P.Subsets = static_cast<int>(zs.size());
+  g.PEvset(kPropXData, gx.data(), n);
+  g.PEvset(kPropYData, gv.data(), n);
+  g.PEvset(kPropZData, gz.data(), n);
+  g.P.ShowContour = 2;
+  g.PEactions(kActionRebuild);
+  const int levels = static_cast<int>(g.FloorContour().size());
+  ASSERT_EQ(kKitContourLevels, levels);
+  const TopView above = SeenFromAbove(g, true);
+  ASSERT_FALSE(above.floor.isNull() || above.surface.isNull());
+  const QImage& floorOnly = above.floor;
+  const QImage& surfaceOnly = above.surface;
+  const QSize size = floorOnly.size();
+  // Per level: how far (as a fraction of the value range) the surface above its line is from it.
+  std::vector<std::vector<double>> off(static_cast<std::size_t>(levels));
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const QColor line = floorOnly.pixelColor(x, y);
+      if (line.hsvSaturationF() < 0.5 || line.valueF() < 0.5) continue;
+      const double above = GradientFraction(surfaceOnly.pixelColor(x, y));
+      if (above < 0) continue;
+      // Level k of 0..levels-1 has the hue 0.66 (1 - k / (levels - 1)), at (k + 1) / (levels + 1) of the range.
+      const int k = static_cast<int>(std::lround((1 - line.hsvHueF() / 0.66) * (levels - 1)));
+      if (k < 0 || k >= levels) continue;
+      off[static_cast<std::size_t>(k)].push_back(std::fabs(above - (k + 1.0) / (levels + 1)));
+    }
+  int seen = 0;
+  for (int k = 0; k < levels; ++k) {
+    std::vector<double>& d = off[static_cast<std::size_t>(k)];
+    if (d.size() < 50) continue;
+    ++seen;
+    std::sort(d.begin(), d.end());
+    EXPECT_LT(d[d.size() / 2], 0.02) << "level " << k << " of " << d.size() << " pixels";
+    EXPECT_LT(d[d.size() * 9 / 10], 0.04) << "level " << k;
+  }
+  EXPECT_EQ(levels, seen);  // a level spacing is 1/11 of the range: each line under its own level
 }
 
 // The pictures of a PDF file as pdfimages lists them: width and height of each.

@@ -171,7 +171,7 @@ void DrawStatisticsBox(Charvo1State& s, GraphSurface& g) {
   const int h = MeasureTextHeight(g, font);
   const double height = 10 + tppx * h * 8;
   const double width = 3000;
-  const double sx = m.ScreenAxisRight > 0 ? m.PrinterAxisRight * tppx / (g.ScreenTwipsPerPixelX * m.ScreenAxisRight) : 1;
+  const double sx = m.ScreenAxisRight > 0 && g.ScreenTwipsPerPixelX > 0 ? m.PrinterAxisRight * tppx / (g.ScreenTwipsPerPixelX * m.ScreenAxisRight) : 1;
   const double sy = m.ScreenPlotTop > 0 ? m.PlotTop / m.ScreenPlotTop : 1;
   const std::int32_t L = Nearest(g.MonteListLeft * sx);
   const std::int32_t R = Nearest(L + sx * width);
@@ -207,6 +207,15 @@ void DrawStatisticsBox(Charvo1State& s, GraphSurface& g) {
 
 void PaintGraph(Charvo1State& s, GraphSurface& g) {
   GraphModel& m = s.Graph;
+  // The page is drawn over the drawn ranges; the axes keep the ranges as set.
+  struct KeptAxes {
+    AxisAttributes& axes;
+    const AxisAttributes set;
+    explicit KeptAxes(AxisAttributes& a) : axes(a), set(a) { axes = DrawnAxes(set); }
+    ~KeptAxes() { axes = set; }
+    KeptAxes(const KeptAxes&) = delete;
+    KeptAxes& operator=(const KeptAxes&) = delete;
+  } kept(m.Axis);
   ComputePlotLayout(s, g);
   DrawAxes(s, g);
   DrawTitle(s, g);

@@ -44,7 +44,7 @@ struct GraphSurface {
   // The statistics list of the window (twips), placed by the window and read by the printed box.
   double MonteListLeft = 0, MonteListTop = 0;
   int MonteListLines = 6;
-  double ScreenTwipsPerPixelX = 15;
+  double ScreenTwipsPerPixelX = 0;  // the screen's, which the window sets; 0 while none is known
   // Shows or hides the window's statistics list (bar chart step "list visible when shown").
   std::function<void(bool)> ShowStatisticsList;
 };
@@ -74,6 +74,10 @@ double MeasureTextWidth(Charvo1State& s, GraphSurface& g, const std::string& tex
 int MeasureTextHeight(GraphSurface& g, DcObject font);  // device units
 void ComputePlotLayout(Charvo1State& s, GraphSurface& g);
 void DrawAxes(Charvo1State& s, GraphSurface& g);
+// The ranges the axes are drawn over: their own, or for an axis of no length (a start equal to
+// its end, which the axis dialogs accept) a short one from its value on, so that the plot area,
+// title, legend and footnotes keep their places. PaintGraph draws over these.
+AxisAttributes DrawnAxes(const AxisAttributes& a);
 // Y major ticks DrawAxes draws at most: nearest((YEnd - YStart) / YMajorInterval) + 1.
 long long YMajorTickCount(const AxisAttributes& a);
 void limitPlottingInsideAxes(const GraphSurface& g, std::int32_t& x, std::int32_t& y);

@@ -516,8 +516,9 @@ void GraphWindow::EditClickedElement() {
                    whole(legendBottom * tppy)};
 
   const double plotLeft = m.PlotLeft + MeasureTextHeight(g, g.Fonts[YLabelFontSlot]) + 100;
-  plotRegion_ = {whole(plotLeft), whole(m.PlotTop), whole(plotLeft + (m.Axis.XEnd - m.Axis.XStart) * m.XScale),
-                 whole(m.PlotTop + (m.Axis.YEnd - m.Axis.YStart) * m.YScale)};
+  const AxisAttributes drawn = DrawnAxes(m.Axis);
+  plotRegion_ = {whole(plotLeft), whole(m.PlotTop), whole(plotLeft + (drawn.XEnd - drawn.XStart) * m.XScale),
+                 whole(m.PlotTop + (drawn.YEnd - drawn.YStart) * m.YScale)};
   xAxisRegion_ = {plotRegion_.Left, plotRegion_.Bottom, plotRegion_.Right, legendRegion_.Top};
   yAxisRegion_ = {g.FrameLeft, plotRegion_.Top, plotRegion_.Left, plotRegion_.Bottom};
   const double titleTop = m.VerticalMargin * 1400;
@@ -543,7 +544,7 @@ void GraphWindow::EditClickedElement() {
 // ---- the reader's host
 
 int GraphWindow::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
-  return frame::ReportError(ReaderErrorRecord(error), fileName);
+  return frame::ReportError(frame::ErrorRecord::Of(error), fileName);
 }
 
 void GraphWindow::ShowMessage(const std::string& prompt, int style, const std::string& title) {

@@ -61,8 +61,9 @@ void GraphWindow::PlaceMonteCarloList() {
   if (!started_ || surface_.Fonts[YLabelFontSlot] == 0) return;
   const double tppx = m.DeviceTwipsPerPixelX, tppy = m.DeviceTwipsPerPixelY;
   const int hY = MeasureTextHeight(surface_, surface_.Fonts[YLabelFontSlot]);
+  const AxisAttributes drawn = DrawnAxes(m.Axis);
   const std::int32_t r =
-      Nearest((m.Axis.XEnd - m.Axis.XStart) * m.XScale / tppx + Nearest(100 / tppx + hY + m.PlotLeft / tppx));
+      Nearest((drawn.XEnd - drawn.XStart) * m.XScale / tppx + Nearest(100 / tppx + hY + m.PlotLeft / tppx));
   const std::int32_t t = Nearest(m.PlotTop / tppy);
   FillMonteCarloList();
   const double tpp = ScreenTwipsPerPixel();

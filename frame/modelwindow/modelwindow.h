@@ -101,6 +101,9 @@ class ModelWindow : public QDialog {
   // shown, and the title and the save state stay as they were; a read that fails changes nothing.
   // True when opened.
   bool Open(const std::function<bool()>& read);
+  // Open's check of the model the window shows (OpenRefusal): a value it cannot take, named; for a
+  // model read before the window was made (another window's Open).
+  std::optional<InputRefusal> ShownModelRefusal() { return OpenRefusal(); }
   // An edit: the model is changed (see Options::loading), the save items go off, InputsChanged runs.
   void MarkChanged();
   // The model changed in a way that leaves the shown results standing (another chemical shown, its

@@ -91,12 +91,6 @@ bool VectorUsable(const Array1<double>& v, int count) { return count >= 1 && cou
 
 bool AnyStyle(const GraphChoice& c) { return c.StyleSet[0] || c.StyleSet[1] || c.StyleSet[2]; }
 
-// A derived range of no width would give zero steps: widen it.
-void WidenEmptyRange(double& start, double& end) {
-  if (end != start) return;
-  end = start == 0 ? 1 : start + std::fabs(start);
-}
-
 std::string CmaxText(const PlotData& p) {
   return charvo1::FormatGraphNumber(std::string_view(p.MaximumConcentrationText)) + " mg/m" + kSuperscriptThree;
 }

@@ -119,6 +119,11 @@ bool AnyFileMatches(const std::string& path) {
 
 }  // namespace
 
+void WidenEmptyRange(double& start, double& end) {
+  if (end != start) return;
+  end = start == 0 ? 1 : start + std::fabs(start);
+}
+
 std::string ExistingFilePath(std::string_view path) {
   const std::string p = frame::Trim(path);
   if (IsRegularFile(p)) return p;

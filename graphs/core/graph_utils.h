@@ -23,6 +23,10 @@ constexpr int kMaxContourLevels = 32767;
 // they are.
 double NiceNumber(double x);
 
+// A range of no width would give zero steps: its end is moved on from its start (by the start's
+// size, or to 1 from 0).
+void WidenEmptyRange(double& start, double& end);
+
 // True when the trimmed path names an existing file (not a directory). "*" and "?" in the file
 // name are wildcards that match any file of the folder; "[", "]" and "\" are ordinary characters,
 // and a path that names no file as written is tried once more with "\" read as "/". Any error

@@ -42,7 +42,7 @@ void Vector(std::ostringstream& o, const char* name, const Array1<double>& v) {
 
 int RecordingHost::ReportError(const frame::RuntimeError& error, const std::string& fileName) {
   // The file by its name only, so that a dump does not depend on the folder it was read from.
-  const frame::ErrorMessage r = frame::ErrorMessageOf(ReaderErrorRecord(error), FileNameFromPath(fileName));
+  const frame::ErrorMessage r = frame::ErrorMessageOf(frame::ErrorRecord::Of(error), FileNameFromPath(fileName));
   std::string e = "ReportError " + std::to_string(error.number());
   if (r.Shown) e += ": box " + Q(r.Title) + " " + Q(r.Text);
   Events.push_back(e);

@@ -312,8 +312,6 @@ void AbbreviateLengthUnit(PlotData& plot) {
     plot.LengthUnit = "m";
 }
 
-frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error) { return frame::ErrorRecord::Of(error); }
-
 bool ReadPlotFile(Charvo1State& state, ReaderHost& host) {
   PlotData& p = state.Plot;
   {

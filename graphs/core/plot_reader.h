@@ -27,10 +27,6 @@ class ReaderHost {
   virtual void ShowVariantChooser(Charvo1State& state) = 0;
 };
 
-// The reporter's record of a reader fault: its number, and its detail as the reporter makes it
-// ("Path/File access error: PATH" for a path, else the detail as description).
-frame::ErrorRecord ReaderErrorRecord(const frame::RuntimeError& error);
-
 // Reads state.Plot.PlotFileArgument. The plot data and Monte Carlo data are reset first (the path
 // stays). Faults go to host.ReportError; the reading then stops and what was read stays. A first
 // line that names none of the five families is such a fault (62, the file is not a plot file).

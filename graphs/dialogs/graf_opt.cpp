@@ -364,8 +364,10 @@ bool GrafOpt::SurfaceStyleChosen() const { return surfaceStyle_ && surfaceStyle_
 bool GrafOpt::ConstantTimeChosen() const { return concentrationTypeOpt[0]->isChecked(); }
 
 void GrafOpt::SurfaceStyleClick() {
-  // The surface is the contour selection at one time.
-  if (!Graf_Style_Opt[2]->isChecked()) Graf_Style_Opt[2]->click();
+  // The surface is the contour selection at one time: Contour Plot's choices are set up (unless
+  // Contour Plot or the surface holds them already), and only Surface Plot shows as chosen.
+  if (!OtherStylesClear(2)) Graf_Style_Opt[2]->click();
+  Graf_Style_Opt[2]->setChecked(false);
   surfaceStyle_->setChecked(true);
   if (SurfaceWater()) return;
   if (concentrationTypeOpt[1]->isChecked()) concentrationTypeOpt[0]->click();
@@ -1128,7 +1130,7 @@ void GrafOpt::LevelEdit(QListWidget* list) {
 GraphChoice GrafOpt::Choice() const {
   GraphChoice c;
   for (int i = 0; i < 3; ++i) {
-    c.StyleSet[size_t(i)] = Style(i);
+    c.StyleSet[size_t(i)] = Style(i) || (i == 2 && SurfaceStyleChosen());  // the surface is a contour choice
     c.DirectionSet[size_t(i)] = Direction(i);
     c.DirectionEnabled[size_t(i)] = NPType[size_t(i)]->isEnabled();
     c.PlaneSet[size_t(i)] = CP_Plane_Opt[size_t(i)]->isChecked();

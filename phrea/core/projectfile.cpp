@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "base/basic.h"
@@ -53,6 +54,14 @@ void Skip(frame::TextFileReader& file, int lines) {
 
 bool IsEndMarker(const std::string& line, const std::string& endMarker) { return frame::Trim(line) == endMarker; }
 
+bool IsChainExtension(const std::string& ext) { return ext == "MC1" || ext == "MC2" || ext == "MC3" || ext == "MCU"; }
+
+// The header is read by position: a marker line out of its place is a damaged or shifted file.
+void Marker(frame::TextFileReader& file, const std::string& marker) {
+  if (file.AtEnd() || frame::LCase(frame::Trim(file.ReadLine())) != frame::LCase(marker))
+    throw RuntimeError(frame::ErrInputPastEnd);
+}
+
 // A labelled value continued on the following lines up to the line that is the end marker, joined
 // by blanks.
 std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMarker) {
@@ -88,6 +97,16 @@ ProgramState FreshModel(const ProgramState& state) {
   return work;
 }
 
+// "an Unsaturated One Dimensional decay chain", "a Two Dimensional": the model name of a kind with its article.
+std::string KindDescription(const std::string& name, ModelKind kind) {
+  const ModelFamily family = FamilyOf(kind);
+  const bool chain = family == ModelFamily::SaturatedChain || family == ModelFamily::UnsaturatedChain;
+  // "an" before a vowel sound: "an Unsaturated", "a One Dimensional".
+  const bool vowel = !name.empty() && std::string("AEIOUaeiou").find(name[0]) != std::string::npos &&
+                     frame::UCase(name.substr(0, 3)) != "ONE";
+  return (vowel ? "an " : "a ") + name + (chain ? " decay chain" : "");
+}
+
 bool IsUnsaturatedFamily(const std::string& name) {
   return name == "Unsaturated" || name == "Unsaturated One Dimensional" || name == "Unsaturated Two Dimensional" ||
          name == "Unsaturated Three Dimensional";
@@ -104,6 +123,16 @@ void RegisterMonteCarloSection(MonteCarloSectionIO io) { Sections().monteCarlo =
 
 void RegisterReadSnapshot(const std::string& key, ReadSnapshot snapshot) {
   Sections().snapshots[key] = std::move(snapshot);
+}
+
+std::function<void()> KeepReadModel(ProgramState& state) {
+  auto kept = std::make_shared<ProgramState>(state);
+  std::vector<std::function<void()>> restores;
+  for (const auto& entry : Sections().snapshots) restores.push_back(entry.second());
+  return [&state, kept, restores] {
+    state = *kept;
+    for (const auto& restore : restores) restore();
+  };
 }
 
 const SectionIO* ModelSection(ModelKind kind) {
@@ -149,9 +178,6 @@ std::string OtherFamilyMessage(const std::string& path, ModelFamily family) {
   const std::string name = frame::Trim(DataFileModelName(path));
   const ModelKind kind = KindForFile(name, DataFileExtension(path));
   if (kind == ModelKind::None || FamilyOf(kind) == family) return {};
-  const bool chain = FamilyOf(kind) == ModelFamily::SaturatedChain || FamilyOf(kind) == ModelFamily::UnsaturatedChain;
-  // "an" before a vowel sound: "an Unsaturated", "a One Dimensional".
-  const bool vowel = std::string("AEIOUaeiou").find(name[0]) != std::string::npos && frame::UCase(name.substr(0, 3)) != "ONE";
   std::string wanted;
   switch (family) {
     case ModelFamily::Saturated: wanted = "a One, Two or Three Dimensional"; break;
@@ -161,8 +187,18 @@ std::string OtherFamilyMessage(const std::string& path, ModelFamily family) {
     case ModelFamily::TimeVarying: wanted = "a Time Varying"; break;
     case ModelFamily::None: return {};
   }
-  return path + " holds " + (vowel ? "an " : "a ") + name + (chain ? " decay chain" : "") + " model." + frame::CR +
-         frame::CR + "Please open " + wanted + " data file.";
+  return path + " holds " + KindDescription(name, kind) + " model." + frame::CR + frame::CR + "Please open " + wanted +
+         " data file.";
+}
+
+std::string DataFileNameRefusal(const ProgramState& state, const std::string& path) {
+  const std::string& name = state.ModelData.ModelName;
+  const ModelKind kind = KindOf(name, state.IsMultiChemical);
+  const ModelKind read = KindForFile(name, DataFileExtension(path));
+  if (kind == ModelKind::None || read == kind) return {};
+  return path + " would be read as " + KindDescription(name, read) + " model, and the model is " +
+         KindDescription(name, kind) + (state.IsMultiChemical ? "" : " single-chemical") + " model." + frame::CR +
+         frame::CR + "Please save it as a " + KindExtension(kind) + " file.";
 }
 
 std::string DataFileSaveRefusal(const ProgramState& state) {
@@ -187,6 +223,9 @@ std::string DataFileModelName(const std::string& path) {
 
 void WriteDataFile(ProgramState& state, const std::string& path) {
   if (!DataFileSaveRefusal(state).empty()) throw RuntimeError(frame::ErrOverflow);
+  // The reader takes a chain from the extension: a name that would read another kind is refused.
+  if (const std::string refusal = DataFileNameRefusal(state, path); !refusal.empty())
+    throw RuntimeError(frame::ErrBadFileName, refusal);
   const ModelData& m = state.ModelData;
   frame::TextFileWriter file(path);
   file.WriteLine("Version 9.1");
@@ -224,11 +263,14 @@ void WriteDataFile(ProgramState& state, const std::string& path) {
 
 void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::string& path) {
   ModelData& m = work.ModelData;
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Input Data]");
   m.Author = Value(file);
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Title]");
   m.Title = ContinuedValue(file, "[End Title]");
-  Skip(file, 2);
+  Skip(file, 1);
+  Marker(file, "[Begin Comments]");
   m.Comments = ContinuedValue(file, "[End Comments]");
   Skip(file, 1);
   m.ModelName = Value(file);
@@ -262,6 +304,10 @@ void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReac
   try {
     if (frame::Contains(frame::LCase(first), "version"))
       ReadDataFileV9(work, file, path);
+    else if (IsChainExtension(DataFileExtension(path)))
+      // The older layout holds single-chemical models: at a decay-chain name its model would be
+      // saved where it does not read back.
+      throw RuntimeError(frame::ErrInputPastEnd);
     else
       ReadDataFileOld(work, file);
   } catch (...) {

@@ -41,6 +41,9 @@ const SectionIO* ModelSection(ModelKind kind);
 // when the read fails, so a failed read leaves nothing half-replaced. Registered once per key.
 using ReadSnapshot = std::function<std::function<void()>()>;
 void RegisterReadSnapshot(const std::string& key, ReadSnapshot snapshot);
+// What a read of a data file changes, kept: state and the parts of every registered snapshot. The
+// function returned puts them back (an Open refused after the read).
+std::function<void()> KeepReadModel(ProgramState& state);
 
 // Extension of the file name of path (after its last "."), trimmed and upper-cased; "" without one.
 std::string DataFileExtension(const std::string& path);
@@ -64,9 +67,15 @@ std::string OtherFamilyMessage(const std::string& path, ModelFamily family);
 // model of no kind, which no reader reads), "" when it can.
 std::string DataFileSaveRefusal(const ProgramState& state);
 
+// Why a data file named path would not read back the model of state: the reader takes a decay
+// chain from the extension (.mc1 .mc2 .mc3 .mcu), so a chain is saved under its kind's extension and
+// a single-chemical model under none of those. "" when the name reads the model's kind.
+std::string DataFileNameRefusal(const ProgramState& state, const std::string& path);
+
 // Writes the model to path (a temporary file renamed over path when whole). Throws
-// frame::RuntimeError (overflow, 6, before anything is written when DataFileSaveRefusal is not
-// empty); the file at path is untouched on failure.
+// frame::RuntimeError before anything is written: overflow (6) when DataFileSaveRefusal is not
+// empty, a bad file name (52) with DataFileNameRefusal's text when that is not; the file at path is
+// untouched on failure.
 void WriteDataFile(ProgramState& state, const std::string& path);
 
 // The ModelName a data file holds, read from its header without reading the model; "" when the

@@ -33,7 +33,7 @@
 #include "phrea/core/ranges.h"
 #include "phrea/ui/MCInputForm_fields.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/formbuilder.h"
@@ -68,7 +68,7 @@ const std::string& Entry(const std::vector<std::string>& values, int i) {
 // Construction and layout
 
 MCInputForm::MCInputForm(QWidget* parent)
-    : SaturatedWindow(GroundwaterWindowOptions(), true, parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(GroundwaterWindowOptions(), true, parent) {
   setObjectName("MCInputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -96,7 +96,7 @@ void MCInputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader(mainElastic_));
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d, mainElastic_), 1);
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
   AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
@@ -109,17 +109,7 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 2, 0, 2);
   auto* kinds = new QVBoxLayout;
-  auto kindLabel = [&](const char* name) {
-    auto* label = new QLabel(header);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(220);
-    kinds->addWidget(label);
-    return label;
-  };
-  modelE_ = kindLabel("ModelE");
-  aquiferE_ = kindLabel("AquiferE");
-  contaminantE_ = kindLabel("ContaminantE");
+  AddKindLabels(header, kinds);
   AddHint(modelE_, " This can be changed by selecting New from the File Menu.");
   AddHint(aquiferE_, " Type of the Aquifer.", true);
   AddHint(contaminantE_, " Contaminant Source type.", true);
@@ -130,8 +120,6 @@ QWidget* MCInputForm::BuildHeader(QWidget* parent) {
     const char* hints[3] = {" Click to see the complete title.", " Click to see the author details.",
                             " Click to see complete comment."};
     AddHint(label, hints[k]);
-    headerLabels_[static_cast<size_t>(k)] = label;
-    header_[static_cast<size_t>(k)] = box;
   }
   row->addLayout(texts, 1);
   return header;
@@ -145,7 +133,6 @@ platform::DataGrid* MakeGrid(QWidget* page, const QString& panelName, const QStr
   auto* layout = new QVBoxLayout(panel);
   auto* grid = new platform::DataGrid(panel);
   grid->setObjectName(gridName);
-  ShowCellsOnOneLine(grid);
   grid->SetColumnCount(columns);
   grid->SetHeadLines(2);
   grid->SetFillWidth(true);  // the columns share the panel's width, so the headings show whole
@@ -218,6 +205,7 @@ void MCInputForm::BuildChainGrids(int d, QTabWidget* tabs) {
   platform::DataGrid* source =
       MakeGrid(tabs->widget(kMCBoundaryPage), InflowPanelName(d), QString("Input%1TG").arg(d), 3, &panel);
   sourceGrids_[static_cast<size_t>(d)] = source;
+  for (platform::DataGrid* grid : {chemical, source}) ShowCellsOnOneLine(grid);
   if (d < 3) {
     AddHint(source, kSuperpositionHint);
     AddHint(source->viewport(), kSuperpositionHint);
@@ -300,7 +288,7 @@ void MCInputForm::Load() {
   SetTGConcentrationUnit();
   ShowModelData();
   ShowPointResults();
-  if (windowState() == Qt::WindowNoState) FitToScreen(this);
+  if (windowState() == Qt::WindowNoState) FitToScreen();
   loading_ = false;
 }
 
@@ -313,35 +301,7 @@ void MCInputForm::AddHint(QWidget* control, const char* text, bool onClick) {
 // ---------------------------------------------------------------------------------------------
 // Control access
 
-QLineEdit* MCInputForm::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
-QGroupBox* MCInputForm::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
-QLabel* MCInputForm::Units(int d, int index) const {
-  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
-}
 
-
-std::string MCInputForm::UnitCaption(int array, int position) const {
-  if (array < 1 || array > 3) return {};
-  QLabel* units = Units(array, position);
-  return units ? Std(units->text()) : std::string();
-}
-
-void MCInputForm::SetUnitCaption(int array, int position, const std::string& caption) {
-  if (array < 1 || array > 3) return;
-  if (QLabel* units = Units(array, position)) units->setText(Q(caption));
-}
-
-std::string MCInputForm::PanelCaption(int array, int index) const {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
-  return Std(Panel(array, index)->title());
-}
-
-void MCInputForm::SetBoxText(int array, int index, const std::string& text) {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
-  Text(array, index)->setText(Q(text));
-}
-
-void MCInputForm::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 int MCInputForm::ActiveDimension() const { return DimensionOfName(State().ModelData.ModelName); }
 int MCInputForm::DimensionOfModelE() const { return DimensionOfName(frame::Trim(Std(modelE_->text()))); }
@@ -419,13 +379,7 @@ void MCInputForm::SetWindowCaptionFromPath() {
 void MCInputForm::ShowModelData() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
-  modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetWindowCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
-  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
-  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  ShowHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  ShowModelHeading(m);
 
   const int d = ActiveDimension();
   if (d != 0) {
@@ -458,9 +412,7 @@ void MCInputForm::ShowModelData() {
     Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
     Text(d, ChemicalCountBox(d))->setText(QString::number(state.ChemicalCount));
   }
-  const int headed = DimensionOfModelE();
-  if (headed != 0)
-    Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowPointHeading();
   ShowPointResults();
   SetSourceGridTimeCaption();
   SendGWDataToTGData();
@@ -475,10 +427,7 @@ void MCInputForm::ShowModelData() {
 void MCInputForm::holdDataSet() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  m.ModelName = Std(modelE_->text());
-  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
-  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  HoldModelHeading(m);
   for (int index : {10, 20, 30, 40})
     if (menuConc(index)->isChecked()) m.ConcentrationUnit = frame::Trim(Std(menuConc(index)->text()));
   const int d = DimensionOfName(m.ModelName);
@@ -487,59 +436,8 @@ void MCInputForm::holdDataSet() {
     chainChecked_ = CheckChainMatrix();
     return;
   }
+  HoldLayoutBoxes(d);
   auto text = [this, d](int i) { return frame::Trim(Std(Text(d, i)->text())); };
-  if (d == 1) {
-    m.TimeRange = text(4);
-    m.XRange = text(3);
-    m.MonteCarloX = text(6);
-    m.MonteCarloT = text(7);
-    m.Porosity = text(8);
-    m.Velocity = text(0);
-    m.DispersionX = text(1);
-    m.Retardation = text(10);
-  } else if (d == 2) {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.TimeRange = text(3);
-    m.SourceX = text(10);
-    m.SourceY = text(11);
-    m.MonteCarloX = text(13);
-    m.MonteCarloY = text(12);
-    m.MonteCarloT = text(14);
-    m.NetRecharge = text(15);
-    m.AquiferThickness = text(16);
-    m.Velocity = text(4);
-    m.DispersionX = text(5);
-    m.DispersionY = text(8);
-    m.Porosity = text(9);
-    const std::string caption = frame::UCase(Std(Panel(2, 2)->title()));
-    if (frame::Contains(caption, "WIDTH")) m.SourceWidth = text(2);
-    else if (frame::Contains(caption, "STAND")) m.SourceStdDev = text(2);
-    else m.InjectionRate = text(2);
-    m.Retardation = text(18);
-  } else {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.ZRange = text(2);
-    m.TimeRange = text(3);
-    m.SourceY = text(5);
-    m.SourceZ = text(6);
-    m.MonteCarloX = text(16);
-    m.MonteCarloY = text(17);
-    m.MonteCarloZ = text(18);
-    m.MonteCarloT = text(15);
-    const bool finite = frame::Contains(m.SourceKind, "Finite");
-    (finite ? m.SourceWidth : m.SourceX) = text(4);
-    (finite ? m.SourceHeight : m.InjectionRate) = text(7);
-    m.Velocity = text(8);
-    m.DispersionX = text(10);
-    m.DispersionY = text(11);
-    m.DispersionZ = text(12);
-    m.Porosity = text(14);
-    m.NetRecharge = text(19);
-    m.AquiferThickness = text(20);
-    m.Retardation = text(22);
-  }
   const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767 || count < -32768) throw frame::RuntimeError(frame::ErrOverflow);
   m.SuperpositionCount = static_cast<int16_t>(count == 0 ? 1 : count);
@@ -812,15 +710,7 @@ void MCInputForm::MenuTimeClick(int index) {
 }
 
 void MCInputForm::MenuConcClick(int index) {
-  std::string& unit = State().ModelData.ConcentrationUnit;
-  switch (index) {
-    case 10: unit = "mg/l"; break;
-    case 20: unit = "ug/l"; break;
-    case 30: unit = "ppm"; break;
-    case 40: unit = "ppb"; break;
-    default: break;
-  }
-  SetTGConcentrationUnit();
+  SetConcentrationUnit(index);
   ShowPointResults();
   if (!State().ModelLoaded && State().DataState == 0) State().DataState = 2;
 }

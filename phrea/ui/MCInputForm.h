@@ -15,7 +15,6 @@
 
 #include "frame/modelwindow/modelwindow.h"
 #include "phrea/ui/saturated_window.h"
-#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -50,22 +49,13 @@ class MCInputForm : public SaturatedWindow {
   ~MCInputForm() override;
 
   // Controls (dimension 1..3).
-  QLineEdit* Text(int dimension, int index) const override;
   // Generate's first step: the base value in place of each box's and drawn cell's marker.
   void RestoreBaseValues(int dimension);
-  QGroupBox* Panel(int dimension, int index) const override;
-  QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QTabWidget* Tab(int dimension) const { return tabs_.at(static_cast<size_t>(dimension)); }
   platform::DataGrid* InputTG(int dimension) const { return sourceGrids_.at(static_cast<size_t>(dimension)); }
   platform::DataGrid* ChemicalInputTG(int dimension) const { return chemicalGrids_.at(static_cast<size_t>(dimension)); }
   platform::FlexGrid* ResultsGrid(int dimension) const { return resultGrids_.at(static_cast<size_t>(dimension)); }
-  QLabel* Label5(int index) const { return label5_.at(index); }
-  QLabel* ModelE() const { return modelE_; }
-  QLabel* AquiferE() const { return aquiferE_; }
-  QLabel* ContaminantE() const { return contaminantE_; }
-  QPlainTextEdit* TitleTB() const { return header_[0]; }
-  QPlainTextEdit* AuthorTB() const { return header_[1]; }
-  QPlainTextEdit* CommentsTB() const { return header_[2]; }
+  QLabel* Label5(int index) const override { return label5_.at(index); }
 
 
   // Window procedures.
@@ -80,9 +70,9 @@ class MCInputForm : public SaturatedWindow {
   void ClearTGData(const std::string& model);
   void InitialResultMSFlexGrid(platform::FlexGrid* grid);
   void ShowResultsInMSFlexGrid(platform::FlexGrid* grid);
-  void SetTGConcentrationUnit();
+  void SetTGConcentrationUnit() override;
   void SetSourceGridTimeCaption();
-  void MonteCarloDisplayStyle();
+  void MonteCarloDisplayStyle() override;
   void RefreshResultsMenu();
   // Rows of both stores follow the chemical count box of the dimension (as when it loses the focus).
   void CommitChemicalCount(int dimension);
@@ -94,25 +84,17 @@ class MCInputForm : public SaturatedWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HelpClick() override;
   void PanelClick(int dimension, int index);
   void UnitLabelClick(int dimension, int index);
   // Locks the time inputs of the source while its concentration is drawn from the simulation.
   void ShowMonteCarloState();
 
-  // UnitLabels
-  std::string UnitCaption(int array, int position) const override;
-  void SetUnitCaption(int array, int position, const std::string& caption) override;
   // MonteCarloModelWindow
-  std::string PanelCaption(int array, int index) const override;
-  void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override { return MCSourceTDBData(); }
   platform::ArrayStore& ChemicalData() override { return ChemicalTDBData(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate! and the close.
   void PrintReport(platform::Printer& printer) override;
@@ -144,9 +126,7 @@ class MCInputForm : public SaturatedWindow {
   std::optional<frame::InputRefusal> CheckInputs();
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
-  // Results > Graph or View of the regular results.
-  void PlotResults(const std::string& viewer);
-  void HeaderLabelClick(int which);
+  void PlotResults(const std::string& viewer) override;
   void BoxGotFocus(int dimension, int index);
   // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
   bool BoxLostFocus(int dimension, int index);
@@ -155,13 +135,7 @@ class MCInputForm : public SaturatedWindow {
   void PostTab();
   void ChangeGridTimeUnit(const std::string& oldUnit, const std::string& newUnit);
 
-  std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
-  QLabel* modelE_ = nullptr;
-  QLabel* aquiferE_ = nullptr;
-  QLabel* contaminantE_ = nullptr;
-  std::array<QPlainTextEdit*, 3> header_{};
-  std::array<QLabel*, 3> headerLabels_{};  // TitleE, authorE, CommentsE
   std::array<QTabWidget*, 4> tabs_{};
   std::array<platform::DataGrid*, 4> sourceGrids_{};
   std::array<platform::DataGrid*, 4> chemicalGrids_{};

@@ -36,7 +36,7 @@
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/mcInputReport.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
@@ -54,7 +54,6 @@ std::string Std(const QString& text) { return text.toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
 void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
-bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResume; }
 
 int DimensionOf(const std::string& name) { return ModelDimension(name); }
 bool& MultiOutdated(int d) { return State().ModelChangedFlags[static_cast<size_t>(ChangedMulti1D + d - 1)]; }
@@ -191,14 +190,6 @@ void MCInputForm::ModeClicked() {
   if (mnuFile(40)->isEnabled()) MenuMonteCarloClick(10);
 }
 
-void MCInputForm::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
-}
-
 void MCInputForm::RefreshResultsMenu() { mnuFile(30)->setEnabled(State().DataState != 1); }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,26 +283,7 @@ void MCInputForm::MenuResultsClick(int index) {
   bool single = m.XCount == 1 && m.TCount == 1;
   if (d >= 2) single = single && m.YCount == 1;
   if (d == 3) single = single && m.ZCount != 0;  // any number of planes at one x, y and t
-  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR + "  Please select calculate before choosing this option.";
-  if (index == 10) {
-    if (ResultsMatchInputs()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else PlotResults("Charvo");
-    } else if (single) {
-      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
-                           frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
-                       platform::vbCritical, "Error Information");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  } else if (index == 20) {
-    if (single || ResultsMatchInputs()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else PlotResults("Numbers");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  }
+  ResultsCommand(index, [this] { return ResultsMatchInputs(); }, single);
 }
 
 void MCInputForm::PlotResults(const std::string& viewer) {
@@ -402,17 +374,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
   }
   steps.push_back(heading);
   steps.push_back([&] { MonteCarloDisplayStyle(); });
-  for (const auto& step : steps) {
-    bool leave = false;
-    try {
-      step();
-    } catch (...) {
-      DefaultPointer();
-      leave = !Report();
-    }
-    if (leave) break;
-  }
-  DefaultPointer();
+  RunReportedSteps(steps);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -431,31 +393,8 @@ void MCInputForm::NewModelCleared() {
   for (int d = 1; d <= 3; ++d) InitialResultMSFlexGrid(ResultsGrid(d));
 }
 
-void MCInputForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    DefaultPointer();
-    MonteCarloDisplayStyle();
-  }
-  frame::ModelWindow::changeEvent(event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Input boxes and header texts
-
-void MCInputForm::HeaderLabelClick(int which) {
-  QPlainTextEdit* box = header_[static_cast<size_t>(which)];
-  box->setFocus(Qt::MouseFocusReason);
-  const std::string before = Std(box->toPlainText());
-  WindowState& w = Windows();
-  w.NotesText = before;
-  w.NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
-  Notes notes(this);
-  notes.exec();
-  if (!w.NotesText.empty() && w.NotesText != before) {
-    box->setPlainText(Q(w.NotesText));
-    if (State().DataState == 0) State().DataState = 2;
-  }
-}
 
 void MCInputForm::PostTab() {
   QTimer::singleShot(0, this, [this] { focusNextChild(); });
@@ -528,8 +467,8 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
     return frame::ModelWindow::eventFilter(watched, event);
   }
   for (int k = 0; k < 3; ++k) {
-    QPlainTextEdit* header = header_[static_cast<size_t>(k)];
-    QLabel* label = headerLabels_[static_cast<size_t>(k)];
+    QPlainTextEdit* header = headerLines_[static_cast<size_t>(k)].box;
+    QLabel* label = headerLines_[static_cast<size_t>(k)].label;
     if (watched == label && type == QEvent::MouseButtonRelease) {
       frame::GuardedStep(frame::SilentResume::Leave, [this, k] { HeaderLabelClick(k); });
       return true;

@@ -15,10 +15,12 @@
 #include "frame/statusForm.h"
 #include "base/text_utilities.h"
 #include "phrea/core/modeldata.h"
+#include "phrea/core/projectfile.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/keypreview.h"
 #include "phrea/ui/uistate.h"
 #include "platform/help.h"
+#include "platform/msgbox.h"
 #include "platform/process.h"
 
 namespace phrea::ui {
@@ -159,9 +161,11 @@ void Main::FileNew() {
 void Main::FileOpen() {
   ProgramState& state = State();
   Tag() = kNewModelSelected;
-  bool opened = false;
-  if (QuerySaveChanges(state, Tag())) opened = OpenDataFile(state, Tag(), 0, state.ModelData.ModelName);
-  if (opened && Tag() == kNewModelSelected) ShowModelWindow(WindowAfterOpen(state), false);
+  if (!QuerySaveChanges(state, Tag())) return;
+  // All or nothing: a file read that its window cannot show leaves the model as it was.
+  const std::function<void()> kept = KeepReadModel(state);
+  const bool opened = OpenDataFile(state, Tag(), 0, state.ModelData.ModelName);
+  if (opened && Tag() == kNewModelSelected) ShowModelWindow(WindowAfterOpen(state), false, kept);
 }
 
 void Main::FileClose() {
@@ -177,10 +181,23 @@ void Main::FileExit() {
   close();
 }
 
-void Main::ShowModelWindow(ModelWindowKind kind, bool afterNew) {
+void Main::ShowModelWindow(ModelWindowKind kind, bool afterNew, const std::function<void()>& refused) {
   frame::SetMousePointer(frame::MousePointer::Default);
   ModelWindowHandle handle;
-  if (!Step([&] { handle = CreateModelWindow(kind, this); })) return;
+  const QString caption = filenamePanel->title();  // the window shows its file's name in it
+  std::optional<frame::InputRefusal> refusal;
+  const bool made = Step([&] {
+    handle = CreateModelWindow(kind, this);
+    if (refused) refusal = handle.shownRefusal();
+  });
+  if (!made || !handle.window || refusal) {
+    if (refusal) platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
+    handle.window.reset();
+    if (refused) refused();
+    filenamePanel->setTitle(caption);
+    frame::SetMousePointer(frame::MousePointer::Default);
+    return;
+  }
   if (afterNew)
     for (int item : SaveItemsOf(kind))
       if (QAction* action = handle.menuFile(item)) action->setEnabled(false);

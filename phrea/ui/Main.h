@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -59,7 +60,9 @@ class Main : public QMainWindow, public HelpContextTarget {
   void FileOpen();
   void FileClose();
   void FileExit();
-  void ShowModelWindow(ModelWindowKind kind, bool afterNew);
+  // Shows the window of kind on the model. After an Open (refused given), a model the window
+  // cannot show is refused naming its cause, and refused puts the model kept before back.
+  void ShowModelWindow(ModelWindowKind kind, bool afterNew, const std::function<void()>& refused = {});
 
   Family family_ = Family::Constant;
   std::map<int, QAction*> menuFile_;

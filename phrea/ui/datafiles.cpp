@@ -121,6 +121,11 @@ bool SaveDataFile(ProgramState& state, std::string& tag, const std::string& mode
   if (mode == "Save As" || !frame::FileExists(path))
     path = ChooseDataFile(state, tag, modelName, "Save Data File As", path);
   if (path != kNoFile) {
+    if (const std::string named = DataFileNameRefusal(state, path); !named.empty()) {
+      platform::MsgBox(named, platform::vbExclamation, "Data File Not Saved");
+      tag = kFileError;
+      return false;
+    }
     try {
       frame::SetMousePointer(frame::MousePointer::Hourglass);
       StoreDataFile(state, path);

@@ -1,11 +1,26 @@
 #include "phrea/ui/gwwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -25,13 +40,18 @@
 #include "phrea/core/unsat/unsat.h"
 #include "phrea/core/validation.h"
 #include "frame/error_reporter.h"
+#include "phrea/ui/Notes.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
 #include "phrea/ui/uistate.h"
 #include "platform/arraystore.h"
 #include "platform/dialogs.h"
+#include "platform/datagrid.h"
+#include "platform/flexgrid.h"
 #include "platform/formbuilder.h"
+#include "platform/help.h"
+#include "platform/process.h"
+#include "platform/msgbox.h"
 
 namespace phrea::ui {
 
@@ -39,7 +59,7 @@ frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
   frame::ModelWindow::Options options;
   options.state = {&State().DataState, nullptr};
   options.helpContextId = helpContextId;
-  options.hint = kCalculateHint;
+  options.hint = GroundwaterWindow::kCalculateHint;
   options.runningText = " Computation Status:";
   options.keys.f7AnyModifier = true;
   options.loading = frame::LoadingCheck::None;
@@ -50,6 +70,270 @@ frame::ModelWindow::Options GroundwaterWindowOptions(int helpContextId) {
 }
 
 GroundwaterWindow::GroundwaterWindow(Options options, QWidget* parent) : frame::ModelWindow(std::move(options), parent) {}
+
+void GroundwaterWindow::SetFilenamePanel(const std::string& text) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == this) continue;
+    QWidget* panel = top->objectName() == "filenamePanel" ? top : top->findChild<QWidget*>("filenamePanel");
+    if (!panel) continue;
+    if (auto* label = qobject_cast<QLabel*>(panel)) label->setText(QString::fromStdString(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(panel)) group->setTitle(QString::fromStdString(text));
+    return;
+  }
+}
+
+int16_t GroundwaterWindow::StoredRangePoints(const std::string& range, double& constant) {
+  double minimum = 0, maximum = 0, interval = 0;
+  try {
+    return ParseRange(range, minimum, maximum, interval, constant);
+  } catch (const frame::RuntimeError&) {
+    return 0;
+  }
+}
+
+std::string GroundwaterWindow::LengthUnitText(int index) {
+  switch (index) {
+    case 10: return "ft";
+    case 20: return "inch";
+    case 30: return "m";
+    case 40: return "cm";
+    default: return "";
+  }
+}
+
+std::string GroundwaterWindow::TimeUnitText(int index) {
+  switch (index) {
+    case 10: return "yr";
+    case 20: return "day";
+    case 30: return "hr";
+    case 40: return "sec";
+    default: return "";
+  }
+}
+
+std::string GroundwaterWindow::UnitKey(const std::string& caption) { return frame::LCase(frame::ReplaceFirst("&", "", caption)); }
+
+bool GroundwaterWindow::IgnoredFocusReason(QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+namespace {
+
+class InputScrollArea : public QScrollArea {
+ public:
+  explicit InputScrollArea(QWidget* parent) : QScrollArea(parent) {}
+  QSize sizeHint() const override {
+    const QWidget* inputs = widget();
+    if (!inputs) return QScrollArea::sizeHint();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return inputs->sizeHint().expandedTo(inputs->minimumSizeHint()) + QSize(2 * frameWidth() + bar, 2 * frameWidth());
+  }
+};
+
+}  // namespace
+
+QWidget* GroundwaterWindow::ScrollingInputArea(QWidget* inputs) {
+  auto* area = new InputScrollArea(this);
+  area->setObjectName("InputScrollArea");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setWidget(inputs);
+  // Tab captions show whole: the pages are as wide as their tab bar.
+  for (QTabWidget* tabs : inputs->findChildren<QTabWidget*>()) tabs->setUsesScrollButtons(false);
+  return area;
+}
+
+namespace {
+
+void Fit(QWidget* window);
+
+// Fits the window once more when it is first shown: only then are the hints of its polished pages
+// final.
+class FitOnShow : public QObject {
+ public:
+  explicit FitOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      Fit(static_cast<QWidget*>(watched));
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void GroundwaterWindow::FitToScreen() {
+  Fit(this);
+  if (!isVisible()) new FitOnShow(this);
+}
+
+namespace {
+
+void Fit(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (window->layout()) {
+    window->layout()->invalidate();
+    window->layout()->activate();
+  }
+  // At least the design width of the suite's model windows (8532 twips).
+  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(QSize(8532 / 15, 0));
+  if (const QWidget* inputs = window->findChild<QWidget*>("InputScrollArea")) {
+    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    size = size.expandedTo(QSize(inputs->sizeHint().width() + margins.left() + margins.right(), 0));
+  }
+  if (!screen) {
+    window->resize(size);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  // Room for the window manager's title bar and frame.
+  const QSize room = area.size() - QSize(16, 40);
+  size = size.boundedTo(room);
+  window->resize(size);
+  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
+}
+
+}  // namespace
+
+namespace {
+// QPlainTextEdit keeps the document margin above the first line only; once scrolled, the top line
+// sits at the viewport's edge and the bottom margin shows the top of the next line. The padding
+// therefore lies around the viewport instead, and the document has no margin.
+class HeaderTextBox : public QPlainTextEdit {
+ public:
+  explicit HeaderTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    constexpr int kLines = 2;
+    constexpr int kPadding = 2;
+    document()->setDocumentMargin(0);
+    setViewportMargins(kPadding + 1, kPadding, kPadding, kPadding);
+    // The text wraps at the box's width; at some widths the margins leave the wrapped lines a few
+    // pixels wider than the view, and a horizontal bar would take the second line's room.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setFixedHeight(kLines * fontMetrics().lineSpacing() + 2 * kPadding + 2 * frameWidth());
+  }
+};
+}  // namespace
+
+QPlainTextEdit* GroundwaterWindow::NewHeaderTextBox(QWidget* parent) { return new HeaderTextBox(parent); }
+
+std::string GroundwaterWindow::PointBoxText(const std::string& range, bool printLayout) {
+  if (frame::Trim(range).empty()) return {};
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  try {
+    ParseRange(range, minimum, maximum, interval, constant);
+  } catch (const frame::RuntimeError&) {
+    return {};
+  }
+  const std::string shown = frame::FormatByMagnitude(constant);
+  return printLayout ? frame::Str(frame::Val(shown)) : shown;
+}
+
+bool GroundwaterWindow::CheckRangeFormat(const std::string& text, const std::string& name) {
+  std::optional<std::string> message = frame::RangeFormatMessage(text, name);
+  if (!message) return true;
+  platform::MsgBox(*message, platform::vbExclamation + platform::vbOKOnly, "Input Error");
+  return false;
+}
+
+bool GroundwaterWindow::AskResultsNotUpdated() {
+  return platform::MsgBox("Input data has been changed. The results shown would be from a previous computation."
+                          "In order to update the results please press calculate from the menu." +
+                              std::string(frame::CR) + frame::CR + "Do you want to continue ?",
+                          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                          "Results Not Updated") != platform::vbNo;
+}
+
+std::string GroundwaterWindow::CountRangeMessage(const std::string& typed, double value, const std::string& subject) {
+  return "'" + frame::Trim(typed) + "' is not a valid input value." + std::string(frame::CR) + frame::CR + subject +
+         (value < 1 ? " must be greater than or equal to 1." : " must be between 1 and 32767.");
+}
+
+bool GroundwaterWindow::CheckRangeBox(const std::string& text, const std::string& caption) {
+  if (!CheckRangeFormat(text, caption)) return false;
+  const std::optional<std::string> overflow = RangeOverflowMessage(frame::Trim(caption), text);
+  if (!overflow) return true;
+  platform::MsgBox(*overflow, platform::vbOKOnly + platform::vbExclamation, kOverflowTitle);
+  return false;
+}
+
+std::optional<int> GroundwaterWindow::CheckCountBox(const std::string& text, const std::string& caption, const std::string& subject) {
+  const std::string typed = frame::Trim(text);
+  if (!frame::IsNumeric(typed)) {
+    platform::MsgBox(NotCorrectMessage(frame::Trim(caption), typed), platform::vbOKOnly + platform::vbExclamation,
+                     kInvalidInputFormat);
+    return std::nullopt;
+  }
+  double value = 0;
+  try {
+    value = frame::Val(typed);
+  } catch (const frame::RuntimeError&) {
+    value = typed[0] == '-' ? -1e300 : 1e300;  // beyond the double range: below or above every count
+  }
+  const long long n = value < 1 || value > 1e9 ? 0 : frame::RoundHalfEven(value);
+  if (value < 1 || n < 1 || n > 32767) {
+    platform::MsgBox(CountRangeMessage(typed, value, subject), platform::vbExclamation, "Improper input value");
+    return std::nullopt;
+  }
+  return static_cast<int>(n);
+}
+
+void GroundwaterWindow::LeaveBoxGuarded(QLineEdit* box, const std::function<bool()>& leave) {
+  bool accepted = false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { accepted = leave(); }))
+    frame::SetMousePointer(frame::MousePointer::Default);
+  else if (accepted)
+    return;
+  for (QWidget* parent = box->parentWidget(); parent; parent = parent->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent))
+      for (int page = 0; page < tabs->count(); ++page)
+        if (tabs->widget(page)->isAncestorOf(box)) tabs->setCurrentIndex(page);
+  QPointer<QLineEdit> kept(box);
+  QTimer::singleShot(0, box, [kept] {
+    if (kept && kept->isEnabled()) kept->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+bool GroundwaterWindow::CloseAfterSaveQuestion(const std::function<void()>& hold) {
+  ProgramState& state = State();
+  bool goOn = false;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
+        hold();
+        goOn = QuerySaveChanges(state, Windows().Tag);
+      }))
+    goOn = false;
+  frame::SetMousePointer(frame::MousePointer::Default);
+  if (goOn) state.DataState = 0;
+  return goOn;
+}
+
+void GroundwaterWindow::ShowCellsOnOneLine(platform::DataGrid* grid) {
+  grid->setWordWrap(false);
+  grid->setTextElideMode(Qt::ElideNone);
+}
+
+void GroundwaterWindow::ShowGridFocus(platform::DataGrid* grid, QGroupBox* panel) {
+  static const char* const kIdle = "QGroupBox { color: rgb(0,0,0); border: 2px inset gray; }";
+  static const char* const kFocused = "QGroupBox { color: rgb(0,0,255); border: 2px outset gray; }";
+  panel->setStyleSheet(kIdle);
+  QObject::connect(grid, &platform::DataGrid::GotFocus, panel, [panel] { panel->setStyleSheet(kFocused); });
+  QObject::connect(grid, &platform::DataGrid::LostFocus, panel, [panel] { panel->setStyleSheet(kIdle); });
+}
+
+void GroundwaterWindow::SplitResultColumns(platform::FlexGrid* grid) {
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+QString GroundwaterWindow::MonteCarloIndicatorHint(const QString& indicator) {
+  return indicator == "Monte Carlo"
+             ? " Atleast one of the variables is using values from the Monte Carlo simulation."
+             : " No variable is using values from the Monte Carlo simulation. Click to run Monte Carlo simulation.";
+}
 
 void GroundwaterWindow::AddUnitItems(QMenu* menu, int id, const std::vector<const char*>& captions, bool separated,
                                      const std::function<void(int)>& click) {
@@ -155,7 +439,7 @@ void GroundwaterWindow::FileCommand(int index) {
       if (!guarded([&] { HoldShownModel(); })) break;
       bool written = false;
       if (!guarded([&] { written = SaveDataFile(State(), Windows().Tag, mode, State().ModelData.ModelName); })) break;
-      SetFilenamePanel(this, (index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
+      SetFilenamePanel((index == 30 ? " Filename: " : "Filename: ") + state.ModelData.DataFilePath);
       SetWindowCaptionFromPath();
       if (written) state.DataState = 0;
       break;
@@ -208,25 +492,81 @@ GroundwaterWindow::HeaderLine GroundwaterWindow::AddHeaderLine(QWidget* header, 
   line->addWidget(label);
   line->addWidget(box, 1);
   texts->addLayout(line);
+  headerLines_[static_cast<size_t>(k)] = {label, box};
   return {label, box};
 }
 
-void GroundwaterWindow::ShowHeaderAndUnits(const ModelData& m, QPlainTextEdit* title, QPlainTextEdit* author,
-                                           QPlainTextEdit* comments) {
-  title->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
-  author->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
-  comments->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
+void GroundwaterWindow::HelpClick() {
+  const std::string folder = platform::CurrentFolder();
+  platform::ChangeFolder(frame::App().SuiteFolder);
+  SetHelpContext(*this, State().ModelData);
+  platform::ShowHelp(HelpContextId());
+  platform::ChangeFolder(folder);
+}
+
+void GroundwaterWindow::SetMonteCarloIndicator(const std::string& caption) {
+  MonteCarloElastic->setText(QString::fromStdString(caption));
+}
+
+QWidget* GroundwaterWindow::BuildHeadingRow(QWidget* parent,
+                                            const std::function<void(QWidget* area, QVBoxLayout* kinds)>& addKinds) {
+  auto* header = new QWidget(parent);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 2, 0, 2);
+  auto* vsElastic1 = new QWidget(header);
+  vsElastic1->setObjectName("vsElastic1");
+  auto* kinds = new QVBoxLayout(vsElastic1);
+  kinds->setContentsMargins(0, 0, 0, 0);
+  addKinds(vsElastic1, kinds);
+  row->addWidget(vsElastic1);
+  auto* texts = new QVBoxLayout;
+  for (int k = 0; k < 3; ++k) {
+    const auto [label, box] = AddHeaderLine(header, texts, k);
+    label->installEventFilter(this);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  row->addLayout(texts, 1);
+  return header;
+}
+
+void GroundwaterWindow::HeaderLabelClick(int which) {
+  QPlainTextEdit* box = headerLines_[static_cast<size_t>(which)].box;
+  box->setFocus(Qt::MouseFocusReason);
+  const std::string before = box->toPlainText().toStdString();
+  WindowState& w = Windows();
+  w.NotesText = before;
+  w.NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
+  Notes notes(this);
+  notes.exec();
+  if (!w.NotesText.empty() && w.NotesText != before) {
+    box->setPlainText(QString::fromStdString(w.NotesText));
+    if (State().DataState == 0) State().DataState = 2;
+  }
+}
+
+void GroundwaterWindow::ShowModelHeading(ModelData& m) {
+  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
+  modelE_->setText(QString::fromStdString(frame::Trim(m.ModelName)));
+  SetWindowCaptionFromPath();
+  SetFilenamePanel(m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
+  if (aquiferE_) aquiferE_->setText(QString::fromStdString("Aquifer: " + frame::Trim(m.AquiferKind)));
+  if (contaminantE_) contaminantE_->setText(QString::fromStdString("Contaminant: " + frame::Trim(m.SourceKind)));
+  TitleTB()->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
+  AuthorTB()->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
+  CommentsTB()->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
   for (int index : {10, 20, 30, 40}) {
     if (UnitKey(menuTime(index)->text().toStdString()) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
     if (UnitKey(menuLength(index)->text().toStdString()) == UnitKey(m.LengthUnit)) MenuLengthClick(index);
   }
 }
 
-void GroundwaterWindow::HoldHeaderAndUnits(ModelData& m, const QPlainTextEdit* title, const QPlainTextEdit* author,
-                                           const QPlainTextEdit* comments) const {
-  m.Title = frame::Trim(title->toPlainText().toStdString());
-  m.Author = AuthorLine(author->toPlainText().toStdString());
-  m.Comments = frame::Trim(comments->toPlainText().toStdString());
+void GroundwaterWindow::HoldModelHeading(ModelData& m) const {
+  m.ModelName = modelE_->text().toStdString();
+  if (aquiferE_) m.AquiferKind = frame::TextAfter(aquiferE_->text().toStdString(), ":");
+  if (contaminantE_) m.SourceKind = frame::TextAfter(contaminantE_->text().toStdString(), ":");
+  m.Title = frame::Trim(TitleTB()->toPlainText().toStdString());
+  m.Author = AuthorLine(AuthorTB()->toPlainText().toStdString());
+  m.Comments = frame::Trim(CommentsTB()->toPlainText().toStdString());
   for (int index : {10, 20, 30, 40}) {
     if (menuLength(index)->isChecked()) m.LengthUnit = menuLength(index)->text().toStdString();
     if (menuTime(index)->isChecked()) m.TimeUnit = menuTime(index)->text().toStdString();

@@ -28,7 +28,7 @@
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/calculation.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "platform/datagrid.h"
 #include "platform/formbuilder.h"
 #include "platform/msgbox.h"
@@ -59,7 +59,7 @@ constexpr int kTabElastic[4][3] = {{-1, -1, -1}, {0, 1, 8}, {2, 3, 4}, {5, 6, 7}
 // Construction and layout
 
 inputForm::inputForm(QWidget* parent)
-    : SaturatedWindow(SaturatedWindowOptions(), false, parent), form_(std::make_unique<platform::Form>()) {
+    : SaturatedWindow(SaturatedWindowOptions(), false, parent) {
   setObjectName("inputForm");
   setWindowTitle(kWindowCaption);
   BuildWindow();
@@ -87,7 +87,7 @@ void inputForm::BuildWindow() {
   mainLayout->setContentsMargins(0, 0, 0, 0);
   mainLayout->addWidget(BuildHeader());
   for (int d = 1; d <= 3; ++d) mainLayout->addWidget(BuildTabSet(d), 1);
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
   AddStatusLine(outer, mainElastic_, "Monte Carlo", {30, 40}, {10, 20, 30, 35, 40});
@@ -96,39 +96,12 @@ void inputForm::BuildWindow() {
 
 
 QWidget* inputForm::BuildHeader() {
-  auto* header = new QWidget(mainElastic_);
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 2, 0, 2);
-  auto* vsElastic1 = new QWidget(header);
-  vsElastic1->setObjectName("vsElastic1");
-  auto* kinds = new QVBoxLayout(vsElastic1);
-  kinds->setContentsMargins(0, 0, 0, 0);
-  auto kindLabel = [&](const char* name) {
-    auto* label = new QLabel(vsElastic1);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(220);
-    label->installEventFilter(this);
-    kinds->addWidget(label);
-    return label;
-  };
-  modelE_ = kindLabel("ModelE");
-  aquiferE_ = kindLabel("AquiferE");
-  contaminantE_ = kindLabel("ContaminantE");
-  row->addWidget(vsElastic1);
-
-  auto* texts = new QVBoxLayout;
-  const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
-  for (int k = 0; k < 3; ++k) {
-    const auto [label, box] = AddHeaderLine(header, texts, k);
-    label->installEventFilter(this);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
-    header_[k].label = label;
-    header_[k].box = box;
-    header_[k].word = words[k];
-  }
-  row->addLayout(texts, 1);
+  QWidget* header = BuildHeadingRow(mainElastic_, [this](QWidget* area, QVBoxLayout* kinds) {
+    AddKindLabels(area, kinds);
+    for (QLabel* label : {ModelE(), AquiferE(), ContaminantE()}) label->installEventFilter(this);
+  });
+  for (const HeaderLine& line : headerLines_)
+    line.box->setStyleSheet("QPlainTextEdit { color: rgb(0,0,255); background: white; }");
   return header;
 }
 
@@ -242,35 +215,19 @@ void inputForm::Load() {
   ShowPointAndResult();
   CreateMonteCarloStyles();
   MonteCarloDisplayStyle();
-  FitToScreen(this);
+  FitToScreen();
   loading_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Control access
 
-QLineEdit* inputForm::Text(int d, int index) const { return form_->Text(ArrayName(d), index); }
-QGroupBox* inputForm::Panel(int d, int index) const { return form_->Panel(ArrayName(d), index); }
-QLabel* inputForm::Units(int d, int index) const {
-  return form_->HasUnits(ArrayName(d), index) ? form_->Units(ArrayName(d), index) : nullptr;
-}
 QLabel* inputForm::LabelResult(int d) const { return form_->Display(ArrayName(d), ResultPanel(d)); }
 QTabWidget* inputForm::Tab(int d) const { return tabs_.at(static_cast<size_t>(d)); }
 platform::DataGrid* inputForm::InputTG(int d) const { return grids_.at(static_cast<size_t>(d)); }
 QGroupBox* inputForm::InputTGPanel(int d) const { return gridPanels_.at(static_cast<size_t>(d)); }
 QLabel* inputForm::Label5(int index) const { return label5_.at(index); }
 
-
-std::string inputForm::UnitCaption(int array, int position) const {
-  if (array < 1 || array > 3) return {};
-  QLabel* units = form_->HasUnits(ArrayName(array), position) ? form_->Units(ArrayName(array), position) : nullptr;
-  return units ? Std(units->text()) : std::string();
-}
-
-void inputForm::SetUnitCaption(int array, int position, const std::string& caption) {
-  if (array < 1 || array > 3 || !form_->HasUnits(ArrayName(array), position)) return;
-  form_->Units(ArrayName(array), position)->setText(Q(caption));
-}
 
 int inputForm::DimensionOfName(const std::string& name) {
   if (name == "One Dimensional") return 1;
@@ -353,13 +310,7 @@ void inputForm::SetWindowCaptionFromPath() {
 void inputForm::ShowModelData() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
-  modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetWindowCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
-  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
-  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  ShowHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  ShowModelHeading(m);
 
   const int d = ActiveDimension();
   if (d != 0) {
@@ -372,9 +323,7 @@ void inputForm::ShowModelData() {
     state.SuperpositionTable.resize(static_cast<size_t>(std::max<int16_t>(m.SuperpositionCount, 1)));
     Text(d, SuperpositionBox(d))->setText(QString::number(m.SuperpositionCount));
   }
-  const int headed = DimensionOfModelE();
-  if (headed != 0)
-    Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowPointHeading();
   ShowPointAndResult();
   SetTimeColumnHeading();
   SendGWDataToTGData();
@@ -444,72 +393,15 @@ void inputForm::MonteCarloDisplayStyle() {
 void inputForm::holdDataSet() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  m.ModelName = Std(modelE_->text());
-  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
-  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  HoldModelHeading(m);
   const int d = DimensionOfName(m.ModelName);
   if (d == 0) {
     platform::MsgBox("Error in holddataset()", platform::vbOKOnly, frame::App().ProgramName);
     return;
   }
   InputTG(d)->Update();
+  HoldLayoutBoxes(d);
   auto text = [this, d](int index) { return frame::Trim(Std(Text(d, index)->text())); };
-  if (d == 1) {
-    m.XRange = text(3);
-    m.TimeRange = text(4);
-    m.MonteCarloX = text(6);
-    m.MonteCarloT = text(7);
-    m.Velocity = text(0);
-    m.DispersionX = text(1);
-    m.HalfLife = text(2);
-    m.Porosity = text(8);
-    m.Retardation = text(10);
-  } else if (d == 2) {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.TimeRange = text(3);
-    m.MonteCarloX = text(13);
-    m.MonteCarloY = text(12);
-    m.MonteCarloT = text(14);
-    m.SourceX = text(10);
-    m.SourceY = text(11);
-    const std::string caption = frame::UCase(Std(Panel(2, 2)->title()));
-    if (frame::Contains(caption, "WIDTH")) m.SourceWidth = text(2);
-    else if (frame::Contains(caption, "STAND")) m.SourceStdDev = text(2);
-    else m.InjectionRate = text(2);
-    m.Velocity = text(4);
-    m.DispersionX = text(5);
-    m.DispersionY = text(8);
-    m.HalfLife = text(6);
-    m.Porosity = text(9);
-    m.NetRecharge = text(15);
-    m.AquiferThickness = text(16);
-    m.Retardation = text(18);
-  } else {
-    m.XRange = text(0);
-    m.YRange = text(1);
-    m.ZRange = text(2);
-    m.TimeRange = text(3);
-    m.MonteCarloX = text(16);
-    m.MonteCarloY = text(17);
-    m.MonteCarloZ = text(18);
-    m.MonteCarloT = text(15);
-    const bool finite = frame::Contains(m.SourceKind, "Finite");
-    (finite ? m.SourceWidth : m.SourceX) = text(4);
-    m.SourceY = text(5);
-    m.SourceZ = text(6);
-    (finite ? m.SourceHeight : m.InjectionRate) = text(7);
-    m.Velocity = text(8);
-    m.DispersionX = text(10);
-    m.DispersionY = text(11);
-    m.DispersionZ = text(12);
-    m.HalfLife = text(13);
-    m.Porosity = text(14);
-    m.NetRecharge = text(19);
-    m.AquiferThickness = text(20);
-    m.Retardation = text(22);
-  }
   // A negative index is taken as 1; one beyond the 16-bit range is an overflow for the caller.
   const long long count = frame::RoundHalfEven(frame::Val(text(SuperpositionBox(d))));
   if (count > 32767) throw frame::RuntimeError(frame::ErrOverflow);
@@ -648,20 +540,8 @@ void inputForm::MenuTimeClick(int index) {
 }
 
 void inputForm::MenuConcClick(int index) {
-  ChangeConcentrationUnit(index);
+  SetConcentrationUnit(index);
   ApplyChangedStateRule();
-}
-
-void inputForm::ChangeConcentrationUnit(int index) {
-  std::string& unit = State().ModelData.ConcentrationUnit;
-  switch (index) {
-    case 10: unit = "mg/l"; break;
-    case 20: unit = "ug/l"; break;
-    case 30: unit = "ppm"; break;
-    case 40: unit = "ppb"; break;
-    default: break;
-  }
-  SetTGConcentrationUnit();
 }
 
 void inputForm::ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit) {
@@ -683,17 +563,6 @@ void inputForm::UnitLabelClick(int d, int index) { PanelClick(d, index); }
 // ---------------------------------------------------------------------------------------------
 // What the Monte Carlo support writes into the window
 
-std::string inputForm::PanelCaption(int array, int index) const {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return {};
-  return Std(Panel(array, index)->title());
-}
-
-void inputForm::SetBoxText(int array, int index, const std::string& text) {
-  if (array < 1 || array > 3 || !form_->Has(ArrayName(array), index)) return;
-  Text(array, index)->setText(Q(text));
-}
-
-void inputForm::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 platform::ArrayStore& inputForm::ChemicalData() {
   static platform::ArrayStore none(1, 0, 1, 0);

@@ -14,7 +14,6 @@
 
 #include "frame/modelwindow/modelwindow.h"
 #include "phrea/ui/saturated_window.h"
-#include "phrea/ui/saturated_shared.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/ranges.h"
@@ -49,22 +48,11 @@ class inputForm : public SaturatedWindow {
   ~inputForm() override;
 
   // Controls. dimension: 1, 2 or 3 (Text1..., OneDimTab...).
-  platform::Form& Fields() const { return *form_; }
-  QLineEdit* Text(int dimension, int index) const override;
-  QGroupBox* Panel(int dimension, int index) const override;
-  QLabel* Units(int dimension, int index) const;  // nullptr for a box without a unit label
   QLabel* LabelResult(int dimension) const;
   QTabWidget* Tab(int dimension) const;
   platform::DataGrid* InputTG(int dimension) const;
   QGroupBox* InputTGPanel(int dimension) const;
-  QLabel* Label5(int index) const;  // 0, 4, 6 range hints; 1, 2, 3 point-frame headings
-  QLabel* ModelE() const { return modelE_; }
-  QLabel* AquiferE() const { return aquiferE_; }
-  QLabel* ContaminantE() const { return contaminantE_; }
-  QPlainTextEdit* TitleTB() const { return header_[0].box; }
-  QPlainTextEdit* AuthorTB() const { return header_[1].box; }
-  QPlainTextEdit* CommentsTB() const { return header_[2].box; }
-  QLabel* HeaderLabel(int which) const { return header_[which].label; }  // 0 TITLE, 1 AUTHOR, 2 COMMENT
+  QLabel* Label5(int index) const override;
   QWidget* MainElastic() const { return mainElastic_; }
 
   // Menu items (GroundwaterWindow): mnuFile 10 File, 20 Calculate!, 30 Results, 35 Units, 40 Monte
@@ -80,17 +68,15 @@ class inputForm : public SaturatedWindow {
   // Calculate!'s check of the inputs: the refusal shown and its input focused; false when refused.
   bool ValidateInput();
   void CreateMonteCarloStyles();
-  void MonteCarloDisplayStyle();
+  void MonteCarloDisplayStyle() override;
   void SendGWDataToTGData();
   void SendTGDataToGWData() override;
-  void ChangeConcentrationUnit(int index);
   void CheckConcUnit(int index);
-  void SetTGConcentrationUnit();
+  void SetTGConcentrationUnit() override;
   void ChangeTDBGridUnits(const std::string& oldUnit, const std::string& newUnit);
   void SetTimeColumnHeading();
   bool ResultsMatchRanges();
-  // Results > Graph or View of the regular results.
-  void PlotResults(const std::string& viewer);
+  void PlotResults(const std::string& viewer) override;
   void RestoreBaseValues(const std::string& modelName);
 
   // Commands, as the menus, keys and buttons run them (Calculate! and Stop are the skeleton's).
@@ -99,24 +85,15 @@ class inputForm : public SaturatedWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HelpClick() override;
   void UnitLabelClick(int dimension, int index);
   void PanelClick(int dimension, int index);
-  void HeaderLabelClick(int which);
 
-  // UnitLabels: captions of Text1Units..Text3Units ("" for a position without a label).
-  std::string UnitCaption(int array, int position) const override;
-  void SetUnitCaption(int array, int position, const std::string& caption) override;
   // MonteCarloModelWindow
-  std::string PanelCaption(int array, int index) const override;
-  void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override { return SourceTDBData(); }
   platform::ArrayStore& ChemicalData() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
   void PrintReport(platform::Printer& printer) override;
@@ -134,12 +111,6 @@ class inputForm : public SaturatedWindow {
   void ModeClicked() override { MenuMonteCarloClick(10); }
 
  private:
-  struct HeaderBox {
-    QLabel* label = nullptr;
-    QPlainTextEdit* box = nullptr;
-    const char* word = "";
-    bool leftOnce = false;
-  };
   struct BoxId {
     int dimension = 0;
     int index = -1;
@@ -157,6 +128,12 @@ class inputForm : public SaturatedWindow {
   QString LengthUnitOf(int dimension) const;
   void ApplyChangedStateRule();
   void PostTab();
+
+  // The events of the header boxes and their labels (nothing for another object), of the
+  // controls that only show a hint (true), and of a box, its panel or its unit label.
+  std::optional<bool> HeaderEvent(QObject* watched, QEvent* event);
+  bool HintEvent(QObject* watched, QEvent* event);
+  bool BoxEvent(BoxId id, QObject* watched, QEvent* event);
 
   // Box behaviour.
   void BoxChanged(BoxId id);
@@ -179,12 +156,7 @@ class inputForm : public SaturatedWindow {
 
   // File commands.
 
-  std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
-  QLabel* modelE_ = nullptr;
-  QLabel* aquiferE_ = nullptr;
-  QLabel* contaminantE_ = nullptr;
-  std::array<HeaderBox, 3> header_{};
   std::array<QTabWidget*, 4> tabs_{};
   std::array<platform::DataGrid*, 4> grids_{};
   std::array<QGroupBox*, 4> gridPanels_{};

@@ -34,7 +34,7 @@
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_private.h"
 #include "phrea/ui/inputReport.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
@@ -56,8 +56,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 void DefaultPointer() { frame::SetMousePointer(frame::MousePointer::Default); }
 void Hourglass() { frame::SetMousePointer(frame::MousePointer::Hourglass); }
 
-// Reports the exception being handled; true when the caller is to go on.
-bool Report() { return frame::ReportError(frame::CurrentError()) == frame::kResume; }
 
 ModelKind KindOfDimension(int d) {
   return d == 1 ? ModelKind::OneDimensional : d == 2 ? ModelKind::TwoDimensional : ModelKind::ThreeDimensional;
@@ -147,14 +145,6 @@ void inputForm::ScaleBySourceSample(int32_t count) {
     results[static_cast<size_t>(i)] *= MonteCarloSample(state, KindOfDimension(d), v, i);
 }
 
-void inputForm::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Results
 
@@ -166,27 +156,7 @@ void inputForm::MenuResultsClick(int index) {
   bool single = m.XCount == 1 && m.TCount == 1;
   if (d >= 2) single = single && m.YCount == 1;
   if (d == 3) single = single && m.ZCount == 1;
-  const std::string notCorrect = "Output Data are not correct! " + kCR + kCR +
-                                 "  Please select calculate before choosing this option.";
-  if (index == 10) {
-    if (ResultsMatchRanges()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(20);
-      else PlotResults("Charvo");
-    } else if (single) {
-      platform::MsgBox("Only single value at x = " + frame::FormatByMagnitude(m.XConstant) + " and t = " +
-                           frame::FormatByMagnitude(m.TConstant) + " is computed! " + kCR + kCR,
-                       platform::vbCritical, "Error Information");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  } else if (index == 20) {
-    if (single || ResultsMatchRanges()) {
-      if (m.ResultKind == "Monte Carlo") MenuMonteCarloClick(30);
-      else PlotResults("Numbers");
-    } else {
-      platform::MsgBox(notCorrect, platform::vbCritical, "Error Information");
-    }
-  }
+  ResultsCommand(index, [this] { return ResultsMatchRanges(); }, single);
 }
 
 bool inputForm::ResultsMatchRanges() {
@@ -281,17 +251,7 @@ void inputForm::MenuMonteCarloClick(int index) {
         MonteCarloDisplayStyle();
       },
   };
-  for (const auto& step : steps) {
-    bool leave = false;
-    try {
-      step();
-    } catch (...) {
-      DefaultPointer();
-      leave = !Report();
-    }
-    if (leave) break;
-  }
-  DefaultPointer();
+  RunReportedSteps(steps);
 }
 
 void inputForm::RestoreBaseValues(const std::string& modelName) {
@@ -433,36 +393,20 @@ QWidget* inputForm::PageOf(QWidget* widget) const {
 // ---------------------------------------------------------------------------------------------
 // Header texts and note pad
 
-void inputForm::HeaderLabelClick(int which) {
-  HeaderBox& header = header_[static_cast<size_t>(which)];
-  header.box->setFocus(Qt::MouseFocusReason);
-  const std::string before = Std(header.box->toPlainText());
-  WindowState& w = Windows();
-  w.NotesText = before;
-  w.NotesCaption = header.word;
-  Notes notes(this);
-  notes.exec();
-  if (!w.NotesText.empty() && w.NotesText != before) {
-    header.box->setPlainText(Q(w.NotesText));
-    // A text changed in the note pad is a change of the model, as typing is.
-    if (State().DataState == 0) State().DataState = 2;
-  }
-}
-
-void inputForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    DefaultPointer();
-    MonteCarloDisplayStyle();
-  }
-  frame::ModelWindow::changeEvent(event);
-}
-
 bool inputForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (loading_ && type != QEvent::Show && type != QEvent::Hide) return frame::ModelWindow::eventFilter(watched, event);
-  // Header boxes and their labels.
+  if (const std::optional<bool> handled = HeaderEvent(watched, event)) return *handled;
+  if (HintEvent(watched, event)) return false;
+  auto it = boxOf_.find(watched);
+  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
+  return BoxEvent(it->second, watched, event);
+}
+
+std::optional<bool> inputForm::HeaderEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   for (int k = 0; k < 3; ++k) {
-    HeaderBox& header = header_[static_cast<size_t>(k)];
+    const HeaderLine& header = headerLines_[static_cast<size_t>(k)];
     if (watched == header.box) {
       if (type == QEvent::FocusIn && !IgnoredFocusReason(event)) {
         header.label->setStyleSheet("color: rgb(255,0,0);");
@@ -487,24 +431,29 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
   }
+  return std::nullopt;
+}
+
+bool inputForm::HintEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   if (watched == modelE_) {
     if (type == QEvent::Enter) HelpPanel->setText(" This can be changed by selecting New from the File Menu.");
-    return false;
+    return true;
   }
   if (watched == aquiferE_ || watched == contaminantE_) {
     if (type == QEvent::MouseButtonPress)
       HelpPanel->setText(watched == aquiferE_ ? " Type of the Aquifer." : " Contaminant Source type.");
-    return false;
+    return true;
   }
   if (watched == MonteCarloElastic) {
     if (type == QEvent::Enter || type == QEvent::MouseMove)
       HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
-    return false;
+    return true;
   }
   for (int d = 1; d <= 3; ++d) {
     if (grids_[d] && (watched == grids_[d] || watched == grids_[d]->viewport())) {
       if (type == QEvent::Enter || type == QEvent::MouseMove) HelpPanel->setText(kSuperpositionHint);
-      return false;
+      return true;
     }
   }
   if (type == QEvent::MouseMove) {
@@ -514,9 +463,11 @@ bool inputForm::eventFilter(QObject* watched, QEvent* event) {
         !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
       HelpPanel->setText(kCalculateHint);
   }
-  auto it = boxOf_.find(watched);
-  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
-  const BoxId id = it->second;
+  return false;
+}
+
+bool inputForm::BoxEvent(BoxId id, QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   const bool isBox = qobject_cast<QLineEdit*>(watched) != nullptr;
   if (type == QEvent::Enter || type == QEvent::MouseMove) {
     // The range boxes themselves, and the panel of the superposition index, explain their input.

@@ -12,7 +12,7 @@
 #include "phrea/core/validation.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/inputForm_fields.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "platform/datagrid.h"
 #include "platform/formbuilder.h"
 #include "platform/msgbox.h"

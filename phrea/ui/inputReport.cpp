@@ -4,7 +4,8 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "phrea/core/ranges.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
+#include "phrea/ui/report_writer.h"
 #include "platform/printer.h"
 
 namespace phrea::ui {
@@ -122,7 +123,7 @@ void PrintSaturatedCoordinates(ReportWriter& w, const ModelData& m, int d) {
   w.Blank();
   // A range typed but not yet left has no point box text: the point its text gives.
   auto point = [](const std::string& shown, const std::string& range) {
-    return frame::Trim(shown).empty() ? PointBoxText(range, true) : shown;
+    return frame::Trim(shown).empty() ? GroundwaterWindow::PointBoxText(range, true) : shown;
   };
   w.Line(" Monte Carlo simulation at x: " + point(m.MonteCarloX, m.XRange));
   if (d >= 2) w.Line(" Monte Carlo simulation at y: " + point(m.MonteCarloY, m.YRange));

@@ -1,7 +1,8 @@
 #include "phrea/ui/mcInputReport.h"
 
 #include "frame/state.h"
-#include "phrea/ui/saturated_shared.h"
+#include "frame/modelwindow/run.h"
+#include "phrea/ui/report_writer.h"
 #include "platform/printer.h"
 
 namespace phrea::ui {

@@ -16,7 +16,7 @@ template <typename Window>
 ModelWindowHandle Create(QWidget* parent) {
   auto window = std::make_unique<Window>(parent);
   Window* w = window.get();
-  return {std::move(window), [w](int index) { return w->menuFile(index); }};
+  return {std::move(window), [w](int index) { return w->menuFile(index); }, [w] { return w->ShownModelRefusal(); }};
 }
 
 }  // namespace

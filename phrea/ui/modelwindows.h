@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "base/input_refusal.h"
 #include "phrea/core/modeldata.h"
 
 class QAction;
@@ -35,10 +37,12 @@ ModelWindowKind WindowAfterOpen(const ProgramState& state);
 // The Save and Save As items of a window's File menu (disabled after File > New).
 std::vector<int> SaveItemsOf(ModelWindowKind kind);
 
-// A loaded model window and its File menu array.
+// A loaded model window, its File menu array and the check of the model it shows (a value it cannot
+// take, named; see frame::ModelWindow::ShownModelRefusal).
 struct ModelWindowHandle {
   std::unique_ptr<QDialog> window;
   std::function<QAction*(int)> menuFile;
+  std::function<std::optional<frame::InputRefusal>()> shownRefusal;
 };
 
 ModelWindowHandle CreateModelWindow(ModelWindowKind kind, QWidget* parent);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/basic.h"
+#include "base/ranges.h"
+#include "base/text_utilities.h"
 #include "frame/error_reporter.h"
 #include "frame/state.h"
-#include "phrea/ui/saturated_shared.h"
 #include "platform/printer.h"
 
 namespace phrea::ui {
@@ -70,6 +72,28 @@ void WrapParagraph(const std::string& paragraph, const std::function<bool(const 
 }
 
 }  // namespace
+
+std::string PrintableValue(const std::string& text) {
+  return frame::Contains(text, "Monte") ? "Monte Carlo" : frame::FormatByMagnitude(text);
+}
+std::string PrintableValue(double value) { return frame::FormatByMagnitude(value); }
+
+std::string UnitName(const std::string& caption) { return frame::ReplaceFirst("&", "", caption); }
+
+RangeColumns PrintableRange(const std::string& range) {
+  const std::string text = frame::Trim(range);
+  const std::vector<std::string> parts = frame::RangeParts(text);
+  if (parts.size() == 1) {
+    const std::string value = PrintableValue(text);
+    return {value, value, PrintableValue(0.0)};
+  }
+  const std::string minimum = PrintableValue(frame::Val(parts[0]));
+  if (parts.size() == 2) {
+    const std::string rest = frame::Trim(parts[1]);
+    return {minimum, rest.empty() ? minimum : PrintableValue(frame::Val(rest)), PrintableValue(0.0)};
+  }
+  return {minimum, PrintableValue(frame::Val(parts[1])), PrintableValue(frame::Val(parts[2]))};
+}
 
 std::vector<std::string> WrapToWidth(const std::string& text, const std::function<bool(const std::string&)>& fits) {
   std::vector<std::string> lines;

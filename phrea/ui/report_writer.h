@@ -8,13 +8,27 @@
 #include <vector>
 
 #include "phrea/core/modeldata.h"
-#include "phrea/ui/saturated_shared.h"  // RangeColumns, PrintableRange
 
 namespace platform {
 class Printer;
 }
 
 namespace phrea::ui {
+
+// "Monte Carlo" for a marked value, else the value in the format of its magnitude (a text that is
+// no number comes out as it stands).
+std::string PrintableValue(const std::string& text);
+std::string PrintableValue(double value);
+// A unit menu caption without its access key: "&Feet" -> "Feet".
+std::string UnitName(const std::string& caption);
+// The printed minimum, maximum and interval of a range text. A single value is its own minimum and
+// maximum; "a:b" has the maximum b (a when b is empty); both have the interval 0.
+struct RangeColumns {
+  std::string Minimum;
+  std::string Maximum;
+  std::string Interval;
+};
+RangeColumns PrintableRange(const std::string& range);
 
 // The lines a header text prints on, for a page on which fits(piece) tells whether a piece is
 // narrower than the printable width. A break inside a word ends the line with "-" in place of its

@@ -34,7 +34,7 @@
 #include "phrea/core/timevarying/timevarying.h"
 #include "phrea/ui/Notes.h"
 #include "phrea/ui/datafiles.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/tedisform_report.h"
 #include "phrea/ui/uistate.h"
 #include "platform/dialogs.h"
@@ -143,7 +143,7 @@ tedisform::tedisform(QWidget* parent)
   LabelResult()->setText("Result");
   LabelResult()->setStyleSheet("color: rgb(255,0,0);");
   mainLayout->addWidget(tabs_, 1);
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the mode button, the hint, the progress and Stop.
   AddStatusLine(outer, mainElastic_, "Regular", {20, 30}, {10, 20, 30, 40, 45});
@@ -159,7 +159,7 @@ tedisform::tedisform(QWidget* parent)
   tabs_->setCurrentIndex(0);
   frame::GuardedStep(frame::SilentResume::Leave, [this] { setDisplay(); });
   frame::GuardedStep(frame::SilentResume::Leave, [this] { showDataSet(); });
-  FitToScreen(this);
+  FitToScreen();
   DefaultPointer();
 }
 
@@ -205,44 +205,27 @@ void tedisform::BuildMenus(QMenuBar* bar) {
 }
 
 QWidget* tedisform::BuildHeader() {
-  auto* header = new QWidget(mainElastic_);
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 2, 0, 2);
-  auto* vsElastic1 = new QWidget(header);
-  vsElastic1->setObjectName("vsElastic1");
-  auto* kinds = new QVBoxLayout(vsElastic1);
-  kinds->setContentsMargins(0, 0, 0, 0);
-  modelE_ = new QLabel("Time Varying", vsElastic1);
-  modelE_->setObjectName("ModelE");
-  modelE_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  kinds->addWidget(modelE_);
-  auto kindPanel = [&](const char* name, const char* caption, const char* labelName) {
-    auto* panel = new QGroupBox(caption, vsElastic1);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(panel);
-    label->setObjectName(labelName);
-    label->setStyleSheet("background: yellow;");
-    label->setMinimumWidth(200);
-    layout->addWidget(label);
-    kinds->addWidget(panel);
-    return label;
-  };
-  contaminantSourceL_ = kindPanel("ContaminantSourceE", "Contaminant Source", "ContaminantSourceL");
-  dispersionCoefficientL_ = kindPanel("DispersionCoefficientE", "Dispersion Coefficient Function", "dispersionCoefficientL");
-  row->addWidget(vsElastic1);
-
-  auto* texts = new QVBoxLayout;
-  const char* words[3] = {"TITLE", "AUTHOR", "COMMENTS"};
-  for (int k = 0; k < 3; ++k) {
-    const auto [label, box] = AddHeaderLine(header, texts, k);
-    label->installEventFilter(this);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    header_[k] = {label, box, words[k]};
-  }
-  row->addLayout(texts, 1);
-  return header;
+  return BuildHeadingRow(mainElastic_, [this](QWidget* vsElastic1, QVBoxLayout* kinds) {
+    modelE_ = new QLabel("Time Varying", vsElastic1);
+    modelE_->setObjectName("ModelE");
+    modelE_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    kinds->addWidget(modelE_);
+    auto kindPanel = [&](const char* name, const char* caption, const char* labelName) {
+      auto* panel = new QGroupBox(caption, vsElastic1);
+      panel->setObjectName(name);
+      auto* layout = new QVBoxLayout(panel);
+      layout->setContentsMargins(2, 2, 2, 2);
+      auto* label = new QLabel(panel);
+      label->setObjectName(labelName);
+      label->setStyleSheet("background: yellow;");
+      label->setMinimumWidth(200);
+      layout->addWidget(label);
+      kinds->addWidget(panel);
+      return label;
+    };
+    contaminantSourceL_ = kindPanel("ContaminantSourceE", "Contaminant Source", "ContaminantSourceL");
+    dispersionCoefficientL_ = kindPanel("DispersionCoefficientE", "Dispersion Coefficient Function", "dispersionCoefficientL");
+  });
 }
 
 void tedisform::ConnectBoxes() {
@@ -295,7 +278,6 @@ void tedisform::SetBoxText(int array, int index, const std::string& text) {
   if (array == 2 && form_->Has("Text2", index) && index != 15) Text2(index)->setText(Q(text));
 }
 
-void tedisform::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 
 void tedisform::ShowMonteCarloPointPage() { tabs_->setCurrentIndex(kPages[13]); }
 
@@ -469,8 +451,7 @@ bool tedisform::ValidateInput() {
 void tedisform::holdDataSet() {
   ModelData& m = State().ModelData;
   auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
-  m.ModelName = Std(modelE_->text());
-  HoldHeaderAndUnits(m, TitleTB(), AuthorTB(), CommentsTB());
+  HoldModelHeading(m);
   m.ConcentrationUnit = frame::Trim(Std(Text2Units(15)->text()));
   m.SourceKind = frame::Trim(Std(contaminantSourceL_->text()));
   m.AquiferKind = frame::Trim(Std(dispersionCoefficientL_->text()));
@@ -604,11 +585,7 @@ void tedisform::ModeClicked() {
 }
 
 void tedisform::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
+  GroundwaterWindow::HelpClick();
   RestoreWindow();
 }
 
@@ -759,7 +736,7 @@ void tedisform::MenuFileClick(int index) {
       guarded([&] { written = SaveDataFile(state, Windows().Tag, saveAs ? "Save As" : "Save", state.ModelData.ModelName); });
       if (!saveAs) Hourglass();
       const std::string& path = state.ModelData.DataFilePath;
-      SetFilenamePanel(this, (saveAs ? "Filename: " : " Filename: ") + path);
+      SetFilenamePanel((saveAs ? "Filename: " : " Filename: ") + path);
       setWindowTitle(path.empty() ? QString(kCaption) : Q("Ground Water Model  -- FileName: " + frame::FileNameOfPath(path)));
       if (written) state.DataState = 0;
       break;
@@ -838,17 +815,6 @@ bool tedisform::BoxLostFocus(int index) {
   return true;
 }
 
-void tedisform::HeaderLabelClick(int which) {
-  HeaderBox& header = header_[which];
-  header.box->setFocus(Qt::MouseFocusReason);
-  WindowState& w = Windows();
-  w.NotesText = Std(header.box->toPlainText());
-  w.NotesCaption = header.word;
-  Notes notes(this);
-  notes.exec();
-  if (!w.NotesText.empty()) header.box->setPlainText(Q(w.NotesText));
-}
-
 bool tedisform::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   for (int index : kBoxes) {
@@ -896,7 +862,7 @@ bool tedisform::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   for (int k = 0; k < 3; ++k) {
-    HeaderBox& header = header_[k];
+    const HeaderLine& header = headerLines_[static_cast<size_t>(k)];
     if (watched == header.box) {
       if (type == QEvent::FocusIn) {
         header.label->setStyleSheet("color: rgb(255,0,0);");

@@ -51,11 +51,6 @@ class tedisform : public GroundwaterWindow {
   QTabWidget* TwoDimTab() const { return tabs_; }
   QLabel* ContaminantSourceL() const { return contaminantSourceL_; }
   QLabel* dispersionCoefficientL() const { return dispersionCoefficientL_; }
-  QLabel* ModelE() const { return modelE_; }
-  QPlainTextEdit* TitleTB() const { return header_[0].box; }
-  QPlainTextEdit* AuthorTB() const { return header_[1].box; }
-  QPlainTextEdit* CommentsTB() const { return header_[2].box; }
-  QLabel* HeaderLabel(int which) const { return header_[which].label; }
   QWidget* mainElastic() const { return mainElastic_; }
 
   // Menus by index: menuMain 10 File, 20 Calculate!, 30 Results, 40 Units, 45 Monte Carlo, 50 Help.
@@ -80,7 +75,6 @@ class tedisform : public GroundwaterWindow {
   void MenuTimeClick(int index) override;
   void HelpClick() override;
   void PanelClick(int index);  // also a click on the unit label
-  void HeaderLabelClick(int which);
 
   // UnitLabels (array 2: Text2Units).
   std::string UnitCaption(int array, int position) const override;
@@ -88,7 +82,6 @@ class tedisform : public GroundwaterWindow {
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override { return unusedGrid_; }
   platform::ArrayStore& ChemicalData() override { return unusedGrid_; }
   void ShowMonteCarloPointPage() override;
@@ -115,11 +108,6 @@ class tedisform : public GroundwaterWindow {
   void ModeClicked() override;
 
  private:
-  struct HeaderBox {
-    QLabel* label = nullptr;
-    QPlainTextEdit* box = nullptr;
-    const char* word = "";
-  };
   void BuildMenus(QMenuBar* bar);
   QWidget* BuildHeader();
   void ConnectBoxes();
@@ -138,12 +126,10 @@ class tedisform : public GroundwaterWindow {
   std::unique_ptr<platform::Form> form_;
   QTabWidget* tabs_ = nullptr;
   QWidget* mainElastic_ = nullptr;
-  QLabel* modelE_ = nullptr;
   QLabel* contaminantSourceL_ = nullptr;
   QLabel* dispersionCoefficientL_ = nullptr;
   std::map<int, QLabel*> label5_;
   QGridLayout* pointGrid_ = nullptr;  // the point boxes 12 to 14 and the result panel 15
-  HeaderBox header_[3];
   std::string textAtFocus_;
   platform::ArrayStore unusedGrid_;
 };

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/modelwindow/run.h"
 #include "phrea/ui/report_writer.h"
-#include "phrea/ui/saturated_shared.h"
+#include "frame/modelwindow/run.h"
+#include "phrea/ui/report_writer.h"
 #include "platform/printer.h"
 
 namespace phrea::ui {

@@ -1,9 +1,14 @@
-// Program-wide texts of the groundwater windows beside the model state: the main window's tag, the
-// note pad's exchange texts and the chemical chosen in a multi-chemical window.
+// Program-wide state of the groundwater windows beside the model state: the main window's tag, the
+// note pad's exchange texts, the chemical chosen in a multi-chemical window and the stores behind
+// the model windows' grids.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+namespace platform {
+class ArrayStore;
+}
 
 namespace phrea::ui {
 
@@ -18,5 +23,12 @@ struct WindowState {
 
 // The program's one instance.
 WindowState& Windows();
+
+// The program-wide stores behind the model windows' grids (rows 1..count): the single-chemical
+// inflow store (1 time, 2 concentration), the chain's source store (1 chemical number, 2 time,
+// 3 inflow concentration) and chemical store (1 number, 2 name, 3 decay rate, 4 yield).
+platform::ArrayStore& SourceTDBData();
+platform::ArrayStore& MCSourceTDBData();
+platform::ArrayStore& ChemicalTDBData();
 
 }  // namespace phrea::ui

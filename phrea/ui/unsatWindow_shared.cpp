@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "base/basic.h"
+#include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/messages.h"
 #include "frame/error_reporter.h"
 #include "frame/progress.h"
@@ -38,7 +39,7 @@
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/report_writer.h"
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
@@ -156,9 +157,10 @@ void UnsatWindow::BuildWindow() {
     headerBoxes_[i] = NewHeaderTextBox(mainElastic_);
     headerBoxes_[i]->setObjectName(names[i]);
     headerBoxes_[i]->installEventFilter(this);
-    OnUserEdit(headerBoxes_[i], this, [] {
+    frame::OnUserEdit(headerBoxes_[i], this, [] {
       if (State().DataState == 0) State().DataState = 2;
     });
+    headerLines_[static_cast<size_t>(i)] = {headerLabels_[i], headerBoxes_[i]};
     header->addWidget(headerLabels_[i], i, 0);
     header->addWidget(headerBoxes_[i], i, 1);
   }
@@ -198,7 +200,7 @@ void UnsatWindow::BuildWindow() {
   LabelResult()->setText("Result");
 
   SetupGrids();
-  outer->addWidget(ScrollingInputArea(mainElastic_, this), 1);
+  outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the hint, the progress, Stop and the mode button.
   AddStatusLine(outer, mainElastic_, nullptr, {30, 40}, {10, 20, 30, 35, 40});
@@ -206,6 +208,11 @@ void UnsatWindow::BuildWindow() {
 
 
 void UnsatWindow::SetupGrids() {
+  SetupSourceGrid();
+  if (multi_) SetupChainGrids();
+}
+
+void UnsatWindow::SetupSourceGrid() {
   QWidget* boundary = form_->Page("OneDimTab", BoundaryPage());
   auto* sourcePanel = new QGroupBox(boundary);
   sourcePanel->setObjectName("input1TGPanel");
@@ -257,8 +264,9 @@ void UnsatWindow::SetupGrids() {
   });
   sourceGrid_->setMouseTracking(true);
   sourceGrid_->viewport()->installEventFilter(this);
+}
 
-  if (!multi_) return;
+void UnsatWindow::SetupChainGrids() {
   QWidget* chemicalPage = form_->Page("OneDimTab", ChemicalPage());
   auto* chemicalPanel = new QGroupBox(chemicalPage);
   chemicalPanel->setObjectName("MCInput3TGPanel");
@@ -322,7 +330,7 @@ void UnsatWindow::Load() {
   setDisplay();
   if (multi_) ShowChainPointResults();
   SetResultPanel();
-  FitToScreen(this);
+  FitToScreen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,7 +364,6 @@ void UnsatWindow::SetBoxText(int array, int index, const std::string& text) {
   if (array == 1 && form_->Has("Text1", index) && index != 13) Text1(index)->setText(Q(text));
 }
 
-void UnsatWindow::SetMonteCarloIndicator(const std::string& caption) { MonteCarloElastic->setText(Q(caption)); }
 platform::ArrayStore& UnsatWindow::SourceData() { return SourceTDBData(); }
 platform::ArrayStore& UnsatWindow::ChemicalData() { return ChemicalTDBData(); }
 
@@ -374,13 +381,7 @@ void UnsatWindow::UpdateResultsMenu() { mnuFile(30)->setEnabled(State().DataStat
 void UnsatWindow::setDisplay() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
-  modelE_->setText(Q(frame::Trim(m.ModelName)));
-  SetWindowCaptionFromPath();
-  SetFilenamePanel(this, m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
-  aquiferE_->setText(Q("Aquifer: " + frame::Trim(m.AquiferKind)));
-  contaminantE_->setText(Q("Contaminant: " + frame::Trim(m.SourceKind)));
-  ShowHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
+  ShowModelHeading(m);
   if (m.ModelName == kModel) {
     auto show = [](const std::string& text) { return Q(frame::FormatByMagnitude(text)); };
     Text1(3)->setText(show(m.XRange));
@@ -647,10 +648,7 @@ void UnsatWindow::ShowChainPointResults() {
 void UnsatWindow::holdDataSet() {
   ProgramState& state = State();
   ModelData& m = state.ModelData;
-  m.ModelName = Std(modelE_->text());
-  m.AquiferKind = frame::TextAfter(Std(aquiferE_->text()), ":");
-  m.SourceKind = frame::TextAfter(Std(contaminantE_->text()), ":");
-  HoldHeaderAndUnits(m, headerBoxes_[0], headerBoxes_[1], headerBoxes_[2]);
+  HoldModelHeading(m);
   if (m.ModelName == kModel) {
     if (sourceGrid_->EditActive()) sourceGrid_->Update();
     auto text = [this](int i) { return frame::Trim(Std(Text1(i)->text())); };
@@ -800,19 +798,6 @@ void UnsatWindow::PanelClick(int index) {
     return;
   }
   if (index != 6 && index != 7 && Text1(index)->isEnabled()) Text1(index)->setFocus();
-}
-
-void UnsatWindow::HeaderLabelClick(int which) {
-  QPlainTextEdit* box = headerBoxes_[which];
-  box->setFocus();
-  Windows().NotesText = Std(box->toPlainText());
-  Windows().NotesCaption = which == 0 ? "TITLE" : which == 1 ? "AUTHOR" : "COMMENTS";
-  Notes notes(this);
-  notes.exec();
-  if (!Windows().NotesText.empty()) {
-    const QSignalBlocker block(box);
-    box->setPlainText(Q(Windows().NotesText));
-  }
 }
 
 bool UnsatWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -1135,14 +1120,6 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   }
   UpdateResultsMenu();
   DefaultPointer();
-}
-
-void UnsatWindow::HelpClick() {
-  const std::string folder = platform::CurrentFolder();
-  platform::ChangeFolder(frame::App().SuiteFolder);
-  SetHelpContext(*this, State().ModelData);
-  platform::ShowHelp(HelpContextId());
-  platform::ChangeFolder(folder);
 }
 
 // ---------------------------------------------------------------------------------------------

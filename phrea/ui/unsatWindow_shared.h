@@ -73,9 +73,6 @@ class UnsatWindow : public GroundwaterWindow {
   platform::DataGrid* Input1TG() const { return sourceGrid_; }
   platform::DataGrid* ChemicalInput1TG() const { return chemicalGrid_; }
   platform::FlexGrid* grd1DResults() const { return resultGrid_; }
-  QLabel* ModelE() const { return modelE_; }
-  QLabel* AquiferE() const { return aquiferE_; }
-  QLabel* ContaminantE() const { return contaminantE_; }
   QPlainTextEdit* HeaderBox(int which) const;  // 0 TitleTB, 1 AuthorTB, 2 CommentsTB
   QWidget* mainElastic() const { return mainElastic_; }
   // The tab page of each kind: Coordinates, Chemical Properties (chain), Boundary Conditions, Field.
@@ -106,8 +103,6 @@ class UnsatWindow : public GroundwaterWindow {
   void MenuLengthClick(int index) override;
   void MenuTimeClick(int index) override;
   void MenuConcClick(int index) override;
-  void HelpClick() override;
-  void HeaderLabelClick(int which);
   void PanelClick(int index);
 
   // UnitLabels
@@ -116,7 +111,6 @@ class UnsatWindow : public GroundwaterWindow {
   // MonteCarloModelWindow
   std::string PanelCaption(int array, int index) const override;
   void SetBoxText(int array, int index, const std::string& text) override;
-  void SetMonteCarloIndicator(const std::string& caption) override;
   platform::ArrayStore& SourceData() override;
   platform::ArrayStore& ChemicalData() override;
 
@@ -143,7 +137,11 @@ class UnsatWindow : public GroundwaterWindow {
 
  private:
   void BuildWindow();
+  // The inflow grid; in the chain window also the chemical and the result grids, which take the
+  // place of the point concentration and the superposition index.
   void SetupGrids();
+  void SetupSourceGrid();
+  void SetupChainGrids();
   void Load();
   void SetWindowCaptionFromPath() override;
   int FileChooser() const override;
@@ -177,9 +175,6 @@ class UnsatWindow : public GroundwaterWindow {
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
   QTabWidget* tab_ = nullptr;
-  QLabel* modelE_ = nullptr;
-  QLabel* aquiferE_ = nullptr;
-  QLabel* contaminantE_ = nullptr;
   QLabel* headerLabels_[3] = {};
   QPlainTextEdit* headerBoxes_[3] = {};
   QLabel* label5_[2] = {};

@@ -211,7 +211,8 @@ void readSurfacefile(const std::string& path, std::string& family, std::string& 
   for (auto& [key, procedures] : Families())
     if (procedures.Snapshot) restores.push_back(procedures.Snapshot());
   try {
-    file.ReadLine();
+    // The version line: another line in its place is a damaged or shifted file.
+    if (frame::LCase(frame::Left(frame::Trim(file.ReadLine()), 7)) != "version") throw RuntimeError(frame::ErrInputPastEnd);
     Expect(file, kBeginFile);
     family = file.ReadLine();
     model = file.ReadLine();

@@ -277,6 +277,11 @@ std::string NearForm::solutionDescription() const {
   return {};
 }
 
+void NearForm::ShowData() {
+  selectModelMenu(State().CurrentNearFieldModel);
+  showMonteCarloMode();
+}
+
 void NearForm::selectModelMenu(const std::string& model) {
   const NearModel m = NearModelOf(model);
   MenuDMClick(m == NearModel::Submerged   ? kSubmergedDischarges
@@ -364,13 +369,6 @@ void NearForm::MenuFileClick(int index) {
     if (model == NearModel::None) return;
     NearField(model).DataFilePath = path;
   };
-  road.afterOpen = [this](bool opened) {
-    if (opened) {
-      selectModelMenu(State().CurrentNearFieldModel);
-      showMonteCarloMode();
-    }
-    SetHelpContextID(State().CurrentNearFieldModel);
-  };
   road.afterSave = [this](bool, const std::string& path) {
     const std::string name = frame::FileNameOfPath(path);
     setWindowTitle(QString::fromStdString(name.empty() ? "Near-Field Mixing" : "Near-Field Mixing (" + name + ")"));
@@ -383,7 +381,7 @@ void NearForm::MenuFileClick(int index) {
     markUnchanged();
   };
   road.print = [this] { Print(); };
-  RunFileCommand(index, road);
+  FileCommand(index, road);
 }
 
 }  // namespace surface::ui

@@ -92,7 +92,9 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   void ShowResults() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
-  void ShowData() override { displayData(); }
+  // The model of a file opened: laid out, shown, its mode; then its help.
+  void ShowData() override;
+  void Opened() override { SetHelpContextID(State().CurrentNearFieldModel); }
   void FocusInput(int focus) override;
   std::optional<ModelResult> CurrentResult() const override;
   bool HasMonteCarloResults() const override;

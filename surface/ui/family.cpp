@@ -71,8 +71,12 @@ bool CloseModel(CommonDialog& dialog, const std::string& family, const std::stri
 
 bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly) {
   dialog.CancelError = true;
+  return QuerySaveChanges(dialog, family, model) && ReadDataFile(dialog, family, model, ownFamilyOnly);
+}
+
+bool ReadDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly) {
+  dialog.CancelError = true;
   bool result = false;
-  if (!QuerySaveChanges(dialog, family, model)) return false;
   dialog.DialogTitle = "Open File";
   std::string path;
   // A failure names the file chosen (the dialog's file name when the step ends).

@@ -25,6 +25,8 @@ bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std
 // ownFamilyOnly: a file of another family is refused with a message naming it (a model window's
 // Open); else it is read into its own family (the main window's Open).
 bool OpenDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly = false);
+// OpenDataFile after its save question: the file chosen, checked and read (false: nothing read).
+bool ReadDataFile(CommonDialog& dialog, std::string& family, std::string& model, bool ownFamilyOnly);
 // Saves the model; while its inputs changed after the last calculation (state 1) it is saved as
 // never calculated, without its results.
 bool SaveDataFile(CommonDialog& dialog, const std::string& family, const std::string& model, const std::string& mode);

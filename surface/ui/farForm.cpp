@@ -416,6 +416,13 @@ void farForm::FitHeight() {
   resize(width(), std::max(height, minimumSizeHint().height()));
 }
 
+void farForm::ShowData() {
+  selectModelMenu();
+  markUnchanged();
+  showMonteCarloMode();
+  setResultVSElastic(State().CurrentFarFieldModel);
+}
+
 void farForm::selectModelMenu() {
   FarModel model = Current();
   if (model == FarModel::None) model = FarModel::Transverse;

@@ -133,7 +133,9 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void ShowResults() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
-  void ShowData() override { displayData(); }
+  // The model of a file opened: laid out, shown, its mode and result panels; then its help.
+  void ShowData() override;
+  void Opened() override { SetHelpContextID(State().CurrentFarFieldModel); }
   void FocusInput(int focus) override;
   std::optional<ModelResult> CurrentResult() const override;
   void InputsChanged() override { setResultsMenu(); }

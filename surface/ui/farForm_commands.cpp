@@ -251,15 +251,6 @@ void farForm::MenuFileClick(int index) {
     FarField(model).DataFilePath = path;
   };
   road.markSaved = [this] { markUnchanged(); };
-  road.afterOpen = [this](bool opened) {
-    if (!opened) return;
-    const std::string& model = State().CurrentFarFieldModel;
-    SetHelpContextID(model);
-    selectModelMenu();
-    markUnchanged();
-    showMonteCarloMode();
-    setResultVSElastic(model);
-  };
   road.afterSave = [this](bool, const std::string& path) {
     const std::string name = frame::FileNameOfPath(path);
     setWindowTitle(QString::fromStdString(name.empty() ? "Far-Field Mixing" : "Far-Field Mixing (" + name + ")"));
@@ -274,7 +265,7 @@ void farForm::MenuFileClick(int index) {
     markUnchanged();
   };
   road.print = [this] { Print(); };
-  RunFileCommand(index, road);
+  FileCommand(index, road);
 }
 
 // The box model's tributary and source lists and its result, in the printed report.

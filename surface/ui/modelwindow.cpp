@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "frame/MonteCarloForm.h"
+#include "frame/montecarlo_workingset.h"
 #include "frame/modelwindow/calcstate.h"
 #include "frame/modelwindow/menus.h"
 #include "frame/modelwindow/modelwindow.h"
@@ -28,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "surface/core/datafile.h"
 #include "surface/core/input_checks.h"
 #include "surface/core/ranges.h"
 #include "surface/core/surfacestate.h"
@@ -166,21 +168,8 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
     if (hook) hook();
   };
   const bool ok = frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    if (index != kFileOpen) call(road.prepare);
+    call(road.prepare);
     switch (index) {
-      case kFileOpen: {
-        dialog.Tag = road.fileName(model);
-        std::string family = road.family;
-        const bool opened = OpenDataFile(dialog, family, model, true);
-        if (opened) {
-          const std::string path = dialog.Tag == kFileError ? road.fileName(model) : dialog.Tag;
-          State().LoadingData = true;
-          call(road.markSaved);
-          if (road.remember) road.remember(path);
-        }
-        if (road.afterOpen) road.afterOpen(opened);
-        break;
-      }
       case kFileSave:
       case kFileSaveAs: {
         if (road.checkSave && !road.checkSave()) break;
@@ -421,6 +410,69 @@ void SurfaceWindow::LockWhileRunning(QWidget* panel, const std::vector<QMenu*>& 
   std::vector<QAction*> items{menuCalculate};
   for (QMenu* menu : menus) items.push_back(menu->menuAction());
   LockDuringRun({panel}, items);
+}
+
+void SurfaceWindow::FileCommand(int index, const FileCommandRoad& road) {
+  if (index != kFileOpen) {
+    RunFileCommand(index, road);
+    return;
+  }
+  openRoad_ = &road;
+  Open([&] {
+    std::string& model = *road.model;
+    CommonDialog& dialog = *road.dialog;
+    std::string family = road.family;
+    if (!ReadDataFile(dialog, family, model, true)) return false;
+    const std::string path = dialog.Tag == kFileError ? road.fileName(model) : dialog.Tag;
+    State().LoadingData = true;
+    if (road.markSaved) road.markSaved();
+    if (road.remember) road.remember(path);
+    return true;
+  });
+  openRoad_ = nullptr;
+}
+
+bool SurfaceWindow::OpenAllowed() {
+  const FileCommandRoad& road = *openRoad_;
+  road.dialog->Tag = road.fileName(*road.model);
+  return QuerySaveChanges(*road.dialog, road.family, *road.model);
+}
+
+std::function<void()> SurfaceWindow::KeepModel() {
+  const FileCommandRoad& road = *openRoad_;
+  // The typed texts belong to the model kept.
+  if (road.prepare) road.prepare();
+  if (road.hold) road.hold();
+  const SurfaceState state = State();
+  const frame::MonteCarloWorkingSet set = frame::MonteCarlo();
+  const FamilyProcedures* procedures = FamilyOf(road.family);
+  const std::function<void()> family = procedures && procedures->Snapshot ? procedures->Snapshot() : nullptr;
+  const std::string tag = road.dialog->Tag;
+  const QString title = windowTitle();
+  std::vector<std::pair<QAction*, bool>> saveItems;
+  for (int index : {kFileSave, kFileSaveAs})
+    if (QAction* item = menuFile(index)) saveItems.emplace_back(item, item->isEnabled());
+  CommonDialog* dialog = road.dialog;
+  auto putBack = [=] {
+    State() = state;
+    frame::MonteCarlo() = set;
+    if (family) family();
+    dialog->Tag = tag;
+    setWindowTitle(title);
+    for (const auto& [item, enabled] : saveItems) item->setEnabled(enabled);
+  };
+  return [=] {
+    putBack();
+    // Shown as before, its layout and display no change; then everything as kept once more.
+    State().LoadingData = true;
+    try {
+      ShowData();
+    } catch (...) {
+      putBack();
+      throw;
+    }
+    putBack();
+  };
 }
 
 FileCommandRoad SurfaceWindow::FileRoad(const char* family, std::string& model,

@@ -189,13 +189,13 @@ struct FileCommandRoad {
   std::function<bool()> checkSave;                          // before a save: false refuses it
   std::function<void(const std::string& path)> remember;    // the file of the current model
   std::function<void()> markSaved;
-  std::function<void(bool opened)> afterOpen;
   std::function<void(bool saved, const std::string& path)> afterSave;
   std::function<void(bool closed)> afterClose;
   std::function<void()> print;
   std::function<void()> leave;  // Exit after the save question
   bool tellNotSaved = true;     // "File Not Saved." after a failed save
 };
+// Save, Save As, Close, Print, Printer Setup and Exit (Open is SurfaceWindow::FileCommand's).
 void RunFileCommand(int index, const FileCommandRoad& road);
 
 // ---- Monte Carlo
@@ -277,6 +277,12 @@ class SurfaceWindow : public frame::ModelWindow {
 
   // The File road's common part: the dialog, family, model key, file name and the Exit.
   FileCommandRoad FileRoad(const char* family, std::string& model, std::string (*fileName)(const std::string&));
+  // A File command (FileItem) on road. Open is the skeleton's, all or nothing: after the save
+  // question the file of the window's family is read (the road's markSaved and remember follow),
+  // then shown (ShowData: the window lays out and shows the file's model) and taken (Opened).
+  // When the read fails nothing changes; when the showing fails, the model, the display, the
+  // title and the save state kept before come back and the cause is shown.
+  void FileCommand(int index, const FileCommandRoad& road);
   // The Monte Carlo road's common part for rows 0..last.
   MonteCarloRoad GenerateRoad(InputRowAccess* rows, int last);
 
@@ -304,8 +310,14 @@ class SurfaceWindow : public frame::ModelWindow {
   void KeepUnfinishedRunStale(frame::RunEnd end, const std::function<void()>& blank);
 
   std::string PlotPath() const override;
+  bool OpenAllowed() override;
+  std::function<void()> KeepModel() override;
   // A close that no run stops asks the save question (hold: the window's texts into the model).
   bool AskToClose(const char* family, const std::string& model, const std::function<void()>& hold);
+
+ private:
+  // The road of the File > Open under way.
+  const FileCommandRoad* openRoad_ = nullptr;
 };
 
 }  // namespace surface::ui

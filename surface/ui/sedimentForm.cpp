@@ -334,6 +334,15 @@ void sedimentForm::MenuWBClick(int index) {
   });
 }
 
+void sedimentForm::ShowData() {
+  displayed_ = SedimentModel::None;  // the rows show the file's model only after its display
+  const SedimentModel model = Current();
+  if (model == SedimentModel::Estuaries || model == SedimentModel::Lakes) ChooseModel(model, marked_ != model);
+  else ChooseModel(model == SedimentModel::Onishi ? SedimentModel::Onishi : SedimentModel::Fletcher, true);
+  ShowMonteCarloMode();
+  setResultVSElastic(State().CurrentSedimentModel);
+}
+
 void sedimentForm::SelectModelMenu() {
   switch (Current()) {
     case SedimentModel::Onishi: MenuRiversClick(kOnishi); break;

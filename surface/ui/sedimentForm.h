@@ -106,7 +106,10 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   void ShowResults() override;
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;
   void PrintReport(platform::Printer& printer) override;
-  void ShowData() override { displayData(); }
+  // The model of a file opened: chosen as its menu item chooses it (an error it raises goes on
+  // to the caller), shown, its mode and result panels; then its help.
+  void ShowData() override;
+  void Opened() override { SetHelpContextID(State().CurrentSedimentModel); }
   void FocusInput(int focus) override;
   std::optional<ModelResult> CurrentResult() const override;
   void CalculationEnded(frame::RunEnd end) override;

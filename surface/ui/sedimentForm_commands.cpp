@@ -154,16 +154,6 @@ void sedimentForm::MenuFileClick(int index) {
     if (model == SedimentModel::None) return;
     Sediment(model).DataFilePath = path;
   };
-  road.afterOpen = [this](bool opened) {
-    const std::string& model = State().CurrentSedimentModel;
-    if (opened) {
-      displayed_ = SedimentModel::None;  // the rows show the file's model only after its display
-      SelectModelMenu();
-      ShowMonteCarloMode();
-      setResultVSElastic(model);
-    }
-    SetHelpContextID(model);
-  };
   road.afterSave = [this](bool saved, const std::string&) {
     if (saved && Current() != SedimentModel::None) setWindowTitle(QString::fromStdString(WindowCaption(Current())));
   };
@@ -176,7 +166,7 @@ void sedimentForm::MenuFileClick(int index) {
   };
   road.checkSave = [this] { return SaveRowsHaveNoComma(*this, 0, kRows - 1); };
   road.print = [this] { Print(); };
-  RunFileCommand(index, road);
+  FileCommand(index, road);
 }
 
 void sedimentForm::PrintReport(platform::Printer& printer) {

@@ -146,6 +146,27 @@ TEST(PhreaCalcMonteCarlo, ChainWithAMarkedInputRunsItsDrawsOrIsRefusedNamingIt) 
   }
 }
 
+// A saved chain whose drawn decay rate equals the daughter's in one draw: that draw cannot be
+// decoupled, so phrea-calc prints the engine's message, exits 1 and writes no plot file.
+TEST(PhreaCalcMonteCarlo, ChainDrawThatCannotBeDecoupledFailsTheRunNamingTheCause) {
+  ProgramState s = Chain();
+  s.ChemicalArrays.ChemicalDecayRates[0] = SampleInput(s, "PCE's Decay Rate", "0.1", {0.08, 0.05, 0.12});
+  s.ModelData.ResultKind = "";
+  const std::string data = Folder() + "/undecoupled.mc1";
+  const std::string produced = Folder() + "/undecoupled.plt";
+  const std::string errors = Folder() + "/undecoupled.txt";
+  std::filesystem::remove(produced);
+  phrea::StoreDataFile(s, data);
+  EXPECT_EQ(RunCalc({data, produced, "2"}, errors), 1);
+  EXPECT_FALSE(std::filesystem::exists(produced));
+  const std::string printed = frame::ReadFileBytes(errors);
+  const bool named = printed == std::string("phrea-calc: Error in Data\n") + phrea::kNoInverseMessage +
+                                    "\nphrea-calc: the calculation did not complete\n" ||
+                     printed == std::string("phrea-calc: Error in Data\n") + phrea::kComplexEigenvaluesMessage +
+                                    "\nphrea-calc: the calculation did not complete\n";
+  EXPECT_TRUE(named) << printed;
+}
+
 // A model without a marker needs no draws: the rule of each kind looks at every input of the layout.
 TEST(PhreaCalcMonteCarlo, TheRuleOfEachSaturatedKind) {
   ProgramState chain = Chain();

@@ -12,7 +12,6 @@
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "platform/msgbox.h"
-#include "platform/dialogs.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace orvane::fuzz {
@@ -40,21 +39,9 @@ void Reset() {
     if (const air::ModelBody& body = air::BodyOf(m); body.Clear) body.Clear();
 }
 
-// The open dialog answers with the file the target reads.
-class ChosenFile : public platform::DialogService {
- public:
-  std::string path;
-  platform::FileDialogResult Open(const platform::FileDialogRequest&) override { return {false, path, 1}; }
-  platform::FileDialogResult Save(const platform::FileDialogRequest&) override { return {}; }
-  bool PrinterSetup() override { return false; }
-  bool ChooseFont(QFont&) override { return false; }
-  bool ChooseColor(QColor&) override { return false; }
-};
-
 // File > Open of a refused file over an open model (the sample of the same kind): the model saves
 // as it did before. Empty when it does.
 std::string RefusedOpenChanges(bool concentration, const std::string& input) {
-  static ChosenFile dialog;
   Reset();
   const std::string sample = SamplePath(concentration ? "air/stack.gas" : "air/station.frm");
   const std::string key = concentration ? air::ReadConcentrationFile(sample, platform::ShowMessage)
@@ -67,10 +54,11 @@ std::string RefusedOpenChanges(bool concentration, const std::string& input) {
     return ReadBytes(path);
   };
   const std::string before = write(ScratchPath("before.air"));
-  dialog.path = input;
-  platform::SetDialogService(&dialog);
-  const bool opened = air::OpenModelDataFile(key, platform::ShowMessage);
-  platform::SetDialogService(nullptr);
+  bool opened = false;
+  {
+    const OpenDialogChooses chooses(input);
+    opened = air::OpenModelDataFile(key, platform::ShowMessage);
+  }
   if (opened) return "File > Open accepts the file the reader refuses";
   if (write(ScratchPath("after.air")) != before) return "the refused file changed the open model";
   return {};
@@ -82,14 +70,30 @@ std::string FirstLine(const std::string& bytes) {
   return line;
 }
 
+// The program runs in the mode whose Jury files it opens.
+void SetModeOf(const std::string& bytes) { air::Air().JuryGroundwaterMode = FirstLine(bytes) == "Jury's Unsaturated Model"; }
+
 }  // namespace
+
+bool ResaveAir(const std::string& in, const std::string& out) {
+  Start();
+  Reset();
+  const std::string bytes = ReadBytes(in);
+  const bool concentration = FirstLine(bytes) == air::kVersionLine;
+  SetModeOf(bytes);
+  return Guarded([&] {
+           if (concentration)
+             air::WriteConcentrationFile(out, air::ReadConcentrationFile(in, platform::ShowMessage));
+           else
+             air::WriteEmissionFile(out, air::ReadEmissionFile(in, platform::ShowMessage));
+         }).accepted;
+}
 
 Outcome RunAir(const std::string& bytes) {
   Start();
   Reset();
   const bool concentration = FirstLine(bytes) == air::kVersionLine;
-  // The program runs in the mode whose Jury files it opens.
-  air::Air().JuryGroundwaterMode = FirstLine(bytes) == "Jury's Unsaturated Model";
+  SetModeOf(bytes);
   const std::string input = ScratchPath("input.air"), first = ScratchPath("first.air"),
                     second = ScratchPath("second.air");
   WriteBytes(input, bytes);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -20,6 +21,16 @@ Outcome RunPreferences(const std::string& bytes);
 Outcome RunGaussPoints(const std::string& bytes);
 Outcome RunChemicalDatabase(const std::string& bytes);
 Outcome RunPhreaCalc(const std::string& bytes);
+bool ResaveGroundwater(const std::string& in, const std::string& out);
+bool ResaveAir(const std::string& in, const std::string& out);
+bool ResaveSurface(const std::string& in, const std::string& out);
+
+bool Resave(const std::string& target, const std::string& in, const std::string& out) {
+  if (target == "groundwater") return ResaveGroundwater(in, out);
+  if (target == "air") return ResaveAir(in, out);
+  if (target == "surface") return ResaveSurface(in, out);
+  return false;
+}
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
@@ -70,7 +81,30 @@ class QuietMessages : public platform::MessageService {
   std::string Input(const std::string&, const std::string&, const std::string&) override { return {}; }
 };
 
+// The open dialog answers with the chosen file; every other dialog is cancelled.
+class ChosenFile : public platform::DialogService {
+ public:
+  std::string path;
+  platform::FileDialogResult Open(const platform::FileDialogRequest&) override { return {false, path, 1}; }
+  platform::FileDialogResult Save(const platform::FileDialogRequest&) override { return {}; }
+  bool PrinterSetup() override { return false; }
+  bool ChooseFont(QFont&) override { return false; }
+  bool ChooseColor(QColor&) override { return false; }
+};
+
+ChosenFile& Chosen() {
+  static ChosenFile dialog;
+  return dialog;
+}
+
 }  // namespace
+
+OpenDialogChooses::OpenDialogChooses(const std::string& path) {
+  Chosen().path = path;
+  platform::SetDialogService(&Chosen());
+}
+
+OpenDialogChooses::~OpenDialogChooses() { platform::SetDialogService(nullptr); }
 
 std::string ScratchPath(const std::string& fileName) {
   // A child of a forking driver has a scratch folder of its own.

@@ -29,6 +29,17 @@ std::string ReadBytes(const std::string& path);
 void InstallQuietMessages();
 // The extension a groundwater data file would carry: the reader chooses the decay-chain kinds by it.
 std::string GroundwaterExtension(const std::string& bytes);
+// While it lives, the open dialog of the programs answers with path: a File > Open reads that file.
+class OpenDialogChooses {
+ public:
+  explicit OpenDialogChooses(const std::string& path);
+  ~OpenDialogChooses();
+  OpenDialogChooses(const OpenDialogChooses&) = delete;
+  OpenDialogChooses& operator=(const OpenDialogChooses&) = delete;
+};
+// The file at `in` read as the program of a data-file target ("groundwater", "air", "surface")
+// reads it and written to `out` by the program's save code. False when it is refused.
+bool Resave(const std::string& target, const std::string& in, const std::string& out);
 // A sample of the suite (samples/...), the model a target opens before the file it reads.
 std::string SamplePath(const std::string& relative);
 // The numbers of a text, as its decimal literals.

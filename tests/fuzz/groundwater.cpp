@@ -8,6 +8,7 @@
 #include "phrea/core/projectfile.h"
 #include "phrea/core/timevarying/timevarying.h"
 #include "phrea/core/unsat/unsat.h"
+#include "phrea/ui/datafiles.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace orvane::fuzz {
@@ -56,6 +57,14 @@ std::string GroundwaterExtension(const std::string& bytes) {
   return chain ? ".mc1" : ".one";
 }
 
+bool ResaveGroundwater(const std::string& in, const std::string& out) {
+  Reset(Start());
+  return Guarded([&] {
+           phrea::ReadDataFile(phrea::State(), in);
+           phrea::WriteDataFile(phrea::State(), out);
+         }).accepted;
+}
+
 Outcome RunGroundwater(const std::string& bytes) {
   const Fresh& fresh = Start();
   Reset(fresh);
@@ -72,6 +81,20 @@ Outcome RunGroundwater(const std::string& bytes) {
     if (!out.fault.empty()) return out;
     phrea::WriteDataFile(phrea::State(), after);
     if (ReadBytes(before) != ReadBytes(after)) return {false, out.error, "the refused file changed the open model"};
+    // The main window's File > Open of the same file over the open model.
+    const std::string openPath = phrea::State().ModelData.DataFilePath;
+    std::string tag = phrea::ui::kNewModelSelected;
+    bool opened = false;
+    {
+      const OpenDialogChooses chooses(input);
+      if (phrea::ui::QuerySaveChanges(phrea::State(), tag))
+        opened = phrea::ui::OpenDataFile(phrea::State(), tag, 0, phrea::State().ModelData.ModelName);
+    }
+    if (opened) return {false, out.error, "File > Open accepts the file the reader refuses"};
+    if (tag != phrea::ui::kFileError) return {false, out.error, "File > Open did not read the file"};
+    phrea::WriteDataFile(phrea::State(), after);
+    if (ReadBytes(before) != ReadBytes(after) || phrea::State().ModelData.DataFilePath != openPath)
+      return {false, out.error, "File > Open of the refused file changed the open model"};
     return out;
   }
   // A model the program refuses to save is told so before anything is written.

@@ -1,8 +1,17 @@
-// orvane_fuzz_seeds DIR: writes seed files of the kinds the samples and fixtures lack, through the
-// programs' own save code: DIR/air (a Jury groundwater-mode file with its results, Farmers and
-// Cowherd files), DIR/database (a chemical database), DIR/templates (line and bar templates of both graphing programs) and
-// DIR/preferences (the default orvane.ini).
+// orvane_fuzz_seeds DIR: writes seed files of every kind the programs write, through the programs'
+// own save code: DIR/groundwater, DIR/air and DIR/surface (each sample of the suite read and saved
+// again, which gives every data-file kind, Monte Carlo sections with their results among them;
+// beside them a Jury groundwater-mode file with its results, Farmers and Cowherd files),
+// DIR/plot (the plot files phrea-calc writes for the groundwater samples), DIR/database (a chemical
+// database), DIR/templates (line and bar templates of both graphing
+// programs) and DIR/preferences (the default orvane.ini).
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "air/core/airstate.h"
@@ -68,6 +77,42 @@ void AirSeeds(const fs::path& dir) {
   WriteEmissionFile((dir / "jury-groundwater.jur").string(), "Jury");
 }
 
+// Every sample of a program (and the checked-in corpus of its target) as the program saves it.
+void Resaved(const fs::path& dir, const std::string& target, const std::vector<fs::path>& from) {
+  for (const fs::path& folder : from) {
+    if (!fs::is_directory(folder)) continue;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+      if (!e.is_regular_file()) continue;
+      const fs::path out = dir / ("saved-" + e.path().filename().string());
+      if (!orvane::fuzz::Resave(target, e.path().string(), out.string())) {
+        std::fprintf(stderr, "orvane_fuzz_seeds: %s refuses %s\n", target.c_str(), e.path().c_str());
+        std::exit(1);
+      }
+    }
+  }
+}
+
+// The plot file phrea-calc writes for each groundwater sample it computes (a sample it refuses
+// writes none).
+void PlotSeeds(const fs::path& dir, const fs::path& samples) {
+  for (const fs::directory_entry& e : fs::directory_iterator(samples)) {
+    const std::string in = e.path().string();
+    const std::string out = (dir / ("phrea-calc-" + e.path().filename().string() + ".plt")).string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::freopen("/dev/null", "w", stdout);
+      ::execl(ORVANE_PHREA_CALC, ORVANE_PHREA_CALC, in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) {
+      std::fprintf(stderr, "orvane_fuzz_seeds: phrea-calc did not run over %s\n", in.c_str());
+      std::exit(1);
+    }
+  }
+}
+
 // A chemical database of three chemicals, made as the program makes and fills one.
 void DatabaseSeeds(const fs::path& dir) {
   const std::string path = (dir / "chemicals.db").string();
@@ -109,7 +154,13 @@ int main(int argc, char** argv) {
   }
   orvane::fuzz::InstallQuietMessages();
   const fs::path dir = argv[1];
-  for (const char* sub : {"air", "templates", "preferences", "database"}) fs::create_directories(dir / sub);
+  for (const char* sub : {"groundwater", "air", "surface", "plot", "templates", "preferences", "database"})
+    fs::create_directories(dir / sub);
+  const fs::path samples = orvane::fuzz::SamplePath("");
+  Resaved(dir / "groundwater", "groundwater", {samples / "phrea", fs::path(ORVANE_FUZZ_DIR) / "corpus/groundwater"});
+  Resaved(dir / "air", "air", {samples / "air", fs::path(ORVANE_FUZZ_DIR) / "corpus/air"});
+  Resaved(dir / "surface", "surface", {samples / "surface", fs::path(ORVANE_FUZZ_DIR) / "corpus/surface"});
+  PlotSeeds(dir / "plot", samples / "phrea");
   AirSeeds(dir / "air");
   DatabaseSeeds(dir / "database");
   TemplateSeeds(dir / "templates");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "air/core/chemicals.h"
 #include "base/basic.h"
 #include "base/runtime_error.h"
 #include "phrea/core/modeldata.h"
@@ -65,7 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"air", "stack-comma-before-number.gas", frame::ErrTypeMismatch},
                       Case{"air", "station-letter-before-number.frm", frame::ErrTypeMismatch},
                       Case{"air", "station-octal-2-63.frm", frame::ErrTypeMismatch},
-                      Case{"air", "monte-carlo-count-3-5e38.gas", frame::ErrOverflow}),
+                      Case{"air", "monte-carlo-count-3-5e38.gas", frame::ErrOverflow},
+                      Case{"groundwater", "header-lines-replaced.one", frame::ErrInputPastEnd},
+                      Case{"groundwater", "timevarying-count-0-over-values.var", frame::ErrInputPastEnd},
+                      Case{"groundwater", "timevarying-count-line-from-properties.var", frame::ErrInputPastEnd},
+                      Case{"groundwater", "timevarying-count-lines-swapped-with-a-property.var", frame::ErrInputPastEnd},
+                      Case{"surface", "version-line-replaced.spd", frame::ErrInputPastEnd},
+                      Case{"groundwater", "older-layout-at-chain-name.dat", frame::ErrInputPastEnd},
+                      Case{"air", "indoor-section-iterations-not-the-body-count.ind", frame::ErrInputPastEnd},
+                      Case{"air", "landfill-quote-in-blank-run.gem", frame::ErrInputPastEnd},
+                      Case{"air", "landfill-unclosed-quote.gem", frame::ErrInputPastEnd},
+                      Case{"air", "volatilization-chemical-count-3-4e38.vol", frame::ErrOverflow},
+                      Case{"database", "index-missing-rows.db", air::kErrDatabase},
+                      Case{"database", "name-stored-as-number.db", air::kErrDatabase}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.target) + "_" + info.param.file;
       for (char& ch : name)

@@ -8,6 +8,7 @@
 #include "surface/core/farfield.h"
 #include "surface/core/sediment.h"
 #include "surface/core/surfacestate.h"
+#include "surface/ui/family.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace orvane::fuzz {
@@ -41,6 +42,15 @@ void Reset(const Fresh& fresh) {
 
 }  // namespace
 
+bool ResaveSurface(const std::string& in, const std::string& out) {
+  Reset(Start());
+  std::string family, model;
+  return Guarded([&] {
+           surface::readSurfacefile(in, family, model);
+           surface::saveSurfacefile(out, family, model);
+         }).accepted;
+}
+
 Outcome RunSurface(const std::string& bytes) {
   const Fresh& fresh = Start();
   Reset(fresh);
@@ -59,6 +69,20 @@ Outcome RunSurface(const std::string& bytes) {
     if (family != openFamily || model != openModel) return {false, out.error, "the refused file changed the open model's name"};
     surface::saveSurfacefile(after, family, model);
     if (ReadBytes(before) != ReadBytes(after)) return {false, out.error, "the refused file changed the open model"};
+    // The main window's File > Open of the same file over the open model.
+    surface::ui::CommonDialog dialog;
+    dialog.Tag = SamplePath("surface/lake.lke");
+    bool opened = false;
+    {
+      const OpenDialogChooses chooses(input);
+      opened = surface::ui::OpenDataFile(dialog, family, model);
+    }
+    if (opened) return {false, out.error, "File > Open accepts the file the reader refuses"};
+    if (dialog.Tag != surface::ui::kFileError) return {false, out.error, "File > Open did not read the file"};
+    if (family != openFamily || model != openModel) return {false, out.error, "File > Open of the refused file changed the open model's name"};
+    surface::saveSurfacefile(after, family, model);
+    if (ReadBytes(before) != ReadBytes(after) || dialog.Tag == input)
+      return {false, out.error, "File > Open of the refused file changed the open model"};
     return out;
   }
   // A family the program does not know is told to the user and nothing of it is read.

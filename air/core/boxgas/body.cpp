@@ -92,12 +92,10 @@ void ReadBoxSection(frame::TextFileReader& file) {
   const int statistics = CheckedInteger(Number(file));
   const std::int32_t iterations = CheckedLong(Number(file));
   const int chemicals = Air().ChemicalCount;
-  if (inputs < 0 || statistics < 0 || iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
-  // Every chemical holds a line per term, and every sample is a line of the Monte Carlo section:
+  // Every chemical holds a number line per term, and the Monte Carlo section the rows and samples:
   // the counts are checked before they are kept or anything is sized by them.
   const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
-  CheckLinesLeft(file, terms * chemicals);
-  CheckLinesLeft(file, terms * statistics * chemicals);
+  CheckMonteCarloCountsLeft(file, chemicals, inputs, statistics, iterations, terms * chemicals);
   box.UseSameParameters = sameParameters;
   store.Counts = {inputs, statistics};
   store.Iterations = iterations;

@@ -16,7 +16,9 @@ namespace {
 const char* const kResultMarker = "[Begin Monte Carlo Result Values : 1";
 const std::string kCellBlanks(15, ' ');
 
-// The comma-delimited items of the next line, leading blanks dropped; a leading quote keeps commas.
+// The comma-delimited items of the next line, leading blanks dropped. A quoted item is trimmed as
+// an unquoted one; one never closed, or holding a comma, is a damaged line (the section writes its
+// items unquoted, so such an item could not read the same once saved).
 std::vector<std::string> Items(frame::TextFileReader& file) {
   const std::string line = file.ReadLine();
   std::vector<std::string> items;
@@ -26,8 +28,10 @@ std::vector<std::string> Items(frame::TextFileReader& file) {
     std::string item;
     if (pos < line.size() && line[pos] == '"') {
       const size_t close = line.find('"', pos + 1);
-      item = line.substr(pos + 1, close == std::string::npos ? std::string::npos : close - pos - 1);
-      pos = close == std::string::npos ? line.size() : line.find(',', close);
+      if (close == std::string::npos) throw frame::RuntimeError(frame::ErrInputPastEnd);
+      item = frame::Trim(line.substr(pos + 1, close - pos - 1));
+      if (item.find(',') != std::string::npos) throw frame::RuntimeError(frame::ErrInputPastEnd);
+      pos = line.find(',', close);
     } else {
       const size_t comma = line.find(',', pos);
       item = frame::RTrim(line.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));

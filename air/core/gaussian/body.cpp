@@ -292,10 +292,8 @@ void ReadGaussianSection(frame::TextFileReader& file) {
     for (int a = 0; a < 4; ++a) in.Integer();  // grid maxima: each chemical brings its own counts
     // Every term is at least one line of the file, every sample one line of its Monte Carlo section:
     // the counts are checked before they are kept.
-    if (inputs < 0 || statistics < 0 || iterations < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
     const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
-    CheckLinesLeft(file, terms);
-    CheckLinesLeft(file, terms * statistics * chemicals);
+    CheckMonteCarloCountsLeft(file, chemicals, inputs, statistics, iterations, terms);
     g.UseSameParameters = sameParameters;
     store.Counts = {inputs, statistics};
     store.Iterations = iterations;
@@ -317,7 +315,12 @@ void ReadGaussianSection(frame::TextFileReader& file) {
       if (marker != GridMarker(n)) throw frame::RuntimeError(frame::ErrInputPastEnd);
       for (int* c : {&r.TimeCount, &r.XCount, &r.YCount, &r.ZCount}) *c = in.Integer();
       if (r.TimeCount < 0 || r.XCount < 0 || r.YCount < 0 || r.ZCount < 0) throw frame::RuntimeError(frame::ErrInputPastEnd);
-      CheckLinesLeft(file, static_cast<double>(r.TimeCount) * r.XCount * r.YCount * r.ZCount);
+      // Every grid value is a number line. The grid is sized from 0 on each axis: one with an axis of
+      // no values holds none, and may not size more than a small grid.
+      const double values = static_cast<double>(r.TimeCount) * r.XCount * r.YCount * r.ZCount;
+      CheckNumberLinesLeft(file, values);
+      const double cells = (r.TimeCount + 1.0) * (r.XCount + 1.0) * (r.YCount + 1.0) * (r.ZCount + 1.0);
+      if (cells > 16.0 * values + 65536.0) throw frame::RuntimeError(frame::ErrInputPastEnd);
       g.GaussianResults.ReDimChemical(n, r.XCount, r.YCount, r.ZCount, r.TimeCount);
       for (int t = 1; t <= r.TimeCount; ++t)
         for (int i = 1; i <= r.XCount; ++i)

@@ -147,6 +147,9 @@ void ReadIndoorSection(frame::TextFileReader& file) {
   store.Iterations = static_cast<int>(iterations);
   // The term count goes to the arrays as a 16-bit number.
   if (iterations < -32768 || iterations > 32767) throw frame::RuntimeError(frame::ErrOverflow);
+  // Every chemical holds a number line per term, and the Monte Carlo section the rows and samples.
+  const double terms = iterations > 1 ? iterations - 1.0 : 0.0;
+  CheckMonteCarloCountsLeft(file, count, store.Counts[0], store.Counts[1], store.Iterations, terms * count);
   DimIndoorArrays(count, store.Iterations, store.Counts[0], store.Counts[1]);
   if (IndoorRecords().size() < static_cast<size_t>(count) + 1) IndoorRecords().resize(static_cast<size_t>(count) + 1);
   for (int n = 1; n <= count; ++n) {
@@ -215,6 +218,8 @@ void ReadIndoorSection(frame::TextFileReader& file) {
   }
   file.ReadLine();
   ReadMonteCarloSection(file);
+  // The section keeps the body's iteration count: another count has none of its term lines here.
+  if (frame::MonteCarlo().MonteCarloIterations != store.Iterations) throw frame::RuntimeError(frame::ErrInputPastEnd);
   TransferMonteCarloStore(Model::Indoor, false);
   file.ReadLine();
 }

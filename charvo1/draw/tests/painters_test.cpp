@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "graphs/core/graph_defaults.h"
 #include "charvo1/draw/painters.h"
@@ -308,6 +309,66 @@ TEST(AxesTest, DegenerateRangesAndIntervalsDrawAFrameAndReturn) {
       if (l.x2 == g.AxisLeft && l.y1 == l.y2) {
         EXPECT_GE(l.y1, g.AxisTop) << c.name;
       }
+  }
+}
+
+// An axis of no length (10 .. 10, no gridlines), which the axis dialogs accept, is drawn over a
+// short range from its value: the axes, title, legend and footnotes stand where a page with a range
+// ending at the same value puts them (the page's layout does not depend on the range), inside the
+// frame, and the axes keep the range as set.
+TEST(AxesTest, AnAxisOfNoLengthKeepsThePageInItsPlaces) {
+  struct Page {
+    std::vector<int> axes;
+    std::vector<std::tuple<int, int, std::string>> texts;
+  };
+  const auto page = [](double xStart, double yStart, int graphType) {
+    Scene scene;
+    AxisAttributes& a = scene.s.Graph.Axis;
+    a.XStart = xStart;
+    a.YStart = yStart;
+    a.XEnd = a.YEnd = 10;
+    a.XMajorInterval = a.XMinorInterval = a.YMajorInterval = a.YMinorInterval = 0;
+    GraphModel& m = scene.s.Graph;
+    m.GraphType = graphType;
+    m.Texts.Title = "A Breakthrough Page";
+    m.Texts.XAxisLabel = "Time";
+    m.Texts.YAxisLabel = "Conc";
+    m.Texts.LegendTitle = "Points";
+    m.Texts.LeftFootnote = "Left note\r\nsecond line";
+    m.Texts.RightFootnote = "Right note";
+    m.CurveCount = 1;
+    m.CurveAttributes[1].LegendText = "x = 3";
+    scene.s.Plot.TimeTermCount = 2;
+    scene.s.Plot.TimeValues.Resize(2);
+    scene.s.Plot.TimeValues(1) = 10;
+    scene.s.Plot.TimeValues(2) = 10;
+    scene.s.Series.BreakthroughCurveValues.Resize(1, 2);
+    scene.s.Series.BreakthroughCurveValues(1, 1) = 10;
+    scene.s.Series.BreakthroughCurveValues(1, 2) = 10;
+    PaintGraph(scene.s, scene.g);
+    EXPECT_EQ(xStart, a.XStart);
+    EXPECT_EQ(10, a.XEnd);
+    EXPECT_EQ(yStart, a.YStart);
+    EXPECT_EQ(10, a.YEnd);
+    const GraphSurface& g = scene.g;
+    Page p{{g.AxisLeft, g.AxisTop, g.AxisRight, g.AxisBottom}, {}};
+    for (const RecordingDC::Text& t : scene.dc.texts) {
+      p.texts.emplace_back(t.x, t.y, t.text);
+      EXPECT_GE(t.x * 15, g.FrameLeft) << t.text;
+      EXPECT_LE(t.x * 15 + 90 * static_cast<int>(t.text.size()), g.FrameRight) << t.text;
+      EXPECT_GE(t.y * 15, g.FrameTop) << t.text;
+      EXPECT_LE(t.y * 15, g.FrameBottom) << t.text;
+    }
+    return p;
+  };
+  for (const int type : {kGraphBreakthrough, kGraphProfile}) {
+    SCOPED_TRACE(type);
+    const Page none = page(10, 10, type), ranged = page(0, 0, type);
+    EXPECT_EQ(ranged.axes, none.axes);
+    EXPECT_GT(none.axes[2] - none.axes[0], 500);
+    EXPECT_GT(none.axes[3] - none.axes[1], 300);
+    EXPECT_EQ(ranged.texts, none.texts);
+    EXPECT_GE(none.texts.size(), 7u);  // title, axis labels, legend title and entry, footnotes
   }
 }
 

@@ -19,7 +19,9 @@
 #include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
+#include "frame/state.h"
 #include "graphs/dialogs/BarOpts.h"
+#include "graphs/dialogs/atts.h"
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/mcoptForm.h"
 #include "graphs/dialogs/startup.h"
@@ -440,29 +442,97 @@ TEST_F(GraphWindowTest, TemplateSavedFromOneGraphRestylesAnother) {
             -static_cast<int>(std::lround(320 / window_.ScreenTwipsPerPixel())));
 }
 
+// Graph Options' OK on a constant-time contour of the plane at the last time, every level of the
+// range minimum .. maximum by interval chosen.
+BuildResult LastTimeContour(Charvo1State& s, double minimum, double maximum, double interval) {
+  s.Graph.SelectedGraphStyle = kGraphContour;
+  GraphChoice c;
+  c.StyleSet = {false, false, true};
+  c.ContourKindSet = {true, false};
+  c.PlaneSet = {true, false, false};
+  c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
+  c.LevelItems = RangeContourLevels(minimum, maximum, interval);
+  c.LevelSelected.assign(c.LevelItems.size(), true);
+  return RunGraphOptionsOk(s, c);
+}
+
+// Pixels of every second row and column that are not white.
+int Ink(const QImage& page) {
+  int ink = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
+  return ink;
+}
+
 // A contour whose chosen levels all miss the plane draws nothing, not an empty frame.
 TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
   ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
   Charvo1State& s = window_.State();
   for (const double minimum : {0.0, 55.0}) {
     SCOPED_TRACE(minimum);
-    s.Graph.SelectedGraphStyle = kGraphContour;
-    GraphChoice c;
-    c.StyleSet = {false, false, true};
-    c.ContourKindSet = {true, false};
-    c.PlaneSet = {true, false, false};
-    c.Label[3] = ListText(s.Plot.TimeValues(s.Plot.TimeTermCount));
-    c.LevelItems = RangeContourLevels(minimum, 100, minimum > 0 ? 5 : 10);
-    c.LevelSelected.assign(c.LevelItems.size(), true);
-    EXPECT_EQ(minimum == 0, RunGraphOptionsOk(s, c).Built);
+    EXPECT_EQ(minimum == 0, LastTimeContour(s, minimum, 100, minimum > 0 ? 5 : 10).Built);
     window_.RedrawGraph();
-    const QImage& page = window_.Image();
-    int ink = 0;
-    for (int y = 0; y < page.height(); y += 2)
-      for (int x = 0; x < page.width(); x += 2) ink += page.pixel(x, y) != qRgb(255, 255, 255);
-    if (minimum == 0) EXPECT_GT(ink, 100);
-    else EXPECT_EQ(0, ink);
+    if (minimum == 0) EXPECT_GT(Ink(window_.Image()), 100);
+    else EXPECT_EQ(0, Ink(window_.Image()));
   }
+}
+
+// Line Properties on a contour: a level typed into the grid that has no line in the plane is left
+// out of the legend; when none of them has one, the reason is shown and nothing is drawn.
+TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
+  ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
+  Charvo1State& s = window_.State();
+  ASSERT_TRUE(LastTimeContour(s, 0, 100, 10).Built);
+  window_.RedrawGraph();
+  const auto legend = [&] {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= s.Graph.CurveCount; ++i) texts.push_back(s.Graph.CurveAttributes[static_cast<size_t>(i)].LegendText);
+    return texts;
+  };
+  ASSERT_EQ((std::vector<std::string>{"10", "20", "30", "40", "50"}), legend());
+  struct Case {
+    std::vector<int> rows;  // rows whose level is made 1000
+    std::vector<std::string> legend;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{1}, {"20", "30", "40", "50"}, ""},
+      {{1, 2, 3, 4}, {}, "None of the chosen contour levels occurs in this plane (0.0773 to 51.67)."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows.size());
+    ScriptedMessages messages;
+    if (*k.message) messages.Answer(platform::vbOK);
+    platform::testing::WhenModal([&k](QWidget* w) {
+      auto* d = qobject_cast<atts*>(w);
+      ASSERT_TRUE(d);
+      for (int row : k.rows) d->SetCell(row, atts::ValueColumn, "1000");
+      d->OkClick();
+    });
+    window_.AttributesCommand(3);
+    EXPECT_EQ(k.legend, legend());
+    if (*k.message) {
+      ASSERT_EQ(1u, messages.Boxes().size());
+      EXPECT_EQ(k.message, messages.Last().prompt);
+      EXPECT_EQ(0, Ink(window_.Image()));
+    } else {
+      EXPECT_TRUE(messages.Boxes().empty());
+    }
+  }
+}
+
+// A general-row error of the reader (a file that cannot be read) names the program and the path
+// after the error's text, and offers the help file of the suite the start-up found.
+TEST_F(GraphWindowTest, AReaderAccessErrorOffersTheSuiteHelpAndNamesThePath) {
+  ScriptedMessages messages;
+  messages.Answer(platform::vbOK);
+  window_.ReportError(frame::RuntimeError::AtPath(75, "/data/Mixed Case/Plume.plt"), "Plume.plt");
+  ASSERT_EQ(1u, messages.Boxes().size());
+  EXPECT_EQ(frame::App().SuiteFolder + "/orvanehelp.hlp", messages.Last().helpFile);
+  EXPECT_EQ(std::string(ORVANE_SUITE_DIR) + "/orvanehelp.hlp", messages.Last().helpFile);
+  EXPECT_EQ("Error # 75 was generated by Charvo with the following description: \r\rPath/File access error: "
+            "/data/Mixed Case/Plume.plt.",
+            messages.Last().prompt);
 }
 
 // The caption names the plot's data file in its own case.

@@ -64,7 +64,7 @@ void Contour(Charvo1State& s) {
   g.Axis.XEnd = s.Plot.XCoordinates(s.Plot.XTermCount);
   g.Axis.YStart = s.Plot.YCoordinates(1);
   g.Axis.YEnd = s.Plot.YCoordinates(s.Plot.YTermCount);
-  ComputeConstantTimeContours(s);
+  KeepLevelsWithALine(s);  // the legend lists the levels with a line only
   g.Axis.ShowXMajorGrid = g.Axis.ShowYMajorGrid = true;
   g.Texts.Title = "Concentration Contours";
   g.Texts.LegendTitle = "Concentration (" + s.Plot.ConcentrationUnit + ")";

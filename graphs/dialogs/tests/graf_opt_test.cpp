@@ -209,9 +209,12 @@ TEST(GraphOptionsDialog, ContourMapOfAThreeDimensionalPlane) {
   });
   EXPECT_EQ(-1, result);
   EXPECT_EQ(kGraphContour, s.Graph.GraphType);
-  // The levels of the ten chosen that have a line in this plane.
-  ASSERT_GE(s.Graph.CurveCount, 1);
-  for (int k = 1; k <= s.Graph.CurveCount; ++k) EXPECT_GT(s.Series.ContourSegmentCount[static_cast<size_t>(k)], 1);
+  // Of the ten levels chosen (1150, 1300 .. 2500, every 150 over the file's 1111 .. 3332), the plane
+  // of x = 7 at 5 days (2112 .. 2332) holds a line of 2200 only.
+  ASSERT_EQ(1, s.Graph.CurveCount);
+  EXPECT_EQ("2200", s.Graph.CurveAttributes[1].LegendText);
+  EXPECT_EQ(2200, s.Selection.ContourLevels[1]);
+  EXPECT_GT(s.Series.ContourSegmentCount[1], 1);
   EXPECT_EQ("Y", s.Selection.ContourAxisH);
   EXPECT_EQ("Z", s.Selection.ContourAxisV);
   EXPECT_EQ(2, s.Selection.ContourFixedIndex);

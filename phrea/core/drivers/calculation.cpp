@@ -272,13 +272,11 @@ bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const
           frame::ShortestText(frame::Val(m.ResultKind) * transformed[static_cast<size_t>(i)]);
     }
   }
-  if (monteCarlo) {
-    ComputeChainMonteCarlo(state, ds);
-  } else {
-    for (int r = 1; r <= static_cast<int>(state.SuperpositionTable.size()); ++r)
-      state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration = At(chem.ChemicalSourceConcentrations, r);
-    MapBackResults(state, ds);
-  }
+  // A draw whose chain cannot be decoupled fails the run.
+  if (monteCarlo) return ComputeChainMonteCarlo(state, ds);
+  for (int r = 1; r <= static_cast<int>(state.SuperpositionTable.size()); ++r)
+    state.SuperpositionTable[static_cast<size_t>(r - 1)].Concentration = At(chem.ChemicalSourceConcentrations, r);
+  MapBackResults(state, ds);
   return true;
 }
 

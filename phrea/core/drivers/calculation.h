@@ -44,7 +44,8 @@ bool CalculateSingleChemical(ProgramState& state, DriverState& ds, const Progres
 
 // Decay chain of a saturated model: fills the engine state, runs each chemical decoupled and maps the
 // results back (regular), or runs the chemicals per draw and lets the engine combine them (Monte
-// Carlo, when monteCarlo). False when stopped (ChainStopRequested) or the engine failed.
+// Carlo, when monteCarlo). False when stopped (ChainStopRequested) or the engine failed (for a Monte
+// Carlo run: any draw's chain could not be decoupled).
 bool CalculateChain(ProgramState& state, DriverState& ds, bool monteCarlo, const ProgressCallback& progress = {});
 
 // Copies chemical's chain results into the single-chemical arrays the plot writers read: the

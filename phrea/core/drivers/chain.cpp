@@ -200,7 +200,7 @@ void MapBackIteration(const ProgramState& state, DriverState& ds, int n, int dra
   for (int k = 1; k <= n; ++k) (*results)(k, draw) = w[k];
 }
 
-void ComputeChainMonteCarlo(ProgramState& state, DriverState& ds) {
+bool ComputeChainMonteCarlo(ProgramState& state, DriverState& ds) {
   const int n = ChainCount(state);
   ModelKind kind = ModelKind::None;
   DoubleArray2* results = MonteCarloArray(state, ds, &kind);
@@ -225,15 +225,15 @@ void ComputeChainMonteCarlo(ProgramState& state, DriverState& ds) {
   if (RatesUseMonteCarlo(state)) {
     for (int d = 1; d <= draws; ++d) {
       BuildChainMatrixForIteration(state, d, ds.ChainMatrix);
-      if (!decompose()) return;
+      if (!decompose()) return false;
       TransformSourcesForIteration(state, d, ds.InverseEigenvectorMatrix, transformed);
       scale(d, transformed);
       MapBackIteration(state, ds, n, d);
     }
-    return;
+    return true;
   }
   BuildChainMatrix(state, ds.ChainMatrix);
-  if (!decompose()) return;
+  if (!decompose()) return false;
   if (SourcesUseMonteCarlo(state)) {
     for (int d = 1; d <= draws; ++d) {
       TransformSourcesForIteration(state, d, ds.InverseEigenvectorMatrix, transformed);
@@ -245,6 +245,7 @@ void ComputeChainMonteCarlo(ProgramState& state, DriverState& ds) {
     for (int d = 1; d <= draws; ++d) scale(d, transformed);
   }
   for (int d = 1; d <= draws; ++d) MapBackIteration(state, ds, n, d);
+  return true;
 }
 
 }  // namespace phrea

@@ -42,7 +42,8 @@ void MapBackResults(ProgramState& state, DriverState& ds);
 // Maps draw d of the current model's Monte Carlo chain array back (no clamping).
 void MapBackIteration(const ProgramState& state, DriverState& ds, int n, int draw);
 // The Monte Carlo path: decomposition once (or per draw with sampled rates or yields), scaling by
-// each draw's transformed source and map-back. Shows the "Error in Data" messages itself.
-void ComputeChainMonteCarlo(ProgramState& state, DriverState& ds);
+// each draw's transformed source and map-back. Tells the "Error in Data" message itself and returns
+// false when a draw's chain cannot be decoupled: the draws then hold no results of the run.
+bool ComputeChainMonteCarlo(ProgramState& state, DriverState& ds);
 
 }  // namespace phrea

@@ -190,7 +190,6 @@ TEST_F(ProjectFile, EndMarkersInsideTitleAndCommentsReadBackWhole) {
 }
 
 TEST_F(ProjectFile, KindFollowsTheExtensionOfTheFileName) {
-  ProgramState s = Model("Two Dimensional", true);
   fs::create_directories(dir_ / "run.v2");
   fs::create_directories(dir_ / "old.mc2");
   struct { std::string path; bool multi; const char* reader; } cases[] = {
@@ -204,6 +203,7 @@ TEST_F(ProjectFile, KindFollowsTheExtensionOfTheFileName) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.path);
+    ProgramState s = Model("Two Dimensional", c.multi);
     WriteDataFile(s, c.path);
     log.clear();
     ProgramState r;
@@ -215,6 +215,57 @@ TEST_F(ProjectFile, KindFollowsTheExtensionOfTheFileName) {
   }
   EXPECT_EQ(DataFileExtension("C:\\DATA.V9\\RUN.mcu "), "MCU");
   EXPECT_EQ(DataFileExtension("/data.v9/run"), "");
+}
+
+// A name whose extension would read another kind than the model's is refused before anything is
+// written, naming both kinds and the extension to use: every file written reads back its model.
+TEST_F(ProjectFile, NameThatWouldReadAnotherKindIsRefusedBeforeWriting) {
+  const struct {
+    const char* file;
+    const char* model;
+    bool multi;
+    std::string message;  // "": written
+  } cases[] = {
+      {"single.mc2", "Two Dimensional", false,
+       " would be read as a Two Dimensional decay chain model, and the model is a Two Dimensional single-chemical "
+       "model.\r\rPlease save it as a .two file."},
+      {"chain.two", "Two Dimensional", true,
+       " would be read as a Two Dimensional model, and the model is a Two Dimensional decay chain model.\r\r"
+       "Please save it as a .mc2 file."},
+      {"chain.dat", "One Dimensional", true,
+       " would be read as a One Dimensional model, and the model is a One Dimensional decay chain model.\r\r"
+       "Please save it as a .mc1 file."},
+      {"chain.mc1", "Three Dimensional", true,
+       " would be read as a Three Dimensional model, and the model is a Three Dimensional decay chain model.\r\r"
+       "Please save it as a .mc3 file."},
+      {"single.mcu", "Unsaturated One Dimensional", false,
+       " would be read as an Unsaturated One Dimensional decay chain model, and the model is an Unsaturated One "
+       "Dimensional single-chemical model.\r\rPlease save it as a .u1d file."},
+      {"single.dat", "Three Dimensional", false, ""},
+      {"chain.MC3", "Three Dimensional", true, ""},
+      {"any.txt", "Time Varying", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ProgramState s = Model(c.model, c.multi);
+    const std::string path = Path(c.file);
+    EXPECT_EQ(DataFileNameRefusal(s, path), c.message.empty() ? "" : path + c.message);
+    if (c.message.empty()) {
+      WriteDataFile(s, path);
+      ProgramState r;
+      ReadDataFile(r, path);
+      EXPECT_EQ(KindOf(r.ModelData.ModelName, r.IsMultiChemical), KindOf(c.model, c.multi));
+      continue;
+    }
+    try {
+      WriteDataFile(s, path);
+      ADD_FAILURE() << "written";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrBadFileName);
+      EXPECT_EQ(std::string(e.what()), path + c.message);
+    }
+    EXPECT_FALSE(fs::exists(path));
+  }
 }
 
 TEST_F(ProjectFile, TimeVaryingAndUnknownModels) {
@@ -270,6 +321,9 @@ TEST_F(ProjectFile, FileWhoseModelNoKindKnowsIsRefusedAndTheModelStays) {
       {"name misspelt", replaced("Model: One Dimensional", "Model: Une Dimensional")},
       {"end marker damaged", replaced("[End File]", "[End Fil]")},
       {"lines after the section instead of the end marker", replaced("[End File]", "Coor Data")},
+      {"a line added above the header", replaced("[Begin Input Data]", "0\r\n[Begin Input Data]")},
+      {"the Author line deleted", replaced(good.substr(good.find("Author:"), good.find("\r\n", good.find("Author:")) + 2 - good.find("Author:")), "")},
+      {"a blank line lost above the comments", replaced("[End Title]\r\n\r\n", "[End Title]\r\n")},
   };
   ProgramState before = Model("Two Dimensional", true);
   before.ModelData.DataFilePath = "/previous.mc2";

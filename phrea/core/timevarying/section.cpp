@@ -35,7 +35,11 @@ double CountField(const std::string& line) {
   return frame::Val(text);
 }
 
-int16_t Count16(const std::string& line) {
+// The count of its label's line ("Number of x terms"): another line in its place is a damaged or
+// shifted file.
+int16_t Count16(const std::string& line, const char* label) {
+  if (frame::LCase(frame::Left(frame::Trim(line), std::string(label).size())) != frame::LCase(label))
+    throw frame::RuntimeError(frame::ErrInputPastEnd);
   const double value = CountField(line);
   if (!(value >= -32768.0 && value <= 32767.0)) throw frame::RuntimeError(frame::ErrOverflow);
   // A count is whole: another value in its place is a line out of its place.
@@ -150,9 +154,9 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
   if (kind.size() >= 2 && kind.front() == '"' && kind.back() == '"') kind = kind.substr(1, kind.size() - 2);
   m.ResultKind = kind;
   if (m.ResultKind != "Monte Carlo") {
-    const int16_t nx = Count16(reader.ReadLine());
-    const int16_t ny = Count16(reader.ReadLine());
-    const int16_t nt = Count16(reader.ReadLine());
+    const int16_t nx = Count16(reader.ReadLine(), "Number of x terms");
+    const int16_t ny = Count16(reader.ReadLine(), "Number of y terms");
+    const int16_t nt = Count16(reader.ReadLine(), "Number of t terms");
     reader.Skip(1);
     m.TCount = nt, m.XCount = nx, m.YCount = ny;
     // A negative count is a damaged file: refused with its name, not a silent subscript error.
@@ -160,10 +164,12 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
     const int32_t values = static_cast<int32_t>(nx) * ny * nt;
     if (values > kMaxSavedGridValues) throw frame::RuntimeError(frame::ErrOverflow);
     if (nx == 0 || ny == 0 || nt == 0) {
-      // The block of a model never calculated: counts and empty value lines.
+      // The block of a model never calculated: counts, empty value lines and the block's end. A count
+      // of 0 over value lines is a damaged count, whose values would be lost.
       a.TimeVaryingT.clear(), a.TimeVaryingX.clear(), a.TimeVaryingY.clear();
       a.TimeVaryingResults.clear();
-      reader.Skip(3);
+      for (int i = 0; i < 3; ++i)
+        if (!frame::Trim(reader.ReadLine()).empty()) throw frame::RuntimeError(frame::ErrInputPastEnd);
     } else {
       ReadValues(reader, a.TimeVaryingT, nt);
       ReadValues(reader, a.TimeVaryingX, nx);
@@ -178,7 +184,11 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
     state.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = iterations;
     ReadValues(reader, a.TimeVaryingMonteCarloResults, iterations - 1);
   }
-  reader.ReadLine();  // "[End Output Data]" (or what follows the last value on its line)
+  // "[End Output Data]", after the last value on its line or on its own line: values beyond the
+  // counts are a damaged count, whose values would be lost.
+  std::string end = frame::Trim(reader.ReadLine());
+  if (end.empty() && !file.AtEnd()) end = frame::Trim(reader.ReadLine());
+  if (end != "[End Output Data]") throw frame::RuntimeError(frame::ErrInputPastEnd);
   reader.Skip(1);
   m.XConstant = frame::Val(m.MonteCarloX);
   m.YConstant = frame::Val(m.MonteCarloY);

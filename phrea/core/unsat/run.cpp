@@ -149,10 +149,8 @@ bool CalculateUnsatChain(ProgramState& state, DriverState& ds, UnsatState& us, b
   }
   for (int s = 1; s <= static_cast<int>(state.SuperpositionTable.size()); ++s)
     state.SuperpositionTable[static_cast<size_t>(s - 1)].Concentration = At(chem.ChemicalSourceConcentrations, s);
-  if (monteCarlo)
-    ComputeChainMonteCarlo(state, ds);
-  else
-    MapBackResults(state, ds);
+  if (monteCarlo) return ComputeChainMonteCarlo(state, ds);
+  MapBackResults(state, ds);
   return true;
 }
 

@@ -100,8 +100,8 @@ bool PrepareUnsatChain(ProgramState& state, DriverState& ds);
 // The chain loop of Calculate!: per chemical k the half-life text ln 2 / k (the marker in Monte Carlo
 // mode), the component's source (its transformed source, "1" in Monte Carlo mode), one run through
 // runChemical (default: RunUnsatSolution as a chain run), the component's results; then the map-back
-// (regular) or ComputeChainMonteCarlo. False when ChainStopRequested ended it (cleared) or when the
-// engine holds no decomposition for the chain.
+// (regular) or ComputeChainMonteCarlo. False when ChainStopRequested ended it (cleared), when the
+// engine holds no decomposition for the chain or when a Monte Carlo draw's chain cannot be decoupled.
 bool CalculateUnsatChain(ProgramState& state, DriverState& ds, UnsatState& us, bool monteCarlo,
                          const std::function<void()>& runChemical = {});
 

@@ -176,7 +176,7 @@ TEST_F(MainWindow, OpenShowsTheWindowThatTheFilesModelCallsFor) {
       {"Two Dimensional", true, "a.mc2", "MCInputForm", true},
       {"Three Dimensional", true, "a.MC3", "MCInputForm", true},
       {"Two Dimensional", true, "data.v2/chain.mc2", "MCInputForm", true},  // a dot in the folder's name
-      {"Two Dimensional", true, "a.mc2.two", "inputForm", false},           // the last extension counts
+      {"Two Dimensional", false, "a.mc2.two", "inputForm", false},          // the last extension counts
       {"Unsaturated One Dimensional", false, "a.u1d", "unsatForm", false},
       {"Unsaturated One Dimensional", true, "a.mcu", "MCUnsatForm", true},
       {"Time Varying", false, "a.var", "tedisform", false},

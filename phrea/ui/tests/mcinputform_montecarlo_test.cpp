@@ -13,10 +13,12 @@
 #include "base/basic.h"
 #include "base/text_utilities.h"
 #include "base/textfile.h"
+#include "phrea/core/drivers/chain.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "phrea/core/projectfile.h"
 #include "phrea/ui/SelectChemicalForm.h"
 #include "phrea/ui/tests/mcinputform_support.h"
+#include "phrea/ui/tests/phrea_calc_run.h"
 #include "platform/datagrid.h"
 #include "platform/flexgrid.h"
 #include "platform/testing/modal.h"
@@ -55,7 +57,7 @@ class MCMonteCarloTest : public MCInputFormTest {
   // One input drawn 100 times from a normal distribution (F7), its variants chosen, File > Exit.
   void DriveMonteCarloWindow(frame::MonteCarloForm& form, const std::string& variable = kVelocity,
                              const std::vector<std::string>& parameters = {"0.2", "0.4", "0.0004"}) {
-    EXPECT_EQ(form.windowTitle().toStdString(), "Monte Carlo Simulation (One Dimensional)");
+    EXPECT_EQ(form.windowTitle().toStdString(), "Monte Carlo Simulation (" + State().ModelData.ModelName + ")");
     std::vector<std::string> variables;
     for (int k = 0; k < form.VariantLB1()->count(); ++k) variables.push_back(form.VariantLB1()->item(k)->text().toStdString());
     ASSERT_FALSE(variables.empty());
@@ -239,6 +241,135 @@ TEST_F(MCMonteCarloTest, AMarkerBeyondTheSavedVariablesAbandonsTheRunOfTheReopen
   EXPECT_NE(messages_.Last().prompt.find("Error # 9 "), std::string::npos) << messages_.Last().prompt;
   EXPECT_EQ(State().DataState, 1);
   EXPECT_FALSE(W().menuFile(30)->isEnabled());
+}
+
+// A drawn decay rate of the parent, and the daughter's rate typed equal to one of its draws: that
+// draw's chain cannot be decoupled. Calculate! shows the engine's message and the run is an error:
+// the model stays not calculated, the grid shows no value of the earlier run, Save is off.
+TEST_F(MCMonteCarloTest, ADrawThatCannotBeDecoupledLeavesTheModelNotCalculated) {
+  Open("One Dimensional", "Semi-Infinite", "Dirichlet");
+  FillOneDim("0:100:10:40", "0:50:10");
+  ASSERT_TRUE(Generate("TCE's Decay Rate", {"0.01", "0.03", "0.00001"}));
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  W().Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  ASSERT_EQ(State().DataState, 2);
+  platform::FlexGrid* grid = W().ResultsGrid(1);
+  ASSERT_EQ(grid->TextMatrix(1, 1), "Monte Carlo");
+
+  // Equal rates make one eigenvector twice; rounding lets a few such chains decouple all the same,
+  // so the draw is one whose chain the engine cannot decouple.
+  const MonteCarloStore& stored = State().MonteCarloStoreOf(ModelKind::Multi1D);
+  auto decouples = [](double k) {
+    SquareMatrix matrix;
+    matrix.Resize(2);
+    matrix(1, 1) = matrix(2, 2) = -k;
+    matrix(2, 1) = 0.8 * k;
+    std::vector<double> eigenvalues;
+    FlatMatrix vectors, inverse;
+    return EigenDecompose(matrix, eigenvalues, vectors) && InvertEigenvectors(2, vectors, inverse);
+  };
+  int draw = 1;
+  while (draw < 100 && decouples(stored.Samples(1, draw, 1))) ++draw;
+  ASSERT_FALSE(decouples(stored.Samples(1, draw, 1)));
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.17g", stored.Samples(1, draw, 1));  // the draw exactly
+  platform::DataGrid* chemicals = W().ChemicalInputTG(1);
+  chemicals->SetCurrentCell(2, 2);
+  // Typed: the first key opens the cell's editor with it, the editor takes the others.
+  QTest::keyClicks(chemicals, QString(rate).left(1));
+  ASSERT_TRUE(chemicals->EditActive());
+  QWidget* editor = chemicals->indexWidget(chemicals->currentIndex());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QString(rate).mid(1));
+  chemicals->Update();
+  ASSERT_EQ(ChemicalTDBData().Get(2, 3), rate);
+  EXPECT_EQ(State().DataState, 1);
+  messages_.Answer(platform::vbOK);
+  W().Calculate();
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  EXPECT_EQ(messages_.Last().title, "Error in Data");
+  EXPECT_TRUE(messages_.Last().prompt == kNoInverseMessage || messages_.Last().prompt == kComplexEigenvaluesMessage)
+      << messages_.Last().prompt;
+  EXPECT_EQ(State().DataState, 1);
+  EXPECT_TRUE(State().ModelChangedFlags[ChangedMulti1D]);
+  for (int row = 1; row <= 2; ++row) EXPECT_EQ(grid->TextMatrix(row, 1), "") << row;
+  EXPECT_FALSE(W().menuFile(30)->isEnabled());
+  EXPECT_FALSE(W().menuFile(40)->isEnabled());
+}
+
+// A chain of each dimension drawn, calculated and saved by the window: phrea-calc computes the saved
+// file, and the window reopens it to the same model with the same draws.
+TEST_F(MCMonteCarloTest, SavedMonteCarloChainOfEachDimensionIsCalculatedByPhreaCalcAndReopens) {
+  const struct {
+    const char* model;
+    const char* aquifer;
+    const char* source;
+    const char* file;
+  } kinds[] = {{"One Dimensional", "Semi-Infinite", "Dirichlet", "drawn.mc1"},
+               {"Two Dimensional", "Infinite", "Gaussian", "drawn.mc2"},
+               {"Three Dimensional", "Infinite", "Continuous / Point", "drawn.mc3"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.file);
+    State() = ProgramState{};
+    State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+    Drivers() = DriverState{};
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    Open(kind.model, kind.aquifer, kind.source);
+    const int d = kind.model[1] == 'n' ? 1 : kind.model[1] == 'w' ? 2 : 3;
+    d == 1 ? FillOneDim("0:100:10:40", "0:50:10") : d == 2 ? FillTwoDim() : FillThreeDim();
+    W().holdDataSet();
+    const double velocity = frame::Val(State().ModelData.Velocity);
+    ASSERT_GT(velocity, 0);
+    ASSERT_TRUE(Generate(kVelocity, {frame::ShortestText(0.8 * velocity), frame::ShortestText(1.2 * velocity),
+                                     frame::ShortestText(0.01 * velocity * velocity)}));
+    W().Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    ASSERT_EQ(State().DataState, 2);
+    const ModelKind chainKind = KindOf(kind.model, true);
+    const DoubleArray2 draws = d == 1 ? Drivers().ChainMonteCarloResults1D
+                                      : d == 2 ? Drivers().ChainMonteCarloResults2D : Drivers().ChainMonteCarloResults3D;
+    ASSERT_EQ(draws.UBound(2), 100);
+
+    platform::testing::ScriptedDialogs dialogs;
+    const std::string path = Temp(kind.file);
+    dialogs.ChooseFile(path);
+    W().MenuFileClick(40);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    ASSERT_EQ(State().DataState, 0);
+    const auto [status, errors] = RunCalc(path, Temp("drawn.plt"), Temp("errors.txt"));
+    EXPECT_EQ(status, 0) << errors;
+
+    State() = ProgramState{};
+    State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+    Drivers() = DriverState{};
+    Open(kind.model, kind.aquifer, kind.source);
+    dialogs.ChooseFile(path);
+    W().MenuFileClick(20);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(State().MonteCarloStoreOf(chainKind).Iterations, 101);
+    const DoubleArray2& read = d == 1 ? Drivers().ChainMonteCarloResults1D
+                                      : d == 2 ? Drivers().ChainMonteCarloResults2D : Drivers().ChainMonteCarloResults3D;
+    ASSERT_EQ(read.UBound(2), 100);
+    for (int c = 1; c <= 2; ++c)
+      for (int k = 1; k <= 100; ++k)
+        ASSERT_NEAR(read.At(c, k), draws.At(c, k), 1e-6 * std::abs(draws.At(c, k)) + 1e-300)
+            << "chemical " << c << " draw " << k;
+
+    // Saved again as it was opened.
+    const std::string again = Temp(std::string("again") + kind.file);
+    dialogs.ChooseFile(again);
+    W().MenuFileClick(40);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const auto [status2, errors2] = RunCalc(again, Temp("again.plt"), Temp("errors.txt"));
+    EXPECT_EQ(status2, 0) << errors2;
+    // The same plot but for the data file's name.
+    const auto withoutName = [](std::string plot) {
+      const size_t at = plot.find("Data File Name: ");
+      return at == std::string::npos ? plot : plot.erase(at, plot.find('\n', at) - at);
+    };
+    EXPECT_EQ(withoutName(frame::ReadFileBytes(Temp("again.plt"))), withoutName(frame::ReadFileBytes(Temp("drawn.plt"))));
+  }
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The five kinds of groundwater model window offscreen, as an analyst meets them: a range saved
 // while still being typed reopens showing it, Exit with unsaved edits asks the save question, a
 // damaged file opened after an edit leaves the window's model as it was, and Print refuses a range
-// holding a number no report can show, naming the box.
+// holding a number no report can show, naming the box; a header text changed in the note pad
+// marks the model changed.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -25,11 +30,13 @@
 #include "phrea/core/unsat/unsat.h"
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/MCUnsatForm.h"
+#include "phrea/ui/Notes.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/tedisform.h"
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/unsatForm.h"
 #include "platform/library.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
@@ -357,6 +364,38 @@ TEST_F(ModelWindows, BaseValuesComeBackInEveryBoxPointBoxesIncluded) {
     EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
     for (int i : c.boxes) EXPECT_EQ(c.box(*w, i)->text().toStdString(), std::to_string(i) + ".5") << "box " << i;
     State().DataState = 0;
+  }
+}
+
+
+// A click on a header caption opens its text in the note pad; a text changed there is an edit of
+// the saved model (its results stay: state 2), one left as it was is none.
+TEST_F(ModelWindows, HeaderTextChangedInTheNotePadMarksTheModelChanged) {
+  for (const Kind& kind : Kinds()) {
+    for (const char* typed : {"", "A title from the note pad"}) {
+      SCOPED_TRACE(std::string(kind.name) + " '" + typed + "'");
+      State() = ProgramState{};
+      auto w = kind.open();
+      w->show();
+      State().DataState = 0;
+      QLabel* caption = w->findChild<QLabel*>("TitleE");
+      QPlainTextEdit* title = w->findChild<QPlainTextEdit*>("TitleTB");
+      ASSERT_TRUE(caption && title);
+      title->setPlainText("Saved title");
+      std::string shownInPad;
+      platform::testing::WhenModal([&](QWidget* dialog) {
+        auto* notes = qobject_cast<Notes*>(dialog);
+        ASSERT_NE(notes, nullptr);
+        shownInPad = notes->Text1->toPlainText().toStdString();
+        if (*typed) notes->Text1->setPlainText(typed);
+        notes->okCB->click();
+      });
+      QTest::mouseClick(caption, Qt::LeftButton);
+      EXPECT_EQ(shownInPad, "Saved title");
+      EXPECT_EQ(title->toPlainText().toStdString(), *typed ? typed : "Saved title");
+      EXPECT_EQ(State().DataState, *typed ? 2 : 0);
+      w->hide();
+    }
   }
 }
 

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "phrea/core/unsat/unsat.h"
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/MCUnsatForm.h"
+#include "phrea/ui/Main.h"
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm.h"
 #include "phrea/ui/tedisform.h"
@@ -31,6 +34,7 @@
 #include "phrea/ui/unsatForm.h"
 #include "phrea/ui/tests/new_model_window.h"
 #include "platform/library.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui {
@@ -84,6 +88,24 @@ std::string Replaced(const std::string& path, const std::string& from, const std
   const size_t at = bytes.find(from);
   if (at == std::string::npos) throw std::logic_error(path + " holds no " + from);
   return bytes.replace(at, from.size(), to);
+}
+
+// The grid stores of the windows: the inflow rows, the chain's source rows and its chemicals.
+std::vector<std::vector<std::string>> GridCells() {
+  std::vector<std::vector<std::string>> cells;
+  for (const platform::ArrayStore* store : {&SourceTDBData(), &MCSourceTDBData(), &ChemicalTDBData()}) {
+    std::vector<std::string> rows;
+    for (int r = store->RowLow(); r <= store->RowHigh(); ++r)
+      for (int c = store->ColLow(); c <= store->ColHigh(); ++c) rows.push_back(store->Get(r, c));
+    cells.push_back(rows);
+  }
+  return cells;
+}
+
+// An edit of the first row's last cell of every grid that has one, not yet held.
+void EditGridRows() {
+  for (platform::ArrayStore* store : {&SourceTDBData(), &MCSourceTDBData(), &ChemicalTDBData()})
+    if (store->RowCount() > 0 && store->ColCount() > 0) store->Set(store->RowLow(), store->ColHigh(), "99");
 }
 
 class OpenRefusals : public ::testing::Test {
@@ -217,6 +239,13 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
     const int chemicalsBefore = State().ChemicalCount;
     const QString title = w->windowTitle();
     box->setText("0:90:10");  // an edit not yet held
+    EditGridRows();
+    const auto gridsBefore = GridCells();
+    if (std::string(c.window) != "time-varying") {  // the time-varying window has no grid
+      bool edited = false;
+      for (const auto& cells : gridsBefore) edited = edited || std::find(cells.begin(), cells.end(), "99") != cells.end();
+      EXPECT_TRUE(edited);
+    }
     State().DataState = 0;
     messages_.Answer(platform::vbOK);
     dialogs_.ChooseFile(path);
@@ -230,6 +259,7 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
       EXPECT_EQ(messages_.Last().prompt, path + c.prompt);
     }
     EXPECT_EQ(box->text().toStdString(), "0:90:10");
+    EXPECT_EQ(GridCells(), gridsBefore);
     EXPECT_EQ(State().ModelData, before);
     EXPECT_EQ(State().SuperpositionTable, tableBefore);
     EXPECT_EQ(State().ChemicalCount, chemicalsBefore);
@@ -278,6 +308,61 @@ TEST_F(OpenRefusals, AModelLineNoKindKnowsIsRefusedOverAnOpenModel) {
     const std::string again = Temp("again.two");
     StoreDataFile(State(), again);
     EXPECT_EQ(frame::ReadFileBytes(again), model);
+  }
+}
+
+// The main window's File > Open of a file that reads but holds a value no box can show: the cause
+// is shown naming the input, no model window opens, and the open model, its file name and its save
+// state stay as they were.
+TEST_F(OpenRefusals, TheMainWindowsOpenOfAValueNoBoxCanShowOpensNoWindowAndKeepsTheModel) {
+  const struct {
+    const char* sample;
+    const char* line;
+    const char* huge;
+    const char* named;
+  } cases[] = {
+      {"tce1d.one", "Velocity: 0.1", "Velocity: 1e999", "Ground Water Darcy Velocity (V) = 1e999"},
+      {"tce1d.one", "Retardation Coefficient (R): 1.5", "Retardation Coefficient (R): 1e999",
+       "Retardation Coefficient (R) = 1e999"},
+      {"tcedce1d.mc1", "Velocity: 0.1", "Velocity: 1e999", "Ground Water Darcy Velocity (V) = 1e999"},
+      {"lagoon.u1d", "Steady-State Percolation Rate: 0.004", "Steady-State Percolation Rate: 1e999",
+       "Steady-State Percolation Rate (Q) = 1e999"},
+      {"lagoon.mcu", "Steady-State Percolation Rate: 0.004", "Steady-State Percolation Rate: 1e999",
+       "Steady-State Percolation Rate (Q) = 1e999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sample) + " " + c.huge);
+    State() = ProgramState{};
+    Drivers() = DriverState{};
+    Main main("Constant", ORVANE_SUITE_DIR "/phrea");
+    std::string tag;
+    dialogs_.ChooseFile(kSamples + "trench2d.two");
+    ASSERT_TRUE(OpenDataFile(State(), tag, 0, ""));
+    State().DataState = 0;
+    const ModelData before = State().ModelData;
+    const std::vector<SuperpositionStep> tableBefore = State().SuperpositionTable;
+    const QString caption = main.filenamePanel->title();
+    const std::string extension = std::string(c.sample).substr(std::string(c.sample).find('.'));
+    const std::string path = Write(std::string("huge") + extension, Replaced(kSamples + c.sample, c.line, c.huge));
+
+    std::string opened;
+    platform::testing::WhenModal([&](QWidget* window) {
+      opened = window->metaObject()->className();
+      window->close();
+    });
+    messages_.Answer(platform::vbOK);
+    dialogs_.ChooseFile(path);
+    main.MenuFileClick(20);
+    ASSERT_EQ(messages_.Boxes().size(), 1u);
+    EXPECT_EQ(messages_.Last().title, "Overflow");
+    EXPECT_NE(messages_.Last().prompt.find(c.named), std::string::npos) << messages_.Last().prompt;
+    messages_.Clear();
+    EXPECT_EQ(opened, "");
+    EXPECT_EQ(State().ModelData, before);
+    EXPECT_EQ(State().SuperpositionTable, tableBefore);
+    EXPECT_FALSE(State().IsMultiChemical);
+    EXPECT_EQ(State().DataState, 0);
+    EXPECT_EQ(main.filenamePanel->title(), caption);
   }
 }
 

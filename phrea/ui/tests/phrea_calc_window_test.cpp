@@ -1,8 +1,5 @@
 // phrea-calc and the model windows on the same saved file: a model the window's Calculate! refuses,
 // phrea-calc refuses with the window's message, status 1 and no plot file.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,24 +22,11 @@
 #include "phrea/ui/MCInputForm_fields.h"
 #include "phrea/ui/MCInputForm.h"
 #include "phrea/ui/inputForm.h"
+#include "phrea/ui/tests/phrea_calc_run.h"
 #include "platform/testing/scripted.h"
 
 namespace phrea::ui::testing {
 namespace {
-
-// Runs phrea-calc DATA PLOT; returns its status and stderr.
-std::pair<int, std::string> RunCalc(const std::string& data, const std::string& plot, const std::string& errors) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (!std::freopen(errors.c_str(), "w", stderr)) _exit(126);
-    setenv("ORVANE_SUITE", ORVANE_SUITE_DIR, 1);
-    execl(PHREA_CALC, PHREA_CALC, data.c_str(), plot.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, frame::ReadFileBytes(errors)};
-}
 
 // A message box as phrea-calc prints it: the title, then the text with each CR a line break.
 std::string Printed(const platform::testing::ScriptedMessages::Box& box) {

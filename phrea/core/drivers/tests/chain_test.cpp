@@ -205,6 +205,38 @@ TEST(ChainEngine, AChainThatCannotBeDecoupledEndsTheRunWithItsMessage) {
   EXPECT_TRUE(told.Take().size() == 1 && told.Kept().empty());
 }
 
+// A Monte Carlo run whose drawn decay rate equals the other chemical's in one draw: that draw's
+// chain cannot be decoupled, so the run fails with the message told once, and is not complete.
+TEST(ChainEngine, AMonteCarloDrawThatCannotBeDecoupledFailsTheRun) {
+  const std::vector<double> draws = {0.1, 0.05, 0.2};
+  for (const bool badDraw : {false, true}) {
+    SCOPED_TRACE(badDraw ? "draw 2 equals the daughter's rate" : "every draw decouples");
+    ProgramState s = testing::OneDimensionalModel();
+    s.ModelData.TimeRange = "0:20:5";
+    testing::SetRanges(s);
+    SetChain(s, {"Monte Carlo |0.1: 1", "0.05"}, {"1", "1"}, {"10", "0"});
+    s.MonteCarloStoreOf(ModelKind::Multi1D).Iterations = static_cast<int32_t>(draws.size()) + 1;
+    SetMonteCarloSampleLookup([&](const ProgramState&, ModelKind, int, int draw) {
+      const double rate = draws[static_cast<size_t>(draw - 1)];
+      return !badDraw && rate == 0.05 ? 0.06 : rate;
+    });
+    frame::RunMessages told;
+    DriverState ds;
+    EXPECT_EQ(CalculateChain(s, ds, true), !badDraw);
+    const std::vector<frame::Message> messages = told.Take();
+    if (!badDraw) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_TRUE(std::isfinite(ds.ChainMonteCarloResults1D(2, 2)));
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error in Data");
+    EXPECT_TRUE(messages[0].prompt == kNoInverseMessage || messages[0].prompt == kComplexEigenvaluesMessage)
+        << messages[0].prompt;
+  }
+  SetMonteCarloSampleLookup({});
+}
+
 TEST(ChainEngine, MonteCarloScalesEveryDrawAndMapsBack) {
   ProgramState s = testing::OneDimensionalModel();
   SetChain(s, {"0.1", "0.05"}, {"1", "1"}, {"10", "Monte Carlo |0:4"});
@@ -220,7 +252,7 @@ TEST(ChainEngine, MonteCarloScalesEveryDrawAndMapsBack) {
     ds.ChainMonteCarloResults1D(1, d) = 0.5;
     ds.ChainMonteCarloResults1D(2, d) = 0.25;
   }
-  ComputeChainMonteCarlo(s, ds);
+  ASSERT_TRUE(ComputeChainMonteCarlo(s, ds));
   // Draw 1: c0 = (10, 0), c' = (10, 20); draw 2: c0 = (10, 5), c' = (10, 25).
   EXPECT_NEAR(ds.ChainMonteCarloResults1D(1, 1), 5, 1e-12);
   EXPECT_NEAR(ds.ChainMonteCarloResults1D(2, 1), -2 * 5 + 20 * 0.25, 1e-12);

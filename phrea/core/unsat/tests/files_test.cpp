@@ -11,6 +11,7 @@
 #include "graphs/core/plot_dump.h"
 #include "graphs/core/plot_reader.h"
 #include "base/basic.h"
+#include "base/message.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/sections.h"
@@ -217,6 +218,35 @@ ProgramState Chain() {
   c.ChemicalSourceTimes = {"0", "0"};
   c.ChemicalSourceConcentrations = {"10", "0"};
   return s;
+}
+
+// A Monte Carlo chain whose drawn parent rate equals the daughter's in one draw: that draw cannot
+// be decoupled, so the chain run fails with the engine's message; with every draw decoupled it ends.
+TEST(UnsatChain, AMonteCarloDrawThatCannotBeDecoupledFailsTheRun) {
+  for (const bool badDraw : {false, true}) {
+    SCOPED_TRACE(badDraw ? "draw 2 equals the daughter's rate" : "every draw decouples");
+    ProgramState s = Chain();
+    s.ChemicalArrays.ChemicalDecayRates = {"Monte Carlo |0.1: 1", "0.05"};
+    s.ChemicalArrays.ChemicalYieldFactors = {"0", "1"};
+    s.MonteCarloStoreOf(ModelKind::MultiUnsaturated).Iterations = 4;
+    phrea::SetMonteCarloSampleLookup([badDraw](const ProgramState&, ModelKind, int, int draw) {
+      return draw == 2 ? (badDraw ? 0.05 : 0.06) : 0.1 * draw;
+    });
+    frame::RunMessages told;
+    DriverState ds;
+    phrea::UnsatState us;
+    const bool ended = phrea::CalculateUnsatChain(s, ds, us, true, [&] {
+      s.ModelData.ResultKind = "Monte Carlo";
+      us.MonteCarloResults.assign(4, 1.0);
+    });
+    EXPECT_EQ(ended, !badDraw);
+    const std::vector<frame::Message> messages = told.Take();
+    ASSERT_EQ(messages.size(), badDraw ? 1u : 0u);
+    if (badDraw) {
+      EXPECT_EQ(messages[0].title, "Error in Data");
+    }
+  }
+  phrea::SetMonteCarloSampleLookup({});
 }
 
 TEST(UnsatChain, ParentFollowsTheSingleChemicalSolutionAndTheFileRoundTrips) {

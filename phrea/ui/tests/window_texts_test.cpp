@@ -1,7 +1,8 @@
-// Range texts as the groundwater windows print and check them.
+// Range texts as the groundwater reports print them and the windows check them.
 #include <gtest/gtest.h>
 
-#include "phrea/ui/saturated_shared.h"
+#include "phrea/ui/gwwindow.h"
+#include "phrea/ui/report_writer.h"
 #include "platform/msgbox.h"
 #include "platform/testing/scripted.h"
 
@@ -30,7 +31,7 @@ TEST(PrintableRange, MinimumMaximumAndIntervalColumns) {
 TEST(CheckRangeFormat, ShowsTheInputErrorBoxWithTheUntrimmedText) {
   platform::testing::ScriptedMessages messages;
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(CheckRangeFormat(" 0:10 ", "Time (t)"));
+  EXPECT_FALSE(GroundwaterWindow::CheckRangeFormat(" 0:10 ", "Time (t)"));
   ASSERT_EQ(messages.Boxes().size(), 1u);
   EXPECT_EQ(messages.Last().title, "Input Error");
   EXPECT_EQ(messages.Last().style, platform::vbExclamation);
@@ -38,7 +39,7 @@ TEST(CheckRangeFormat, ShowsTheInputErrorBoxWithTheUntrimmedText) {
             "The input data give for Time (t) =  0:10  is not in the proper format.\r\r"
             "Please use the following two formats: \r"
             "    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant.");
-  EXPECT_TRUE(CheckRangeFormat("0:10:1:5", "Time (t)"));
+  EXPECT_TRUE(GroundwaterWindow::CheckRangeFormat("0:10:1:5", "Time (t)"));
   EXPECT_EQ(messages.Boxes().size(), 1u);
 }
 
