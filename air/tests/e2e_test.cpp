@@ -768,22 +768,15 @@ std::vector<Edit> EditsOf(const std::string& window) {
   return {};
 }
 
-void SaveAsFile(QDialog& w) {
-  if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(4);
-  if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(30);
-  if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(30);
-  if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(30);
-  if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(30);
-  if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(30);
-}
-
-void OpenFile(QDialog& w) {
-  if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(1);
-  if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(0);
-  if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(0);
-  if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(0);
-  if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(0);
-  if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(0);
+// File > Open (open) or File > Save As of the window.
+void FileCommand(QDialog& w, bool open) {
+  if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(open ? 1 : 4);
+  if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(open ? 0 : 30);
+  if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(open ? 0 : 30);
+  if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(open ? 0 : 30);
+  if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(open ? 0 : 30);
+  if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(open ? 0 : 30);
+  ADD_FAILURE() << "no File command for " << w.objectName().toStdString();
 }
 
 // From a calculated model, every kind of input of every window: the edit marks the model changed
@@ -825,12 +818,12 @@ TEST_F(AirEndToEnd, EveryKindOfEditInEveryWindowLeavesItNotCalculatedThroughSave
 
       const std::string path = (root / ("edited" + std::to_string(++files) + ".dat")).string();
       dialogs.ChooseFile(path);
-      SaveAsFile(*w);
+      FileCommand(*w, false);
       ASSERT_TRUE(std::filesystem::exists(path));
       messages.Clear();
       Air().CurrentModelState = 0;
       dialogs.ChooseFile(path);
-      OpenFile(*w);
+      FileCommand(*w, true);
       EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
       EXPECT_EQ(Air().CurrentModelState, 0);
       EXPECT_FALSE(c.hasResult()) << "the file holds no result of the edited inputs";
@@ -866,15 +859,6 @@ std::string Shown(QDialog& w, QAction* save) {
 // state stay as they were.
 TEST_F(AirEndToEnd, ARefusedOpenLeavesEveryWindowAndItsModelAsTheyWere) {
   main.reset();
-  auto openFile = [](QDialog& w) {
-    if (auto* box = dynamic_cast<boxgas::BoxForm*>(&w)) return box->MnuFileClick(1);
-    if (auto* pond = dynamic_cast<boxgas::VolatilForm*>(&w)) return pond->MnuFileClick(0);
-    if (auto* landfill = dynamic_cast<boxgas::LandGemForm*>(&w)) return landfill->MnuFileClick(0);
-    if (auto* plume = dynamic_cast<DataForm*>(&w)) return plume->MenuFileClick(0);
-    if (auto* indoor = dynamic_cast<IndoorModelForm*>(&w)) return indoor->MenuFileClick(0);
-    if (auto* soil = dynamic_cast<models*>(&w)) return soil->MenuFileClick(0);
-    FAIL() << "no File > Open for " << w.objectName().toStdString();
-  };
   const std::filesystem::path damaged = root / "damaged.dat";
   std::ofstream(damaged) << "Version 2.0\r\nGaussian Model\r\n 1 \r\n[Begin Model Chemicals]\r\nToluene\r\n";
   const frame::ThreadsForTest serial("1");
@@ -895,7 +879,7 @@ TEST_F(AirEndToEnd, ARefusedOpenLeavesEveryWindowAndItsModelAsTheyWere) {
     dialogs.ChooseFile(damaged.string());
     messages.Answer(platform::vbNo);  // the changes are not saved first
     messages.Answer(platform::vbOK);  // the cause
-    openFile(*w);
+    FileCommand(*w, true);
     EXPECT_EQ(messages.PendingAnswers(), 0);
     ASSERT_EQ(messages.Boxes().size(), 2u);
     EXPECT_EQ(messages.Boxes()[0].title, "Data Not Saved");

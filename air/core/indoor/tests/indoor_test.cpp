@@ -31,6 +31,19 @@ ChemicalProperties Benzene() {
   return c;
 }
 
+// Toluene as the mixture tests take it: Benzene's data but for its name and the properties of a
+// mixture's members.
+ChemicalProperties MixtureToluene() {
+  ChemicalProperties c = Benzene();
+  c.ChemicalName = "Toluene";
+  c.MolecularWeight = 92.14;
+  c.VaporPressure = 0.037;
+  c.Solubility = 526;
+  c.NormalBoilingPoint = 383.8;
+  c.CriticalTemperature = 591.8;
+  return c;
+}
+
 std::string Marker(const std::string& base, int variable) {
   return "Monte Carlo" + std::string(12, ' ') + "|" + base + ": " + std::to_string(variable);
 }
@@ -626,14 +639,7 @@ TEST_F(IndoorTest, MixtureNotConvergedIsOneMessageNamingItsTerms) {
 // concentration), with the pass limit lowered to one pass, is named once with that term; with the
 // full limit it converges and nothing is told. A regular run names no term.
 TEST_F(IndoorTest, MixtureNotConvergedInARunIsOneMessageNamingItsTerms) {
-  ChemicalProperties toluene = Benzene();
-  toluene.ChemicalName = "Toluene";
-  toluene.MolecularWeight = 92.14;
-  toluene.VaporPressure = 0.037;
-  toluene.Solubility = 526;
-  toluene.NormalBoilingPoint = 383.8;
-  toluene.CriticalTemperature = 591.8;
-  air::testing::Select({Benzene(), toluene});
+  air::testing::Select({Benzene(), MixtureToluene()});
   auto mixture = [](const std::string& benzene) {
     IndoorRecords().resize(3);
     IndoorRecord& m = IndoorRecords()[1];
@@ -698,14 +704,7 @@ TEST_F(IndoorTest, MixtureVaporPressureAndSingleMemberResidualPhase) {
 }
 
 TEST_F(IndoorTest, MixtureRunWritesEveryMember) {
-  ChemicalProperties toluene = Benzene();
-  toluene.ChemicalName = "Toluene";
-  toluene.MolecularWeight = 92.14;
-  toluene.VaporPressure = 0.037;
-  toluene.Solubility = 526;
-  toluene.NormalBoilingPoint = 383.8;
-  toluene.CriticalTemperature = 591.8;
-  air::testing::Select({Benzene(), toluene});
+  air::testing::Select({Benzene(), MixtureToluene()});
   IndoorRecords().resize(3);
   IndoorRecord& m = IndoorRecords()[1];
   m = Groundwater();
