@@ -712,6 +712,38 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
   }
 }
 
+// Esc pressed while a run goes on does what the close box does: the window stays, and the run
+// either ends complete or stops, never a result of a closed window.
+TEST_F(AirEndToEnd, EscDuringARunKeepsEveryWindowOpen) {
+  main.reset();
+  const frame::ThreadsForTest serial("1");
+  for (const CalculatedWindow& c : CalculatedWindows()) {
+    SCOPED_TRACE(c.window);
+    std::unique_ptr<QDialog> w = c.open();
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::processEvents();
+    Air().CurrentModelState = 1;
+    QDialog* window = w.get();
+    bool pressed = false;
+    QTimer::singleShot(0, window, [window, &pressed] {
+      pressed = true;
+      QTest::keyClick(window, Qt::Key_Escape);
+    });
+    c.calculate(*w);
+    QApplication::processEvents();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(w->isVisible()) << "Esc during the run closed the window";
+    const bool complete = Air().CurrentModelState == 2;
+    EXPECT_EQ(c.hasResult(), complete) << "state " << Air().CurrentModelState;
+    EXPECT_FALSE(frame::App().StopRequested);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    messages.Clear();
+    Air().CurrentModelState = 0;  // closing asks nothing
+    w.reset();
+  }
+}
+
 // Each kind of input a window's run reads, edited as a user does: a typed key, a paste, a grid cell
 // through its cell editor, an option (the indoor window's check box is the groundwater source's,
 // in the indoor window's own table).
