@@ -122,15 +122,19 @@ std::function<void()> AirModelWindow::KeepModel() {
   };
 }
 
-// The read leaves nothing changed when it fails, the chemical list emptied for it included.
+// A read that fails leaves everything as it was (OpenModelDataFile puts its model back), the
+// chemical list emptied for it included.
 bool AirModelWindow::ReadModelFile() {
-  const std::function<void()> before = KeepProgramModel();
+  AirProgramState& s = Air();
+  const std::vector<ChemicalProperties> chemicals = s.SelectedChemicals;
+  const int count = s.ChemicalCount;
   if (openClearsChemicals_) {
     chemicalfrm hidden(this);
     hidden.clearCBByUser();
   }
   if (!OpenModelDataFile(openKey_, platform::ShowMessage)) {
-    before();
+    s.SelectedChemicals = chemicals;
+    s.ChemicalCount = count;
     return false;
   }
   Air().CurrentModelState = 0;
