@@ -174,6 +174,56 @@ TEST_F(BoxGasWindows, BoxRecordKeepsTheComputedConcentrationThroughRefusalSaveAn
   EXPECT_DOUBLE_EQ(frame::Val(core::BoxRecordOf(1).Concentration), expected);
 }
 
+// Data carried over into a calculated chemical by Select are an edit of it: Toluene loses its
+// result in the record, the window and the saved file, and stays not calculated after Open, while
+// Benzene, which the data came from, keeps its own.
+TEST_F(BoxGasWindows, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  Chemicals({"Toluene", "Benzene"}, "Box Model");
+  BoxRecord(1, "1000", "2", "100", "10");
+  BoxRecord(2, "500", "3", "50", "7");
+  BoxForm form;
+  form.Activate();
+  std::string chosen;
+  form.selectAvailChem = [&](BoxForm& f) { f.mainPanel->setTitle(QString::fromStdString(chosen)); };
+  Air().CurrentModelState = 1;
+  form.CalculateClick();
+  chosen = "Benzene";
+  form.MenuSelectClick(10);
+  form.CalculateClick();
+  ASSERT_TRUE(frame::IsNumeric(core::BoxRecordOf(1).Concentration));
+  ASSERT_TRUE(frame::IsNumeric(core::BoxRecordOf(2).Concentration));
+  const std::string benzene = core::BoxRecordOf(2).Concentration;
+  ASSERT_EQ(Air().CurrentModelState, 2);
+
+  messages.Answer(platform::vbOK);
+  form.MenuSpecialClick(10);  // Use Same Model Parameters, explained
+  chosen = "Toluene";
+  form.MenuSelectClick(10);
+  EXPECT_EQ(core::BoxRecordOf(1).BoxWidth, "50");  // carried from Benzene
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, "");
+  EXPECT_EQ(form.results_Label->text().toStdString(), "");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form.mnuFile(3)->isEnabled());
+  const std::size_t boxes = messages.Boxes().size();
+  messages.Answer(platform::vbOK);
+  form.MenuResultsClick(10);
+  EXPECT_EQ(messages.Boxes().size(), boxes + 1) << "Graph refuses Toluene";
+  EXPECT_TRUE(processes.Starts().empty());
+
+  const std::string path = (root / "carried.box").string();
+  dialogs.ChooseFile(path);
+  form.MnuFileClick(4);
+  ASSERT_TRUE(fs::exists(path));
+  core::Box() = core::BoxModelData{};
+  BoxForm reopened;
+  dialogs.ChooseFile(path);
+  reopened.MnuFileClick(1);
+  ASSERT_TRUE(messages.Boxes().size() == boxes + 1) << messages.Last().prompt;
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, "");
+  EXPECT_EQ(core::BoxRecordOf(1).BoxWidth, "50");
+  EXPECT_EQ(frame::Val(core::BoxRecordOf(2).Concentration), frame::Val(benzene));
+}
+
 TEST_F(BoxGasWindows, BoxMarkedInputsAreReadOnlyAndModeFollowsThem) {
   Chemicals({"Toluene"}, "Box Model");
   BoxRecord(1, "1000", Marker("2", 1), "100", "10");
