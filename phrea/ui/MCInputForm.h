@@ -127,6 +127,9 @@ class MCInputForm : public SaturatedWindow {
   bool SelectChemicalForGraph();
   bool ResultsMatchInputs();
   void PlotResults(const std::string& viewer) override;
+  // The events of the header boxes and their captions (nothing for another object) and of a box.
+  std::optional<bool> HeaderEvent(QObject* watched, QEvent* event);
+  bool BoxEvent(QObject* watched, int dimension, int index, QEvent* event);
   void BoxGotFocus(int dimension, int index);
   // False after the message of a text the box cannot take: the box keeps the focus (LeaveBoxGuarded).
   bool BoxLostFocus(int dimension, int index);

@@ -466,6 +466,28 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       HelpPanel->setText(MonteCarloIndicatorHint(MonteCarloElastic->text()));
     return frame::ModelWindow::eventFilter(watched, event);
   }
+  if (const std::optional<bool> handled = HeaderEvent(watched, event)) return *handled;
+  auto panel = panelOf_.find(watched);
+  if (panel != panelOf_.end() && type == QEvent::MouseButtonRelease) {
+    PanelClick(panel->second.first, panel->second.second);
+    return true;
+  }
+  auto units = unitsOf_.find(watched);
+  if (units != unitsOf_.end()) {
+    if (type == QEvent::MouseButtonRelease) {
+      UnitLabelClick(units->second.first, units->second.second);
+      return true;
+    }
+    return frame::ModelWindow::eventFilter(watched, event);
+  }
+  auto it = boxOf_.find(watched);
+  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
+  const auto [d, index] = it->second;
+  return BoxEvent(watched, d, index, event);
+}
+
+std::optional<bool> MCInputForm::HeaderEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
   for (int k = 0; k < 3; ++k) {
     QPlainTextEdit* header = headerLines_[static_cast<size_t>(k)].box;
     QLabel* label = headerLines_[static_cast<size_t>(k)].label;
@@ -491,22 +513,11 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
     }
     return frame::ModelWindow::eventFilter(watched, event);
   }
-  auto panel = panelOf_.find(watched);
-  if (panel != panelOf_.end() && type == QEvent::MouseButtonRelease) {
-    PanelClick(panel->second.first, panel->second.second);
-    return true;
-  }
-  auto units = unitsOf_.find(watched);
-  if (units != unitsOf_.end()) {
-    if (type == QEvent::MouseButtonRelease) {
-      UnitLabelClick(units->second.first, units->second.second);
-      return true;
-    }
-    return frame::ModelWindow::eventFilter(watched, event);
-  }
-  auto it = boxOf_.find(watched);
-  if (it == boxOf_.end()) return frame::ModelWindow::eventFilter(watched, event);
-  const auto [d, index] = it->second;
+  return std::nullopt;
+}
+
+bool MCInputForm::BoxEvent(QObject* watched, int d, int index, QEvent* event) {
+  const QEvent::Type type = event->type();
   QLineEdit* box = Text(d, index);
   const bool marked = frame::Contains(Std(box->text()), "Monte Carlo");
   switch (type) {
@@ -514,7 +525,7 @@ bool MCInputForm::eventFilter(QObject* watched, QEvent* event) {
       if (!IgnoredFocusReason(event)) BoxGotFocus(d, index);
       break;
     case QEvent::FocusOut:
-      if (!IgnoredFocusReason(event)) LeaveBoxGuarded(box, [this, d = d, index = index] { return BoxLostFocus(d, index); });
+      if (!IgnoredFocusReason(event)) LeaveBoxGuarded(box, [this, d, index] { return BoxLostFocus(d, index); });
       break;
     case QEvent::MouseButtonPress:
       if (marked) ShowReadOnly(d, index);

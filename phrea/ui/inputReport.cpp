@@ -23,15 +23,11 @@ class Report {
   void Print() {
     w_.Head("Saturated Ground Water Model", m_);
     w_.Blank();
-    w_.CoordinateHeading();
-    w_.RangeRow(" X Axis", m_.XRange);
-    const int d = SaturatedDimension(m_.ModelName);
-    if (d > 0) Dimension(d);
+    PrintSaturatedBody(w_, m_, labels_, [this](int) { InflowTable(); }, [this](int d) { PropertyLines(d); });
   }
 
  private:
-  void Dimension(int d) {
-    PrintSaturatedCoordinates(w_, m_, d);
+  void InflowTable() {
     w_.At(9, "Time (" + UnitName(m_.TimeUnit) + ")");
     w_.At(29, "Concentration(" + UnitName(m_.ConcentrationUnit) + ")", true);
     for (int row = 1; row <= m_.SuperpositionCount; ++row) {
@@ -40,14 +36,6 @@ class Report {
       w_.At(10, PrintableValue(step.Time));
       w_.At(33, PrintableValue(step.Concentration), true);
     }
-    w_.Blank();
-    if (PrintSaturatedSourceLines(w_, m_, labels_, d)) {
-      if (d >= 2) w_.Blank();
-      w_.Bold("Field and Chemical Properties:", true);
-      PropertyLines(d);
-    }
-    // The retardation coefficient has no unit.
-    w_.Column("  Retardation Coefficient : ", 50, PrintableValue(m_.Retardation));
   }
 
   void PropertyLines(int d) {
@@ -116,6 +104,10 @@ SaturatedReportLabels CollectReportLabels(const UnitLabels& window, const std::s
   return labels;
 }
 
+namespace {
+
+// The Y, Z and time rows, the Monte Carlo points and the boundary heading with the superposition
+// index, each block followed by a blank line.
 void PrintSaturatedCoordinates(ReportWriter& w, const ModelData& m, int d) {
   if (d >= 2) w.RangeRow(" Y Axis", m.YRange);
   if (d == 3) w.RangeRow(" Z Axis", m.ZRange);
@@ -135,6 +127,8 @@ void PrintSaturatedCoordinates(ReportWriter& w, const ModelData& m, int d) {
   w.Blank();
 }
 
+// The source lines of a two or three dimensional model (none for one dimension). False for the
+// kinds without source lines, which print no property lines either.
 bool PrintSaturatedSourceLines(ReportWriter& w, const ModelData& m, const SaturatedReportLabels& labels, int d) {
   auto source = [&](const std::string& label, const std::string& value, int unitIndex) {
     w.Line(label + PrintableValue(value) + " " + labels.UnitCaption(unitIndex));
@@ -174,6 +168,26 @@ bool PrintSaturatedSourceLines(ReportWriter& w, const ModelData& m, const Satura
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+void PrintSaturatedBody(ReportWriter& w, const ModelData& m, const SaturatedReportLabels& labels,
+                        const std::function<void(int d)>& inflow, const std::function<void(int d)>& properties) {
+  w.CoordinateHeading();
+  w.RangeRow(" X Axis", m.XRange);
+  const int d = SaturatedDimension(m.ModelName);
+  if (d == 0) return;
+  PrintSaturatedCoordinates(w, m, d);
+  inflow(d);
+  w.Blank();
+  if (PrintSaturatedSourceLines(w, m, labels, d)) {
+    if (d >= 2) w.Blank();
+    w.Bold("Field and Chemical Properties:", true);
+    properties(d);
+  }
+  // The retardation coefficient has no unit.
+  w.Column("  Retardation Coefficient : ", 50, PrintableValue(m.Retardation));
 }
 
 void PrintSaturatedPages(const ModelData& model, const std::vector<SuperpositionStep>& table,

@@ -3,6 +3,7 @@
 // window's unit labels, so it runs without the window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,12 @@ bool PrintSaturatedReport(const ModelData& model, const std::vector<Superpositio
 
 // The dimension by the model's name: 1 to 3, 0 for any other name.
 int SaturatedDimension(const std::string& modelName);
-// The Y, Z and time rows, the Monte Carlo points and the boundary heading with the superposition
-// index, each block followed by a blank line.
-void PrintSaturatedCoordinates(ReportWriter& writer, const ModelData& model, int d);
-// The source lines of a two or three dimensional model (none for one dimension). False for the
-// kinds without source lines, which print no property lines either.
-bool PrintSaturatedSourceLines(ReportWriter& writer, const ModelData& model, const SaturatedReportLabels& labels,
-                               int d);
+// The model's coordinates and inputs after the report's head (and the chain's chemical table): the
+// coordinate heading and rows, the Monte Carlo points, the boundary heading, the window's inflow
+// table (inflow), the source lines and, for the kinds that have them, the "Field and Chemical
+// Properties:" block (properties), then the retardation coefficient. Nothing after the X row for
+// a model of no dimension.
+void PrintSaturatedBody(ReportWriter& writer, const ModelData& model, const SaturatedReportLabels& labels,
+                        const std::function<void(int d)>& inflow, const std::function<void(int d)>& properties);
 
 }  // namespace phrea::ui

@@ -25,10 +25,7 @@ class Report {
       w_.At(47, PrintableValue(Chemical(s_.ChemicalArrays.ChemicalYieldFactors, i)), true);
     }
     w_.Blank();
-    w_.CoordinateHeading();
-    w_.RangeRow(" X Axis", m_.XRange);
-    const int d = SaturatedDimension(m_.ModelName);
-    if (d > 0) Dimension(d);
+    PrintSaturatedBody(w_, m_, labels_, [this](int) { InflowTable(); }, [this](int d) { PropertyLines(d); });
   }
 
  private:
@@ -36,8 +33,7 @@ class Report {
     return static_cast<size_t>(i) <= values.size() ? values[static_cast<size_t>(i - 1)] : std::string();
   }
 
-  void Dimension(int d) {
-    PrintSaturatedCoordinates(w_, m_, d);
+  void InflowTable() {
     w_.At(3, "Chemical Name");
     w_.At(25, "Time (" + UnitName(m_.TimeUnit) + ")");
     w_.At(45, "Concentration(" + UnitName(m_.ConcentrationUnit) + ")", true);
@@ -47,13 +43,6 @@ class Report {
       w_.At(26, PrintableValue(Chemical(chem.ChemicalSourceTimes, i)));
       w_.At(49, PrintableValue(Chemical(chem.ChemicalSourceConcentrations, i)), true);
     }
-    w_.Blank();
-    if (PrintSaturatedSourceLines(w_, m_, labels_, d)) {
-      if (d >= 2) w_.Blank();
-      w_.Bold("Field and Chemical Properties:", true);
-      PropertyLines(d);
-    }
-    Property("  Retardation Coefficient : ", m_.Retardation, -1);
   }
 
   void PropertyLines(int d) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <optional>
 
@@ -440,9 +441,6 @@ bool SurfaceWindow::OpenAllowed() {
 
 std::function<void()> SurfaceWindow::KeepModel() {
   const FileCommandRoad& road = *openRoad_;
-  // The typed texts belong to the model kept.
-  if (road.prepare) road.prepare();
-  if (road.hold) road.hold();
   const SurfaceState state = State();
   const frame::MonteCarloWorkingSet set = frame::MonteCarlo();
   const FamilyProcedures* procedures = FamilyOf(road.family);
@@ -452,6 +450,9 @@ std::function<void()> SurfaceWindow::KeepModel() {
   std::vector<std::pair<QAction*, bool>> saveItems;
   for (int index : {kFileSave, kFileSaveAs})
     if (QAction* item = menuFile(index)) saveItems.emplace_back(item, item->isEnabled());
+  // The boxes as shown, typed texts not yet held included.
+  std::vector<std::pair<QPointer<QLineEdit>, QString>> boxes;
+  for (QLineEdit* box : findChildren<QLineEdit*>()) boxes.emplace_back(box, box->text());
   CommonDialog* dialog = road.dialog;
   auto putBack = [=] {
     State() = state;
@@ -463,14 +464,21 @@ std::function<void()> SurfaceWindow::KeepModel() {
   };
   return [=] {
     putBack();
-    // Shown as before, its layout and display no change; then everything as kept once more.
+    // Laid out and shown as before (no change while loading), the boxes' texts as they were; then
+    // everything as kept once more.
     State().LoadingData = true;
+    auto boxesBack = [&] {
+      for (const auto& [box, text] : boxes)
+        if (box) box->setText(text);
+    };
     try {
       ShowData();
     } catch (...) {
+      boxesBack();
       putBack();
       throw;
     }
+    boxesBack();
     putBack();
   };
 }

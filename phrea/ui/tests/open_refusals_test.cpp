@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -345,11 +346,17 @@ TEST_F(OpenRefusals, TheMainWindowsOpenOfAValueNoBoxCanShowOpensNoWindowAndKeeps
     const std::string extension = std::string(c.sample).substr(std::string(c.sample).find('.'));
     const std::string path = Write(std::string("huge") + extension, Replaced(kSamples + c.sample, c.line, c.huge));
 
+    // A window the Open shows modally would be closed and named here; the watch ends with this case.
     std::string opened;
-    platform::testing::WhenModal([&](QWidget* window) {
-      opened = window->metaObject()->className();
-      window->close();
+    QObject watch;
+    auto* poll = new QTimer(&watch);
+    QObject::connect(poll, &QTimer::timeout, &watch, [&opened] {
+      if (QWidget* window = QApplication::activeModalWidget()) {
+        opened = window->metaObject()->className();
+        window->close();
+      }
     });
+    poll->start(10);
     messages_.Answer(platform::vbOK);
     dialogs_.ChooseFile(path);
     main.MenuFileClick(20);

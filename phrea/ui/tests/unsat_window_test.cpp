@@ -615,6 +615,13 @@ TEST_F(UnsatWindowTest, LongRangesOnLeavingAreOverflowAndTheBoxKeepsTheFocus) {
       {-1, 4, "0:360:20:1e400", kOverflow,
        "The input data give for Time Range (t) = 0:360:20:1e400 holds a number beyond the range of numbers the "
        "program computes with.\r\rPlease give a proper input value."},
+      // A text that is no range, and a trailing colon.
+      {-1, 3, "abc", "Input Error",
+       "The input data give for  Z Coordinates (z) = abc is not in the proper format.\r\rPlease use the following two "
+       "formats: \r    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant."},
+      {-1, 4, "0:8:", "Input Error",
+       "The input data give for  Time Range (t) = 0:8: is not in the proper format.\r\rPlease use the following two "
+       "formats: \r    Minimum:Maximum:Interval, Minimum:Maximum:Interval:Constant."},
       {0, 5, "1e999", kImproper,
        "'1e999' is not a valid input value.\r\rThe value of Superposition Index must be between 1 and 32767."},
       {0, 5, "40000", kImproper,
