@@ -70,19 +70,30 @@ std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMa
   return value;
 }
 
+// Line of text from begin up to its line break (without it).
+std::string LineAt(const std::string& text, size_t begin) {
+  const size_t end = text.find('\n', begin);
+  std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
 // The text of a continued value as written: a line of the text that would read as the end marker
-// is joined to the line before it by a blank, as the reader joins lines.
+// is joined to the line before it by a blank, as the reader joins lines. A blank line before it
+// would make a joined line that still reads as the marker: the join goes on up to a line of text
+// (the first line follows the value's label, so it never reads as the marker).
 std::string ContinuedText(const std::string& text, const std::string& endMarker) {
   std::string out = WithCrlf(text);
   for (size_t lineEnd = out.find('\n'); lineEnd != std::string::npos; lineEnd = out.find('\n', lineEnd + 1)) {
-    const size_t next = lineEnd + 1;
-    const size_t nextEnd = out.find('\n', next);
-    std::string line = out.substr(next, nextEnd == std::string::npos ? std::string::npos : nextEnd - next);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!IsEndMarker(line, endMarker)) continue;
-    const size_t breakStart = lineEnd > 0 && out[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
-    out.replace(breakStart, lineEnd + 1 - breakStart, " ");
-    lineEnd = breakStart;
+    if (!IsEndMarker(LineAt(out, lineEnd + 1), endMarker)) continue;
+    for (;;) {
+      const size_t breakStart = lineEnd > 0 && out[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+      out.replace(breakStart, lineEnd + 1 - breakStart, " ");
+      const size_t before = breakStart == 0 ? std::string::npos : out.rfind('\n', breakStart - 1);
+      lineEnd = breakStart;
+      if (before == std::string::npos || !IsEndMarker(LineAt(out, before + 1), endMarker)) break;
+      lineEnd = before;
+    }
   }
   return out;
 }

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"air", "landfill-quote-in-blank-run.gem", frame::ErrInputPastEnd},
                       Case{"air", "landfill-unclosed-quote.gem", frame::ErrInputPastEnd},
                       Case{"air", "volatilization-chemical-count-3-4e38.vol", frame::ErrOverflow},
+                      Case{"groundwater", "older-layout-notes-end-marker-after-blank-line.dat", 0},
                       Case{"database", "index-missing-rows.db", air::kErrDatabase},
                       Case{"database", "name-stored-as-number.db", air::kErrDatabase}),
     [](const ::testing::TestParamInfo<Case>& info) {

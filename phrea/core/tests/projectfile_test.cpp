@@ -156,6 +156,9 @@ TEST_F(ProjectFile, EndMarkersInsideTitleAndCommentsReadBackWhole) {
       {"a\n[End Title]\nb", "x\r\n  [End Comments] \r\ny\n[End Comments]", "a [End Title] b",
        "x   [End Comments] y [End Comments]"},
       {"[End Title] [End Comments]", "First\r\n[End Title]", "[End Title] [End Comments]", "First [End Title]"},
+      // A blank line before the marker line: the join reaches the line of text before it.
+      {"t", "x\r\n\r\n[End Comments]\r\ny", "t", "x  [End Comments] y"},
+      {"a\r\n  \r\n\r\n[End Title]", "x\r\n   \r\n[End Comments]", "a     [End Title]", "x     [End Comments]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
