@@ -27,7 +27,13 @@ void SectionReader::Skip(int lines) {
   for (int i = 0; i < lines; ++i) ReadLine();
 }
 
-std::string SectionReader::Value() { return frame::TextAfter(ReadLine(), ":"); }
+// Every value line is labelled: a line without its ":" is out of its place (a line added, lost or
+// shifted), and its neighbours' values would land in the wrong inputs.
+std::string SectionReader::Value() {
+  const std::string line = ReadLine();
+  if (line.find(':') == std::string::npos) throw frame::RuntimeError(frame::ErrInputPastEnd);
+  return frame::TextAfter(line, ":");
+}
 
 namespace {
 

@@ -18,7 +18,7 @@ class SectionReader {
   // The rest of a partly read line, else the next line.
   std::string ReadLine();
   void Skip(int lines);
-  std::string Value();        // the value of the next line
+  std::string Value();        // the value of the next line (error 62 when it has no ":")
   // The value's number, to the nearest integer (error 13 when it is not wholly a number, 6 when it
   // does not fit 32 bits).
   long long Number();
