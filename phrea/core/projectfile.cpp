@@ -70,31 +70,33 @@ std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMa
   return value;
 }
 
-// Line of text from begin up to its line break (without it).
-std::string LineAt(const std::string& text, size_t begin) {
-  const size_t end = text.find('\n', begin);
-  std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 // The text of a continued value as written: a line of the text that would read as the end marker
-// is joined to the line before it by a blank, as the reader joins lines. A blank line before it
-// would make a joined line that still reads as the marker: the join goes on up to a line of text
-// (the first line follows the value's label, so it never reads as the marker).
+// is joined to the line before it by a blank, as the reader joins lines. Blank lines before it
+// would make a joined line that still reads as the marker: they join too, up to a line of text (the
+// first line follows the value's label, so it never reads as the marker).
 std::string ContinuedText(const std::string& text, const std::string& endMarker) {
-  std::string out = WithCrlf(text);
-  for (size_t lineEnd = out.find('\n'); lineEnd != std::string::npos; lineEnd = out.find('\n', lineEnd + 1)) {
-    if (!IsEndMarker(LineAt(out, lineEnd + 1), endMarker)) continue;
-    for (;;) {
-      const size_t breakStart = lineEnd > 0 && out[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
-      out.replace(breakStart, lineEnd + 1 - breakStart, " ");
-      const size_t before = breakStart == 0 ? std::string::npos : out.rfind('\n', breakStart - 1);
-      lineEnd = breakStart;
-      if (before == std::string::npos || !IsEndMarker(LineAt(out, before + 1), endMarker)) break;
-      lineEnd = before;
+  const std::string crlf = WithCrlf(text);
+  std::vector<std::string> lines;
+  for (size_t begin = 0;;) {
+    const size_t end = crlf.find('\n', begin);
+    std::string line = crlf.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    if (end != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
+    if (!lines.empty() && IsEndMarker(line, endMarker)) {
+      size_t into = lines.size() - 1;
+      while (into > 0 && frame::Trim(lines[into]).empty()) --into;
+      std::string joined = std::move(lines[into]);
+      for (size_t i = into + 1; i < lines.size(); ++i) joined += " " + lines[i];
+      joined += " " + line;
+      lines.resize(into);
+      lines.push_back(std::move(joined));
+    } else {
+      lines.push_back(std::move(line));
     }
+    if (end == std::string::npos) break;
+    begin = end + 1;
   }
+  std::string out;
+  for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\r\n" : "") + lines[i];
   return out;
 }
 

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"air", "volatilization-chemical-count-3-4e38.vol", frame::ErrOverflow},
                       Case{"groundwater", "older-layout-notes-end-marker-after-blank-line.dat", 0},
                       Case{"groundwater", "unsaturated-property-line-added.u1d", frame::ErrInputPastEnd},
+                      Case{"groundwater", "older-layout-notes-of-39000-lines.dat", 0},
                       Case{"database", "index-missing-rows.db", air::kErrDatabase},
                       Case{"database", "name-stored-as-number.db", air::kErrDatabase}),
     [](const ::testing::TestParamInfo<Case>& info) {
