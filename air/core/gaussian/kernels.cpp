@@ -49,12 +49,18 @@ double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
     }
     return series - Vertical(z - H, sigmaZ) - Vertical(z + H, sigmaZ);
   }
+  // Far from the receptor (a plume many lids up) the height less a whole number of 2L, which
+  // std::remainder gives exactly, has the same images with small counters; the source's own height
+  // then lies beyond the reach. Either way |n| stays below 42.
   const double reach = 40 * sigmaZ;
   double sum = 0;
   for (const double a : heights) {
-    const double first = std::ceil((a - reach) / (2 * L)), last = std::floor((a + reach) / (2 * L));
-    for (double n = first; n <= last; ++n)
-      if (n != 0) sum += Vertical(a - 2 * n * L, sigmaZ);
+    const bool far = std::fabs(a) > reach + 2 * L;
+    const double b = far ? std::remainder(a, 2 * L) : a;
+    const int first = static_cast<int>(std::ceil((b - reach) / (2 * L)));
+    const int last = static_cast<int>(std::floor((b + reach) / (2 * L)));
+    for (int n = first; n <= last; ++n)
+      if (far || n != 0) sum += Vertical(b - 2 * n * L, sigmaZ);
   }
   return sum;
 }

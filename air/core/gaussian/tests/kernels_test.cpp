@@ -117,6 +117,16 @@ TEST_F(GaussianKernelTest, LidImagesOfExtremeInputsEndAndLowLidsAreWellMixed) {
   R().MixingHeight = "800";
   const double high = MixingLidReflections(1, 1e9, 200, 0);
   EXPECT_NEAR(high, ImageSum(1e9, 0, 200, 800), 1e-11 * high + 1e-300);
+  // A plume 1e18 m up, where n + 1 is n for a double counter: the images near the ground are those
+  // of 10^18 mod 2L, summed with exact integers (400 m under a 700 m lid, 0 under an 800 m one).
+  struct Far {
+    const char* lid;
+    double expected;
+  } far[] = {{"700", 0.27067801977956957}, {"800", 2.000000000000051}};
+  for (const Far& f : far) {
+    R().MixingHeight = f.lid;
+    EXPECT_NEAR(MixingLidReflections(1, 1e18, 200, 0), f.expected, 1e-12 * f.expected) << f.lid;
+  }
 }
 
 // The case that five pairs missed by 11.4 times: class A 50 km and 200 km downwind (sigma-z at its
