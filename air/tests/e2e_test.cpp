@@ -394,21 +394,6 @@ struct CalculatedWindow {
   std::function<QLineEdit*(QDialog&)> box;  // the input box breakInput edits
 };
 
-ChemicalProperties IndoorBenzene() {
-  ChemicalProperties b;
-  b.ChemicalName = "Benzene";
-  b.MolecularWeight = 78.11;
-  b.Koc = 62;
-  b.AirDiffusion = 0.088;
-  b.WaterDiffusion = 9.8e-6;
-  b.HenryConstantRef = 0.00555;
-  b.HenryReferenceTemperature = 298.15;
-  b.NormalBoilingPoint = 353.24;
-  b.CriticalTemperature = 562.16;
-  b.VaporizationEnthalpy = 7342;
-  return b;
-}
-
 std::vector<CalculatedWindow> CalculatedWindows() {
   namespace bx = ::air::boxgas;
   namespace ga = ::air::gaussian;
@@ -511,7 +496,7 @@ std::vector<CalculatedWindow> CalculatedWindows() {
                   [](QDialog& w) { return static_cast<DataForm&>(w).Wind_TextBox[0]; }});
   rows.push_back({"IndoorModelForm",
                   [] {
-                    Air().SelectedChemicals = {IndoorBenzene()};
+                    Air().SelectedChemicals = {testing::IndoorBenzene()};
                     Air().ChemicalCount = 1;
                     Air().CurrentConcentrationModel = kIndoorModelKey;
                     Air().NewModelFlag = 1;
@@ -822,7 +807,7 @@ TEST_F(AirEndToEnd, EveryKindOfEditInEveryWindowLeavesItNotCalculatedThroughSave
   {
     ChemicalDatabase db(database);
     db.Add(testing::Chemical("Toluene"));
-    db.Add(IndoorBenzene());
+    db.Add(testing::IndoorBenzene());
   }
   frame::App().ChemicalDatabasePath = database;
   const frame::ThreadsForTest serial("1");

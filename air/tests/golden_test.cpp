@@ -61,21 +61,6 @@ void OneChemical(const char* name, const char* model) {
   ASSERT_TRUE(DimensionModelArrays(model, 1));
 }
 
-ChemicalProperties IndoorBenzene() {
-  ChemicalProperties b;
-  b.ChemicalName = "Benzene";
-  b.MolecularWeight = 78.11;
-  b.Koc = 62;
-  b.AirDiffusion = 0.088;
-  b.WaterDiffusion = 9.8e-6;
-  b.HenryConstantRef = 0.00555;
-  b.HenryReferenceTemperature = 298.15;
-  b.NormalBoilingPoint = 353.24;
-  b.CriticalTemperature = 562.16;
-  b.VaporizationEnthalpy = 7342;
-  return b;
-}
-
 // One window after a calculation: its commands by name ("graph", "view", "print").
 struct Row {
   const char* name;
@@ -184,7 +169,7 @@ std::vector<Row> Rows() {
   rows.push_back({"gaussian_mc", [=] { return gaussian(true); }, gaussianCalc, gaussianCommands});
 
   auto indoor = [](bool monteCarlo) {
-    Air().SelectedChemicals = {IndoorBenzene()};
+    Air().SelectedChemicals = {testing::IndoorBenzene()};
     Air().ChemicalCount = 1;
     Air().CurrentConcentrationModel = kIndoorModelKey;
     Air().NewModelFlag = 1;
