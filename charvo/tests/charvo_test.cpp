@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 #include <QRadioButton>
 #include <QToolBar>
@@ -1745,9 +1746,15 @@ TEST_F(CharvoWindowTest, StatusBarDateAndTimeFollowTheClock) {
   ASSERT_NE(nullptr, date);
   time->setText("stale");
   date->setText("stale");
+  // The panels are refreshed at some moment of the wait; a minute or a day may turn over during it.
+  const QDateTime before = QDateTime::currentDateTime();
   QTest::qWait(1200);
-  EXPECT_EQ(QTime::currentTime().toString("h:mm AP"), time->text());
-  EXPECT_EQ(QDate::currentDate().toString("M/d/yyyy"), date->text());
+  const QDateTime after = QDateTime::currentDateTime();
+  const auto shownAtSomeMoment = [&](const QLabel* panel, const QString& format) {
+    return panel->text() == before.toString(format) || panel->text() == after.toString(format);
+  };
+  EXPECT_TRUE(shownAtSomeMoment(time, "h:mm AP")) << time->text().toStdString();
+  EXPECT_TRUE(shownAtSomeMoment(date, "M/d/yyyy")) << date->text().toStdString();
 }
 
 TEST_F(CharvoWindowTest, ToolbarCaptionsSayWhatTheButtonsDo) {
