@@ -1,5 +1,7 @@
 #include "frame/MonteCarloForm.h"
 
+#include <optional>
+
 #include <QScrollBar>
 
 #include <QApplication>
@@ -638,13 +640,12 @@ bool MonteCarloForm::CheckSoilWaterContent() {
   if (!havePorosity || !haveWater) return true;
   const MonteCarloWorkingSet& ws = MonteCarlo();
   const int slot = ws.MonteCarloChemicalSlot;
-  const MonteCarloInput* porosityRow = nullptr;
-  const MonteCarloInput* waterRow = nullptr;
+  std::optional<MonteCarloInput> porosityRow, waterRow;
   for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
-    const MonteCarloInput& in = ws.MonteCarloInputRows(i, slot);
+    const MonteCarloInput in = ws.MonteCarloInputRows(i, slot);
     const std::string name = LCase(in.VariableName);
-    if (Contains(name, "soil porosity")) porosityRow = &in;
-    else if (Contains(name, "soil water content")) waterRow = &in;
+    if (Contains(name, "soil porosity")) porosityRow = in;
+    else if (Contains(name, "soil water content")) waterRow = in;
   }
   std::string message;
   if (porosityRow && waterRow) {

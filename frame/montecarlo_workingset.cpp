@@ -94,7 +94,7 @@ std::string StatisticText(double value) { return Str(Val(FormatByMagnitude(value
 std::string SharedNumberOfTerms(const MonteCarloWorkingSet& set) {
   const int slot = set.MonteCarloChemicalSlot;
   for (int i = 1; i <= set.MonteCarloCounts[0]; ++i) {
-    const std::string& terms = set.MonteCarloInputRows(i, slot).NumberOfTerms;
+    const std::string terms = set.MonteCarloInputRows(i, slot).NumberOfTerms;
     if (!Trim(terms).empty()) return terms;
   }
   return {};

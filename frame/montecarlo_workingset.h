@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,13 @@ struct MonteCarloInput {
   std::string NumberOfTerms;
   std::string DistributionName;
   bool Selected = false;  // VariableName is not empty
+  // Each field in a fixed order: the row tables pack rows by it.
+  template <typename Self, typename F>
+  static void EachField(Self& r, F&& f) {
+    for (auto* t : {&r.VariableName, &r.Mean, &r.Minimum, &r.Maximum, &r.Variance, &r.NumberOfTerms, &r.DistributionName})
+      f(*t);
+    f(r.Selected);
+  }
   bool operator==(const MonteCarloInput& o) const {
     return VariableName == o.VariableName && Mean == o.Mean && Minimum == o.Minimum && Maximum == o.Maximum &&
            Variance == o.Variance && NumberOfTerms == o.NumberOfTerms && DistributionName == o.DistributionName &&
@@ -49,6 +58,14 @@ struct MonteCarloStatistics {
   std::string StandardDeviation;
   bool HasResults = false;
   std::string Choice;
+  template <typename Self, typename F>
+  static void EachField(Self& r, F&& f) {
+    for (auto* t : {&r.VariableName, &r.Median, &r.Minimum, &r.Maximum, &r.ArithmeticMean, &r.GeometricMean,
+                    &r.StandardDeviation})
+      f(*t);
+    f(r.HasResults);
+    f(r.Choice);
+  }
   bool operator==(const MonteCarloStatistics& o) const {
     return VariableName == o.VariableName && Median == o.Median && Minimum == o.Minimum && Maximum == o.Maximum &&
            ArithmeticMean == o.ArithmeticMean && GeometricMean == o.GeometricMean &&
@@ -57,14 +74,37 @@ struct MonteCarloStatistics {
 };
 
 // Rows 0..RowHigh() by chemical slots 0..SlotHigh(); an index outside throws RuntimeError(9).
+//
+// A file may bring tens of thousands of rows for each of many chemicals, while a window edits the
+// few rows of one chemical. Cells are therefore kept packed (an empty cell costs an index, a filled
+// one its texts and a few bytes), and unpacked only where a reference is asked for: the non-const
+// operator() keeps that cell unpacked from then on, its reference valid until the table is sized
+// or assigned again. Get and Set read and write a cell without keeping it unpacked; readers,
+// writers and copies over whole tables use them. Copies are packed whole.
 template <typename T>
 class MonteCarloRowTable {
  public:
+  MonteCarloRowTable() = default;
+  MonteCarloRowTable(const MonteCarloRowTable& o) : rows_(o.rows_), slots_(o.slots_), at_(o.at_), packed_(o.packed_) {
+    for (const auto& [cell, value] : o.open_) Pack(cell, value);
+  }
+  MonteCarloRowTable& operator=(const MonteCarloRowTable& o) {
+    if (this != &o) *this = MonteCarloRowTable(o);
+    return *this;
+  }
+  MonteCarloRowTable(MonteCarloRowTable&&) noexcept = default;
+  MonteCarloRowTable& operator=(MonteCarloRowTable&&) noexcept = default;
+
   // New bounds, every element empty (a high bound below 0 gives none).
   void ReDim(int rowHigh, int slotHigh) {
-    rows_ = rowHigh < 0 ? 0 : rowHigh + 1;
-    slots_ = slotHigh < 0 ? 0 : slotHigh + 1;
-    cells_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(slots_), T{});
+    const int rowCount = rowHigh < 0 ? 0 : rowHigh + 1;
+    const int slotCount = slotHigh < 0 ? 0 : slotHigh + 1;
+    std::vector<std::uint32_t> at(static_cast<size_t>(rowCount) * static_cast<size_t>(slotCount), 0);
+    rows_ = rowCount;
+    slots_ = slotCount;
+    at_ = std::move(at);
+    packed_.assign(1, std::string());
+    open_.clear();
   }
   // New bounds; while the row bound stays, every element both bounds hold keeps its value (another
   // chemical count keeps the common slots), else every element is empty.
@@ -73,23 +113,100 @@ class MonteCarloRowTable {
     sized.ReDim(rowHigh, slotHigh);
     if (RowHigh() == sized.RowHigh())
       for (int r = 0; r <= sized.RowHigh(); ++r)
-        for (int s = 0; s <= sized.SlotHigh() && s <= SlotHigh(); ++s) sized(r, s) = (*this)(r, s);
+        for (int s = 0; s <= sized.SlotHigh() && s <= SlotHigh(); ++s) sized.Set(r, s, Get(r, s));
     *this = std::move(sized);
   }
   int RowHigh() const { return rows_ - 1; }
   int SlotHigh() const { return slots_ - 1; }
-  T& operator()(int row, int slot) { return cells_[At(row, slot)]; }
-  const T& operator()(int row, int slot) const { return cells_[At(row, slot)]; }
   bool Has(int row, int slot) const { return row >= 0 && row < rows_ && slot >= 0 && slot < slots_; }
+
+  // The element, kept unpacked for the reference.
+  T& operator()(int row, int slot) {
+    const size_t cell = At(row, slot);
+    auto found = open_.find(cell);
+    if (found != open_.end()) return found->second;
+    T& value = open_.emplace(cell, Unpack(cell)).first->second;
+    if (at_[cell] != 0) std::string().swap(packed_[at_[cell]]);
+    return value;
+  }
+  T operator()(int row, int slot) const { return Get(row, slot); }
+  T Get(int row, int slot) const {
+    const size_t cell = At(row, slot);
+    const auto found = open_.find(cell);
+    return found != open_.end() ? found->second : Unpack(cell);
+  }
+  void Set(int row, int slot, const T& value) {
+    const size_t cell = At(row, slot);
+    if (auto found = open_.find(cell); found != open_.end()) found->second = value;
+    else Pack(cell, value);
+  }
+
+  bool operator==(const MonteCarloRowTable& o) const {
+    if (rows_ != o.rows_ || slots_ != o.slots_) return false;
+    for (int r = 0; r < rows_; ++r)
+      for (int s = 0; s < slots_; ++s)
+        if (!(Get(r, s) == o.Get(r, s))) return false;
+    return true;
+  }
 
  private:
   size_t At(int row, int slot) const {
     if (!Has(row, slot)) throw RuntimeError(ErrSubscript);
     return static_cast<size_t>(row) * static_cast<size_t>(slots_) + static_cast<size_t>(slot);
   }
+  // A cell's texts, each after its length in 7-bit groups, and its flags as '0' or '1'; an empty
+  // element packs to nothing.
+  void Pack(size_t cell, const T& value) {
+    std::string bytes;
+    if (!(value == T{}))
+      T::EachField(value, [&bytes](const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) {
+          bytes += field ? '1' : '0';
+        } else {
+          for (size_t n = field.size(); ; n >>= 7) {
+            bytes += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
+            if (n < 0x80) break;
+          }
+          bytes += field;
+        }
+      });
+    if (at_[cell] == 0) {
+      if (bytes.empty()) return;
+      if (packed_.empty()) packed_.emplace_back();
+      at_[cell] = static_cast<std::uint32_t>(packed_.size());
+      packed_.push_back(std::move(bytes));
+    } else {
+      packed_[at_[cell]] = std::move(bytes);
+    }
+  }
+  T Unpack(size_t cell) const {
+    T value;
+    if (at_[cell] == 0) return value;
+    const std::string& bytes = packed_[at_[cell]];
+    if (bytes.empty()) return value;
+    size_t i = 0;
+    T::EachField(value, [&bytes, &i](auto& field) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) {
+        field = bytes[i++] == '1';
+      } else {
+        size_t n = 0;
+        for (int shift = 0; ; shift += 7) {
+          const unsigned char b = static_cast<unsigned char>(bytes[i++]);
+          n |= static_cast<size_t>(b & 0x7f) << shift;
+          if (!(b & 0x80)) break;
+        }
+        field.assign(bytes, i, n);
+        i += n;
+      }
+    });
+    return value;
+  }
+
   int rows_ = 0;
   int slots_ = 0;
-  std::vector<T> cells_;
+  std::vector<std::uint32_t> at_;         // per cell: its packed text, or 0 for an empty element
+  std::vector<std::string> packed_{1};    // [0] unused
+  std::unordered_map<size_t, T> open_;    // cells handed out by reference: these hold the value
 };
 
 // Draws (variable 0..VariableHigh(), term 0..TermHigh(), slot 0..SlotHigh()), all zero after ReDim.

@@ -102,7 +102,7 @@ bool MonteCarloTermsGenerated(const frame::MonteCarloStore& store, int chemical)
   // Generate draws every row of a chemical for the term count of its first row that has one.
   long long drawn = 0;
   for (int r = 1; r <= store.Counts[0] && store.InputRows.Has(r, chemical); ++r) {
-    const std::string& count = store.InputRows(r, chemical).NumberOfTerms;
+    const std::string count = store.InputRows(r, chemical).NumberOfTerms;
     if (frame::Trim(count).empty()) continue;
     drawn = frame::RoundHalfEven(frame::Val(count));
     break;

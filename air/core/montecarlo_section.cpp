@@ -129,19 +129,21 @@ void ReadMonteCarloSection(frame::TextFileReader& file) {
     for (int n = 1; n <= chemicals; ++n) {
       Expect(file, ChemicalMarker("Begin", n));
       for (int r = 1; r <= inputs; ++r) {
-        frame::MonteCarloInput& in = w.MonteCarloInputRows(r, n);
+        frame::MonteCarloInput in;
         for (std::string* t : {&in.VariableName, &in.Mean, &in.Minimum, &in.Maximum, &in.Variance, &in.NumberOfTerms,
                                &in.DistributionName})
           *t = ReadText(file);
         in.Selected = ReadFlag(file);
+        w.MonteCarloInputRows.Set(r, n, in);
       }
       for (int r = 1; r <= statistics; ++r) {
-        frame::MonteCarloStatistics& st = w.MonteCarloStatisticsRows(r, n);
+        frame::MonteCarloStatistics st;
         for (std::string* t : {&st.VariableName, &st.Median, &st.Minimum, &st.Maximum, &st.ArithmeticMean,
                                &st.GeometricMean, &st.StandardDeviation})
           *t = ReadText(file);
         st.HasResults = ReadFlag(file);
         st.Choice = ReadText(file);
+        w.MonteCarloStatisticsRows.Set(r, n, st);
         for (int t = 1; t <= iterations - 1; ++t) w.MonteCarloSamples(r, t, n) = SectionNumber(file);
       }
       Expect(file, ChemicalMarker("End", n));

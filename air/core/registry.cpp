@@ -45,18 +45,8 @@ const char* ClearQuestion(Model model) {
 // Re-creates the store's arrays for n chemical slots, keeping their contents when only the chemical
 // dimension changes.
 void DimensionStore(MonteCarloStore& store, int slots) {
-  auto keepRows = [slots](auto& table, int rowHigh) {
-    if (table.RowHigh() == rowHigh && table.SlotHigh() >= 0) {
-      auto old = table;
-      table.ReDim(rowHigh, slots);
-      for (int r = 0; r <= rowHigh; ++r)
-        for (int c = 0; c <= slots && c <= old.SlotHigh(); ++c) table(r, c) = old(r, c);
-    } else {
-      table.ReDim(rowHigh, slots);
-    }
-  };
-  keepRows(store.InputRows, store.Counts[0]);
-  keepRows(store.StatisticsRows, store.Counts[0]);
+  store.InputRows.ReDimKeepingRows(store.Counts[0], slots);
+  store.StatisticsRows.ReDimKeepingRows(store.Counts[0], slots);
   const int termHigh = store.Iterations - 1;
   if (store.Samples.VariableHigh() == store.Counts[1] && store.Samples.TermHigh() == termHigh &&
       store.Samples.SlotHigh() >= 0) {
@@ -154,9 +144,9 @@ void MoveMonteCarloStore(Model model, bool toWorkingSet) {
     statisticsTo.ReDim(counts[0], chemicals);
     samplesTo.ReDim(counts[1], iterations - 1, chemicals);
     for (int c = 1; c <= chemicals; ++c) {
-      for (int v = 1; v <= counts[0]; ++v) inputsTo(v, c) = inputsFrom(v, c);
+      for (int v = 1; v <= counts[0]; ++v) inputsTo.Set(v, c, inputsFrom(v, c));
       for (int v = 1; v <= counts[1]; ++v) {
-        statisticsTo(v, c) = statisticsFrom(v, c);
+        statisticsTo.Set(v, c, statisticsFrom(v, c));
         for (int t = 1; t <= iterations - 1; ++t) samplesTo(v, t, c) = samplesFrom(v, t, c);
       }
     }

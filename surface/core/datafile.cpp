@@ -80,12 +80,12 @@ void WriteMonteCarloSection(frame::TextFileWriter& file) {
   file.WriteLine(frame::PrintForm(set.MonteCarloIterations));
   file.WriteLine(kBeginChemical);
   for (int i = 1; i <= set.MonteCarloCounts[0]; ++i) {
-    const frame::MonteCarloInput& r = set.MonteCarloInputRows(i, 1);
+    const frame::MonteCarloInput r = set.MonteCarloInputRows.Get(i, 1);
     file.WriteLine(r.VariableName + "," + r.Mean + "," + r.Minimum + "," + r.Maximum + "," + r.Variance + "," +
                    r.NumberOfTerms + "," + r.DistributionName + "," + Flag(r.Selected));
   }
   for (int i = 1; i <= set.MonteCarloCounts[1]; ++i) {
-    const frame::MonteCarloStatistics& r = set.MonteCarloStatisticsRows(i, 1);
+    const frame::MonteCarloStatistics r = set.MonteCarloStatisticsRows.Get(i, 1);
     file.WriteLine(r.VariableName + "," + r.Median + "," + r.Minimum + "," + r.Maximum + "," + r.ArithmeticMean + "," +
                    r.GeometricMean + "," + r.StandardDeviation + "," + Flag(r.HasResults) + "," + r.Choice);
     for (int t = 1; t <= set.MonteCarloIterations - 1; ++t) file.WriteLine(frame::PrintForm(set.MonteCarloSamples(i, t, 1)));
@@ -117,7 +117,7 @@ void ReadMonteCarloSection(ItemReader& file) {
   Expect(file, kBeginChemical);
   // Each row stands on a line of its own.
   for (int i = 1; i <= inputs; ++i) {
-    frame::MonteCarloInput& r = set.MonteCarloInputRows(i, 1);
+    frame::MonteCarloInput r;
     RecordLine row(file);
     r.VariableName = row.ReadText();
     r.Mean = row.ReadText();
@@ -128,9 +128,10 @@ void ReadMonteCarloSection(ItemReader& file) {
     r.DistributionName = row.ReadText();
     r.Selected = row.ReadNumber() != 0;
     row.End();
+    set.MonteCarloInputRows.Set(i, 1, r);
   }
   for (int i = 1; i <= results; ++i) {
-    frame::MonteCarloStatistics& r = set.MonteCarloStatisticsRows(i, 1);
+    frame::MonteCarloStatistics r;
     RecordLine row(file);
     r.VariableName = row.ReadText();
     r.Median = row.ReadText();
@@ -142,6 +143,7 @@ void ReadMonteCarloSection(ItemReader& file) {
     r.HasResults = row.ReadNumber() != 0;
     r.Choice = row.ReadText();
     row.End();
+    set.MonteCarloStatisticsRows.Set(i, 1, r);
     // Each sample stands on a line of its own and is a number.
     for (int t = 1; t <= iterations - 1; ++t) {
       const std::string sample = file.ReadLine();

@@ -21,10 +21,10 @@ double GetMCValue(const std::string& text, const frame::MonteCarloSampleArray& s
 }
 
 void ApplyMonteCarloStatistics(InputRowAccess& rows, int last) {
-  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  const frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
   for (int k = 0; k <= last; ++k) {
     for (int i = 1; i <= set.MonteCarloCounts[1]; ++i) {
-      const frame::MonteCarloStatistics& result = set.MonteCarloStatisticsRows(i, 1);
+      const frame::MonteCarloStatistics result = set.MonteCarloStatisticsRows(i, 1);
       if (!result.HasResults || frame::Trim(result.VariableName) != frame::Trim(rows.Caption(k))) continue;
       const std::string choice = frame::LCase(result.Choice);
       if (choice == "minimum") rows.SetText(k, frame::FormatByMagnitude(result.Minimum));
@@ -48,9 +48,9 @@ template <typename Inputs, typename Statistics, typename Samples>
 void CopyRows(const Inputs& fromInputs, Inputs& toInputs, const Statistics& fromStats, Statistics& toStats,
               const Samples& fromSamples, Samples& toSamples, int inputs, int results, int iterations) {
   for (int i = 1; i <= inputs; ++i)
-    if (fromInputs.Has(i, 1) && toInputs.Has(i, 1)) toInputs(i, 1) = fromInputs(i, 1);
+    if (fromInputs.Has(i, 1) && toInputs.Has(i, 1)) toInputs.Set(i, 1, fromInputs(i, 1));
   for (int v = 1; v <= results; ++v) {
-    if (fromStats.Has(v, 1) && toStats.Has(v, 1)) toStats(v, 1) = fromStats(v, 1);
+    if (fromStats.Has(v, 1) && toStats.Has(v, 1)) toStats.Set(v, 1, fromStats(v, 1));
     for (int t = 1; t <= iterations - 1; ++t)
       if (fromSamples.Has(v, t, 1) && toSamples.Has(v, t, 1)) toSamples(v, t, 1) = fromSamples(v, t, 1);
   }
@@ -65,7 +65,7 @@ void MatchWorkingSet(const std::vector<std::string>& variables) {
   bool sameNames = true;
   for (int v = 0; v <= set.MonteCarloInputRows.RowHigh() && sameNames; ++v) {
     if (!set.MonteCarloInputRows.Has(v, 1)) continue;
-    const std::string held = frame::Trim(set.MonteCarloInputRows(v, 1).VariableName);
+    const std::string held = frame::Trim(set.MonteCarloInputRows.Get(v, 1).VariableName);
     if (held.empty() || held == "--REMOVE--") continue;
     sameNames = std::any_of(variables.begin(), variables.end(),
                             [&](const std::string& name) { return frame::Trim(name) == held; });

@@ -44,6 +44,46 @@ std::string ManyChemicals(const std::string& title, int chemicals, const std::st
          "[End Model Chemicals]\r\n" + blocks + header + std::string(blanks, '\n');
 }
 
+// The Gaussian sample with `chemicals` copies of its chemical, each with `rows` blank Monte Carlo
+// input rows present in the section, and the line after the section damaged; with bare line feeds
+// and unpadded numbers when `shortest`.
+std::string GaussianWithRows(int chemicals, int rows, bool shortest = false) {
+  const std::string good = ReadBytes(kSamples + "air/stack.gas");
+  const auto between = [&](const std::string& from, const std::string& until) {
+    const size_t at = good.find(from), end = good.find(until, at);
+    return at == std::string::npos || end == std::string::npos ? std::string() : good.substr(at, end - at);
+  };
+  const std::string block = between("[Begin Chemical]\r\n", "False\r\n");
+  const std::string body = between("[Dispersion Source Type]", "[Begin Gauss Calculation Output");
+  if (block.empty() || body.empty()) return {};
+  const std::string count = " " + std::to_string(rows) + " \r\n";
+  std::string list, blocks, bodies, section;
+  for (int n = 1; n <= chemicals; ++n) {
+    const std::string name = "Chemical " + std::to_string(n), number = std::to_string(n);
+    list += name + "\r\n";
+    blocks += "[Begin Chemical]\r\n" + name + block.substr(block.find("\r\n", 18));
+    bodies += "[Begin Chemical  " + number + " ]\r\n" + body + "[Begin Gauss Calculation Output : " + number +
+              " ]\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n[End Chemical  " + number + " ]\r\n";
+    section += "[Begin Chemical  " + number + " ]\r\n";
+    for (int r = 0; r < rows; ++r) section += "\r\n\r\n\r\n\r\n\r\n\r\n\r\n 0 \r\n";
+    section += "[End Chemical  " + number + " ]\r\n";
+  }
+  const std::string file =
+      "Version 2.0\r\nGaussian Model\r\n " + std::to_string(chemicals) + " \r\n[Begin Model Chemicals]\r\n" + list +
+      "[End Model Chemicals]\r\n" + blocks + "False\r\n" + count + " 0 \r\n 0 \r\n 20 \r\n 3 \r\n 1 \r\n 1 \r\n" + bodies +
+      "[Begin Emission values from Emission model]\r\n[End Emission values from Emission model]\r\n" +
+      "[Begin User Monte Carlo Emission]\r\n[Begin Monte Carlo Data]\r\n" + count + " 0 \r\n 0 \r\n" + section +
+      "[End MonteCarlo Data]\r\ndamaged\r\n";
+  if (!shortest) return file;
+  std::string bare;
+  for (size_t at = 0, end; at < file.size(); at = end + 2) {
+    end = file.find("\r\n", at);
+    const std::string line = file.substr(at, end - at);
+    bare += (line == " 0 " ? "0" : line) + "\n";
+  }
+  return bare;
+}
+
 struct Case {
   const char* name;
   const char* target;
@@ -90,6 +130,9 @@ TEST(ReaderMemory, DamagedCountsAreRefusedWithinASmallMultipleOfTheFile) {
        ManyChemicals("Box Model", 200, "False\r\n 32767 \r\n 0 \r\n 0 \r\n", 0), 2000000},
       {"indoor 200 chemicals x 32767 rows and iterations over blank lines", "air", "", "", "",
        ManyChemicals("Indoor Air Model", 200, "True\r\n 32767 \r\n 32767 \r\n 32767 \r\n", 0), 2000000},
+      {"gaussian 200 chemicals x 5000 input rows, all present, damaged after the section", "air", "", "", "",
+       GaussianWithRows(200, 5000), 0},
+      {"the same with bare line feeds and unpadded flags", "air", "", "", "", GaussianWithRows(200, 5000, true), 0},
       {"gaussian counts 2^31-1", "air", kSamples + "air/stack.gas", "False\r\n 0 \r\n 0 \r\n 0 \r\n", "[Begin Chemical  1 ]",
        "False\r\n 2147483647 \r\n 2147483647 \r\n 2147483647 \r\n", 1000000},
       {"gaussian grid 0 x 32767 x 32767 x 32767", "air", kSamples + "air/stack.gas",

@@ -160,10 +160,10 @@ void CopyBoxParameters(int p, int q) {
         if (!used[static_cast<std::size_t>(j)]) r = j;
       if (r < 0) throw NoFreeMonteCarloVariable();
       SetMonteCarloIndex(target.EmissionRate, r);
-      store.InputRows(r, q) = store.InputRows(a, q);
-      store.StatisticsRows(r, q) = store.StatisticsRows(a, q);
-      store.InputRows(a, q) = frame::MonteCarloInput{};
-      store.StatisticsRows(a, q) = frame::MonteCarloStatistics{};
+      store.InputRows.Set(r, q, store.InputRows.Get(a, q));
+      store.StatisticsRows.Set(r, q, store.StatisticsRows.Get(a, q));
+      store.InputRows.Set(a, q, {});
+      store.StatisticsRows.Set(a, q, {});
       for (int j = 1; j <= n - 1; ++j) {
         store.Samples(r, j, q) = store.Samples(a, j, q);
         store.Samples(a, j, q) = 0;
@@ -175,10 +175,10 @@ void CopyBoxParameters(int p, int q) {
   target.BoxWidth = source.BoxWidth;
   target.MixingHeight = source.MixingHeight;
   for (int j = 1; j <= inputs; ++j)
-    if (j != r && j != b) store.InputRows(j, q) = store.InputRows(j, p);
+    if (j != r && j != b) store.InputRows.Set(j, q, store.InputRows.Get(j, p));
   for (int j = 1; j <= statistics; ++j) {
     if (j == r || j == b) continue;
-    store.StatisticsRows(j, q) = store.StatisticsRows(j, p);
+    store.StatisticsRows.Set(j, q, store.StatisticsRows.Get(j, p));
     for (int t = 1; t <= n - 1; ++t) store.Samples(j, t, q) = store.Samples(j, t, p);
   }
 }

@@ -213,10 +213,10 @@ void CopyVolatilParameters(int s, int d) {
   for (int f = 0; f < 2; ++f) {
     if (from[f] < 0 || to[f] == from[f]) continue;
     SetMonteCarloIndex(*fields[f], to[f]);
-    store.InputRows(to[f], d) = store.InputRows(from[f], d);
-    store.StatisticsRows(to[f], d) = store.StatisticsRows(from[f], d);
-    store.InputRows(from[f], d) = frame::MonteCarloInput{};
-    store.StatisticsRows(from[f], d) = frame::MonteCarloStatistics{};
+    store.InputRows.Set(to[f], d, store.InputRows.Get(from[f], d));
+    store.StatisticsRows.Set(to[f], d, store.StatisticsRows.Get(from[f], d));
+    store.InputRows.Set(from[f], d, {});
+    store.StatisticsRows.Set(from[f], d, {});
     for (int j = 1; j <= n - 1; ++j) {
       store.Samples(to[f], j, d) = store.Samples(from[f], j, d);
       store.Samples(from[f], j, d) = 0;
@@ -226,18 +226,18 @@ void CopyVolatilParameters(int s, int d) {
   target.WindSpeed = source.WindSpeed;
   const int nCg = to[0], nCl = to[1];
   for (int i = 1; i <= inputs; ++i)
-    if (i != nCg && i != nCl) store.InputRows(i, d) = frame::MonteCarloInput{};
+    if (i != nCg && i != nCl) store.InputRows.Set(i, d, {});
   for (int i = 1; i <= statistics; ++i)
     if (i != nCg && i != nCl) {
-      store.StatisticsRows(i, d) = frame::MonteCarloStatistics{};
+      store.StatisticsRows.Set(i, d, {});
       for (int j = 1; j <= n - 1; ++j) store.Samples(i, j, d) = 0;
     }
   auto carried = [&](int i) { return i != nCg && i != sCg && i != nCl && i != sCl; };
   for (int i = 1; i <= inputs; ++i)
-    if (carried(i)) store.InputRows(i, d) = store.InputRows(i, s);
+    if (carried(i)) store.InputRows.Set(i, d, store.InputRows.Get(i, s));
   for (int i = 1; i <= statistics; ++i)
     if (carried(i)) {
-      store.StatisticsRows(i, d) = store.StatisticsRows(i, s);
+      store.StatisticsRows.Set(i, d, store.StatisticsRows.Get(i, s));
       for (int j = 1; j <= n - 1; ++j) store.Samples(i, j, d) = store.Samples(i, j, s);
     }
 }

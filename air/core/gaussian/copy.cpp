@@ -115,10 +115,10 @@ void CopyGaussianParameters(int sourceNumber, int targetNumber) {
     if (free == 0) throw NoFreeMonteCarloVariable();
     const int e = targetEmission;
     SetMonteCarloIndex(target.EmissionRate, free);
-    store.InputRows(free, targetNumber) = store.InputRows(e, targetNumber);
-    store.StatisticsRows(free, targetNumber) = store.StatisticsRows(e, targetNumber);
-    store.InputRows(e, targetNumber) = frame::MonteCarloInput{};
-    store.StatisticsRows(e, targetNumber) = frame::MonteCarloStatistics{};
+    store.InputRows.Set(free, targetNumber, store.InputRows.Get(e, targetNumber));
+    store.StatisticsRows.Set(free, targetNumber, store.StatisticsRows.Get(e, targetNumber));
+    store.InputRows.Set(e, targetNumber, {});
+    store.StatisticsRows.Set(e, targetNumber, {});
     for (int term = 1; term <= lastTerm; ++term) {
       store.Samples(free, term, targetNumber) = store.Samples(e, term, targetNumber);
       store.Samples(e, term, targetNumber) = 0;
@@ -129,10 +129,10 @@ void CopyGaussianParameters(int sourceNumber, int targetNumber) {
   CopyFields(source, target);
   auto excluded = [&](int v) { return v == protectedNumber || v == sourceEmission; };
   for (int v = 1; v <= inputRows; ++v)
-    if (!excluded(v)) store.InputRows(v, targetNumber) = store.InputRows(v, sourceNumber);
+    if (!excluded(v)) store.InputRows.Set(v, targetNumber, store.InputRows.Get(v, sourceNumber));
   for (int v = 1; v <= statisticsRows; ++v) {
     if (excluded(v)) continue;
-    store.StatisticsRows(v, targetNumber) = store.StatisticsRows(v, sourceNumber);
+    store.StatisticsRows.Set(v, targetNumber, store.StatisticsRows.Get(v, sourceNumber));
     for (int term = 1; term <= lastTerm; ++term)
       store.Samples(v, term, targetNumber) = store.Samples(v, term, sourceNumber);
   }

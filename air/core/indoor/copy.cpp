@@ -117,10 +117,10 @@ void CopyParameters(int source, int target) {
     {
       kept = free;
       SetMonteCarloIndex(t.InitialConcentration, kept);
-      store.InputRows(kept, target) = store.InputRows(targetVariable, target);
-      store.StatisticsRows(kept, target) = store.StatisticsRows(targetVariable, target);
-      store.InputRows(targetVariable, target) = frame::MonteCarloInput{};
-      store.StatisticsRows(targetVariable, target) = frame::MonteCarloStatistics{};
+      store.InputRows.Set(kept, target, store.InputRows.Get(targetVariable, target));
+      store.StatisticsRows.Set(kept, target, store.StatisticsRows.Get(targetVariable, target));
+      store.InputRows.Set(targetVariable, target, {});
+      store.StatisticsRows.Set(targetVariable, target, {});
       for (int k = 1; k <= terms; ++k) {
         store.Samples(kept, k, target) = store.Samples(targetVariable, k, target);
         store.Samples(targetVariable, k, target) = 0;
@@ -129,10 +129,10 @@ void CopyParameters(int source, int target) {
   }
   CopyRecordInputs(s, t);
   for (int i = 1; i <= inputs; ++i)
-    if (i != kept && i != sourceVariable) store.InputRows(i, target) = store.InputRows(i, source);
+    if (i != kept && i != sourceVariable) store.InputRows.Set(i, target, store.InputRows.Get(i, source));
   for (int i = 1; i <= statistics; ++i) {
     if (i == kept || i == sourceVariable) continue;
-    store.StatisticsRows(i, target) = store.StatisticsRows(i, source);
+    store.StatisticsRows.Set(i, target, store.StatisticsRows.Get(i, source));
     for (int k = 1; k <= terms; ++k) store.Samples(i, k, target) = store.Samples(i, k, source);
   }
 }

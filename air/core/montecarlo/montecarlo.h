@@ -57,11 +57,6 @@ void TransferMonteCarloJury(bool toWorkingSet);
 // longer than MonteCarloCounts(0) throws RuntimeError(9) and leaves the store unchanged.
 void AlignMonteCarloRows(MonteCarloStore& store);
 
-void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& target);
-void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::MonteCarloStatistics& target);
-void ClearMonteCarloInput(frame::MonteCarloInput& row);
-void ClearMonteCarloStatistics(frame::MonteCarloStatistics& row);
-
 // The soil emission window as the soil models' move into the store asks it: its current chemical
 // (grid row) and the check mark of "&Use Same Soil and Physical Data".
 struct SoilEmissionWindowState {

@@ -28,8 +28,8 @@ constexpr MarkerBlanks kAcceptanceMarker{15, 10};
 // One statistics row of the store with the mean of its input row.
 struct Row {
   int number;
-  const frame::MonteCarloStatistics& statistics;
-  const frame::MonteCarloInput& input;
+  frame::MonteCarloStatistics statistics;
+  frame::MonteCarloInput input;
 };
 
 std::vector<Row> RowsWithResults(const MonteCarloStore& store, int chemical) {

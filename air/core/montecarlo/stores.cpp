@@ -70,9 +70,9 @@ void Move(const TransferPlan& plan, MonteCarloStore& store, bool toWorkingSet) {
   if (counts[0] > kLargest || counts[1] > kLargest) throw frame::RuntimeError(frame::ErrOverflow);
   for (int c = 1; c <= chemicals; ++c) {
     for (int r = 1; r <= counts[0]; ++r)
-      if (inputsFrom.Has(r, c)) CopyMonteCarloInput(inputsFrom(r, c), inputsTo(r, c));
+      if (inputsFrom.Has(r, c)) inputsTo.Set(r, c, inputsFrom(r, c));
     for (int r = 1; r <= counts[1]; ++r) {
-      if (statisticsFrom.Has(r, c)) CopyMonteCarloStatistics(statisticsFrom(r, c), statisticsTo(r, c));
+      if (statisticsFrom.Has(r, c)) statisticsTo.Set(r, c, statisticsFrom(r, c));
       if (iterations - 1 > kLargest) throw frame::RuntimeError(frame::ErrOverflow);
       for (int t = 1; t <= iterations - 1; ++t)
         if (samplesFrom.Has(r, t, c)) samplesTo(r, t, c) = samplesFrom(r, t, c);
@@ -144,13 +144,6 @@ int& montecarlo_detail::PutBackChemical() {
   return chemical;
 }
 
-void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& target) { target = source; }
-void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::MonteCarloStatistics& target) {
-  target = source;
-}
-void ClearMonteCarloInput(frame::MonteCarloInput& row) { row = frame::MonteCarloInput{}; }
-void ClearMonteCarloStatistics(frame::MonteCarloStatistics& row) { row = frame::MonteCarloStatistics{}; }
-
 void AlignMonteCarloRows(MonteCarloStore& store) {
   const frame::MonteCarloWorkingSet& w = frame::MonteCarlo();
   const int inputs = w.MonteCarloCounts[0];
@@ -160,7 +153,7 @@ void AlignMonteCarloRows(MonteCarloStore& store) {
   std::vector<std::string> names;
   for (int c = 1; c <= chemicals; ++c)
     for (int r = 1; r <= inputs; ++r) {
-      const std::string& name = store.InputRows(r, c).VariableName;
+      const std::string name = store.InputRows.Get(r, c).VariableName;
       if (frame::Trim(name).empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
       if (static_cast<int>(names.size()) == inputs) throw frame::RuntimeError(frame::ErrSubscript);
       names.push_back(name);
@@ -174,9 +167,9 @@ void AlignMonteCarloRows(MonteCarloStore& store) {
       int j = 1;
       while (j <= inputs && old.InputRows(j, c).VariableName != names[static_cast<size_t>(m - 1)]) ++j;
       if (j > inputs) continue;
-      CopyMonteCarloInput(old.InputRows(j, c), store.InputRows(m, c));
+      store.InputRows.Set(m, c, old.InputRows(j, c));
       if (old.StatisticsRows.Has(j, c) && store.StatisticsRows.Has(m, c))
-        CopyMonteCarloStatistics(old.StatisticsRows(j, c), store.StatisticsRows(m, c));
+        store.StatisticsRows.Set(m, c, old.StatisticsRows(j, c));
       for (int t = 1; t <= terms; ++t)
         if (old.Samples.Has(j, t, c) && store.Samples.Has(m, t, c)) store.Samples(m, t, c) = old.Samples(j, t, c);
     }

@@ -106,15 +106,15 @@ void CopyStoreRows(MonteCarloStore& store, int source, int target, const std::ve
     return false;
   };
   for (int i = 1; i <= store.Counts[0]; ++i) {
-    if (excludedName(store.InputRows(i, source).VariableName) || excludedName(store.InputRows(i, target).VariableName))
+    if (excludedName(store.InputRows.Get(i, source).VariableName) || excludedName(store.InputRows.Get(i, target).VariableName))
       continue;
-    store.InputRows(i, target) = store.InputRows(i, source);
+    store.InputRows.Set(i, target, store.InputRows.Get(i, source));
   }
   for (int i = 1; i <= store.Counts[1]; ++i) {
-    if (excludedName(store.StatisticsRows(i, source).VariableName) ||
-        excludedName(store.StatisticsRows(i, target).VariableName))
+    if (excludedName(store.StatisticsRows.Get(i, source).VariableName) ||
+        excludedName(store.StatisticsRows.Get(i, target).VariableName))
       continue;
-    store.StatisticsRows(i, target) = store.StatisticsRows(i, source);
+    store.StatisticsRows.Set(i, target, store.StatisticsRows.Get(i, source));
     for (int t = 1; t <= store.Iterations - 1; ++t) store.Samples(i, t, target) = store.Samples(i, t, source);
   }
 }

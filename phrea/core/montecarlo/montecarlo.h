@@ -33,8 +33,6 @@ const MonteCarloStore& StoreArrays(const ProgramState& state, ModelKind kind);
 void ResetStoreArrays(ProgramState& state);
 void ResetStoreArrays();
 
-void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& destination);
-void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::MonteCarloStatistics& destination);
 
 // Moves kind's store into the working set (true) or the working set into the store (false). Errors
 // go to ReportError; more than 32 766 rows or draws stop the transfer with the overflow report.

@@ -65,14 +65,14 @@ void WriteMonteCarloSection(frame::TextFileWriter& file, frame::MonteCarloWorkin
   file.WriteLine(frame::PrintForm(iterations));
   file.WriteLine(ChemicalMarker());
   for (std::int32_t j = 1; j <= inputs; ++j) {
-    const frame::MonteCarloInput& in = set.MonteCarloInputRows(j, kSlot);
+    const frame::MonteCarloInput in = set.MonteCarloInputRows.Get(j, kSlot);
     for (const std::string* text : {&in.VariableName, &in.Mean, &in.Minimum, &in.Maximum, &in.Variance,
                                     &in.NumberOfTerms, &in.DistributionName})
       file.WriteLine(*text);
     file.WriteLine(Flag(in.Selected));
   }
   for (std::int32_t j = 1; j <= statistics; ++j) {
-    const frame::MonteCarloStatistics& s = set.MonteCarloStatisticsRows(j, kSlot);
+    const frame::MonteCarloStatistics s = set.MonteCarloStatisticsRows.Get(j, kSlot);
     for (const std::string* text : {&s.VariableName, &s.Median, &s.Minimum, &s.Maximum, &s.ArithmeticMean,
                                     &s.GeometricMean, &s.StandardDeviation})
       file.WriteLine(*text);
@@ -97,19 +97,21 @@ void ReadMonteCarloSection(frame::TextFileReader& file, frame::MonteCarloWorking
   set.MonteCarloSamples.ReDim(statistics, iterations - 1, kSlots);
   Expect(file, ChemicalMarker());
   for (std::int32_t j = 1; j <= inputs; ++j) {
-    frame::MonteCarloInput& in = set.MonteCarloInputRows(j, kSlot);
+    frame::MonteCarloInput in;
     for (std::string* text : {&in.VariableName, &in.Mean, &in.Minimum, &in.Maximum, &in.Variance,
                               &in.NumberOfTerms, &in.DistributionName})
       *text = file.ReadLine();
     in.Selected = Number(file) != 0;
+    set.MonteCarloInputRows.Set(j, kSlot, in);
   }
   for (std::int32_t j = 1; j <= statistics; ++j) {
-    frame::MonteCarloStatistics& s = set.MonteCarloStatisticsRows(j, kSlot);
+    frame::MonteCarloStatistics s;
     for (std::string* text : {&s.VariableName, &s.Median, &s.Minimum, &s.Maximum, &s.ArithmeticMean,
                               &s.GeometricMean, &s.StandardDeviation})
       *text = file.ReadLine();
     s.HasResults = Number(file) != 0;
     s.Choice = file.ReadLine();
+    set.MonteCarloStatisticsRows.Set(j, kSlot, s);
     for (std::int32_t k = 1; k <= iterations - 1; ++k) set.MonteCarloSamples(j, k, kSlot) = Number(file);
   }
   Expect(file, ChemicalEndMarker());

@@ -41,29 +41,6 @@ void ResetStoreArrays(ProgramState& state) {
 
 void ResetStoreArrays() { ResetStoreArrays(State()); }
 
-void CopyMonteCarloInput(const frame::MonteCarloInput& source, frame::MonteCarloInput& destination) {
-  destination.VariableName = source.VariableName;
-  destination.Mean = source.Mean;
-  destination.Minimum = source.Minimum;
-  destination.Maximum = source.Maximum;
-  destination.Variance = source.Variance;
-  destination.NumberOfTerms = source.NumberOfTerms;
-  destination.DistributionName = source.DistributionName;
-  destination.Selected = source.Selected;
-}
-
-void CopyMonteCarloStatistics(const frame::MonteCarloStatistics& source, frame::MonteCarloStatistics& destination) {
-  destination.VariableName = source.VariableName;
-  destination.Median = source.Median;
-  destination.Minimum = source.Minimum;
-  destination.Maximum = source.Maximum;
-  destination.ArithmeticMean = source.ArithmeticMean;
-  destination.GeometricMean = source.GeometricMean;
-  destination.StandardDeviation = source.StandardDeviation;
-  destination.HasResults = source.HasResults;
-  destination.Choice = source.Choice;
-}
-
 void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) {
   if (kind == ModelKind::None) return;
   MonteCarloStore& store = state.MonteCarloStoreOf(kind);
@@ -95,11 +72,11 @@ void TransferMonteCarlo(ProgramState& state, ModelKind kind, bool toWorkingSet) 
     iterations = toWorkingSet ? ws.MonteCarloIterations : store.Iterations;
     samples.ReDim(statistics, iterations - 1, kSlots);
     for (std::int32_t j = 1; j <= inputs; ++j) {
-      CopyMonteCarloInput(sourceInputs(j, kSlot), inputRows(j, kSlot));
+      inputRows.Set(j, kSlot, sourceInputs(j, kSlot));
       StepCounter(j);
     }
     for (std::int32_t j = 1; j <= statistics; ++j) {
-      CopyMonteCarloStatistics(sourceStatistics(j, kSlot), statisticsRows(j, kSlot));
+      statisticsRows.Set(j, kSlot, sourceStatistics(j, kSlot));
       for (std::int32_t k = 1; k <= iterations - 1; ++k) {
         // A working set re-sized by the window without a generation has no draws for new rows.
         samples(j, k, kSlot) = sourceSamples.Has(j, k, kSlot) ? sourceSamples(j, k, kSlot) : 0.0;
