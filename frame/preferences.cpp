@@ -1,5 +1,6 @@
 #include "frame/preferences.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/basic.h"
@@ -60,10 +61,12 @@ void SetDefaultPaths() {
 }
 
 void ReadIniFile(const std::string& path) {
-  std::vector<std::string> lines;
-  const bool read = GuardedStep(SilentResume::Leave, [&] { lines = TextFileReader(NativePath(path)).Lines(); }, path);
+  std::optional<TextFileReader> file;
+  const bool read = GuardedStep(SilentResume::Leave, [&] { file.emplace(NativePath(path)); }, path);
   if (read) {
-    for (const std::string& line : lines) {
+    // Line by line: a file padded with blank lines costs its text and an offset a line.
+    while (!file->AtEnd()) {
+      const std::string line = file->ReadLine();
       const std::string key = UCase(Trim(std::string_view(line).substr(0, line.find('='))));
       if (std::string* variable = VariableOf(key)) *variable = TextAfter(line, "=");
     }
