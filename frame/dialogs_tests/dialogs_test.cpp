@@ -355,9 +355,8 @@ TEST_F(Dialogs, StatusBarPanelsFollowTheLockKeys) {
     EXPECT_EQ(form.numPanel->isEnabled(), state.numLock);
   }
   locks = {true, true};
-  QTest::qWait(400);  // the panels follow without a call
-  EXPECT_TRUE(form.capsPanel->isEnabled());
-  EXPECT_TRUE(form.numPanel->isEnabled());
+  // The panels follow without a call.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.capsPanel->isEnabled() && form.numPanel->isEnabled(); }, 5000));
   EXPECT_EQ(form.capsPanel->text(), "CAPS");
   EXPECT_EQ(form.numPanel->text(), "NUM");
   platform::SetKeyboardLockSource({});

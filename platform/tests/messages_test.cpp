@@ -166,8 +166,8 @@ TEST(Help, TheHelpOfABoxShowsTheTopicAboveTheBoxAndKeepsItOpenAfterTheAnswer) {
       help = h;
       // The window system stacks a window above the one it is transient for.
       aboveTheBox = h->windowHandle() && h->windowHandle()->transientParent() == box->windowHandle();
-      QTest::qWait(50);
-      usable = QApplication::activeWindow() == h;  // the box's modality lets it be used
+      // The box's modality lets it be used.
+      usable = QTest::qWaitFor([h] { return QApplication::activeWindow() == h; }, 2000);
       box->button(QMessageBox::Ok)->click();
     });
   });

@@ -53,11 +53,13 @@ TEST(Processes, PathWithBlanksArrivesAsOneArgumentInTheWorkingFolder) {
   const std::string path = "/tmp/my plots/phrea one.plt";
 
   ASSERT_TRUE(Processes().Start(STUB_PROGRAM, {path}, folder.toStdString()));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(record).size() > 0; }, 5000));
-  QTest::qWait(50);
-  QFile file(record);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  const auto recorded = [&] {
+    QFile file(record);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+  };
+  (void)QTest::qWaitFor([&] { return recorded().size() >= 2; }, 5000);  // checked below, with what it holds
+  const QStringList lines = recorded();
   ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
   EXPECT_EQ(QDir(lines[0]).canonicalPath(), QDir(folder).canonicalPath());
   EXPECT_EQ(lines[1].toStdString(), path);

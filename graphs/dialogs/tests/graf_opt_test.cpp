@@ -406,9 +406,7 @@ TEST(GraphOptionsDialog, LockKeyPanelsFollowTheKeys) {
   EXPECT_TRUE(caps->isEnabled());
   EXPECT_FALSE(num->isEnabled());
   locks = {false, true};
-  QTest::qWait(400);
-  EXPECT_FALSE(caps->isEnabled());
-  EXPECT_TRUE(num->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !caps->isEnabled() && num->isEnabled(); }, 5000));
   platform::SetKeyboardLockSource({});
 }
 

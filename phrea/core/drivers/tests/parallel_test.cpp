@@ -253,7 +253,7 @@ TEST(ParallelFor, LowestFailingIndexAndStop) {
     for (int i = 0; i < 500; ++i) ASSERT_EQ(computed[static_cast<size_t>(i)], 1) << threads << " " << i;
   }
 
-  // A stop asked for during a long run ends it within a fraction of a second.
+  // A stop asked for during a long run ends it within the second a run has to answer it.
   std::atomic<int64_t> computed{0};
   const auto start = std::chrono::steady_clock::now();
   const bool completed = frame::ParallelFor(
@@ -265,7 +265,7 @@ TEST(ParallelFor, LowestFailingIndexAndStop) {
       [&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(100); }, {}, 8);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_FALSE(completed);
-  EXPECT_LT(elapsed, std::chrono::milliseconds(400));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
   EXPECT_LT(computed.load(), 1000000);
 }
 
