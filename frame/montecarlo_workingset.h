@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -31,18 +32,13 @@ struct MonteCarloInput {
   std::string NumberOfTerms;
   std::string DistributionName;
   bool Selected = false;  // VariableName is not empty
-  // Each field in a fixed order: the row tables pack rows by it.
-  template <typename Self, typename F>
-  static void EachField(Self& r, F&& f) {
-    for (auto* t : {&r.VariableName, &r.Mean, &r.Minimum, &r.Maximum, &r.Variance, &r.NumberOfTerms, &r.DistributionName})
-      f(*t);
-    f(r.Selected);
+  // Every field in a fixed order: rows compare, and the row tables pack them, by it.
+  template <typename Self>
+  static auto Fields(Self& r) {
+    return std::tie(r.VariableName, r.Mean, r.Minimum, r.Maximum, r.Variance, r.NumberOfTerms, r.DistributionName,
+                    r.Selected);
   }
-  bool operator==(const MonteCarloInput& o) const {
-    return VariableName == o.VariableName && Mean == o.Mean && Minimum == o.Minimum && Maximum == o.Maximum &&
-           Variance == o.Variance && NumberOfTerms == o.NumberOfTerms && DistributionName == o.DistributionName &&
-           Selected == o.Selected;
-  }
+  bool operator==(const MonteCarloInput& o) const { return Fields(*this) == Fields(o); }
 };
 
 // One result row: the six statistics of the row's draws and what goes back into the model input
@@ -58,19 +54,12 @@ struct MonteCarloStatistics {
   std::string StandardDeviation;
   bool HasResults = false;
   std::string Choice;
-  template <typename Self, typename F>
-  static void EachField(Self& r, F&& f) {
-    for (auto* t : {&r.VariableName, &r.Median, &r.Minimum, &r.Maximum, &r.ArithmeticMean, &r.GeometricMean,
-                    &r.StandardDeviation})
-      f(*t);
-    f(r.HasResults);
-    f(r.Choice);
+  template <typename Self>
+  static auto Fields(Self& r) {
+    return std::tie(r.VariableName, r.Median, r.Minimum, r.Maximum, r.ArithmeticMean, r.GeometricMean,
+                    r.StandardDeviation, r.HasResults, r.Choice);
   }
-  bool operator==(const MonteCarloStatistics& o) const {
-    return VariableName == o.VariableName && Median == o.Median && Minimum == o.Minimum && Maximum == o.Maximum &&
-           ArithmeticMean == o.ArithmeticMean && GeometricMean == o.GeometricMean &&
-           StandardDeviation == o.StandardDeviation && HasResults == o.HasResults && Choice == o.Choice;
-  }
+  bool operator==(const MonteCarloStatistics& o) const { return Fields(*this) == Fields(o); }
 };
 
 // Rows 0..RowHigh() by chemical slots 0..SlotHigh(); an index outside throws RuntimeError(9).
@@ -154,12 +143,16 @@ class MonteCarloRowTable {
     if (!Has(row, slot)) throw RuntimeError(ErrSubscript);
     return static_cast<size_t>(row) * static_cast<size_t>(slots_) + static_cast<size_t>(slot);
   }
+  template <typename Row, typename F>
+  static void EachField(Row& row, F&& f) {
+    std::apply([&f](auto&... field) { (f(field), ...); }, T::Fields(row));
+  }
   // A cell's texts, each after its length in 7-bit groups, and its flags as '0' or '1'; an empty
   // element packs to nothing.
   void Pack(size_t cell, const T& value) {
     std::string bytes;
     if (!(value == T{}))
-      T::EachField(value, [&bytes](const auto& field) {
+      EachField(value, [&bytes](const auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) {
           bytes += field ? '1' : '0';
         } else {
@@ -185,7 +178,7 @@ class MonteCarloRowTable {
     const std::string& bytes = packed_[at_[cell]];
     if (bytes.empty()) return value;
     size_t i = 0;
-    T::EachField(value, [&bytes, &i](auto& field) {
+    EachField(value, [&bytes, &i](auto& field) {
       if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) {
         field = bytes[i++] == '1';
       } else {
