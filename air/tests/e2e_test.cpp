@@ -550,6 +550,16 @@ std::vector<CalculatedWindow> CalculatedWindows() {
   return rows;
 }
 
+// c's window opened on valid inputs and calculated: state 2, with its result.
+void OpenCalculated(const CalculatedWindow& c, std::unique_ptr<QDialog>& w) {
+  w = c.open();
+  ASSERT_TRUE(w);
+  Air().CurrentModelState = 1;
+  c.calculate(*w);
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  ASSERT_TRUE(c.hasResult());
+}
+
 // Every model window: the keys work from a focused input box (F1 help, F7 Calculate!, F2 Monte
 // Carlo > Generate), and a Calculate! or Generate refused by validation leaves the changed model
 // uncalculated with its Save items off and the calculated model calculated.
@@ -654,13 +664,9 @@ TEST_F(AirEndToEnd, EveryModelWindowFromACalculatedModelThroughARefusalAndAStop)
   const frame::ThreadsForTest serial("1");
   for (const CalculatedWindow& c : CalculatedWindows()) {
     SCOPED_TRACE(c.window);
-    std::unique_ptr<QDialog> w = c.open();
-    ASSERT_TRUE(w);
-    Air().CurrentModelState = 1;
-    c.calculate(*w);
-    ASSERT_EQ(Air().CurrentModelState, 2);
+    std::unique_ptr<QDialog> w;
+    ASSERT_NO_FATAL_FAILURE(OpenCalculated(c, w));
     ASSERT_TRUE(c.save(*w)->isEnabled());
-    ASSERT_TRUE(c.hasResult());
     ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
 
     c.breakInput(*w, true);
@@ -815,12 +821,8 @@ TEST_F(AirEndToEnd, EveryKindOfEditInEveryWindowLeavesItNotCalculatedThroughSave
   for (const CalculatedWindow& c : CalculatedWindows()) {
     for (const Edit& e : EditsOf(c.window)) {
       SCOPED_TRACE(std::string(c.window) + ", " + e.kind);
-      std::unique_ptr<QDialog> w = c.open();
-      ASSERT_TRUE(w);
-      Air().CurrentModelState = 1;
-      c.calculate(*w);
-      ASSERT_EQ(Air().CurrentModelState, 2);
-      ASSERT_TRUE(c.hasResult());
+      std::unique_ptr<QDialog> w;
+      ASSERT_NO_FATAL_FAILURE(OpenCalculated(c, w));
       ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
       e.make(*w);
       EXPECT_EQ(Air().CurrentModelState, 1);
@@ -881,14 +883,10 @@ TEST_F(AirEndToEnd, ARefusedOpenLeavesEveryWindowAndItsModelAsTheyWere) {
   const frame::ThreadsForTest serial("1");
   for (const CalculatedWindow& c : CalculatedWindows()) {
     SCOPED_TRACE(c.window);
-    std::unique_ptr<QDialog> w = c.open();
-    ASSERT_TRUE(w);
-    Air().CurrentModelState = 1;
-    c.calculate(*w);
-    frame::App().StopRequested = false;
     // A short run: the first terms are enough for a result to keep.
-    ASSERT_EQ(Air().CurrentModelState, 2);
-    ASSERT_TRUE(c.hasResult());
+    std::unique_ptr<QDialog> w;
+    ASSERT_NO_FATAL_FAILURE(OpenCalculated(c, w));
+    frame::App().StopRequested = false;
     messages.Clear();
     const std::string before = Shown(*w, c.save(*w));
     const AirProgramState kept = Air();
