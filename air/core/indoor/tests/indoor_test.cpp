@@ -727,17 +727,12 @@ TEST_F(IndoorTest, MixtureRunWritesEveryMember) {
 }
 
 TEST_F(IndoorTest, ResidualPhaseMixtureMatchesHandIteration) {
-  ChemicalProperties toluene = Benzene();
-  toluene.ChemicalName = "Toluene";
-  toluene.MolecularWeight = 92.14;
-  toluene.VaporPressure = 0.037;
-  toluene.Solubility = 526;
+  // The mixture Toluene with its own partitioning, diffusion and vaporization data as well.
+  ChemicalProperties toluene = MixtureToluene();
   toluene.Koc = 140;
   toluene.AirDiffusion = 0.087;
   toluene.WaterDiffusion = 8.6e-6;
   toluene.HenryConstantRef = 0.00664;
-  toluene.NormalBoilingPoint = 383.8;
-  toluene.CriticalTemperature = 591.8;
   toluene.VaporizationEnthalpy = 7930;
   const std::vector<ChemicalProperties> members = {Benzene(), toluene};
   air::testing::Select(members);
