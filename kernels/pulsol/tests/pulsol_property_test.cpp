@@ -4,6 +4,7 @@
 // across and far upstream (up to thirty times the plume's distance).
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -145,18 +146,24 @@ ORVANE_PROPERTY(PulsolProperty, AnInstantaneousReleaseKeepsItsDecayedMass, 60, (
   const double cx = c.t * double(p.VelocityX) / p.Retardation;
   const double cy = c.t * double(p.VelocityY) / p.Retardation / p.DispersionRatio;
   const double across = spread / p.DispersionRatio;
-  // Keep the single coordinates resolving the spread.
-  RC_PRE(spread > 1e-5 * (std::fabs(cx) + 1e-30) && across > 1e-5 * (std::fabs(cy) + 1e-30));
+  // Keep the single coordinates resolving the spread (a step of the sums at least 50 units in the last place).
+  RC_PRE(spread > 1e-4 * std::fabs(cx) && across > 1e-4 * std::fabs(cy));
   constexpr int kSteps = 160;
-  const double hx = 16.0 * spread / kSteps, hy = 16.0 * across / kSteps;
+  // The points as the kernel receives them (single), each weighted by the half the distances to its
+  // neighbours: trapezoid sums over the points actually taken.
+  auto axis = [&](double centre, double width, std::vector<float>& at, std::vector<double>& weight) {
+    for (int i = 0; i <= kSteps; ++i) at.push_back(static_cast<float>(centre - 8.0 * width + i * 16.0 * width / kSteps));
+    for (int i = 0; i <= kSteps; ++i)
+      weight.push_back(0.5 * (double(at[std::min(i + 1, kSteps)]) - double(at[std::max(i - 1, 0)])));
+  };
+  std::vector<float> xs, ys;
+  std::vector<double> wx, wy;
+  axis(cx, spread, xs, wx);
+  axis(cy, across, ys, wy);
   double plane = 0.0, line = 0.0;
   for (int i = 0; i <= kSteps; ++i) {
-    const float x = static_cast<float>(cx - 8.0 * spread + i * hx);
-    line += line_instan_injection(&p, c.t, x, a, 1.0f) * hx;
-    for (int j = 0; j <= kSteps; ++j) {
-      const float y = static_cast<float>(cy - 8.0 * across + j * hy);
-      plane += point_instan_injection(&p, c.t, x, y, a, 1.0f) * hx * hy;
-    }
+    line += line_instan_injection(&p, c.t, xs[i], a, 1.0f) * wx[i];
+    for (int j = 0; j <= kSteps; ++j) plane += point_instan_injection(&p, c.t, xs[i], ys[j], a, 1.0f) * wx[i] * wy[j];
   }
   const double decay = std::exp(-double(p.DecayCoefficient) * c.t);
   RC_PRE(decay > 1e-30);
