@@ -35,8 +35,8 @@ struct AdaptiveResult {
 
 // ∫ f over [breaks[0], breaks[count − 1]], the breakpoints ascending (at most kMaxAdaptivePanels / 2 of
 // them are used). Converged when the panels' differences add up to no more than the larger of
-// relative·|total| and absolute; the absolute tolerance is also the floor below which a panel is not
-// halved further. The work is bounded: at most kMaxAdaptivePanels panels, 40 evaluations a halving;
+// relative·|total| and absolute, or when every panel's difference is below absolute: the floor below
+// which a panel is taken as it stands. The work is bounded: at most kMaxAdaptivePanels panels, 40 evaluations a halving;
 // when they are spent, or a panel is too short to halve, the best total is returned with converged false. A first pass that is not finite is returned as it is (not converged).
 constexpr int kMaxAdaptivePanels = 1024;
 
@@ -98,9 +98,11 @@ AdaptiveResult adaptiveGaussBounded(const F& f, const double* breaks, int count,
   for (;;) {
     if (error <= std::fmax(relative * std::fabs(total), floor)) break;
     const Panel worst = heap[0];
+    // Every panel below the floor: each is taken as it stands.
+    if (worst.error <= floor) break;
     const double middle = 0.5 * (worst.a + worst.b);
-    // The work bound, a panel that can no longer be halved, or one whose error is below the floor.
-    if (size + 1 > kMaxAdaptivePanels || !(middle > worst.a && middle < worst.b) || worst.error <= floor) {
+    // The work bound, or a panel that can no longer be halved.
+    if (size + 1 > kMaxAdaptivePanels || !(middle > worst.a && middle < worst.b)) {
       result.converged = false;
       break;
     }

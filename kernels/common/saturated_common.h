@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "adaptive_gauss.h"
 #include "exerfc.h"
@@ -362,7 +363,12 @@ double followingRule(const AlongFlow& flow, double t, const Share& share, double
     const double tau = std::exp(sigma);
     return std::exp(lnFactor - 0.5 * sigma + flow.exponent(tau)) * share(tau);
   };
-  return sign * kernels::adaptiveGauss(integrand, breaks, count, 1e-10, 1e-20);
+  // Past the work bound the best value stands where its estimated error is within the kernels' 1e-9;
+  // otherwise there is no value to give (not a number, which the drivers report as an error).
+  const kernels::AdaptiveResult sum = kernels::adaptiveGaussBounded(integrand, breaks, count, 1e-10, 1e-20);
+  if (!sum.converged && !(sum.error <= 1e-9 * std::fabs(sum.value) || sum.error <= 1e-20))
+    return std::numeric_limits<double>::quiet_NaN();
+  return sign * sum.value;
 }
 
 // ---- Grids of the distributed sources, in an infinite aquifer and between walls. ----

@@ -1,6 +1,7 @@
 #include "lakriv.h"
 
 #include <cmath>
+#include <limits>
 
 #include "exerfc.h"
 
@@ -172,18 +173,24 @@ double rTransverseMixing(const TransverseMixingParams* p) noexcept {
     };
     double sum = image(0.0);
     // With y in [0, W] the images on either side shrink as k grows: stop at the first pair that
-    // no longer changes the sum (the rest are smaller still by a factor exp(-π²/φ) and more).
+    // no longer changes the sum (the rest are smaller still by a factor exp(-π²/φ) and more). Below
+    // φ = 1 that is within a few pairs; a sum still moving after kMaxImages has no value.
+    constexpr double kMaxImages = 1e5;
     for (double k = 1.0;; k += 1.0) {
+      if (k > kMaxImages) return std::numeric_limits<double>::quiet_NaN();
       const double pair = image(k) + image(-k);
       sum += pair;
       if (!(pair > 1e-17 * std::fabs(sum))) break;
     }
     return decay * (qo * co / (u * depth * y2)) * 0.5 * sum;
   }
-  // The series: ten terms at least, then on until the rest of it cannot change the sum.
+  // The series: ten terms at least, then on until the rest of it cannot change the sum (from φ = 1 on,
+  // within a few tens of terms; one still moving after kMaxTerms has no value).
+  constexpr int kMaxTerms = 100000;
   const double amplitude = w / (kExactPi * y2);
   double sum = 0.0;
   for (int n = 1;; ++n) {
+    if (n > kMaxTerms) return std::numeric_limits<double>::quiet_NaN();
     const double damping = std::exp(-double(n) * n * phi);
     sum += amplitude / n * std::sin(n * kExactPi * y2 / w) * std::cos(n * kExactPi * y / w) * damping;
     // Terms beyond n are below amplitude/n·exp(-m²·phi) each; their sum below that /(2·n·phi).

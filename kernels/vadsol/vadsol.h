@@ -1,6 +1,7 @@
 // vadsol: building blocks of the one-dimensional advection-dispersion solutions with a constant or an
 // exponentially decaying boundary concentration (vertical transport through the unsaturated zone).
-// Each term exp(a)·erfc(b) takes its two factors separately (erfc about 1e-7 relative).
+// Each term exp(a)·erfc(b) takes its two factors separately (erfc about 1e-7 relative, up to 1.3e-6 for b
+// just below √1.5, where it is 1 − erf from the series).
 #ifndef ORVANE_KERNELS_VADSOL_H
 #define ORVANE_KERNELS_VADSOL_H
 

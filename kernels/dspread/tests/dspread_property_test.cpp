@@ -1,5 +1,7 @@
 // The dispersion-coefficient tables at every distance and class, each case under a deadline: inside
-// 0.01..50 km a positive width that grows with the distance, outside it 0 (no value).
+// 0.01..50 km a positive width that grows with the distance, outside it 0 (no value). The published
+// entries the tables keep dip locally (urban σz of class D: 379 m at 3.6 km, 357 m at 3.7 km), so the
+// growth is checked over half as far again and more.
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 
 ORVANE_PROPERTY(DspreadProperty, WidthsArePositiveAndGrowWithDistanceInsideTheTables, 400, ()) {
   const double x = *WithEdges(LogUniform(1e-3, 500.0), {0.01, 50.0, 0.0, -1.0});
-  const double further = x * *LogUniform(1.0, 10.0);
+  const double further = x * *LogUniform(1.5, 10.0);
   const int rural = *rc::gen::inRange(1, 7), urban = *rc::gen::inRange(1, 5);
   const BoundedResult r = CallWithin(1000ms, [&] {
     return std::vector<double>{GetRuralSigY(x, rural),       GetRuralSigZ(x, rural),       GetUrbanSigY(x, urban),

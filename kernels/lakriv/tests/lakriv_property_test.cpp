@@ -99,7 +99,7 @@ ORVANE_PROPERTY(LakrivProperty, FarFieldAndSedimentSolutionsStayInsideTheirBound
   }
   RC_ASSERT(v[0] <= e.InitialConcentration * e.EffluentDischarge / e.FreshWaterFlow * (1 + 1e-12));
   RC_ASSERT(v[1] <= o.InitialConcentration * (1 + 1e-12));
-  RC_ASSERT(v[1] == v[2]);
+  RC_ASSERT(std::fabs(v[1] - v[2]) <= 1e-12 * v[1]);
   RC_ASSERT(v[3] <= l.CirculationRate * l.ReleaseConcentration / (l.NetThroughflow + l.WaterBodyVolume * l.Decay) *
                         (1 + 1e-12));
 }

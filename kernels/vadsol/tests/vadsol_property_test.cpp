@@ -1,6 +1,7 @@
 // The unsaturated-zone building blocks over the arguments the drivers pass (exponents from −700 to 700,
 // erfc arguments from −30 to 30), each case under a deadline, against the C library's long double
-// functions where the value is a double. The library's erfc holds about 1e-7 relative.
+// functions where the value is a double. The library's erfc holds about 1e-7 relative, 1.3e-6 at worst
+// (b just below √1.5, where it is 1 − erf from the series).
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -33,8 +34,8 @@ ORVANE_PROPERTY(VadsolProperty, BothBoundaryConditionsAgreeWithTheLibraryFunctio
   RC_ASSERT(r.Returned());
   RC_LOG() << "k " << k << " a " << a1 << ", " << a2 << " b " << b1 << ", " << b2 << ": " << r.values[0] << " "
            << r.values[1] << " expected " << double(constant) << "\n";
-  RC_ASSERT(std::fabs(r.values[0] - constant) <= 1e-6L * constant);
-  RC_ASSERT(std::fabs(r.values[1] - exponential) <= 1e-6L * exponential);
+  RC_ASSERT(std::fabs(r.values[0] - constant) <= 2e-6L * constant);
+  RC_ASSERT(std::fabs(r.values[1] - exponential) <= 2e-6L * exponential);
 }
 
 }  // namespace
