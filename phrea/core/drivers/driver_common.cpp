@@ -83,10 +83,6 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 
 double KernelValue(double c, bool relative) {
   if (relative) return RelativeValue(c);
-  if (c == HUGE_VAL)
-    throw RuntimeError(frame::ErrOverflow,
-                       "The point source has no finite concentration at the source itself (its value grows "
-                       "without bound there). Please leave the source position out of the grid.");
   Checked(c);
   if (c < -kRoundingMargin) throw RuntimeError(frame::ErrInvalidArgument);
   return std::max(c, 0.0);

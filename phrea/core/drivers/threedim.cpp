@@ -1,6 +1,7 @@
 #include "phrea/core/drivers/threedim.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -96,6 +97,14 @@ struct PointValue3D {
       case kKind3DPoint: trisol.IC(&p, tau, x - p.SourceX, y - p.SourceY, z - p.SourceZ, &c); break;
       default: trisol.IL(&p, tau, x, y, z, &c, gauss.GaussWeights.data(), gauss.GaussAbscissas.data()); break;
     }
+    return Value(c, x, y, z);
+  }
+
+  // A kernel value at (x, y, z): at the well itself the point source is unbounded (the kernel's
+  // +infinity); the value there is 1 by convention, as in two dimensions.
+  double Value(double c, double x, double y, double z) const {
+    if (gauss.KindCode == kKind3DPoint && c == HUGE_VAL && x == p.SourceX && y == p.SourceY && z == p.SourceZ)
+      return 1.0;
     return drivers::KernelValue(c, gauss.KindCode != kKind3DPoint);
   }
 
@@ -159,7 +168,7 @@ struct PointValue3D {
           if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], ds.GridY(j + 1), ds.GridZ(u.l0 + l + 1));
           const size_t at =
               static_cast<size_t>(column[r]) + columns * (static_cast<size_t>(j) + static_cast<size_t>(ny) * l);
-          return drivers::KernelValue(values[s * block + at], gauss.KindCode != kKind3DPoint);
+          return Value(values[s * block + at], x[r], ds.GridY(j + 1), ds.GridZ(u.l0 + l + 1));
         });
       };
     };
