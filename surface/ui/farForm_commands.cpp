@@ -272,7 +272,7 @@ void farForm::MenuFileClick(int index) {
 void farForm::PrintBoxModelLists(platform::Printer& printer) {
   readBoxGrids();
   const BoxModelArraySet& a = BoxModelArrays();
-  auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
+  auto count = [&](int k) { return RowCount(Text(k)).value_or(0); };
   auto value = [](const std::vector<double>& v, int i) {
     return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
   };

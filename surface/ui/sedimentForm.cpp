@@ -263,8 +263,7 @@ void sedimentForm::layoutModel(SedimentModel model) {
   // The grid from the stored count and arrays.
   std::string& count = Sediment(model).Inputs[static_cast<size_t>(layout.countRow)];
   if (frame::Trim(count).empty()) count = frame::Str(1);
-  const int n = SedimentCount(count);
-  if (n > 0) FillGridStore(model, n);
+  if (const std::optional<int> n = RowCount(count)) FillGridStore(model, *n);
   ShowGrid(model);
 }
 
@@ -380,7 +379,7 @@ void sedimentForm::displayData() {
   for (size_t k = 0; k < data.Inputs.size(); ++k) SetText(static_cast<int>(k), frame::FormatByMagnitude(data.Inputs[k]));
   const int countRow = SedimentLayout(model).countRow;
   if (countRow >= 0) {
-    ResizeGridToCount(countRow);
+    ShowGridOfCount(countRow);
     TG->Rebind();
     TG->Refresh();
   }
@@ -399,22 +398,23 @@ void sedimentForm::holdDataSet() {
 
 void sedimentForm::ResizeGridToCount(int k) {
   const SedimentModel model = Current();
-  const int countRow = SedimentLayout(model).countRow;
-  if (countRow < 0 || k != countRow) return;
-  const double value = RowValue(Text(k));
-  if (!(value > 0)) {
-    SetText(k, "1");
+  if (k != SedimentLayout(model).countRow) return;
+  // The one count rule: a refused count is named, the focus goes back to its row and the grid
+  // keeps its rows and values.
+  if (const std::optional<frame::InputRefusal> refusal = SedimentCountRefusal(model, *this)) {
+    ShowRefusal(*refusal);
     return;
   }
-  // The counts are 16-bit: a larger one is refused before anything is sized by it.
-  if (!(value < 32767.5)) {
-    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-    return;
-  }
-  const int n = SedimentCount(Text(k));
-  SetText(k, frame::Str(n));
-  FillGridStore(model, n);
+  ShowGridOfCount(k);
+}
+
+void sedimentForm::ShowGridOfCount(int k) {
+  const SedimentModel model = Current();
+  if (k < 0 || k != SedimentLayout(model).countRow) return;
+  const std::optional<int> n = RowCount(Text(k));
+  if (!n) return;  // a drawn count, or one the rule refuses when its row is left
+  SetText(k, frame::IntText(*n));
+  FillGridStore(model, *n);
   TG->Rebind();
   TG->Refresh();
 }
@@ -422,9 +422,10 @@ void sedimentForm::ResizeGridToCount(int k) {
 void sedimentForm::StoreGridValues(const std::string& key) {
   const SedimentModel model = SedimentModelOf(key);
   if (model != SedimentModel::Fletcher && model != SedimentModel::Onishi) return;
-  const std::string count = frame::Trim(Text(SedimentLayout(model).countRow));
-  if (count.empty() || !frame::IsNumeric(count)) return;
-  const long long n = frame::RoundHalfEven(frame::Val(count));
+  // Nothing is sized or stored by a count the rule has not taken.
+  const std::optional<int> count = RowCount(Text(SedimentLayout(model).countRow));
+  if (!count) return;
+  const long long n = *count;
   SedimentArraySet& a = SedimentArrays();
   std::vector<double>& first = model == SedimentModel::Fletcher ? a.TributaryFlows : a.TankFlowDischarges;
   std::vector<double>& second = model == SedimentModel::Fletcher ? a.TributaryConcentrations : a.TankWaterVolumes;

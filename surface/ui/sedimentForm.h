@@ -73,7 +73,10 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   void holdDataSet();
   bool dataisOk();
   void StoreGridValues(const std::string& model);
+  // Leaving the count row k: the count rule, then the grid of the count.
   void ResizeGridToCount(int k);
+  // The grid of the count row k's count, when the rule takes it (a file's model shown).
+  void ShowGridOfCount(int k);
   void MarkInputsChanged();
   void MarkDataSaved();
   void UpdateResultsMenu();
