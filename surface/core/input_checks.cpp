@@ -203,7 +203,7 @@ double NearFieldConcentration(NearModel model, const NearFieldData& data, int k,
   double co = 0;
   const double dilution = NearFieldDilution(model, data, k, co);
   if (const Refusal refusal = DilutionRefusal(model, data.SolutionCode, dilution, monteCarlo ? k : 0))
-    throw frame::RuntimeError(frame::ErrInvalidArgument, refusal->prompt);
+    throw DomainError(*refusal);
   return FiniteResult(co / dilution);
 }
 

@@ -44,7 +44,7 @@ std::optional<frame::InputRefusal> CheckNearFieldInputs(const InputRowAccess& ro
 // draw > 0 names the Monte Carlo draw.
 std::optional<frame::InputRefusal> DilutionRefusal(NearModel model, float code, double dilution, int draw = 0);
 // The concentration Co/S of term k (monteCarlo: a draw); a dilution DilutionRefusal refuses throws
-// RuntimeError(5) with its message.
+// a DomainError with its message.
 double NearFieldConcentration(NearModel model, const NearFieldData& data, int k, bool monteCarlo);
 
 // What the far-field checks need beyond the rows: the option chosen in the window.

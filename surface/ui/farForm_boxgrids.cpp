@@ -125,7 +125,7 @@ void farForm::resizeBoxList(int k) {
   const int n = *RowCount(Text(k));
   const bool loading = State().LoadingData;
   State().LoadingData = true;
-  SetText(k, frame::IntText(n));
+  SetText(k, frame::Str(static_cast<double>(n)));
   State().LoadingData = loading;
   FillGrid(k == 14 ? inflowTG : k == 15 ? OutflowTG : ExternalTG, n);
 }

@@ -97,7 +97,7 @@ bool farForm::Run(const std::function<bool(int, int)>& progress) {
     platform::MsgBox("There is an error in selection in calculateB_Click", platform::vbOKOnly, kMainTitle);
     return false;
   }
-  return CalculateFarField(model, monteCarloRun_, progress);
+  return RunNamingDomainErrors([&] { return CalculateFarField(model, monteCarloRun_, progress); });
 }
 
 void farForm::ShowResults() {

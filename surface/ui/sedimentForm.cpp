@@ -355,11 +355,10 @@ void sedimentForm::SelectModelMenu() {
 // Display and hold
 
 std::string sedimentForm::WindowCaption(SedimentModel model) const {
+  // One form for every model: "Sediment Mixing (Lakes)", "Sediment Mixing (Lakes \u2014 lake.lke)".
   const std::string key = SedimentModelKey(model);
   const std::string file = frame::FileNameOfPath(Sediment(model).DataFilePath);
-  const bool river = model == SedimentModel::Fletcher || model == SedimentModel::Onishi;
-  if (file.empty()) return (river ? "Sediment (" : "Sediment Model (") + key + ")";
-  return (river ? "Sediment  (" : "Sediment  Model (") + key + " -- " + file + ")";
+  return "Sediment Mixing (" + key + (file.empty() ? std::string() : " \xE2\x80\x94 " + file) + ")";
 }
 
 void sedimentForm::HoldShownRows() {
@@ -413,7 +412,7 @@ void sedimentForm::ShowGridOfCount(int k) {
   if (k < 0 || k != SedimentLayout(model).countRow) return;
   const std::optional<int> n = RowCount(Text(k));
   if (!n) return;  // a drawn count, or one the rule refuses when its row is left
-  SetText(k, frame::IntText(*n));
+  SetText(k, frame::Str(*n));
   FillGridStore(model, *n);
   TG->Rebind();
   TG->Refresh();

@@ -242,8 +242,7 @@ TEST_F(DataFormTest, FluctuationAnglesAtOrBelowZeroOrNotNumbersAreRefusedInTheir
       w.Wind_TextBox[2]->setText("10");
       QLineEdit* box = w.Wind_TextBox[static_cast<std::size_t>(k)];
       box->setFocus();
-      box->selectAll();
-      QTest::keyClicks(box, typed);
+      box->setText(typed);  // a pasted text: the box takes letters too
       w.Stack_TextBox[2]->setFocus();
       Air().CurrentModelState = 1;
       const bool computed = std::string(typed) == "89.9";
@@ -258,7 +257,7 @@ TEST_F(DataFormTest, FluctuationAnglesAtOrBelowZeroOrNotNumbersAreRefusedInTheir
         ASSERT_EQ(messages.Boxes().size(), 1u);
         EXPECT_EQ(messages.Last().prompt, std::string("Please input a value above 0\xC2\xB0 and below 90\xC2\xB0 for the "
                                                       "Measured Angular ") + names[k] + " Wind Fluctuation.");
-        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(w.focusWidget(), box);
         EXPECT_EQ(Air().CurrentModelState, 1);
         EXPECT_FALSE(g::HasCompleteResults(1));
       }
