@@ -566,20 +566,6 @@ void sedimentForm::ShowRangeConstant(int k) {
 // ---------------------------------------------------------------------------------------------
 // Events
 
-void sedimentForm::RowLostFocus(int k) {
-  if (!IsReadOnly(k)) {
-    PaintRow(k, false);
-    const std::string& key = State().CurrentSedimentModel;
-    if (frame::Trim(Text(k)) != focusText_[key] && Current() != SedimentModel::None) {
-      Sediment(Current()).ResultStale = true;
-      ConcLabel->setText(QStringLiteral("  "));
-    }
-  }
-  if (frame::Contains(Caption(k), "Number of T")) ResizeGridToCount(k);
-  ShowRangeConstant(k);
-  UpdateResultsMenu();
-}
-
 void sedimentForm::reject() {
   // Escape closes like the close box.
   if (!exiting_) {
@@ -589,62 +575,43 @@ void sedimentForm::reject() {
   QDialog::reject();
 }
 
+RowEventHooks sedimentForm::RowHooks() {
+  auto hint = [this](int k) { HELPpANEL->setText(QString::fromUtf8(range_[static_cast<size_t>(k)] ? kRangeHint : kStatus)); };
+  RowEventHooks h = PanelRowHooks();
+  h.paint = [this](int k, bool focused) { PaintRow(k, focused); };
+  h.focusText = [this](int) { return &focusText_[State().CurrentSedimentModel]; };
+  h.changedOnLeave = [this](int) {
+    if (Current() == SedimentModel::None) return;
+    Sediment(Current()).ResultStale = true;
+    ConcLabel->setText(QStringLiteral("  "));
+  };
+  h.afterEnter = hint;
+  h.afterLeave = [this](int k) {
+    if (frame::Contains(Caption(k), "Number of T")) ResizeGridToCount(k);
+    ShowRangeConstant(k);
+    UpdateResultsMenu();
+  };
+  h.hovered = [this, hint](QObject* watched, int k) {
+    // Used up, or the frame around the rows, which the labels and panels pass it on to, would
+    // put its own hint over the row's.
+    if (watched == riverDataTextBox[static_cast<size_t>(k)]) return false;
+    hint(k);
+    return true;
+  };
+  h.edited = [this] { MarkInputsChanged(); };
+  h.panelClickUsedUp = true;
+  return h;
+}
+
 bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
   if (watched == riverFrame) {
-    if (type == QEvent::MouseMove) HELPpANEL->setText(QString::fromUtf8(kStatus));
+    if (event->type() == QEvent::MouseMove) HELPpANEL->setText(QString::fromUtf8(kStatus));
     return QDialog::eventFilter(watched, event);
   }
   const int k = RowOf(watched);
   if (k < 0) return QDialog::eventFilter(watched, event);
-  const size_t i = static_cast<size_t>(k);
-  QLineEdit* box = riverDataTextBox[i];
-  auto hint = [&] { HELPpANEL->setText(QString::fromUtf8(range_[i] ? kRangeHint : kStatus)); };
   bool handled = false;
-  frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    switch (type) {
-      case QEvent::MouseButtonPress:
-        // The panel's click is not the window's.
-        handled = InputRowClick(watched, box, Caption(k));
-        break;
-      case QEvent::MouseMove:
-        // Used up, or the frame around the rows, which the labels and panels pass it on to, would
-        // put its own hint over the row's.
-        if (watched != box) {
-          hint();
-          handled = true;
-        }
-        break;
-      case QEvent::FocusIn:
-        if (watched != box) break;
-        if (IsReadOnly(k)) {
-          box->setStyleSheet(QStringLiteral("color: red"));
-          focusNextChild();
-        } else {
-          PaintRow(k, true);
-          focusText_[State().CurrentSedimentModel] = frame::Trim(Text(k));
-        }
-        hint();
-        break;
-      case QEvent::FocusOut:
-        if (watched == box) RowLostFocus(k);
-        break;
-      case QEvent::KeyPress: {
-        if (watched != box) break;
-        const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
-        if (key == InputKey::Next) {
-          focusNextChild();
-          handled = true;
-          break;
-        }
-        if (key == InputKey::Other) break;
-        MarkInputsChanged();
-        handled = key == InputKey::Dropped;
-        break;
-      }
-      default: break;
-    }
-  });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { handled = RowEvent(watched, event, k, rowHooks_); });
   return handled || QDialog::eventFilter(watched, event);
 }
 
