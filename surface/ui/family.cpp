@@ -42,9 +42,13 @@ std::string ModelFileName(const std::string& family, const std::string& model) {
 
 bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std::string& model) {
   int& state = State().CurrentModelState;
+  // "The Lakes model's ...", "The Fletcher-Dotson model's ...".
+  std::string name = frame::Trim(model);
+  if (name.size() > 6 && name.compare(name.size() - 6, 6, " Model") == 0) name.resize(name.size() - 6);
+  const std::string subject = "The " + (name.empty() ? family : name) + " model's parameters";
   if (state == 2) {
-    const int answer = platform::MsgBox(family + " Model parameters and results has been changed. " + frame::CR +
-                                            frame::CR + "Would you like to save changes now?",
+    const int answer = platform::MsgBox(subject + " and results have been changed." + frame::CR + frame::CR +
+                                            "Would you like to save changes now?",
                                         platform::vbYesNoCancel + platform::vbCritical, "Data Not Saved");
     if (answer == platform::vbYes) {
       if (!SaveDataFile(dialog, family, model, "Save")) return false;
@@ -54,8 +58,8 @@ bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std
     return answer == platform::vbNo;
   }
   if (state == 1) {
-    const int answer = platform::MsgBox(family + " Model parameters has been changed, but you don't do Calculation." +
-                                            frame::CR + frame::CR + "Would you like to select Calculate first?",
+    const int answer = platform::MsgBox(subject + " have been changed, but not calculated." + frame::CR + frame::CR +
+                                            "Would you like to select Calculate first?",
                                         platform::vbYesNo + platform::vbCritical, "Data Changed");
     return answer != platform::vbYes;
   }
