@@ -651,7 +651,7 @@ void CharvoWindow::RedrawGraph() {
   const int type = s_.Base.Graph.GraphType;
   if (height() * charvo1::dialogs::ScreenTwipsPerPixel(this) <= 700 || type == 0) return;
   QAction* item4 = MenuItem("mnuAttrib", 4);
-  if (type == charvo1::kGraphContour && s_.Base.Graph.CurveCount < 1) {
+  if (charvo1::ContourDrawsNothing(s_.Base.Graph)) {
     // A contour with no line left draws nothing, not an empty frame.
     picture1_->hide();
     picture2_->hide();
@@ -1021,7 +1021,8 @@ void CharvoWindow::DrawContourLines() {
   ShowPicture(false);
   picture1_->PEreset();
   SciGraphProperties& p = picture1_->P;
-  ComputeContourPolylines(s_);
+  if (const std::optional<frame::Message> fault = ComputeContourPolylines(s_))
+    platform::MsgBox(fault->prompt, fault->style, fault->title);
   const ContourTables& t = s_.Contours;
   const int curves = s_.Base.Graph.CurveCount;
   auto count = [&](int level) {
@@ -1092,7 +1093,7 @@ Plane SelectedPlane(const charvo1::Charvo1State& b) {
 
 void CharvoWindow::DrawContourSurface() {
   // Only the chosen levels: with none left there is nothing to draw (never the kit's own levels).
-  if (s_.Base.Graph.CurveCount < 1) {
+  if (charvo1::ContourDrawsNothing(s_.Base.Graph)) {
     picture1_->hide();
     picture2_->hide();
     return;
