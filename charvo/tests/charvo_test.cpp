@@ -1721,6 +1721,58 @@ TEST(PercentageLabels, ShareOfTheTermsOrTheProbabilityItself) {
   EXPECT_EQ(PercentageLabels(s), (std::vector<std::string>(5)));
 }
 
+// An X axis of no length, typed in the axis dialog, is drawn over the short range charvo1 draws it
+// over (2 .. 4 from 2 .. 2), and 0 .. 0 (what the dialog reads from letters) over the values' own
+// range, which the bars count: the bars show, and a percentage label stands only over a bar drawn
+// within the range shown.
+TEST_F(CharvoWindowTest, AnXAxisOfNoLengthShowsTheBarsOverTheWidenedRange) {
+  window_.Start(Fixture("mc_concentrations.plt"));
+  ASSERT_EQ(charvo1::kGraphMonteCarlo, window_.State().Base.Graph.GraphType);
+  struct Case {
+    const char *start, *end;
+    double from, to;
+  };
+  const charvo1::MonteCarloData& mc = window_.State().Base.MonteCarlo;
+  double low = mc.MonteCarloValues(1, 1), high = low;
+  for (int i = 1; i <= mc.MonteCarloValues.Columns(); ++i) {
+    low = std::min(low, mc.MonteCarloValues(1, i));
+    high = std::max(high, mc.MonteCarloValues(1, i));
+  }
+  for (const Case& k : {Case{"2", "2", 2, 4}, Case{"abc", "xyz", low, high}}) {
+    SCOPED_TRACE(k.start);
+    WhenModal([&k](QWidget* d) {
+      Find<QLineEdit>(d, "AxisStart")->setText(k.start);
+      Find<QLineEdit>(d, "AxisEnd")->setText(k.end);
+      Find<QAbstractButton>(d, "OK")->click();
+    });
+    window_.AttributesCommand(1);
+    const charvo1::AxisAttributes& a = window_.State().Base.Graph.Axis;
+    EXPECT_EQ(a.XStart, a.XEnd);  // the range stays as typed
+    const SciGraphProperties& p = window_.Picture1()->P;
+    if (a.XStart == 0) {
+      // The values' range, as the bars count them: every value within it.
+      EXPECT_LE(p.ManualMinX, k.from);
+      EXPECT_GE(p.ManualMaxX, k.to);
+    } else {
+      EXPECT_EQ(k.from, p.ManualMinX);
+      EXPECT_EQ(k.to, p.ManualMaxX);
+    }
+    ASSERT_GT(p.BarWidth, 0);
+    ASSERT_GT(p.Points, 0);
+    for (int q = 0; q < p.Points; ++q) {
+      EXPECT_GT(p.X(0, q) - p.BarWidth / 2, p.ManualMinX - 1e-12) << q;
+      EXPECT_LT(p.X(0, q) + p.BarWidth / 2, p.ManualMaxX + 1e-12) << q;
+    }
+    for (const GraphAnnotation& label : p.Annotations) {
+      bool overABar = false;
+      for (int q = 0; q < p.Points; ++q) overABar = overABar || label.X == p.X(0, q);
+      EXPECT_TRUE(overABar) << label.Text << " at " << label.X;
+      EXPECT_GE(label.X, p.ManualMinX);
+      EXPECT_LE(label.X, p.ManualMaxX);
+    }
+  }
+}
+
 TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {
   window_.Start(Fixture("mc_concentrations.plt"));
   const std::string out = "/no/such folder/bars.png";
