@@ -428,7 +428,7 @@ void CharvoWindow::OptionsCommand(int index) {
 }
 
 void CharvoWindow::ShowGraphHelp() {
-  using charvo1::dialogs::kHelpGraph, charvo1::dialogs::kHelpSurface;
+  using graphs::kHelpGraph, graphs::kHelpSurface;
   platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? kHelpSurface : kHelpGraph);
 }
 

@@ -65,7 +65,7 @@ using platform::testing::WhenModal;
 // The program's own start-up, as main runs it before the window is made.
 class GraphingStartUp : public ::testing::Environment {
  public:
-  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+  void SetUp() override { graphs::StartGraphingProgram("Charvo"); }
 };
 const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 

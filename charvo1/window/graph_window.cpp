@@ -125,7 +125,7 @@ GraphWindow::GraphWindow() {
   // F1 opens the window's help topic wherever the focus is.
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this, [] { platform::ShowHelp(dialogs::kHelpCharvo1); });
+  connect(f1, &QShortcut::activated, this, [] { platform::ShowHelp(graphs::kHelpCharvo1); });
   surface_.DrawDC = &screenDC_;
   surface_.ShowStatisticsList = [this](bool show) { monteList_->setVisible(show); };
   screenDC_.SetMeasuringDevice(&image_);
