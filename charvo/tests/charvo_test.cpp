@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,10 +63,14 @@ using platform::testing::ScriptedDialogs;
 using platform::testing::ScriptedMessages;
 using platform::testing::WhenModal;
 
-// The program's own start-up, as main runs it before the window is made.
+// The program's own start-up, as main runs it before the window is made, in the built suite
+// however the tests are started.
 class GraphingStartUp : public ::testing::Environment {
  public:
-  void SetUp() override { graphs::StartGraphingProgram("Charvo"); }
+  void SetUp() override {
+    ::setenv("ORVANE_SUITE", ORVANE_SUITE_DIR, 1);
+    graphs::StartGraphingProgram("Charvo");
+  }
 };
 const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,10 +46,14 @@ using platform::testing::ScriptedMessages;
 std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string WindowFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/window/tests/fixtures/" + name; }
 
-// The program's own start-up, as main runs it before the window is made.
+// The program's own start-up, as main runs it before the window is made, in the built suite
+// however the tests are started.
 class GraphingStartUp : public ::testing::Environment {
  public:
-  void SetUp() override { graphs::StartGraphingProgram("Charvo"); }
+  void SetUp() override {
+    ::setenv("ORVANE_SUITE", ORVANE_SUITE_DIR, 1);
+    graphs::StartGraphingProgram("Charvo");
+  }
 };
 const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
