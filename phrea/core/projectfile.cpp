@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
+#include "frame/modelwindow/savequestion.h"
 
 namespace phrea {
 namespace {
@@ -346,26 +347,7 @@ void StoreDataFile(ProgramState& state, const std::string& path) {
 }
 
 bool QuerySaveChanges(ProgramState& state, const frame::Ask& ask, const std::function<bool()>& save) {
-  const std::string& name = state.ModelData.ModelName;
-  const std::string cr = frame::CR;
-  if (state.DataState == 2) {
-    int answer = ask({name + " Model parameters and results has been changed. " + cr + cr +
-                          "Would you like to save changes now?",
-                      "Data Not Saved", frame::vbYesNoCancel + frame::vbCritical});
-    if (answer == frame::vbYes) {
-      if (!save()) return false;
-      state.DataState = 0;
-      return true;
-    }
-    return answer == frame::vbNo;
-  }
-  if (state.DataState == 1) {
-    int answer = ask({name + " Model parameters has been changed, but you don't do Calculation." + cr + cr +
-                          "Would you like to select Calculate first?",
-                      "Data Changed", frame::vbYesNo + frame::vbCritical});
-    return answer != frame::vbYes;
-  }
-  return true;
+  return frame::AskSaveChanges(state.DataState, state.ModelData.ModelName, ask, save);
 }
 
 namespace {

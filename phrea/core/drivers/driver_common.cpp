@@ -98,11 +98,7 @@ double RelativeValue(double c) {
   return std::min(std::max(c, 0.0), 1.0);
 }
 
-bool Stopped(bool& flag) {
-  if (!flag) return false;
-  flag = false;
-  return true;
-}
+bool Stopped(const bool& flag) { return flag; }
 
 bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
              const std::function<void(int64_t)>& point) {
