@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,44 @@
 
 namespace frame {
 
+bool PlainNumber(std::string_view text, double& value) {
+  // Val's text for from_chars: the sign without a plus, the digits and point, the exponent as 'e'.
+  char digits[64];
+  if (text.empty() || text.size() >= sizeof digits) return false;
+  size_t i = 0, n = 0;
+  if (text[0] == '+' || text[0] == '-') {
+    if (text[0] == '-') digits[n++] = '-';
+    ++i;
+  }
+  bool mantissa = false, point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      mantissa = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    digits[n++] = c;
+  }
+  if (!mantissa) return false;
+  if (i < text.size()) {
+    const char e = text[i];
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
+    digits[n++] = 'e';
+    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) digits[n++] = text[i++];
+    const size_t first = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) digits[n++] = text[i];
+    if (i == first || i != text.size()) return false;
+  }
+  const auto [end, ec] = std::from_chars(digits, digits + n, value);
+  return ec == std::errc() && end == digits + n;
+}
+
 double StrictNumber(const std::string& text) {
+  double value;
+  if (PlainNumber(text, value)) return value;
   if (!IsNumeric(text)) throw RuntimeError(ErrTypeMismatch);
   return Val(text);
 }
