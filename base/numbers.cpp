@@ -11,38 +11,43 @@
 namespace frame {
 
 bool PlainNumber(std::string_view text, double& value) {
-  // Val's text for from_chars: the sign without a plus, the digits and point, the exponent as 'e'.
-  char digits[64];
-  if (text.empty() || text.size() >= sizeof digits) return false;
-  size_t i = 0, n = 0;
-  if (text[0] == '+' || text[0] == '-') {
-    if (text[0] == '-') digits[n++] = '-';
-    ++i;
-  }
-  bool mantissa = false, point = false;
-  for (; i < text.size(); ++i) {
+  // The grammar checked in place; from_chars reads the text as Val gives it to it: no plus, 'e' for D.
+  const size_t n = text.size();
+  size_t i = 0;
+  if (n > 0 && (text[0] == '+' || text[0] == '-')) ++i;
+  const size_t digitsFrom = i;
+  bool point = false;
+  for (; i < n; ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      mantissa = true;
-    } else if (c == '.' && !point) {
+    if (c == '.' && !point) {
       point = true;
-    } else {
+    } else if (c < '0' || c > '9') {
       break;
     }
-    digits[n++] = c;
   }
-  if (!mantissa) return false;
-  if (i < text.size()) {
+  if (i - digitsFrom == (point ? 1u : 0u)) return false;  // no digit
+  bool renamed = false;
+  if (i < n) {
     const char e = text[i];
     if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
-    digits[n++] = 'e';
-    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) digits[n++] = text[i++];
+    renamed = e == 'D' || e == 'd';
+    if (++i < n && (text[i] == '+' || text[i] == '-')) ++i;
     const size_t first = i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) digits[n++] = text[i];
-    if (i == first || i != text.size()) return false;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == first || i != n) return false;
   }
-  const auto [end, ec] = std::from_chars(digits, digits + n, value);
-  return ec == std::errc() && end == digits + n;
+  const char* from = text.data() + (n > 0 && text[0] == '+' ? 1 : 0);
+  const char* to = text.data() + n;
+  char copy[64];
+  if (renamed) {
+    if (static_cast<size_t>(to - from) > sizeof copy) return false;
+    char* out = copy;
+    for (const char* p = from; p < to; ++p) *out++ = *p == 'D' || *p == 'd' ? 'e' : *p;
+    from = copy;
+    to = out;
+  }
+  const auto [end, ec] = std::from_chars(from, to, value);
+  return ec == std::errc() && end == to;
 }
 
 double StrictNumber(const std::string& text) {
