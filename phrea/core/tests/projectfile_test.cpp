@@ -682,13 +682,15 @@ TEST_F(ProjectFile, ModelNameIsFoundBeforeAndBeyondTheHeadOfTheFile) {
       {"Model Name: Unsaturated\r\n" + padding, "Unsaturated"},
       {"Version 9.1\r\n" + padding + "\r\n[End File]\r\nModel: After The End\r\n", ""},
       {"Version 9.1\r\n" + padding, ""},
-      {"", ""},
   };
   const std::string path = (std::filesystem::temp_directory_path() / "projectfile_model_name_test.two").string();
   for (const Case& c : cases) {
     frame::WriteFileAtomically(path, c.text);
     EXPECT_EQ(DataFileModelName(path), c.name) << c.text.substr(0, 40) << " (" << c.text.size() << " bytes)";
   }
+  // An empty file has no first line: reading past its end, as before.
+  frame::WriteFileAtomically(path, "");
+  EXPECT_THROW(DataFileModelName(path), frame::RuntimeError);
   std::filesystem::remove(path);
 }
 
