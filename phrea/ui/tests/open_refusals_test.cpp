@@ -163,7 +163,13 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
        [](OpenRefusals& t) {
          return t.Write("noname.one", Replaced(kSamples + "tce1d.one", "Model: One Dimensional\r\n", ""));
        },
-       "Improper File Name", " is not in one of the recognized formats. \r\r Please open another file."},
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 13: \"Model:\" expected.\r\r Please open another file."},
+      // A value line lost: the values below it are not read into the inputs above them.
+      {"saturated",
+       [](OpenRefusals& t) { return t.Write("lost.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1\r\n", "")); },
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 29: \"Velocity:\" expected.\r\r Please open another file."},
       {"saturated",
        [](OpenRefusals& t) {
          return t.Write("comma.one", Replaced(kSamples + "tce1d.one", "Model: One Dimensional", "Model: One,Dimensional"));
@@ -186,7 +192,9 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
        [](OpenRefusals& t) {
          return t.Write("rows.one", Replaced(kSamples + "tce1d.one", "Superposition Index: 1", "Superposition Index: 40000"));
        },
-       "Overflow", ""},
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 35: Superposition Index = 40000 is more than the program "
+       "can hold.\r\r Please open another file."},
       // A value that reads but that no box can show: refused naming its input.
       {"saturated",
        [](OpenRefusals& t) { return t.Write("v.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1", "Velocity: 1e999")); },
