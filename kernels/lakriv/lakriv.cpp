@@ -271,16 +271,16 @@ double s_Estuaries(const SedimentEstuaryParams* p) noexcept {
 double s_Lakes(const SedimentLakeParams* p) noexcept {
   const double d1 = p->WaterLayerThickness;
   const double d2 = p->SedimentLayerThickness;
-  const double vs = p->SedimentationVelocity;
   const double kf = p->DirectTransferCoefficient;
+  const double v = p->SedimentationVelocity;
   const double kd = p->DistributionCoefficient;
   const double lambda = p->Decay;
   const double vol = p->LakeVolume;
   const double t = p->Time;
-  const double a1 = p->FreshWaterFlow / vol + lambda + kf * kd / d1 + vs / d1;
-  const double b1 = lambda + kf / d2 + vs / d2 / kd;
+  const double a1 = p->FreshWaterFlow / vol + lambda + v * kd / d1 + kf / d1;
+  const double b1 = lambda + v / d2 + kf / d2 / kd;
   const double s = a1 + b1;
-  const double l = std::sqrt(s * s - 4.0 * (a1 * b1 - (kf * kd / d2 + vs / d2) * (vs / d1 / kd)));
+  const double l = std::sqrt(s * s - 4.0 * (a1 * b1 - (v * kd / d2 + kf / d2) * (kf / d1 / kd)));
   const double r1 = (l - s) / 2.0;
   const double r2 = (-s - l) / 2.0;
   return p->ReleasedActivity / ((r1 - r2) * vol) *
