@@ -104,6 +104,10 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 
 double KernelValue(double c, bool relative) {
   if (relative) return RelativeValue(c);
+  if (c == HUGE_VAL)
+    throw RuntimeError(frame::ErrOverflow,
+                       "The point source has no finite concentration at the source itself (its value grows "
+                       "without bound there). Please leave the source position out of the grid.");
   Checked(c);
   if (c < -kRoundingMargin) throw RuntimeError(frame::ErrInvalidArgument);
   return std::max(c, 0.0);
@@ -115,11 +119,7 @@ double RelativeValue(double c) {
   return std::min(std::max(c, 0.0), 1.0);
 }
 
-bool Stopped(bool& flag) {
-  if (!flag) return false;
-  flag = false;
-  return true;
-}
+bool Stopped(const bool& flag) { return flag; }
 
 bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
              const std::function<void(int64_t)>& point) {

@@ -86,12 +86,12 @@ struct PointValue2D {
   // The relative solutions lie in 0..1, the point source (scaled by its injection rate) is not limited
   // above; a value beyond rounding outside that is an error (KernelValue). The source-plane solutions
   // hold downstream of their plane: upstream of it (x < 0) the model gives no concentration. At the well
-  // itself the point source is unbounded; the value there is 1 by convention. Fixed gives those values
-  // that need no kernel.
-  bool Fixed(double x, double y, double& value) const {
+  // itself the point source is unbounded: the kernel's +infinity there is an error. Fixed gives those
+  // values that need no kernel.
+  bool Fixed(double x, double /*y*/, double& value) const {
     const int16_t code = gauss.KindCode;
-    value = code == kKind2DPoint ? 1.0 : 0.0;
-    if (code == kKind2DPoint) return x == 0.0 && y == 0.0;
+    value = 0.0;
+    if (code == kKind2DPoint) return false;
     if (x < 0.0) return true;
     return code != kKind2DFinite && code != kKind2DFiniteLine && code != kKind2DGaussian;
   }
