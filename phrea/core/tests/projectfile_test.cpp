@@ -683,7 +683,7 @@ TEST_F(ProjectFile, ModelNameIsFoundBeforeAndBeyondTheHeadOfTheFile) {
       {"Version 9.1\r\n" + padding + "\r\n[End File]\r\nModel: After The End\r\n", ""},
       {"Version 9.1\r\n" + padding, ""},
   };
-  const std::string path = (std::filesystem::temp_directory_path() / "projectfile_model_name_test.two").string();
+  const std::string path = (dir_ / "model_name.two").string();
   for (const Case& c : cases) {
     frame::WriteFileAtomically(path, c.text);
     EXPECT_EQ(DataFileModelName(path), c.name) << c.text.substr(0, 40) << " (" << c.text.size() << " bytes)";

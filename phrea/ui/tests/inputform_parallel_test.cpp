@@ -92,7 +92,7 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
     EXPECT_FALSE(frame::App().StopRequested);
     // No result: neither the one the file held nor a partial one.
     EXPECT_EQ(W().LabelResult(c.dimension)->text().toStdString(), "Result") << "before the run: " << shownBefore;
-    EXPECT_FALSE(W().HasResults());
+    EXPECT_EQ(State().ModelData.ResultKind, "") << "a result kind after a stopped run";
     EXPECT_EQ(W().HelpPanel->text().toStdString(), frame::kStoppedText);
   }
 }
