@@ -72,7 +72,13 @@ double ItemReader::ReadNumber() {
   while (column_ < line_.size() && line_[column_] != ',' && line_[column_] != ' ' &&
          !(rules_.tabEndsNumber && line_[column_] == '\t'))
     ++column_;
-  const std::string item = line_.substr(start, column_ - start);
+  const std::string_view text = std::string_view(line_).substr(start, column_ - start);
+  double value;
+  if (rules_.numbers != ItemRules::Numbers::Lenient && PlainNumber(text, value)) {
+    EndItem();
+    return value;
+  }
+  const std::string item(text);
   EndItem();
   if (rules_.numbers == ItemRules::Numbers::Lenient) return Val(item);
   if (item.empty() && rules_.numbers == ItemRules::Numbers::StrictEmptyZero) return 0;

@@ -1,6 +1,7 @@
 #include "phrea/core/projectfile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "base/runtime_error.h"
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
+#include "frame/modelwindow/savequestion.h"
 
 namespace phrea {
 namespace {
@@ -228,16 +230,57 @@ std::string DataFileSaveRefusal(const ProgramState& state) {
   return io && io->SaveRefusal ? io->SaveRefusal(state) : std::string();
 }
 
-std::string DataFileModelName(const std::string& path) {
-  frame::TextFileReader file(path);
+namespace {
+
+// The model line's name in a reader of the file or of its head; false where a head ends before it.
+bool ModelNameIn(frame::TextFileReader& file, bool whole, std::string& name) {
   const std::string first = file.PeekLine();
-  if (!frame::Contains(frame::LCase(first), "version")) return frame::TextAfter(file.ReadLine(), ":");
+  if (!frame::Contains(frame::LCase(first), "version")) {
+    name = frame::TextAfter(file.ReadLine(), ":");
+    return true;
+  }
   while (!file.AtEnd()) {
     const std::string line = file.ReadLine();
-    if (frame::Left(line, 6) == "Model:") return frame::TextAfter(line, ":");
-    if (line == "[End File]") break;
+    if (frame::Left(line, 6) == "Model:") {
+      name = frame::TextAfter(line, ":");
+      return true;
+    }
+    if (line == "[End File]") return true;
   }
-  return {};
+  return whole;
+}
+
+// The file's first 64 KiB up to the end of their last whole line, and whether that is the whole file.
+bool FileHead(const std::string& path, std::string& head, bool& whole) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  head.resize(65536);
+  head.resize(std::fread(head.data(), 1, head.size(), f));
+  whole = std::feof(f) != 0;
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return false;
+  if (!whole) {
+    const size_t last = head.rfind('\n');
+    if (last == std::string::npos) return false;
+    head.resize(last + 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string DataFileModelName(const std::string& path) {
+  // The model line stands near the top: its head is read unless the name lies beyond it.
+  std::string head, name;
+  bool whole = false;
+  if (FileHead(path, head, whole)) {
+    frame::TextFileReader file = frame::TextFileReader::FromText(frame::Cp1252ToUtf8(head));
+    if (ModelNameIn(file, whole, name)) return name;
+  }
+  frame::TextFileReader file(path);
+  ModelNameIn(file, true, name);
+  return name;
 }
 
 void WriteDataFile(ProgramState& state, const std::string& path) {
@@ -353,26 +396,7 @@ void StoreDataFile(ProgramState& state, const std::string& path) {
 }
 
 bool QuerySaveChanges(ProgramState& state, const frame::Ask& ask, const std::function<bool()>& save) {
-  const std::string& name = state.ModelData.ModelName;
-  const std::string cr = frame::CR;
-  if (state.DataState == 2) {
-    int answer = ask({name + " Model parameters and results has been changed. " + cr + cr +
-                          "Would you like to save changes now?",
-                      "Data Not Saved", frame::vbYesNoCancel + frame::vbCritical});
-    if (answer == frame::vbYes) {
-      if (!save()) return false;
-      state.DataState = 0;
-      return true;
-    }
-    return answer == frame::vbNo;
-  }
-  if (state.DataState == 1) {
-    int answer = ask({name + " Model parameters has been changed, but you don't do Calculation." + cr + cr +
-                          "Would you like to select Calculate first?",
-                      "Data Changed", frame::vbYesNo + frame::vbCritical});
-    return answer != frame::vbYes;
-  }
-  return true;
+  return frame::AskSaveChanges(state.DataState, state.ModelData.ModelName, ask, save);
 }
 
 namespace {

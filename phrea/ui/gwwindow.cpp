@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "base/basic.h"
+#include "frame/modelwindow/fit.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "frame/modelwindow/inputrows.h"
@@ -118,86 +119,14 @@ bool GroundwaterWindow::IgnoredFocusReason(QEvent* event) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-namespace {
-
-class InputScrollArea : public QScrollArea {
- public:
-  explicit InputScrollArea(QWidget* parent) : QScrollArea(parent) {}
-  QSize sizeHint() const override {
-    const QWidget* inputs = widget();
-    if (!inputs) return QScrollArea::sizeHint();
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return inputs->sizeHint().expandedTo(inputs->minimumSizeHint()) + QSize(2 * frameWidth() + bar, 2 * frameWidth());
-  }
-};
-
-}  // namespace
-
 QWidget* GroundwaterWindow::ScrollingInputArea(QWidget* inputs) {
-  auto* area = new InputScrollArea(this);
+  QWidget* area = frame::ScrollingArea(this, inputs);
   area->setObjectName("InputScrollArea");
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->setWidget(inputs);
-  // Tab captions show whole: the pages are as wide as their tab bar.
-  for (QTabWidget* tabs : inputs->findChildren<QTabWidget*>()) tabs->setUsesScrollButtons(false);
   return area;
 }
 
-namespace {
-
-void Fit(QWidget* window);
-
-// Fits the window once more when it is first shown: only then are the hints of its polished pages
-// final.
-class FitOnShow : public QObject {
- public:
-  explicit FitOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched == parent()) {
-      Fit(static_cast<QWidget*>(watched));
-      deleteLater();
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void GroundwaterWindow::FitToScreen() {
-  Fit(this);
-  if (!isVisible()) new FitOnShow(this);
-}
-
-namespace {
-
-void Fit(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (window->layout()) {
-    window->layout()->invalidate();
-    window->layout()->activate();
-  }
-  // At least the design width of the suite's model windows (8532 twips).
-  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(QSize(8532 / 15, 0));
-  if (const QWidget* inputs = window->findChild<QWidget*>("InputScrollArea")) {
-    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
-    size = size.expandedTo(QSize(inputs->sizeHint().width() + margins.left() + margins.right(), 0));
-  }
-  if (!screen) {
-    window->resize(size);
-    return;
-  }
-  const QRect area = screen->availableGeometry();
-  // Room for the window manager's title bar and frame.
-  const QSize room = area.size() - QSize(16, 40);
-  size = size.boundedTo(room);
-  window->resize(size);
-  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
-}
-
-}  // namespace
+// At least the design width of the suite's model windows (8532 twips).
+void GroundwaterWindow::FitToScreen() { frame::FitToScreen(this, QSize(8532 / 15, 0)); }
 
 namespace {
 // QPlainTextEdit keeps the document margin above the first line only; once scrolled, the top line
@@ -260,7 +189,7 @@ bool GroundwaterWindow::AskResultsNotUpdated() {
                           "In order to update the results please press calculate from the menu." +
                               std::string(frame::CR) + frame::CR + "Do you want to continue ?",
                           platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                          "Results Not Updated") != platform::vbNo;
+                          "Results Not Updated") == platform::vbYes;
 }
 
 std::string GroundwaterWindow::CountRangeMessage(const std::string& typed, double value, const std::string& subject) {
