@@ -346,7 +346,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
   auto heading = [this] {
     const int headed = DimensionOfModelE();
     if (headed != 0)
-      Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+      ShowComputedAtHeading(Label5(headed), ChainUsesMonteCarlo(State()));
   };
   std::vector<std::function<void()>> steps;
   if (ValidateInput()) {
@@ -365,6 +365,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
           }
           SendTGDataToGWData();
         },
+        [&] { holdDataSet(); },  // the markers the draws put in the boxes and cells
         [&] {
           if (State().DataState == 1) {
             menuFile(30)->setEnabled(false);

@@ -163,6 +163,10 @@ std::string GroundwaterWindow::PointBoxText(const std::string& range, bool print
   return printLayout ? frame::Str(frame::Val(shown)) : shown;
 }
 
+void GroundwaterWindow::ShowComputedAtHeading(QLabel* heading, bool monteCarlo) {
+  heading->setText(monteCarlo ? "Monte Carlo Computed at" : "Computed at");
+}
+
 std::string GroundwaterWindow::ShownPoint(const std::string& range, const std::string& stored) {
   double minimum = 0, maximum = 0, interval = 0, constant = 0;
   try {
@@ -358,15 +362,8 @@ void GroundwaterWindow::ShowHintsOf(platform::Form* form) {
 
 void GroundwaterWindow::FileCommand(int index) {
   ProgramState& state = State();
-  auto guarded = [](const std::function<void()>& step) {
-    try {
-      step();
-      return true;
-    } catch (...) {
-      frame::SetMousePointer(frame::MousePointer::Default);
-      return frame::ReportError(frame::CurrentError()) == frame::kResume;
-    }
-  };
+  // The reporter puts the mouse pointer back.
+  auto guarded = [](const std::function<void()>& step) { return frame::GuardedStep(frame::SilentResume::Leave, step); };
   switch (index) {
     case 20:
       OpenModelFile(FileChooser());

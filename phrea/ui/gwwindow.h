@@ -90,6 +90,9 @@ class GroundwaterWindow : public frame::ModelWindow,
   // a number beyond the double range, more points than a grid holds): stored text is shown as it
   // stands, never refused on display.
   static std::string PointBoxText(const std::string& range, bool printLayout = false);
+  // The heading of the point group: "Monte Carlo Computed at" when the kind's Monte Carlo rule
+  // has Calculate! run the draws.
+  static void ShowComputedAtHeading(QLabel* heading, bool monteCarlo);
   // The point box of a model shown: the range's point, or the stored point when the range cannot
   // be read (a cell beyond the range keeps the point its file holds).
   static std::string ShownPoint(const std::string& range, const std::string& stored);

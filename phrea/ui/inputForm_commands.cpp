@@ -238,6 +238,7 @@ void inputForm::MenuMonteCarloClick(int index) {
       [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
       [&] { showConcentrationKind(); },
       [&] { SendTGDataToGWData(); },
+      [&] { holdDataSet(); },  // the markers the draws put in the boxes
       [&] {
         if (State().DataState == 1) {
           menuFile(30)->setEnabled(false);
@@ -248,7 +249,7 @@ void inputForm::MenuMonteCarloClick(int index) {
       [&] {
         const int headed = DimensionOfModelE();
         if (headed != 0)
-          Label5(headed)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+          ShowComputedAtHeading(Label5(headed), UsesMonteCarlo(State()));
         MonteCarloDisplayStyle();
       },
   };

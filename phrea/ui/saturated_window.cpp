@@ -1,5 +1,7 @@
 #include "phrea/ui/saturated_window.h"
 
+#include "phrea/core/drivers/calculation.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
@@ -127,7 +129,7 @@ void SaturatedWindow::AddKindLabels(QWidget* parent, QBoxLayout* kinds) {
 
 void SaturatedWindow::ShowPointHeading() {
   const int d = DimensionOfModelE();
-  if (d != 0) Label5(d)->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  if (d != 0) ShowComputedAtHeading(Label5(d), SaturatedUsesMonteCarlo(State()));
 }
 
 void SaturatedWindow::SetConcentrationUnit(int index) {

@@ -297,7 +297,7 @@ bool tedisform::HoldsMarker(int index) const { return Text2(index)->text().conta
 void tedisform::setDisplay() {
   const ModelData& m = State().ModelData;
   MonteCarloElastic->setText(frame::Contains(m.ResultKind, "Monte Carlo") ? Q(frame::Trim(m.ResultKind)) : "Regular");
-  const bool monteCarlo = MonteCarloElastic->text() == "Monte Carlo";
+  const bool monteCarlo = timevarying::UsesMonteCarlo(m);
   const std::string kind = frame::Trim(m.SourceKind);
   const std::string caption = timevarying::SourceMassCaption(kind);
   if (!caption.empty()) {
@@ -378,7 +378,7 @@ void tedisform::showDataSet() {
       {10, &m.MeanTravelTime}, {0, &m.XRange}, {1, &m.YRange}, {3, &m.TimeRange}, {13, &m.MonteCarloX},
       {12, &m.MonteCarloY}, {14, &m.MonteCarloT}, {16, &m.Porosity}};
   for (const auto& [index, text] : boxes) Text2(index)->setText(Q(frame::Trim(*text)));
-  label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  ShowComputedAtHeading(label5_[2], timevarying::UsesMonteCarlo(State().ModelData));
   if (frame::Trim(m.AquiferKind) == "Constant") Text2(10)->setText("Not Used");
   if (frame::Contains(m.SourceKind, "Line")) Text2(4)->setText("Not Used");
   showPointValues();
@@ -470,11 +470,7 @@ void tedisform::holdDataSet() {
   m.XRange = text(0), m.YRange = text(1), m.TimeRange = text(3);
   m.MonteCarloX = text(13), m.MonteCarloY = text(12), m.MonteCarloT = text(14);
   m.ResultKind = frame::Trim(Std(LabelResult()->text()));
-  for (int index : kBoxes)
-    if (frame::Contains(text(index), "Monte")) {
-      m.ResultKind = "Monte Carlo";
-      break;
-    }
+  if (timevarying::UsesMonteCarlo(m)) m.ResultKind = "Monte Carlo";
   // The counts follow the ranges as stored (StoredRangePoints).
   m.XCount = StoredRangePoints(m.XRange, m.XConstant);
   m.YCount = StoredRangePoints(m.YRange, m.YConstant);
@@ -517,7 +513,8 @@ std::optional<frame::InputRefusal> tedisform::Validate() {
   bool valid = false;
   if (!frame::GuardedStep(frame::SilentResume::Report, [&] { valid = ValidateInput(); }) || !valid) return frame::ShownRefusal();
   holdDataSet();
-  if (MonteCarloElastic->text() == "Monte Carlo" && !frame::HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
+  if (timevarying::UsesMonteCarlo(State().ModelData) &&
+      !frame::HasMonteCarloDraws(timevarying::TimeVaryingIterations(State())))
     return frame::ShownRefusal();
   return std::nullopt;
 }
@@ -529,7 +526,7 @@ void tedisform::Setup() {
 
 bool tedisform::Run(const std::function<bool(int, int)>&) {
   ProgramState& state = State();
-  const bool monteCarlo = MonteCarloElastic->text() == "Monte Carlo";
+  const bool monteCarlo = timevarying::UsesMonteCarlo(state.ModelData);
   // The model reads (and clears) the Stop request itself; the progress notes that one came.
   bool stopped = frame::App().StopRequested;
   try {
@@ -711,8 +708,10 @@ void tedisform::MenuMonteCarloClick(int index) {
           UpdateResultsMenu();
         }
       }
+      // The heading follows the rule over the model as it is now shown.
+      frame::GuardedStep(frame::SilentResume::Leave, [this] { holdDataSet(); });
     }
-    label5_[2]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+    ShowComputedAtHeading(label5_[2], timevarying::UsesMonteCarlo(State().ModelData));
   } else if (index == 20 || index == 30) {
     ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
   }

@@ -394,7 +394,7 @@ void UnsatWindow::setDisplay() {
     Text1(7)->setText(show(m.MonteCarloT));
     m.XConstant = frame::Val(m.MonteCarloX);
     m.TConstant = frame::Val(m.MonteCarloT);
-    label5_[1]->setText(marked ? "Monte Carlo Computed at" : "Computed at");
+    ShowComputedAtHeading(label5_[1], marked);
     Text1(0)->setText(show(m.Velocity));
     Text1(1)->setText(show(m.DispersionX));
     Text1(2)->setText(show(m.HalfLife));
@@ -1120,7 +1120,9 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); }))
     if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
-  label5_[1]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
+  // The heading follows the rule over the model as it is now shown (a marker the run put in a box).
+  frame::GuardedStep(frame::SilentResume::Leave, [this] { holdDataSet(); });
+  ShowComputedAtHeading(label5_[1], UsesMonteCarlo());
   SetResultPanel();
   if (State().DataState == 1) {
     menuFile(30)->setEnabled(false);

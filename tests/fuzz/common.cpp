@@ -201,6 +201,30 @@ std::string LabelledValueChanged(const std::string& input, const std::string& fi
   return {};
 }
 
+std::string PlotInputChanged(const std::string& input, const std::string& plot) {
+  const auto in = LabelledInputs(input), out = LabelledInputs(plot);
+  const struct {
+    const char* file;
+    const char* plot;
+  } pairs[] = {{"velocity", "groundwaterdarcyvelocity"},
+               {"halflife", "contaminanthalflife"},
+               {"dispersion_x", "longitudinaldispersioncoefficient"},
+               {"aquiferporosity", "aquiferporosity"}};
+  for (const auto& pair : pairs) {
+    auto first = [](const std::vector<std::pair<std::string, std::string>>& lines, const char* key) -> const std::string* {
+      for (const auto& line : lines)
+        if (line.first == key) return &line.second;
+      return nullptr;
+    };
+    const std::string* a = first(in, pair.file);
+    const std::string* b = first(out, pair.plot);
+    if (!a || !b || !frame::IsNumeric(*a) || !frame::IsNumeric(*b)) continue;
+    if (!SameValue(*a, *b))
+      return std::string("the plot states ") + pair.plot + " = " + *b + " where the file's " + pair.file + " is " + *a;
+  }
+  return {};
+}
+
 void InstallQuietMessages() {
   static QuietMessages messages;
   platform::SetMessageService(&messages);

@@ -54,6 +54,10 @@ std::string NumbersLost(const std::string& input, const std::string& firstSave, 
 // rewrites by design are let through by name: an empty retardation saved as 1.
 std::string LabelledValueChanged(const std::string& input, const std::string& firstSave);
 
+// Not empty when a plot file of phrea-calc states an input (velocity, half-life, longitudinal
+// dispersion, porosity) as a number other than the data file's labelled line of it holds.
+std::string PlotInputChanged(const std::string& input, const std::string& plot);
+
 // Runs read (which returns what it read, or throws) and turns the errors of a refusal into the
 // outcome; anything other than frame::RuntimeError escaping is a fault.
 template <typename Read>

@@ -30,6 +30,8 @@ Outcome RunPhreaCalc(const std::string& bytes) {
   if (code != 0) return {false, code, ""};
   const std::string dump = charvo1::DumpPlotFile(plot);
   if (dump.find("ReportError ") != std::string::npos) return {true, 0, "the plot file of a computed run is refused"};
+  // The run computed with the file's values, each in its own input.
+  if (const std::string changed = PlotInputChanged(bytes, ReadBytes(plot)); !changed.empty()) return {true, 0, changed};
   return {true, 0, ""};
 }
 

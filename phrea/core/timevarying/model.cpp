@@ -71,6 +71,15 @@ TimeVaryingArrays& Results() {
   return arrays;
 }
 
+bool UsesMonteCarlo(const ModelData& m) {
+  for (const std::string* text :
+       {&m.XRange, &m.YRange, &m.TimeRange, &m.MonteCarloX, &m.MonteCarloY, &m.MonteCarloT, &m.SourceMagnitude,
+        &m.Retardation, &m.VelocityX, &m.VelocityY, &m.DecayCoefficient, &m.DispersionRatio, &m.MaxDispersivity,
+        &m.MolecularDiffusion, &m.MeanTravelTime, &m.Porosity})
+    if (frame::Contains(*text, "Monte")) return true;
+  return false;
+}
+
 int32_t TimeVaryingIterations(const ProgramState& state) {
   return state.MonteCarloStores[static_cast<int>(ModelKind::TimeVarying)].Iterations;
 }

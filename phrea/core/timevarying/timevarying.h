@@ -37,6 +37,10 @@ TimeVaryingArrays& Results();
 // Upper bound of an array with lower bound 0 (-1 for an array never sized).
 inline int32_t UpperBound(const std::vector<float>& a) { return static_cast<int32_t>(a.size()) - 1; }
 
+// The Monte Carlo rule of the time-varying model: Calculate! runs the draws when an input (a range,
+// a point or a property) names a Monte Carlo variable ("Monte").
+bool UsesMonteCarlo(const ModelData& model);
+
 // TimeVaryingIterations: the iteration count of the time-varying Monte Carlo store (draws + 1).
 int32_t TimeVaryingIterations(const ProgramState& state);
 
