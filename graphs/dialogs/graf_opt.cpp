@@ -434,6 +434,7 @@ int GrafOpt::Run() {
   }
   QTimer::singleShot(0, this, [this] { Activate(); });
   exec();
+  s_ = Charvo1State{};  // no second copy of the plot data while the dialog is hidden
   return result() == QDialog::Accepted ? -1 : 0;
 }
 
