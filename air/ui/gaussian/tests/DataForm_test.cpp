@@ -680,6 +680,38 @@ TEST_F(GaussianSaveTest, EditOfACalculatedChemicalThenAnotherCalculateLeavesItNo
   EXPECT_EQ(g::RecordOf(1).StackHeight, "80");
 }
 
+// Both chemicals calculated, "Use Same Model Parameters" on, Toluene selected: Benzene's site inputs
+// are carried into it and leave it not calculated, and so it stays through Save As and Open, while
+// Benzene keeps its results.
+TEST_F(GaussianSaveTest, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  g::RecordOf(2).StackHeight = "35";
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  w->CalculateClick();
+  ASSERT_TRUE(g::HasCompleteResults(1));
+  ASSERT_TRUE(g::HasCompleteResults(2));
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Benzene")); };
+  w->MenuSelectClick(10);
+  messages.Answer(platform::vbOK);  // "Carryover Data", explained
+  w->MenuSpecialClick(10);
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  EXPECT_EQ(g::RecordOf(2).StackHeight, "20");  // carried from Benzene
+  EXPECT_FALSE(g::HasCompleteResults(2));
+  EXPECT_TRUE(g::HasCompleteResults(1));
+  EXPECT_EQ(Air().CurrentModelState, 1);
+
+  w = SaveCloseAndReopen(std::move(w));
+  EXPECT_EQ(g::RecordOf(2).StackHeight, "20");
+  EXPECT_FALSE(g::HasCompleteResults(2));
+  EXPECT_TRUE(g::HasCompleteResults(1));
+}
+
 // A chemical without a complete run is refused with a message instead of an empty graph.
 TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
   DataForm w;
