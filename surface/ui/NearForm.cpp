@@ -340,11 +340,6 @@ bool NearForm::CloseAllowed() {
   return AskToClose(kNearFieldFamily, State().CurrentNearFieldModel, [this] { holdDataset(); });
 }
 
-void NearForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;  // closing goes through Exit
-  QDialog::keyPressEvent(event);
-}
-
 void NearForm::MenuFileClick(int index) {
   FileCommandRoad road = FileRoad(kNearFieldFamily, State().CurrentNearFieldModel, GetNearFieldFileName);
   road.tellNotSaved = false;

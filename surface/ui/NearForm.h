@@ -81,7 +81,6 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
   // The skeleton's phases.
   std::optional<frame::InputRefusal> Validate() override;

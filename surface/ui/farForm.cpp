@@ -420,11 +420,16 @@ void farForm::layoutBox() {
 }
 
 void farForm::FitHeight() {
-  // The height follows the layout of the model (and stays on the screen), the width is kept.
+  // The height follows the layout of the model, the width is kept; both stay on the screen, with room
+  // for the window manager's frame.
   if (layout()) layout()->activate();
   int height = sizeHint().height();
-  if (const QScreen* s = screen()) height = std::min(height, s->availableGeometry().height() - 60);
-  resize(width(), std::max(height, minimumSizeHint().height()));
+  int wide = width();
+  if (const QScreen* s = screen()) {
+    height = std::min(height, s->availableGeometry().height() - 60);
+    wide = std::min(wide, s->availableGeometry().width() - 16);
+  }
+  resize(std::max(wide, minimumSizeHint().width()), std::max(height, minimumSizeHint().height()));
 }
 
 void farForm::ShowData() {

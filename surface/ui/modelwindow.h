@@ -284,7 +284,7 @@ class SurfaceWindow : public frame::ModelWindow {
   QMenu* mnuFile = nullptr;
   QMenu* mnuResults = nullptr;
   QMenu* mnuMC = nullptr;
-  QLabel* HELPpANEL = nullptr;  // the skeleton's hint panel (HelpPanel), by the surface name
+  frame::StatusPanel* HELPpANEL = nullptr;  // the skeleton's hint panel (HelpPanel), by the surface name
   CommonDialog CMDialog1;
 
   // Calculate!: the skeleton's phases.

@@ -552,8 +552,8 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   form->MenuFileClick(70);
   EXPECT_EQ(messages.Last().title, "Data Changed");
   EXPECT_EQ(messages.Last().prompt,
-            "The Lakes model's parameters have been changed, but not calculated.\r\rWould you like to select "
-            "Calculate first?");
+            "Sediment Model parameters has been changed, but you don't do Calculation.\r\rWould you like to "
+            "select Calculate first?");
   EXPECT_TRUE(form->isVisible());
 
   form->MenuCalculateClick();
@@ -564,7 +564,7 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   form->MenuFileClick(70);
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
   EXPECT_EQ(messages.Last().prompt,
-            "The Lakes model's parameters and results have been changed.\r\rWould you like to save changes now?");
+            "Sediment Model parameters and results has been changed. \r\rWould you like to save changes now?");
   EXPECT_EQ(frame::ReadFileBytes(riv), saved);
   EXPECT_NE(frame::ReadFileBytes(lke).find("Lakes"), std::string::npos);
   EXPECT_FALSE(form->isVisible());
