@@ -819,7 +819,9 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
     EXPECT_EQ(State().CurrentFarFieldModel, FarModelKey(c.model)) << c.file;
     for (size_t k = 0; k < c.rows.size(); ++k) {
       const std::string shown = form->Text(static_cast<int>(k) + c.first);
-      if (c.rows[k].find(':') != std::string::npos) EXPECT_EQ(shown, c.rows[k]) << c.file << " row " << k;
+      if (c.rows[k].find(':') != std::string::npos) {
+        EXPECT_EQ(shown, c.rows[k]) << c.file << " row " << k;
+      }
       else EXPECT_EQ(frame::Val(shown), frame::Val(c.rows[k])) << c.file << " row " << k;
     }
     EXPECT_EQ(form->ConcLabel->text(), result) << c.file;
