@@ -153,6 +153,12 @@ void NearForm::BuildMenus(QMenuBar* bar) {
 
 NearModel NearForm::Current() const { return NearModelOf(State().CurrentNearFieldModel); }
 
+void NearForm::ShowTitle() {
+  const NearModel model = Current();
+  const std::string path = model == NearModel::None ? std::string() : NearField(model).DataFilePath;
+  setWindowTitle(QString::fromStdString(ModelWindowTitle("Near-Field Mixing", NearModelKey(model), path)));
+}
+
 void NearForm::SetResultText(const std::string& text) { RESULTLABEL->setText(QString::fromStdString(text)); }
 
 RowEventHooks NearForm::RowHooks() {
@@ -277,6 +283,7 @@ void NearForm::showInputRows(int count, int last) {
 
 void NearForm::layoutModel(NearModel model) {
   State().CurrentNearFieldModel = NearModelKey(model);
+  ShowTitle();
   nearfieldElastic->setTitle(QString::fromUtf8(NearModelKey(model)));
   SurfacePDPanel->setVisible(model == NearModel::Surface);
   submergedPDPanel->setVisible(model == NearModel::Submerged);
@@ -343,15 +350,12 @@ void NearForm::MenuFileClick(int index) {
     if (model == NearModel::None) return;
     NearField(model).DataFilePath = path;
   };
-  road.afterSave = [this](bool, const std::string& path) {
-    const std::string name = frame::FileNameOfPath(path);
-    setWindowTitle(QString::fromStdString(name.empty() ? "Near-Field Mixing" : "Near-Field Mixing (" + name + ")"));
-  };
+  road.afterSave = [this](bool, const std::string&) { ShowTitle(); };
   road.afterClose = [this](bool closed) {
     if (!closed) return;
     for (QLineEdit* box : riverDataTextBox) box->clear();
     SetResultText({});
-    setWindowTitle(QStringLiteral("Near-Field Mixing"));
+    ShowTitle();
     markUnchanged();
   };
   road.print = [this] { Print(); };

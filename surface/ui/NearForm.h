@@ -107,6 +107,8 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   void BuildMenus(QMenuBar* bar);
   NearModel Current() const;
   void SetResultText(const std::string& text);
+  // The title of the model shown, with its data file's name.
+  void ShowTitle();
 
   // The rows' event handling: the surface windows' one (RowEvent), with this window's look.
   RowEventHooks RowHooks();

@@ -60,8 +60,7 @@ void NearForm::displayData() {
   }
   NearFieldData& data = NearField(model);
   SetResultText(data.ResultStale ? "  " : frame::FormatByMagnitude(data.ResultKind));
-  const std::string name = frame::FileNameOfPath(data.DataFilePath);
-  setWindowTitle(QString::fromStdString(name.empty() ? "Near-Field Mixing" : "Near-Field Mixing (" + name + ")"));
+  ShowTitle();
   const int option = OptionOfCode(model, data.SolutionCode);
   if (option >= 0) {
     QRadioButton* button = model == NearModel::Surface     ? Solution[static_cast<size_t>(option)]

@@ -311,8 +311,19 @@ void farForm::layoutModel(FarModel model) {
   FitHeight();
 }
 
+void farForm::ShowTitle() {
+  const FarModel model = Current();
+  const char* place = model == FarModel::Estuary        ? "Estuaries"
+                      : model == FarModel::Oceans       ? "Oceans and Great Lakes"
+                      : model == FarModel::SmallLakes   ? "Small Impoundment"
+                      : model == FarModel::Box          ? "Small Lakes and Reservoirs - Box Model"
+                                                        : "Rivers";
+  const std::string path = model == FarModel::None ? std::string() : FarField(model).DataFilePath;
+  setWindowTitle(QString::fromStdString(ModelWindowTitle("Far-Field Mixing", place, path)));
+}
+
 void farForm::layoutTransverse() {
-  setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
+  ShowTitle();
   farElastic->setTitle(QStringLiteral("Transverse Mixing"));
   const bool significant = SourceDimensions[2]->isChecked();
   SetRow(0, kCoRow, Unit(kgm3), true);
@@ -329,7 +340,7 @@ void farForm::layoutTransverse() {
 }
 
 void farForm::layoutLongitudinal() {
-  setWindowTitle(QStringLiteral("Far-Field Mixing (Rivers)"));
+  ShowTitle();
   farElastic->setTitle(QStringLiteral("Longitudinal Advection and Dispersion"));
   int option = 0;
   for (int i = 0; i < 4; ++i)
@@ -350,7 +361,7 @@ void farForm::layoutLongitudinal() {
 }
 
 void farForm::layoutEstuary() {
-  setWindowTitle(QStringLiteral("Far-Field Mixing (Estuaries)"));
+  ShowTitle();
   farElastic->setTitle(QStringLiteral("Estuary"));
   SetRow(0, kCoRow, Unit(kgm3), true);
   SetRow(1, " Effluent Discharge (Qo)", Unit(m3s), true);
@@ -365,7 +376,7 @@ void farForm::layoutEstuary() {
 }
 
 void farForm::layoutOceans() {
-  setWindowTitle(QStringLiteral("Far-Field Mixing (Oceans and Great Lakes)"));
+  ShowTitle();
   farElastic->setTitle(QStringLiteral("Oceans"));
   SetRow(0, kCoRow, Unit(kgm3), true);
   SetRow(1, " Eddy Diffusivity (Dy)", Unit(m2s), true);
@@ -380,7 +391,7 @@ void farForm::layoutOceans() {
 }
 
 void farForm::layoutSmallLakes() {
-  setWindowTitle(QStringLiteral("Far-Field Mixing (Small Impoundment)"));
+  ShowTitle();
   farElastic->setTitle(QStringLiteral("Small Impoundment Model"));
   SetRow(0, " Concentr. Release into Lake (Co)", Unit(kgm3), true);
   SetRow(1, " Circulation Rate/Inflow (qo)", Unit(m3day), true);
@@ -392,7 +403,7 @@ void farForm::layoutSmallLakes() {
 }
 
 void farForm::layoutBox() {
-  setWindowTitle(QStringLiteral("Far-Field Mixing (Small Lakes and Reservoirs - Box Model)"));
+  ShowTitle();
   farElastic->setTitle(QStringLiteral("Small Lakes (Box Model)"));
   int option = 0;
   for (int i = 0; i < 4; ++i)
@@ -683,9 +694,7 @@ void farForm::displayData() {
   FarFieldData& data = FarField(model);
   State().LoadingData = true;
   ConcLabel->setText(QString::fromStdString(data.ResultStale ? "  " : frame::FormatByMagnitude(data.ResultKind)));
-  const std::string f = frame::FileNameOfPath(data.DataFilePath);
-  const std::string name = model == FarModel::SmallLakes ? "Small Impoundment" : FarModelKey(model);
-  setWindowTitle(QString::fromStdString("Far-Field Model (" + name + (f.empty() ? "" : " -- " + f) + ")"));
+  ShowTitle();
   auto show = [&](int box, int field) { SetText(box, frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(field)])); };
   switch (model) {
     case FarModel::Longitudinal:

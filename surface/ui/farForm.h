@@ -153,6 +153,8 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   std::string OptionCaption() const;
   // The hint of row k's text box on the hint line.
   static const char* RowHint(int k);
+  // The title of the model shown, with its data file's name.
+  void ShowTitle();
 
   frame::MenuArray menuWB_, menuRivers_, menuLakes_;
   bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms

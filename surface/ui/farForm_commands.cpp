@@ -251,17 +251,14 @@ void farForm::MenuFileClick(int index) {
     FarField(model).DataFilePath = path;
   };
   road.markSaved = [this] { markUnchanged(); };
-  road.afterSave = [this](bool, const std::string& path) {
-    const std::string name = frame::FileNameOfPath(path);
-    setWindowTitle(QString::fromStdString(name.empty() ? "Far-Field Mixing" : "Far-Field Mixing (" + name + ")"));
-  };
+  road.afterSave = [this](bool, const std::string&) { ShowTitle(); };
   road.afterClose = [this](bool closed) {
     if (!closed) return;
     for (QLineEdit* box : riverDataTextBox) box->clear();
     ConcLabel->clear();
     ResultTextBox[0]->clear();
     ResultTextBox[1]->clear();
-    setWindowTitle(QStringLiteral("Far-Field Mixing"));
+    ShowTitle();
     markUnchanged();
   };
   road.print = [this] { Print(); };

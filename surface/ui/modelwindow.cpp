@@ -126,6 +126,11 @@ InputKey ReadInputKey(QKeyEvent* key) {
   return code == 0 ? InputKey::Dropped : InputKey::Typed;
 }
 
+std::string ModelWindowTitle(const std::string& family, const std::string& place, const std::string& path) {
+  const std::string file = frame::FileNameOfPath(path);
+  return family + " (" + place + (file.empty() ? std::string() : " \xE2\x80\x94 " + file) + ")";
+}
+
 bool SurfaceWindow::RowEvent(QObject* watched, QEvent* event, int k, const RowEventHooks& hooks) {
   QLineEdit* box = hooks.box(k);
   const bool onBox = watched == box;

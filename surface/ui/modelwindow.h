@@ -156,6 +156,10 @@ class PanelRows : public InputRowAccess {
   static size_t At(int k) { return static_cast<size_t>(k); }
 };
 
+// The one title form of the surface model windows: "<family> (<place>)", and with a data file
+// "<family> (<place> \u2014 <file name>)".
+std::string ModelWindowTitle(const std::string& family, const std::string& place, const std::string& path);
+
 // "Monte Carlo selected values for <caption> are read only. ..."
 void ShowReadOnlyMessage(const std::string& caption);
 

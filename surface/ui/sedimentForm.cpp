@@ -355,10 +355,7 @@ void sedimentForm::SelectModelMenu() {
 // Display and hold
 
 std::string sedimentForm::WindowCaption(SedimentModel model) const {
-  // One form for every model: "Sediment Mixing (Lakes)", "Sediment Mixing (Lakes \u2014 lake.lke)".
-  const std::string key = SedimentModelKey(model);
-  const std::string file = frame::FileNameOfPath(Sediment(model).DataFilePath);
-  return "Sediment Mixing (" + key + (file.empty() ? std::string() : " \xE2\x80\x94 " + file) + ")";
+  return ModelWindowTitle("Sediment Mixing", SedimentModelKey(model), Sediment(model).DataFilePath);
 }
 
 void sedimentForm::HoldShownRows() {

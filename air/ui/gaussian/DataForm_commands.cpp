@@ -282,8 +282,10 @@ void DataForm::MenuSelectClick(int index) {
   }
   const int m = CurrentChemical();
   if (m < 1) return;
-  if (m != n && UseSameModelParameters())
-    CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }, [&] { g::ClearGaussianResults(m); });
+  // Parameters carried over are an edit of chemical m: its results go and the model is changed.
+  if (m != n && UseSameModelParameters() &&
+      CopyModelParameters([&] { g::CopyGaussianParameters(n, m); }, [&] { g::ClearGaussianResults(m); }))
+    MarkChangedKeepingResults();
   DisplayGaussianRecord(m);
   RefreshMonteCarloMode();
   if (frame::LCase(frame::Trim(S(File_Name->text()))) != fileBefore) MarkChangedKeepingResults();

@@ -120,7 +120,7 @@ TEST_F(FarFormTest, LayoutsFollowModelAndOptions) {
 
   form->menuWB(20)->trigger();
   EXPECT_EQ(form->ResultPanel[0]->title(), QStringLiteral(" X Cordinate:"));
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Far-Field Model (Estuary)"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Far-Field Mixing (Estuaries)"));
   int checked = 0;
   for (QAction* a : {form->menuRivers(10), form->menuRivers(20), form->menuWB(20), form->menuLakes(10), form->menuLakes(20),
                      form->menuWB(40)})
@@ -506,7 +506,7 @@ TEST_F(FarFormTest, SaveAndFailedOpenKeepTheModel) {
   const std::string path = (root / "sea.oce").string();
   dialogs.ChooseFile(path, 4);
   form->MenuFileClick(40);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Far-Field Mixing (sea.oce)");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Far-Field Mixing (Oceans and Great Lakes \xE2\x80\x94 sea.oce)");
   EXPECT_EQ(FarField(FarModel::Oceans).DataFilePath, path);
   EXPECT_EQ(State().CurrentModelState, 0);
   const std::string saved = frame::ReadFileBytes(path);
@@ -525,7 +525,7 @@ TEST_F(FarFormTest, SaveAndFailedOpenKeepTheModel) {
   form->MenuFileClick(10);
   EXPECT_EQ(FarField(FarModel::Oceans).Inputs[oc::Co], "3");
   EXPECT_EQ(form->riverDataTextBox[0]->text(), QStringLiteral("3"));
-  EXPECT_EQ(form->windowTitle().toStdString(), "Far-Field Model (Oceans -- sea.oce)");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Far-Field Mixing (Oceans and Great Lakes \xE2\x80\x94 sea.oce)");
   form->MenuFileClick(30);
   EXPECT_EQ(frame::ReadFileBytes(path), saved);
 }
@@ -819,7 +819,9 @@ TEST_F(FarFormTest, CommaRefusedAndEveryModelRoundTrips) {
     EXPECT_EQ(State().CurrentFarFieldModel, FarModelKey(c.model)) << c.file;
     for (size_t k = 0; k < c.rows.size(); ++k) {
       const std::string shown = form->Text(static_cast<int>(k) + c.first);
-      if (c.rows[k].find(':') != std::string::npos) EXPECT_EQ(shown, c.rows[k]) << c.file << " row " << k;
+      if (c.rows[k].find(':') != std::string::npos) {
+        EXPECT_EQ(shown, c.rows[k]) << c.file << " row " << k;
+      }
       else EXPECT_EQ(frame::Val(shown), frame::Val(c.rows[k])) << c.file << " row " << k;
     }
     EXPECT_EQ(form->ConcLabel->text(), result) << c.file;

@@ -91,7 +91,7 @@ TEST_F(SurfaceUiTest, OpenFromTheMainWindowFollowsTheFilesModel) {
   });
   window.MenuOpenClick(10);
   EXPECT_EQ(State().CurrentNearFieldModel, kSubmergedPoint);
-  EXPECT_EQ(caption, "Near-Field Mixing (sub.bpd)");
+  EXPECT_EQ(caption, "Near-Field Mixing (Submerged Point Discharges \xE2\x80\x94 sub.bpd)");
   EXPECT_EQ(result, frame::FormatByMagnitude(std::string("0.25")));
   EXPECT_EQ(box, "10");
   EXPECT_EQ(NearField(NearModel::Submerged).DataFilePath, path);

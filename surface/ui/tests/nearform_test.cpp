@@ -331,7 +331,7 @@ TEST_F(SurfaceUiTest, SaveAndFailedOpenKeepTheModel) {
   const std::string path = (root / "diffuser.mpd").string();
   dialogs.ChooseFile(path, 3);
   form->MenuFileClick(40);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Near-Field Mixing (diffuser.mpd)");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Near-Field Mixing (Submerged Multiport Diffusers \xE2\x80\x94 diffuser.mpd)");
   EXPECT_EQ(NearField(NearModel::Multiport).DataFilePath, path);
   EXPECT_EQ(State().CurrentModelState, 0);
   const std::string saved = frame::ReadFileBytes(path);

@@ -137,7 +137,9 @@ TEST_F(GaussianKernelTest, LidImagesFollowTheSourcesPlaceAgainstTheLid) {
     const double shown = MixingLidReflections(1, c.H, c.sz, c.z);
     const double expected = c.H > L ? OwnImages(c.H, c.z, c.sz, L) : ImageSum(c.H, c.z, c.sz, L);
     EXPECT_NEAR(shown, expected, 1e-11 * expected + 1e-300) << c.place << " " << c.H << " under " << c.lid;
-    if (c.H > 20 * L + 40 * c.sz) EXPECT_EQ(shown, 0) << c.place << " " << c.H;
+    if (c.H > 20 * L + 40 * c.sz) {
+      EXPECT_EQ(shown, 0) << c.place << " " << c.H;
+    }
   }
   // Raising a plume 100 m above a 100 m lid no longer swings the ground value by 22 orders.
   R().MixingHeight = "100";

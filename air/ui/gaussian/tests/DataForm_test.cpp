@@ -282,8 +282,7 @@ TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
   EXPECT_EQ(messages.Last().title, "Stop Calculation");
   EXPECT_TRUE(w.stopCB->isHidden());
   EXPECT_TRUE(w.mnuMain(5)->isEnabled());
-  EXPECT_EQ(w.HelpPanel->text().toStdString(),
-            "Data from the emission model can be selected by choosing the Emission from the Select menu.");
+  EXPECT_EQ(w.HelpPanel->text().toStdString(), frame::kStoppedText);  // the stop, told on the status line
   EXPECT_FALSE(g::Gaussian().StopRequested);
   EXPECT_EQ(g::Gaussian().GaussianResults.At(19000, 1, 1, 1, 1), 0);
   EXPECT_EQ(Air().CurrentModelState, 1);
@@ -680,6 +679,38 @@ TEST_F(GaussianSaveTest, EditOfACalculatedChemicalThenAnotherCalculateLeavesItNo
   EXPECT_EQ(g::RecordOf(1).StackHeight, "80");
 }
 
+// Both chemicals calculated, "Use Same Model Parameters" on, Toluene selected: Benzene's site inputs
+// are carried into it and leave it not calculated, and so it stays through Save As and Open, while
+// Benzene keeps its results.
+TEST_F(GaussianSaveTest, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  g::RecordOf(2).StackHeight = "35";
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  w->CalculateClick();
+  ASSERT_TRUE(g::HasCompleteResults(1));
+  ASSERT_TRUE(g::HasCompleteResults(2));
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Benzene")); };
+  w->MenuSelectClick(10);
+  messages.Answer(platform::vbOK);  // "Carryover Data", explained
+  w->MenuSpecialClick(10);
+  w->selectAvailChem = [](DataForm& f) { f.mainPanel->setTitle(QStringLiteral("Toluene")); };
+  w->MenuSelectClick(10);
+  EXPECT_EQ(g::RecordOf(2).StackHeight, "20");  // carried from Benzene
+  EXPECT_FALSE(g::HasCompleteResults(2));
+  EXPECT_TRUE(g::HasCompleteResults(1));
+  EXPECT_EQ(Air().CurrentModelState, 1);
+
+  w = SaveCloseAndReopen(std::move(w));
+  EXPECT_EQ(g::RecordOf(2).StackHeight, "20");
+  EXPECT_FALSE(g::HasCompleteResults(2));
+  EXPECT_TRUE(g::HasCompleteResults(1));
+}
+
 // A chemical without a complete run is refused with a message instead of an empty graph.
 TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
   DataForm w;
@@ -814,9 +845,9 @@ TEST_F(GaussianSaveTest, AChemicalSwitchKeepsTheShownResults) {
 namespace air::ui::testing {
 namespace {
 
-// Generate for one chemical leaves the other chemical's draws as they were: with the same term
-// count they are the same in memory and in the saved file; with more terms its draws of the common
-// terms stay, and its run, which has no draws for the new terms, is refused.
+// Generate for one chemical with the same term count leaves the other chemical's draws as they
+// were, in memory and in the saved file; another count draws the other chemical again for it, from
+// its own row, so that its run has a draw for every term and computes.
 TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   auto w = std::make_unique<DataForm>();
   w->show();
@@ -847,10 +878,14 @@ TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);  // as the file holds them
 
   generate(2, {"20", "10", "40", "1", "5", "Uniform"});  // Toluene again, five terms
-  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
+  const frame::MonteCarloSampleArray& again = Air().Stores[Index(Model::Gaussian)].Samples;
+  ASSERT_GE(again.TermHigh(), 5);
+  for (int t = 1; t <= 5; ++t) {
+    EXPECT_GE(again(1, t, 1), 10.0) << "Benzene's stack height, term " << t;
+    EXPECT_LE(again(1, t, 1), 40.0) << "Benzene's stack height, term " << t;
+  }
 
-  // Benzene has no draws for terms 4 and 5: its run is refused naming it and the row, and it
-  // stays not calculated.
+  // Benzene, drawn again for the five terms, computes.
   // The chemical shown is kept as a switch of chemicals keeps it.
   auto show = [&](int n) {
     w->StoreGaussianRecord(w->CurrentChemical());
@@ -859,15 +894,9 @@ TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   };
   show(1);
   messages.Clear();
-  messages.Answer(platform::vbOK);
   w->CalculateClick();
-  ASSERT_FALSE(messages.Boxes().empty());
-  const std::string refusal = messages.Boxes().front().prompt;
-  EXPECT_NE(refusal.find("Stack Height for Benzene were drawn for 3 terms; the run has 5 terms"), std::string::npos)
-      << refusal;
-  EXPECT_NE(refusal.find("Please generate the samples of Benzene again"), std::string::npos) << refusal;
-  EXPECT_FALSE(g::HasCompleteResults(1));
-  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  EXPECT_TRUE(g::HasCompleteResults(1));
 }
 
 // The saved file keeps the other chemical's Monte Carlo block byte for byte when one chemical is
