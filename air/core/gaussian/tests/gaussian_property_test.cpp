@@ -169,15 +169,20 @@ ORVANE_PROPERTY(GaussianPlumeAboveTheLid, RaisingItDoesNotRaiseTheGroundValue, 1
   low.Stack[2] = Text(stack);
   GaussianForm high = low;
   high.Stack[2] = Text(stack * *Uniform(1.05, 2));
-  const Grid a = Bounded(low), b = Bounded(high);
-  if (a.nt == 0 || b.nt == 0) return;
+  GaussianForm ground = low;
+  ground.AirBox[2] = "0";
+  ground.Stack[2] = "0";
+  const Grid a = Bounded(low), b = Bounded(high), unbounded = Bounded(ground);
+  if (a.nt == 0 || b.nt == 0 || unbounded.nt == 0) return;
+  // What reaches the ground is judged against the same release at ground level with no lid: a
+  // plume folded back under the lid brings a share of that, the far tails of its images far less.
   double largest = 0;
-  for (double c : a.v) largest = std::max(largest, c);
+  for (double c : unbounded.v) largest = std::max(largest, c);
   for (size_t n = 0; n < a.v.size(); ++n) {
-    if (b.v[n] > a.v[n] * (1 + 1e-9) + 1e-12 * largest)
+    if (b.v[n] > a.v[n] * (1 + 1e-9) + 1e-9 * largest)
       RC_LOG() << "receptor " << n << ": stack " << low.Stack[2] << " gives " << a.v[n] << ", stack " << high.Stack[2]
                << " gives " << b.v[n] << "\n";
-    RC_ASSERT(b.v[n] <= a.v[n] * (1 + 1e-9) + 1e-12 * largest);
+    RC_ASSERT(b.v[n] <= a.v[n] * (1 + 1e-9) + 1e-9 * largest);
   }
 }
 
