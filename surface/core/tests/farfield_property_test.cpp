@@ -124,12 +124,13 @@ ORVANE_PROPERTY(FarFieldModels, OceanPlumeIsSymmetricAndNeverAboveTheOutfall, 15
   RC_ASSERT(run.upper2 >= 1);
   double largest = 0;
   for (double c : run.v) largest = std::max(largest, c);
-  // Symmetric to a relative rounding and 1e-12 of the largest value (the far tails are rounding).
+  // Symmetric to a relative rounding and 1e-9 of the largest value: the far tails are differences
+  // of error functions near 1, rounded to a relative 1e-5 at 1e-12 of the outfall's value.
   for (int i = 1; i <= run.upper1; ++i)
     for (int j = 1; j <= run.upper2; ++j) {
       RC_ASSERT(run(i, j) <= co * (1 + 1e-9));
       const double a = run(i, j), b = run(i, run.upper2 + 1 - j);
-      RC_ASSERT(std::fabs(a - b) <= 1e-7 * std::max(a, b) + 1e-12 * largest);
+      RC_ASSERT(std::fabs(a - b) <= 1e-7 * std::max(a, b) + 1e-9 * largest);
     }
 }
 
