@@ -392,7 +392,7 @@ void LoadDataFile(ProgramState& state, const std::string& path) {
 void StoreDataFile(ProgramState& state, const std::string& path) {
   WriteDataFile(state, path);
   state.ModelData.DataFilePath = path;
-  SetModelChanged(state, state.ModelData.ModelName, false);
+  // The results stay as outdated as they were: a save does not make a stopped run's values current.
 }
 
 bool QuerySaveChanges(ProgramState& state, const frame::Ask& ask, const std::function<bool()>& save) {

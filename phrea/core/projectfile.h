@@ -98,7 +98,8 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file);
 void MarkStochasticSource(ProgramState& state, bool oneDimensional);
 
 // The steps of opening and saving after the dialog: ReadDataFile, then ModelLoaded, DataState 0 and
-// the model's changed flag cleared; WriteDataFile, then DataFilePath and the changed flag cleared.
+// the model's changed flag (its results outdated) cleared; WriteDataFile, then DataFilePath (the
+// changed flag kept: results outdated before the save still are).
 void LoadDataFile(ProgramState& state, const std::string& path);
 void StoreDataFile(ProgramState& state, const std::string& path);
 

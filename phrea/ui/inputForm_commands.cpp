@@ -379,7 +379,11 @@ bool inputForm::BoxLostFocus(BoxId id) {
   }
   if (!IsMarked(id)) {
     SetBoxAppearance(id, false);
-    if (frame::Trim(text) != textOnFocus_) ResultsOutdated(d) = true;
+    if (frame::Trim(text) != textOnFocus_) {
+      // The value at the point belongs to the inputs before the edit.
+      ResultsOutdated(d) = true;
+      LabelResult(d)->setText("Result");
+    }
   }
   if (pointBox >= 0) Text(d, pointBox)->setText(Q(PointBoxText(text, true)));
   return true;
