@@ -1,5 +1,7 @@
 #include "support/frmMain.h"
 
+#include <QScreen>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
@@ -126,8 +128,15 @@ frmBrowser* frmMain::OpenBrowser(const QString& address) {
   auto* browser = new frmBrowser(this);
   browser->StartingAddress = address;
   browsers_.emplace_back(browser);
-  // Where the window manager does not maximise a tool window, it keeps at least this window's size.
-  browser->resize(browser->sizeHint().expandedTo(size()));
+  // Where the window manager does not maximise a tool window, it keeps at least this window's size, and
+  // never more than the screen's available area less the window manager's frame.
+  QSize wanted = browser->sizeHint().expandedTo(size());
+  if (const QScreen* s = screen()) {
+    const QRect area = s->availableGeometry();
+    wanted = wanted.boundedTo(area.size() - QSize(16, 40));
+    browser->move(area.topLeft());
+  }
+  browser->resize(wanted);
   browser->showMaximized();
   return browser;
 }

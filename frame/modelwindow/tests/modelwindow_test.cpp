@@ -76,6 +76,8 @@ TEST_F(InputRowsTest, KeysFilterEnterMovesOnAndALeftChangeIsReported) {
   Key(Box(0), Qt::Key_Q, "q");  // filtered out, yet a typed key
   EXPECT_EQ(Box(0)->text().toStdString(), "1");
   EXPECT_EQ(typed, 2);
+  Key(Box(0), Qt::Key_Escape, "\x1b");  // the window's close, no edit
+  EXPECT_EQ(typed, 2);
   Key(Box(0), Qt::Key_Return, "\r");
   EXPECT_EQ(QApplication::focusWidget(), Box(1));
   EXPECT_EQ(changed, std::vector<int>{0});
