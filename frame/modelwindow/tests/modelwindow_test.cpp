@@ -76,8 +76,6 @@ TEST_F(InputRowsTest, KeysFilterEnterMovesOnAndALeftChangeIsReported) {
   Key(Box(0), Qt::Key_Q, "q");  // filtered out, yet a typed key
   EXPECT_EQ(Box(0)->text().toStdString(), "1");
   EXPECT_EQ(typed, 2);
-  Key(Box(0), Qt::Key_Escape, "\x1b");  // the window's close, no edit
-  EXPECT_EQ(typed, 2);
   Key(Box(0), Qt::Key_Return, "\r");
   EXPECT_EQ(QApplication::focusWidget(), Box(1));
   EXPECT_EQ(changed, std::vector<int>{0});
@@ -88,6 +86,9 @@ TEST_F(InputRowsTest, KeysFilterEnterMovesOnAndALeftChangeIsReported) {
   EXPECT_TRUE(Box(2)->text().isEmpty());
   Click(rows->Row(2).unit);
   EXPECT_EQ(QApplication::focusWidget(), Box(2));
+  const int before = typed;
+  Key(Box(2), Qt::Key_Escape, "\x1b");  // the window's close, no edit
+  EXPECT_EQ(typed, before);
 }
 
 TEST_F(InputRowsTest, AMarkedBoxIsRedReadOnlyAndSkipped) {

@@ -91,6 +91,8 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
     W().Calculate();
     const Clock::time_point ended = Clock::now();
 
+    ASSERT_FALSE(messages_.Boxes().empty()) << "the run asked nothing";
+    EXPECT_EQ(messages_.Boxes().front().title, "Stop Calculation") << messages_.Boxes().front().prompt;
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(hintKeptOut);
     EXPECT_TRUE(widthKept);
