@@ -163,6 +163,16 @@ std::string GroundwaterWindow::PointBoxText(const std::string& range, bool print
   return printLayout ? frame::Str(frame::Val(shown)) : shown;
 }
 
+std::string GroundwaterWindow::ShownPoint(const std::string& range, const std::string& stored) {
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  try {
+    ParseRange(range, minimum, maximum, interval, constant);
+  } catch (const frame::RuntimeError&) {
+    return frame::Trim(stored);
+  }
+  return PointBoxText(range);
+}
+
 bool GroundwaterWindow::CheckRangeFormat(const std::string& text, const std::string& name) {
   std::optional<std::string> message = frame::RangeFormatMessage(text, name);
   if (!message) return true;
@@ -473,6 +483,24 @@ void GroundwaterWindow::HeaderLabelClick(int which) {
   }
 }
 
+namespace {
+
+// A text box's text, whole. A line as long as a page of text is shown unwrapped: wrapping lays a
+// line out again for every break, which grows as the square of its length.
+void ShowWholeText(QPlainTextEdit* box, const std::string& text) {
+  constexpr size_t kLongestWrappedLine = 4096;
+  size_t longest = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    longest = std::max(longest, end - begin);
+    begin = end + 1;
+  }
+  box->setLineWrapMode(longest > kLongestWrappedLine ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  box->setPlainText(QString::fromStdString(text));
+}
+
+}  // namespace
+
 void GroundwaterWindow::ShowModelHeading(ModelData& m) {
   if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
   modelE_->setText(QString::fromStdString(frame::Trim(m.ModelName)));
@@ -480,9 +508,9 @@ void GroundwaterWindow::ShowModelHeading(ModelData& m) {
   SetFilenamePanel(m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   if (aquiferE_) aquiferE_->setText(QString::fromStdString("Aquifer: " + frame::Trim(m.AquiferKind)));
   if (contaminantE_) contaminantE_->setText(QString::fromStdString("Contaminant: " + frame::Trim(m.SourceKind)));
-  TitleTB()->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
-  AuthorTB()->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
-  CommentsTB()->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
+  ShowWholeText(TitleTB(), frame::Trim(m.Title));
+  ShowWholeText(AuthorTB(), frame::Trim(m.Author));
+  ShowWholeText(CommentsTB(), frame::Trim(m.Comments));
   for (int index : {10, 20, 30, 40}) {
     if (UnitKey(menuTime(index)->text().toStdString()) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
     if (UnitKey(menuLength(index)->text().toStdString()) == UnitKey(m.LengthUnit)) MenuLengthClick(index);

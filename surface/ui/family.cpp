@@ -42,7 +42,10 @@ std::string ModelFileName(const std::string& family, const std::string& model) {
 }
 
 bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std::string& model) {
-  return frame::AskSaveChanges(State().CurrentModelState, family, platform::ShowMessage,
+  // The question names the family as "Sediment Model parameters ...", not "Sediment Model Model ...".
+  std::string subject = frame::Trim(family);
+  if (subject.size() > 6 && subject.compare(subject.size() - 6, 6, " Model") == 0) subject.resize(subject.size() - 6);
+  return frame::AskSaveChanges(State().CurrentModelState, subject, platform::ShowMessage,
                                [&] { return SaveDataFile(dialog, family, model, "Save"); });
 }
 

@@ -48,7 +48,8 @@ void ReadRange(const std::string& text, double& minimum, double& maximum, double
 void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval);
 
 // A kernel value: a relative solution as RelativeValue; a scaled one (a point source) is checked the
-// same way below 0 and not limited above. An infinity or not-a-number raises error 6 or 5.
+// same way below 0 and not limited above. An infinity or not-a-number raises error 6 or 5; +infinity, the
+// point source's value at the source itself, with a message that says so.
 double KernelValue(double c, bool relative);
 
 // A relative solution evaluated to rounding: within kRoundingMargin of 0..1 it is taken into 0..1;
