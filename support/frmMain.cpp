@@ -1,4 +1,5 @@
 #include "support/frmMain.h"
+#include "frame/modelwindow/fit.h"
 
 #include <QScreen>
 
@@ -137,6 +138,7 @@ frmBrowser* frmMain::OpenBrowser(const QString& address) {
     browser->move(area.topLeft());
   }
   browser->resize(wanted);
+  frame::KeepWithinScreenOnceShown(browser);
   browser->showMaximized();
   return browser;
 }

@@ -62,8 +62,10 @@ TEST_F(Desktop, TheSupportBrowserShowsItsPageAndEnterOpensATypedAddress) {
   ASSERT_NE(browser, 0u) << "the browser did not show the page";
   const auto [width, height] = screen.Size(browser);
   const auto [supportWidth, supportHeight] = screen.Size(support);
-  EXPECT_GE(width, supportWidth) << "at least the support window's size";
-  EXPECT_GE(height, supportHeight - 40);
+  // At least the support window's size where the screen has room for it, with the frame.
+  const PrivateDesktop::Rect outer = screen.FrameGeometry(browser);
+  EXPECT_GE(width, std::min(supportWidth, 1366 - (outer.width - width))) << "at least the support window's size";
+  EXPECT_GE(height, std::min(supportHeight, 768 - (outer.height - height)) - 40);
   EXPECT_GE(height, 400) << "room for the page below the toolbar and the address box";
   const PrivateDesktop::Rect frame = screen.FrameGeometry(browser);
   EXPECT_GE(frame.x, 0);
