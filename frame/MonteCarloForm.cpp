@@ -512,14 +512,6 @@ void MonteCarloForm::ReportInvalidInput(const std::string& name, const std::stri
 
 std::string MonteCarloForm::GetNumberOfTerms() const { return SharedNumberOfTerms(MonteCarlo()); }
 
-// Whether chemical slot s holds draws of some variable.
-static bool HasDraws(const MonteCarloWorkingSet& ws, int s) {
-  if (!ws.MonteCarloStatisticsRows.Has(0, s)) return false;
-  for (int i = 1; i <= ws.MonteCarloCounts[0] && ws.MonteCarloStatisticsRows.Has(i, s); ++i)
-    if (ws.MonteCarloStatisticsRows.Get(i, s).HasResults) return true;
-  return false;
-}
-
 static bool BeyondSamplerRange(const std::string& text) {
   try {
     return !(std::fabs(Val(text)) <= FLT_MAX);
@@ -710,7 +702,6 @@ void MonteCarloForm::GenerateSimulation() {
 
   SetMousePointer(MousePointer::Hourglass);
   std::int32_t n = 0;
-  const std::int32_t previous = ws.MonteCarloIterations;
   std::vector<float> sampleBuffer;
   const bool sized = GuardedStep(SilentResume::Report, [&] {
     n = static_cast<std::int32_t>(RoundHalfEven(Val(GetNumberOfTerms()))) + 1;
@@ -765,16 +756,6 @@ void MonteCarloForm::GenerateSimulation() {
     return true;
   };
   if (!drawSlot(slot)) return SetMousePointer(MousePointer::Default);
-  // Every chemical runs on the one count of draws: the other chemicals' draws are made again for the
-  // new count from their own rows (and their statistics with them), never left short or zero.
-  if (n != previous)
-    for (int other = 0; other <= ws.LastChemicalSlot; ++other) {
-      if (other == slot || !HasDraws(ws, other)) continue;
-      for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i)
-        if (ws.MonteCarloInputRows.Has(i, other) && ws.MonteCarloInputRows(i, other).Selected)
-          ws.MonteCarloInputRows(i, other).NumberOfTerms = GetNumberOfTerms();
-      if (!drawSlot(other)) return SetMousePointer(MousePointer::Default);
-    }
   ws.MonteCarloGenerated = ws.MonteCarloCounts[0] > 0;
   done();
 }

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "frame/aboutform.h"
@@ -48,6 +49,16 @@ void frmDeclaimer::showEvent(QShowEvent* event) {
   // Only OK closes the box: its frame offers no button it would ignore.
   platform::ShowTitleWithoutButtons(this);
   QDialog::showEvent(event);
+}
+
+void frmDeclaimer::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized())
+    QTimer::singleShot(0, this, [this] {
+      showNormal();
+      raise();
+      activateWindow();
+    });
 }
 
 void frmDeclaimer::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,8 @@ class frmDeclaimer : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The box the launcher waits for cannot be lost: minimised, it comes straight back.
+  void changeEvent(QEvent* event) override;
 };
 
 }  // namespace frame

@@ -1,4 +1,7 @@
 #include "support/frmMain.h"
+#include "frame/modelwindow/fit.h"
+
+#include <QScreen>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -126,8 +129,16 @@ frmBrowser* frmMain::OpenBrowser(const QString& address) {
   auto* browser = new frmBrowser(this);
   browser->StartingAddress = address;
   browsers_.emplace_back(browser);
-  // Where the window manager does not maximise a tool window, it keeps at least this window's size.
-  browser->resize(browser->sizeHint().expandedTo(size()));
+  // Where the window manager does not maximise a tool window, it keeps at least this window's size, and
+  // never more than the screen's available area less the window manager's frame.
+  QSize wanted = browser->sizeHint().expandedTo(size());
+  if (const QScreen* s = screen()) {
+    const QRect area = s->availableGeometry();
+    wanted = wanted.boundedTo(area.size() - QSize(16, 40));
+    browser->move(area.topLeft());
+  }
+  browser->resize(wanted);
+  frame::KeepWithinScreenOnceShown(browser);
   browser->showMaximized();
   return browser;
 }

@@ -31,6 +31,9 @@ void KeepInside(QWidget* window) {
   const QScreen* screen = window->screen();
   if (!screen || !window->isVisible()) return;
   const QRect area = screen->availableGeometry();
+  const QSize extra = window->frameGeometry().size() - window->size();
+  const QSize room = (area.size() - extra).expandedTo(window->minimumSize());
+  if (window->width() > room.width() || window->height() > room.height()) window->resize(window->size().boundedTo(room));
   const QRect frame = window->frameGeometry();
   QPoint at = frame.topLeft();
   if (frame.right() > area.right()) at.setX(area.right() - frame.width() + 1);
@@ -96,6 +99,10 @@ QWidget* ScrollingArea(QWidget* parent, QWidget* inputs) {
   // Tab captions show whole: the pages are as wide as their tab bar.
   for (QTabWidget* tabs : inputs->findChildren<QTabWidget*>()) tabs->setUsesScrollButtons(false);
   return area;
+}
+
+void KeepWithinScreenOnceShown(QWidget* window) {
+  QTimer::singleShot(150, window, [window] { KeepInside(window); });
 }
 
 void FitToScreen(QWidget* window, QSize atLeast) {

@@ -138,7 +138,8 @@ bool InputRows::eventFilter(QObject* watched, QEvent* event) {
       const Qt::KeyboardModifiers held =
           hooks_.anyModifier ? (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) : Qt::ShiftModifier;
       App().ModifierKeyDown = (key->modifiers() & held) != 0;
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) break;
+      // Escape closes the window and edits nothing.
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape) break;
       if (box->text().contains(QStringLiteral("Monte"))) return true;  // a sampled box takes no keys
       if (key->key() == Qt::Key_Delete && hooks_.deleteClears && hooks_.deleteClears(k)) {
         box->clear();

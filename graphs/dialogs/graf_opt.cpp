@@ -407,7 +407,8 @@ bool GrafOpt::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (text.size() == 1 && text[0].isDigit()) return false;
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      // Escape reaches the dialog, where it does what Cancel does.
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape) return false;
       return true;
     }
     if (event->type() == QEvent::FocusOut) TakeCurveCount();

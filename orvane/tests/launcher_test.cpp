@@ -228,8 +228,8 @@ TEST_F(Launcher, APreferenceValueHoldingAnotherKeyWordStaysInItsKey) {
   Window();
   EXPECT_EQ(App().TextEditorPath, "/opt/graph/editor");
   EXPECT_EQ(App().SurfaceDataPath, "/data/GroundWaterDataPath");
-  EXPECT_EQ(App().GroundWaterDataPath, "") << "a file without the key leaves it empty";
-  EXPECT_EQ(App().GraphProgramPath, "");
+  EXPECT_EQ(App().GroundWaterDataPath, suite.string() + "/phrea/sampldat") << "a key the file lacks keeps its default";
+  EXPECT_EQ(App().GraphProgramPath, suite.string() + "/charvo/charvo");
 }
 
 TEST_F(Launcher, HelpItemsOpenTheSuiteHelpAtTheirContexts) {

@@ -170,6 +170,11 @@ int main(int argc, char** argv) {
   }
   frame::App().ProgramName = "phrea-calc";
   // The plot file must never replace the model it is made from.
+  for (int a : {1, 2})
+    if (frame::Trim(argv[a]).empty()) {
+      std::fprintf(stderr, "phrea-calc: %s is empty\n", a == 1 ? "DATAFILE" : "PLOTFILE");
+      return 1;
+    }
   if (SameFile(argv[1], argv[2])) {
     std::fprintf(stderr, "phrea-calc: PLOTFILE %s is the data file\n", argv[2]);
     return 1;

@@ -91,6 +91,33 @@ TEST(QtMessageBox, ShowsClassicStyles) {
   }
 }
 
+// Escape, or the box closed by its frame, answers Cancel where there is one and OK in a box of its
+// own; a Yes/No question is put aside (Cancel), so neither way out ever stands for No.
+TEST(QtMessageBox, EscapeAndTheCloseBoxNeverAnswerNo) {
+  const struct {
+    int style;
+    bool closeBox;  // the window manager's close request, else the Escape key
+    int answer;
+  } cases[] = {
+      {vbYesNo + vbCritical, false, vbCancel},     {vbYesNo + vbCritical, true, vbCancel},
+      {vbYesNo + vbQuestion + vbDefaultButton2, false, vbCancel},
+      {vbYesNoCancel + vbCritical, false, vbCancel}, {vbOKOnly, false, vbOK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style) + (c.closeBox ? " closed" : " Escape"));
+    WhenModal([&](QWidget* w) {
+      if (c.closeBox) {
+        w->close();
+      } else {
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(focused, Qt::Key_Escape);
+      }
+    });
+    EXPECT_EQ(MsgBox("Would you like to select Calculate first?", c.style, "Data Changed"), c.answer);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box is still up";
+  }
+}
+
 TEST(Dialogs, ClassicFiltersBecomeQtFilters) {
   EXPECT_EQ(QtNameFilters("Text Editor (*.exe)|*.exe|All Files (*.*)|*.*"), "Text Editor (*.exe);;All Files (*.*)");
   EXPECT_EQ(QtNameFilters("Ground Water Files|*.one;*.two"), "Ground Water Files (*.one *.two)");

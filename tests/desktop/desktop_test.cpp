@@ -62,9 +62,16 @@ TEST_F(Desktop, TheSupportBrowserShowsItsPageAndEnterOpensATypedAddress) {
   ASSERT_NE(browser, 0u) << "the browser did not show the page";
   const auto [width, height] = screen.Size(browser);
   const auto [supportWidth, supportHeight] = screen.Size(support);
-  EXPECT_GE(width, supportWidth) << "at least the support window's size";
-  EXPECT_GE(height, supportHeight - 40);
+  // At least the support window's size where the screen has room for it, with the frame.
+  const PrivateDesktop::Rect outer = screen.FrameGeometry(browser);
+  EXPECT_GE(width, std::min(supportWidth, 1366 - (outer.width - width))) << "at least the support window's size";
+  EXPECT_GE(height, std::min(supportHeight, 768 - (outer.height - height)) - 40);
   EXPECT_GE(height, 400) << "room for the page below the toolbar and the address box";
+  const PrivateDesktop::Rect frame = screen.FrameGeometry(browser);
+  EXPECT_GE(frame.x, 0);
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.x + frame.width, 1366) << "the browser's frame runs off the screen";
+  EXPECT_LE(frame.y + frame.height, 768) << "the browser's frame runs off the screen";
 
   screen.Keys(browser, "alt+a ctrl+a");
   screen.Type(browser, second);
@@ -113,6 +120,10 @@ TEST_F(Desktop, TheDisclaimerFrameOffersNoMaximiseOrResize) {
   ASSERT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
   for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
     EXPECT_EQ(actions.find(action), std::string::npos) << action << " in " << actions;
+  // The window manager still offers minimise: the box the launcher waits for comes straight back.
+  screen.Run("xdotool windowminimize " + std::to_string(box));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(WaitUntil([&] { return screen.Visible(box); }, 5000)) << "the disclaimer stayed minimised";
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ class Programs : public ::testing::Test {
     if (dialog == 0) return 0;
     screen.Type(dialog, row.sample);
     screen.Keys(dialog, "Return");
+    // A typed path may first take the name completer's choice: Return once more opens it.
+    if (!WaitUntil([&] { return !screen.Visible(dialog); }, 1500)) screen.Keys(dialog, "Return");
     unsigned long model = 0;
     WaitUntil(
         [&] {
@@ -222,7 +224,7 @@ TEST_F(Programs, EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
     Launch(*c.program);
     const unsigned long model = OpenModel(c.row);
     ASSERT_NE(model, 0u);
-    screen.Keys(model, "End 9");  // an edit in the box that has the focus
+    screen.Keys(model, "Tab End 9");  // an edit in the box the focus goes to
     for (const char* close : {"alt+F4", "Escape", "alt+f x"}) {
       SCOPED_TRACE(close);
       std::vector<unsigned long> before = screen.WindowsOf(pid);

@@ -86,6 +86,9 @@ TEST_F(InputRowsTest, KeysFilterEnterMovesOnAndALeftChangeIsReported) {
   EXPECT_TRUE(Box(2)->text().isEmpty());
   Click(rows->Row(2).unit);
   EXPECT_EQ(QApplication::focusWidget(), Box(2));
+  const int before = typed;
+  Key(Box(2), Qt::Key_Escape, "\x1b");  // the window's close, no edit
+  EXPECT_EQ(typed, before);
 }
 
 TEST_F(InputRowsTest, AMarkedBoxIsRedReadOnlyAndSkipped) {

@@ -23,6 +23,7 @@
 #include "base/textfile.h"
 #include "frame/modelwindow/inputrows.h"
 #include "frame/modelwindow/modelwindow.h"
+#include "frame/modelwindow/savequestion.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "platform/printer.h"
@@ -455,6 +456,48 @@ TEST_F(SkeletonTest, ResultsChecksShowTheirMessages) {
 }
 
 // The texts as the windows have shown them.
+// The save question of every program: only No (or a Yes whose save succeeds) lets the window go;
+// Escape, which puts a question aside, keeps it with its edits in both questions.
+TEST(ModelWindowMessages, TheSaveQuestionLetsTheWindowGoOnlyOnNoOrASuccessfulSave) {
+  const struct {
+    int state;
+    int answer;  // 0: no question expected
+    bool saves;
+    bool mayGo;
+    int stateAfter;
+    const char* title;
+  } cases[] = {
+      {2, vbYes, true, true, 0, "Data Not Saved"},   {2, vbYes, false, false, 2, "Data Not Saved"},
+      {2, vbNo, true, true, 2, "Data Not Saved"},    {2, vbCancel, true, false, 2, "Data Not Saved"},
+      {1, vbYes, true, false, 1, "Data Changed"},    {1, vbNo, true, true, 1, "Data Changed"},
+      {1, vbCancel, true, false, 1, "Data Changed"}, {0, 0, true, true, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + " answered " + std::to_string(c.answer));
+    int state = c.state;
+    std::vector<Message> asked;
+    int saves = 0;
+    const bool mayGo = AskSaveChanges(
+        state, "Gaussian",
+        [&](const Message& m) {
+          asked.push_back(m);
+          return c.answer;
+        },
+        [&] {
+          ++saves;
+          return c.saves;
+        });
+    EXPECT_EQ(mayGo, c.mayGo);
+    EXPECT_EQ(state, c.stateAfter);
+    ASSERT_EQ(asked.size(), c.answer ? 1u : 0u);
+    EXPECT_EQ(saves, c.answer == vbYes && c.state == 2 ? 1 : 0);
+    if (c.answer) {
+      EXPECT_EQ(asked[0].title, c.title);
+      EXPECT_EQ(asked[0].prompt.rfind("Gaussian Model parameters ", 0), 0u) << asked[0].prompt;
+    }
+  }
+}
+
 TEST(ModelWindowMessages, TextsAndTheirVariants) {
   EXPECT_EQ(ReadOnlyForText("Width"),
             "Monte Carlo selected values for Width are read only.\r\r"

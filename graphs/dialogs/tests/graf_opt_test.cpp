@@ -161,6 +161,31 @@ TEST(GraphOptionsDialog, IncompleteChoiceKeepsTheDialogOpen) {
   EXPECT_EQ(2u, boxes.Boxes().size());
 }
 
+// Escape does what Cancel does wherever the focus is, the curve-count box (which takes digits only)
+// included: the dialog closes and the options stay unchanged.
+TEST(GraphOptionsDialog, EscapeCancelsWhereverTheFocusIs) {
+  for (const char* focus : {"BT_Num_TextBox", "BT_X_List", "Ok"}) {
+    SCOPED_TRACE(focus);
+    Charvo1State s;
+    Load(s, "gw_2d_grid.plt");
+    s.Graph.GraphOptionsChanged = true;
+    QWidget parent;
+    ScriptedMessages boxes;
+    bool closed = false;
+    const int result = Show(parent, s, [&](QWidget* d) {
+      Click(d, "Graf_Style_Opt(0)");
+      QWidget* w = Find<QWidget>(d, focus);
+      w->setFocus();
+      QTest::keyClick(w, Qt::Key_Escape);
+      closed = !d->isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(0, result);
+    EXPECT_FALSE(s.Graph.GraphOptionsChanged);
+    EXPECT_TRUE(boxes.Boxes().empty());
+  }
+}
+
 TEST(GraphOptionsDialog, ProfilesOfOneDimensionalData) {
   Charvo1State s;
   Load(s, "gw_1d.plt");

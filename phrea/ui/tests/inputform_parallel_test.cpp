@@ -73,8 +73,17 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
     QTimer timer;
     timer.setInterval(300);
     timer.setSingleShot(true);
+    bool hintKeptOut = false, widthKept = false;
     QObject::connect(&timer, &QTimer::timeout, &W(), [&] {
       progressed = W().stopCB->isVisibleTo(&W());
+      // A box's hint arriving during the run (its focus came back): the panel keeps its running text
+      // and the window's minimum width does not follow the hint.
+      const int minimum = W().minimumSizeHint().width();
+      const QString running = W().HelpPanel->text();
+      W().HelpPanel->setText(QStringLiteral(" You can input data by 2 formats: Minimum:Maximum:Interval:Constant, "
+                                            "Minimum:Maximum:Interval. And a good deal more text than fits."));
+      hintKeptOut = W().HelpPanel->text() == running;
+      widthKept = W().minimumSizeHint().width() == minimum;
       clicked = Clock::now();
       W().StopClick();
     });
@@ -82,7 +91,11 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
     W().Calculate();
     const Clock::time_point ended = Clock::now();
 
+    ASSERT_FALSE(messages_.Boxes().empty()) << "the run asked nothing";
+    EXPECT_EQ(messages_.Boxes().front().title, "Stop Calculation") << messages_.Boxes().front().prompt;
     EXPECT_TRUE(progressed);
+    EXPECT_TRUE(hintKeptOut);
+    EXPECT_TRUE(widthKept);
     ASSERT_GT(clicked.time_since_epoch().count(), 0) << "the timer never fired: events did not run";
     EXPECT_LT(ended - clicked, std::chrono::seconds(1));
     EXPECT_LT(ended - start, std::chrono::seconds(10));
@@ -93,7 +106,15 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
     // No result: neither the one the file held nor a partial one.
     EXPECT_EQ(W().LabelResult(c.dimension)->text().toStdString(), "Result") << "before the run: " << shownBefore;
     EXPECT_EQ(State().ModelData.ResultKind, "") << "a result kind after a stopped run";
+    messages_.Answer(platform::vbOK);
+    EXPECT_FALSE(W().ResultsReady()) << "Results > Graph and View refuse";
+    EXPECT_EQ(messages_.Last().prompt, frame::NoOutputDataText());
+    messages_.Clear();
     EXPECT_EQ(W().HelpPanel->text().toStdString(), frame::kStoppedText);
+    // At rest as well, a hint longer than the panel is cut short inside it.
+    const int rest = W().minimumSizeHint().width();
+    W().HelpPanel->setText(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(W().minimumSizeHint().width(), rest);
   }
 }
 

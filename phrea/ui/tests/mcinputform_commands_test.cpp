@@ -37,7 +37,7 @@ TEST_F(MCInputFormTest, StoppedChainIsNotMappedBackAndStaysOutdated) {
   EXPECT_FALSE(State().ChainStopRequested);
   EXPECT_FALSE(W().stopCB->isVisibleTo(&W()));
   EXPECT_TRUE(W().mnuFile(20)->isEnabled());
-  EXPECT_EQ(W().HelpPanel->text().toStdString(), " Please press Calculate before viewing the Results.");
+  EXPECT_EQ(W().HelpPanel->text().toStdString(), frame::kStoppedText);
   EXPECT_TRUE(State().ModelChangedFlags[ChangedMulti1D]);
 
   // The results are asked about after the chemical is chosen; No ends the command.

@@ -282,7 +282,7 @@ TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
   EXPECT_EQ(messages.Last().title, "Stop Calculation");
   EXPECT_TRUE(w.stopCB->isHidden());
   EXPECT_TRUE(w.mnuMain(5)->isEnabled());
-  EXPECT_EQ(w.HelpPanel->text().toStdString(), frame::kStoppedText);  // the stop, told on the status line
+  EXPECT_EQ(w.HelpPanel->text().toStdString(), frame::kStoppedText) << "the status line says the run was stopped";
   EXPECT_FALSE(g::Gaussian().StopRequested);
   EXPECT_EQ(g::Gaussian().GaussianResults.At(19000, 1, 1, 1, 1), 0);
   EXPECT_EQ(Air().CurrentModelState, 1);

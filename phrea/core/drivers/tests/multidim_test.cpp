@@ -336,7 +336,8 @@ TEST(Compute2D, StopEndsTheLoopAndMultiSetupTakesADecayRate) {
   Setup2D(s, p, false, 1);
   frame::App().StopRequested = true;
   EXPECT_EQ(Compute2D(s, ds, p, false, 1), 0.0);
-  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_TRUE(frame::App().StopRequested) << "the request stays raised for the window that ends the run";
+  frame::App().StopRequested = false;
   EXPECT_EQ(ds.Results2D(1, 1, 1), 0.0);
 
   s.ModelData.HalfLife = "Monte Carlo |50:2.5";
@@ -593,7 +594,8 @@ TEST(Compute3D, StopInTheMiddleLeavesLaterLayersZero) {
     if (current == 20) frame::App().StopRequested = true;
   });
   EXPECT_EQ(result, 0.0);
-  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_TRUE(frame::App().StopRequested) << "the request stays raised for the window that ends the run";
+  frame::App().StopRequested = false;
   // Point 20 is in the second z layer of the first time (15 points a layer); layer 3 is empty.
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 5; ++j) EXPECT_EQ(ds.Results3D(i, j, 3, 1), 0.0);

@@ -362,7 +362,8 @@ TEST_F(Compute1DTest, StopRequestAtPointKLeavesTheRestZero) {
   });
   EXPECT_EQ(result, 0.0);
   EXPECT_EQ(calls, k);
-  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_TRUE(frame::App().StopRequested) << "the request stays raised for the window that ends the run";
+  frame::App().StopRequested = false;
   EXPECT_EQ(s.ModelData.ResultKind, "Regular");
   int point = 0;
   for (int i = 1; i <= 4; ++i)

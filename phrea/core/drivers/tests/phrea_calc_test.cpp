@@ -396,6 +396,15 @@ TEST(PhreaCalc, APlotFileThatIsTheDataFileIsRefusedAndTheModelKept) {
     EXPECT_EQ(frame::ReadFileBytes(errors), "phrea-calc: PLOTFILE " + plot + " is the data file\n");
     EXPECT_EQ(frame::ReadFileBytes(data), saved);
   }
+  // An empty name is refused in one line that names the argument, and nothing is written.
+  for (const auto& [arguments, line] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{{{"", "e.plt"}, "phrea-calc: DATAFILE is empty\n"},
+                                                                     {{"m.two", " "}, "phrea-calc: PLOTFILE is empty\n"}}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(RunCalc(arguments, errors), 1);
+    EXPECT_EQ(frame::ReadFileBytes(errors), line);
+    EXPECT_FALSE(std::filesystem::exists(dir / "e.plt"));
+  }
   // Another name in the folder is written as usual.
   EXPECT_EQ(RunCalc({"m.two", "m.plt"}, errors), 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "m.plt"));

@@ -317,7 +317,8 @@ TEST(TimeVaryingDriver, StopUnknownKindBadRangeAndTimeZero) {
       if (++calls == 2) frame::App().StopRequested = true;
     });
   }
-  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_TRUE(frame::App().StopRequested) << "the request stays raised for the window that ends the run";
+  frame::App().StopRequested = false;
   EXPECT_EQ(Results().TimeVaryingResults.back(), 0.0f);  // not reached
   EXPECT_NE(Results().TimeVaryingResults[1], 0.0f);
   EXPECT_EQ(s.ModelData.ValueAtPoint, 0.0);

@@ -154,7 +154,8 @@ TEST(UnsatSolution, StopKeepsThePointsComputed) {
     EXPECT_EQ(current, calls);
   });
   EXPECT_EQ(value, 0.0);
-  EXPECT_FALSE(frame::App().StopRequested);
+  EXPECT_TRUE(frame::App().StopRequested) << "the request stays raised for the window that ends the run";
+  frame::App().StopRequested = false;
   EXPECT_EQ(s.ModelData.ResultKind, "Regular");
   EXPECT_GT(ds.ResultsUnsat(2, 2), 0.0);  // point 7: second time, second depth
   EXPECT_EQ(ds.ResultsUnsat(3, 2), 0.0);
