@@ -97,7 +97,7 @@ class inputForm : public SaturatedWindow {
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
   void PrintReport(platform::Printer& printer) override;
-  void WriteResultsPlot(const std::string& path) override;
+  void WriteResultsPlot(frame::TextFileWriter& file) override;
   void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;

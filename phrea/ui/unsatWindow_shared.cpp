@@ -1084,10 +1084,10 @@ void UnsatWindow::PlotResults(const std::string& viewer) {
   DefaultPointer();
 }
 
-void UnsatWindow::WriteResultsPlot(const std::string& path) {
+void UnsatWindow::WriteResultsPlot(frame::TextFileWriter& file) {
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  WriteUnsatPlot(path, State(), Drivers(), options);
+  WriteUnsatPlot(file, State(), Drivers(), options);
 }
 
 void UnsatWindow::WriteMonteCarloPlot(frame::TextFileWriter& file) {
