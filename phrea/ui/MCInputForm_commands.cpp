@@ -354,7 +354,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
         [&] { RestoreBaseValues(d); },
         [&] { holdDataSet(); },
         // The put-back writes straight into the grid stores.
-        [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
+        [&] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); },
         [&] { ShowMonteCarloState(); },
         [&] {
           if (d != 0) {

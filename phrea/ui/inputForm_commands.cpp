@@ -234,7 +234,7 @@ void inputForm::MenuMonteCarloClick(int index) {
       [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text()))); },
       [&] { RestoreBaseValues(name); },
       [&] { holdDataSet(); },
-      [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
+      [&] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); },
       [&] { showConcentrationKind(); },
       [&] { SendTGDataToGWData(); },
       [&] {

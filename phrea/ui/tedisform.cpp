@@ -702,7 +702,7 @@ void tedisform::MenuMonteCarloClick(int index) {
             holdDataSet();
           })) {
         DefaultPointer();
-        montecarlo::GenerateMonteCarlo(state, *this);
+        montecarlo::GenerateMonteCarlo(state, *this, MonteCarloShow());
         if (state.DataState == 1) {
           menuFile(20)->setEnabled(false);
           menuFile(30)->setEnabled(false);

@@ -1110,7 +1110,7 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text())));
   StripMonteCarloMarkers();
   if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); }))
-    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
+    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); }))
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
   label5_[1]->setText(MonteCarloElastic->text() == "Monte Carlo" ? "Monte Carlo Computed at" : "Computed at");
   SetResultPanel();

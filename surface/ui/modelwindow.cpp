@@ -247,7 +247,7 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
     const frame::MonteCarloWindowSetup setup = road.setup();
     frame::MonteCarlo().MonteCarloModeText = before;
     frame::SetMousePointer(frame::MousePointer::Default);
-    frame::ShowMonteCarloWindow(setup, road.owner);
+    road.show(setup);
     ApplyMonteCarloStatistics(*road.rows, road.last);
     road.storeBack();
     generated = true;
@@ -497,7 +497,7 @@ FileCommandRoad SurfaceWindow::FileRoad(const char* family, std::string& model,
 
 MonteCarloRoad SurfaceWindow::GenerateRoad(InputRowAccess* rows, int last) {
   MonteCarloRoad road;
-  road.owner = this;
+  road.show = MonteCarloShow();
   road.rows = rows;
   road.last = last;
   road.mode = MonteCarloElastic;

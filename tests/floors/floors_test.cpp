@@ -359,15 +359,8 @@ std::map<std::string, std::string> ListFiles(const Floors& floors) {
 
 // What still breaks a rule, arrow by arrow. The lists may only shrink: an arrow on none fails the
 // suite, and so does an entry whose arrow is gone (take it off).
-const std::set<std::string> kIncludesLeftToMend = {
-    "air/core/files.cpp -> platform/dialogs.h",
-    "air/core/montecarlo/montecarlo.cpp -> frame/MonteCarloForm.h",
-    "phrea/core/montecarlo/putback.cpp -> frame/MonteCarloForm.h",
-};
-const std::set<std::string> kLinksLeftToMend = {
-    "air_core -> frame",    "air_core -> platform",    "air_montecarlo -> frame", "graphs_core -> frame",
-    "phrea_montecarlo_putback -> frame", "surface_core -> frame", "surface_core -> platform",
-};
+const std::set<std::string> kIncludesLeftToMend = {};
+const std::set<std::string> kLinksLeftToMend = {};
 
 // The findings not on the list fail; the entries of the list that were not found fail too.
 void ExpectOnlyWhatIsLeft(const std::vector<Finding>& findings, const std::set<std::string>& left,

@@ -503,7 +503,7 @@ void BoxForm::MenuMonteClick(int index) {
         StoreBoxChemical(n);
         mc.MonteCarloChemicalSlot = n;
         mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-        GenerateMonteCarlo(kBoxKey, n, *this, monteCarloShow);
+        GenerateMonteCarlo(kBoxKey, n, *this, MonteCarloShow());
         QApplication::processEvents();
       });
       frame::SetMousePointer(frame::MousePointer::Default);
@@ -559,7 +559,7 @@ void BoxForm::MnuFileClick(int index) {
       case 6: PrintBoxReport(); break;
       case 7: platform::Dialogs().PrinterSetup(); break;
       case 9:
-        if (QuerySaveChanges(kBoxKey, platform::ShowMessage)) Leave();
+        if (QuerySaveChanges(kBoxKey, platform::ShowMessage, platform::ChooseFile)) Leave();
         break;
       default: break;
     }

@@ -147,7 +147,7 @@ void IndoorModelForm::MenuFileClick(int index) {
 
 bool IndoorModelForm::CloseAllowed() {
   bool go = false;
-  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage); }) && go;
+  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage, platform::ChooseFile); }) && go;
 }
 
 
@@ -235,7 +235,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
           ResetMonteCarloInputs();
           StoreIndoorData(c);
-          GenerateMonteCarlo(kIndoorModelKey, c, *this, monteCarloShow);
+          GenerateMonteCarlo(kIndoorModelKey, c, *this, MonteCarloShow());
           StoreIndoorData(c);
         })) {
       Pointer(frame::MousePointer::Default);
