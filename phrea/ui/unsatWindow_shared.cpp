@@ -741,7 +741,7 @@ void UnsatWindow::BoxClick(int index) {
     frame::ShowReadOnlyFor(Std(Text1Panel(index)->title()));
   if (index == 5 && State().ModelData.SourceKind != "Dirichlet") {
     platform::MsgBox("Superposition Index values for Dirichlet/Exponential Condition" + kCR + kCR + "is read only.",
-                     platform::vbExclamation, "Read Only");
+                     platform::vbExclamation, frame::kReadOnlyTitle);
     QTimer::singleShot(0, this, [this] { focusNextChild(); });
   }
 }

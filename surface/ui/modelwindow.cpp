@@ -269,8 +269,7 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
   printer.SetFontSize(14);
   printer.Print();
   printer.Print();
-  printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2);
-  printer.Print(title);
+  printer.PrintCentred(title);
   printer.Print();
   printer.SetFontSize(12);
   printer.SetFontBold(false);

@@ -372,7 +372,7 @@ void IndoorModelForm::PrintReport(platform::Printer& printer) {
     }
     if (line.centred) {
       printer.SetFontBold(line.items[0].bold);
-      printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(line.items[0].text) / 2);
+      printer.SetCurrentX(printer.CentredX(line.items[0].text));
     }
     for (size_t i = 0; i < line.items.size(); ++i) {
       printer.SetFontBold(line.items[i].bold);
