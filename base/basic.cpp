@@ -492,9 +492,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // ASCII stays as it is: copied whole up to the first byte beyond it.
+  size_t ascii = 0;
+  for (; bytes.size() - ascii >= 8; ascii += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + ascii, sizeof word);
+    if (word & 0x8080808080808080ull) break;
+  }
   std::string out;
   out.reserve(bytes.size());
-  for (unsigned char c : bytes) {
+  out.append(bytes.data(), ascii);
+  for (unsigned char c : bytes.substr(ascii)) {
     if (c < 0x80)
       out.push_back(static_cast<char>(c));
     else if (c < 0xA0)

@@ -5,6 +5,7 @@
 #include "base/basic.h"
 #include "base/numbers.h"
 #include "base/runtime_error.h"
+#include "base/text_utilities.h"
 
 namespace frame {
 
@@ -71,7 +72,13 @@ double ItemReader::ReadNumber() {
   while (column_ < line_.size() && line_[column_] != ',' && line_[column_] != ' ' &&
          !(rules_.tabEndsNumber && line_[column_] == '\t'))
     ++column_;
-  const std::string item = line_.substr(start, column_ - start);
+  const std::string_view text = std::string_view(line_).substr(start, column_ - start);
+  double value;
+  if (rules_.numbers != ItemRules::Numbers::Lenient && PlainNumber(text, value)) {
+    EndItem();
+    return value;
+  }
+  const std::string item(text);
   EndItem();
   if (rules_.numbers == ItemRules::Numbers::Lenient) return Val(item);
   if (item.empty() && rules_.numbers == ItemRules::Numbers::StrictEmptyZero) return 0;
@@ -88,6 +95,68 @@ void ItemReader::PutBackRest() {
   if (!inLine_) return;
   file_.PutBackLine(column_ < line_.size() ? line_.substr(column_) : std::string());
   inLine_ = false;
+}
+
+std::string ItemReader::ReadLabelled(const std::string& label) {
+  const std::string line = ReadLine();
+  return LabelledValue(line, LineNumber(), label);
+}
+
+void ItemReader::ReadMarker(const std::string& text) {
+  const std::string line = ReadLine();
+  if (LCase(Trim(line)) != LCase(Trim(text))) throw FileLineError(LineNumber(), text);
+}
+
+namespace {
+
+std::string LabelKey(std::string_view text) {
+  std::string key;
+  for (char c : text)
+    if (c != ' ' && c != '\t') key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return key;
+}
+
+// The label of a label text: what comes before its ":", all of it when it has none.
+std::string LabelName(const std::string& label) { return label.substr(0, label.find(':')); }
+
+}  // namespace
+
+bool HasLabel(const std::string& line, const std::string& label) {
+  const size_t colon = line.find(':');
+  if (colon == std::string::npos) return false;
+  return LabelKey(std::string_view(line).substr(0, colon)) == LabelKey(LabelName(label));
+}
+
+std::string LabelledValue(const std::string& line, size_t lineNumber, const std::string& label) {
+  if (!HasLabel(line, label)) throw FileLineError(lineNumber, LabelName(label) + ":");
+  return TextAfter(line, ":");
+}
+
+std::string LineExpected(size_t lineNumber, const std::string& what) {
+  return "line " + std::to_string(lineNumber) + ": " + (what.empty() ? "an empty line" : "\"" + what + "\"") +
+         " expected";
+}
+
+RuntimeError FileLineError(size_t lineNumber, const std::string& what) {
+  return RuntimeError(ErrInputPastEnd, LineExpected(lineNumber, what));
+}
+
+long long LabelledCount(const std::string& line, size_t lineNumber, const std::string& label, long long low,
+                        long long high) {
+  const std::string text = Trim(LabelledValue(line, lineNumber, label));
+  const std::string named = "line " + std::to_string(lineNumber) + ": " + LabelName(label) + " = " + text;
+  if (!IsNumeric(text)) throw RuntimeError(ErrInputPastEnd, named + " is not a number");
+  double value = 0;
+  try {
+    value = Val(text);
+  } catch (const RuntimeError&) {  // beyond the double range
+    value = !text.empty() && text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  }
+  if (!(value >= static_cast<double>(low) - 0.5)) throw RuntimeError(ErrInputPastEnd, named + " is less than the program can hold");
+  if (!(value <= static_cast<double>(high) + 0.5)) throw RuntimeError(ErrInputPastEnd, named + " is more than the program can hold");
+  const long long count = RoundHalfEven(value);
+  if (count < low || count > high) throw RuntimeError(ErrInputPastEnd, named + " is more than the program can hold");
+  return count;
 }
 
 std::string NextField(const std::string& line, size_t& i, const Quoting& quoting) {

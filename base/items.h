@@ -78,6 +78,14 @@ class ItemReader {
   // Hands the rest of a begun line back to the file as a line of its own, for readers of whole
   // lines that follow; nothing when no line is begun.
   void PutBackRest();
+  // The 1-based number of the line last read (0 before the first).
+  size_t LineNumber() const { return file_.Position(); }
+
+  // Labelled lines ("Velocity: 0.1"), read whole (see LabelledValue). The value of the next line,
+  // which must carry label; RuntimeError(62) naming the line and the label otherwise.
+  std::string ReadLabelled(const std::string& label);
+  // The next line, which must be text (blanks and case aside; "" for an empty line).
+  void ReadMarker(const std::string& text);
 
  private:
   void Load();
@@ -89,6 +97,23 @@ class ItemReader {
   size_t column_ = 0;
   bool inLine_ = false;
 };
+
+// A labelled line is its label, a ":" and its value. Labels compare with blanks and case ignored,
+// so "T 1:" is the label "T1". LabelledValue gives the value (trimmed) of a line with that label and
+// refuses any other line, a label lost, unknown or out of its place, with RuntimeError(62) whose
+// text names the line and the label expected: its values would otherwise land in other inputs.
+bool HasLabel(const std::string& line, const std::string& label);
+std::string LabelledValue(const std::string& line, size_t lineNumber, const std::string& label);
+// The refusal text of a line that is not what the reader expects there ("line 29: \"Velocity:\"
+// expected"; an empty what: an empty line); FileLineError is that refusal.
+std::string LineExpected(size_t lineNumber, const std::string& what);
+class RuntimeError;
+RuntimeError FileLineError(size_t lineNumber, const std::string& what);
+// A count of its label's line that must be a whole number from low to high: RuntimeError(62) naming
+// the line, the label and the text otherwise (a count the program cannot hold is named, not an
+// overflow of a computation).
+long long LabelledCount(const std::string& line, size_t lineNumber, const std::string& label, long long low,
+                        long long high);
 
 // The item of line that starts at i, up to the next comma or the line end; i is left at that comma
 // or the end. Never throws.

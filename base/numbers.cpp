@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,49 @@
 
 namespace frame {
 
+bool PlainNumber(std::string_view text, double& value) {
+  // The grammar checked in place; from_chars reads the text as Val gives it to it: no plus, 'e' for D.
+  const size_t n = text.size();
+  size_t i = 0;
+  if (n > 0 && (text[0] == '+' || text[0] == '-')) ++i;
+  const size_t digitsFrom = i;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c < '0' || c > '9') {
+      break;
+    }
+  }
+  if (i - digitsFrom == (point ? 1u : 0u)) return false;  // no digit
+  bool renamed = false;
+  if (i < n) {
+    const char e = text[i];
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
+    renamed = e == 'D' || e == 'd';
+    if (++i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t first = i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == first || i != n) return false;
+  }
+  const char* from = text.data() + (n > 0 && text[0] == '+' ? 1 : 0);
+  const char* to = text.data() + n;
+  char copy[64];
+  if (renamed) {
+    if (static_cast<size_t>(to - from) > sizeof copy) return false;
+    char* out = copy;
+    for (const char* p = from; p < to; ++p) *out++ = *p == 'D' || *p == 'd' ? 'e' : *p;
+    from = copy;
+    to = out;
+  }
+  const auto [end, ec] = std::from_chars(from, to, value);
+  return ec == std::errc() && end == to;
+}
+
 double StrictNumber(const std::string& text) {
+  double value;
+  if (PlainNumber(text, value)) return value;
   if (!IsNumeric(text)) throw RuntimeError(ErrTypeMismatch);
   return Val(text);
 }

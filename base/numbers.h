@@ -4,12 +4,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace frame {
 
 // CDbl: the number of a text that is wholly a number (blanks around it allowed); any other text
 // throws RuntimeError(13), one beyond the range of a Double RuntimeError(6).
 double StrictNumber(const std::string& text);
+
+// The number of a text that is a plain decimal number and nothing else ([sign] digits with at most one
+// point [E|D [sign] digits], no blank), read as StrictNumber reads it; false for any other text, and
+// for a number beyond the range of a Double, which StrictNumber then reads or refuses.
+bool PlainNumber(std::string_view text, double& value);
 
 // The double a single-precision value reads back as from its seven-digit text ("%.7g").
 double SevenDigitValue(float value);

@@ -5,7 +5,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -167,6 +169,87 @@ bool Search(std::string_view rawPath, Want want) {
   }
 }
 
+// 10^k for |k| <= 300, each the double nearest it.
+struct Powers10 {
+  double p[601];
+  Powers10() {
+    for (int k = -300; k <= 300; ++k) {
+      char text[8];
+      const auto end = std::to_chars(text, text + sizeof text, k).ptr;
+      std::string literal = "1e" + std::string(text, end);
+      std::from_chars(literal.data(), literal.data() + literal.size(), p[k + 300]);
+    }
+  }
+  double operator()(int k) const { return p[k + 300]; }
+};
+
+// The kept digits of a magnitude without its 15-digit text, where that is certain: a is scaled to
+// y = a·10^(keep − exponent), keep digits before the point, within about 1e-16·y (one rounding of the
+// product, one of the power), and the rounding to 15 digits moves it by at most 0.5·10^(keep − 15).
+// Where y lies within 1e-6 of a half (the two roundings could decide otherwise), or near a power of ten
+// (the exponent of the 15 digits could be the next one), false, and the 15 digits decide.
+bool QuickDigits(double a, int keep, int exponent, Digits15& g) {
+  static const Powers10 pow10;
+  const int scale = keep - exponent;
+  if (scale < -300 || scale > 300) return false;
+  const double y = a * pow10(scale);
+  const double low = pow10(keep - 1), high = pow10(keep);
+  if (!(y > low * (1 + 1e-12) && y < high * (1 - 1e-12))) return false;
+  const double whole = std::floor(y), fraction = y - whole;
+  if (std::fabs(fraction - 0.5) < 1e-6) return false;
+  auto kept = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  g.exponent = exponent;
+  if (static_cast<double>(kept) >= high) {  // rounded up into the next power: 1 and zeros
+    kept /= 10;
+    ++g.exponent;
+  }
+  std::memset(g.d, '0', sizeof g.d);
+  for (int i = keep - 1; i >= 0; --i, kept /= 10) g.d[i] = static_cast<char>('0' + kept % 10);
+  return true;
+}
+
+// The magnitude form of a normal magnitude from QuickDigits; false where the 15 digits must decide.
+bool QuickByMagnitude(char*& out, double a) {
+  if (!(a >= 1e-290 && a < 1e290)) return false;
+  // A whole number is a whole double or lies within 1e-14·a of one; a double that is neither but lies
+  // near one is left to the 15 digits.
+  if (a < 1e15) {
+    const double nearest = std::nearbyint(a);
+    if (a == nearest && a < 100000) {
+      out = std::to_chars(out, out + 8, static_cast<uint32_t>(a)).ptr;
+      return true;
+    }
+    if (nearest >= 1 && std::fabs(a - nearest) <= a * 1e-12) return false;
+  }
+  int exponent = static_cast<int>(std::floor(std::log10(a))) + 1;  // 10^(exponent-1) <= a < 10^exponent
+  int keep = 5, minInt = 0, minFrac = 0, maxFrac = 0;
+  bool fixed = true;
+  if (a >= 1000 && a < 10000) {
+    maxFrac = 3;
+  } else if (a >= 100 && a < 1000) {
+    maxFrac = 3;
+  } else if (a >= 10 && a < 100) {
+    maxFrac = 4;
+  } else if (a >= 1 && a < 10) {
+    maxFrac = 4;
+  } else if (a >= 0.1 && a < 1) {
+    minInt = 1, maxFrac = 5;
+  } else if (a >= 0.01 && a < 0.1) {
+    minInt = 1, minFrac = 1, maxFrac = 5;
+  } else if (a >= 0.001 && a < 0.01) {
+    minInt = 1, minFrac = 2, maxFrac = 6;
+  } else {
+    fixed = false;
+  }
+  // The range tests above are on a itself; its exponent is the one of its range (QuickDigits checks it).
+  if (fixed) keep = exponent + maxFrac;
+  if (keep < 1 || keep > 14) return false;
+  Digits15 g;
+  if (!QuickDigits(a, keep, exponent, g)) return false;
+  out = fixed ? Fixed(out, g, minInt, minFrac, maxFrac) : Scientific(out, g);
+  return true;
+}
+
 }  // namespace
 
 char* ByMagnitudeChars(char* out, double value) {
@@ -178,8 +261,9 @@ char* ByMagnitudeChars(char* out, double value) {
   if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
   const double a = std::fabs(value);
   if (a == 0) return put("0");
-  const Digits15 g = DigitsOf(a);
   if (value < 0) *out++ = '-';
+  if (QuickByMagnitude(out, a)) return out;
+  const Digits15 g = DigitsOf(a);
   // A whole number to 15 digits: as it is below 1E+05, else in exponent form.
   bool whole = g.exponent >= 1 && g.exponent <= 15;
   for (int i = g.exponent; whole && i < 15; ++i) whole = g.d[i] == '0';

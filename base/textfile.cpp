@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,7 +79,11 @@ void TextFileReader::Split(std::string text) {
   text_ = std::move(text);
   ends_.clear();
   replaced_.clear();
-  ends_.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
+  size_t lines = 1;
+  for (const char* p = text_.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text_.data() + text_.size() - p)));
+       ++p)
+    ++lines;
+  ends_.reserve(lines);
   for (size_t nl = text_.find('\n'); nl != std::string::npos; nl = text_.find('\n', nl + 1))
     ends_.push_back(static_cast<uint32_t>(nl));
   const size_t tail = ends_.empty() ? 0 : ends_.back() + 1;

@@ -428,7 +428,7 @@ void CharvoWindow::OptionsCommand(int index) {
 }
 
 void CharvoWindow::ShowGraphHelp() {
-  using charvo1::dialogs::kHelpGraph, charvo1::dialogs::kHelpSurface;
+  using graphs::kHelpGraph, graphs::kHelpSurface;
   platform::ShowHelp(s_.Base.Graph.GraphType == kGraphSurface ? kHelpSurface : kHelpGraph);
 }
 
@@ -651,7 +651,7 @@ void CharvoWindow::RedrawGraph() {
   const int type = s_.Base.Graph.GraphType;
   if (height() * charvo1::dialogs::ScreenTwipsPerPixel(this) <= 700 || type == 0) return;
   QAction* item4 = MenuItem("mnuAttrib", 4);
-  if (type == charvo1::kGraphContour && s_.Base.Graph.CurveCount < 1) {
+  if (charvo1::ContourDrawsNothing(s_.Base.Graph)) {
     // A contour with no line left draws nothing, not an empty frame.
     picture1_->hide();
     picture2_->hide();
@@ -1021,7 +1021,8 @@ void CharvoWindow::DrawContourLines() {
   ShowPicture(false);
   picture1_->PEreset();
   SciGraphProperties& p = picture1_->P;
-  ComputeContourPolylines(s_);
+  if (const std::optional<frame::Message> fault = ComputeContourPolylines(s_))
+    platform::MsgBox(fault->prompt, fault->style, fault->title);
   const ContourTables& t = s_.Contours;
   const int curves = s_.Base.Graph.CurveCount;
   auto count = [&](int level) {
@@ -1092,7 +1093,7 @@ Plane SelectedPlane(const charvo1::Charvo1State& b) {
 
 void CharvoWindow::DrawContourSurface() {
   // Only the chosen levels: with none left there is nothing to draw (never the kit's own levels).
-  if (s_.Base.Graph.CurveCount < 1) {
+  if (charvo1::ContourDrawsNothing(s_.Base.Graph)) {
     picture1_->hide();
     picture2_->hide();
     return;
@@ -1209,13 +1210,22 @@ void CharvoWindow::DrawBarChart() {
   const charvo1::Histogram& h = g.HistogramTable[static_cast<std::size_t>(v)];
   p.Subsets = o.ShowLine && o.ShowBars ? 2 : 1;
   p.Points = o.BarCount;
-  const double d = (h.Maximum - h.Minimum) / o.BarCount;
+  // An axis of no length is drawn over the short range charvo1 draws it over, and the bars of a
+  // range of no width spread over that range, so that they show; 0 .. 0 counts the values over
+  // their own range, which is drawn.
+  charvo1::AxisAttributes drawn = charvo1::DrawnAxes(g.Axis);
+  if (g.Axis.XStart == 0 && g.Axis.XEnd == 0 && h.Maximum > h.Minimum) {
+    drawn.XStart = h.Minimum;
+    drawn.XEnd = h.Maximum;
+  }
+  const bool spread = !(h.Maximum > h.Minimum) && drawn.XEnd > drawn.XStart && h.Minimum == drawn.XStart;
+  const double from = h.Minimum, d = ((spread ? drawn.XEnd : h.Maximum) - from) / o.BarCount;
   for (int s = 0; s < p.Subsets; ++s)
-    for (int q = 0; q < p.Points; ++q) picture1_->SetData(s, q, h.Minimum + (q + 0.5) * d, h.BarValues[static_cast<std::size_t>(q + 1)]);
-  p.ManualMaxX = g.Axis.XEnd;
-  p.ManualMinX = g.Axis.XStart;
-  p.ManualMaxY = g.Axis.YEnd;
-  p.ManualMinY = g.Axis.YStart;
+    for (int q = 0; q < p.Points; ++q) picture1_->SetData(s, q, from + (q + 0.5) * d, h.BarValues[static_cast<std::size_t>(q + 1)]);
+  p.ManualMaxX = drawn.XEnd;
+  p.ManualMinX = drawn.XStart;
+  p.ManualMaxY = drawn.YEnd;
+  p.ManualMinY = drawn.YStart;
   p.MainTitle = g.Texts.Title;
   p.SubTitle = " ";
   p.YAxisLabel = g.Texts.YAxisLabel;
@@ -1283,8 +1293,11 @@ void CharvoWindow::ShowStatisticsPercentages() {
   if (!s_.Base.Graph.BarOptions.ShowPercentages) return;
   const std::vector<std::string> labels = PercentageLabels(s_.Base);
   const double lift = 0.01 * (s_.Base.Graph.Axis.YEnd - s_.Base.Graph.Axis.YStart);
+  // Only a bar drawn has its label: one of some width within the X range shown.
+  const bool barsDrawn = p.BarWidth > 0;
   for (int q = 0; q < p.Points && q < static_cast<int>(labels.size()); ++q) {
-    if (labels[static_cast<std::size_t>(q)].empty()) continue;
+    if (labels[static_cast<std::size_t>(q)].empty() || !barsDrawn) continue;
+    if (p.X(0, q) < p.ManualMinX || p.X(0, q) > p.ManualMaxX) continue;
     p.Annotations.push_back({p.X(0, q), p.Y(0, q) + lift, labels[static_cast<std::size_t>(q)], s_.Chart.BarBorderColor});
   }
 }

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   frame::Application app(argc, argv);
-  charvo1::dialogs::StartGraphingProgram("Charvo");
+  graphs::StartGraphingProgram("Charvo");
   QStringList words = QApplication::arguments();
   words.removeFirst();
   charvo::CharvoWindow window;

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "base/message.h"
 #include "graphs/core/arrays.h"
 #include "graphs/core/plot_data.h"
 
@@ -37,9 +39,9 @@ struct ContourTables {
 
 // Fills the plane tables, the points and their counts of every level from the contour selection
 // (Base.Selection), CurveCount and ContourMode. A run-time error (an index past a table, a table
-// too large, a level of more than 32767 entries) is shown in a message box; the tables keep what
-// was computed up to it.
-void ComputeContourPolylines(CharvoState& s);
+// too large, a level of more than 32767 entries) comes back as the message for the window to show,
+// naming the error's number, source and description; the tables keep what was computed up to it.
+std::optional<frame::Message> ComputeContourPolylines(CharvoState& s);
 
 // The plane tables of the selection; nx and ny are the counts of its first and second axis. An
 // unknown pair of axes leaves the plane values at zero.

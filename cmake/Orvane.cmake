@@ -45,10 +45,12 @@ function(orvane_hooked_copy target subdir)
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/hooked/${subdir})
 endfunction()
 
-# orvane_test(<target> SOURCES <files>... LIBS <libs>... [GUI]): one GoogleTest executable registered with CTest.
-# GUI tests link the platform test harness, which supplies main() with an offscreen QApplication.
+# orvane_test(<target> SOURCES <files>... LIBS <libs>... [GUI] [PROPERTY]): one GoogleTest executable
+# registered with CTest. GUI tests link the platform test harness, which supplies main() with an offscreen
+# QApplication. PROPERTY tests link RapidCheck and tests/support (property.h, bounded_call.h) and carry the
+# CTest label "property", which scripts/explore runs with other seeds.
 function(orvane_test target)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;PROPERTY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_GUI)
@@ -61,9 +63,15 @@ function(orvane_test target)
     ORVANE_SUITE_DIR="${ORVANE_SUITE_DIR}"
     ORVANE_HOOKED_DIR="${CMAKE_BINARY_DIR}/hooked"
     ORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+  set(labels)
+  if(T_PROPERTY)
+    target_link_libraries(${target} PRIVATE orvane_property)
+    set(labels LABELS property)
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "ORVANE_SUITE=set:${ORVANE_SUITE_DIR}"
+               ${labels}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -511,6 +512,14 @@ void MonteCarloForm::ReportInvalidInput(const std::string& name, const std::stri
 
 std::string MonteCarloForm::GetNumberOfTerms() const { return SharedNumberOfTerms(MonteCarlo()); }
 
+// Whether chemical slot s holds draws of some variable.
+static bool HasDraws(const MonteCarloWorkingSet& ws, int s) {
+  if (!ws.MonteCarloStatisticsRows.Has(0, s)) return false;
+  for (int i = 1; i <= ws.MonteCarloCounts[0] && ws.MonteCarloStatisticsRows.Has(i, s); ++i)
+    if (ws.MonteCarloStatisticsRows.Get(i, s).HasResults) return true;
+  return false;
+}
+
 static bool BeyondSamplerRange(const std::string& text) {
   try {
     return !(std::fabs(Val(text)) <= FLT_MAX);
@@ -577,11 +586,11 @@ bool MonteCarloForm::ValidateInputData() {
       return false;
     }
     if (empty(in.NumberOfTerms)) { ReportInvalidInput(name, "number of terms", "Nil"); return false; }
-    const double terms = Val(in.NumberOfTerms);
+    const double terms = BeyondSamplerRange(in.NumberOfTerms) ? std::numeric_limits<double>::infinity()
+                                                               : Val(in.NumberOfTerms);
     if (terms == 0) { ReportInvalidInput(name, "number of terms", "Zero"); return false; }
     if (terms < 0) { ReportInvalidInput(name, "number of terms", "Negative"); return false; }
-    const long long whole = RoundHalfEven(terms);
-    if (whole < 1 || whole > kMaxMonteCarloTerms) {
+    if (!(terms <= kMaxMonteCarloTerms) || RoundHalfEven(terms) < 1) {
       platform::MsgBox(name + ": Invalid number of terms." + CR + CR +
                            "The number of Monte Carlo terms must be from 1 to " + IntText(kMaxMonteCarloTerms) +
                            ". Please give an appropriate number of terms. ",
@@ -701,6 +710,7 @@ void MonteCarloForm::GenerateSimulation() {
 
   SetMousePointer(MousePointer::Hourglass);
   std::int32_t n = 0;
+  const std::int32_t previous = ws.MonteCarloIterations;
   std::vector<float> sampleBuffer;
   const bool sized = GuardedStep(SilentResume::Report, [&] {
     n = static_cast<std::int32_t>(RoundHalfEven(Val(GetNumberOfTerms()))) + 1;
@@ -710,46 +720,61 @@ void MonteCarloForm::GenerateSimulation() {
   });
   if (!sized) return SetMousePointer(MousePointer::Default);
 
-  for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
-    const MonteCarloInput& in = ws.MonteCarloInputRows(i, slot);
-    if (in.Selected) {
-      const bool goOn = GuardedStep(SilentResume::Report, [&] {
-        MonteCarloSampleSpec spec{};
-        spec.Distribution = DistributionCode(in.DistributionName);
-        spec.Count = n;
-        spec.Mean = static_cast<float>(Val(in.Mean));
-        spec.Variance = static_cast<float>(Val(in.Variance));
-        spec.Minimum = static_cast<float>(Val(in.Minimum));
-        spec.Maximum = static_cast<float>(Val(in.Maximum));
-        spec.StdDev = std::sqrt(spec.Variance);
-        std::fill(sampleBuffer.begin(), sampleBuffer.end(), 0.0f);
-        MonteCarloStatistics& out = ws.MonteCarloStatisticsRows(i, slot);
-        if (Sampler()(&spec, sampleBuffer.data() + 1) == 0) {
-          // No draws: the row shows no statistics and keeps no samples.
-          const std::string choice = out.Choice;
-          out = MonteCarloStatistics{};
-          out.Choice = choice;
-          platform::MsgBox(in.VariableName + ": No samples could be drawn." + CR + CR + "The bounds exclude the " +
-                               in.DistributionName +
-                               " distribution with the given mean and variance. Please give the appropriate values. ",
-                           platform::vbCritical, kTitleImproper);
-          return;
-        }
-        float maximum, minimum, median, mean, geometric, variance, deviation;
-        ComputeStatistics(n, sampleBuffer.data(), maximum, minimum, median, mean, geometric, variance, deviation);
-        out.VariableName = in.VariableName;
-        out.Median = StatisticText(median);
-        out.Minimum = StatisticText(minimum);
-        out.Maximum = StatisticText(maximum);
-        out.ArithmeticMean = StatisticText(mean);
-        out.GeometricMean = StatisticText(geometric);
-        out.StandardDeviation = StatisticText(deviation);
-        out.HasResults = true;
-        for (int k = 1; k <= n; ++k) ws.MonteCarloSamples(i, k, slot) = sampleBuffer[static_cast<size_t>(k)];
-      });  // a failed row ends the generation with its message
-      if (!goOn) return SetMousePointer(MousePointer::Default);
+  // Draws the selected rows of chemical slot s; false when a row ended the generation with its message.
+  auto drawSlot = [&](int s) {
+    for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i) {
+      const MonteCarloInput& in = ws.MonteCarloInputRows(i, s);
+      if (in.Selected) {
+        const bool goOn = GuardedStep(SilentResume::Report, [&] {
+          MonteCarloSampleSpec spec{};
+          spec.Distribution = DistributionCode(in.DistributionName);
+          spec.Count = n;
+          spec.Mean = static_cast<float>(Val(in.Mean));
+          spec.Variance = static_cast<float>(Val(in.Variance));
+          spec.Minimum = static_cast<float>(Val(in.Minimum));
+          spec.Maximum = static_cast<float>(Val(in.Maximum));
+          spec.StdDev = std::sqrt(spec.Variance);
+          std::fill(sampleBuffer.begin(), sampleBuffer.end(), 0.0f);
+          MonteCarloStatistics& out = ws.MonteCarloStatisticsRows(i, s);
+          if (Sampler()(&spec, sampleBuffer.data() + 1) == 0) {
+            // No draws: the row shows no statistics and keeps no samples.
+            const std::string choice = out.Choice;
+            out = MonteCarloStatistics{};
+            out.Choice = choice;
+            platform::MsgBox(in.VariableName + ": No samples could be drawn." + CR + CR + "The bounds exclude the " +
+                                 in.DistributionName +
+                                 " distribution with the given mean and variance. Please give the appropriate values. ",
+                             platform::vbCritical, kTitleImproper);
+            return;
+          }
+          float maximum, minimum, median, mean, geometric, variance, deviation;
+          ComputeStatistics(n, sampleBuffer.data(), maximum, minimum, median, mean, geometric, variance, deviation);
+          out.VariableName = in.VariableName;
+          out.Median = StatisticText(median);
+          out.Minimum = StatisticText(minimum);
+          out.Maximum = StatisticText(maximum);
+          out.ArithmeticMean = StatisticText(mean);
+          out.GeometricMean = StatisticText(geometric);
+          out.StandardDeviation = StatisticText(deviation);
+          out.HasResults = true;
+          for (int k = 1; k <= n; ++k) ws.MonteCarloSamples(i, k, s) = sampleBuffer[static_cast<size_t>(k)];
+        });  // a failed row ends the generation with its message
+        if (!goOn) return false;
+      }
     }
-  }
+    return true;
+  };
+  if (!drawSlot(slot)) return SetMousePointer(MousePointer::Default);
+  // Every chemical runs on the one count of draws: the other chemicals' draws are made again for the
+  // new count from their own rows (and their statistics with them), never left short or zero.
+  if (n != previous)
+    for (int other = 0; other <= ws.LastChemicalSlot; ++other) {
+      if (other == slot || !HasDraws(ws, other)) continue;
+      for (int i = 1; i <= ws.MonteCarloCounts[0]; ++i)
+        if (ws.MonteCarloInputRows.Has(i, other) && ws.MonteCarloInputRows(i, other).Selected)
+          ws.MonteCarloInputRows(i, other).NumberOfTerms = GetNumberOfTerms();
+      if (!drawSlot(other)) return SetMousePointer(MousePointer::Default);
+    }
   ws.MonteCarloGenerated = ws.MonteCarloCounts[0] > 0;
   done();
 }

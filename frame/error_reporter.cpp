@@ -279,7 +279,19 @@ Disposition DispositionOf(const ErrorRecord& error, const std::string& fileName,
     if (!SharedRow(error.Number, file, chem, d)) d = LauncherBox(error.Number);
     return d;
   }
-  if (SharedRow(error.Number, file, chem, d)) return d;
+  if (SharedRow(error.Number, file, chem, d)) {
+    // A file refused at a line says where and what was expected there.
+    const std::string classic = ErrorDescription(error.Number);
+    const bool detailed = !error.Description.empty() && error.Description != classic &&
+                          error.Description.compare(0, classic.size() + 2, classic + ": ") != 0;
+    if (detailed && error.Number == ErrInputPastEnd)
+      d.text = file + " is not in one of the recognized formats. " + kCr + kCr + error.Description + "." + kCr + kCr +
+               " Please open another file.";
+    else if (detailed && error.Number == ErrTypeMismatch)
+      d.text = (file.empty() ? std::string() : file + ": ") + error.Description + "." + kCr + kCr +
+               "Please check the data and try again.";
+    return d;
+  }
   if (App().ErrorTableKind == ErrorTable::Modelling && (error.Number == 438 || error.Number == 3020)) return Silent();
   return GeneralBox(error);
 }

@@ -76,11 +76,9 @@ void ReadIniFile(const std::string& path) {
 
 void LoadConfiguration(const std::string& path) {
   GuardedStep(SilentResume::Leave, [&] {
-    if (FileExists(path)) {
-      ReadIniFile(path);
-    } else {
-      SetDefaultPaths();
-    }
+    // A key the file lacks keeps its default, as when the whole file is missing.
+    SetDefaultPaths();
+    if (FileExists(path)) ReadIniFile(path);
   }, path);
   SetMousePointer(MousePointer::Default);
 }

@@ -25,11 +25,11 @@ QStringList NameFilters(const std::string& classicFilter) {
     QString description = parts[i].trimmed();
     const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
     // Qt reads the globs, separated by blanks, from the last parentheses of a filter. A description
-    // that already shows these globs (joined by blanks or by ";") shows them once, joined by blanks.
+    // that already shows these globs (joined by blanks, "," or ";") shows them once, joined by blanks.
     const int open = description.lastIndexOf(QLatin1Char('('));
     const QString shown = description.endsWith(QLatin1Char(')')) && open >= 0
                               ? description.mid(open + 1, description.size() - open - 2)
-                                    .split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)
+                                    .split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts)
                                     .join(QLatin1Char(' '))
                               : QString();
     if (open >= 0 && shown == patterns.trimmed())

@@ -1,5 +1,6 @@
 #include "platform/help.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
@@ -45,13 +46,15 @@ class HelpWindow : public QWidget {
     if (owner_ == owner) return;
     if (owner_) Release();
     owner_ = owner;
-    setParent(owner, Qt::Window);
+    setParent(owner, Qt::Dialog);
     owner->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == owner_ && event->type() == QEvent::Hide) Release();
+    // A click back into the owner raises it: the topic goes back in front of it.
+    if (watched == owner_ && event->type() == QEvent::WindowActivate && isVisible()) raise();
     return QWidget::eventFilter(watched, event);
   }
 
@@ -66,7 +69,7 @@ class HelpWindow : public QWidget {
     const bool shown = isVisible();
     if (next && next != previous && next->isVisible()) {
       owner_ = next;
-      setParent(next, Qt::Window);
+      setParent(next, Qt::Dialog);
       next->installEventFilter(this);
     } else {
       setParent(nullptr, Qt::Window);
@@ -121,5 +124,11 @@ HelpService& Help() {
 void SetHelpService(HelpService* service) { g_service = service; }
 
 std::string HelpAnchor(int contextId) { return std::to_string(contextId); }
+
+bool ShowHelpFor(QWidget* window, int contextId) {
+  return window ? Help().ShowAbove(window, HelpFile(), contextId) : Help().Show(HelpFile(), contextId);
+}
+
+bool ShowHelp(int contextId) { return ShowHelpFor(QApplication::activeModalWidget(), contextId); }
 
 }  // namespace platform

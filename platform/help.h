@@ -15,8 +15,9 @@ class HelpService {
   virtual bool Show(const std::string& helpFile, int contextId) = 0;
   // Opens helpFile at its index of topics (the anchor "index"; the top when there is none).
   virtual bool ShowIndex(const std::string& helpFile) { return Show(helpFile, 0); }
-  // Shows the topic above owner, a modal box, and usable while the box is up; once the box is
-  // hidden the topic stays open as a window of its own.
+  // Shows the topic above owner (a modal box or window) and usable while owner is up, in front of
+  // it whatever the user clicks; once owner is hidden the topic passes to the window owner was shown
+  // for, or stays open as a window of its own.
   virtual bool ShowAbove(QWidget* owner, const std::string& helpFile, int contextId) {
     (void)owner;
     return Show(helpFile, contextId);
@@ -32,7 +33,11 @@ inline constexpr const char* kSuiteHelpFileName = "orvanehelp.hlp";
 // The program's help file (set at start-up) and a call on it.
 void SetHelpFile(const std::string& path);
 const std::string& HelpFile();
-inline bool ShowHelp(int contextId) { return Help().Show(HelpFile(), contextId); }
+// The topic shows in front of the modal window the user works in (the window in front of a modal
+// one would not take input), else on its own.
+bool ShowHelp(int contextId);
+// The topic in front of window, usable while window stays open and modal.
+bool ShowHelpFor(QWidget* window, int contextId);
 inline bool ShowHelpIndex() { return Help().ShowIndex(HelpFile()); }
 
 // The help file is HTML; topic <id> is the anchor named by the decimal id (<a name="3100">).

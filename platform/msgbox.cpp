@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +55,28 @@ QMessageBox::Icon IconOf(int style) {
   }
 }
 
+// A Yes/No question has no answer that means "not now": Escape and the frame's close box put it
+// aside without an answer (vbCancel), so neither ever stands for No.
+class PutAsideOnEscape : public QObject {
+ public:
+  explicit PutAsideOnEscape(QMessageBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || done_) return false;
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    if (!escape && event->type() != QEvent::Close) return false;
+    event->accept();
+    done_ = true;
+    box_->done(QDialog::Rejected);
+    done_ = false;
+    return true;
+  }
+
+ private:
+  QMessageBox* box_;
+  bool done_ = false;
+};
+
 class QtMessageService : public MessageService {
  public:
   int Show(const std::string& prompt, int style, const std::string& title) override {
@@ -70,10 +93,12 @@ class QtMessageService : public MessageService {
     size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex >= buttons.size()) defaultIndex = 0;
     box.setDefaultButton(buttons[defaultIndex].button);
-    // Escape answers Cancel where there is one, else the only button (OK) or No.
+    // Escape answers Cancel where there is one, else the only button (OK); a Yes/No question is put
+    // aside (vbCancel), never answered No.
     for (const ButtonSpec& b : buttons)
       if (b.answer == vbCancel) box.setEscapeButton(b.button);
     if (!box.escapeButton() && buttons.size() == 1) box.setEscapeButton(buttons[0].button);
+    if ((style & 7) == vbYesNo) new PutAsideOnEscape(&box);
     QAbstractButton* help = helpFile.empty() ? nullptr : box.addButton(QMessageBox::Help);
     box.exec();
     // Help shows the topic above the box, once the box is up again for its answer.

@@ -36,6 +36,14 @@ double ReadNumber(frame::TextFileReader& file) {
 
 double ReadStrictNumber(frame::TextFileReader& file) { return frame::StrictNumber(file.ReadLine()); }
 
+double ReadNamedNumber(frame::TextFileReader& file, const std::string& what) {
+  const std::string line = file.ReadLine();
+  if (!frame::IsNumeric(line))
+    throw frame::RuntimeError(frame::ErrTypeMismatch, "line " + std::to_string(file.Position()) + ": the " + what +
+                                                          " \"" + frame::Trim(line) + "\" is not a number");
+  return frame::StrictNumber(line);
+}
+
 int CheckedInteger(double value) {
   if (!std::isfinite(value) || value < -32768.5 || value > 32767.5) throw frame::RuntimeError(frame::ErrOverflow);
   const long long v = frame::RoundHalfEven(value);

@@ -32,6 +32,9 @@ void WriteNumber(frame::TextFileWriter& file, double value);
 double ReadNumber(frame::TextFileReader& file);
 // A number line that must hold a number: anything else is the type mismatch 13.
 double ReadStrictNumber(frame::TextFileReader& file);
+// The number of the next line, which must be wholly a number: else RuntimeError(13) naming the line,
+// what it holds ("Monte Carlo result value") and its text.
+double ReadNamedNumber(frame::TextFileReader& file, const std::string& what);
 // A value rounded half to even, checked against 16 bits (CheckedInteger) or 32 bits (CheckedLong):
 // beyond them, or not finite, it is the overflow error 6.
 int CheckedInteger(double value);

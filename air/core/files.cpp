@@ -14,6 +14,7 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
+#include "frame/modelwindow/savequestion.h"
 
 namespace air {
 
@@ -322,24 +323,8 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs, const frame::Cho
 }
 
 bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask, const frame::ChooseFile& choose) {
-  AirProgramState& s = Air();
-  const std::string CR = frame::CR;
-  if (s.CurrentModelState == 2) {
-    const int answer = ask({modelKey + " Model parameters and results has been changed. " + CR + CR +
-                                "Would you like to save changes now?",
-                            "Data Not Saved", frame::vbYesNoCancel + frame::vbCritical});
-    if (answer == frame::vbYes) {
-      if (!SaveModelDataFile(modelKey, 0, choose)) return false;
-      s.CurrentModelState = 0;
-      return true;
-    }
-    return answer == frame::vbNo;
-  }
-  if (s.CurrentModelState == 1)
-    return ask({modelKey + " Model parameters has been changed, but you don't do Calculation." + CR + CR +
-                    "Would you like to select Calculate first?",
-                "Data Changed", frame::vbYesNo + frame::vbCritical}) == frame::vbNo;
-  return true;
+  return frame::AskSaveChanges(Air().CurrentModelState, modelKey, ask,
+                               [&] { return SaveModelDataFile(modelKey, 0, choose); });
 }
 
 }  // namespace air

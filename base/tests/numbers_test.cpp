@@ -1,3 +1,9 @@
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
@@ -30,6 +36,40 @@ TEST(StrictNumber, WholeNumbersOnly) {
       EXPECT_DOUBLE_EQ(StrictNumber(c.text), c.value);
     }
   }
+}
+
+// The quick reader of stored values gives the C library's conversion of the same text to the bit, over
+// the texts the writers give (fifteen digits, a point first, an exponent of every size, D for E), and
+// leaves every text that is not a plain number, or is beyond the range, to StrictNumber.
+TEST(PlainNumber, ReadsWhatStrtodReadsAndLeavesTheRest) {
+  std::mt19937_64 random(57);
+  std::uniform_int_distribution<int> digitCount(1, 17), digit(0, 9), exponent(-330, 330), pointAt(0, 18), form(0, 7);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = form(random) == 0 ? "-" : form(random) == 1 ? "+" : "";
+    const int n = digitCount(random), point = pointAt(random);
+    for (int d = 0; d < n; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    const int f = form(random);
+    if (f >= 5) text += (f == 7 ? "D" : "E") + std::to_string(exponent(random));
+    std::string c = text;
+    for (char& ch : c)
+      if (ch == 'D') ch = 'E';
+    errno = 0;
+    const double expected = std::strtod(c.c_str(), nullptr);
+    const bool beyond = errno == ERANGE;
+    double value = 0;
+    if (!PlainNumber(text, value)) {
+      EXPECT_TRUE(beyond) << text;
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
+  }
+  double value;
+  for (const char* text : {"", " 1", "1 ", "1,", ".", "-", "+", "1e", "1e+", "1.2.3", "&H10", "1x", "--1", "1e5.5",
+                           "1e400", "\t1"})
+    EXPECT_FALSE(PlainNumber(text, value)) << text;
 }
 
 }  // namespace

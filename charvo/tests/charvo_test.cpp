@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,7 @@
 #include "graphs/core/builders.h"
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/dialogs/startup.h"
+#include "graphs/dialogs/tests/graph_options_driver.h"
 #include "frame/state.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
@@ -61,10 +63,14 @@ using platform::testing::ScriptedDialogs;
 using platform::testing::ScriptedMessages;
 using platform::testing::WhenModal;
 
-// The program's own start-up, as main runs it before the window is made.
+// The program's own start-up, as main runs it before the window is made, in the built suite
+// however the tests are started.
 class GraphingStartUp : public ::testing::Environment {
  public:
-  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+  void SetUp() override {
+    ::setenv("ORVANE_SUITE", ORVANE_SUITE_DIR, 1);
+    graphs::StartGraphingProgram("Charvo");
+  }
 };
 const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
@@ -1098,15 +1104,16 @@ TEST_F(CharvoWindowTest, ContourAndSurfaceOfTwoDimensionalData) {
   EXPECT_FALSE(window_.MenuItem("mnuEdit", 10)->isEnabled());
 }
 
-// A contour whose chosen levels all miss the plane is refused with its reason and draws nothing:
-// neither the chart's empty frame nor the kit's own levels in place of the chosen ones.
+// A contour whose chosen levels all miss the plane is refused with its reason: on a window with no
+// graph yet nothing is drawn (neither the chart's empty frame nor the kit's own levels in place of
+// the chosen ones), and after a drawn contour that contour stays.
 TEST_F(CharvoWindowTest, AContourWithNoLineDrawsNothing) {
   WhenModal([](QWidget* d) { d->close(); });
   window_.Start(OwnFixture("plume_2d.plt"));
   EXPECT_EQ("Orvane Charvo Utility -- FileName: plume.dat", window_.windowTitle().toStdString());  // its own case
   charvo1::Charvo1State& s = window_.State().Base;
-  // A drawn contour first, then one with no level in the plane.
-  for (const double minimum : {0.0, 55.0}) {
+  bool drawn = false;
+  for (const double minimum : {55.0, 0.0, 55.0}) {
     SCOPED_TRACE(minimum);
     s.Graph.SelectedGraphStyle = charvo1::kGraphContour;
     charvo1::GraphChoice c;
@@ -1118,16 +1125,163 @@ TEST_F(CharvoWindowTest, AContourWithNoLineDrawsNothing) {
     c.LevelSelected.assign(c.LevelItems.size(), true);
     const charvo1::BuildResult r = charvo1::RunGraphOptionsOk(s, c);
     EXPECT_EQ(minimum == 0, r.Built);
+    drawn = drawn || r.Built;
     window_.RedrawGraph();
-    EXPECT_EQ(minimum == 0, window_.Picture1()->isVisible());
-    window_.DrawContourSurface();
-    EXPECT_EQ(minimum == 0, window_.Picture1()->isVisible());
-    if (minimum == 0) {
+    EXPECT_EQ(drawn, window_.Picture1()->isVisible());
+    if (drawn) {
+      window_.DrawContourSurface();
+      EXPECT_TRUE(window_.Picture1()->isVisible());
       EXPECT_EQ((std::vector<double>{10, 20, 30, 40, 50}), window_.Picture1()->KitContourLevels());
-    } else {
+    }
+    if (!r.Built) {
       ASSERT_EQ(1u, r.Messages.size());
       EXPECT_EQ("None of the chosen contour levels occurs in this plane (0.0773 to 51.67).", r.Messages[0].Prompt);
     }
+  }
+}
+
+// Surface Plot draws the surface whatever floor levels were chosen: levels that all miss the plane
+// and a plane of one value are drawn with no box.
+TEST(CharvoGraphOptions, SurfacePlotIsDrawnWhateverItsLevels) {
+  const std::string files[] = {OwnFixture("plume_2d.plt"), Fixture("gw_2d_zero.plt")};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    ScriptedMessages messages;
+    CharvoWindow window;
+    window.resize(1100, 800);
+    window.show();
+    bool closed = false;
+    WhenModal([&](QWidget* d) {
+      charvo1::testing::ChooseLevelsAtTime(d, "Graf_Style_Opt(2)", " 3", "100", "55", "5");
+      Find<QRadioButton>(d, "Graf_Style_Opt(3)")->click();
+      Find<QAbstractButton>(d, "Ok")->click();
+      closed = !d->isVisible();
+      if (!closed) d->close();
+    });
+    window.Start(file);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_EQ(kGraphSurface, window.State().Base.Graph.GraphType);
+    EXPECT_TRUE(window.Picture2()->isVisible());
+    EXPECT_FALSE(window.Picture1()->isVisible());
+  }
+}
+
+// What the window shows: the graph's state, the chart records and which picture is up, with the
+// picture drawn.
+std::string ShownGraph(CharvoWindow& w) {
+  const CharvoState& s = w.State();
+  std::string shown = charvo1::DumpGraphState(s.Base) + EncodeTemplate(s.Chart) + " surface " +
+                      std::to_string(s.SurfaceChosen) + " contour mode " + std::to_string(s.ContourMode) + " z " +
+                      s.ZAxisLabel + " picture1 " + std::to_string(w.Picture1()->isVisible()) + " picture2 " +
+                      std::to_string(w.Picture2()->isVisible());
+  for (double level : w.Picture1()->KitContourLevels()) shown += " " + std::to_string(level);
+  return shown;
+}
+
+// Every options dialog of the window, refused (a box answered, then Cancel) or cancelled after
+// edits, leaves the graph as it was: the same state and the same picture, drawn again.
+TEST(CharvoWindowDialogs, ARefusedOrCancelledDialogLeavesTheGraphAndPictureAsTheyWere) {
+  using charvo1::testing::ChooseLevelsAtTime;
+  using charvo1::testing::ClickControl;
+  using charvo1::testing::Control;
+  const std::string plume = OwnFixture("plume_2d.plt");
+  const std::string bars = Fixture("mc_concentrations.plt");
+  auto type = [](QWidget* d, const char* name, const char* text) {
+    if (auto* box = Control<QLineEdit>(d, name)) box->setText(text);
+  };
+  struct Row {
+    const char* name;
+    const std::string* file;  // plume: its contour 100 / 0 / 10 drawn through Graph Options first
+    std::function<void(CharvoWindow&)> open;
+    std::function<void(QWidget*)> inDialog;
+    int boxes;  // refusals answered
+  };
+  const Row rows[] = {
+      {"Graph Options, no level in the plane", &plume, [](CharvoWindow& w) { w.OptionsCommand(10); },
+       [](QWidget* d) {
+         ChooseLevelsAtTime(d, "Graf_Style_Opt(2)", " 3", "100", "55", "5");
+         ClickControl(d, "Ok");
+         EXPECT_TRUE(d->isVisible());
+         ClickControl(d, "Cancel");
+       },
+       1},
+      {"Graph Options, another type chosen", &plume, [](CharvoWindow& w) { w.OptionsCommand(10); },
+       [&](QWidget* d) {
+         ClickControl(d, "Graf_Style_Opt(3)");
+         ClickControl(d, "Graf_Style_Opt(0)");
+         type(d, "BT_Num_TextBox", "2");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"Title", &plume, [](CharvoWindow& w) { w.AttributesCommand(0); },
+       [&](QWidget* d) {
+         type(d, "TitleText", "Another Title");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"X Axis, an end before its start", &plume, [](CharvoWindow& w) { w.AttributesCommand(1); },
+       [&](QWidget* d) {
+         type(d, "AxisStart", "200");
+         type(d, "AxisEnd", "100");
+         ClickControl(d, "OK");
+         EXPECT_TRUE(d->isVisible());
+         ClickControl(d, "Cancel");
+       },
+       1},
+      {"Y Axis", &plume, [](CharvoWindow& w) { w.AttributesCommand(2); },
+       [&](QWidget* d) {
+         type(d, "AxisEnd", "3");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"Legend", &plume, [](CharvoWindow& w) { w.AttributesCommand(4); },
+       [&](QWidget* d) {
+         type(d, "LegendTitle", "Another Legend");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"Footnotes", &plume, [](CharvoWindow& w) { w.AttributesCommand(5); },
+       [](QWidget* d) { ClickControl(d, "Cancel"); }, 0},
+      {"X Axis of the bars, an end before its start", &bars, [](CharvoWindow& w) { w.AttributesCommand(1); },
+       [&](QWidget* d) {
+         type(d, "AxisStart", "0.7");
+         type(d, "AxisEnd", "0.1");
+         ClickControl(d, "OK");
+         EXPECT_TRUE(d->isVisible());
+         ClickControl(d, "Cancel");
+       },
+       1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedMessages messages;
+    CharvoWindow window;
+    window.resize(1100, 800);
+    window.show();
+    if (row.file == &plume) {
+      WhenModal([](QWidget* d) {
+        ChooseLevelsAtTime(d, "Graf_Style_Opt(2)", " 3", "100", "0", "10");
+        ClickControl(d, "Ok");
+      });
+    }
+    window.Start(*row.file);
+    ASSERT_NE(0, window.State().Base.Graph.GraphType);
+    if (row.file == &plume) {
+      ASSERT_EQ(5, window.State().Base.Graph.CurveCount);
+    }
+    window.RedrawGraph();
+    const std::string shown = ShownGraph(window);
+    const QImage picture = window.Picture1()->RenderImage(QSize(800, 600));
+
+    for (int k = 0; k < row.boxes; ++k) messages.Answer(platform::vbOK);
+    WhenModal(row.inDialog);
+    row.open(window);
+    EXPECT_EQ(static_cast<size_t>(row.boxes), messages.Boxes().size());
+    EXPECT_EQ(shown, ShownGraph(window));
+    window.RedrawGraph();
+    EXPECT_EQ(shown, ShownGraph(window));
+    EXPECT_TRUE(picture == window.Picture1()->RenderImage(QSize(800, 600))) << "the picture drawn again differs";
   }
 }
 
@@ -1570,6 +1724,58 @@ TEST(PercentageLabels, ShareOfTheTermsOrTheProbabilityItself) {
   s.Graph.ProbabilityPlot = false;
   s.MonteCarlo.MonteCarloTermCount = 0;  // no draws: no share to label
   EXPECT_EQ(PercentageLabels(s), (std::vector<std::string>(5)));
+}
+
+// An X axis of no length, typed in the axis dialog, is drawn over the short range charvo1 draws it
+// over (2 .. 4 from 2 .. 2), and 0 .. 0 (what the dialog reads from letters) over the values' own
+// range, which the bars count: the bars show, and a percentage label stands only over a bar drawn
+// within the range shown.
+TEST_F(CharvoWindowTest, AnXAxisOfNoLengthShowsTheBarsOverTheWidenedRange) {
+  window_.Start(Fixture("mc_concentrations.plt"));
+  ASSERT_EQ(charvo1::kGraphMonteCarlo, window_.State().Base.Graph.GraphType);
+  struct Case {
+    const char *start, *end;
+    double from, to;
+  };
+  const charvo1::MonteCarloData& mc = window_.State().Base.MonteCarlo;
+  double low = mc.MonteCarloValues(1, 1), high = low;
+  for (int i = 1; i <= mc.MonteCarloValues.Columns(); ++i) {
+    low = std::min(low, mc.MonteCarloValues(1, i));
+    high = std::max(high, mc.MonteCarloValues(1, i));
+  }
+  for (const Case& k : {Case{"2", "2", 2, 4}, Case{"abc", "xyz", low, high}}) {
+    SCOPED_TRACE(k.start);
+    WhenModal([&k](QWidget* d) {
+      Find<QLineEdit>(d, "AxisStart")->setText(k.start);
+      Find<QLineEdit>(d, "AxisEnd")->setText(k.end);
+      Find<QAbstractButton>(d, "OK")->click();
+    });
+    window_.AttributesCommand(1);
+    const charvo1::AxisAttributes& a = window_.State().Base.Graph.Axis;
+    EXPECT_EQ(a.XStart, a.XEnd);  // the range stays as typed
+    const SciGraphProperties& p = window_.Picture1()->P;
+    if (a.XStart == 0) {
+      // The values' range, as the bars count them: every value within it.
+      EXPECT_LE(p.ManualMinX, k.from);
+      EXPECT_GE(p.ManualMaxX, k.to);
+    } else {
+      EXPECT_EQ(k.from, p.ManualMinX);
+      EXPECT_EQ(k.to, p.ManualMaxX);
+    }
+    ASSERT_GT(p.BarWidth, 0);
+    ASSERT_GT(p.Points, 0);
+    for (int q = 0; q < p.Points; ++q) {
+      EXPECT_GT(p.X(0, q) - p.BarWidth / 2, p.ManualMinX - 1e-12) << q;
+      EXPECT_LT(p.X(0, q) + p.BarWidth / 2, p.ManualMaxX + 1e-12) << q;
+    }
+    for (const GraphAnnotation& label : p.Annotations) {
+      bool overABar = false;
+      for (int q = 0; q < p.Points; ++q) overABar = overABar || label.X == p.X(0, q);
+      EXPECT_TRUE(overABar) << label.Text << " at " << label.X;
+      EXPECT_GE(label.X, p.ManualMinX);
+      EXPECT_LE(label.X, p.ManualMaxX);
+    }
+  }
 }
 
 TEST_F(CharvoWindowTest, ExportToAFolderThatDoesNotExistNamesTheFile) {

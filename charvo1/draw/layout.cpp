@@ -78,13 +78,6 @@ void limitPlottingInsideAxes(const GraphSurface& g, std::int32_t& x, std::int32_
   if (y > g.AxisBottom) y = g.AxisBottom;
 }
 
-AxisAttributes DrawnAxes(const AxisAttributes& a) {
-  AxisAttributes drawn = a;
-  WidenEmptyRange(drawn.XStart, drawn.XEnd);
-  WidenEmptyRange(drawn.YStart, drawn.YEnd);
-  return drawn;
-}
-
 void ComputePlotLayout(Charvo1State& s, GraphSurface& g) {
   GraphModel& m = s.Graph;
   const AxisAttributes& a = m.Axis;

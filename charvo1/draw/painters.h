@@ -74,10 +74,6 @@ double MeasureTextWidth(Charvo1State& s, GraphSurface& g, const std::string& tex
 int MeasureTextHeight(GraphSurface& g, DcObject font);  // device units
 void ComputePlotLayout(Charvo1State& s, GraphSurface& g);
 void DrawAxes(Charvo1State& s, GraphSurface& g);
-// The ranges the axes are drawn over: their own, or for an axis of no length (a start equal to
-// its end, which the axis dialogs accept) a short one from its value on, so that the plot area,
-// title, legend and footnotes keep their places. PaintGraph draws over these.
-AxisAttributes DrawnAxes(const AxisAttributes& a);
 // Y major ticks DrawAxes draws at most: nearest((YEnd - YStart) / YMajorInterval) + 1.
 long long YMajorTickCount(const AxisAttributes& a);
 void limitPlottingInsideAxes(const GraphSurface& g, std::int32_t& x, std::int32_t& y);

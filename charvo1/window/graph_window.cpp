@@ -125,7 +125,7 @@ GraphWindow::GraphWindow() {
   // F1 opens the window's help topic wherever the focus is.
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this, [] { platform::ShowHelp(dialogs::kHelpCharvo1); });
+  connect(f1, &QShortcut::activated, this, [] { platform::ShowHelp(graphs::kHelpCharvo1); });
   surface_.DrawDC = &screenDC_;
   surface_.ShowStatisticsList = [this](bool show) { monteList_->setVisible(show); };
   screenDC_.SetMeasuringDevice(&image_);
@@ -306,7 +306,7 @@ void GraphWindow::RedrawGraph() {
   // The window's outer height as the window system has it (frame, caption and menu included).
   const double outerHeight = frameGeometry().height() * ScreenTwipsPerPixel();
   // A contour with no line left draws nothing, not an empty frame.
-  const bool nothing = m.GraphType == kGraphContour && m.CurveCount < 1;
+  const bool nothing = ContourDrawsNothing(m);
   if (nothing) {
     if (onWindow) image_.fill(Qt::white);
   } else if (outerHeight > 700 && m.GraphType != 0 && started_) {
@@ -447,13 +447,6 @@ void GraphWindow::AttributesCommand(int index) {
           refresh();
         }
       } else if (ShowLineProperties(this, state_) != 0) {
-        if (m.GraphType == kGraphContour)
-          frame::GuardedStep(frame::SilentResume::Report, [&] {
-            const int chosen = m.CurveCount;
-            if (!m.ContourConstantTime) ComputeConstantConcentrationContours(state_);
-            else if (KeepLevelsWithALine(state_) == 0)
-              platform::MsgBox(NoContourLineReason(state_, chosen), platform::vbExclamation, kNoContourTitle);
-          });
         RedrawGraph();
       }
       break;

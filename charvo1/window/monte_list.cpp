@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "charvo1/common/graph_fonts.h"
+#include "graphs/core/graph_utils.h"
 #include "graphs/core/statistics.h"
 #include "charvo1/window/dialog_calls.h"
 #include "charvo1/window/graph_window.h"

@@ -20,7 +20,7 @@
 namespace frame {
 
 ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), options_(std::move(options)) {
-  HelpPanel = MakeStatusPanel(this, options_.helpPanelName, options_.hint);
+  HelpPanel = MakeHintPanel(this, options_.helpPanelName, options_.hint);
   pictureDest = CreateProgressPictures(this);
   pictureDest->setMinimumSize(200, 18);
   pictureDest->hide();
@@ -103,6 +103,7 @@ void ModelWindow::Calculate() {
   status_.Begin(StatusControls());
   bool complete = false;
   bool ran = false;
+  bool stopped = false;
   RunMessages messages;  // what core told during the run, shown after it
   AroundRun([&] {
     ran = RunCalculation(
@@ -110,20 +111,26 @@ void ModelWindow::Calculate() {
           Setup();
           complete = Run(ProgressOrStop(this));
         },
-        [&] { status_.End(StatusControls()); });
+        [&] {
+          // The stop request is kept until here: a run that was asked to stop never counts as complete,
+          // whatever its loops answered.
+          stopped = App().StopRequested;
+          status_.End(StatusControls());
+        });
   });
   for (const Message& m : messages.Take()) platform::ShowMessage(m);
-  const RunEnd end = ran && complete ? RunEnd::Complete : RunEnd::Ended;
+  const RunEnd end = ran && complete && !stopped ? RunEnd::Complete : RunEnd::Ended;
   FinishCalculation(options_.state, end, saveItems_, options_.calculated);
   if (end == RunEnd::Complete) GuardedStep(SilentResume::Leave, [&] { ShowResults(); });
   CalculationEnded(end);
+  if (stopped && ran) HelpPanel->setText(QString::fromUtf8(kStoppedText));
 }
 
 void ModelWindow::StopClick() { AskStopCalculation(); }
 
 void ModelWindow::ShowHelp() {
   platform::ChangeFolder(App().SuiteFolder);
-  platform::ShowHelp(options_.helpContextId);
+  platform::ShowHelpFor(this, options_.helpContextId);
 }
 
 bool ModelWindow::Print() {

@@ -40,6 +40,9 @@ class PictureBox;
 class TextFileWriter;
 struct MonteCarloWindowSetup;
 
+// The status line after a run that Stop ended.
+inline constexpr const char* kStoppedText = " The calculation was stopped: no results were kept.";
+
 class ModelWindow : public QDialog {
   Q_OBJECT
  public:
@@ -67,7 +70,7 @@ class ModelWindow : public QDialog {
   ~ModelWindow() override;
 
   // The status line; tests and windows reach the parts by member or by object name.
-  QLabel* HelpPanel = nullptr;
+  StatusPanel* HelpPanel = nullptr;
   QPushButton* stopCB = nullptr;
   QPushButton* MonteCarloElastic = nullptr;  // "Regular" or "Monte Carlo"; a click runs ModeClicked
   PictureBox* pictureDest = nullptr;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 
 #include "base/textfile.h"
@@ -17,12 +18,51 @@
 
 namespace frame {
 
-QLabel* MakeStatusPanel(QWidget* parent, const char* name, const QString& text) {
-  auto* panel = new QLabel(text, parent);
+StatusPanel::StatusPanel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void StatusPanel::setText(const QString& text) {
+  if (!held_) QLabel::setText(text);
+}
+
+void StatusPanel::Hold(const QString& text) {
+  QLabel::setText(text);
+  held_ = true;
+}
+
+void StatusPanel::Release(const QString& text) {
+  held_ = false;
+  QLabel::setText(text);
+}
+
+// A few characters wide, whatever the text: the status line's other parts and the window's own layout
+// set its width.
+QSize StatusPanel::sizeHint() const {
+  const QSize label = QLabel::sizeHint();
+  return {std::min(label.width(), minimumSizeHint().width()), label.height()};
+}
+
+QSize StatusPanel::minimumSizeHint() const {
+  return {fontMetrics().averageCharWidth() * 8 + 2 * frameWidth(), QLabel::minimumSizeHint().height()};
+}
+
+namespace {
+template <typename Panel>
+Panel* Sunken(Panel* panel, const char* name) {
   panel->setObjectName(name);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
   return panel;
+}
+}  // namespace
+
+QLabel* MakeStatusPanel(QWidget* parent, const char* name, const QString& text) {
+  return Sunken(new QLabel(text, parent), name);
+}
+
+StatusPanel* MakeHintPanel(QWidget* parent, const char* name, const QString& text) {
+  return Sunken(new StatusPanel(text, parent), name);
 }
 
 QPushButton* MakeStopButton(QWidget* parent, const char* name) {
@@ -41,7 +81,7 @@ void ComputationStatus::Begin(const Controls& c) {
   c.stop->raise();
   App().StopRequested = false;
   savedHelp_ = c.help->text().toStdString();
-  c.help->setText(QString::fromUtf8(c.status));
+  c.help->Hold(QString::fromUtf8(c.status));
   if (c.clearPicture) c.picture->Cls();
   c.picture->show();
   for (QAction* item : c.menus) item->setEnabled(false);
@@ -53,7 +93,7 @@ void ComputationStatus::End(const Controls& c) {
   if (c.mode) c.mode->setEnabled(true);
   c.stop->hide();
   if (c.clearStopOnEnd) App().StopRequested = false;
-  if (running_) c.help->setText(QString::fromStdString(savedHelp_));
+  if (running_) c.help->Release(QString::fromStdString(savedHelp_));
   c.picture->hide();
   for (QAction* item : c.menus) item->setEnabled(true);
   running_ = false;
@@ -75,12 +115,10 @@ bool RunCalculation(const std::function<void()>& run, const std::function<void()
 
 std::function<bool(int, int)> ProgressOrStop(QWidget* window) {
   return [window](int total, int done) {
-    if (App().StopRequested) {
-      App().StopRequested = false;
-      return true;
-    }
+    if (App().StopRequested) return true;
     DrawProgress(window, total, done);
-    return false;
+    // A Stop answered while the progress was drawn ends the run at once.
+    return App().StopRequested;
   };
 }
 

@@ -3,6 +3,7 @@
 // close during a run, the plot-file viewing, the printed report, and the activation of a window.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <string>
@@ -11,7 +12,6 @@
 class QAction;
 class QCloseEvent;
 class QEvent;
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -25,8 +25,28 @@ class PictureBox;
 class TextFileWriter;
 struct ErrorRecord;
 
+// The hint panel of a status line, sunken. Its text never sets the window's size: a text longer than
+// the panel is cut short at its right edge. While a calculation runs (Hold) it keeps the running text,
+// and a hint given meanwhile is not shown.
+class StatusPanel : public QLabel {
+ public:
+  StatusPanel(const QString& text, QWidget* parent);
+  // Hides QLabel::setText: a hint, shown unless the panel is held.
+  void setText(const QString& text);
+  void Hold(const QString& text);
+  void Release(const QString& text);
+  bool Held() const { return held_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ private:
+  bool held_ = false;
+};
+
 // A sunken panel of the status line.
 QLabel* MakeStatusPanel(QWidget* parent, const char* name, const QString& text);
+// The status line's hint panel, sunken.
+StatusPanel* MakeHintPanel(QWidget* parent, const char* name, const QString& text);
 // "Stop" in bold red, hidden until a calculation runs.
 QPushButton* MakeStopButton(QWidget* parent, const char* name);
 
@@ -35,7 +55,7 @@ QPushButton* MakeStopButton(QWidget* parent, const char* name);
 class ComputationStatus {
  public:
   struct Controls {
-    QLabel* help = nullptr;
+    StatusPanel* help = nullptr;
     QPushButton* stop = nullptr;
     PictureBox* picture = nullptr;
     QPushButton* mode = nullptr;   // may be absent
@@ -58,7 +78,8 @@ class ComputationStatus {
 // Runs a calculation; settle() (the run status put back) follows in any case, an error is reported
 // after it (a subscript error too: it ends the run with its message). False after an error.
 bool RunCalculation(const std::function<void()>& run, const std::function<void()>& settle);
-// The progress of a run in window; true (once) when a stop was asked.
+// The progress of a run in window; true once a stop was asked (the request stays raised until the
+// run has ended).
 std::function<bool(int total, int done)> ProgressOrStop(QWidget* window);
 // A close while exiting is accepted, one while running asks the run to stop and is refused. True
 // when the close was settled so.

@@ -207,6 +207,8 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
       {{"1", "0.5", "1e309", "0.1", "50", "Uniform"}, name + ": Invalid maximum." + CR + CR + "The maximum value 1e309"},
       {{"1", "0.5", "3", "1e40", "50", "Normal"}, name + ": Invalid variance." + CR + CR + "The variance value 1.e+40"},
       {{"1", "0.5", "1e40", "0.1", "50", "Uniform"}, name + ": Invalid maximum." + CR + CR + "The maximum value 1.e+40"},
+      {{"1", "0.5", "3", "0.1", "1e309", "Normal"}, name + ": Invalid number of terms."},
+      {{"1", "0.5", "3", "0.1", "-1e309", "Normal"}, name + ": Invalid number of terms."},
   };
   for (const Case& c : cases) {
     FillRow(0, name, c.values);
@@ -230,6 +232,57 @@ TEST_F(MonteCarloFormTest, ValidationRefusesBadRows) {
     form->Generate();
     EXPECT_EQ(messages.Boxes().size(), boxes) << values[5] << " " << values[0];
     EXPECT_TRUE(MonteCarlo().MonteCarloGenerated) << values[5] << " " << values[0];
+  }
+}
+
+// Two chemicals share one count of draws. Generating the second with another count draws the first
+// again for that count from its own row, statistics and all: none of its draws is left at zero. The
+// same count leaves the first chemical's draws as they were.
+TEST_F(MonteCarloFormTest, AnotherCountForOneChemicalDrawsTheOtherChemicalsAgain) {
+  const std::string name = "Ground Water Darcy Velocity (V)";
+  auto open = [&](int slot, bool loaded) {
+    form.reset();
+    MonteCarlo().LastChemicalSlot = 2;
+    MonteCarlo().MonteCarloChemicalSlot = slot;
+    MonteCarlo().MonteCarloDataLoaded = loaded;
+    MonteCarloWindowSetup setup;
+    setup.Variables = {name, "Aquifer Porosity (n)", "Retardation Coefficient (R)"};
+    setup.Means = {"1", "0.3", "2"};
+    form = std::make_unique<MonteCarloForm>();
+    form->ApplySetup(setup);
+    form->show();
+  };
+  struct Case {
+    const char* second;  // the second chemical's number of terms
+    bool drawnAgain;
+  } cases[] = {{"100", true}, {"20", true}, {"50", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    MonteCarlo() = MonteCarloWorkingSet{};
+    open(1, false);
+    FillRow(0, name, {"1", "0.5", "3", "0.1", "50", "Uniform"});
+    form->Generate();
+    ASSERT_EQ(MonteCarlo().MonteCarloIterations, 51);
+    std::vector<double> first;
+    for (int k = 1; k <= 50; ++k) first.push_back(MonteCarlo().MonteCarloSamples(1, k, 1));
+
+    open(2, true);
+    FillRow(0, name, {"1", "0.5", "3", "0.1", c.second, "Uniform"});
+    form->Generate();
+    const int terms = std::atoi(c.second);
+    ASSERT_EQ(MonteCarlo().MonteCarloIterations, terms + 1);
+    ASSERT_EQ(messages.Boxes().size(), 0u);
+    bool same = true;
+    for (int k = 1; k <= terms; ++k) {
+      const double draw = MonteCarlo().MonteCarloSamples(1, k, 1);
+      EXPECT_GE(draw, 0.5) << "chemical 1, draw " << k;
+      EXPECT_LE(draw, 3.0) << "chemical 1, draw " << k;
+      if (k <= 50) same = same && draw == first[static_cast<size_t>(k - 1)];
+    }
+    EXPECT_EQ(same, !c.drawnAgain);
+    EXPECT_TRUE(MonteCarlo().MonteCarloStatisticsRows(1, 1).HasResults);
+    EXPECT_EQ(Trim(MonteCarlo().MonteCarloInputRows(1, 1).NumberOfTerms), c.second)
+        << "chemical 1's row names the count its draws were made for";
   }
 }
 

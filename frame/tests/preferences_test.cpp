@@ -142,9 +142,12 @@ TEST_F(Preferences, NoFileGivesTheDefaults) {
   EXPECT_TRUE(messages.Boxes().empty());
 }
 
+// A key the file lacks takes its default, as when there is no file, so a partial file changes only
+// what it names.
 TEST_F(Preferences, KeysAreMatchedBeforeTheEqualsSign) {
-  App().TextEditorPath = "kept";
-  App().PlantDataPath = "kept too";
+  App().SuiteFolder = "/opt/My Suite/";
+  App().TextEditorPath = "not in the file";
+  App().PlantDataPath = "not in the file either";
   WriteBytes(ini,
              "[General]\n"
              "SurfacePath=/data/TextEditor/graph\r\n"           // key words in the value stay in it
@@ -159,8 +162,8 @@ TEST_F(Preferences, KeysAreMatchedBeforeTheEqualsSign) {
   LoadConfiguration(ini);
   const FrameState& s = App();
   EXPECT_EQ(s.SurfaceDataPath, "/data/TextEditor/graph");
-  EXPECT_EQ(s.TextEditorPath, "kept");
-  EXPECT_EQ(s.PlantDataPath, "kept too");
+  EXPECT_EQ(s.TextEditorPath, platform::DefaultTextEditor(s.WindowsFolder, "/opt/My Suite"));
+  EXPECT_EQ(s.PlantDataPath, "/opt/My Suite/plant/sampldat");
   EXPECT_EQ(s.AirDataPath, "/Data/Air Files");
   EXPECT_EQ(s.GroundWaterDataPath, "/gw=odd");
   EXPECT_EQ(s.TemporaryDataPath, "");
@@ -168,12 +171,13 @@ TEST_F(Preferences, KeysAreMatchedBeforeTheEqualsSign) {
   EXPECT_EQ(s.GraphProgramPath, "/bin/charvo1");
 }
 
-TEST_F(Preferences, GraphicsHeadingAsLastLineDoesNotTouchTheGraphProgram) {
+TEST_F(Preferences, GraphicsHeadingAsLastLineLeavesTheGraphProgramItsDefault) {
+  App().SuiteFolder = "/opt/My Suite/";
   App().GraphProgramPath = "/bin/charvo";
   WriteBytes(ini, "[General]\r\n[Graphics]\r\n");
   LoadConfiguration(ini);
-  EXPECT_EQ(App().GraphProgramPath, "/bin/charvo");
-  EXPECT_TRUE(App().TextEditorPath.empty());
+  EXPECT_EQ(App().GraphProgramPath, "/opt/My Suite/charvo/charvo");
+  EXPECT_EQ(App().TextEditorPath, platform::DefaultTextEditor(App().WindowsFolder, "/opt/My Suite"));
 }
 
 TEST_F(Preferences, ValuesKeepWindows1252Characters) {

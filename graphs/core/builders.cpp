@@ -236,7 +236,10 @@ int RangeContourLevelCount(double minimum, double maximum, double interval) {
 std::vector<std::string> RangeContourLevels(double minimum, double maximum, double interval) {
   std::vector<std::string> levels;
   const int n = RangeContourLevelCount(minimum, maximum, interval);
-  for (int i = 1; i <= n; ++i) levels.push_back(Fgn(i * interval + minimum));
+  for (int i = 1; i <= n; ++i) {
+    const double level = minimum + i * interval;
+    levels.push_back(Fgn(std::fabs(level) <= 1e-9 * interval ? 0.0 : level));
+  }
   return levels;
 }
 
@@ -278,7 +281,9 @@ void SortGridRows(const Charvo1State& s, GraphChoice& c) {
     for (size_t k = 0; k < cols.size(); ++k) c.SetCell(r, cols[k], ListText(t[static_cast<size_t>(r)][k]));
 }
 
-BuildResult RunGraphOptionsOk(Charvo1State& s, GraphChoice& c) {
+namespace {
+
+BuildResult GraphOptionsOk(Charvo1State& s, GraphChoice& c) {
   if (IsSurfaceWater(s)) return BuildSurfaceWaterSeries(s, c);
   s.Graph.GraphOptionsChanged = true;
   if (!AnyStyle(c)) return Refused();
@@ -318,6 +323,22 @@ BuildResult RunGraphOptionsOk(Charvo1State& s, GraphChoice& c) {
   }
   r.GridSorted = s.Graph.SelectedGraphStyle != kGraphContour;
   return r;
+}
+
+}  // namespace
+
+BuildResult RunGraphOptionsOk(Charvo1State& s, GraphChoice& c) {
+  return BuildAside(s, [&c](Charvo1State& work) { return GraphOptionsOk(work, c); });
+}
+
+BuildResult RecomputeContourLines(Charvo1State& s) {
+  if (!s.Graph.ContourConstantTime) {
+    ComputeConstantConcentrationContours(s);
+    return Built();
+  }
+  const int chosen = s.Graph.CurveCount;
+  if (KeepLevelsWithALine(s) == 0) return NothingToDraw(s, chosen, {});
+  return Built();
 }
 
 BuildResult GetBreakThruCurvePropertiesAndData(Charvo1State& s, const GraphChoice& c) {
@@ -756,7 +777,7 @@ BuildResult GetContourPlotPropertiesAndData(Charvo1State& s, const GraphChoice& 
   else SetSpatialContourTexts(s, c, cp.plane, constantTime);
   if (constantTime) {
     const int chosen = s.Graph.CurveCount;
-    if (KeepLevelsWithALine(s) == 0) return NothingToDraw(s, chosen, r);
+    if (KeepLevelsWithALine(s) == 0 && !c.Surface) return NothingToDraw(s, chosen, r);
   } else {
     ComputeConstantConcentrationContours(s);
   }
@@ -917,7 +938,7 @@ BuildResult BuildSurfaceContour(Charvo1State& s, const GraphChoice& c) {
   t.YAxisLabel = "Distance Y Direction (" + u.L + ")";
   t.LeftFootnote = "Constant Time Value = " + Trim(c.Label[3]) + " " + u.T + " ";
   SetChosenLevels(s, c, rows);
-  if (KeepLevelsWithALine(s) == 0) return NothingToDraw(s, curves, r);
+  if (KeepLevelsWithALine(s) == 0 && !c.Surface) return NothingToDraw(s, curves, r);
   return Built(r);
 }
 

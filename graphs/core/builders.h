@@ -41,6 +41,9 @@ struct GraphChoice {
   std::vector<std::string> LevelItems;     // CP_C_List items
   std::vector<bool> LevelSelected;
   std::vector<bool> TimeSelected;          // cp_concTime_list selection (row r is time r + 1)
+  // The chart-kit program's surface: a constant-time contour choice drawn as a surface, which is
+  // drawn whatever levels were chosen (none of them need have a line in the plane).
+  bool Surface = false;
   // The warning shown when more than ten levels are picked; a program may word it its own way.
   std::string TooManyLevelsText = kTooManyLevelsText;
 
@@ -88,18 +91,36 @@ std::vector<std::string> DefaultContourLevels(Charvo1State& state, bool tenths);
 // it; 0 when the interval is not positive, a value is not finite, or the count is 0 or above
 // kMaxContourLevels.
 int RangeContourLevelCount(double minimum, double maximum, double interval);
-// The offered levels of a level range: minimum + k x interval for k = 1..RangeContourLevelCount.
+// The offered levels of a level range: minimum + k x interval for k = 1..RangeContourLevelCount; a
+// level within a billionth of the interval of 0 is 0 (not the binary residue of the sum).
 std::vector<std::string> RangeContourLevels(double minimum, double maximum, double interval);
 
 // Duplicate and sort tests of the point grid (no-ops for the contour style).
 bool FindDuplicateRows(const Charvo1State& state, const GraphChoice& choice);
 void SortGridRows(const Charvo1State& state, GraphChoice& choice);
 
+// Runs build on a copy of state and puts the copy in its place only when it builds: a refused
+// build, or one that throws, leaves the state as it was.
+template <class Build>
+BuildResult BuildAside(Charvo1State& state, Build&& build) {
+  Charvo1State work = state;
+  BuildResult result = build(work);
+  if (result.Built) state = std::move(work);
+  return result;
+}
+
 // The OK action: completeness, duplicates, sort, then the builder of the chosen style (surface-
-// water files: BuildSurfaceWaterSeries). Sets GraphOptionsChanged.
+// water files: BuildSurfaceWaterSeries), built aside: the state changes only when the graph is
+// built, and then has GraphOptionsChanged set. The grid of the choice may come back sorted.
 BuildResult RunGraphOptionsOk(Charvo1State& state, GraphChoice& choice);
 
-// The builders. Each refuses with "Insufficient Data" when a chosen value is not in its vector.
+// The lines of the contour shown computed again after its levels or line properties changed; a
+// constant-time contour keeps only the levels with a line (KeepLevelsWithALine) and is refused
+// with the reason when none is left. Writes into the state it is given: build on a copy.
+BuildResult RecomputeContourLines(Charvo1State& state);
+
+// The builders write into the state they are given (RunGraphOptionsOk gives them a copy). Each
+// refuses with "Insufficient Data" when a chosen value is not in its vector.
 BuildResult GetBreakThruCurvePropertiesAndData(Charvo1State& state, const GraphChoice& choice);
 BuildResult GetNormalPlotPropertiesAndData(Charvo1State& state, const GraphChoice& choice);
 BuildResult GetContourPlotPropertiesAndData(Charvo1State& state, const GraphChoice& choice);

@@ -124,6 +124,13 @@ void WidenEmptyRange(double& start, double& end) {
   end = start == 0 ? 1 : start + std::fabs(start);
 }
 
+AxisAttributes DrawnAxes(const AxisAttributes& a) {
+  AxisAttributes drawn = a;
+  WidenEmptyRange(drawn.XStart, drawn.XEnd);
+  WidenEmptyRange(drawn.YStart, drawn.YEnd);
+  return drawn;
+}
+
 std::string ExistingFilePath(std::string_view path) {
   const std::string p = frame::Trim(path);
   if (IsRegularFile(p)) return p;

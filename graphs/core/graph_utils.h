@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphs/core/plot_data.h"
+
 namespace charvo1 {
 
 // Display text of a number in the graph's short format, the pattern chosen by magnitude.
@@ -26,6 +28,10 @@ double NiceNumber(double x);
 // A range of no width would give zero steps: its end is moved on from its start (by the start's
 // size, or to 1 from 0).
 void WidenEmptyRange(double& start, double& end);
+// The ranges the axes are drawn over: their own, or for an axis of no length (a start equal to
+// its end, which the axis dialogs accept) a short one from its value on, so that the plot area,
+// title, legend and footnotes keep their places. PaintGraph draws over these.
+AxisAttributes DrawnAxes(const AxisAttributes& a);
 
 // True when the trimmed path names an existing file (not a directory). "*" and "?" in the file
 // name are wildcards that match any file of the folder; "[", "]" and "\" are ordinary characters,

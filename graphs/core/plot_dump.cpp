@@ -161,6 +161,61 @@ std::string DumpState(const Charvo1State& s, const std::vector<std::string>& eve
   return o.str();
 }
 
+std::string DumpGraphState(const Charvo1State& s) {
+  std::ostringstream o;
+  const std::string whole = DumpState(s, {});
+  o << whole.substr(whole.find("[graph]"));
+  const GraphModel& g = s.Graph;
+  for (size_t k = 0; k < g.CurveAttributes.size(); ++k) {
+    const CurveAttribute& c = g.CurveAttributes[k];
+    o << "Curve " << k << " colour " << c.Colour << " symbol " << c.Symbol << " pen " << c.PenStyle << '/'
+      << c.PenWidth << " legend " << Q(c.LegendText) << '\n';
+  }
+  const std::pair<const char*, const GraphFont*> fonts[] = {
+      {"Title", &g.TitleFont},        {"XAxisLabel", &g.XAxisLabelFont}, {"YAxisLabel", &g.YAxisLabelFont},
+      {"AxisNumber", &g.AxisNumberFont}, {"Legend", &g.LegendFont},      {"Footnote", &g.FootnoteFont},
+      {"Statistics", &g.StatisticsFont}};
+  for (const auto& [name, f] : fonts)
+    o << "Font " << name << ' ' << Q(f->Name) << ' ' << N(f->Size) << (f->Italic ? " italic" : "") << " weight "
+      << f->Weight << '\n';
+  const AxisAttributes& a = g.Axis;
+  o << "Grid " << a.ShowXMinorGrid << a.ShowYMinorGrid << a.ShowXMajorGrid << a.ShowYMajorGrid << " ticks "
+    << a.ShowXMinorTicks << a.ShowYMinorTicks << '\n';
+  const BarChartOptions& b = g.BarOptions;
+  o << "Bars statistics " << b.ShowStatistics << " line " << b.ShowLine << " bars " << b.ShowBars << " percentages "
+    << b.ShowPercentages << " plot type " << g.MonteCarloPlotType << " probability " << g.ProbabilityPlot << '\n';
+  for (const std::vector<Histogram>* table : {&g.HistogramTable, &g.RawHistogramTable})
+    for (const Histogram& h : *table) {
+      o << "Histogram " << N(h.Minimum) << ' ' << N(h.Maximum) << ' ' << h.BelowRangeCount << ' ' << h.AboveRangeCount;
+      for (double v : h.BarValues) o << ' ' << N(v);
+      o << '\n';
+    }
+  const GraphSelection& sel = s.Selection;
+  o << "Contour " << sel.ContourAxisH << sel.ContourAxisV << " fixed " << sel.ContourFixedIndex << " time "
+    << sel.ContourTimeIndex << " levels";
+  for (double level : sel.ContourLevels) o << ' ' << N(level);
+  o << " times";
+  for (int t : sel.ContourTimeIndexes) o << ' ' << t;
+  o << '\n';
+  o << "Profile axis " << sel.ProfileAxis << " points " << sel.BreakThruPoint.size() << '\n';
+  const SeriesData& d = s.Series;
+  o << "Series " << d.XAxisQuantity << ' ' << d.YAxisQuantity << '\n';
+  for (int i = 1; i <= d.ContourPoints.Rows(); ++i) {
+    const int n = i < static_cast<int>(d.ContourSegmentCount.size()) ? d.ContourSegmentCount[size_t(i)] : 0;
+    o << "Line " << i << " (" << n << "):";
+    for (int k = 1; k < n && k <= d.ContourPoints.Columns(); ++k)
+      o << ' ' << N(d.ContourPoints(i, k).X) << ',' << N(d.ContourPoints(i, k).Y);
+    o << '\n';
+  }
+  for (const Array2<double>* values : {&d.BreakthroughCurveValues, &d.ProfileCurveValues})
+    for (int i = 1; i <= values->Rows(); ++i) {
+      o << "Values " << i << ':';
+      for (int k = 1; k <= values->Columns(); ++k) o << ' ' << N((*values)(i, k));
+      o << '\n';
+    }
+  return o.str();
+}
+
 std::string DumpPlotFile(const std::string& path) {
   Charvo1State state;
   InitColorTable(state.Graph);

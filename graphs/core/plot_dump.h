@@ -29,5 +29,9 @@ class RecordingHost : public ReaderHost {
 std::string DumpPlotFile(const std::string& path);
 // The dump of a state already read, with the host's events.
 std::string DumpState(const Charvo1State& state, const std::vector<std::string>& events);
+// The graph as the window draws it: DumpState's graph and Monte Carlo parts with every curve's
+// entry, the fonts, the bar options, the selection and the series arrays. Equal dumps draw the
+// same page.
+std::string DumpGraphState(const Charvo1State& state);
 
 }  // namespace charvo1

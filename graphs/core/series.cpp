@@ -188,22 +188,41 @@ int KeepLevelsWithALine(Charvo1State& s) {
   ComputeConstantTimeContours(s);
   GraphModel& g = s.Graph;
   GraphSelection& sel = s.Selection;
-  const std::vector<int>& counts = s.Series.ContourSegmentCount;
-  std::vector<int> kept;
-  for (int k = 1; k <= g.CurveCount; ++k)
-    if (k < static_cast<int>(counts.size()) && counts[static_cast<size_t>(k)] > 1) kept.push_back(k);
-  if (static_cast<int>(kept.size()) == g.CurveCount) return g.CurveCount;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const auto to = i + 1, from = static_cast<std::size_t>(kept[i]);
-    if (from < g.SelectedLevelRows.size() && to < g.SelectedLevelRows.size())
-      g.SelectedLevelRows[to] = g.SelectedLevelRows[from];
-    sel.ContourLevels[to] = sel.ContourLevels[from];
-    g.CurveAttributes[to].LegendText = g.CurveAttributes[from].LegendText;
+  SeriesData& series = s.Series;
+  const int n = g.CurveCount;
+  const std::vector<int>& counts = series.ContourSegmentCount;
+  auto hasLine = [&](int k) { return k < static_cast<int>(counts.size()) && counts[static_cast<size_t>(k)] > 1; };
+  // The curves with a line, then those without, each in their order.
+  std::vector<size_t> order;
+  for (const bool line : {true, false})
+    for (int k = 1; k <= n; ++k)
+      if (hasLine(k) == line) order.push_back(static_cast<size_t>(k));
+  const int kept = static_cast<int>(std::count_if(order.begin(), order.end(), [&](size_t k) { return hasLine(int(k)); }));
+  if (kept == n) return n;
+  // A level moves with its whole entry: its list row, its value, its legend and its line's look.
+  auto closeUp = [&order](auto& slots) {
+    if (slots.size() <= order.size()) return;
+    const auto before = slots;
+    for (size_t i = 0; i < order.size(); ++i) slots[i + 1] = before[order[i]];
+  };
+  closeUp(g.SelectedLevelRows);
+  closeUp(sel.ContourLevels);
+  closeUp(g.CurveAttributes);
+  // The lines already computed move with their levels.
+  const Array2<ContourPoint> points = series.ContourPoints;
+  const std::vector<int> before = counts;
+  series.ContourPoints.Resize(kept, points.Columns());
+  for (int i = 1; i <= kept; ++i) {
+    const int from = static_cast<int>(order[static_cast<size_t>(i - 1)]);
+    for (int c = 1; c < before[static_cast<size_t>(from)]; ++c) series.ContourPoints(i, c) = points(from, c);
+    series.ContourSegmentCount[static_cast<size_t>(i)] = before[static_cast<size_t>(from)];
   }
-  g.CurveCount = static_cast<int>(kept.size());
-  ComputeConstantTimeContours(s);
-  return g.CurveCount;
+  for (int i = kept + 1; i <= n; ++i) series.ContourSegmentCount[static_cast<size_t>(i)] = 1;
+  g.CurveCount = kept;
+  return kept;
 }
+
+bool ContourDrawsNothing(const GraphModel& g) { return g.GraphType == kGraphContour && g.CurveCount < 1; }
 
 std::string NoContourLineReason(const Charvo1State& s, int chosen) {
   const PlotData& p = s.Plot;

@@ -24,14 +24,18 @@ void ExtractProfiles(Charvo1State& state);
 // zero width or height are skipped. Axis steps are recomputed when 0 or when the axes change.
 void ComputeConstantTimeContours(Charvo1State& state);
 // The constant-time contours with the chosen levels that have no line in the plane left out: the
-// curves kept close up in their order (level, level row and legend text). A contour legend lists
-// only these. Returns the number of curves left (0: nothing to draw).
+// curves kept close up in their order, each with its whole entry (level, level row, legend text,
+// colour, symbol and pen) and its computed line; the entries left out follow them. A contour
+// legend lists only these. Returns the number of curves left (0: nothing to draw).
 int KeepLevelsWithALine(Charvo1State& state);
 // Why a constant-time contour of the plane shown has no line, for its message: every value of the
 // plane is the same, no level was chosen (chosen < 1), or none of them lies within the plane's range.
 std::string NoContourLineReason(const Charvo1State& state, int chosen);
-// The same with the one level ContourLevels(1) and curve i at time ContourTimeIndexes(i).
+// Constant-concentration contours: the one level ContourLevels(1), curve i at time
+// ContourTimeIndexes(i).
 void ComputeConstantConcentrationContours(Charvo1State& state);
+// A contour with no line left draws nothing at all: no axes, texts or legend either.
+bool ContourDrawsNothing(const GraphModel& graph);
 
 // The crossing of `level` on the edge (x1, y1)-(x2, y2) with end values c1, c2; an end equal to
 // the level gives that end (the second when both are).

@@ -194,12 +194,12 @@ BarOpts::BarOpts(Charvo1State& state, QWidget* parent) : QDialog(parent), state_
   layout->addWidget(colourFrame, 0, Qt::AlignTop);
   layout->addWidget(fillGroup, 0, Qt::AlignTop);
 
-  connect(showBarsCh, &QCheckBox::clicked, this, [this](bool on) { state_->Graph.BarOptions.ShowBars = on; });
-  connect(showLineCh, &QCheckBox::clicked, this, [this](bool on) { state_->Graph.BarOptions.ShowLine = on; });
+  connect(showBarsCh, &QCheckBox::clicked, this, [this](bool on) { options_.ShowBars = on; });
+  connect(showLineCh, &QCheckBox::clicked, this, [this](bool on) { options_.ShowLine = on; });
   connect(showPercentagesCheckBox, &QCheckBox::clicked, this,
-          [this](bool on) { state_->Graph.BarOptions.ShowPercentages = on; });
+          [this](bool on) { options_.ShowPercentages = on; });
   connect(showStatisticsCB, &QCheckBox::clicked, this,
-          [this](bool on) { state_->Graph.BarOptions.ShowStatistics = on; });
+          [this](bool on) { options_.ShowStatistics = on; });
 }
 
 void BarOpts::showEvent(QShowEvent* event) {
@@ -209,18 +209,18 @@ void BarOpts::showEvent(QShowEvent* event) {
 
 void BarOpts::FormLoad() {
   loaded_ = true;
-  const BarChartOptions& o = state_->Graph.BarOptions;
+  options_ = state_->Graph.BarOptions;
   Combo->clear();
   for (int n = 5; n <= 20; ++n) Combo->addItem(Q(frame::Str(n)));
   for (int n = 22; n <= 30; n += 2) Combo->addItem(Q(frame::Str(n)));
   Combo->setCurrentIndex(5);  // " 10", whatever BarCount holds
-  showBarsCh->setChecked(o.ShowBars);
-  showLineCh->setChecked(o.ShowLine);
-  showPercentagesCheckBox->setChecked(o.ShowPercentages);
-  showStatisticsCB->setChecked(o.ShowStatistics);
+  showBarsCh->setChecked(options_.ShowBars);
+  showLineCh->setChecked(options_.ShowLine);
+  showPercentagesCheckBox->setChecked(options_.ShowPercentages);
+  showStatisticsCB->setChecked(options_.ShowStatistics);
   for (int i = 0; i < 16; ++i) {
     clr[i]->SetColour(state_->Graph.ColorTable[i]);
-    clr[i]->SetMarked(clr[i]->Colour() == o.BarColor);
+    clr[i]->SetMarked(clr[i]->Colour() == options_.BarColor);
   }
   BarFillFrame->SetFramed(0);
   CentreDialog(this);
@@ -229,14 +229,14 @@ void BarOpts::FormLoad() {
 void BarOpts::SelectFillPattern(int swatch) {
   if (swatch < 0 || swatch >= 7) return;
   BarFillFrame->SetFramed(swatch);
-  state_->Graph.BarOptions.BarFillStyle = kSwatchFillStyle[swatch];
+  options_.BarFillStyle = kSwatchFillStyle[swatch];
 }
 
 void BarOpts::ColourClick(int panel) {
   if (panel < 0 || panel > 15) return;
   for (int i = 0; i < 16; ++i) clr[i]->SetMarked(i == panel);
   BarFillFrame->SetFillColour(clr[panel]->Colour());
-  state_->Graph.BarOptions.BarColor = clr[panel]->Colour();
+  options_.BarColor = clr[panel]->Colour();
 }
 
 void BarOpts::ColourDoubleClick(int panel) {
@@ -249,17 +249,6 @@ void BarOpts::ColourDoubleClick(int panel) {
 }
 
 void BarOpts::OkClick() {
-  GraphModel& g = state_->Graph;
-  BarChartOptions& o = g.BarOptions;
-  g.BarOptionsChanged = true;
-  if (!o.ShowLine && !o.ShowBars) {
-    o.ShowBars = true;
-    showBarsCh->setChecked(true);
-  } else {
-    o.ShowBars = showBarsCh->isChecked();
-    o.ShowLine = showLineCh->isChecked();
-  }
-
   const std::string text = S(Combo->currentText());
   const double value = ReadNumber(Combo->currentText());
   std::string complaint;
@@ -272,7 +261,18 @@ void BarOpts::OkClick() {
     return;
   }
 
+  GraphModel& g = state_->Graph;
+  BarChartOptions o = options_;
+  if (!options_.ShowLine && !options_.ShowBars) {
+    o.ShowBars = true;
+    showBarsCh->setChecked(true);
+  } else {
+    o.ShowBars = showBarsCh->isChecked();
+    o.ShowLine = showLineCh->isChecked();
+  }
   o.BarCount = static_cast<int>(frame::RoundHalfEven(value));
+  g.BarOptions = o;
+  g.BarOptionsChanged = true;
   g.Axis.XMajorInterval = (g.Axis.XEnd - g.Axis.XStart) / o.BarCount;
   g.Axis.XMinorInterval = g.Axis.XMajorInterval;
   for (int i = 0; i < 16; ++i) g.ColorTable[i] = clr[i]->Colour();

@@ -1,6 +1,8 @@
 // "Bar Chart Options": number of bars, bar colour and fill pattern, and which parts of the Monte
 // Carlo bar chart show. The dialog is hidden, not closed, by OK and Cancel, and keeps its controls'
-// state between showings; clicks on the check boxes, colours and patterns go into the model at once.
+// state between showings. Clicks on the check boxes, colours and patterns go into the dialog's own
+// copy of the options, which the chart takes on OK; Cancel and a refused OK leave the chart's
+// options as they were.
 #pragma once
 
 #include <QDialog>
@@ -102,6 +104,7 @@ class BarOpts : public QDialog {
  private:
   void FormLoad();
   Charvo1State* state_;
+  BarChartOptions options_;  // what the controls have chosen
   bool loaded_ = false;
 };
 

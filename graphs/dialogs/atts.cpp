@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <map>
 
+#include "graphs/core/builders.h"
 #include "graphs/core/device_context.h"
 #include "graphs/core/graph_defaults.h"
 #include "graphs/dialogs/dialog_support.h"
@@ -526,7 +527,6 @@ bool atts::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void atts::OkClick() {
-  GraphModel& g = state_.Graph;
   bool complete = !(Contour() && frame::Trim(S(NumBox->text())).empty());
   for (int r = 1; complete && r <= RowCount(); ++r)
     for (int c = ValueColumn; complete && c <= SymbolColumn; ++c) complete = !frame::Trim(Cell(r, c)).empty();
@@ -537,15 +537,18 @@ void atts::OkClick() {
     return;
   }
 
+  // Built aside: the window's state takes the grid only when the graph can be drawn with it.
+  Charvo1State work = state_;
+  GraphModel& w = work.Graph;
   ChangeRecorder record;
-  if (Contour()) record.Store(g.CurveCount, RowCount());
+  if (Contour()) record.Store(w.CurveCount, RowCount());
   const LineStyleChoice style = kLineStyles[static_cast<size_t>(ChosenLineStyle())];
-  const int curves = std::min(g.CurveCount, RowCount());
-  if (g.CurveAttributes.size() < static_cast<size_t>(curves) + 1) g.CurveAttributes.resize(static_cast<size_t>(curves) + 1);
-  auto& levels = state_.Selection.ContourLevels;
+  const int curves = std::min(w.CurveCount, RowCount());
+  if (w.CurveAttributes.size() < static_cast<size_t>(curves) + 1) w.CurveAttributes.resize(static_cast<size_t>(curves) + 1);
+  auto& levels = work.Selection.ContourLevels;
   if (Contour() && levels.size() < 16) levels.resize(16, 0.0);
   for (int i = 1; i <= curves; ++i) {
-    CurveAttribute& c = g.CurveAttributes[static_cast<size_t>(i)];
+    CurveAttribute& c = w.CurveAttributes[static_cast<size_t>(i)];
     if (Contour()) {
       const double level = ReadNumber(Q(Cell(i, ValueColumn)));
       if (levels[static_cast<size_t>(i)] != level) {
@@ -559,7 +562,14 @@ void atts::OkClick() {
     record.Store(c.PenStyle, style.PenStyle);
     record.Store(c.PenWidth, style.PenWidth);
   }
-  g.LinePropertiesChanged = record.Changed();
+  if (Contour() && record.Changed()) {
+    // The contour's lines for the levels now set; with no line left the dialog stays open.
+    const BuildResult r = RecomputeContourLines(work);
+    for (const BuildMessage& m : r.Messages) platform::MsgBox(m.Prompt, m.Style, m.Title);
+    if (!r.Built) return;
+  }
+  w.LinePropertiesChanged = record.Changed();
+  state_ = std::move(work);
   closing_ = true;
   accept();
 }

@@ -73,7 +73,7 @@ QGroupBox* ValuePanel(QWidget* parent, const char* name, const char* caption, QL
 
 }  // namespace
 
-GrafOpt::GrafOpt(Charvo1State& state, QWidget* parent) : QDialog(parent), s_(state) {
+GrafOpt::GrafOpt(Charvo1State& state, QWidget* parent) : QDialog(parent), live_(state), s_(state) {
   setObjectName("Graf_Opt");
   setWindowTitle("Graph Options");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint & ~Qt::WindowContextHelpButtonHint);
@@ -426,13 +426,15 @@ bool GrafOpt::SurfaceWater() const { return Contains(s_.Plot.ModelFamily, "Surfa
 // Showing, Load and Activate
 
 int GrafOpt::Run() {
+  s_ = live_;
+  s_.Graph.GraphOptionsChanged = false;
   if (!loaded_) {
     loaded_ = true;
     Load();
   }
   QTimer::singleShot(0, this, [this] { Activate(); });
   exec();
-  return s_.Graph.GraphOptionsChanged ? -1 : 0;
+  return result() == QDialog::Accepted ? -1 : 0;
 }
 
 void GrafOpt::Load() {
@@ -1148,6 +1150,7 @@ GraphChoice GrafOpt::Choice() const {
   }
   for (int i = 0; i < cp_concTime_list->count(); ++i) c.TimeSelected.push_back(cp_concTime_list->item(i)->isSelected());
   c.TooManyLevelsText = tooManyLevelsText_;
+  c.Surface = SurfaceStyleChosen();
   return c;
 }
 
@@ -1159,18 +1162,19 @@ void GrafOpt::OkClick() {
     for (int row = 1; row < BT_Grid->Rows(); ++row)
       for (int col = 1; col < BT_Grid->Cols(); ++col) BT_Grid->SetTextMatrix(row, col, c.Cell(row, col));
   if (!r.Built) return;
+  live_ = s_;
   hide();
   done(QDialog::Accepted);
 }
 
 void GrafOpt::CancelClick() {
-  s_.Graph.GraphOptionsChanged = false;
+  live_.Graph.GraphOptionsChanged = false;
   hide();
   done(QDialog::Rejected);
 }
 
 void GrafOpt::closeEvent(QCloseEvent* event) {
-  s_.Graph.GraphOptionsChanged = false;
+  live_.Graph.GraphOptionsChanged = false;
   event->accept();
   // The closed dialog is unloaded: the next show loads it afresh.
   deleteLater();

@@ -39,8 +39,8 @@ class GrafOpt : public QDialog {
 
   GrafOpt(Charvo1State& state, QWidget* parent = nullptr);
 
-  // The modal show: Load on the first show, Activate on every show. Returns GraphOptionsChanged
-  // as -1 or 0.
+  // The modal show on a fresh copy of the window's state: Load on the first show, Activate on
+  // every show. Returns -1 when OK built a graph into the window's state, else 0.
   int Run();
 
   void SetLevelDialogs(RangeDialog range, ValueDialog value);
@@ -137,7 +137,11 @@ class GrafOpt : public QDialog {
   bool SteadyGaussian() const;
   bool SurfaceWater() const;
 
-  Charvo1State& s_;
+  // The window's state, and the copy the dialog works on while it is shown: what the controls
+  // and the level dialogs set goes into the copy, which replaces the window's state only when OK
+  // builds the graph. Cancel, a close or a refused OK leave the window's state as it was.
+  Charvo1State& live_;
+  Charvo1State s_;
   bool loaded_ = false;
   int RequestedCurveCount = 0;
   RangeDialog rangeDialog_;

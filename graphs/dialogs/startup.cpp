@@ -4,11 +4,11 @@
 #include "frame/state.h"
 #include "platform/help.h"
 
-namespace charvo1::dialogs {
+namespace graphs {
 
 void StartGraphingProgram(const std::string& programName) {
   frame::InitializeFrame(programName, frame::ProgramKind::Graphing);
   platform::SetHelpFile(frame::App().SuiteFolder + "/" + platform::kSuiteHelpFileName);
 }
 
-}  // namespace charvo1::dialogs
+}  // namespace graphs

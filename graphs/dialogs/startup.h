@@ -1,9 +1,10 @@
-// Start-up of the two graphing programs, before their window is made.
+// Start-up of the two graphing programs, before their window is made, and the help topics of their
+// windows: the shared graphing layer's, not either program's.
 #pragma once
 
 #include <string>
 
-namespace charvo1::dialogs {
+namespace graphs {
 
 // The program's name for its error boxes, the graphing error table, the program and suite folders
 // (the suite folder found from the program's own place in it), the suite preferences and the suite
@@ -15,4 +16,4 @@ inline constexpr int kHelpGraph = 130;
 inline constexpr int kHelpSurface = 400;
 inline constexpr int kHelpCharvo1 = 140;
 
-}  // namespace charvo1::dialogs
+}  // namespace graphs

@@ -496,6 +496,17 @@ void gaussianGrid(const TwoDimParams& p, double t, const double* xs, int nx, con
   planeSourceGrid(p.Velocity, p.DispersionX, lossRate(p), t, xs, nx, across, out, weights, nodes);
 }
 
+// At the source itself the point source's time integral diverges (as 1/τ at τ → 0): its value there is
+// unbounded, +infinity for a positive rate, which no rule's nodes would reach.
+void markSource(const TwoDimParams& p, double t, const double* xs, int nx, const double* ys, int ny, double* out) {
+  if (!(t > 0.0)) return;
+  const double unbounded = p.InjectionRate == 0.0 ? 0.0 : std::copysign(HUGE_VAL, p.InjectionRate);
+  for (int j = 0; j < ny; ++j)
+    if (ys[j] == 0.0)
+      for (int i = 0; i < nx; ++i)
+        if (xs[i] == 0.0) out[i + static_cast<long>(nx) * j] = unbounded;
+}
+
 }  // namespace
 
 extern "C" {
@@ -508,6 +519,7 @@ int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c)
 int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c, const double* weights,
                  const double* nodes) noexcept {
   pointSourceGrid(*p, t, &x, 1, &y, 1, c, weights, nodes);
+  markSource(*p, t, &x, 1, &y, 1, c);
   return 1;
 }
 
@@ -532,6 +544,7 @@ int32_t cnrml_FL_grid(const TwoDimParams* p, double t, const double* xs, int32_t
 int32_t cnrml_IC_grid(const TwoDimParams* p, double t, const double* xs, int32_t nx, const double* ys, int32_t ny,
                       double* c, const double* weights, const double* nodes) noexcept {
   pointSourceGrid(*p, t, xs, nx, ys, ny, c, weights, nodes);
+  markSource(*p, t, xs, nx, ys, ny, c);
   return 1;
 }
 

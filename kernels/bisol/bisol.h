@@ -99,7 +99,8 @@ extern "C" {
 ORVANE_EXPORT int32_t cnrml_FL(const TwoDimParams* p, double t, double x, double y, double* c) ORVANE_NOTHROW;
 
 /* Continuous point source at the origin (pass x - SourceX, y - SourceY), infinite aquifer; scaled by
-   InjectionRate. weights/nodes: the 256-point Gauss-Legendre rule on [-1, 1]. */
+   InjectionRate. weights/nodes: the 256-point Gauss-Legendre rule on [-1, 1]. At the source itself
+   (x = y = 0, t > 0) the value is unbounded: +infinity times the sign of InjectionRate (the grid alike). */
 ORVANE_EXPORT int32_t cnrml_IC(const TwoDimParams* p, double t, double x, double y, double* c,
                                const double* weights, const double* nodes) ORVANE_NOTHROW;
 

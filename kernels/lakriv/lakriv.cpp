@@ -116,7 +116,9 @@ double rLongitudinalAdvection(const RiverMixingParams* p) noexcept {
   const double duration = p->DepthOrDuration;
   if (type != 2 && t > duration) {
     // front(t) - front(t - T). Behind the pulse both upstream erfc are near 2 and their difference
-    // would cancel: it is taken as erfc(-a0) - erfc(-a1) there, where the tails keep their digits.
+    // would cancel: it is taken as erfc(-a0) - erfc(-a1) there, where the tails keep their digits. Where
+    // the pulse's two fronts cancel entirely (at the outfall without decay) rounding may leave a few
+    // 1e-17 below 0: a concentration, it is held at 0.
     const double s0 = t - duration;
     const double a1 = (x - gamma * u * t) / (2.0 * std::sqrt(dx * t));
     const double a0 = (x - gamma * u * s0) / (2.0 * std::sqrt(dx * s0));
@@ -126,9 +128,9 @@ double rLongitudinalAdvection(const RiverMixingParams* p) noexcept {
       kernels::exerfc(down, (x + gamma * u * t) / (2.0 * std::sqrt(dx * t)), &downstream1);
       kernels::exerfc(down, (x + gamma * u * s0) / (2.0 * std::sqrt(dx * s0)), &downstream0);
       const double upstream = std::exp(up) * (std::erfc(-a0) - std::erfc(-a1));
-      return 0.5 * co * (upstream + (downstream1 - downstream0));
+      return std::fmax(0.5 * co * (upstream + (downstream1 - downstream0)), 0.0);
     }
-    return 0.5 * co * (front(t) - front(s0));
+    return std::fmax(0.5 * co * (front(t) - front(s0)), 0.0);
   }
   return 0.5 * co * front(t);
 }
@@ -262,16 +264,16 @@ double s_Estuaries(const SedimentEstuaryParams* p) noexcept {
 double s_Lakes(const SedimentLakeParams* p) noexcept {
   const double d1 = p->WaterLayerThickness;
   const double d2 = p->SedimentLayerThickness;
-  const double vs = p->SedimentationVelocity;
   const double kf = p->DirectTransferCoefficient;
+  const double v = p->SedimentationVelocity;
   const double kd = p->DistributionCoefficient;
   const double lambda = p->Decay;
   const double vol = p->LakeVolume;
   const double t = p->Time;
-  const double a1 = p->FreshWaterFlow / vol + lambda + kf * kd / d1 + vs / d1;
-  const double b1 = lambda + kf / d2 + vs / d2 / kd;
+  const double a1 = p->FreshWaterFlow / vol + lambda + v * kd / d1 + kf / d1;
+  const double b1 = lambda + v / d2 + kf / d2 / kd;
   const double s = a1 + b1;
-  const double l = std::sqrt(s * s - 4.0 * (a1 * b1 - (kf * kd / d2 + vs / d2) * (vs / d1 / kd)));
+  const double l = std::sqrt(s * s - 4.0 * (a1 * b1 - (v * kd / d2 + kf / d2) * (kf / d1 / kd)));
   const double r1 = (l - s) / 2.0;
   const double r2 = (-s - l) / 2.0;
   return p->ReleasedActivity / ((r1 - r2) * vol) *

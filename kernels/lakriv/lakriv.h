@@ -143,15 +143,13 @@ typedef struct SedimentEstuaryParams {
   double CrossSectionArea;         // A
 } SedimentEstuaryParams;
 
-// In s_Lakes the coefficient at offset 24 acts as the water-bed exchange (water loses Vs/d1, the
-// bed releases Vs/(d2 Kd)) and the one at offset 40 as deposition (Kf Kd/d1) and burial (Kf/d2).
 typedef struct SedimentLakeParams {
   double ReleasedActivity;           // M1
   double WaterLayerThickness;        // d1
   double SedimentLayerThickness;     // d2
-  double SedimentationVelocity;      // Vs
+  double DirectTransferCoefficient;  // Kf: water-bed exchange
   double FreshWaterFlow;             // q
-  double DirectTransferCoefficient;  // Kf
+  double SedimentationVelocity;      // V: deposition and burial
   double Decay;                      // lambda
   double DistributionCoefficient;    // Kd
   double LakeVolume;                 // Vol
@@ -280,9 +278,9 @@ static_assert(sizeof(SedimentLakeParams) == 80, "SedimentLakeParams size");
 LAKRIV_AT(SedimentLakeParams, ReleasedActivity, 0);
 LAKRIV_AT(SedimentLakeParams, WaterLayerThickness, 8);
 LAKRIV_AT(SedimentLakeParams, SedimentLayerThickness, 16);
-LAKRIV_AT(SedimentLakeParams, SedimentationVelocity, 24);
+LAKRIV_AT(SedimentLakeParams, DirectTransferCoefficient, 24);
 LAKRIV_AT(SedimentLakeParams, FreshWaterFlow, 32);
-LAKRIV_AT(SedimentLakeParams, DirectTransferCoefficient, 40);
+LAKRIV_AT(SedimentLakeParams, SedimentationVelocity, 40);
 LAKRIV_AT(SedimentLakeParams, Decay, 48);
 LAKRIV_AT(SedimentLakeParams, DistributionCoefficient, 56);
 LAKRIV_AT(SedimentLakeParams, LakeVolume, 64);

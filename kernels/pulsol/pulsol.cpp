@@ -284,8 +284,19 @@ double ContinuousRelease::value(double m) const {
   }
   breaks[count++] = to;
   std::sort(breaks, breaks + count);
+  // The integrand is scaled to 1 at its peak. A panel worth less than a tenth of the smallest single
+  // (denormal, 1.4e-45) in the result is not refined further; where the whole window is worth less, the
+  // value is 0 (an exponent of −1e9 carries no digits to integrate).
+  const double logFloor = std::log(1.4e-46) - std::log(std::fabs(m)) - fTop;
+  if (logFloor > std::log(to - from)) return 0.0;
+  const double floor = std::exp(std::fmax(logFloor, -700.0));
   auto integrand = [&](double sigma) { return std::exp(logIntegrand(sigma) - fTop); };
-  return m * std::exp(fTop) * kernels::adaptiveGauss(integrand, breaks, count, 1e-8, 0.0);
+  const kernels::AdaptiveResult sum = kernels::adaptiveGaussBounded(integrand, breaks, count, 1e-8, floor);
+  // Past the work bound the best value stands where its error is within the kernel's single precision;
+  // otherwise there is no value to give (not a number, which the caller reports).
+  if (!sum.converged && !(sum.error <= 1e-7 * std::fabs(sum.value) || sum.error <= floor))
+    return std::numeric_limits<double>::quiet_NaN();
+  return m * std::exp(fTop) * sum.value;
 }
 
 }  // namespace

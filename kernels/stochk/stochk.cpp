@@ -1,8 +1,10 @@
 // Monte Carlo sampler on the classic run-time linear congruential generator.
 #include "stochk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "stochk_internal.h"
 
@@ -27,28 +29,25 @@ int32_t nextRandom() {
 // U = r / 32767, so 0 and 1 are both possible.
 float nextUniform() { return static_cast<float>(nextRandom()) / 32767.0f; }
 
-// Draws candidates until count are accepted, or gives up after 1000 * count candidates. A dry pass
-// checks that the bounds admit enough candidates; the generator is then rewound and the same stream is
-// drawn again into the buffer, so a failure leaves the buffer untouched.
+// Draws candidates until count are accepted, or gives up after 1000 * count candidates. The draws go to
+// a buffer of their own first, so a failure leaves the caller's untouched. A run whose acceptance, after
+// 1e5 candidates, lies five standard deviations below the one in a thousand it needs would fail at its
+// limit: it gives up there, instead of drawing up to 1000 * count candidates first.
 template <typename Candidate>
 bool drawAccepted(int32_t count, float* buffer, Candidate candidate) {
   const int64_t attemptLimit = 1000 * static_cast<int64_t>(count);
-  auto run = [&](float* out) {
-    int64_t attempts = 0;
-    for (int32_t stored = 0; stored < count;) {
-      if (attempts++ >= attemptLimit) return false;
-      float v;
-      if (candidate(v)) {
-        if (out) out[stored] = v;
-        ++stored;
-      }
+  std::vector<float> drawn(static_cast<size_t>(count));
+  int64_t attempts = 0;
+  for (int32_t stored = 0; stored < count;) {
+    if (attempts++ >= attemptLimit) return false;
+    if (attempts >= 100000 && (attempts & 0xffff) == 0) {
+      const double needed = static_cast<double>(attempts) / 1000.0;
+      if (stored < needed - 5.0 * std::sqrt(needed)) return false;
     }
-    return true;
-  };
-  const uint32_t start = generatorState;
-  if (!run(nullptr)) return false;
-  generatorState = start;
-  run(buffer);
+    float v;
+    if (candidate(v)) drawn[static_cast<size_t>(stored++)] = v;
+  }
+  std::copy(drawn.begin(), drawn.end(), buffer);
   return true;
 }
 

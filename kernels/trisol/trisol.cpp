@@ -48,7 +48,7 @@ void pointSourceGrid(const ThreeDimParams& p, double t, const double* xs, int nx
         if (t == 0.0) {
           row[i] = 0.0;
         } else if (x == 0.0 && y == 0.0 && z == 0.0) {
-          row[i] = 1.0;
+          row[i] = p.InjectionRate == 0.0 ? 0.0 : std::copysign(HUGE_VAL, p.InjectionRate);  // unbounded
         } else {
           const double r = std::sqrt(x * x + yTerm + zTerm);
           row[i] = p.InjectionRate *

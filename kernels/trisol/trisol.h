@@ -95,7 +95,8 @@ extern "C" {
 #endif
 
 /* Continuous point source at the origin (pass x - SourceX, y - SourceY, z - SourceZ), infinite
-   aquifer, closed form; scaled by InjectionRate. */
+   aquifer, closed form; scaled by InjectionRate. At the source itself (t > 0) the value is unbounded:
+   +infinity times the sign of InjectionRate (the grid alike). */
 ORVANE_EXPORT int32_t cnrml_3IC(const ThreeDimParams* p, double t, double x, double y, double z,
                                 double* c) ORVANE_NOTHROW;
 

@@ -1,15 +1,18 @@
 #include "phrea/core/projectfile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "base/basic.h"
+#include "base/items.h"
 #include "base/runtime_error.h"
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
+#include "frame/modelwindow/savequestion.h"
 
 namespace phrea {
 namespace {
@@ -46,7 +49,11 @@ std::string WithCrlf(const std::string& text) {
   return out;
 }
 
-std::string Value(frame::TextFileReader& file) { return frame::TextAfter(file.ReadLine(), ":"); }
+// The value of the next line, which must carry label (frame::LabelledValue).
+std::string Value(frame::TextFileReader& file, const std::string& label) {
+  const std::string line = file.AtEnd() ? std::string() : file.ReadLine();
+  return frame::LabelledValue(line, file.Position(), label);
+}
 
 void Skip(frame::TextFileReader& file, int lines) {
   for (int i = 0; i < lines; ++i) file.ReadLine();
@@ -56,16 +63,17 @@ bool IsEndMarker(const std::string& line, const std::string& endMarker) { return
 
 bool IsChainExtension(const std::string& ext) { return ext == "MC1" || ext == "MC2" || ext == "MC3" || ext == "MCU"; }
 
-// The header is read by position: a marker line out of its place is a damaged or shifted file.
+// The header is read by position: a marker line ("" an empty line) out of its place is a damaged
+// or shifted file.
 void Marker(frame::TextFileReader& file, const std::string& marker) {
-  if (file.AtEnd() || frame::LCase(frame::Trim(file.ReadLine())) != frame::LCase(marker))
-    throw RuntimeError(frame::ErrInputPastEnd);
+  if (file.AtEnd()) throw frame::FileLineError(file.Position() + 1, marker);
+  if (frame::LCase(frame::Trim(file.ReadLine())) != frame::LCase(marker)) throw frame::FileLineError(file.Position(), marker);
 }
 
 // A labelled value continued on the following lines up to the line that is the end marker, joined
 // by blanks.
-std::string ContinuedValue(frame::TextFileReader& file, const std::string& endMarker) {
-  std::string value = frame::TextAfter(file.ReadLine(), ":");
+std::string ContinuedValue(frame::TextFileReader& file, const std::string& label, const std::string& endMarker) {
+  std::string value = Value(file, label);
   for (std::string line = file.ReadLine(); !IsEndMarker(line, endMarker); line = file.ReadLine()) value += " " + line;
   return value;
 }
@@ -222,16 +230,57 @@ std::string DataFileSaveRefusal(const ProgramState& state) {
   return io && io->SaveRefusal ? io->SaveRefusal(state) : std::string();
 }
 
-std::string DataFileModelName(const std::string& path) {
-  frame::TextFileReader file(path);
+namespace {
+
+// The model line's name in a reader of the file or of its head; false where a head ends before it.
+bool ModelNameIn(frame::TextFileReader& file, bool whole, std::string& name) {
   const std::string first = file.PeekLine();
-  if (!frame::Contains(frame::LCase(first), "version")) return frame::TextAfter(file.ReadLine(), ":");
+  if (!frame::Contains(frame::LCase(first), "version")) {
+    name = frame::TextAfter(file.ReadLine(), ":");
+    return true;
+  }
   while (!file.AtEnd()) {
     const std::string line = file.ReadLine();
-    if (frame::Left(line, 6) == "Model:") return frame::TextAfter(line, ":");
-    if (line == "[End File]") break;
+    if (frame::Left(line, 6) == "Model:") {
+      name = frame::TextAfter(line, ":");
+      return true;
+    }
+    if (line == "[End File]") return true;
   }
-  return {};
+  return whole;
+}
+
+// The file's first 64 KiB up to the end of their last whole line, and whether that is the whole file.
+bool FileHead(const std::string& path, std::string& head, bool& whole) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  head.resize(65536);
+  head.resize(std::fread(head.data(), 1, head.size(), f));
+  whole = std::feof(f) != 0;
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return false;
+  if (!whole) {
+    const size_t last = head.rfind('\n');
+    if (last == std::string::npos) return false;
+    head.resize(last + 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string DataFileModelName(const std::string& path) {
+  // The model line stands near the top: its head is read unless the name lies beyond it.
+  std::string head, name;
+  bool whole = false;
+  if (FileHead(path, head, whole)) {
+    frame::TextFileReader file = frame::TextFileReader::FromText(frame::Cp1252ToUtf8(head));
+    if (ModelNameIn(file, whole, name)) return name;
+  }
+  frame::TextFileReader file(path);
+  ModelNameIn(file, true, name);
+  return name;
 }
 
 void WriteDataFile(ProgramState& state, const std::string& path) {
@@ -278,22 +327,23 @@ void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::
   ModelData& m = work.ModelData;
   Skip(file, 1);
   Marker(file, "[Begin Input Data]");
-  m.Author = Value(file);
-  Skip(file, 1);
+  m.Author = Value(file, "Author:");
+  Marker(file, "");
   Marker(file, "[Begin Title]");
-  m.Title = ContinuedValue(file, "[End Title]");
-  Skip(file, 1);
+  m.Title = ContinuedValue(file, "Title:", "[End Title]");
+  Marker(file, "");
   Marker(file, "[Begin Comments]");
-  m.Comments = ContinuedValue(file, "[End Comments]");
-  Skip(file, 1);
-  m.ModelName = Value(file);
-  m.AquiferKind = Value(file);
-  m.SourceKind = Value(file);
-  Skip(file, 2);
-  m.LengthUnit = Value(file);
-  m.TimeUnit = Value(file);
-  m.ConcentrationUnit = Value(file);
-  Skip(file, 1);
+  m.Comments = ContinuedValue(file, "Comments:", "[End Comments]");
+  Marker(file, "");
+  m.ModelName = Value(file, "Model:");
+  m.AquiferKind = Value(file, "Aquifer:");
+  m.SourceKind = Value(file, "Contaminant:");
+  Marker(file, "");
+  Marker(file, "Units");
+  m.LengthUnit = Value(file, "Length:");
+  m.TimeUnit = Value(file, "Time:");
+  m.ConcentrationUnit = Value(file, "Concentration:");
+  Marker(file, "");
   ModelKind kind = KindForFile(m.ModelName, DataFileExtension(path));
   work.IsMultiChemical = kind == ModelKind::Multi1D || kind == ModelKind::Multi2D || kind == ModelKind::Multi3D ||
                          kind == ModelKind::MultiUnsaturated;
@@ -305,7 +355,7 @@ void ReadDataFileV9(ProgramState& work, frame::TextFileReader& file, const std::
   const MonteCarloSectionIO& mc = Sections().monteCarlo;
   if (mc.Read) mc.Read(file, work);
   if (io.TransferMonteCarlo) io.TransferMonteCarlo(work, false);
-  if (file.AtEnd() || frame::Trim(file.ReadLine()) != "[End File]") throw RuntimeError(frame::ErrInputPastEnd);
+  Marker(file, "[End File]");
 }
 
 void ReadDataFile(ProgramState& state, const std::string& path, size_t* lineReached) {
@@ -346,26 +396,7 @@ void StoreDataFile(ProgramState& state, const std::string& path) {
 }
 
 bool QuerySaveChanges(ProgramState& state, const frame::Ask& ask, const std::function<bool()>& save) {
-  const std::string& name = state.ModelData.ModelName;
-  const std::string cr = frame::CR;
-  if (state.DataState == 2) {
-    int answer = ask({name + " Model parameters and results has been changed. " + cr + cr +
-                          "Would you like to save changes now?",
-                      "Data Not Saved", frame::vbYesNoCancel + frame::vbCritical});
-    if (answer == frame::vbYes) {
-      if (!save()) return false;
-      state.DataState = 0;
-      return true;
-    }
-    return answer == frame::vbNo;
-  }
-  if (state.DataState == 1) {
-    int answer = ask({name + " Model parameters has been changed, but you don't do Calculation." + cr + cr +
-                          "Would you like to select Calculate first?",
-                      "Data Changed", frame::vbYesNo + frame::vbCritical});
-    return answer != frame::vbYes;
-  }
-  return true;
+  return frame::AskSaveChanges(state.DataState, state.ModelData.ModelName, ask, save);
 }
 
 namespace {

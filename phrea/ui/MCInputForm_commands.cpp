@@ -224,10 +224,12 @@ void MCInputForm::ShowPointResults() {
   const int d = ActiveDimension();
   if (d == 0) return;
   const std::vector<const std::string*> ranges = {&m.XRange, &m.YRange, &m.ZRange, &m.TimeRange};
+  const std::vector<const std::string*> stored = {&m.MonteCarloX, &m.MonteCarloY, &m.MonteCarloZ, &m.MonteCarloT};
   const std::vector<int> axes = PointAxes(d);
   const auto points = PointBoxes(d);
   for (size_t k = 0; k < points.size(); ++k) {
-    Text(d, points[k].first)->setText(Q(PointBoxText(*ranges[static_cast<size_t>(axes[k])])));
+    const size_t axis = static_cast<size_t>(axes[k]);
+    Text(d, points[k].first)->setText(Q(ShownPoint(*ranges[axis], *stored[axis])));
   }
   ShowResultsInMSFlexGrid(ResultsGrid(d));
 }

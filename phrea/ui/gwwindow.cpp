@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "base/basic.h"
+#include "frame/modelwindow/fit.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 #include "frame/modelwindow/inputrows.h"
@@ -117,86 +118,14 @@ bool GroundwaterWindow::IgnoredFocusReason(QEvent* event) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-namespace {
-
-class InputScrollArea : public QScrollArea {
- public:
-  explicit InputScrollArea(QWidget* parent) : QScrollArea(parent) {}
-  QSize sizeHint() const override {
-    const QWidget* inputs = widget();
-    if (!inputs) return QScrollArea::sizeHint();
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return inputs->sizeHint().expandedTo(inputs->minimumSizeHint()) + QSize(2 * frameWidth() + bar, 2 * frameWidth());
-  }
-};
-
-}  // namespace
-
 QWidget* GroundwaterWindow::ScrollingInputArea(QWidget* inputs) {
-  auto* area = new InputScrollArea(this);
+  QWidget* area = frame::ScrollingArea(this, inputs);
   area->setObjectName("InputScrollArea");
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->setWidget(inputs);
-  // Tab captions show whole: the pages are as wide as their tab bar.
-  for (QTabWidget* tabs : inputs->findChildren<QTabWidget*>()) tabs->setUsesScrollButtons(false);
   return area;
 }
 
-namespace {
-
-void Fit(QWidget* window);
-
-// Fits the window once more when it is first shown: only then are the hints of its polished pages
-// final.
-class FitOnShow : public QObject {
- public:
-  explicit FitOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched == parent()) {
-      Fit(static_cast<QWidget*>(watched));
-      deleteLater();
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void GroundwaterWindow::FitToScreen() {
-  Fit(this);
-  if (!isVisible()) new FitOnShow(this);
-}
-
-namespace {
-
-void Fit(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (window->layout()) {
-    window->layout()->invalidate();
-    window->layout()->activate();
-  }
-  // At least the design width of the suite's model windows (8532 twips).
-  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(QSize(8532 / 15, 0));
-  if (const QWidget* inputs = window->findChild<QWidget*>("InputScrollArea")) {
-    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
-    size = size.expandedTo(QSize(inputs->sizeHint().width() + margins.left() + margins.right(), 0));
-  }
-  if (!screen) {
-    window->resize(size);
-    return;
-  }
-  const QRect area = screen->availableGeometry();
-  // Room for the window manager's title bar and frame.
-  const QSize room = area.size() - QSize(16, 40);
-  size = size.boundedTo(room);
-  window->resize(size);
-  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
-}
-
-}  // namespace
+// At least the design width of the suite's model windows (8532 twips).
+void GroundwaterWindow::FitToScreen() { frame::FitToScreen(this, QSize(8532 / 15, 0)); }
 
 namespace {
 // QPlainTextEdit keeps the document margin above the first line only; once scrolled, the top line
@@ -233,6 +162,16 @@ std::string GroundwaterWindow::PointBoxText(const std::string& range, bool print
   return printLayout ? frame::Str(frame::Val(shown)) : shown;
 }
 
+std::string GroundwaterWindow::ShownPoint(const std::string& range, const std::string& stored) {
+  double minimum = 0, maximum = 0, interval = 0, constant = 0;
+  try {
+    ParseRange(range, minimum, maximum, interval, constant);
+  } catch (const frame::RuntimeError&) {
+    return frame::Trim(stored);
+  }
+  return PointBoxText(range);
+}
+
 bool GroundwaterWindow::CheckRangeFormat(const std::string& text, const std::string& name) {
   std::optional<std::string> message = frame::RangeFormatMessage(text, name);
   if (!message) return true;
@@ -245,7 +184,7 @@ bool GroundwaterWindow::AskResultsNotUpdated() {
                           "In order to update the results please press calculate from the menu." +
                               std::string(frame::CR) + frame::CR + "Do you want to continue ?",
                           platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                          "Results Not Updated") != platform::vbNo;
+                          "Results Not Updated") == platform::vbYes;
 }
 
 std::string GroundwaterWindow::CountRangeMessage(const std::string& typed, double value, const std::string& subject) {
@@ -543,6 +482,24 @@ void GroundwaterWindow::HeaderLabelClick(int which) {
   }
 }
 
+namespace {
+
+// A text box's text, whole. A line as long as a page of text is shown unwrapped: wrapping lays a
+// line out again for every break, which grows as the square of its length.
+void ShowWholeText(QPlainTextEdit* box, const std::string& text) {
+  constexpr size_t kLongestWrappedLine = 4096;
+  size_t longest = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    longest = std::max(longest, end - begin);
+    begin = end + 1;
+  }
+  box->setLineWrapMode(longest > kLongestWrappedLine ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  box->setPlainText(QString::fromStdString(text));
+}
+
+}  // namespace
+
 void GroundwaterWindow::ShowModelHeading(ModelData& m) {
   if (frame::Trim(m.ModelName).empty()) m.ModelName = "Not Defined";
   modelE_->setText(QString::fromStdString(frame::Trim(m.ModelName)));
@@ -550,9 +507,9 @@ void GroundwaterWindow::ShowModelHeading(ModelData& m) {
   SetFilenamePanel(m.DataFilePath.empty() ? " Filename: " : " Filename: " + m.DataFilePath);
   if (aquiferE_) aquiferE_->setText(QString::fromStdString("Aquifer: " + frame::Trim(m.AquiferKind)));
   if (contaminantE_) contaminantE_->setText(QString::fromStdString("Contaminant: " + frame::Trim(m.SourceKind)));
-  TitleTB()->setPlainText(QString::fromStdString(frame::Trim(m.Title)));
-  AuthorTB()->setPlainText(QString::fromStdString(frame::Trim(m.Author)));
-  CommentsTB()->setPlainText(QString::fromStdString(frame::Trim(m.Comments)));
+  ShowWholeText(TitleTB(), frame::Trim(m.Title));
+  ShowWholeText(AuthorTB(), frame::Trim(m.Author));
+  ShowWholeText(CommentsTB(), frame::Trim(m.Comments));
   for (int index : {10, 20, 30, 40}) {
     if (UnitKey(menuTime(index)->text().toStdString()) == UnitKey(m.TimeUnit)) MenuTimeClick(index);
     if (UnitKey(menuLength(index)->text().toStdString()) == UnitKey(m.LengthUnit)) MenuLengthClick(index);

@@ -90,6 +90,9 @@ class GroundwaterWindow : public frame::ModelWindow,
   // a number beyond the double range, more points than a grid holds): stored text is shown as it
   // stands, never refused on display.
   static std::string PointBoxText(const std::string& range, bool printLayout = false);
+  // The point box of a model shown: the range's point, or the stored point when the range cannot
+  // be read (a cell beyond the range keeps the point its file holds).
+  static std::string ShownPoint(const std::string& range, const std::string& stored);
 
   // The checks of a box the user leaves, each showing its own message.
   // The range's RangeFormatMessage in an "Input Error" box (exclamation, OK); false when shown.

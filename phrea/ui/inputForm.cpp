@@ -336,19 +336,19 @@ void inputForm::ShowPointAndResult() {
   const ModelData& m = State().ModelData;
   const int d = ActiveDimension();
   if (d == 0) return;
-  auto constant = [](const std::string& range) { return Q(PointBoxText(range)); };
+  auto constant = [](const std::string& range, const std::string& stored) { return Q(ShownPoint(range, stored)); };
   if (d == 1) {
-    Text(1, 6)->setText(constant(m.XRange));
-    Text(1, 7)->setText(constant(m.TimeRange));
+    Text(1, 6)->setText(constant(m.XRange, m.MonteCarloX));
+    Text(1, 7)->setText(constant(m.TimeRange, m.MonteCarloT));
   } else if (d == 2) {
-    Text(2, 13)->setText(constant(m.XRange));
-    Text(2, 12)->setText(constant(m.YRange));
-    Text(2, 14)->setText(constant(m.TimeRange));
+    Text(2, 13)->setText(constant(m.XRange, m.MonteCarloX));
+    Text(2, 12)->setText(constant(m.YRange, m.MonteCarloY));
+    Text(2, 14)->setText(constant(m.TimeRange, m.MonteCarloT));
   } else {
-    Text(3, 16)->setText(constant(m.XRange));
-    Text(3, 17)->setText(constant(m.YRange));
-    Text(3, 18)->setText(constant(m.ZRange));
-    Text(3, 15)->setText(constant(m.TimeRange));
+    Text(3, 16)->setText(constant(m.XRange, m.MonteCarloX));
+    Text(3, 17)->setText(constant(m.YRange, m.MonteCarloY));
+    Text(3, 18)->setText(constant(m.ZRange, m.MonteCarloZ));
+    Text(3, 15)->setText(constant(m.TimeRange, m.MonteCarloT));
   }
   const std::string& kind = m.ResultKind;
   LabelResult(d)->setText(Q(frame::Contains(kind, "R") || frame::Contains(kind, "M") ? frame::Trim(kind)

@@ -126,8 +126,9 @@ void inputForm::CalculationEnded(frame::RunEnd end) {
   DefaultPointer();
   if (end == frame::RunEnd::Refused) return;
   if (end == frame::RunEnd::Ended && ActiveDimension() != 0) {
-    // A stopped or failed run leaves no results that belong to the inputs.
+    // A stopped or failed run leaves no results that belong to the inputs: Graph and View refuse.
     ResultsOutdated(ActiveDimension()) = true;
+    State().ModelData.ResultKind.clear();
     LabelResult(ActiveDimension())->setText("Result");
   }
   enableResultsMenu();

@@ -387,11 +387,12 @@ void tedisform::showDataSet() {
 
 void tedisform::showPointValues() {
   const std::string x = Std(Text2(0)->text()), y = Std(Text2(1)->text()), t = Std(Text2(3)->text());
-  Text2(13)->setText(Q(PointBoxText(x)));
+  const ModelData& m = State().ModelData;
+  Text2(13)->setText(Q(ShownPoint(x, m.MonteCarloX)));
   Text2(12)->setText(y == "Not Used"              ? QString("Not Used")
                      : frame::Contains(y, "Inf") ? Q(frame::FormatByMagnitude(0.0))
-                                                 : Q(PointBoxText(y)));
-  Text2(14)->setText(Q(PointBoxText(t)));
+                                                 : Q(ShownPoint(y, m.MonteCarloY)));
+  Text2(14)->setText(Q(ShownPoint(t, m.MonteCarloT)));
   const std::string& result = State().ModelData.ResultKind;
   LabelResult()->setText(!frame::Contains(result, "R") && !frame::Contains(result, "M")
                              ? Q(frame::FormatByMagnitude(result))
@@ -452,7 +453,8 @@ void tedisform::holdDataSet() {
   ModelData& m = State().ModelData;
   auto text = [this](int index) { return frame::Trim(Std(Text2(index)->text())); };
   HoldModelHeading(m);
-  m.ConcentrationUnit = frame::Trim(Std(Text2Units(15)->text()));
+  // The unit a file gave stays the model's: the label shows the window's own unit text.
+  if (m.ConcentrationUnit.empty()) m.ConcentrationUnit = frame::Trim(Std(Text2Units(15)->text()));
   m.SourceKind = frame::Trim(Std(contaminantSourceL_->text()));
   m.AquiferKind = frame::Trim(Std(dispersionCoefficientL_->text()));
   m.SourceMagnitude = text(11);

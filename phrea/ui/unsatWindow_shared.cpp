@@ -610,9 +610,12 @@ void UnsatWindow::PrepareChain() {
   Resize(state.ChemicalArrays, state.ChemicalCount);
   std::fill(state.ChemicalArrays.ChemicalSuperpositionIndex.begin(), state.ChemicalArrays.ChemicalSuperpositionIndex.end(),
             state.ModelData.SuperpositionCount);
-  // A chain that cannot be decoupled is said at once, whatever command holds the data.
+}
+
+void UnsatWindow::DecoupleChain() {
+  // A chain that cannot be decoupled is said before the run.
   frame::RunMessages told;
-  PrepareUnsatChain(state, Drivers());
+  PrepareUnsatChain(State(), Drivers());
   for (const frame::Message& m : told.Take()) platform::ShowMessage(m);
 }
 
@@ -626,8 +629,8 @@ void UnsatWindow::InitialResultGrid() {
 void UnsatWindow::ShowChainPointResults() {
   if (!multi_) return;
   const ProgramState& state = State();
-  Text1(6)->setText(Q(PointBoxText(state.ModelData.XRange)));
-  Text1(7)->setText(Q(PointBoxText(state.ModelData.TimeRange)));
+  Text1(6)->setText(Q(ShownPoint(state.ModelData.XRange, state.ModelData.MonteCarloX)));
+  Text1(7)->setText(Q(ShownPoint(state.ModelData.TimeRange, state.ModelData.MonteCarloT)));
   resultGrid_->Clear();
   resultGrid_->SetRows(std::max(state.ChemicalCount + 1, 5));
   SplitResultColumns(resultGrid_);
@@ -947,7 +950,12 @@ std::optional<frame::InputRefusal> UnsatWindow::Validate() {
   ProgramState& state = State();
   if (const auto note = montecarlo::NotNormalizedNote(state)) platform::ShowMessage(*note);
   tab_->setCurrentIndex(0);
-  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return frame::ShownRefusal();
+  // Holding the model writes the cells as typed (Save holds it so); decoupling the chain is the run's.
+  if (!frame::GuardedStep(frame::SilentResume::Report, [this] {
+        holdDataSet();
+        if (multi_) DecoupleChain();
+      }))
+    return frame::ShownRefusal();
   if (UsesMonteCarlo() &&
       !frame::HasMonteCarloDraws(drivers::StoredIterations(state, multi_ ? ModelKind::MultiUnsaturated : ModelKind::Unsaturated)))
     return frame::ShownRefusal();
@@ -969,7 +977,7 @@ bool UnsatWindow::Run(const std::function<bool(int, int)>&) {
     return false;
   }
   if (!multi_) return RunSolution() && !runIncomplete_;
-  const bool monteCarlo = Std(MonteCarloElastic->text()).find("Monte Carlo") != std::string::npos;
+  const bool monteCarlo = UsesMonteCarlo();
   state.ChainStopRequested = false;
   // A stopped or failed chemical ends the chain.
   const bool chainDone = CalculateUnsatChain(state, Drivers(), Unsat(), monteCarlo, [this] {

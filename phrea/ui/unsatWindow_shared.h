@@ -153,7 +153,8 @@ class UnsatWindow : public GroundwaterWindow {
   bool UsesMonteCarlo();     // the run of Calculate! uses the Monte Carlo draws
   UnsatInputs Inputs() const;  // the boxes and the source table's headings for the checks
   int PageOfBox(int index) const;
-  void PrepareChain();
+  void PrepareChain();   // the chain's inputs from the window
+  void DecoupleChain();  // the chain decoupled for the run (its messages shown)
   void InitialResultGrid();
   void ClearTGData();
   // Results > Graph or View of the regular results.

@@ -184,6 +184,11 @@ bool ScriptedHelp::Show(const std::string& helpFile, int contextId) {
   return result_;
 }
 
+bool ScriptedHelp::ShowAbove(QWidget* owner, const std::string& helpFile, int contextId) {
+  calls_.push_back({helpFile, contextId, owner});
+  return result_;
+}
+
 bool ScriptedHelp::ShowIndex(const std::string& helpFile) {
   calls_.push_back({helpFile, -1});
   return result_;

@@ -139,6 +139,7 @@ class ScriptedHelp : public HelpService {
   struct Call {
     std::string helpFile;
     int contextId = 0;  // -1: the index
+    const QWidget* owner = nullptr;  // the window the topic is shown in front of (ShowAbove)
   };
   ScriptedHelp();
   ~ScriptedHelp() override;
@@ -150,6 +151,7 @@ class ScriptedHelp : public HelpService {
 
   bool Show(const std::string& helpFile, int contextId) override;
   bool ShowIndex(const std::string& helpFile) override;
+  bool ShowAbove(QWidget* owner, const std::string& helpFile, int contextId) override;
 
  private:
   HelpService* previous_;

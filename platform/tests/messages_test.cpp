@@ -98,6 +98,8 @@ TEST(Dialogs, ClassicFiltersBecomeQtFilters) {
   // A description that shows its globs, joined by ";" or by blanks, shows them once.
   EXPECT_EQ(QtNameFilters("Ground Water (*.one;*.two;*.tri)|*.one;*.two;*.tri"), "Ground Water (*.one *.two *.tri)");
   EXPECT_EQ(QtNameFilters("Ground Water (*.one *.two)|*.one;*.two"), "Ground Water (*.one *.two)");
+  // Commas separate the shown globs too, with or without a blank after them.
+  EXPECT_EQ(QtNameFilters("Near-Field (*.spd, *.bpd,*.mpd)|*.spd;*.bpd;*.mpd"), "Near-Field (*.spd *.bpd *.mpd)");
   // Other globs in the parentheses are the description's own: the filter's globs follow them.
   EXPECT_EQ(QtNameFilters("Chains (*.mc1)|*.mc1;*.mc2"), "Chains (*.mc1) (*.mc1 *.mc2)");
 }

@@ -75,9 +75,10 @@ void Fill(FarModel model, Records& r, int k) {
 
 // The input of an estuary record outside the solution's domain, as a message naming its row and
 // the rule, or "" inside it. Drawn values reach it as typed ones do.
-std::string EstuaryDomainMessage(const EstuaryParams& e) {
-  auto rule = [](const char* row, double value, const std::string& what) {
-    return std::string("The value of '") + row + "' " + frame::ShortestText(value) + what + frame::CR + frame::CR +
+std::string EstuaryDomainMessage(const EstuaryParams& e, int draw) {
+  auto rule = [draw](const char* row, double value, const std::string& what) {
+    return std::string("The value of '") + row + "' " + frame::ShortestText(value) +
+           (draw > 0 ? " in Monte Carlo draw " + frame::IntText(draw) : std::string()) + what + frame::CR + frame::CR +
            "The Estuary model holds for an estuary running downstream with a release at L > 0 from its upstream "
            "boundary, and x at or below the outfall (x >= L).";
   };
@@ -98,7 +99,8 @@ std::string EstuaryDomainMessage(const EstuaryParams& e) {
   return {};
 }
 
-double Evaluate(FarModel model, const Records& r) {
+// The value of the record of draw (0: the typed inputs).
+double Evaluate(FarModel model, const Records& r, int draw = 0) {
   double value = 0;
   switch (model) {
     case FarModel::Transverse: value = TransverseMixing(r.transverse); break;
@@ -106,8 +108,8 @@ double Evaluate(FarModel model, const Records& r) {
     case FarModel::Estuary: {
       // The solution's domain, for drawn values as for typed ones: an estuary running downstream
       // with a release at L > 0 from its upstream boundary, and x downstream of the outfall.
-      if (const std::string domain = EstuaryDomainMessage(r.estuary); !domain.empty())
-        throw RuntimeError(frame::ErrInvalidArgument, domain);
+      if (const std::string domain = EstuaryDomainMessage(r.estuary, draw); !domain.empty())
+        throw DomainError(frame::InputRefusal{0, domain, "Input Data Error", frame::vbCritical});
       value = CallLakriv("rEstuary", r.estuary);
       break;
     }
@@ -387,7 +389,7 @@ bool CalculateFarField(FarModel model, bool monteCarlo, const std::function<bool
                             [&](int k, double& element) {
                               Records term = r;
                               Fill(model, term, k);
-                              element = Evaluate(model, term);
+                              element = Evaluate(model, term, k);
                             },
                             progress))
       return false;

@@ -45,6 +45,31 @@ double RowValue(const std::string& text) {
   }
 }
 
+namespace {
+constexpr int kLargestCount = 32767;  // the counts are 16-bit
+}  // namespace
+
+std::optional<int> RowCount(const std::string& text, int least) {
+  const std::string t = frame::Trim(text);
+  if (!frame::IsNumeric(t)) return std::nullopt;
+  const double value = RowValue(t);
+  if (!(value >= least && value < kLargestCount + 0.5)) return std::nullopt;
+  return static_cast<int>(frame::RoundHalfEven(value));
+}
+
+Refusal CountRowRefusal(const InputRowAccess& rows, int k, int least, const std::string& reason) {
+  const std::string text = frame::Trim(rows.Text(k));
+  if (RowCount(text, least)) return std::nullopt;
+  const std::string caption = frame::Trim(rows.Caption(k));
+  if (frame::IsNumeric(text) && RowValue(text) >= kLargestCount + 0.5)
+    return Refuse(k, caption + " cannot be larger than 32767.", "Overflow", frame::vbCritical);
+  return Refuse(k,
+                "The value of '" + caption + "' is not a count from " + frame::IntText(least) + " to 32767" +
+                    (text.empty() ? std::string(".") : ": " + text + ".") +
+                    (reason.empty() ? std::string() : std::string(frame::CR) + frame::CR + reason),
+                "Input Data Error", kCritical);
+}
+
 Refusal BlankRowRefusal(const InputRowAccess& rows, int first, int last) {
   for (int k = first; k <= last; ++k) {
     if (!rows.Visible(k) || !frame::Trim(rows.Text(k)).empty()) continue;
@@ -69,10 +94,14 @@ Refusal CommaRefusal(const InputRowAccess& rows, int first, int last) {
 
 Refusal NumberRefusal(const InputRowAccess& rows, int first, int last, const std::vector<int>& rangeRows) {
   for (int k = first; k <= last; ++k) {
-    if (!rows.Visible(k) || Marked(rows, k) || frame::IsNumeric(rows.Text(k))) continue;
+    if (!rows.Visible(k) || Marked(rows, k)) continue;
     if (std::find(rangeRows.begin(), rangeRows.end(), k) != rangeRows.end()) continue;
-    return InputError(k, "The value of '" + frame::Trim(rows.Caption(k)) + "' is not a number: " +
-                             frame::Trim(rows.Text(k)) + ".");
+    const std::string text = frame::Trim(rows.Text(k));
+    if (!frame::IsNumeric(text))
+      return InputError(k, "The value of '" + frame::Trim(rows.Caption(k)) + "' is not a number: " + text + ".");
+    if (std::isinf(RowValue(text)))
+      return InputError(k, "The value of '" + frame::Trim(rows.Caption(k)) + "' is beyond the range of numbers: " +
+                               text + ".");
   }
   return std::nullopt;
 }
@@ -174,7 +203,7 @@ double NearFieldConcentration(NearModel model, const NearFieldData& data, int k,
   double co = 0;
   const double dilution = NearFieldDilution(model, data, k, co);
   if (const Refusal refusal = DilutionRefusal(model, data.SolutionCode, dilution, monteCarlo ? k : 0))
-    throw frame::RuntimeError(frame::ErrInvalidArgument, refusal->prompt);
+    throw DomainError(*refusal);
   return FiniteResult(co / dilution);
 }
 
@@ -345,21 +374,16 @@ Refusal BoxRefusal(const InputRowAccess& rows, const FarValues& v) {
       return InputError(11, "The constant value of '" + frame::Trim(rows.Caption(11)) +
                                 "' cannot be less than its minimum, the time the initial concentration holds.");
   }
-  for (int k : {12, 14, 15, 16}) if (Refusal r = v.Positive(k)) return r;
-  for (int k = 14; k <= 16; ++k) {
-    if (Marked(rows, k) || Value(rows, k) < 32767.5) continue;
-    return Refuse(k, frame::Trim(rows.Caption(k)) + " cannot be larger than 32767.", "Overflow", frame::vbCritical);
-  }
-  return std::nullopt;
+  return v.Positive(12);
 }
 
 }  // namespace
 
 Refusal CheckBoxModelLists(const InputRowAccess& rows, const BoxModelArraySet& a) {
   auto count = [&](int k) {
-    const std::string text = frame::Trim(rows.Text(k));
-    if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-    return static_cast<int>(Count16(frame::Val(text)));
+    const std::optional<int> n = RowCount(rows.Text(k));
+    if (!n) throw frame::RuntimeError(frame::ErrTypeMismatch);  // the count rule refuses it first
+    return *n;
   };
   const int nIn = count(14), nOut = count(15);
   if (nIn >= static_cast<int>(a.InflowRates.size()) || nIn >= static_cast<int>(a.InflowConcentrations.size()) ||
@@ -393,6 +417,10 @@ Refusal CheckFarFieldInputs(const InputRowAccess& rows, FarModel model, const Fa
   if (Refusal blank = BlankRowRefusal(rows, first, last)) return blank;
   if (Refusal comma = CommaRefusal(rows, first, last)) return comma;
   if (Refusal range = RangeRefusal(rows, model, choice)) return range;
+  if (model == FarModel::Box)
+    for (int k = 14; k <= 16; ++k)
+      if (rows.Visible(k) && !Marked(rows, k))
+        if (Refusal count = CountRowRefusal(rows, k)) return count;
   if (Refusal number = NumberRefusal(rows, first, last, FarRangeRows(model, choice))) return number;
   const FarValues v{rows};
   switch (model) {

@@ -19,6 +19,15 @@ namespace surface {
 // "-1e400") is infinite with its sign, so that a check refuses it by its size.
 double RowValue(const std::string& text);
 
+// The count of a count row's text (tributaries, tanks, a box model's lists): a number from least
+// up to 32767, rounded half to even; nothing for any other text.
+std::optional<int> RowCount(const std::string& text, int least = 1);
+// The one rule of the count rows, on leaving the row and at Calculate!: a count RowCount refuses is
+// refused naming row k, as too large ("Overflow") or as no count from least (a reason of the
+// model's own, when given, follows).
+std::optional<frame::InputRefusal> CountRowRefusal(const InputRowAccess& rows, int k, int least = 1,
+                                                   const std::string& reason = {});
+
 // The first shown row of first..last left blank ("No Input Data").
 std::optional<frame::InputRefusal> BlankRowRefusal(const InputRowAccess& rows, int first, int last);
 // The first shown row of first..last whose text holds a comma: the data files separate their items
@@ -35,7 +44,7 @@ std::optional<frame::InputRefusal> CheckNearFieldInputs(const InputRowAccess& ro
 // draw > 0 names the Monte Carlo draw.
 std::optional<frame::InputRefusal> DilutionRefusal(NearModel model, float code, double dilution, int draw = 0);
 // The concentration Co/S of term k (monteCarlo: a draw); a dilution DilutionRefusal refuses throws
-// RuntimeError(5) with its message.
+// a DomainError with its message.
 double NearFieldConcentration(NearModel model, const NearFieldData& data, int k, bool monteCarlo);
 
 // What the far-field checks need beyond the rows: the option chosen in the window.

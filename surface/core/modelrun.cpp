@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/parallel.h"
 #include "base/runtime_error.h"
@@ -38,6 +39,15 @@ double FiniteResult(double value) {
   if (std::isnan(value)) throw RuntimeError(frame::ErrInvalidArgument);
   if (std::isinf(value)) throw RuntimeError(frame::ErrOverflow);
   return value;
+}
+
+bool RunNamingDomainErrors(const std::function<bool()>& run) {
+  try {
+    return run();
+  } catch (const DomainError& e) {
+    frame::RunMessages::Tell(frame::Message{e.Refusal().prompt, e.Refusal().title, e.Refusal().style});
+    return false;
+  }
 }
 
 std::int16_t Count16(double value) {

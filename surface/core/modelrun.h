@@ -7,12 +7,32 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "base/input_refusal.h"
+#include "base/runtime_error.h"
 #include "surface/core/farfield.h"
 #include "surface/core/items.h"
 #include "surface/core/ranges.h"
 
 namespace surface {
+
+// A value outside a model's domain met while the model is computed (a typed one, or a Monte
+// Carlo draw): error 5 carrying the message that names the input, the draw and the rule it
+// breaks. The window shows that message (RunNamingDomainErrors), never the error's general text.
+class DomainError : public frame::RuntimeError {
+ public:
+  explicit DomainError(frame::InputRefusal refusal)
+      : RuntimeError(frame::ErrInvalidArgument, refusal.prompt), refusal_(std::move(refusal)) {}
+  const frame::InputRefusal& Refusal() const { return refusal_; }
+
+ private:
+  frame::InputRefusal refusal_;
+};
+
+// run() (true: complete); a DomainError it ends with ends it incomplete (false) with the error's
+// message told for the window to show after the run.
+bool RunNamingDomainErrors(const std::function<bool()>& run);
 
 // Rounded halves to even; outside 16 bits RuntimeError(6).
 std::int16_t Count16(double value);

@@ -141,13 +141,9 @@ void FillSedLakesRecord(const SedimentData& d, SedimentLakeParams& r, const fram
   r.ReleasedActivity = SED_VALUE(sk::M1);
   r.WaterLayerThickness = SED_VALUE(sk::d1);
   r.SedimentLayerThickness = SED_VALUE(sk::d2);
-  // By position, not by the record's field names: in the library's solution the coefficient at
-  // offset 24 is the dissolved exchange across the bed (w - s/Kd) and the one at offset 40 the
-  // deposition (Kd w) and burial of the sediment layer, which are Kf and the sedimentation
-  // velocity V of the window.
-  r.SedimentationVelocity = SED_VALUE(sk::Kf);
+  r.DirectTransferCoefficient = SED_VALUE(sk::Kf);
   r.FreshWaterFlow = SED_VALUE(sk::q);
-  r.DirectTransferCoefficient = SED_VALUE(sk::V);
+  r.SedimentationVelocity = SED_VALUE(sk::V);
   r.Decay = SED_VALUE(sk::Decay);
   r.DistributionCoefficient = SED_VALUE(sk::Kd);
   r.LakeVolume = SED_VALUE(sk::Vol);

@@ -58,6 +58,9 @@ SedimentModelLayout SedimentLayout(SedimentModel model) {
                 {" Number of Tanks (n)", ""},
                 {kDecay, "1/yr"}};
       l.countRow = on::n;
+      l.leastCount = 2;
+      l.countReason = "The model gives the concentration in the last tank, fed through the tanks before it, so it "
+                      "needs at least 2 tanks.";
       l.rangeRows = {on::TimeRange};
       l.helpContext = 4310;
       break;
@@ -119,12 +122,10 @@ std::vector<int> SedimentMonteCarloRows(SedimentModel model) {
   return {};
 }
 
-int SedimentCount(const std::string& text) {
-  const double value = RowValue(text);
-  if (!(value > 0)) return 0;
-  const long long n = frame::RoundHalfEven(value);
-  if (n > 32767) throw frame::RuntimeError(frame::ErrOverflow);
-  return n < 1 ? 1 : static_cast<int>(n);
+std::optional<frame::InputRefusal> SedimentCountRefusal(SedimentModel model, const InputRowAccess& rows) {
+  const SedimentModelLayout layout = SedimentLayout(model);
+  if (layout.countRow < 0 || frame::Contains(rows.Text(layout.countRow), "Monte")) return std::nullopt;
+  return CountRowRefusal(rows, layout.countRow, layout.leastCount, layout.countReason);
 }
 
 namespace {
@@ -143,12 +144,11 @@ std::vector<RowRule> SedimentRules(SedimentModel model) {
   switch (model) {
     case SedimentModel::Fletcher:
       return {{fd::Qriver, R::Positive}, {fd::Qx, R::NotNegative}, {fd::Cx, R::NotNegative}, {fd::Decay, R::NotNegative},
-              {fd::V, R::NotZero},       {fd::V, R::NotNegative},  {fd::dx, R::NotNegative}, {fd::Kd, R::NotNegative},
-              {fd::n, R::Positive}};
+              {fd::V, R::NotZero},       {fd::V, R::NotNegative},  {fd::dx, R::NotNegative}, {fd::Kd, R::NotNegative}};
     case SedimentModel::Onishi:
       return {{on::CL1, R::NotNegative}, {on::CpL1, R::NotNegative}, {on::Sn, R::NotNegative},
               {on::TimeRange, R::NotNegative}, {on::dt, R::NotNegative}, {on::Kd, R::NotNegative},
-              {on::n, R::Positive},      {on::Decay, R::NotNegative}};
+              {on::Decay, R::NotNegative}};
     case SedimentModel::Estuaries:
       return {{se::M1, R::NotNegative}, {se::A, R::Positive},     {se::V, R::NotNegative},   {se::Ub, R::NotNegative},
               {se::Vz, R::NotNegative}, {se::Decay, R::NotNegative}, {se::Kd, R::NotNegative}, {se::Ddx, R::Positive},
@@ -208,12 +208,13 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
     if (const auto message = GridMessage(rows.Text(a), rows.Caption(a), rows.Text(b), rows.Caption(b)))
       return frame::InputRefusal{b, *message, "Input Error", frame::vbExclamation};
   }
-  // A count the grid does not hold (typed, and the grid not yet resized to it).
+  // A count the rule refuses, or one the grid does not hold (typed, and the grid not yet resized to it).
+  if (auto count = SedimentCountRefusal(model, rows)) return count;
   if (layout.countRow >= 0 && !frame::Contains(rows.Text(layout.countRow), "Monte")) {
     const bool fletcher = model == SedimentModel::Fletcher;
     const size_t held = fletcher ? std::min(arrays.TributaryFlows.size(), arrays.TributaryConcentrations.size())
                                  : std::min(arrays.TankFlowDischarges.size(), arrays.TankWaterVolumes.size());
-    const long long count = frame::RoundHalfEven(frame::Val(rows.Text(layout.countRow)));
+    const long long count = *RowCount(rows.Text(layout.countRow), layout.leastCount);
     if (count > static_cast<long long>(held) - 1)
       return frame::InputRefusal{layout.countRow, "The value of '" + frame::Trim(rows.Caption(layout.countRow)) + "' is " +
                                       frame::IntText(count) + ", but the list holds " +
@@ -232,7 +233,7 @@ std::optional<frame::InputRefusal> CheckSedimentInputs(SedimentModel model, cons
   if (auto rule = SedimentRuleRefusal(model, rows)) return rule;
   switch (model) {
     case SedimentModel::Fletcher:
-      for (int i = 1; i <= SedimentCount(rows.Text(fd::n)) && i < static_cast<int>(arrays.TributaryFlows.size()) &&
+      for (int i = 1; i <= RowCount(rows.Text(fd::n)).value_or(0) && i < static_cast<int>(arrays.TributaryFlows.size()) &&
                       i < static_cast<int>(arrays.TributaryConcentrations.size());
            ++i)
         if (arrays.TributaryFlows[static_cast<size_t>(i)] < 0 || arrays.TributaryConcentrations[static_cast<size_t>(i)] < 0)

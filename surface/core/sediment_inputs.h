@@ -24,6 +24,8 @@ struct SedimentModelLayout {
   std::string frameCaption;   // "Fletcher-Dotson Model" ...
   std::vector<SedimentRowLayout> rows;  // rows 0.. of the model
   int countRow = -1;                    // the tributary or tank count row, -1 without grid
+  int leastCount = 1;                   // the least count the model computes
+  std::string countReason;              // why, when it is more than 1
   std::vector<int> rangeRows;           // in result-box order
   int helpContext = 4300;
 };
@@ -37,9 +39,9 @@ std::vector<std::string> SedimentGridCaptions(SedimentModel model);
 // Rows offered to the Monte Carlo window, in list order.
 std::vector<int> SedimentMonteCarloRows(SedimentModel model);
 
-// The tributary or tank count of a count text: 0 when its value is not above 0, else its value
-// rounded half to even and at least 1. Above 32767 throws RuntimeError(6).
-int SedimentCount(const std::string& text);
+// The count row's refusal under the count rule (CountRowRefusal) with the model's least count;
+// nothing for a model without a count row or a drawn count.
+std::optional<frame::InputRefusal> SedimentCountRefusal(SedimentModel model, const InputRowAccess& rows);
 
 // The first refusal of the rows of the model (visible rows 0..13 of rows), with the tributary and
 // tank lists of arrays (from element 1); nothing when the inputs may be calculated.

@@ -155,50 +155,29 @@ NearModel NearForm::Current() const { return NearModelOf(State().CurrentNearFiel
 
 void NearForm::SetResultText(const std::string& text) { RESULTLABEL->setText(QString::fromStdString(text)); }
 
+RowEventHooks NearForm::RowHooks() {
+  RowEventHooks h = PanelRowHooks();
+  h.paint = [this](int k, bool focused) {
+    RiverDataPanel[static_cast<size_t>(k)]->setStyleSheet(focused ? QStringLiteral("QGroupBox { color: blue; }")
+                                                                  : QString());
+    PaintBoxAndUnit(k, focused);
+  };
+  h.focusText = [this](int) {
+    const int model = static_cast<int>(Current());
+    return model < 3 ? &focusText_[static_cast<size_t>(model)] : nullptr;
+  };
+  h.changedOnLeave = [this](int) {
+    NearField(Current()).ResultStale = true;
+    SetResultText("  ");
+  };
+  h.edited = [this] { markChanged(); };
+  h.markedFocusUsedUp = true;
+  return h;
+}
+
 bool NearForm::eventFilter(QObject* watched, QEvent* event) {
   const int k = RowOf(watched);
-  if (k < 0) return QDialog::eventFilter(watched, event);
-  QLineEdit* box = riverDataTextBox[static_cast<size_t>(k)];
-  const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
-  const int model = static_cast<int>(Current());
-  switch (event->type()) {
-    case QEvent::MouseButtonPress: InputRowClick(watched, box, Caption(k)); break;
-    case QEvent::FocusIn:
-      if (watched != box) break;
-      if (marked) {
-        box->setStyleSheet(QStringLiteral("color: red"));
-        focusNextChild();
-        return true;
-      }
-      RiverDataPanel[static_cast<size_t>(k)]->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
-      riverDataLabel[static_cast<size_t>(k)]->setStyleSheet(QStringLiteral("color: blue"));
-      box->setStyleSheet(QStringLiteral("color: blue"));
-      if (model < 3) focusText_[static_cast<size_t>(model)] = frame::Trim(box->text().toStdString());
-      break;
-    case QEvent::FocusOut:
-      if (watched != box || marked) break;
-      RiverDataPanel[static_cast<size_t>(k)]->setStyleSheet({});
-      riverDataLabel[static_cast<size_t>(k)]->setStyleSheet({});
-      box->setStyleSheet(QStringLiteral("color: black"));
-      if (model < 3 && frame::Trim(box->text().toStdString()) != focusText_[static_cast<size_t>(model)]) {
-        NearField(Current()).ResultStale = true;
-        SetResultText("  ");
-      }
-      break;
-    case QEvent::KeyPress: {
-      if (watched != box) break;
-      const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
-      if (key == InputKey::Next) {
-        focusNextChild();
-        return true;
-      }
-      if (key == InputKey::Other) break;
-      markChanged();
-      if (key == InputKey::Dropped) return true;
-      break;
-    }
-    default: break;
-  }
+  if (k >= 0 && RowEvent(watched, event, k, rowHooks_)) return true;
   return QDialog::eventFilter(watched, event);
 }
 
@@ -352,11 +331,6 @@ void NearForm::showEvent(QShowEvent* event) {
 
 bool NearForm::CloseAllowed() {
   return AskToClose(kNearFieldFamily, State().CurrentNearFieldModel, [this] { holdDataset(); });
-}
-
-void NearForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;  // closing goes through Exit
-  QDialog::keyPressEvent(event);
 }
 
 void NearForm::MenuFileClick(int index) {

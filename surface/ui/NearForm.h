@@ -81,7 +81,6 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
   // The skeleton's phases.
   std::optional<frame::InputRefusal> Validate() override;
@@ -109,7 +108,11 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   NearModel Current() const;
   void SetResultText(const std::string& text);
 
+  // The rows' event handling: the surface windows' one (RowEvent), with this window's look.
+  RowEventHooks RowHooks();
+
   std::array<std::string, 3> focusText_{};
+  RowEventHooks rowHooks_ = RowHooks();
   bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms
 };
 

@@ -110,10 +110,14 @@ bool NearForm::Run(const std::function<bool(int, int)>& progress) {
   NearFieldData& data = NearField(model);
   const std::int32_t n = monteCarloRun_ ? NearFieldStore(model).Iterations : 2;
   std::vector<double> results(static_cast<size_t>(n < 1 ? 1 : n), 0.0);
-  for (std::int32_t k = 1; k <= n - 1; ++k) {
-    results[static_cast<size_t>(k)] = NearFieldConcentration(model, data, k, monteCarloRun_);
-    if (progress(n, k)) return false;  // a stopped run keeps the results it had
-  }
+  const bool complete = RunNamingDomainErrors([&] {
+    for (std::int32_t k = 1; k <= n - 1; ++k) {
+      results[static_cast<size_t>(k)] = NearFieldConcentration(model, data, k, monteCarloRun_);
+      if (progress(n, k)) return false;  // a stopped run keeps the results it had
+    }
+    return true;
+  });
+  if (!complete) return false;
   data.Results = std::move(results);
   data.ResultKind = monteCarloRun_ ? "Monte Carlo" : frame::ShortestText(data.Results[1]);
   data.ResultStale = false;

@@ -7,6 +7,7 @@
 #include "base/text_utilities.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "frame/modelwindow/savequestion.h"
 #include "surface/core/datafile.h"
 #include "surface/core/surfacestate.h"
 
@@ -41,25 +42,11 @@ std::string ModelFileName(const std::string& family, const std::string& model) {
 }
 
 bool QuerySaveChanges(CommonDialog& dialog, const std::string& family, const std::string& model) {
-  int& state = State().CurrentModelState;
-  if (state == 2) {
-    const int answer = platform::MsgBox(family + " Model parameters and results has been changed. " + frame::CR +
-                                            frame::CR + "Would you like to save changes now?",
-                                        platform::vbYesNoCancel + platform::vbCritical, "Data Not Saved");
-    if (answer == platform::vbYes) {
-      if (!SaveDataFile(dialog, family, model, "Save")) return false;
-      state = 0;
-      return true;
-    }
-    return answer == platform::vbNo;
-  }
-  if (state == 1) {
-    const int answer = platform::MsgBox(family + " Model parameters has been changed, but you don't do Calculation." +
-                                            frame::CR + frame::CR + "Would you like to select Calculate first?",
-                                        platform::vbYesNo + platform::vbCritical, "Data Changed");
-    return answer != platform::vbYes;
-  }
-  return true;
+  // The question names the family as "Sediment Model parameters ...", not "Sediment Model Model ...".
+  std::string subject = frame::Trim(family);
+  if (subject.size() > 6 && subject.compare(subject.size() - 6, 6, " Model") == 0) subject.resize(subject.size() - 6);
+  return frame::AskSaveChanges(State().CurrentModelState, subject, platform::ShowMessage,
+                               [&] { return SaveDataFile(dialog, family, model, "Save"); });
 }
 
 bool CloseModel(CommonDialog& dialog, const std::string& family, const std::string& model) {

@@ -409,11 +409,16 @@ void farForm::layoutBox() {
 }
 
 void farForm::FitHeight() {
-  // The height follows the layout of the model (and stays on the screen), the width is kept.
+  // The height follows the layout of the model, the width is kept; both stay on the screen, with room
+  // for the window manager's frame.
   if (layout()) layout()->activate();
   int height = sizeHint().height();
-  if (const QScreen* s = screen()) height = std::min(height, s->availableGeometry().height() - 60);
-  resize(width(), std::max(height, minimumSizeHint().height()));
+  int wide = width();
+  if (const QScreen* s = screen()) {
+    height = std::min(height, s->availableGeometry().height() - 60);
+    wide = std::min(wide, s->availableGeometry().width() - 16);
+  }
+  resize(std::max(wide, minimumSizeHint().width()), std::max(height, minimumSizeHint().height()));
 }
 
 void farForm::ShowData() {
@@ -776,70 +781,51 @@ const char* farForm::RowHint(int k) {
   }
 }
 
+RowEventHooks farForm::RowHooks() {
+  auto rangeRow = [this](int k) {
+    return RiverDataPanel[static_cast<size_t>(k)]->styleSheet() == QString::fromUtf8(kRangeStyle);
+  };
+  RowEventHooks h = PanelRowHooks();
+  h.paint = [this](int k, bool focused) { PaintBoxAndUnit(k, focused); };
+  h.focusText = [this](int k) { return &focusText_[static_cast<size_t>(k)]; };
+  h.changedOnLeave = [this](int) {
+    if (Current() == FarModel::None) return;
+    FarField(Current()).ResultStale = true;
+    ConcLabel->setText(QStringLiteral("  "));
+  };
+  h.afterEnter = [this, rangeRow](int k) {
+    HELPpANEL->setText(rangeRow(k) ? QStringLiteral(" Min:Max:StepSize:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. "
+                                                    "Displayed Concentration value is at Constant or Max value.")
+                                   : QStringLiteral(" Far-Field Mixing Model"));
+  };
+  h.afterLeave = [this](int k) {
+    if (k >= 14) resizeBoxList(k);
+    showRangeConstant(k);
+    setResultsMenu();
+  };
+  h.hovered = [this, rangeRow](QObject* watched, int k) {
+    const size_t i = static_cast<size_t>(k);
+    if (watched == riverDataTextBox[i]) HELPpANEL->setText(QString::fromUtf8(RowHint(k)));
+    else if (watched == RiverDataPanel[i])
+      HELPpANEL->setText(rangeRow(k) ? QStringLiteral(" Min:Max:Step:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. "
+                                                      "Displayed Concentration value is at Constant or Max value.")
+                                     : QStringLiteral(" Far-Field Mixing Model"));
+    return false;
+  };
+  h.edited = [this] {
+    markChanged();
+    setResultsMenu();
+  };
+  return h;
+}
+
 bool farForm::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
   if (watched == farElastic || watched == MonteCarloElastic) {
-    if (type == QEvent::MouseMove) HELPpANEL->setText(QStringLiteral(" Far-Field Mixing Model"));
+    if (event->type() == QEvent::MouseMove) HELPpANEL->setText(QStringLiteral(" Far-Field Mixing Model"));
     return QDialog::eventFilter(watched, event);
   }
   const int k = RowOf(watched);
-  if (k < 0) return QDialog::eventFilter(watched, event);
-  const size_t i = static_cast<size_t>(k);
-  QLineEdit* box = riverDataTextBox[i];
-  const bool marked = box->text().contains(QStringLiteral("Monte Carlo"));
-  const bool range = RiverDataPanel[i]->styleSheet() == QString::fromUtf8(kRangeStyle);
-  switch (type) {
-    case QEvent::MouseButtonPress: InputRowClick(watched, box, Caption(k)); break;
-    case QEvent::MouseMove:
-      if (watched == box) HELPpANEL->setText(QString::fromUtf8(RowHint(k)));
-      else if (watched == RiverDataPanel[i])
-        HELPpANEL->setText(range ? QStringLiteral(" Min:Max:Step:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
-                                                  "Concentration value is at Constant or Max value.")
-                                 : QStringLiteral(" Far-Field Mixing Model"));
-      break;
-    case QEvent::FocusIn:
-      if (watched != box) break;
-      if (marked) {
-        box->setStyleSheet(QStringLiteral("color: red"));
-        focusNextChild();
-      } else {
-        riverDataLabel[i]->setStyleSheet(QStringLiteral("color: blue"));
-        box->setStyleSheet(QStringLiteral("color: blue"));
-        focusText_[i] = frame::Trim(Text(k));
-      }
-      HELPpANEL->setText(range ? QStringLiteral(" Min:Max:StepSize:Constant is e.g. 0:10:1:3 or 0:10:1 or 3. Displayed "
-                                                "Concentration value is at Constant or Max value.")
-                               : QStringLiteral(" Far-Field Mixing Model"));
-      break;
-    case QEvent::FocusOut:
-      if (watched != box) break;
-      if (!marked) {
-        riverDataLabel[i]->setStyleSheet({});
-        box->setStyleSheet(QStringLiteral("color: black"));
-        if (frame::Trim(Text(k)) != focusText_[i] && Current() != FarModel::None) {
-          FarField(Current()).ResultStale = true;
-          ConcLabel->setText(QStringLiteral("  "));
-        }
-      }
-      if (k >= 14) resizeBoxList(k);
-      showRangeConstant(k);
-      setResultsMenu();
-      break;
-    case QEvent::KeyPress: {
-      if (watched != box) break;
-      const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
-      if (key == InputKey::Next) {
-        focusNextChild();
-        return true;
-      }
-      if (key == InputKey::Other) break;
-      markChanged();
-      setResultsMenu();
-      if (key == InputKey::Dropped) return true;
-      break;
-    }
-    default: break;
-  }
+  if (k >= 0 && RowEvent(watched, event, k, rowHooks_)) return true;
   return QDialog::eventFilter(watched, event);
 }
 

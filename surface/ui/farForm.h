@@ -157,6 +157,9 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   frame::MenuArray menuWB_, menuRivers_, menuLakes_;
   bool monteCarloRun_ = false;  // the run under way draws Monte Carlo terms
   std::array<std::string, kRows> focusText_{};
+  // The rows' event handling: the surface windows' one (RowEvent), with this window's look and hints.
+  RowEventHooks RowHooks();
+  RowEventHooks rowHooks_ = RowHooks();
   bool centred_ = false;
   void FitHeight();
   // The window's parts, as BuildWindow puts them together.

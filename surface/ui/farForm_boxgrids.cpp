@@ -18,6 +18,10 @@ namespace {
 
 const std::string kThree = kCubed;
 
+// The count a list row holds under the count rule, or otherwise: a list is never sized by a count
+// the rule has not taken.
+int ListCount(const std::string& text, int otherwise) { return RowCount(text).value_or(otherwise); }
+
 }  // namespace
 
 void farForm::FillGrid(platform::DataGrid* grid, int rows) {
@@ -46,10 +50,7 @@ void farForm::FillGrid(platform::DataGrid* grid, int rows) {
 
 void farForm::initBoxGrids() {
   const FarFieldData& d = FarField(FarModel::Box);
-  auto count = [&](int field) {
-    const int n = Count16(frame::Val(d.Inputs[static_cast<size_t>(field)]));
-    return n < 1 ? 1 : n;
-  };
+  auto count = [&](int field) { return ListCount(d.Inputs[static_cast<size_t>(field)], 1); };
   FillGrid(inflowTG, count(bx::InflowCount));
   FillGrid(OutflowTG, count(bx::OutflowCount));
   FillGrid(ExternalTG, count(bx::ExternalSourceCount));
@@ -65,17 +66,14 @@ void farForm::initBoxGrids() {
 
 void farForm::showStoredBoxLists() {
   const FarFieldData& d = FarField(FarModel::Box);
-  auto count = [&](int field) { return static_cast<int>(Count16(frame::Val(d.Inputs[static_cast<size_t>(field)]))); };
+  auto count = [&](int field) { return ListCount(d.Inputs[static_cast<size_t>(field)], 0); };
   if (count(bx::InflowCount) >= 1) FillGrid(inflowTG, count(bx::InflowCount));
   if (count(bx::OutflowCount) >= 1) FillGrid(OutflowTG, count(bx::OutflowCount));
   if (count(bx::ExternalSourceCount) >= 1) FillGrid(ExternalTG, count(bx::ExternalSourceCount));
 }
 
 void farForm::rebuildBoxGrids() {
-  auto count = [&](int k) {
-    const int n = Count16(frame::Val(Text(k)));
-    return n < 1 ? 1 : n;
-  };
+  auto count = [&](int k) { return ListCount(Text(k), 1); };
   FillGrid(inflowTG, count(14));
   FillGrid(OutflowTG, count(15));
   FillGrid(ExternalTG, count(16));
@@ -83,7 +81,9 @@ void farForm::rebuildBoxGrids() {
 
 void farForm::readBoxGrids() {
   BoxModelArraySet& a = BoxModelArrays();
-  auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
+  // A list whose count the rule refuses keeps what it holds; the count is refused by name when
+  // its row is left and at Calculate!.
+  auto count = [&](int k) { return ListCount(Text(k), 0); };
   for (platform::DataGrid* grid : {inflowTG, OutflowTG, ExternalTG}) {
     grid->Update();
     grid->Refresh();
@@ -115,41 +115,19 @@ void farForm::readBoxGrids() {
 }
 
 void farForm::resizeBoxList(int k) {
-  if (Current() != FarModel::Box || k < 14 || k > 16) return;
-  const std::string text = Text(k);
-  // A number beyond the doubles ("1e400") is a count too large, as 1e10 is; "-1e400" one too small.
-  const double value = RowValue(text);
-  if (isMonteCarloInput(k)) {
-    // a marked count is not checked as a number; it reads as 0 below
-  } else if (!frame::IsNumeric(frame::Trim(text))) {
-    platform::MsgBox(std::string("Please input a proper integer with larger than zero.") + frame::CR + frame::CR +
-                         "The input is not an integer.",
-                     platform::vbInformation, "Error Information");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-  } else if (value < 1) {
-    platform::MsgBox(std::string("Please input a proper integer with larger than or equal to one.") + frame::CR +
-                         frame::CR + "The input value is less than one.",
-                     platform::vbInformation, "Error Information");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-  }
-  if (!(value > 0)) {
-    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be negative or zero.", platform::vbCritical, "");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
+  if (Current() != FarModel::Box || k < 14 || k > 16 || isMonteCarloInput(k)) return;
+  // The one count rule: a refused count is named, the focus goes back to its row and the list
+  // keeps its rows.
+  if (const std::optional<frame::InputRefusal> refusal = CountRowRefusal(*this, k)) {
+    ShowRefusal(*refusal);
     return;
   }
-  // The counts are 16-bit: a larger one is refused before anything is sized by it.
-  if (!(value < 32767.5)) {
-    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-    return;
-  }
-  const long long n = frame::RoundHalfEven(value);
-  if (n < 1) return;  // a list keeps at least one row
+  const int n = *RowCount(Text(k));
   const bool loading = State().LoadingData;
   State().LoadingData = true;
   SetText(k, frame::Str(static_cast<double>(n)));
   State().LoadingData = loading;
-  FillGrid(k == 14 ? inflowTG : k == 15 ? OutflowTG : ExternalTG, static_cast<int>(n));
+  FillGrid(k == 14 ? inflowTG : k == 15 ? OutflowTG : ExternalTG, n);
 }
 
 }  // namespace surface::ui

@@ -97,7 +97,7 @@ bool farForm::Run(const std::function<bool(int, int)>& progress) {
     platform::MsgBox("There is an error in selection in calculateB_Click", platform::vbOKOnly, kMainTitle);
     return false;
   }
-  return CalculateFarField(model, monteCarloRun_, progress);
+  return RunNamingDomainErrors([&] { return CalculateFarField(model, monteCarloRun_, progress); });
 }
 
 void farForm::ShowResults() {
@@ -272,7 +272,7 @@ void farForm::MenuFileClick(int index) {
 void farForm::PrintBoxModelLists(platform::Printer& printer) {
   readBoxGrids();
   const BoxModelArraySet& a = BoxModelArrays();
-  auto count = [&](int k) { return static_cast<int>(Count16(frame::Val(Text(k)))); };
+  auto count = [&](int k) { return RowCount(Text(k)).value_or(0); };
   auto value = [](const std::vector<double>& v, int i) {
     return i < static_cast<int>(v.size()) ? frame::FormatByMagnitude(v[static_cast<size_t>(i)]) : std::string("0");
   };

@@ -126,6 +126,53 @@ InputKey ReadInputKey(QKeyEvent* key) {
   return code == 0 ? InputKey::Dropped : InputKey::Typed;
 }
 
+bool SurfaceWindow::RowEvent(QObject* watched, QEvent* event, int k, const RowEventHooks& hooks) {
+  QLineEdit* box = hooks.box(k);
+  const bool onBox = watched == box;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const bool panel = InputRowClick(watched, box, hooks.caption(k));
+      return panel && hooks.panelClickUsedUp;
+    }
+    case QEvent::MouseMove: return hooks.hovered && hooks.hovered(watched, k);
+    case QEvent::FocusIn: {
+      if (!onBox) return false;
+      bool usedUp = false;
+      if (hooks.readOnly(k)) {
+        box->setStyleSheet(QStringLiteral("color: red"));
+        focusNextChild();
+        usedUp = hooks.markedFocusUsedUp;
+      } else {
+        hooks.paint(k, true);
+        if (std::string* text = hooks.focusText(k)) *text = frame::Trim(box->text().toStdString());
+      }
+      if (hooks.afterEnter) hooks.afterEnter(k);
+      return usedUp;
+    }
+    case QEvent::FocusOut:
+      if (!onBox) return false;
+      if (!hooks.readOnly(k)) {
+        hooks.paint(k, false);
+        const std::string* text = hooks.focusText(k);
+        if (text && frame::Trim(box->text().toStdString()) != *text && hooks.changedOnLeave) hooks.changedOnLeave(k);
+      }
+      if (hooks.afterLeave) hooks.afterLeave(k);
+      return false;
+    case QEvent::KeyPress: {
+      if (!onBox) return false;
+      const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
+      if (key == InputKey::Next) {
+        focusNextChild();
+        return true;
+      }
+      if (key == InputKey::Other) return false;
+      hooks.edited();
+      return key == InputKey::Dropped;
+    }
+    default: return false;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Menus and save state
 

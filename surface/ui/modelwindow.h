@@ -59,6 +59,25 @@ QGroupBox* MakeInputRow(QWidget* parent, int k, QObject* filter, const QString& 
 QFrame* MakeLabelledInputRow(QWidget* parent, int k, QObject* filter, const QString& marker, QLabel*& caption,
                              QLineEdit*& box, QLabel*& unit);
 
+// The one handling of a surface window's input-row events; the hooks get the row k. A click on a
+// row is InputRowClick's; the box entered shows the row's look and remembers its text, a marked
+// (read-only) box shows red and passes the focus on; a box left takes its look back, and a text
+// changed meanwhile makes the shown result stale; Enter moves on, a typed key marks the change.
+struct RowEventHooks {
+  std::function<QLineEdit*(int k)> box;
+  std::function<std::string(int k)> caption;       // for the read-only message
+  std::function<bool(int k)> readOnly;              // a marked row
+  std::function<void(int k, bool focused)> paint;   // the entered row's look, and back
+  std::function<std::string*(int k)> focusText;     // where the text at entry is kept (null: not kept)
+  std::function<void(int k)> changedOnLeave;        // an unmarked box left with another text
+  std::function<void(int k)> afterLeave;            // every focus-out of the box
+  std::function<void(int k)> afterEnter;            // every focus-in of the box
+  std::function<bool(QObject* watched, int k)> hovered;  // the mouse over the row: true when used up
+  std::function<void()> edited;                     // a key that changes the text
+  bool markedFocusUsedUp = false;                   // the focus-in of a marked box is used up
+  bool panelClickUsedUp = false;                    // a click on the panel or label is used up
+};
+
 // The rows 0..N-1 of captioned panels: group boxes titled with the caption (near-field and
 // far-field windows), or with Panel = QFrame raised panels that show it in a label (sediment).
 template <int N, typename Panel = QGroupBox>
@@ -97,6 +116,19 @@ class PanelRows : public InputRowAccess {
   // The row is not hidden itself; its container may be (the far-field window's other panel), so a
   // window that keeps two panels of rows asks which rows belong to the model shown.
   bool Visible(int k) const override { return !RiverDataPanel[At(k)]->isHidden(); }
+  // The row hooks every window shares: the box, its caption, the marker that makes it read only.
+  RowEventHooks PanelRowHooks() {
+    RowEventHooks h;
+    h.box = [this](int k) { return riverDataTextBox[At(k)]; };
+    h.caption = [this](int k) { return Caption(k); };
+    h.readOnly = [this](int k) { return riverDataTextBox[At(k)]->text().contains(QStringLiteral("Monte Carlo")); };
+    return h;
+  }
+  // The entered row's box and unit label in blue, and back.
+  void PaintBoxAndUnit(int k, bool focused) {
+    riverDataLabel[At(k)]->setStyleSheet(focused ? QStringLiteral("color: blue") : QString());
+    riverDataTextBox[At(k)]->setStyleSheet(focused ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+  }
   // The focus into row k's box (nothing for a k beyond the rows).
   void FocusRow(int k) {
     if (k >= 0 && k < N) riverDataTextBox[At(k)]->setFocus();
@@ -144,6 +176,7 @@ enum class InputKey {
   Dropped,  // a character the filter drops: the inputs changed, the key is used up
 };
 InputKey ReadInputKey(QKeyEvent* key);
+
 
 // ---- menus and save state
 
@@ -247,7 +280,7 @@ class SurfaceWindow : public frame::ModelWindow {
   QMenu* mnuFile = nullptr;
   QMenu* mnuResults = nullptr;
   QMenu* mnuMC = nullptr;
-  QLabel* HELPpANEL = nullptr;  // the skeleton's hint panel (HelpPanel), by the surface name
+  frame::StatusPanel* HELPpANEL = nullptr;  // the skeleton's hint panel (HelpPanel), by the surface name
   CommonDialog CMDialog1;
 
   // Calculate!: the skeleton's phases.
@@ -312,6 +345,8 @@ class SurfaceWindow : public frame::ModelWindow {
   std::string PlotPath() const override;
   bool OpenAllowed() override;
   std::function<void()> KeepModel() override;
+  // The window's row events, row k's (RowEventHooks): true when the event is used up.
+  bool RowEvent(QObject* watched, QEvent* event, int k, const RowEventHooks& hooks);
   // A close that no run stops asks the save question (hold: the window's texts into the model).
   bool AskToClose(const char* family, const std::string& model, const std::function<void()>& hold);
 

@@ -263,8 +263,7 @@ void sedimentForm::layoutModel(SedimentModel model) {
   // The grid from the stored count and arrays.
   std::string& count = Sediment(model).Inputs[static_cast<size_t>(layout.countRow)];
   if (frame::Trim(count).empty()) count = frame::Str(1);
-  const int n = SedimentCount(count);
-  if (n > 0) FillGridStore(model, n);
+  if (const std::optional<int> n = RowCount(count)) FillGridStore(model, *n);
   ShowGrid(model);
 }
 
@@ -356,11 +355,10 @@ void sedimentForm::SelectModelMenu() {
 // Display and hold
 
 std::string sedimentForm::WindowCaption(SedimentModel model) const {
+  // One form for every model: "Sediment Mixing (Lakes)", "Sediment Mixing (Lakes \u2014 lake.lke)".
   const std::string key = SedimentModelKey(model);
   const std::string file = frame::FileNameOfPath(Sediment(model).DataFilePath);
-  const bool river = model == SedimentModel::Fletcher || model == SedimentModel::Onishi;
-  if (file.empty()) return (river ? "Sediment (" : "Sediment Model (") + key + ")";
-  return (river ? "Sediment  (" : "Sediment  Model (") + key + " -- " + file + ")";
+  return "Sediment Mixing (" + key + (file.empty() ? std::string() : " \xE2\x80\x94 " + file) + ")";
 }
 
 void sedimentForm::HoldShownRows() {
@@ -380,7 +378,7 @@ void sedimentForm::displayData() {
   for (size_t k = 0; k < data.Inputs.size(); ++k) SetText(static_cast<int>(k), frame::FormatByMagnitude(data.Inputs[k]));
   const int countRow = SedimentLayout(model).countRow;
   if (countRow >= 0) {
-    ResizeGridToCount(countRow);
+    ShowGridOfCount(countRow);
     TG->Rebind();
     TG->Refresh();
   }
@@ -399,22 +397,23 @@ void sedimentForm::holdDataSet() {
 
 void sedimentForm::ResizeGridToCount(int k) {
   const SedimentModel model = Current();
-  const int countRow = SedimentLayout(model).countRow;
-  if (countRow < 0 || k != countRow) return;
-  const double value = RowValue(Text(k));
-  if (!(value > 0)) {
-    SetText(k, "1");
+  if (k != SedimentLayout(model).countRow) return;
+  // The one count rule: a refused count is named, the focus goes back to its row and the grid
+  // keeps its rows and values.
+  if (const std::optional<frame::InputRefusal> refusal = SedimentCountRefusal(model, *this)) {
+    ShowRefusal(*refusal);
     return;
   }
-  // The counts are 16-bit: a larger one is refused before anything is sized by it.
-  if (!(value < 32767.5)) {
-    platform::MsgBox(frame::Trim(Caption(k)) + " cannot be larger than 32767.", platform::vbCritical, "Overflow");
-    riverDataTextBox[static_cast<size_t>(k)]->setFocus();
-    return;
-  }
-  const int n = SedimentCount(Text(k));
-  SetText(k, frame::Str(n));
-  FillGridStore(model, n);
+  ShowGridOfCount(k);
+}
+
+void sedimentForm::ShowGridOfCount(int k) {
+  const SedimentModel model = Current();
+  if (k < 0 || k != SedimentLayout(model).countRow) return;
+  const std::optional<int> n = RowCount(Text(k));
+  if (!n) return;  // a drawn count, or one the rule refuses when its row is left
+  SetText(k, frame::Str(*n));
+  FillGridStore(model, *n);
   TG->Rebind();
   TG->Refresh();
 }
@@ -422,9 +421,10 @@ void sedimentForm::ResizeGridToCount(int k) {
 void sedimentForm::StoreGridValues(const std::string& key) {
   const SedimentModel model = SedimentModelOf(key);
   if (model != SedimentModel::Fletcher && model != SedimentModel::Onishi) return;
-  const std::string count = frame::Trim(Text(SedimentLayout(model).countRow));
-  if (count.empty() || !frame::IsNumeric(count)) return;
-  const long long n = frame::RoundHalfEven(frame::Val(count));
+  // Nothing is sized or stored by a count the rule has not taken.
+  const std::optional<int> count = RowCount(Text(SedimentLayout(model).countRow));
+  if (!count) return;
+  const long long n = *count;
   SedimentArraySet& a = SedimentArrays();
   std::vector<double>& first = model == SedimentModel::Fletcher ? a.TributaryFlows : a.TankFlowDischarges;
   std::vector<double>& second = model == SedimentModel::Fletcher ? a.TributaryConcentrations : a.TankWaterVolumes;
@@ -566,20 +566,6 @@ void sedimentForm::ShowRangeConstant(int k) {
 // ---------------------------------------------------------------------------------------------
 // Events
 
-void sedimentForm::RowLostFocus(int k) {
-  if (!IsReadOnly(k)) {
-    PaintRow(k, false);
-    const std::string& key = State().CurrentSedimentModel;
-    if (frame::Trim(Text(k)) != focusText_[key] && Current() != SedimentModel::None) {
-      Sediment(Current()).ResultStale = true;
-      ConcLabel->setText(QStringLiteral("  "));
-    }
-  }
-  if (frame::Contains(Caption(k), "Number of T")) ResizeGridToCount(k);
-  ShowRangeConstant(k);
-  UpdateResultsMenu();
-}
-
 void sedimentForm::reject() {
   // Escape closes like the close box.
   if (!exiting_) {
@@ -589,62 +575,43 @@ void sedimentForm::reject() {
   QDialog::reject();
 }
 
+RowEventHooks sedimentForm::RowHooks() {
+  auto hint = [this](int k) { HELPpANEL->setText(QString::fromUtf8(range_[static_cast<size_t>(k)] ? kRangeHint : kStatus)); };
+  RowEventHooks h = PanelRowHooks();
+  h.paint = [this](int k, bool focused) { PaintRow(k, focused); };
+  h.focusText = [this](int) { return &focusText_[State().CurrentSedimentModel]; };
+  h.changedOnLeave = [this](int) {
+    if (Current() == SedimentModel::None) return;
+    Sediment(Current()).ResultStale = true;
+    ConcLabel->setText(QStringLiteral("  "));
+  };
+  h.afterEnter = hint;
+  h.afterLeave = [this](int k) {
+    if (frame::Contains(Caption(k), "Number of T")) ResizeGridToCount(k);
+    ShowRangeConstant(k);
+    UpdateResultsMenu();
+  };
+  h.hovered = [this, hint](QObject* watched, int k) {
+    // Used up, or the frame around the rows, which the labels and panels pass it on to, would
+    // put its own hint over the row's.
+    if (watched == riverDataTextBox[static_cast<size_t>(k)]) return false;
+    hint(k);
+    return true;
+  };
+  h.edited = [this] { MarkInputsChanged(); };
+  h.panelClickUsedUp = true;
+  return h;
+}
+
 bool sedimentForm::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
   if (watched == riverFrame) {
-    if (type == QEvent::MouseMove) HELPpANEL->setText(QString::fromUtf8(kStatus));
+    if (event->type() == QEvent::MouseMove) HELPpANEL->setText(QString::fromUtf8(kStatus));
     return QDialog::eventFilter(watched, event);
   }
   const int k = RowOf(watched);
   if (k < 0) return QDialog::eventFilter(watched, event);
-  const size_t i = static_cast<size_t>(k);
-  QLineEdit* box = riverDataTextBox[i];
-  auto hint = [&] { HELPpANEL->setText(QString::fromUtf8(range_[i] ? kRangeHint : kStatus)); };
   bool handled = false;
-  frame::GuardedStep(frame::SilentResume::Leave, [&] {
-    switch (type) {
-      case QEvent::MouseButtonPress:
-        // The panel's click is not the window's.
-        handled = InputRowClick(watched, box, Caption(k));
-        break;
-      case QEvent::MouseMove:
-        // Used up, or the frame around the rows, which the labels and panels pass it on to, would
-        // put its own hint over the row's.
-        if (watched != box) {
-          hint();
-          handled = true;
-        }
-        break;
-      case QEvent::FocusIn:
-        if (watched != box) break;
-        if (IsReadOnly(k)) {
-          box->setStyleSheet(QStringLiteral("color: red"));
-          focusNextChild();
-        } else {
-          PaintRow(k, true);
-          focusText_[State().CurrentSedimentModel] = frame::Trim(Text(k));
-        }
-        hint();
-        break;
-      case QEvent::FocusOut:
-        if (watched == box) RowLostFocus(k);
-        break;
-      case QEvent::KeyPress: {
-        if (watched != box) break;
-        const InputKey key = ReadInputKey(static_cast<QKeyEvent*>(event));
-        if (key == InputKey::Next) {
-          focusNextChild();
-          handled = true;
-          break;
-        }
-        if (key == InputKey::Other) break;
-        MarkInputsChanged();
-        handled = key == InputKey::Dropped;
-        break;
-      }
-      default: break;
-    }
-  });
+  frame::GuardedStep(frame::SilentResume::Leave, [&] { handled = RowEvent(watched, event, k, rowHooks_); });
   return handled || QDialog::eventFilter(watched, event);
 }
 

@@ -73,7 +73,10 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   void holdDataSet();
   bool dataisOk();
   void StoreGridValues(const std::string& model);
+  // Leaving the count row k: the count rule, then the grid of the count.
   void ResizeGridToCount(int k);
+  // The grid of the count row k's count, when the rule takes it (a file's model shown).
+  void ShowGridOfCount(int k);
   void MarkInputsChanged();
   void MarkDataSaved();
   void UpdateResultsMenu();
@@ -92,7 +95,6 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   void MenuResultsClick(int index);
   void MenuMCClick(int index);
   void GridAfterColUpdate(int col);
-  void RowLostFocus(int k);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +137,9 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   bool exiting_ = false;        // Exit answered its save question
   std::array<bool, kRows> range_{};
   std::map<std::string, std::string> focusText_;  // per model key
+  // The rows' event handling: the surface windows' one (RowEvent), with this window's look and hints.
+  RowEventHooks RowHooks();
+  RowEventHooks rowHooks_ = RowHooks();
   SedimentModel marked_ = SedimentModel::None;  // the model whose menu entry carries the check mark
   // The model whose data the rows show (None after a file read or a close): only then are the rows
   // held before another layout.

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/ranges.h"
 #include "surface/core/sediment_inputs.h"
 #include "surface/core/sediment_plot.h"
@@ -60,7 +61,7 @@ bool sedimentForm::Run(const std::function<bool(int, int)>& progress) {
                      platform::vbOKOnly, kMainTitle);
     return false;
   }
-  return CalculateSediment(model, monteCarloRun_, progress);
+  return RunNamingDomainErrors([&] { return CalculateSediment(model, monteCarloRun_, progress); });
 }
 
 void sedimentForm::ShowResults() {
@@ -161,7 +162,7 @@ void sedimentForm::MenuFileClick(int index) {
     // Cancel at the save question leaves the state, the Save items and the window as they were.
     if (!closed) return;
     ClearFormInputs();
-    setWindowTitle(QString::fromStdString("Sediment (" + State().CurrentSedimentModel + ")"));
+    if (Current() != SedimentModel::None) setWindowTitle(QString::fromStdString(WindowCaption(Current())));
     MarkDataSaved();
   };
   road.checkSave = [this] { return SaveRowsHaveNoComma(*this, 0, kRows - 1); };

@@ -1,14 +1,18 @@
 #include "desktop.h"
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <iterator>
 #include <thread>
 
 namespace desktop {
@@ -35,8 +39,8 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
-PrivateDesktop::PrivateDesktop() {
-  for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+PrivateDesktop::PrivateDesktop(const std::string& size) {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
     if (!OnPath(tool)) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
   if (!missing_.empty()) return;
   int fds[2];
@@ -45,7 +49,8 @@ PrivateDesktop::PrivateDesktop() {
   if (server_ == 0) {
     ::close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1366x768x24",
+    const std::string screen = size + "x24";
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", screen.c_str(),
              static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -150,6 +155,88 @@ std::vector<unsigned long> PrivateDesktop::Stacking() const {
   for (size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2))
     windows.push_back(std::strtoul(line.c_str() + at, nullptr, 16));
   return windows;
+}
+
+PrivateDesktop::Rect PrivateDesktop::Geometry(unsigned long window) const {
+  std::istringstream in(Run("xdotool getwindowgeometry --shell " + std::to_string(window)));
+  Rect r;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("X=", 0) == 0) r.x = std::atoi(line.c_str() + 2);
+    if (line.rfind("Y=", 0) == 0) r.y = std::atoi(line.c_str() + 2);
+    if (line.rfind("WIDTH=", 0) == 0) r.width = std::atoi(line.c_str() + 6);
+    if (line.rfind("HEIGHT=", 0) == 0) r.height = std::atoi(line.c_str() + 7);
+  }
+  return r;
+}
+
+PrivateDesktop::Rect PrivateDesktop::FrameGeometry(unsigned long window) const {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  const std::string line = Run("xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS");
+  int left = 0, right = 0, top = 0, bottom = 0;
+  const size_t at = line.find('=');
+  if (at != std::string::npos) std::sscanf(line.c_str() + at + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom);
+  Rect r = Geometry(window);
+  return {r.x - left, r.y - top, r.width + left + right, r.height + top + bottom};
+}
+
+std::pair<int, int> PrivateDesktop::MinimumSize(unsigned long window) const {
+  // "program specified minimum size: 590 by 400"
+  const std::string hints = Run("xprop -id " + std::to_string(window) + " WM_NORMAL_HINTS");
+  const size_t at = hints.find("minimum size:");
+  int width = 0, height = 0;
+  if (at != std::string::npos) std::sscanf(hints.c_str() + at, "minimum size: %d by %d", &width, &height);
+  return {width, height};
+}
+
+unsigned long PrivateDesktop::ActiveWindow() const {
+  return std::strtoul(Run("xdotool getactivewindow").c_str(), nullptr, 10);
+}
+
+std::vector<unsigned long> PrivateDesktop::WindowsOf(pid_t program) const {
+  std::istringstream in(Run("xdotool search --onlyvisible --pid " + std::to_string(program)));
+  std::vector<unsigned long> windows;
+  for (std::string line; std::getline(in, line);)
+    if (unsigned long w = std::strtoul(line.c_str(), nullptr, 10)) windows.push_back(w);
+  return windows;
+}
+
+unsigned long PrivateDesktop::WaitForNewWindow(pid_t program, const std::vector<unsigned long>& before,
+                                               int timeoutMs) const {
+  unsigned long found = 0;
+  WaitUntil(
+      [&] {
+        for (unsigned long w : WindowsOf(program))
+          if (std::find(before.begin(), before.end(), w) == before.end() && !Name(w).empty()) found = w;
+        return found != 0;
+      },
+      timeoutMs);
+  return found;
+}
+
+bool PrivateDesktop::Visible(unsigned long window) const {
+  const std::string state = Run("xwininfo -id " + std::to_string(window) + " 2>/dev/null | grep 'Map State'");
+  return state.find("IsViewable") != std::string::npos;
+}
+
+void PrivateDesktop::Click(unsigned long window, int x, int y) const {
+  Run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y) +
+      " click 1");
+}
+
+double CpuSeconds(pid_t program) {
+  std::ifstream in("/proc/" + std::to_string(program) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  // Fields 3.. after the name; utime and stime are fields 14 and 15.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::strtoull(field.c_str(), nullptr, 10);
+    if (i == 15) system = std::strtoull(field.c_str(), nullptr, 10);
+  }
+  return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace desktop

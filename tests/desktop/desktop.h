@@ -13,8 +13,9 @@ namespace desktop {
 
 class PrivateDesktop {
  public:
-  // A 1366x768 screen with openbox; Ready() is false when the tools are missing or it did not start.
-  PrivateDesktop();
+  // A screen of the given size ("1366x768") with openbox; Ready() is false when the tools are missing or
+  // it did not start.
+  explicit PrivateDesktop(const std::string& size = "1366x768");
   ~PrivateDesktop();
   PrivateDesktop(const PrivateDesktop&) = delete;
   PrivateDesktop& operator=(const PrivateDesktop&) = delete;
@@ -40,6 +41,24 @@ class PrivateDesktop {
   // The managed windows bottom to top.
   std::vector<unsigned long> Stacking() const;
 
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // The window's client area on the screen, and with the window manager's frame around it.
+  Rect Geometry(unsigned long window) const;
+  Rect FrameGeometry(unsigned long window) const;
+  // The minimum size the program gives the window manager (WM_NORMAL_HINTS); 0 x 0 when none.
+  std::pair<int, int> MinimumSize(unsigned long window) const;
+  unsigned long ActiveWindow() const;
+  // The visible windows of a program, by its process id.
+  std::vector<unsigned long> WindowsOf(pid_t program) const;
+  // A visible window of program that is not in before, waited for; 0 when none came.
+  unsigned long WaitForNewWindow(pid_t program, const std::vector<unsigned long>& before,
+                                 int timeoutMs = 20000) const;
+  bool Visible(unsigned long window) const;
+  // A left click at (x, y) of the window's client area.
+  void Click(unsigned long window, int x, int y) const;
+
  private:
   std::string display_;
   pid_t server_ = -1, manager_ = -1;
@@ -47,6 +66,9 @@ class PrivateDesktop {
   bool ready_ = false;
   std::string missing_;
 };
+
+// The processor time a process has used so far, in seconds (from /proc).
+double CpuSeconds(pid_t program);
 
 // Waits up to timeoutMs for done(); polls every 50 ms.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs);

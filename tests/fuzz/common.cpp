@@ -1,3 +1,4 @@
+#include <cmath>
 #include <unistd.h>
 
 #include <cctype>
@@ -5,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "base/basic.h"
+#include "base/textfile.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "tests/fuzz/fuzz_target.h"
@@ -146,6 +151,54 @@ std::string NumbersLost(const std::string& input, const std::string& firstSave, 
   const size_t in = NumberCount(input.substr(0, end)), kept = NumberCount(firstSave);
   if (in < 20 || 2 * kept >= in) return {};
   return "the first save keeps " + std::to_string(kept) + " of the input's " + std::to_string(in) + " numbers";
+}
+
+namespace {
+
+// The labelled input lines of a current-layout groundwater file: label key (blanks dropped, lower
+// case) and trimmed value, from the Author line to "[End Input Data]", the free texts left out.
+std::vector<std::pair<std::string, std::string>> LabelledInputs(const std::string& bytes) {
+  std::vector<std::pair<std::string, std::string>> values;
+  bool text = false;
+  for (const std::string& line : frame::TextFileReader::FromText(bytes).Lines()) {
+    const std::string trimmed = frame::Trim(line);
+    if (trimmed == "[End Input Data]") break;
+    if (trimmed == "[Begin Title]" || trimmed == "[Begin Comments]") text = true;
+    if (trimmed == "[End Title]" || trimmed == "[End Comments]") text = false;
+    const size_t colon = line.find(':');
+    if (text || colon == std::string::npos) continue;
+    std::string key;
+    for (char c : line.substr(0, colon))
+      if (c != ' ' && c != '\t') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    values.emplace_back(key, frame::Trim(line.substr(colon + 1)));
+  }
+  return values;
+}
+
+bool SameValue(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  if (!frame::IsNumeric(a) || !frame::IsNumeric(b)) return false;
+  const double x = frame::Val(a), y = frame::Val(b);
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  return std::fabs(x - y) <= 2e-6 * std::max(std::fabs(x), std::fabs(y));
+}
+
+}  // namespace
+
+std::string LabelledValueChanged(const std::string& input, const std::string& firstSave) {
+  const auto in = LabelledInputs(input), out = LabelledInputs(firstSave);
+  size_t at = 0;
+  for (const auto& [key, value] : in) {
+    size_t found = at;
+    while (found < out.size() && out[found].first != key) ++found;
+    if (found == out.size()) return "the first save lost the line of " + key + " (" + value + ")";
+    const std::string& saved = out[found].second;
+    const bool retardationDefault = key == "retardationcoefficient(r)" && value.empty() && saved == "1";
+    if (!SameValue(value, saved) && !retardationDefault)
+      return "the first save changed " + key + ": \"" + value + "\" became \"" + saved + "\"";
+    at = found + 1;
+  }
+  return {};
 }
 
 void InstallQuietMessages() {

@@ -48,6 +48,12 @@ size_t NumberCount(const std::string& bytes);
 // (those up to the end marker line, when one is named: what follows it is no part of the model).
 std::string NumbersLost(const std::string& input, const std::string& firstSave, const std::string& endMarker = {});
 
+// Not empty when the first save of an accepted groundwater file of the current layout changed a
+// labelled value of its inputs (each "Label: value" line from the Author line to "[End Input Data]",
+// title and comments aside, against the save's next line of that label): the change named. The
+// rewrites by design are let through by name: an empty retardation saved as 1.
+std::string LabelledValueChanged(const std::string& input, const std::string& firstSave);
+
 // Runs read (which returns what it read, or throws) and turns the errors of a refusal into the
 // outcome; anything other than frame::RuntimeError escaping is a fault.
 template <typename Read>

@@ -103,9 +103,12 @@ Outcome RunGroundwater(const std::string& bytes) {
   const Outcome saved = Guarded([&] { phrea::WriteDataFile(phrea::State(), first); });
   if (!saved.fault.empty()) return {true, 0, "saving what was read: " + saved.fault};
   if (!saved.accepted) return {true, 0, "saving what was read failed with error " + std::to_string(saved.error)};
-  // An older-layout file is converted to the current layout: its numbers are not compared.
-  if (bytes.compare(0, 7, "Version") == 0)
+  // An older-layout file is converted to the current layout: its values are not compared.
+  if (bytes.compare(0, 7, "Version") == 0) {
     if (const std::string lost = NumbersLost(bytes, ReadBytes(first), "[End File]"); !lost.empty()) return {true, 0, lost};
+    if (const std::string changed = LabelledValueChanged(bytes, ReadBytes(first)); !changed.empty())
+      return {true, 0, changed};
+  }
   Reset(fresh);
   const Outcome again = Guarded([&] { phrea::ReadDataFile(phrea::State(), first); });
   if (!again.accepted)

@@ -6,6 +6,7 @@
 #include "air/core/registry.h"
 #include "base/basic.h"
 #include "frame/montecarlo_workingset.h"
+#include "base/numbers.h"
 #include "base/runtime_error.h"
 #include "base/textfile.h"
 
@@ -20,11 +21,15 @@ const char* const kUserEnd = "[End User Monte Carlo Emission]";
 
 std::string Text(frame::TextFileReader& file) { return frame::LTrim(file.ReadLine()); }
 double Number(frame::TextFileReader& file) { return ReadStrictNumber(file); }
+// "True" or "False", or a number (a flag written as one): any other text is refused, naming the line.
 bool Truth(frame::TextFileReader& file) {
   const std::string line = frame::Trim(file.ReadLine());
   if (line == "True") return true;
   if (line == "False") return false;
-  return frame::Val(line) != 0;
+  if (!frame::IsNumeric(line))
+    throw frame::RuntimeError(frame::ErrTypeMismatch, "line " + std::to_string(file.Position()) + ": \"" + line +
+                                                          "\" is neither True nor False");
+  return frame::StrictNumber(line) != 0;
 }
 
 void WriteNumberLine(frame::TextFileWriter& file, double value) { WriteNumber(file, value); }

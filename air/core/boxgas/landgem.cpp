@@ -152,7 +152,7 @@ void ReadLandGemSection(frame::TextFileReader& file) {
   if (Items(file, 1)[0] != kResultMarker) throw frame::RuntimeError(frame::ErrInputPastEnd);
   const int n = LandGemMonteCarloStore().Iterations;
   g.LandGemTermResults.ReDimKeepingTerms(n - 1, 1);
-  for (int i = 1; i <= n - 1; ++i) g.LandGemTermResults(i, 1) = frame::Val(file.ReadLine());
+  for (int i = 1; i <= n - 1; ++i) g.LandGemTermResults(i, 1) = ReadNamedNumber(file, "Monte Carlo result value");
 }
 
 void WriteLandGemPlotFile(frame::TextFileWriter& file) {

@@ -106,7 +106,7 @@ void ReadVolatilSection(frame::TextFileReader& file) {
     if (Item(file) != ResultMarker(n)) throw frame::RuntimeError(frame::ErrInputPastEnd);
     const int terms = VolatilMonteCarloStore().Iterations;
     data.VolatilTermResults.ReDimKeepingTerms(terms - 1, chemicals);
-    for (int j = 1; j <= terms - 1; ++j) data.VolatilTermResults(j, n) = frame::Val(Item(file));
+    for (int j = 1; j <= terms - 1; ++j) data.VolatilTermResults(j, n) = ReadNamedNumber(file, "Monte Carlo result value");
   }
 }
 

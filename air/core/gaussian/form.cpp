@@ -382,8 +382,10 @@ Refusal CheckWind(const GaussianForm& f) {
     if (Empty(w))
       return Refuse("Please input a numeric value less then 90\xC2\xB0 for Wind Fluctuation Angle.", t, stop, 1,
                     "Wind_TextBox", k);
-    if (NotNumeric(w))
-      return Refuse("Please input a numeric value for meausred Wind Fluctuation Angle.", t, stop, 1, "Wind_TextBox", k);
+    // Zero or a negative angle spreads the plume by nothing or by a negative width.
+    if (NotNumeric(w) || !(frame::Val(w) > 0))
+      return Refuse(Captioned("Please input a value above 0\xC2\xB0 and below 90\xC2\xB0 for the ", kWindCaptions[k]), t,
+                    stop, 1, "Wind_TextBox", k);
     if (frame::Val(w) >= 90)
       return Refuse("The maximum allowable value for Wind Fluctuation Angle is 90\xC2\xB0.  Please Use a Value less then "
                     "90\xC2\xB0.",

@@ -188,7 +188,8 @@ void CheckTermValues(int chemical, const GaussianRecord& saved, int termCount);
 constexpr double kLeastWindSpeed = 0.01;   // m/s
 constexpr double kLeastMixingHeight = 1;   // m
 // False, with a message naming the input and the term, when a sampled wind speed is below
-// kLeastWindSpeed or a sampled mixing height is negative or between 0 and kLeastMixingHeight.
+// kLeastWindSpeed, a sampled mixing height is negative or between 0 and kLeastMixingHeight, or a
+// sampled wind fluctuation angle is not above 0 and below 90 degrees.
 bool SampledWindAndLidHold(int chemical, const GaussianRecord& saved, int termCount);
 
 // --- Calculation driver ------------------------------------------------------------------------

@@ -25,13 +25,24 @@ double DecayFactor(int chemical, double x, double u) {
 double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
   const double L = std::fabs(Val(RecordOf(chemical).MixingHeight));
   if (L == 0) return 2 * (Vertical(z - H, sigmaZ) + Vertical(z + H, sigmaZ));  // no lid: callers skip it
-  // The images of the ground and the lid are the source's two heights a = z - H and z + H moved by
-  // every multiple 2nL (n other than 0). Where sigma-z is below the lid only the images within 40
-  // sigma-z of the receptor count (exp(-800) is no double); where it is as large as the lid or more,
+  if (H > L) {
+    // A plume above the lid is not trapped under it: its images are the twenty of its own height,
+    // the heights c - H and c + H for c = 2L ... 10L seen from both sides of the receptor.
+    double sum = 0;
+    for (int i = 1; i <= 5; ++i) {
+      const double c = 2 * i * L;
+      sum += Vertical(z - (c - H), sigmaZ) + Vertical(z + (c - H), sigmaZ) + Vertical(z - (c + H), sigmaZ) +
+             Vertical(z + (c + H), sigmaZ);
+    }
+    return sum;
+  }
+  // Inside the layer the images of the ground and the lid are the source's two heights a = z - H and
+  // z + H moved by every multiple 2nL (n other than 0). Where sigma-z is below the lid only the images
+  // within 40 sigma-z of the receptor count (exp(-800) is no double); where it is as large as the lid or more,
   // the whole series, direct terms included, is summed by its Poisson form
   //   sqrt(2 pi) sigma-z / 2L (1 + 2 sum_k exp(-(pi k sigma-z / L)^2 / 2) cos(pi k a / L)),
   // whose terms fall faster the larger sigma-z is. Either way a receptor costs a bounded number of
-  // terms, however low the lid or high the plume, and far downwind the sum is the well-mixed limit.
+  // terms, however low the lid, and far downwind the sum is the well-mixed limit.
   const double heights[2] = {z - H, z + H};
   const double s = sigmaZ / L;
   if (!(s < 1)) {
@@ -49,7 +60,7 @@ double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
     }
     return series - Vertical(z - H, sigmaZ) - Vertical(z + H, sigmaZ);
   }
-  // Far from the receptor (a plume many lids up) the height less a whole number of 2L, which
+  // For a receptor many lids above the source the height less a whole number of 2L, which
   // std::remainder gives exactly, has the same images with small counters; the source's own height
   // then lies beyond the reach. Either way |n| stays below 42.
   const double reach = 40 * sigmaZ;

@@ -2,6 +2,7 @@
 // kernel emission strength and the receptor grid counts.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "air/core/airstate.h"
 #include "air/core/gaussian/arith.h"
@@ -188,6 +189,18 @@ bool SampledWindAndLidHold(int chemical, const GaussianRecord& saved, int termCo
         ReportSampledValueRefused("Mixing Height", lid, "m", term,
                                   lid > 0 ? "below the least mixing height of 1 m (0 is no lid)" : "below zero",
                                   "the mixing height");
+        return false;
+      }
+    }
+    if (!MeasuredTurbulence(saved)) continue;
+    const std::pair<std::string GaussianRecord::*, const char*> angles[] = {
+        {&GaussianRecord::SigmaTheta, "Horizontal Wind Fluctuation"}, {&GaussianRecord::SigmaPhi, "Vertical Wind Fluctuation"}};
+    for (const auto& [field, input] : angles) {
+      if (!IsMarked(saved.*field)) continue;
+      const double angle = Sample(chemical, term, saved.*field);
+      if (!(angle > 0 && angle < 90)) {
+        ReportSampledValueRefused(input, angle, "\xC2\xB0", term, angle >= 90 ? "not below 90\xC2\xB0" : "not above 0\xC2\xB0",
+                                  "the angle");
         return false;
       }
     }

@@ -282,13 +282,12 @@ double InfiniteSourceConcentration(const AttenuationInputs& a) {
   const double alpha = Checked(dt * ab * a.SourceVaporConcentration / (lt * qb));
   const double peclet = Checked(q * lf / (df * af));
   double c;
-  if (peclet > 88)
+  if (peclet > 88) {
     c = alpha / (dt * ab / (q * lt) + 1);
-  else if (peclet < 1e-9)
-    c = alpha / (dt * ab / (lt * qb) + 1 + dt * ab * lf / (df * af * lt));
-  else {
-    const double e = std::exp(peclet);
-    c = alpha * e / (e + dt * ab / (lt * qb) + (e - 1) * dt * ab / (q * lt));
+  } else {
+    // (e^Pe − 1)/Q as (expm1(Pe)/Pe)·Lf/(Df·Af): its digits at small Pe, and the diffusion limit at Q = 0.
+    const double e = std::exp(peclet), growth = peclet > 0 ? std::expm1(peclet) / peclet : 1.0;
+    c = alpha * e / (e + dt * ab / (lt * qb) + growth * dt * ab * lf / (df * af * lt));
   }
   return Checked(c);
 }

@@ -91,8 +91,12 @@ double PoreWaterConcentration(int chemical) {
              (in.Porosity - tw) * c.HenryCoefficient + tw + in.SoilDensity * kd);
 }
 
+double FarmersSoilGas(int chemical) {
+  return PoreWaterConcentration(chemical) * ChemicalOf(chemical).HenryCoefficient;
+}
+
 double FarmersEmission(int chemical) {
-  const double cg = PoreWaterConcentration(chemical) * ChemicalOf(chemical).HenryCoefficient;
+  const double cg = FarmersSoilGas(chemical);
   const SoilEmissionInputs& in = Inputs();
   const double airFilled = in.Porosity - in.WaterContent;
   EmissionWorking().DiffusionReferenceTemperature = 293.0f;
@@ -145,7 +149,19 @@ CalcOutcome CalculateFarmers(int n, bool monteCarlo, const StatusHook& status) {
     in.WaterContent = DrawOrValue(r.WaterContentText, store, t, n);
     in.AirTemperature = StrictNumber(r.AirTemperatureText);
     EmissionWorking().DiffusionReferenceTemperature = 293.0f;
-    Farmers().Results.At(t, n) = FarmersEmission(n);
+    const double e = FarmersEmission(n);
+    // As the regular run refuses it: soil gas below the background would be a negative emission. The
+    // run keeps none of its draws.
+    if (e < 0) {
+      r.EmissionText.clear();
+      for (int u = 1; u < t; ++u) Farmers().Results.At(u, n) = 0;
+      ReportSampledValueRefused("Soil Gas Concentration", FarmersSoilGas(n), "g/cm\u00B3", t,
+                                "below the background concentration " +
+                                    SampledValueText(in.BackgroundAirConcentration) + " g/cm\u00B3",
+                                "the soil concentration, carbon content, water content and porosity");
+      return CalcOutcome::InvalidParameters;
+    }
+    Farmers().Results.At(t, n) = e;
     if (status) status(k - 1, t);
   }
   r.EmissionText = "Monte Carlo";

@@ -116,7 +116,9 @@ void JuryIncorporatedSolution(const JuryRecord& r, double& cumulative, double& c
                          (1 + Div(ve, he)) * (X(Div(ve * z, de), Div(z + l + ve * t, s)) -
                                               X(Div(ve * z, de), Div(z + ve * t, s))) +
                          (2 + Div(ve, he)) * (X(a, Div(z + b * t, s)) - X(a + Div(l * he, de), Div(z + l + b * t, s)));
-  const double c = 0.5 * c0 * Exp(-mu * t) * bracket;
+  // A layer with decay and a surface that lets vapour out holds no negative concentration: where the
+  // bracket's terms cancel to rounding (C/C0 below about 1e-30) their remainder may fall below 0.
+  const double c = std::fmax(0.5 * c0 * Exp(-mu * t) * bracket, 0.0);
 
   const double alpha = Pow(ve * ve / 4 / de + mu, 0.5);
   const double g = Div(he * (he + ve), de);

@@ -61,7 +61,12 @@ ThibodeauxRates ThibodeauxEmission(int chemical) {
   r.RateAtTime = Div(cg * de * in.ContaminatedArea, Sqrt(d1 * d1 + Div(2 * de * cg, b) * (in.EmissionTime * y))) * k;
   r.DepletionAverage = Div(2 * (cg * de * in.ContaminatedArea), Sqrt(d1 * d1 + Div(2 * de * cg, b) * tau) + d1) * k;
   const double exposure = in.ExposurePeriod * y;
-  r.ExposureAverage = exposure >= tau ? Div(tau, exposure) * r.DepletionAverage : r.DepletionAverage;
+  // An exposure shorter than the depletion time averages the rate over the exposure itself: the
+  // depletion average's form with the exposure in place of τ, between the rates at its ends.
+  r.ExposureAverage =
+      exposure >= tau
+          ? Div(tau, exposure) * r.DepletionAverage
+          : Div(2 * (cg * de * in.ContaminatedArea), Sqrt(d1 * d1 + Div(2 * de * cg, b) * exposure) + d1) * k;
   return r;
 }
 

@@ -1,4 +1,5 @@
 // The indoor window's controls, layout, source modes, status line, record transfer and grids.
+#include "frame/modelwindow/fit.h"
 #include "air/ui/indoor/IndoorModelForm.h"
 
 #include <QAction>
@@ -165,7 +166,8 @@ void IndoorModelForm::BuildWindow() {
   indoorTab_ = form_->AddTabSet("IndoorTab", {"Contaminant &Source", "S&oil", "Foundation and &Building", "Results"},
                                 kFields, mainPanel_);
   indoorTab_->setObjectName("IndoorTab");
-  mainLayout->addWidget(indoorTab_, 1);
+  // The pages scroll where the screen is smaller than they are; the result and the status line stay below.
+  mainLayout->addWidget(frame::ScrollingArea(mainPanel_, indoorTab_), 1);
   for (int p = 0; p < 4; ++p) {
     QWidget* page = form_->Page("IndoorTab", p);
     page->setObjectName(Q("ElasticOneParams" + std::to_string(p)));

@@ -1,4 +1,5 @@
 // models: construction, layouts per model, display of a chemical, and the input boxes' events.
+#include "frame/modelwindow/fit.h"
 #include "air/ui/soil/models.h"
 
 #include <QAction>
@@ -167,7 +168,8 @@ void models::BuildWindow() {
   MonteCarloElastic->setFlat(true);
   MonteCarloElastic->setFocusPolicy(Qt::NoFocus);
   mainLayout->addWidget(MonteCarloElastic);
-  layout->addWidget(mainElastic, 1);
+  // The inputs and results scroll where the screen is smaller than the model's panel.
+  layout->addWidget(frame::ScrollingArea(this, mainElastic), 1);
 
   pictureDest->setFixedSize(220, 20);
   StatusLineParts parts;  // the mode button sits under the grid
@@ -394,9 +396,8 @@ void models::DisplayEmissionModel() {
   if (key == "Cowherd") SetCowherdDisplay();
   if (key == "Jury") SetJuryDisplay();
   SetGridRow(1);
-  // The window was sized with every model's panel in it; fit it to the one now shown.
-  layout()->activate();
-  resize(width(), layout()->totalSizeHint().height());
+  // The window was sized with every model's panel in it; fit it to the one now shown, within the screen.
+  frame::FitToScreen(this, QSize(width(), 0));
 }
 
 void models::ShowModelPanel(QGroupBox* panel) {
@@ -650,12 +651,6 @@ bool models::eventFilter(QObject* watched, QEvent* event) {
     resultElastic->setPalette(p);
   }
   return AirModelWindow::eventFilter(watched, event);
-}
-
-// Escape does not close the window.
-void models::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
-  AirModelWindow::keyPressEvent(event);
 }
 
 // A close no run stops asks to save the changes first.

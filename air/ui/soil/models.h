@@ -114,7 +114,6 @@ class models : public AirModelWindow, public MonteCarloAirWindow, public soil::E
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
   // The model's phases.
   void HoldData() override;

@@ -224,7 +224,8 @@ bool models::Run(const std::function<bool(int total, int done)>& progress) {
     outcome = Air().JuryGroundwaterMode ? soil::ComputeJuryGrid(n, monteCarlo, status)
                                         : soil::ComputeJuryEmission(n, monteCarlo, status);
   }
-  if (outcome == soil::CalcOutcome::InvalidParameters)
+  // A refused Monte Carlo draw of Farmers is told by the run's own message, naming the draw.
+  if (outcome == soil::CalcOutcome::InvalidParameters && !(key == "Farmers" && monteCarlo))
     platform::MsgBox("Invalid input parameters. Please input valid parameters!", platform::vbQuestion,
                      "Invalid Parameters");
   if (outcome == soil::CalcOutcome::Done && !note.empty())

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QListWidget>
@@ -11,11 +13,15 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "graphs/core/builders.h"
+#include "graphs/core/plot_dump.h"
 #include "graphs/core/series.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
@@ -25,6 +31,7 @@
 #include "graphs/dialogs/dialog_support.h"
 #include "graphs/dialogs/mcoptForm.h"
 #include "graphs/dialogs/startup.h"
+#include "graphs/dialogs/tests/graph_options_driver.h"
 #include "platform/printer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -39,10 +46,14 @@ using platform::testing::ScriptedMessages;
 std::string CoreFixture(const char* name) { return std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/" + name; }
 std::string WindowFixture(const char* name) { return std::string(ORVANE_TEST_DATA) + "/window/tests/fixtures/" + name; }
 
-// The program's own start-up, as main runs it before the window is made.
+// The program's own start-up, as main runs it before the window is made, in the built suite
+// however the tests are started.
 class GraphingStartUp : public ::testing::Environment {
  public:
-  void SetUp() override { charvo1::dialogs::StartGraphingProgram("Charvo"); }
+  void SetUp() override {
+    ::setenv("ORVANE_SUITE", ORVANE_SUITE_DIR, 1);
+    graphs::StartGraphingProgram("Charvo");
+  }
 };
 const auto* const kStartUp = ::testing::AddGlobalTestEnvironment(new GraphingStartUp);
 
@@ -464,11 +475,12 @@ int Ink(const QImage& page) {
   return ink;
 }
 
-// A contour whose chosen levels all miss the plane draws nothing, not an empty frame.
+// A contour whose chosen levels all miss the plane is refused and draws nothing on a window with no
+// graph yet; the next choice with a line is drawn.
 TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
   ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
   Charvo1State& s = window_.State();
-  for (const double minimum : {0.0, 55.0}) {
+  for (const double minimum : {55.0, 0.0}) {
     SCOPED_TRACE(minimum);
     EXPECT_EQ(minimum == 0, LastTimeContour(s, minimum, 100, minimum > 0 ? 5 : 10).Built);
     window_.RedrawGraph();
@@ -477,8 +489,10 @@ TEST_F(GraphWindowTest, AContourWithNoLineDrawsNothing) {
   }
 }
 
-// Line Properties on a contour: a level typed into the grid that has no line in the plane is left
-// out of the legend; when none of them has one, the reason is shown and nothing is drawn.
+// Line Properties on a contour, through the real dialog: every row is given its own colour and
+// symbol, then levels are typed over. A level with no line in the plane is left out of the legend
+// and every kept level keeps its own look; when none of them has a line, the reason is shown, the
+// dialog stays open and Cancel leaves the contour as it was.
 TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
   ASSERT_TRUE(window_.Load(std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt"));
   Charvo1State& s = window_.State();
@@ -490,6 +504,27 @@ TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
     return texts;
   };
   ASSERT_EQ((std::vector<std::string>{"10", "20", "30", "40", "50"}), legend());
+  // Rows 1 .. 5 take colour pictures 1 .. 5 and symbols 6 .. 2.
+  platform::testing::WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<atts*>(w);
+    ASSERT_TRUE(d);
+    for (int row = 1; row <= 5; ++row) {
+      d->SelectRow(row);
+      d->ColourPictureClick(row);
+      d->SymbolPictureClick(7 - row);
+    }
+    d->OkClick();
+  });
+  window_.AttributesCommand(3);
+  std::map<std::string, std::pair<std::uint32_t, int>> look;  // level -> colour, symbol
+  for (int i = 1; i <= 5; ++i) {
+    const CurveAttribute& a = s.Graph.CurveAttributes[static_cast<size_t>(i)];
+    look[a.LegendText] = {a.Colour, a.Symbol};
+    EXPECT_EQ(7 - i, a.Symbol);
+  }
+  ASSERT_EQ(5u, look.size());
+  ASSERT_NE(look["20"].first, look["30"].first);
+
   struct Case {
     std::vector<int> rows;  // rows whose level is made 1000
     std::vector<std::string> legend;
@@ -497,10 +532,12 @@ TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
   };
   const Case cases[] = {
       {{1}, {"20", "30", "40", "50"}, ""},
-      {{1, 2, 3, 4}, {}, "None of the chosen contour levels occurs in this plane (0.0773 to 51.67)."},
+      {{1, 2, 3, 4}, {"20", "30", "40", "50"}, "None of the chosen contour levels occurs in this plane (0.0773 to 51.67)."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.rows.size());
+    window_.RedrawGraph();
+    const QImage before = window_.Image().copy();
     ScriptedMessages messages;
     if (*k.message) messages.Answer(platform::vbOK);
     platform::testing::WhenModal([&k](QWidget* w) {
@@ -508,16 +545,176 @@ TEST_F(GraphWindowTest, LinePropertiesKeepOnlyTheLevelsWithALine) {
       ASSERT_TRUE(d);
       for (int row : k.rows) d->SetCell(row, atts::ValueColumn, "1000");
       d->OkClick();
+      if (*k.message) {
+        EXPECT_TRUE(d->isVisible());
+        d->CancelClick();
+      }
     });
     window_.AttributesCommand(3);
     EXPECT_EQ(k.legend, legend());
+    for (int i = 1; i <= s.Graph.CurveCount; ++i) {
+      const CurveAttribute& a = s.Graph.CurveAttributes[static_cast<size_t>(i)];
+      EXPECT_EQ(look[a.LegendText], std::make_pair(a.Colour, a.Symbol)) << a.LegendText;
+    }
+    window_.RedrawGraph();
     if (*k.message) {
       ASSERT_EQ(1u, messages.Boxes().size());
       EXPECT_EQ(k.message, messages.Last().prompt);
-      EXPECT_EQ(0, Ink(window_.Image()));
+      EXPECT_EQ(before, window_.Image());
     } else {
       EXPECT_TRUE(messages.Boxes().empty());
+      EXPECT_GT(Ink(window_.Image()), 100);
     }
+  }
+}
+
+// Every options dialog of the window, refused (a box answered, then Cancel) or cancelled after
+// edits, leaves the graph as it was: the same state and the same page, drawn again.
+TEST(GraphWindowDialogs, ARefusedOrCancelledDialogLeavesTheGraphAndPageAsTheyWere) {
+  using charvo1::testing::ChooseLevelsAtTime;
+  using charvo1::testing::ClickControl;
+  using charvo1::testing::Control;
+  const std::string plume = std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt";
+  const std::string bars = CoreFixture("mc_concentrations.plt");
+  auto type = [](QWidget* d, const char* name, const char* text) {
+    if (auto* box = Control<QLineEdit>(d, name)) box->setText(text);
+  };
+  struct Row {
+    const char* name;
+    const std::string* file;  // plume: its contour 100 / 0 / 10 drawn through Graph Options first
+    std::function<void(GraphWindow&)> open;
+    std::function<void(QWidget*)> inDialog;
+    int boxes;  // refusals answered
+  };
+  const Row rows[] = {
+      {"Graph Options, no level in the plane", &plume, [](GraphWindow& w) { w.OptionsCommand(10); },
+       [](QWidget* d) {
+         ChooseLevelsAtTime(d, "Graf_Style_Opt(2)", " 3", "100", "55", "5");
+         ClickControl(d, "Ok");
+         EXPECT_TRUE(d->isVisible());
+         ClickControl(d, "Cancel");
+       },
+       1},
+      {"Graph Options, another type chosen", &plume, [](GraphWindow& w) { w.OptionsCommand(10); },
+       [&](QWidget* d) {
+         ClickControl(d, "Graf_Style_Opt(0)");
+         type(d, "BT_Num_TextBox", "2");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"Line Properties, no level in the plane", &plume, [](GraphWindow& w) { w.AttributesCommand(3); },
+       [](QWidget* w) {
+         auto* d = qobject_cast<atts*>(w);
+         ASSERT_TRUE(d);
+         for (int row = 1; row <= 5; ++row) d->SetCell(row, atts::ValueColumn, "1000");
+         d->OkClick();
+         EXPECT_TRUE(d->isVisible());
+         d->CancelClick();
+       },
+       1},
+      {"Line Properties, a colour and a level", &plume, [](GraphWindow& w) { w.AttributesCommand(3); },
+       [](QWidget* w) {
+         auto* d = qobject_cast<atts*>(w);
+         ASSERT_TRUE(d);
+         d->SelectRow(2);
+         d->ColourPictureClick(0);
+         d->SetCell(1, atts::ValueColumn, "1000");
+         d->CancelClick();
+       },
+       0},
+      {"Title", &plume, [](GraphWindow& w) { w.AttributesCommand(0); },
+       [&](QWidget* d) {
+         type(d, "TitleText", "Another Title");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"X Axis, an end before its start", &plume, [](GraphWindow& w) { w.AttributesCommand(1); },
+       [&](QWidget* d) {
+         type(d, "AxisStart", "200");
+         type(d, "AxisEnd", "100");
+         ClickControl(d, "Ok");
+         EXPECT_TRUE(d->isVisible());
+         ClickControl(d, "Cancel");
+       },
+       1},
+      {"Y Axis", &plume, [](GraphWindow& w) { w.AttributesCommand(2); },
+       [&](QWidget* d) {
+         type(d, "AxisEnd", "3");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"Legend", &plume, [](GraphWindow& w) { w.AttributesCommand(4); },
+       [&](QWidget* d) {
+         type(d, "LegendTitle", "Another Legend");
+         ClickControl(d, "Cancel");
+       },
+       0},
+      {"Footnotes", &plume, [](GraphWindow& w) { w.AttributesCommand(5); },
+       [](QWidget* d) { ClickControl(d, "Cancel"); }, 0},
+      {"Bar Chart Options, three bars", &bars, [](GraphWindow& w) { w.AttributesCommand(3); },
+       [](QWidget* w) {
+         auto* d = qobject_cast<BarOpts*>(w);
+         ASSERT_TRUE(d);
+         d->showLineCh->click();
+         d->showPercentagesCheckBox->click();
+         d->ColourClick(3);
+         d->SelectFillPattern(4);
+         d->Combo->setEditText("3");
+         d->OkClick();
+         EXPECT_TRUE(d->isVisible());
+         d->CancelClick();
+       },
+       1},
+      {"Bar Chart Options, clicks then Cancel", &bars, [](GraphWindow& w) { w.AttributesCommand(3); },
+       [](QWidget* w) {
+         auto* d = qobject_cast<BarOpts*>(w);
+         ASSERT_TRUE(d);
+         d->showBarsCh->click();
+         d->showLineCh->click();
+         d->showStatisticsCB->click();
+         d->ColourClick(5);
+         d->SelectFillPattern(2);
+         d->CancelClick();
+       },
+       0},
+      {"X Axis of the bars, an end before its start", &bars, [](GraphWindow& w) { w.AttributesCommand(1); },
+       [&](QWidget* d) {
+         type(d, "AxisStart", "0.7");
+         type(d, "AxisEnd", "0.1");
+         ClickControl(d, "Ok");
+         EXPECT_TRUE(d->isVisible());
+         ClickControl(d, "Cancel");
+       },
+       1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    GraphWindow window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(window.Load(*row.file));
+    if (row.file == &plume) {
+      platform::testing::WhenModal([](QWidget* d) {
+        ChooseLevelsAtTime(d, "Graf_Style_Opt(2)", " 3", "100", "0", "10");
+        ClickControl(d, "Ok");
+      });
+      window.OptionsCommand(10);
+      ASSERT_EQ(5, window.State().Graph.CurveCount);
+    }
+    ASSERT_NE(0, window.State().Graph.GraphType);
+    window.RedrawGraph();
+    const std::string state = DumpGraphState(window.State());
+    const QImage page = window.Image().copy();
+    ASSERT_GT(Ink(page), 100);
+
+    ScriptedMessages messages;
+    for (int k = 0; k < row.boxes; ++k) messages.Answer(platform::vbOK);
+    platform::testing::WhenModal(row.inDialog);
+    row.open(window);
+    EXPECT_EQ(static_cast<size_t>(row.boxes), messages.Boxes().size());
+    EXPECT_EQ(state, DumpGraphState(window.State()));
+    window.RedrawGraph();
+    EXPECT_TRUE(page == window.Image()) << "the page drawn again differs";
   }
 }
 

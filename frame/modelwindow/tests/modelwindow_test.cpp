@@ -108,7 +108,7 @@ TEST_F(InputRowsTest, AMarkedBoxIsRedReadOnlyAndSkipped) {
 
 // The Stop button stays usable while the inputs are off, and the status line comes back.
 TEST_F(InputRowsTest, ComputationStatusKeepsStopUsableAndRestoresTheStatusLine) {
-  auto* help = new QLabel(QStringLiteral("Ready"), &window);
+  auto* help = new StatusPanel(QStringLiteral("Ready"), &window);
   auto* stop = new QPushButton(QStringLiteral("Stop"), rows->Row(0).panel->parentWidget());
   auto* mode = new QPushButton(QStringLiteral("Regular"), &window);
   PictureBox* picture = CreateProgressPictures(&window);
@@ -122,6 +122,9 @@ TEST_F(InputRowsTest, ComputationStatusKeepsStopUsableAndRestoresTheStatusLine) 
   EXPECT_FALSE(Box(0)->isEnabled());
   EXPECT_FALSE(mode->isEnabled());
   EXPECT_TRUE(stop->isVisible() && stop->isEnabled());
+  // A box's hint given during the run (its focus came back) is not shown.
+  help->setText(QStringLiteral(" You can input data by 2 formats: Minimum:Maximum:Interval:Constant"));
+  EXPECT_EQ(help->text().toStdString(), "Computation Status:");
   status.End(controls);
   EXPECT_FALSE(status.Running());
   EXPECT_EQ(help->text().toStdString(), "Ready");

@@ -67,7 +67,7 @@ class TestWindow : public ModelWindow {
   std::vector<std::string> calls;
   std::optional<InputRefusal> refusal;
   int focused = -1;
-  enum class RunAs { Complete, Stops, Throws, Closes } runAs = RunAs::Complete;
+  enum class RunAs { Complete, Stops, StopsYetAnswersDone, Throws, Closes } runAs = RunAs::Complete;
   bool results = false, monteCarlo = false;
   bool seenRunning = false, lockedWhileRunning = false, stayedOpen = false;
   std::string plotPath;
@@ -103,6 +103,10 @@ class TestWindow : public ModelWindow {
     switch (runAs) {
       case RunAs::Complete: return !progress(2, 1) && !progress(2, 2);
       case RunAs::Stops: App().StopRequested = true; return !progress(2, 1);
+      case RunAs::StopsYetAnswersDone:  // a loop that saw the Stop and still reports its end
+        App().StopRequested = true;
+        progress(2, 1);
+        return true;
       case RunAs::Throws: throw RuntimeError(ErrInvalidArgument);
       case RunAs::Closes:
         close();
@@ -274,11 +278,15 @@ TEST_F(SkeletonTest, CalculateRunsThePhasesInOrderAndLeavesTheStateOfItsEnd) {
     std::vector<std::string> calls;
     int state;  // from 1 (changed)
     bool saveOn;
+    const char* status;  // the status line at rest
   } cases[] = {
-      {"complete", RunAs::Complete, false, {"hold", "validate", "setup", "run", "results", "complete"}, 2, true},
-      {"refused", RunAs::Complete, true, {"hold", "validate", "refused"}, 1, false},
-      {"stopped", RunAs::Stops, false, {"hold", "validate", "setup", "run", "ended"}, 1, false},
-      {"failed", RunAs::Throws, false, {"hold", "validate", "setup", "run", "ended"}, 1, false},
+      {"complete", RunAs::Complete, false, {"hold", "validate", "setup", "run", "results", "complete"}, 2, true,
+       "Ready"},
+      {"refused", RunAs::Complete, true, {"hold", "validate", "refused"}, 1, false, "Ready"},
+      {"stopped", RunAs::Stops, false, {"hold", "validate", "setup", "run", "ended"}, 1, false, kStoppedText},
+      {"stopped, the run answering done", RunAs::StopsYetAnswersDone, false,
+       {"hold", "validate", "setup", "run", "ended"}, 1, false, kStoppedText},
+      {"failed", RunAs::Throws, false, {"hold", "validate", "setup", "run", "ended"}, 1, false, "Ready"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -305,7 +313,8 @@ TEST_F(SkeletonTest, CalculateRunsThePhasesInOrderAndLeavesTheStateOfItsEnd) {
     }
     // The window is back at rest.
     EXPECT_FALSE(w->Running());
-    EXPECT_EQ(w->HelpPanel->text(), QStringLiteral("Ready"));
+    EXPECT_EQ(w->HelpPanel->text().toStdString(), c.status);
+    EXPECT_FALSE(App().StopRequested) << "the request is forgotten once the run has ended";
     EXPECT_FALSE(w->stopCB->isVisible());
     EXPECT_TRUE(w->boxes[0]->isEnabled() && w->Item(0, 10)->isEnabled() && w->MonteCarloElastic->isEnabled());
     messages.Clear();
@@ -524,6 +533,7 @@ TEST_F(SkeletonTest, F1OpensTheHelpAtTheWindowsContextFromAnyControl) {
   QTest::keyClick(w->boxes[0], Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4100);
+  EXPECT_EQ(help.Calls()[0].owner, w.get()) << "the topic belongs in front of the window that asked";
 }
 
 }  // namespace

@@ -218,27 +218,54 @@ GraphChoice ContourChoice(Charvo1State& s, bool constantTime) {
   return c;
 }
 
+// What a drawn contour shows: its type, texts and axes, and per curve its level, legend, look and
+// line. Equal pictures draw the same page.
+std::string ContourPicture(const Charvo1State& s) {
+  const GraphModel& g = s.Graph;
+  std::string text = std::to_string(g.GraphType) + " " + std::to_string(g.CurveCount) + " " + g.Texts.LegendTitle +
+                     " | " + g.Texts.LeftFootnote + " | " + std::to_string(g.Axis.XStart) + " " +
+                     std::to_string(g.Axis.XEnd) + " " + std::to_string(g.Axis.YStart) + " " + std::to_string(g.Axis.YEnd);
+  for (int k = 1; k <= g.CurveCount; ++k) {
+    const CurveAttribute& a = g.CurveAttributes[static_cast<size_t>(k)];
+    const int points = s.Series.ContourSegmentCount[static_cast<size_t>(k)];
+    text += " [" + a.LegendText + " " + std::to_string(s.Selection.ContourLevels[static_cast<size_t>(k)]) + " c" +
+            std::to_string(a.Colour) + " s" + std::to_string(a.Symbol) + " p" + std::to_string(a.PenStyle) + "/" +
+            std::to_string(a.PenWidth) + " n" + std::to_string(points);
+    for (int i = 1; i < points; ++i)
+      text += " " + std::to_string(s.Series.ContourPoints(k, i).X) + "," + std::to_string(s.Series.ContourPoints(k, i).Y);
+    text += "]";
+  }
+  return text;
+}
+
 // The contour legend lists only the levels with a line in the plane, on every path that builds one;
-// with no line left the choice is refused with its reason. Levels come from Maximum / Minimum /
-// Interval as the level dialog lists them, all selected, at the file's last time.
+// with no line left the choice is refused with its reason, and the graph drawn before stays as it
+// was. Levels come from Maximum / Minimum / Interval as the level dialog lists them, all selected,
+// at the file's last time; the refusals follow a drawn contour of 100 / 0 / 10 where the file has
+// one.
 TEST(Contour, LegendListsTheLevelsWithALineOnEveryPath) {
   const std::string charvoFixtures = std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/";
   struct Case {
     const char* path;
     std::string file;
+    bool drawnBefore;  // a contour of 100 / 0 / 10 drawn first
     double max, min, interval;
-    double firstLevelTo;  // a typed level value for row 1 afterwards (0: none)
     std::vector<std::string> legend;
     std::string message;  // the refusal's reason
   };
   const Case cases[] = {
-      {"Graph Options, constant time", charvoFixtures + "plume_2d.plt", 100, 0, 10, 0, {"10", "20", "30", "40", "50"}, ""},
-      {"then row 1's level 10 made 1000", charvoFixtures + "plume_2d.plt", 100, 0, 10, 1000, {"20", "30", "40", "50"}, ""},
-      {"surface-water contour", charvoFixtures + "surface_kind1_lake.plt", 10, 0, 2, 0, {"2", "4"}, ""},
-      {"no level in the plane", charvoFixtures + "plume_2d.plt", 100, 55, 5, 0, {},
+      {"Graph Options, constant time", charvoFixtures + "plume_2d.plt", false, 100, 0, 10, {"10", "20", "30", "40", "50"}, ""},
+      {"surface-water contour", charvoFixtures + "surface_kind1_lake.plt", false, 10, 0, 2, {"2", "4"}, ""},
+      {"no level in the plane", charvoFixtures + "plume_2d.plt", true, 100, 55, 5, {"10", "20", "30", "40", "50"},
        "None of the chosen contour levels occurs in this plane (0.0773 to 51.67)."},
-      {"all values 0", FixturePath("gw_2d_zero.plt"), 0, 0, 0, 0, {},
+      {"all values 0", FixturePath("gw_2d_zero.plt"), false, 0, 0, 0, {},
        "Every value of this plane is 0: there is no contour to draw."},
+  };
+  auto contourOk = [](Charvo1State& s, double min, double max, double interval) {
+    GraphChoice c = ContourChoice(s, true);
+    if (interval > 0) c.LevelItems = RangeContourLevels(min, max, interval);
+    c.LevelSelected.assign(c.LevelItems.size(), true);
+    return RunGraphOptionsOk(s, c);
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.path);
@@ -246,24 +273,23 @@ TEST(Contour, LegendListsTheLevelsWithALineOnEveryPath) {
     RecordingHost host;
     s.Plot.PlotFileArgument = k.file;
     ASSERT_TRUE(ReadPlotFile(s, host));
-    GraphChoice c = ContourChoice(s, true);
-    if (k.interval > 0) c.LevelItems = RangeContourLevels(k.min, k.max, k.interval);
-    c.LevelSelected.assign(c.LevelItems.size(), true);
-    const BuildResult r = RunGraphOptionsOk(s, c);
+    if (k.drawnBefore) {
+      ASSERT_TRUE(contourOk(s, 0, 100, 10).Built);
+    }
+    const std::string before = ContourPicture(s);
+    const GraphModel graphBefore = s.Graph;
+    const BuildResult r = contourOk(s, k.min, k.max, k.interval);
     if (!k.message.empty()) {
       EXPECT_FALSE(r.Built);
       ASSERT_EQ(1u, r.Messages.size());
       EXPECT_EQ(k.message, r.Messages[0].Prompt);
       EXPECT_EQ(kNoContourTitle, r.Messages[0].Title);
-      EXPECT_EQ(0, s.Graph.CurveCount);
-      continue;
-    }
-    ASSERT_TRUE(r.Built) << (r.Messages.empty() ? "" : r.Messages[0].Prompt);
-    if (k.firstLevelTo != 0) {
-      // As the Line Properties dialog leaves it: a new level and legend text in row 1.
-      s.Selection.ContourLevels[1] = k.firstLevelTo;
-      s.Graph.CurveAttributes[1].LegendText = FormatGraphNumber(k.firstLevelTo);
-      KeepLevelsWithALine(s);
+      EXPECT_EQ(before, ContourPicture(s));
+      EXPECT_EQ(graphBefore.SelectedLevelRows, s.Graph.SelectedLevelRows);
+      EXPECT_EQ(graphBefore.GraphOptionsChanged, s.Graph.GraphOptionsChanged);
+    } else {
+      ASSERT_TRUE(r.Built) << (r.Messages.empty() ? "" : r.Messages[0].Prompt);
+      EXPECT_TRUE(s.Graph.GraphOptionsChanged);
     }
     std::vector<std::string> legend;
     for (int i = 1; i <= s.Graph.CurveCount; ++i) {
@@ -272,6 +298,67 @@ TEST(Contour, LegendListsTheLevelsWithALineOnEveryPath) {
     }
     EXPECT_EQ(k.legend, legend);
   }
+}
+
+// A level without a line is dropped on recomputing, and every kept level keeps the colour, symbol
+// and pen set for it; with no line left the recomputation is refused with its reason.
+TEST(Contour, KeptLevelsKeepTheirOwnLook) {
+  Charvo1State s;
+  RecordingHost host;
+  s.Plot.PlotFileArgument = std::string(ORVANE_SOURCE_DIR) + "/charvo/tests/fixtures/plume_2d.plt";
+  ASSERT_TRUE(ReadPlotFile(s, host));
+  GraphChoice c = ContourChoice(s, true);
+  c.LevelItems = RangeContourLevels(0, 100, 10);
+  c.LevelSelected.assign(c.LevelItems.size(), true);
+  ASSERT_TRUE(RunGraphOptionsOk(s, c).Built);
+  ASSERT_EQ(5, s.Graph.CurveCount);
+  for (int k = 1; k <= 5; ++k) {
+    CurveAttribute& a = s.Graph.CurveAttributes[static_cast<size_t>(k)];
+    a.Colour = static_cast<std::uint32_t>(k);
+    a.Symbol = 10 - k;
+    a.PenStyle = k % 3;
+    a.PenWidth = k;
+  }
+  // The lines of 20 .. 50 as drawn before, computed on their own.
+  Charvo1State alone = s;
+  alone.Graph.CurveCount = 4;
+  for (int k = 1; k <= 4; ++k) alone.Selection.ContourLevels[static_cast<size_t>(k)] = 10.0 * (k + 1);
+  ComputeConstantTimeContours(alone);
+
+  s.Selection.ContourLevels[1] = 1000;  // row 1 typed over in Line Properties
+  s.Graph.CurveAttributes[1].LegendText = "1000";
+  const BuildResult r = RecomputeContourLines(s);
+  ASSERT_TRUE(r.Built);
+  ASSERT_EQ(4, s.Graph.CurveCount);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const CurveAttribute& a = s.Graph.CurveAttributes[static_cast<size_t>(k)];
+    EXPECT_EQ(FormatGraphNumber(10.0 * (k + 1)), a.LegendText);
+    EXPECT_EQ(static_cast<std::uint32_t>(k + 1), a.Colour);
+    EXPECT_EQ(10 - (k + 1), a.Symbol);
+    EXPECT_EQ((k + 1) % 3, a.PenStyle);
+    EXPECT_EQ(k + 1, a.PenWidth);
+    const auto n = static_cast<size_t>(k);
+    ASSERT_EQ(alone.Series.ContourSegmentCount[n], s.Series.ContourSegmentCount[n]);
+    for (int i = 1; i < s.Series.ContourSegmentCount[n]; ++i) {
+      EXPECT_EQ(alone.Series.ContourPoints(k, i).X, s.Series.ContourPoints(k, i).X);
+      EXPECT_EQ(alone.Series.ContourPoints(k, i).Y, s.Series.ContourPoints(k, i).Y);
+    }
+  }
+  // The dropped level's entry follows the kept ones.
+  EXPECT_EQ("1000", s.Graph.CurveAttributes[5].LegendText);
+  EXPECT_EQ(1u, s.Graph.CurveAttributes[5].Colour);
+
+  // Every level typed beyond the plane: refused, the contour as it was.
+  const std::string before = ContourPicture(s);
+  Charvo1State beyond = s;
+  for (int k = 1; k <= 4; ++k) beyond.Selection.ContourLevels[static_cast<size_t>(k)] = 1000 + k;
+  Charvo1State work = beyond;
+  const BuildResult refused = BuildAside(work, RecomputeContourLines);
+  EXPECT_FALSE(refused.Built);
+  ASSERT_EQ(1u, refused.Messages.size());
+  EXPECT_EQ("None of the chosen contour levels occurs in this plane (0.0773 to 51.67).", refused.Messages[0].Prompt);
+  EXPECT_EQ(ContourPicture(beyond), ContourPicture(work));
 }
 
 TEST(Contour, TwoDimensionalConstantTimeTakesTheSelectedLevels) {
@@ -602,6 +689,9 @@ TEST(Degenerate, LevelRangesNeedAPositiveIntervalAndABoundedCount) {
       {0, 10, -1, {}},
       {0, 1e9, 1e-9, {}},  // far more than 32767 levels
       {5, 5, 1, {}},
+      // Levels through 0 list 0, not the binary residue of -0.3 + 3 x 0.1.
+      {-0.3, 0.3, 0.1, {"-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+      {-0.3, 0, 0.1, {"-0.2", "-0.1", "0"}},
   };
   for (const Case& k : cases) EXPECT_EQ(k.levels, RangeContourLevels(k.min, k.max, k.interval)) << k.interval;
   EXPECT_EQ(10u, RangeContourLevels(0, 1, 0.1).size());
@@ -630,7 +720,7 @@ TEST(OkAction, IncompleteInputIsRefusedBeforeAnythingMoves) {
     EXPECT_EQ(before.Grid, c->Grid);
     EXPECT_EQ(0, s.Graph.GraphType);
   }
-  EXPECT_TRUE(s.Graph.GraphOptionsChanged);
+  EXPECT_FALSE(s.Graph.GraphOptionsChanged);  // nothing was built
 }
 
 TEST(OkAction, DuplicatesAreRefusedAndTheGridIsSortedOtherwise) {

@@ -35,7 +35,19 @@ class AttsTest : public testing::DialogTest {
     state.Graph.CurveCount = n;
     for (int i = 1; i <= n; ++i) state.Graph.CurveAttributes[static_cast<size_t>(i)].LegendText = "x = " + std::to_string(i);
   }
+  // A contour of n levels 0.5, 1, ... on a plane of one cell valued 0, 1, 2 and 3 at its corners:
+  // every level up to 3 has a line.
   void Contours(int n) {
+    PlotData& p = state.Plot;
+    p.DataDimension = 2;
+    p.XTermCount = p.YTermCount = 2;
+    p.ZTermCount = p.TimeTermCount = 1;
+    for (Array1<double>* v : {&p.XCoordinates, &p.YCoordinates, &p.ZCoordinates, &p.TimeValues}) v->Resize(2);
+    p.XCoordinates(2) = p.YCoordinates(2) = 10;
+    p.Concentrations.Resize(2, 2, 1, 1);
+    p.Concentrations(2, 1, 1, 1) = 1;
+    p.Concentrations(1, 2, 1, 1) = 2;
+    p.Concentrations(2, 2, 1, 1) = 3;
     state.Graph.GraphType = kGraphContour;
     state.Graph.CurveCount = n;
     state.Plot.MaxConcentration = 0.0037;

@@ -46,7 +46,7 @@ TEST_F(BarOptionsTest, BarCountIsCheckedAndSetsOneIntervalPerBar) {
     dialog.Combo->setEditText(c.text);
     if (c.complaint) messages.Answer(platform::vbOK);
     dialog.OkClick();
-    EXPECT_TRUE(state.Graph.BarOptionsChanged);
+    EXPECT_EQ(c.complaint == nullptr, state.Graph.BarOptionsChanged);
     if (c.complaint) {
       ASSERT_EQ(messages.Boxes().size(), 1u);
       EXPECT_EQ(messages.Last().prompt,
@@ -64,6 +64,7 @@ TEST_F(BarOptionsTest, BarCountIsCheckedAndSetsOneIntervalPerBar) {
     }
     messages.Clear();
     state.Graph.BarOptions.BarCount = 0;
+    state.Graph.BarOptionsChanged = false;
   }
 }
 
@@ -85,32 +86,38 @@ TEST_F(BarOptionsTest, NeitherBarsNorLineTicksBarsAgain) {
   BarOpts dialog(state);
   dialog.show();
   dialog.showBarsCh->click();
-  EXPECT_FALSE(state.Graph.BarOptions.ShowBars);  // written at once
+  EXPECT_TRUE(state.Graph.BarOptions.ShowBars);  // the chart's options wait for OK
   dialog.OkClick();
   EXPECT_TRUE(state.Graph.BarOptions.ShowBars);
   EXPECT_TRUE(dialog.showBarsCh->isChecked());
 }
 
-TEST_F(BarOptionsTest, ColourAndPatternTakeEffectAtOnceButOnlyOkStoresThePalette) {
+// The colour and pattern clicked show in the dialog at once; the chart takes them, and the palette,
+// on OK only.
+TEST_F(BarOptionsTest, ColourAndPatternAreTakenOnOkOnly) {
+  const BarChartOptions set = state.Graph.BarOptions;
   BarOpts dialog(state);
   dialog.show();
   commonDialogs.ChooseColorAnswer(QColor(10, 20, 30));
   dialog.ColourDoubleClick(4);
   const std::uint32_t custom = Rgb(10, 20, 30);
-  EXPECT_EQ(state.Graph.BarOptions.BarColor, custom);
   EXPECT_EQ(dialog.BarFillFrame->FillColour(), custom);
   EXPECT_TRUE(dialog.clr[4]->Marked());
   dialog.SelectFillPattern(6);
-  EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, 2);
+  EXPECT_EQ(dialog.BarFillFrame->Framed(), 6);
+  EXPECT_EQ(state.Graph.BarOptions.BarColor, set.BarColor);
+  EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, set.BarFillStyle);
   dialog.CancelClick();
   EXPECT_FALSE(state.Graph.BarOptionsChanged);
-  EXPECT_EQ(state.Graph.BarOptions.BarColor, custom);
+  EXPECT_EQ(state.Graph.BarOptions.BarColor, set.BarColor);
+  EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, set.BarFillStyle);
   EXPECT_EQ(state.Graph.ColorTable[4], Rgb(0, 255, 255));
 
   commonDialogs.Cancel();
   dialog.ColourDoubleClick(0);  // a dismissed colour dialog changes nothing
-  EXPECT_EQ(state.Graph.BarOptions.BarColor, custom);
   dialog.OkClick();
+  EXPECT_EQ(state.Graph.BarOptions.BarColor, custom);
+  EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, 2);
   EXPECT_EQ(state.Graph.ColorTable[4], custom);
 }
 
@@ -124,14 +131,17 @@ TEST_F(BarOptionsTest, PressesInThePatternFrameFindTheirSwatch) {
   for (const Press& p : presses) EXPECT_EQ(FillPatternFrame::SwatchAt(p.x, p.y), p.swatch) << p.x << "," << p.y;
 
   BarOpts dialog(state);
-  dialog.show();
   for (int i = 0; i < 7; ++i) {
+    dialog.show();
     dialog.SelectFillPattern(i);
-    EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, BarOpts::kSwatchFillStyle[static_cast<size_t>(i)]);
     EXPECT_EQ(dialog.BarFillFrame->Framed(), i);
+    dialog.OkClick();
+    EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, BarOpts::kSwatchFillStyle[static_cast<size_t>(i)]);
   }
   EXPECT_EQ(BarOpts::kSwatchFillStyle, (std::array<int, 7>{-2, 3, 0, 4, 1, 5, 2}));
+  dialog.show();
   QTest::mouseClick(dialog.BarFillFrame, Qt::LeftButton, {}, QPoint(1500 / 15, 1250 / 15));
+  dialog.OkClick();
   EXPECT_EQ(state.Graph.BarOptions.BarFillStyle, 5);
 }
 
@@ -145,8 +155,9 @@ TEST_F(BarOptionsTest, TheDialogIsHiddenAndKeepsItsControlsBetweenShowings) {
     d->Combo->setEditText("12");
     d->Cancel->click();
   });
+  const std::uint32_t set = state.Graph.BarOptions.BarColor;
   EXPECT_EQ(ShowBarOptions(&window, state), 0);
-  EXPECT_EQ(state.Graph.BarOptions.BarColor, Rgb(1, 2, 3));
+  EXPECT_EQ(state.Graph.BarOptions.BarColor, set);  // cancelled: the chart's colour stays
 
   state.Graph.BarOptions.BarColor = 0;  // changed elsewhere: the dialog shows its own last state
   WhenModal([](QWidget* w) {
@@ -159,6 +170,7 @@ TEST_F(BarOptionsTest, TheDialogIsHiddenAndKeepsItsControlsBetweenShowings) {
   });
   EXPECT_EQ(ShowBarOptions(&window, state), -1);
   EXPECT_EQ(state.Graph.BarOptions.BarCount, 12);
+  EXPECT_EQ(state.Graph.BarOptions.BarColor, Rgb(1, 2, 3));
   EXPECT_EQ(state.Graph.ColorTable[2], Rgb(1, 2, 3));
 }
 

@@ -253,6 +253,34 @@ TEST_F(Bisol, PointSourceAgreesWithItsTimeIntegralToTheLastDigits) {
 // well and next to it, far from it; columns on both sides, more distinct |y| than one block of the grid's
 // tables, unsorted; small and large times, with and without decay and flow. The rows at y = 3 are held
 // against the integral in long double as well.
+// At the source itself the point source's time integral diverges: +infinity from the point and the grid
+// export alike (no rule's node reaches τ = 0, so a finite value there was the rule's, below its
+// neighbours). Beside it the value grows as ln(1/r). References: the time integral by mpmath (40 digits,
+// log-spaced panels) with v 1, Dx 1, Dy 0.1, no decay, t 10, rate 1.
+TEST_F(Bisol, PointSourceIsUnboundedAtTheSourceAndGrowsTowardsIt) {
+  p.Velocity = 1, p.DispersionX = 1, p.DispersionY = 0.1;
+  p.HalfLife = 3.3e301, p.NetRecharge = 0, p.Porosity = 0.3, p.AquiferThickness = 10, p.InjectionRate = 1;
+  const struct {
+    double x, expected;
+  } rows[] = {{1e-3, 3.87949153342974}, {1e-5, 6.19532884548673}, {1e-9, 10.8307896156505}};
+  EXPECT_EQ(ic(10.0, 0.0, 0.0), HUGE_VAL);
+  double previous = 0;
+  for (const auto& row : rows) {
+    const double value = ic(10.0, row.x, 0.0);
+    EXPECT_NEAR(value, row.expected, 1e-9 * row.expected) << row.x;
+    EXPECT_GT(value, previous);
+    previous = value;
+  }
+  const double xs[] = {0.0, 1e-3, 1e-5}, ys[] = {0.0, 1e-3};
+  double grid[6];
+  ASSERT_EQ(cnrml_IC_grid(&p, 10.0, xs, 3, ys, 2, grid, gl.weights.data(), gl.nodes.data()), 1);
+  EXPECT_EQ(grid[0], HUGE_VAL);
+  EXPECT_NEAR(grid[1], rows[0].expected, 1e-9 * rows[0].expected);
+  EXPECT_NEAR(grid[2], rows[1].expected, 1e-9 * rows[1].expected);
+  for (int i : {3, 4, 5}) EXPECT_TRUE(std::isfinite(grid[i]) && grid[i] > 0) << i;
+  EXPECT_EQ(ic(0.0, 0.0, 0.0), 0.0);  // nothing released yet
+}
+
 TEST_F(Bisol, PointSourceGridGivesThePointValues) {
   struct Medium {
     double v, dx, dy, halfLife;

@@ -246,9 +246,9 @@ int lakrivRawRecordMismatches(int* compared, int* notFinite, char* firstMismatch
     s.ReleasedActivity = 1e6;
     s.WaterLayerThickness = 10;
     s.SedimentLayerThickness = 0.05;
-    s.SedimentationVelocity = 1e-6;
+    s.DirectTransferCoefficient = 1e-6;
     s.FreshWaterFlow = 5;
-    s.DirectTransferCoefficient = 1e-7;
+    s.SedimentationVelocity = 1e-7;
     s.Decay = 1e-7;
     s.DistributionCoefficient = 100;
     s.LakeVolume = 1e7;

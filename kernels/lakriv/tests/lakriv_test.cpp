@@ -214,6 +214,19 @@ TEST(LakrivRiver, FiniteSourceIsTheDifferenceOfTwoInfiniteOnes) {
   }
 }
 
+// At the outfall, after a pulse without decay, its two fronts cancel to rounding: the concentration is
+// 0 or above, never a rounding below it. (A case the property run shrank to: U 0.0656885, Dx 0.01,
+// decay 1e-9, pulse 1 long, t 1.06456.) The true value is of the order of the decay, 1e-9·t.
+TEST(LakrivRiver, APulseAtTheOutfallIsNeverBelowZero) {
+  RiverMixingParams p{1, 0, 0, 1.06456, 1e-9, 0.0656885, 0.01, 0, 1, 20, 3};
+  for (double t : {1.06456, 1.5, 3.0, 30.0}) {
+    p.Time = t;
+    const double c = rLongitudinalAdvection(&p);
+    EXPECT_GE(c, 0.0) << t;
+    EXPECT_LE(c, 1e-8) << t;
+  }
+}
+
 TEST(LakrivRiver, LongRiversAgainstAHighPrecisionReference) {
   // Continuous releases (type 2; type 3 with duration T) with Co 1 where x·U/Dx runs to 40000:
   // exp(x·U·(1+Γ)/(2·Dx)) alone overflows and its erfc underflows. The references were evaluated

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "../../testsupport/kernel_test_support.h"
+#include "../../common/adaptive_gauss.h"
 #include "../../testsupport/quadrature.h"
+#include "tests/support/bounded_call.h"
 
 extern "C" void pulsol_raw_evaluate(float results[8], float grid[9]);
 
@@ -715,6 +718,34 @@ TEST(PulsolContinuousTable, LineMatchesTheReleaseTimeIntegral) {
   expectContinuousRowsHold(rows, true);
 }
 
+// Receptors far upstream of the moving centre and far across it at late times, where the release-time
+// integral once halved its panels without end (no answer in 200 s; 1.4 s): each call answers within a
+// second with its value. The largest of ln(Δ·g) over ln Δ in [ln t − 60, ln t], by mpmath at 250 digits
+// (the rows' inputs rounded to single), is −6.69e9, −9.76e8 and −8.47e6: the integrals are 0 in single.
+TEST(PulsolContinuousTable, FarUpstreamAndFarAcrossAnswerWithinASecond) {
+  using namespace std::chrono_literals;
+  const ContinuousRow rows[] = {
+      {rowRecord(4, 16.2432f, 0.0168653f, 0, 1.33378e-7f, 0.561855f, 2.83873f, 0, 335312.4f), 13.9388f, -1164.38f, 0,
+       0.0, "far upstream, exponential law"},
+      {rowRecord(2, 3.55259f, 0.0215574f, 0, 0, 10, 0.147422f, 0, 345485), 5.08992f, 0.126512f, 7.7953f, 0.0,
+       "early, across, linear law"},
+      {rowRecord(1, 1, 0.000506644486f, -0.000415411807f, 9.80102683e-08f, 0.100010283f, 1.00000001e-07f,
+                 1.00000001e-10f, 796.287231f),
+       79628.7266f, 411.276215f, 3307.53125f, 0.0, "far across, late, constant law"},
+  };
+  for (const ContinuousRow& row : rows) {
+    SCOPED_TRACE(describe(row));
+    const orvane::testing::BoundedResult r = orvane::testing::CallWithin(1000ms, [&] {
+      const float a = alpha_t(&row.p, row.t);
+      return std::vector<double>{point_contin_injection(&row.p, row.t, row.x, row.y, a, 1.0f, row.t / 100, 100),
+                                 line_contin_injection(&row.p, row.t, row.x, a, 1.0f, row.t / 100, 100)};
+    });
+    ASSERT_TRUE(r.Returned()) << r.Describe();
+    EXPECT_EQ(r.values[0], row.listed);
+    EXPECT_TRUE(std::isfinite(r.values[1]) && r.values[1] >= 0.0) << r.values[1];
+  }
+}
+
 // At the source itself the point source's integral diverges; the line source's does not.
 TEST(PulsolContinuous, PointSourceIsInfiniteAtTheSourceAndTheLineFinite) {
   for (int32_t law = 1; law <= 4; ++law) {
@@ -725,6 +756,37 @@ TEST(PulsolContinuous, PointSourceIsInfiniteAtTheSourceAndTheLineFinite) {
     EXPECT_TRUE(std::isfinite(line)) << law;
     expectRelativeNear(releaseIntegral(p, 20.0, 0.0, 0.0, 1.0, true), line, 1e-5);
   }
+}
+
+// The adaptive rule of the release integral bounds its work: an integrand whose rounding noise (here
+// 1e-6 of its value) no tolerance can get under ends at the panel bound with its best value and
+// converged false, instead of halving its panels on and on; a smooth one converges to the closed form.
+TEST(AdaptiveGauss, BoundsItsWorkAndFlagsAToleranceItCannotMeet) {
+  const double breaks[] = {0.0, 0.5, 1.0};
+  const kernels::AdaptiveResult smooth =
+      kernels::adaptiveGaussBounded([](double x) { return std::exp(x); }, breaks, 3, 1e-13, 0.0);
+  EXPECT_TRUE(smooth.converged);
+  EXPECT_NEAR(smooth.value, std::expm1(1.0), 1e-14);
+  EXPECT_LT(smooth.evaluations, 200);
+
+  auto noisy = [](double x) {
+    const double u = std::sin(x * 1e7) * 43758.5453;
+    return 1.0 + 1e-6 * (u - std::floor(u) - 0.5);
+  };
+  const kernels::AdaptiveResult capped = kernels::adaptiveGaussBounded(noisy, breaks, 3, 1e-12, 0.0);
+  EXPECT_FALSE(capped.converged);
+  EXPECT_NEAR(capped.value, 1.0, 1e-6);
+  EXPECT_LE(capped.evaluations, 40 * kernels::kMaxAdaptivePanels + 100);
+
+  // A floor: panels whose differences lie below it are taken as they stand.
+  const kernels::AdaptiveResult floored = kernels::adaptiveGaussBounded(noisy, breaks, 3, 1e-12, 1e-3);
+  EXPECT_TRUE(floored.converged);
+  EXPECT_LT(floored.evaluations, 200);
+
+  const kernels::AdaptiveResult pole =
+      kernels::adaptiveGaussBounded([](double x) { return x == x ? HUGE_VAL : 0.0; }, breaks, 3, 1e-8, 0.0);
+  EXPECT_FALSE(pole.converged);
+  EXPECT_FALSE(std::isfinite(pole.value));
 }
 
 TEST(PulsolLibrary, ExportsExactlyTheEightSolutions) {

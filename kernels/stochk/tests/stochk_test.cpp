@@ -169,6 +169,9 @@ TEST(StochkRefusals, AnswerZeroAndWriteNothing) {
       {"normal sparse tail", makeSpec(Normal, 100, 0, 1, 3.9f, 60)},
       {"normal a = b", makeSpec(Normal, 10, 0, 1, 0.5f, 0.5f)},
       {"lognormal negative bounds", makeSpec(Lognormal, 10, 5, 2, -5, -1)},
+      // Many draws in a far tail: once 1000 candidates a draw in full (about 3.5e8 normal candidates).
+      {"normal far tail, many draws", makeSpec(Normal, 3531, 1.68653f, 5.90072f, 295.154f, 736.529f)},
+      {"lognormal far tail, many draws", makeSpec(Lognormal, 20000, 1, 0.1f, 50, 60)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

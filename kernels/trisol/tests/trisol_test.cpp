@@ -118,7 +118,30 @@ TEST_F(Trisol, ZeroTimeGivesZeroEverywhere) {
   }
 }
 
-TEST_F(Trisol, PointSourceIsOneAtTheSourceItself) { EXPECT_EQ(ic(30.0, 0.0, 0.0, 0.0), 1.0); }
+// At the source itself the point source is unbounded: +infinity (the drivers report it), for any rate;
+// beside it the value grows as 1/r. References: the time integral by mpmath (40 digits, log-spaced panels)
+// with v 1, Dx 1, Dy 0.1, Dz 0.01, no decay, t 10, rate 1 (5 scales them).
+TEST_F(Trisol, PointSourceIsUnboundedAtTheSourceItselfAndFiniteBesideIt) {
+  p.Velocity = 1, p.DispersionX = 1, p.DispersionY = 0.1, p.DispersionZ = 0.01;
+  p.HalfLife = 3.3e301, p.NetRecharge = 0;
+  const struct {
+    double x, expected;
+  } rows[] = {{1e-3, 2516.45564198622}, {-1e-3, 2513.94044415275}, {1e-6, 2516460.60026359}};
+  for (double rate : {1.0, 5.0}) {
+    p.InjectionRate = rate;
+    EXPECT_EQ(ic(10.0, 0.0, 0.0, 0.0), HUGE_VAL) << rate;
+    for (const auto& row : rows) EXPECT_NEAR(ic(10.0, row.x, 0.0, 0.0), rate * row.expected, 1e-9 * rate * row.expected);
+    const double xs[] = {-1e-3, 0.0, 1e-3}, ys[] = {0.0, 0.5}, zs[] = {0.0};
+    double grid[6];
+    ASSERT_EQ(cnrml_3IC_grid(&p, 10.0, xs, 3, ys, 2, zs, 1, grid), 1);
+    EXPECT_EQ(grid[1], HUGE_VAL);
+    EXPECT_NEAR(grid[2], rate * rows[0].expected, 1e-9 * rate * rows[0].expected);
+    for (int i : {0, 2, 3, 4, 5}) EXPECT_TRUE(std::isfinite(grid[i])) << i;
+  }
+  p.InjectionRate = 0;
+  EXPECT_EQ(ic(10.0, 0.0, 0.0, 0.0), 0.0);
+  EXPECT_EQ(ic(0.0, 0.0, 0.0, 0.0), 0.0);  // nothing released yet
+}
 
 TEST_F(Trisol, SourcePlaneGivesThePatchProfile) {
   // Patch y 1..13, z 3..7.

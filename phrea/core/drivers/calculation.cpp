@@ -84,9 +84,11 @@ bool RunDraws(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo,
   for (int d = 1; d <= (sideBySide ? 1 : last); ++d) {
     if (drivers::Stopped(frame::App().StopRequested)) return false;
     results[static_cast<size_t>(d)] = RunDraw(state, ds, multi, monteCarlo, d, progress);
+    // A draw that a stop ended holds no value; a Stop answered in its last progress ends the run too.
+    if (drivers::Stopped(frame::App().StopRequested)) return false;
     if (monteCarlo && progress) progress(multi, iterations, d);
   }
-  if (!sideBySide) return true;
+  if (!sideBySide) return !drivers::Stopped(frame::App().StopRequested);
 
   const bool completed = frame::ParallelFor(
       last - 1,

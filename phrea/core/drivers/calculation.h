@@ -39,7 +39,7 @@ double RunDraw(ProgramState& state, DriverState& ds, bool multiChemical, bool mo
                const ProgressCallback& progress = {});
 
 // Sets ResultKind to "Regular" or "Monte Carlo", sizes the dimension's MonteCarloResults and runs
-// the draws. False when a stop request ended it (the request is cleared).
+// the draws. False when a stop request ended it (the request stays raised).
 bool CalculateSingleChemical(ProgramState& state, DriverState& ds, const ProgressCallback& progress = {});
 
 // Decay chain of a saturated model: fills the engine state, runs each chemical decoupled and maps the

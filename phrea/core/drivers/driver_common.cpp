@@ -1,11 +1,13 @@
 #include "phrea/core/drivers/driver_common.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "base/basic.h"
+#include "base/numbers.h"
 #include "frame/parallel.h"
 #include "frame/state.h"
 #include "base/runtime_error.h"
@@ -23,6 +25,9 @@ double InputValue(const ProgramState& state, const std::string& text, bool monte
     const long long variable = frame::RoundHalfEven(frame::Val(frame::TextAfter(text, ":")));
     return MonteCarloSample(state, kind, static_cast<int>(variable), draw);
   }
+  // A plain number is read as Val reads it, without its copies (a Monte Carlo run reads every input per draw).
+  double value;
+  if (frame::PlainNumber(text, value)) return value;
   return frame::Val(text);
 }
 
@@ -69,8 +74,24 @@ void PutFixed(char* field, size_t width, const std::string& text) {
 std::string GetFixed(const char* field, size_t width) { return std::string(field, width); }
 
 void ReadRange(const std::string& text, double& minimum, double& maximum, double& interval) {
+  // The last ranges read on this thread: a Monte Carlo run sets its record up again for every draw from
+  // the same texts. A text that is refused is not kept and raises its error each time.
+  struct Read {
+    bool kept = false;
+    std::string text;
+    double minimum = 0, maximum = 0, interval = 0;
+  };
+  thread_local std::array<Read, 4> last;
+  thread_local size_t next = 0;
+  for (const Read& r : last)
+    if (r.kept && r.text == text) {
+      minimum = r.minimum, maximum = r.maximum, interval = r.interval;
+      return;
+    }
   double constant = 0;
   if (ParseRange(text, minimum, maximum, interval, constant) == 1 && IsSingleValue(text)) minimum = 0;
+  last[next] = {true, text, minimum, maximum, interval};
+  next = (next + 1) % last.size();
 }
 
 void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval) {
@@ -83,6 +104,10 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 
 double KernelValue(double c, bool relative) {
   if (relative) return RelativeValue(c);
+  if (c == HUGE_VAL)
+    throw RuntimeError(frame::ErrOverflow,
+                       "The point source has no finite concentration at the source itself (its value grows "
+                       "without bound there). Please leave the source position out of the grid.");
   Checked(c);
   if (c < -kRoundingMargin) throw RuntimeError(frame::ErrInvalidArgument);
   return std::max(c, 0.0);
@@ -94,20 +119,19 @@ double RelativeValue(double c) {
   return std::min(std::max(c, 0.0), 1.0);
 }
 
-bool Stopped(bool& flag) {
-  if (!flag) return false;
-  flag = false;
-  return true;
-}
+bool Stopped(const bool& flag) { return flag; }
 
 bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
              const std::function<void(int64_t)>& point) {
   const bool multi = state.IsMultiChemical;
+  // One point (a Monte Carlo draw) runs on the calling thread whatever the setting: the setting is not
+  // read again for every draw.
   return frame::ParallelFor(
       total, point, [] { return Stopped(frame::App().StopRequested); },
       [&](int64_t done) {
         if (!monteCarlo && progress) progress(multi, total, static_cast<int32_t>(done));
-      });
+      },
+      total <= 1 ? 1 : frame::CalculationThreads());
 }
 
 std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoints, int minRows) {

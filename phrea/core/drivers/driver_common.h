@@ -48,7 +48,8 @@ void ReadRange(const std::string& text, double& minimum, double& maximum, double
 void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double interval);
 
 // A kernel value: a relative solution as RelativeValue; a scaled one (a point source) is checked the
-// same way below 0 and not limited above. An infinity or not-a-number raises error 6 or 5.
+// same way below 0 and not limited above. An infinity or not-a-number raises error 6 or 5; +infinity, the
+// point source's value at the source itself, with a message that says so.
 double KernelValue(double c, bool relative);
 
 // A relative solution evaluated to rounding: within kRoundingMargin of 0..1 it is taken into 0..1;
@@ -57,12 +58,13 @@ double KernelValue(double c, bool relative);
 constexpr double kRoundingMargin = 1e-9;
 double RelativeValue(double c);
 
-// Whether flag was raised; clears it.
-bool Stopped(bool& flag);
+// Whether flag was raised. The flag stays raised: every loop of the run sees it, and the run's owner
+// forgets it once the run has ended.
+bool Stopped(const bool& flag);
 
 // Computes point(0) … point(total − 1) of a grid on the calculation threads (frame::ParallelFor):
 // the stop request is checked and, outside Monte Carlo runs, progress drawn between points or
-// about every 20 ms. false when stopped (StopRequested cleared).
+// about every 20 ms. false when stopped (StopRequested stays raised).
 bool RunGrid(const ProgramState& state, int32_t total, bool monteCarlo, const ProgressCallback& progress,
              const std::function<void(int64_t)>& point);
 
@@ -86,7 +88,7 @@ std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoint
 // finishes its points (finish(p), p the point's place in the unit, in order). On one thread the stop
 // request is checked before each point and progress drawn after it, as in the point-by-point loop; on more
 // the units run side by side (frame::ParallelFor) and progress counts the points of finished units. false
-// when stopped (StopRequested cleared). The first failing point in the drivers' order is the error raised.
+// when stopped (StopRequested stays raised). The first failing point in the drivers' order is the error raised.
 bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
                   const std::vector<GridUnit>& units, int ny,
                   const std::function<std::function<void(int64_t)>(const GridUnit&)>& prepare);

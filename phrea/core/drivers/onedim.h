@@ -46,7 +46,7 @@ int16_t Setup1DMulti(const ProgramState& state, OneDimParams& p, bool monteCarlo
 
 // Evaluates the solution over the x/t grid (or at the Monte Carlo point) with the superposed source
 // steps into ds.GridX, GridT and Results1D; sets XCount, TCount, ValueAtPoint and ResultKind.
-// Returns the last concentration computed; 0 when stopped (frame's StopRequested, cleared) or when
+// Returns the last concentration computed; 0 when stopped (frame's StopRequested, left raised) or when
 // the root search of the finite column fails.
 double Compute1D(ProgramState& state, DriverState& ds, const OneDimParams& p, bool monteCarlo,
                  const ProgressCallback& progress = {});

@@ -27,36 +27,17 @@ void SectionReader::Skip(int lines) {
   for (int i = 0; i < lines; ++i) ReadLine();
 }
 
-// Every value line is labelled: a line without its ":" is out of its place (a line added, lost or
-// shifted), and its neighbours' values would land in the wrong inputs.
-std::string SectionReader::Value() {
+std::string SectionReader::Value(const std::string& label) { return items_.ReadLabelled(label); }
+
+void SectionReader::Expect(const std::string& text) { items_.ReadMarker(text); }
+
+long long SectionReader::Number(const std::string& label) {
   const std::string line = ReadLine();
-  if (line.find(':') == std::string::npos) throw frame::RuntimeError(frame::ErrInputPastEnd);
-  return frame::TextAfter(line, ":");
+  return frame::LabelledCount(line, LineNumber(), label, -2147483648LL, 2147483647LL);
 }
 
-namespace {
-
-// The number of a count or value text: 13 when it is not wholly a number, 6 when not finite.
-double CheckedNumber(const std::string& text) {
-  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  const double value = frame::Val(text);
-  if (!std::isfinite(value)) throw frame::RuntimeError(frame::ErrOverflow);
-  return value;
-}
-
-}  // namespace
-
-long long SectionReader::Number() {
-  const double value = CheckedNumber(frame::Trim(Value()));
-  if (value < -2147483648.0 || value > 2147483647.0) throw frame::RuntimeError(frame::ErrOverflow);
-  return frame::RoundHalfEven(value);
-}
-
-int SectionReader::GridCount(const std::string& text) {
-  const double value = CheckedNumber(frame::Trim(frame::TextAfter(text, ":")));
-  if (value < -32768.0 || value > 32767.0) throw frame::RuntimeError(frame::ErrOverflow);
-  return static_cast<int>(std::max(0LL, frame::RoundHalfEven(value)));
+int SectionReader::GridCount(const std::string& text, const std::string& label) {
+  return static_cast<int>(std::max(0LL, frame::LabelledCount(text, LineNumber(), label, -32768, 32767)));
 }
 
 void SectionReader::ExpectFields(long long count) const {
@@ -65,12 +46,8 @@ void SectionReader::ExpectFields(long long count) const {
   if (static_cast<long long>(room) < 2 * count - 1) throw frame::RuntimeError(frame::ErrInputPastEnd);
 }
 
-int16_t SectionReader::WholeNumber(const std::string& line) {
-  const std::string text = frame::TextAfter(line, ":");
-  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  const long long value = frame::RoundHalfEven(frame::Val(text));
-  if (value < -32768 || value > 32767) throw frame::RuntimeError(frame::ErrOverflow);
-  return static_cast<int16_t>(value);
+int16_t SectionReader::WholeNumber(const std::string& line, const std::string& label) {
+  return static_cast<int16_t>(frame::LabelledCount(line, LineNumber(), label, -32768, 32767));
 }
 
 double SectionReader::NumberField() { return items_.ReadNumber(); }

@@ -288,67 +288,88 @@ void WriteChainSection(TextFileWriter& f, ProgramState& state, const DriverState
 
 // ---- readers -------------------------------------------------------------------------------
 
+const char* const kIterations = "Number of Monte Carlo Iterations:";
+
 void ReadCoordinates(SectionReader& r, ModelData& m, Model model) {
-  r.Skip(1);
-  m.XRange = r.Value();
-  if (model == Model::Two || model == Model::Three) m.YRange = r.Value();
-  if (model == Model::Three) m.ZRange = r.Value();
-  m.TimeRange = r.Value();
+  r.Expect("Coor Data");
+  m.XRange = r.Value("X:");
+  if (model == Model::Two || model == Model::Three) m.YRange = r.Value("Y:");
+  if (model == Model::Three) m.ZRange = r.Value("Z:");
+  m.TimeRange = r.Value("Time:");
   if (model == Model::Two || model == Model::Three) {
-    m.SourceX = r.Value();
-    m.SourceY = r.Value();
+    m.SourceX = r.Value("Xc:");
+    m.SourceY = r.Value("Yc:");
   }
-  if (model == Model::Three) m.SourceZ = r.Value();
-  m.MonteCarloX = r.Value();
-  if (model == Model::Two || model == Model::Three) m.MonteCarloY = r.Value();
-  if (model == Model::Three) m.MonteCarloZ = r.Value();
-  m.MonteCarloT = r.Value();
-  r.Skip(2);
+  if (model == Model::Three) m.SourceZ = r.Value("Zc:");
+  m.MonteCarloX = r.Value("Monte Carlo simulation at x:");
+  if (model == Model::Two || model == Model::Three) m.MonteCarloY = r.Value("Monte Carlo simulation at y:");
+  if (model == Model::Three) m.MonteCarloZ = r.Value("Monte Carlo simulation at z:");
+  m.MonteCarloT = r.Value("Monte Carlo simulation at t:");
+  r.Expect("");
+  r.Expect("Properties:");
 }
 
-// The retardation line of the held line, else "1" (the held line was the empty line).
+const char* const kRetardation = "Retardation Coefficient (R):";
+
+// The retardation line, held, then the empty line; a file without the line (held is the empty line)
+// reads R 1.
 void RetardationStep(SectionReader& r, ModelData& m, const std::string& held) {
-  if (frame::Contains(frame::LCase(held), "retardation")) {
+  if (frame::HasLabel(held, kRetardation)) {
     m.Retardation = frame::TextAfter(held, ":");
-    r.ReadLine();
-  } else {
+    r.Expect("");
+  } else if (frame::Trim(held).empty()) {
     m.Retardation = "1";
+  } else {
+    throw frame::FileLineError(r.LineNumber(), kRetardation);
   }
 }
 
+// The properties. Lines a file may lack: the one-dimensional porosity line, the "Net Recharge"
+// pair, the retardation line.
 void ReadProperties(SectionReader& r, ModelData& m, Model model, bool chain) {
-  m.Velocity = r.Value();
-  if (!chain) m.HalfLife = r.Value();
-  m.DispersionX = r.Value();
+  m.Velocity = r.Value("Velocity:");
+  if (!chain) m.HalfLife = r.Value("HalfLife:");
+  m.DispersionX = r.Value("Dispersion_X:");
   if (model == Model::One) {
-    const std::string line = r.ReadLine();
-    if (frame::Contains(frame::LCase(line), "porosity")) m.Porosity = frame::TextAfter(line, ":");
-    RetardationStep(r, m, r.ReadLine());
+    std::string line = r.ReadLine();
+    if (frame::HasLabel(line, "Aquifer Porosity:")) {
+      m.Porosity = frame::TextAfter(line, ":");
+      line = r.ReadLine();
+    }
+    RetardationStep(r, m, line);
     return;
   }
-  m.DispersionY = r.Value();
-  if (model == Model::Three) m.DispersionZ = r.Value();
-  m.Porosity = r.Value();
+  m.DispersionY = r.Value("Dispersion_y:");
+  if (model == Model::Three) m.DispersionZ = r.Value("Dispersion_z:");
+  m.Porosity = r.Value("Aquifer Porosity:");
   std::string line = r.ReadLine();
-  if (frame::Contains(line, "Net Recharge")) {
+  if (frame::HasLabel(line, "Net Recharge:")) {
     m.NetRecharge = frame::TextAfter(line, ":");
-    m.AquiferThickness = r.Value();
+    m.AquiferThickness = r.Value("Effective Aquifer Thickness:");
     line = r.ReadLine();
   }
-  m.SourceWidth = frame::TextAfter(line, ":");
+  m.SourceWidth = frame::LabelledValue(line, r.LineNumber(), "Width:");
   if (model == Model::Two) {
-    m.SourceStdDev = r.Value();
+    m.SourceStdDev = r.Value("Standard Deviation:");
   } else {
-    m.SourceHeight = r.Value();
+    m.SourceHeight = r.Value("Height:");
   }
-  m.InjectionRate = r.Value();
+  m.InjectionRate = r.Value("Injection Rate:");
   RetardationStep(r, m, r.ReadLine());
+}
+
+// From "[End Input Data]" to the result kind, which is read whole: a value text keeps its leading blank.
+std::string ReadResultKind(SectionReader& r) {
+  r.Expect("[End Input Data]");
+  r.Expect("");
+  r.Expect("[Begin Output Data]");
+  return r.ReadLine();
 }
 
 void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Model model) {
   ModelData& m = state.ModelData;
   if (m.ResultKind == "Monte Carlo") {
-    const auto n = static_cast<int32_t>(r.Number());
+    const auto n = static_cast<int32_t>(r.Number(kIterations));
     r.ExpectFields(static_cast<long long>(n) - 1);
     state.MonteCarloStoreOf(SingleKind(model)).Iterations = n;
     std::vector<double>& draws = SingleMonteCarlo(ds, model);
@@ -358,8 +379,8 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
     return;
   }
   if (model == Model::One) {
-    const int nx = r.GridCount(r.TextField());
-    const int nt = r.GridCount(r.TextField());
+    const int nx = r.GridCount(r.TextField(), "Number of x terms");
+    const int nt = r.GridCount(r.TextField(), "Number of t terms");
     r.ExpectFields(static_cast<long long>(nx) * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.TCount = static_cast<int16_t>(nt);
@@ -375,9 +396,9 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
       }
     }
   } else if (model == Model::Two) {
-    const int nx = r.GridCount(r.ReadLine());
-    const int ny = r.GridCount(r.ReadLine());
-    const int nt = r.GridCount(r.ReadLine());
+    const int nx = r.GridCount(r.ReadLine(), "Number of x terms");
+    const int ny = r.GridCount(r.ReadLine(), "Number of y terms");
+    const int nt = r.GridCount(r.ReadLine(), "Number of t terms");
     r.Skip(1);
     r.ExpectFields(static_cast<long long>(nx) * ny * nt);
     m.XCount = static_cast<int16_t>(nx);
@@ -400,10 +421,10 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
       r.Skip(1);  // the empty times line
     }
   } else {
-    const int nx = r.GridCount(r.ReadLine());
-    const int ny = r.GridCount(r.ReadLine());
-    const int nz = r.GridCount(r.ReadLine());
-    const int nt = r.GridCount(r.ReadLine());
+    const int nx = r.GridCount(r.ReadLine(), "Number of x terms");
+    const int ny = r.GridCount(r.ReadLine(), "Number of y terms");
+    const int nz = r.GridCount(r.ReadLine(), "Number of z terms");
+    const int nt = r.GridCount(r.ReadLine(), "Number of t terms");
     r.Skip(1);
     r.ExpectFields(static_cast<long long>(nx) * ny * nz * nt);
     m.XCount = static_cast<int16_t>(nx);
@@ -432,36 +453,45 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
   r.Skip(2);
 }
 
+}  // namespace
+
+void ReadSuperposition(drivers::SectionReader& r, ProgramState& state) {
+  ModelData& m = state.ModelData;
+  m.SuperpositionCount = r.WholeNumber(r.ReadLine(), "Superposition Index:");
+  r.Expect("");
+  r.ExpectFields(m.SuperpositionCount);
+  state.SuperpositionTable.resize(static_cast<size_t>(std::max<int>(m.SuperpositionCount, 0)));
+  for (int k = 1; k <= m.SuperpositionCount; ++k) {
+    SuperpositionStep& row = state.SuperpositionTable[static_cast<size_t>(k - 1)];
+    row.Time = r.Value("T" + std::to_string(k) + ":");
+    row.Concentration = r.Value("Concentration:");
+    r.Expect("");
+  }
+}
+
+namespace {
+
 void ReadSingleSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds, Model model) {
   SectionReader r(file);
   ModelData& m = state.ModelData;
   ReadCoordinates(r, m, model);
   ReadProperties(r, m, model, false);
-  m.SuperpositionCount = r.WholeNumber(r.ReadLine());  // beyond 16 bits: the overflow the box gives
-  r.Skip(1);
-  state.SuperpositionTable.resize(static_cast<size_t>(std::max<int>(m.SuperpositionCount, 0)));
-  for (int k = 1; k <= m.SuperpositionCount; ++k) {
-    SuperpositionStep& row = state.SuperpositionTable[static_cast<size_t>(k - 1)];
-    row.Time = r.Value();
-    row.Concentration = r.Value();
-    r.Skip(1);
-  }
+  ReadSuperposition(r, state);
   MarkStochasticSource(state, model == Model::One);
-  r.Skip(3);
-  m.ResultKind = r.ReadLine();  // whole: a value text keeps its leading blank
+  m.ResultKind = ReadResultKind(r);
   ReadSingleOutput(r, state, ds, model);
 }
 
-void ReadChemicalLines(SectionReader& r, std::vector<std::string>& table, int n) {
-  r.Skip(1);
+void ReadChemicalLines(SectionReader& r, const char* header, std::vector<std::string>& table, int n) {
+  r.Expect(header);
   for (int i = 0; i < n; ++i) table[static_cast<size_t>(i)] = r.ReadLine();
 }
 
 // The chain's chemical tables: the count, names, decay rates, yields, the superposition index,
 // source times and concentrations, and the results at the point; n is the count read.
 int ReadChemicalTables(SectionReader& r, ProgramState& state) {
-  const std::string countLine = r.ReadLine();
-  if (frame::Contains(frame::LCase(countLine), "chemical number:")) state.ChemicalCount = r.WholeNumber(countLine);
+  state.ChemicalCount = r.WholeNumber(r.ReadLine(), "Chemical Number:");
+  r.ExpectFields(state.ChemicalCount);
   const int n = std::max<int>(state.ChemicalCount, 0);
   ChemicalArrays& chem = state.ChemicalArrays;
   chem = ChemicalArrays{};
@@ -470,25 +500,23 @@ int ReadChemicalTables(SectionReader& r, ProgramState& state) {
                       &chem.ChemicalResultsAtPoint})
     table->assign(static_cast<size_t>(n), std::string());
   chem.ChemicalSuperpositionIndex.assign(static_cast<size_t>(n), 0);
-  ReadChemicalLines(r, chem.ChemicalNames, n);
-  ReadChemicalLines(r, chem.ChemicalDecayRates, n);
-  ReadChemicalLines(r, chem.ChemicalYieldFactors, n);
-  const std::string indexLine = r.ReadLine();
-  if (frame::Contains(frame::LCase(indexLine), "superposition index:")) {
-    const int16_t index = r.WholeNumber(indexLine);
-    state.SuperpositionTable.assign(static_cast<size_t>(std::max<int>(index, 0)), SuperpositionStep{});
-    std::fill(chem.ChemicalSuperpositionIndex.begin(), chem.ChemicalSuperpositionIndex.end(), index);
-  }
-  ReadChemicalLines(r, chem.ChemicalSourceTimes, n);
-  ReadChemicalLines(r, chem.ChemicalSourceConcentrations, n);
-  ReadChemicalLines(r, chem.ChemicalResultsAtPoint, n);
+  ReadChemicalLines(r, "Chemical Name:", chem.ChemicalNames, n);
+  ReadChemicalLines(r, "Decay Rates:", chem.ChemicalDecayRates, n);
+  ReadChemicalLines(r, "Yield Factors:", chem.ChemicalYieldFactors, n);
+  const int16_t index = r.WholeNumber(r.ReadLine(), "Superposition Index:");
+  r.ExpectFields(index);
+  state.SuperpositionTable.assign(static_cast<size_t>(std::max<int>(index, 0)), SuperpositionStep{});
+  std::fill(chem.ChemicalSuperpositionIndex.begin(), chem.ChemicalSuperpositionIndex.end(), index);
+  ReadChemicalLines(r, "Suposition Time:", chem.ChemicalSourceTimes, n);
+  ReadChemicalLines(r, "Suposition Concentration:", chem.ChemicalSourceConcentrations, n);
+  ReadChemicalLines(r, "Results in Point:", chem.ChemicalResultsAtPoint, n);
   return n;
 }
 
 // The Monte Carlo draws of the n chemicals: the count, then each chemical's values on one line
 // (empty with a single draw).
 void ReadChainDraws(SectionReader& r, ProgramState& state, DriverState& ds, Model model, int n) {
-  const auto draws = static_cast<int32_t>(r.Number());
+  const auto draws = static_cast<int32_t>(r.Number(kIterations));
   r.ExpectFields(static_cast<long long>(n) * (static_cast<long long>(draws) - 1));
   state.MonteCarloStoreOf(ChainKind(model)).Iterations = draws;
   DoubleArray2& results = ChainMonteCarlo(ds, model);
@@ -503,8 +531,8 @@ void ReadChainDraws(SectionReader& r, ProgramState& state, DriverState& ds, Mode
 
 // The x-t grid of the n chemicals of a one-dimensional (or unsaturated) chain.
 void ReadChainGrid1D(SectionReader& r, ModelData& m, DriverState& ds, Model model, int n) {
-  const int nx = r.GridCount(r.TextField());
-  const int nt = r.GridCount(r.TextField());
+  const int nx = r.GridCount(r.TextField(), "Number of x terms");
+  const int nt = r.GridCount(r.TextField(), "Number of t terms");
   r.ExpectFields(static_cast<long long>(n) * nx * nt);
   m.XCount = static_cast<int16_t>(nx);
   m.TCount = static_cast<int16_t>(nt);
@@ -526,9 +554,9 @@ void ReadChainGrid1D(SectionReader& r, ModelData& m, DriverState& ds, Model mode
 
 // The x-y-t grid of the n chemicals of a two-dimensional chain.
 void ReadChainGrid2D(SectionReader& r, ModelData& m, DriverState& ds, int n) {
-  const int nx = r.GridCount(r.ReadLine());
-  const int ny = r.GridCount(r.ReadLine());
-  const int nt = r.GridCount(r.ReadLine());
+  const int nx = r.GridCount(r.ReadLine(), "Number of x terms");
+  const int ny = r.GridCount(r.ReadLine(), "Number of y terms");
+  const int nt = r.GridCount(r.ReadLine(), "Number of t terms");
   r.Skip(1);
   r.ExpectFields(static_cast<long long>(n) * nx * ny * nt);
   m.XCount = static_cast<int16_t>(nx);
@@ -556,10 +584,10 @@ void ReadChainGrid2D(SectionReader& r, ModelData& m, DriverState& ds, int n) {
 
 // The x-y-z grids by time of the n chemicals of a three-dimensional chain.
 void ReadChainGrid3D(SectionReader& r, ModelData& m, DriverState& ds, int n) {
-  const int nx = r.GridCount(r.ReadLine());
-  const int ny = r.GridCount(r.ReadLine());
-  const int nz = r.GridCount(r.ReadLine());
-  const int nt = r.GridCount(r.ReadLine());
+  const int nx = r.GridCount(r.ReadLine(), "Number of x terms");
+  const int ny = r.GridCount(r.ReadLine(), "Number of y terms");
+  const int nz = r.GridCount(r.ReadLine(), "Number of z terms");
+  const int nt = r.GridCount(r.ReadLine(), "Number of t terms");
   r.Skip(1);
   r.ExpectFields(static_cast<long long>(n) * nx * ny * nz * nt);
   m.XCount = static_cast<int16_t>(nx);
@@ -594,19 +622,18 @@ void ReadChainSection(frame::TextFileReader& file, ProgramState& state, DriverSt
   ModelData& m = state.ModelData;
   ReadCoordinates(r, m, model == Model::Unsat ? Model::One : model);
   if (model == Model::Unsat) {
-    m.Velocity = r.Value();
-    m.DispersionX = r.Value();
-    m.MaxDispersivity = r.Value();
-    m.MeanTravelTime = r.Value();
-    m.Porosity = r.Value();
-    m.MolecularDiffusion = r.Value();
-    if (m.SourceKind != "Dirichlet") m.DecayCoefficient = r.Value();
+    m.Velocity = r.Value("Steady-State Percolation Rate:");
+    m.DispersionX = r.Value("Dispersion_X:");
+    m.MaxDispersivity = r.Value("Bulk Density:");
+    m.MeanTravelTime = r.Value("Contaminant Distribution Coefficient:");
+    m.Porosity = r.Value("Aquifer Porosity:");
+    m.MolecularDiffusion = r.Value("Saturation:");
+    if (m.SourceKind != "Dirichlet") m.DecayCoefficient = r.Value("Source Concentration Decay Rate:");
   } else {
     ReadProperties(r, m, model, true);
   }
   const int n = ReadChemicalTables(r, state);
-  r.Skip(3);
-  m.ResultKind = r.ReadLine();  // whole: a value text keeps its leading blank
+  m.ResultKind = ReadResultKind(r);
   if (model == Model::Unsat && !frame::Contains(m.ResultKind, "Monte Carlo")) m.ValueAtPoint = frame::Val(m.ResultKind);
   if (m.ResultKind == "Monte Carlo") ReadChainDraws(r, state, ds, model, n);
   else if (model == Model::One || model == Model::Unsat) ReadChainGrid1D(r, m, ds, model, n);

@@ -21,7 +21,8 @@ void WriteUnsatChainSection(frame::TextFileWriter& file, ProgramState& state, co
 
 // Readers: read the section at the file's position into the model, the source table (or chemical
 // tables) and the result arrays, and leave the file after the section's last line. Throw
-// frame::RuntimeError (62 past the end, 13 for a count that is not a number).
+// frame::RuntimeError: 62 past the end, and for a value line without the label the writer gives it
+// or a count that is not a number or beyond what the model holds, naming the line and the label.
 void Read1DSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds);
 void Read2DSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds);
 void Read3DSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds);
@@ -29,6 +30,13 @@ void Read1DChainSection(frame::TextFileReader& file, ProgramState& state, Driver
 void Read2DChainSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds);
 void Read3DChainSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds);
 void ReadUnsatChainSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds);
+
+namespace drivers {
+class SectionReader;
+}
+// The "Superposition Index:" line, the empty line and the rows ("T 1: ", "Concentration: ", an
+// empty line) of the single-chemical sections.
+void ReadSuperposition(drivers::SectionReader& reader, ProgramState& state);
 
 // Registers the seven sections with the project data file's dispatch, on the program's Drivers().
 // A reader works on a copy of the driver state, committed when its section was read whole.

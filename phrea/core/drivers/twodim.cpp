@@ -86,12 +86,12 @@ struct PointValue2D {
   // The relative solutions lie in 0..1, the point source (scaled by its injection rate) is not limited
   // above; a value beyond rounding outside that is an error (KernelValue). The source-plane solutions
   // hold downstream of their plane: upstream of it (x < 0) the model gives no concentration. At the well
-  // itself the point source is unbounded; the value there is 1 by convention. Fixed gives those values
-  // that need no kernel.
-  bool Fixed(double x, double y, double& value) const {
+  // itself the point source is unbounded: the kernel's +infinity there is an error. Fixed gives those
+  // values that need no kernel.
+  bool Fixed(double x, double /*y*/, double& value) const {
     const int16_t code = gauss.KindCode;
-    value = code == kKind2DPoint ? 1.0 : 0.0;
-    if (code == kKind2DPoint) return x == 0.0 && y == 0.0;
+    value = 0.0;
+    if (code == kKind2DPoint) return false;
     if (x < 0.0) return true;
     return code != kKind2DFinite && code != kKind2DFiniteLine && code != kKind2DGaussian;
   }
@@ -180,11 +180,15 @@ struct PointValue2D {
     };
     // Units of some tens of milliseconds: the plane sources take about a microsecond a point in a grid,
     // the finite aquifer up to tens of microseconds (a point near the source plane), the point source,
-    // whose points share their factors along the rows and columns, a fraction of one.
+    // whose points share their factors along the rows and columns, a fraction of one. Each unit takes the
+    // factors across the flow (erfs, the walls' images and series) of all its columns again, as many as
+    // its rows could share: a plane-source unit holds at least 128 rows, or the whole layer, so that they
+    // do not outweigh its points (with 16 or 32 rows they were most of a small grid's work). A finite-aquifer
+    // unit stays within 2048 points: a stopped run waits for the units under way.
     const int16_t code = gauss.KindCode;
     const std::vector<drivers::GridUnit> units =
-        code == kKind2DFiniteLine || code == kKind2DGaussian ? drivers::GridUnits(nx, ny, 1, nt, 65536, 32)
-        : code == kKind2DFinite                              ? drivers::GridUnits(nx, ny, 1, nt, 2048, 16)
+        code == kKind2DFiniteLine || code == kKind2DGaussian ? drivers::GridUnits(nx, ny, 1, nt, 65536, 128)
+        : code == kKind2DFinite                              ? drivers::GridUnits(nx, ny, 1, nt, 2048, 128)
                                                              : drivers::GridUnits(nx, ny, 1, nt, 65536, 32);
     return drivers::RunGridUnits(state, total, progress, units, ny, prepare);
   }

@@ -26,7 +26,7 @@ int16_t Setup2DMulti(const ProgramState& state, TwoDimParams& p, bool monteCarlo
 // At draw 1 chooses the solution (rewriting the record's kind texts) and reads the Gauss-Legendre
 // points when the solution needs them; then fills GridX, GridY, GridT and Results2D, XCount,
 // YCount, TCount, ValueAtPoint and ResultKind. Returns the last concentration computed, 0 when
-// stopped (frame's StopRequested, cleared).
+// stopped (frame's StopRequested, left raised).
 double Compute2D(ProgramState& state, DriverState& ds, TwoDimParams& p, bool monteCarlo, int32_t draw,
                  const ProgressCallback& progress = {});
 

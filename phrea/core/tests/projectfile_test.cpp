@@ -668,5 +668,31 @@ TEST_F(ProjectFile, MultiLineAuthorIsWrittenOnOneLineAndTheHeaderReadsBack) {
   std::filesystem::remove(path);
 }
 
+// The model line is found wherever it stands: in the file's first block, beyond it (after a long comment),
+// split across the block's end, in the first line of an older layout; none in a file that has no such line.
+TEST_F(ProjectFile, ModelNameIsFoundBeforeAndBeyondTheHeadOfTheFile) {
+  const std::string padding(70000, 'x');
+  struct Case {
+    std::string text, name;
+  } cases[] = {
+      {"Version 9.1\r\nModel: Two Dimensional\r\n" + padding + "\r\n", "Two Dimensional"},
+      {"Version 9.1\r\nComments: " + padding + "\r\nModel: Three Dimensional\r\n", "Three Dimensional"},
+      {"Version 9.1\r\n" + std::string(65530, 'c') + "\r\nModel: One Dimensional\r\n", "One Dimensional"},
+      {"Version 9.1\r\n" + std::string(65536 - 20, 'c') + "\r\nModel: Time Varying\r\n", "Time Varying"},
+      {"Model Name: Unsaturated\r\n" + padding, "Unsaturated"},
+      {"Version 9.1\r\n" + padding + "\r\n[End File]\r\nModel: After The End\r\n", ""},
+      {"Version 9.1\r\n" + padding, ""},
+  };
+  const std::string path = (std::filesystem::temp_directory_path() / "projectfile_model_name_test.two").string();
+  for (const Case& c : cases) {
+    frame::WriteFileAtomically(path, c.text);
+    EXPECT_EQ(DataFileModelName(path), c.name) << c.text.substr(0, 40) << " (" << c.text.size() << " bytes)";
+  }
+  // An empty file has no first line: reading past its end, as before.
+  frame::WriteFileAtomically(path, "");
+  EXPECT_THROW(DataFileModelName(path), frame::RuntimeError);
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace phrea

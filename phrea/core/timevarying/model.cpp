@@ -197,12 +197,8 @@ float Evaluate(const TimeVaryingParams& p, float t, float x, float y, float alph
                        p.SourceType >= 1 && p.SourceType <= 3);
 }
 
-bool StopSeen() {
-  bool& stop = frame::App().StopRequested;
-  if (!stop) return false;
-  stop = false;
-  return true;
-}
+// The request stays raised until the window has ended the run.
+bool StopSeen() { return frame::App().StopRequested; }
 
 // The solver of the record's kind over the grid (or at the Monte Carlo point); the last value stored.
 float Solve(ProgramState& state, const TimeVaryingParams& p, TimeVaryingArrays& a, bool monteCarloMode,

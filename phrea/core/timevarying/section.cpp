@@ -28,23 +28,9 @@ void ReadValues(drivers::SectionReader& reader, std::vector<float>& values, int3
   for (int32_t i = 1; i <= count; ++i) values[static_cast<size_t>(i)] = frame::CheckedSingle(reader.NumberField());
 }
 
-// A count after the line's ":": error 13 when it is not wholly a number.
-double CountField(const std::string& line) {
-  const std::string text = frame::Trim(frame::TextAfter(line, ":"));
-  if (!frame::IsNumeric(text)) throw frame::RuntimeError(frame::ErrTypeMismatch);
-  return frame::Val(text);
-}
-
-// The count of its label's line ("Number of x terms"): another line in its place is a damaged or
-// shifted file.
-int16_t Count16(const std::string& line, const char* label) {
-  if (frame::LCase(frame::Left(frame::Trim(line), std::string(label).size())) != frame::LCase(label))
-    throw frame::RuntimeError(frame::ErrInputPastEnd);
-  const double value = CountField(line);
-  if (!(value >= -32768.0 && value <= 32767.0)) throw frame::RuntimeError(frame::ErrOverflow);
-  // A count is whole: another value in its place is a line out of its place.
-  if (value != std::floor(value)) throw frame::RuntimeError(frame::ErrInputPastEnd);
-  return static_cast<int16_t>(value);
+// The count of the next line, labelled label ("Number of x terms").
+int16_t Count16(drivers::SectionReader& reader, const char* label) {
+  return reader.WholeNumber(reader.ReadLine(), label);
 }
 
 }  // namespace
@@ -125,38 +111,42 @@ void WriteTimeVaryingSection(frame::TextFileWriter& file, const ProgramState& st
 void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, TimeVaryingArrays& a) {
   ModelData& m = state.ModelData;
   drivers::SectionReader reader(file);
-  reader.Skip(1);
-  m.XRange = reader.Value();
-  m.YRange = reader.Value();
-  m.TimeRange = reader.Value();
-  m.MonteCarloX = reader.Value();
-  m.MonteCarloY = reader.Value();
-  m.MonteCarloT = reader.Value();
-  reader.Skip(2);
-  m.SourceMagnitude = reader.Value();
-  m.Retardation = reader.Value();
-  m.VelocityX = reader.Value();
-  m.VelocityY = reader.Value();
-  m.DecayCoefficient = reader.Value();
-  m.DispersionRatio = reader.Value();
-  m.MaxDispersivity = reader.Value();
-  m.MolecularDiffusion = reader.Value();
-  m.MeanTravelTime = reader.Value();
-  const std::string line = reader.ReadLine();
-  if (frame::Contains(frame::LCase(line), "porosity")) {
+  reader.Expect("Coor Data");
+  m.XRange = reader.Value("X:");
+  m.YRange = reader.Value("Y:");
+  m.TimeRange = reader.Value("Time:");
+  m.MonteCarloX = reader.Value("Monte Carlo simulation at x:");
+  m.MonteCarloY = reader.Value("Monte Carlo simulation at y:");
+  m.MonteCarloT = reader.Value("Monte Carlo simulation at t:");
+  reader.Expect("");
+  reader.Expect("Properties:");
+  m.SourceMagnitude = reader.Value("Magnitude of Source:");
+  m.Retardation = reader.Value("Retardation Coefficient:");
+  m.VelocityX = reader.Value("Steady State Velocity in X direction:");
+  m.VelocityY = reader.Value("Steady State Velocity in Y direction:");
+  m.DecayCoefficient = reader.Value("First Order Decay Coefficient:");
+  m.DispersionRatio = reader.Value("Dispersion Ratio Coefficient:");
+  m.MaxDispersivity = reader.Value("Maximum Dispersivity:");
+  m.MolecularDiffusion = reader.Value("Molecular Diffusion:");
+  m.MeanTravelTime = reader.Value("Mean Travel Time:");
+  // A file may lack the porosity line (porosity 1).
+  std::string line = reader.ReadLine();
+  if (frame::HasLabel(line, "Aquifer Porosity:")) {
     m.Porosity = frame::TextAfter(line, ":");
-    reader.Skip(1);
+    line = reader.ReadLine();
   } else {
     m.Porosity = "1";
   }
-  reader.Skip(2);
+  if (frame::LCase(frame::Trim(line)) != "[end input data]") throw frame::FileLineError(reader.LineNumber(), "[End Input Data]");
+  reader.Expect("");
+  reader.Expect("[Begin Output Data]");
   std::string kind = frame::Trim(reader.TextField());
   if (kind.size() >= 2 && kind.front() == '"' && kind.back() == '"') kind = kind.substr(1, kind.size() - 2);
   m.ResultKind = kind;
   if (m.ResultKind != "Monte Carlo") {
-    const int16_t nx = Count16(reader.ReadLine(), "Number of x terms");
-    const int16_t ny = Count16(reader.ReadLine(), "Number of y terms");
-    const int16_t nt = Count16(reader.ReadLine(), "Number of t terms");
+    const int16_t nx = Count16(reader, "Number of x terms");
+    const int16_t ny = Count16(reader, "Number of y terms");
+    const int16_t nt = Count16(reader, "Number of t terms");
     reader.Skip(1);
     m.TCount = nt, m.XCount = nx, m.YCount = ny;
     // A negative count is a damaged file: refused with its name, not a silent subscript error.
@@ -177,10 +167,11 @@ void ReadTimeVaryingSection(frame::TextFileReader& file, ProgramState& state, Ti
       ReadValues(reader, a.TimeVaryingResults, values);
     }
   } else {
-    const double n = CountField(reader.ReadLine());
-    if (!std::isfinite(n) || n > 32768.0) throw frame::RuntimeError(frame::ErrOverflow);
+    const std::string countLine = reader.ReadLine();
+    const long long n =
+        frame::LabelledCount(countLine, reader.LineNumber(), "Number of Monte Carlo Iterations:", -2147483648LL, 32768);
     // N counts the draws plus one: N <= 1 is a block without values.
-    const int32_t iterations = n < 1.0 ? 0 : static_cast<int32_t>(frame::RoundHalfEven(n));
+    const int32_t iterations = n < 1 ? 0 : static_cast<int32_t>(n);
     state.MonteCarloStoreOf(ModelKind::TimeVarying).Iterations = iterations;
     ReadValues(reader, a.TimeVaryingMonteCarloResults, iterations - 1);
   }

@@ -72,43 +72,32 @@ void WriteUnsatSection(frame::TextFileWriter& f, ProgramState& state, const Driv
 void ReadUnsatSection(frame::TextFileReader& file, ProgramState& state, DriverState& ds, UnsatState& us) {
   drivers::SectionReader r(file);
   ModelData& m = state.ModelData;
-  r.Skip(1);
-  m.XRange = r.Value();
-  m.TimeRange = r.Value();
-  m.MonteCarloX = r.Value();
-  m.MonteCarloT = r.Value();
-  r.Skip(2);
-  m.Velocity = r.Value();
-  m.DispersionX = r.Value();
-  m.HalfLife = r.Value();
-  m.MaxDispersivity = r.Value();
-  m.MeanTravelTime = r.Value();
-  m.Porosity = r.Value();
-  m.MolecularDiffusion = r.Value();
-  if (m.SourceKind != "Dirichlet") m.DecayCoefficient = r.Value();
-  r.Skip(1);
-  const long long count = frame::RoundHalfEven(frame::Val(r.Value()));
-  if (count < -32768 || count > 32767) throw frame::RuntimeError(frame::ErrOverflow);
-  m.SuperpositionCount = static_cast<int16_t>(count);
-  r.Skip(1);
-  state.SuperpositionTable.resize(static_cast<size_t>(std::max<long long>(count, 0)));
-  for (int k = 1; k <= count; ++k) {
-    SuperpositionStep& row = state.SuperpositionTable[static_cast<size_t>(k - 1)];
-    row.Time = r.Value();
-    row.Concentration = r.Value();
-    r.Skip(1);
-  }
-  state.SourceIsStochastic = false;
-  if (!state.SuperpositionTable.empty() && frame::Contains(state.SuperpositionTable[0].Concentration, "Monte")) {
-    state.SourceIsStochastic = true;
-    state.SuperpositionTable[0].Concentration = std::string(30, ' ') + frame::Trim(state.SuperpositionTable[0].Concentration);
-  }
-  r.Skip(3);
-  m.ResultKind = r.TextField();
+  r.Expect("Coor Data");
+  m.XRange = r.Value("X:");
+  m.TimeRange = r.Value("Time:");
+  m.MonteCarloX = r.Value("Monte Carlo simulation at x:");
+  m.MonteCarloT = r.Value("Monte Carlo simulation at t:");
+  r.Expect("");
+  r.Expect("Properties:");
+  m.Velocity = r.Value("Steady-State Percolation Rate:");
+  m.DispersionX = r.Value("Dispersion_X:");
+  m.HalfLife = r.Value("HalfLife:");
+  m.MaxDispersivity = r.Value("Bulk Density:");
+  m.MeanTravelTime = r.Value("Contaminant Distribution Coefficient:");
+  m.Porosity = r.Value("Aquifer Porosity:");
+  m.MolecularDiffusion = r.Value("Saturation:");
+  if (m.SourceKind != "Dirichlet") m.DecayCoefficient = r.Value("Source Concentration Decay Rate:");
+  r.Expect("");
+  ReadSuperposition(r, state);
+  MarkStochasticSource(state, true);
+  r.Expect("[End Input Data]");
+  r.Expect("");
+  r.Expect("[Begin Output Data]");
+  m.ResultKind = r.ReadLine();  // whole: a value text keeps its leading blank
   if (!frame::Contains(m.ResultKind, "Monte Carlo")) m.ValueAtPoint = frame::Val(m.ResultKind);
   if (m.ResultKind != "Monte Carlo") {
-    const int nx = r.GridCount(r.TextField());
-    const int nt = r.GridCount(r.TextField());
+    const int nx = r.GridCount(r.TextField(), "Number of x terms");
+    const int nt = r.GridCount(r.TextField(), "Number of t terms");
     r.ExpectFields(static_cast<long long>(nx) * nt);
     m.XCount = static_cast<int16_t>(nx);
     m.TCount = static_cast<int16_t>(nt);
@@ -124,7 +113,7 @@ void ReadUnsatSection(frame::TextFileReader& file, ProgramState& state, DriverSt
       }
     }
   } else {
-    const long long n = r.Number();
+    const long long n = r.Number("Number of Monte Carlo Iterations:");
     if (n < 0) throw frame::RuntimeError(frame::ErrOverflow);
     r.ExpectFields(n - 1);
     state.MonteCarloStoreOf(ModelKind::Unsaturated).Iterations = static_cast<int32_t>(n);

@@ -53,7 +53,7 @@ void ConvertUnsatChemicalInputs(ProgramState& state, UnsatParams& params, bool m
 
 // C/C0 over the depth/time grid (monteCarlo false) or at (MonteCarloX, MonteCarloT); fills
 // ds.GridX, GridT and ResultsUnsat, XCount, TCount, ValueAtPoint and ResultKind. Returns the last
-// value computed; 0 when frame::App().StopRequested was set (it is cleared). Arithmetic failures
+// value computed; 0 when frame::App().StopRequested was set (it stays raised). Arithmetic failures
 // are frame::RuntimeError (11 division by zero, 5 invalid, 6 overflow).
 double SolveUnsat1D(ProgramState& state, DriverState& ds, UnsatParams& params, bool monteCarlo,
                     const ProgressCallback& progress = {});

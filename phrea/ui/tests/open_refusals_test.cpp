@@ -163,7 +163,13 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
        [](OpenRefusals& t) {
          return t.Write("noname.one", Replaced(kSamples + "tce1d.one", "Model: One Dimensional\r\n", ""));
        },
-       "Improper File Name", " is not in one of the recognized formats. \r\r Please open another file."},
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 13: \"Model:\" expected.\r\r Please open another file."},
+      // A value line lost: the values below it are not read into the inputs above them.
+      {"saturated",
+       [](OpenRefusals& t) { return t.Write("lost.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1\r\n", "")); },
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 29: \"Velocity:\" expected.\r\r Please open another file."},
       {"saturated",
        [](OpenRefusals& t) {
          return t.Write("comma.one", Replaced(kSamples + "tce1d.one", "Model: One Dimensional", "Model: One,Dimensional"));
@@ -186,7 +192,9 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
        [](OpenRefusals& t) {
          return t.Write("rows.one", Replaced(kSamples + "tce1d.one", "Superposition Index: 1", "Superposition Index: 40000"));
        },
-       "Overflow", ""},
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 35: Superposition Index = 40000 is more than the program "
+       "can hold.\r\r Please open another file."},
       // A value that reads but that no box can show: refused naming its input.
       {"saturated",
        [](OpenRefusals& t) { return t.Write("v.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1", "Velocity: 1e999")); },
@@ -273,6 +281,111 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
     EXPECT_EQ(frame::ReadFileBytes(path), bytes);
     EXPECT_EQ(State().ModelData.DataFilePath, saved);
     messages_.Clear();
+    w->hide();
+  }
+}
+
+// The sample with its line `line` (1-based) replaced by text.
+std::string WithLine(const std::string& path, int line, const std::string& text) {
+  std::string bytes = frame::ReadFileBytes(path);
+  size_t begin = 0;
+  for (int k = 1; k < line; ++k) begin = bytes.find("\r\n", begin) + 2;
+  return bytes.replace(begin, bytes.find("\r\n", begin) - begin, text);
+}
+
+// A file that reads but holds a cell beyond the range the program computes with: Open takes it as
+// it stands, Calculate! refuses naming the cell, and Save writes the file back byte for byte (a
+// stored point the range cannot give and the result line's blank included).
+TEST_F(OpenRefusals, ACellBeyondTheRangeIsNamedAtCalculateAndSavedAsItWasOpened) {
+  const struct {
+    const char* window;
+    const char* sample;
+    int line;
+    const char* text;
+    const char* named;
+  } cases[] = {
+      {"saturated", "tce1d.one", 38, "Concentration: 1e999", "Contaminant Conc. at Inflow Boundary (mg/l) in row number  1"},
+      {"saturated", "tce1d.one", 23, "X: 0:1e999:10:100", "X Coordinates (x)"},
+      {"chain", "tcedce1d.mc1", 39, "1e999", "Decay rate in row number  1"},
+      {"chain", "tcedce1d.mc1", 49, "1e999", "Contaminant Conc. at Inflow Boundary in row number  1"},
+      {"unsaturated", "lagoon.u1d", 40, "Concentration: 1e999", "Contaminant Conc. at Inflow Boundary (mg/l) in row number  1"},
+      {"unsaturated chain", "lagoon.mcu", 40, "1e999", "Decay rate in row number  1"},
+      {"unsaturated chain", "lagoon.mcu", 44, "1e999", "Effective yield factor in row number  2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.sample + " line " + std::to_string(c.line) + " " + c.text);
+    const Window& kind = Of(c.window);
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    const std::string path = Write(std::string("beyond") + std::string(c.sample).substr(std::string(c.sample).find('.')),
+                                   WithLine(kSamples + c.sample, c.line, c.text));
+    const std::string bytes = frame::ReadFileBytes(path);
+    dialogs_.ChooseFile(path);
+    kind.fileMenu(*w, kind.openItem);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    messages_.Answer(platform::vbOK);
+    w->Calculate();
+    ASSERT_EQ(messages_.Boxes().size(), 1u);
+    EXPECT_NE(messages_.Last().prompt.find(std::string("The input data give for ") + c.named), std::string::npos)
+        << messages_.Last().prompt;
+    EXPECT_EQ(State().DataState, 0);
+    messages_.Clear();
+    kind.fileMenu(*w, kind.saveItem);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(frame::ReadFileBytes(path), bytes);
+    messages_.Clear();
+    w->hide();
+  }
+}
+
+// Open of a sample and Save with no edit between writes the sample's bytes: its units, its point
+// and its result line as they stand.
+TEST_F(OpenRefusals, SaveAfterAnUneditedOpenWritesTheSampleBackByteForByte) {
+  const struct {
+    const char* window;
+    const char* sample;
+  } cases[] = {{"saturated", "tce1d.one"},     {"chain", "tcedce1d.mc1"},        {"unsaturated", "lagoon.u1d"},
+               {"unsaturated chain", "lagoon.mcu"}, {"time-varying", "spill.var"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sample);
+    const Window& kind = Of(c.window);
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    const std::string path = Write(c.sample, frame::ReadFileBytes(kSamples + c.sample));
+    dialogs_.ChooseFile(path);
+    kind.fileMenu(*w, kind.openItem);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    kind.fileMenu(*w, kind.saveItem);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(frame::ReadFileBytes(path), frame::ReadFileBytes(kSamples + c.sample));
+    // A second Save, the model marked changed with no value edited, writes the same.
+    State().DataState = 1;
+    kind.fileMenu(*w, kind.saveItem);
+    messages_.Clear();
+    EXPECT_EQ(frame::ReadFileBytes(path), frame::ReadFileBytes(kSamples + c.sample));
+    w->hide();
+  }
+}
+
+// A title line of 400 000 characters opens and saves whole.
+TEST_F(OpenRefusals, AVeryLongTitleOrCommentsLineOpensAndSavesWhole) {
+  for (int line : {6, 10}) {
+    SCOPED_TRACE(line);
+    const std::string text = (line == 6 ? "Title: " : "Comments: ") + std::string(400000, 'q');
+    const std::string path = Write("long.one", WithLine(kSamples + "tce1d.one", line, text));
+    const std::string bytes = frame::ReadFileBytes(path);
+    const Window& kind = Of("saturated");
+    State() = ProgramState{};
+    auto w = kind.open();
+    w->show();
+    dialogs_.ChooseFile(path);
+    kind.fileMenu(*w, kind.openItem);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    kind.fileMenu(*w, kind.saveItem);
+    EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(frame::ReadFileBytes(path), bytes);
     w->hide();
   }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "base/runtime_error.h"
 #include "base/testing/golden_file.h"
 #include "base/testing/thrown.h"
@@ -17,6 +18,7 @@
 #include "platform/testing/scripted.h"
 #include "surface/core/datafile.h"
 #include "surface/core/farfield.h"
+#include "surface/core/modelrun.h"
 #include "surface/core/farfield_plot.h"
 #include "surface/core/montecarlo.h"
 
@@ -291,11 +293,11 @@ TEST_F(FarFieldCore, EstuaryDrawsOutsideTheDomainAreErrors) {
   try {
     CalculateFarField(FarModel::Estuary, true);
     ADD_FAILURE() << "a drawn L above x was computed";
-  } catch (const frame::RuntimeError& e) {
+  } catch (const DomainError& e) {
     EXPECT_EQ(e.number(), frame::ErrInvalidArgument);
-    // The message names the drawn row and the rule it breaks.
-    EXPECT_EQ(std::string(e.what()).rfind("The value of 'Upstream Distance (L)' 13 is outside the model's domain: it "
-                                          "cannot be larger than the X coordinate 12.5.", 0),
+    // The message names the drawn row, its draw and the rule it breaks.
+    EXPECT_EQ(std::string(e.what()).rfind("The value of 'Upstream Distance (L)' 13 in Monte Carlo draw 3 is outside the "
+                                          "model's domain: it cannot be larger than the X coordinate 12.5.", 0),
               0u)
         << e.what();
   }
@@ -305,14 +307,16 @@ TEST_F(FarFieldCore, EstuaryDrawsOutsideTheDomainAreErrors) {
   SetInputs(FarModel::Estuary, {"2", "0.5", "1e-4", MonteCarloMarker("0.1", 1), "30", "15", "20", "10"});
   frame::MonteCarloSampleArray& samples = FarFieldStore(FarModel::Estuary).Samples;
   samples(1, 2, 1) = -0.05;
-  try {
-    CalculateFarField(FarModel::Estuary, true);
-    ADD_FAILURE() << "a drawn Vf below zero was computed";
-  } catch (const frame::RuntimeError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("The value of 'Avg. Fresh Water Vel. (Vf)' -.05 is outside the model's "
-                                          "domain: it must be greater than zero.", 0),
+  {
+    // The run ends incomplete, its message told for the window to show after the run.
+    frame::RunMessages told;
+    EXPECT_FALSE(RunNamingDomainErrors([] { return CalculateFarField(FarModel::Estuary, true); }));
+    ASSERT_EQ(told.Kept().size(), 1u);
+    EXPECT_EQ(told.Kept()[0].title, "Input Data Error");
+    EXPECT_EQ(told.Kept()[0].prompt.rfind("The value of 'Avg. Fresh Water Vel. (Vf)' -.05 in Monte Carlo draw 2 is "
+                                          "outside the model's domain: it must be greater than zero.", 0),
               0u)
-        << e.what();
+        << told.Kept()[0].prompt;
   }
   samples(1, 2, 1) = 12;
   // Draws inside the domain compute.

@@ -5,6 +5,7 @@
 #include "base/runtime_error.h"
 #include "base/basic.h"
 #include "platform/msgbox.h"
+#include "surface/core/input_checks.h"
 #include "surface/core/sediment_inputs.h"
 
 namespace surface {
@@ -133,8 +134,24 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
       {SedimentModel::Lakes, {"1000", "1e6", "abc", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2"}, {},
        "The value of 'Freshwater Flow Rate (q)' is not a number: abc.\r\rPlease give an appropriate input value.",
        "Input Data Error", 2},
+      // Counts the one count rule refuses, named by their row; a tank model needs two tanks.
       {SedimentModel::Fletcher, with(fletcher, 7, "-2"), {},
-       "The value of 'Number of Tributries (n)' cannot be less than or equal to zero.", "Input Data Error", 7},
+       "The value of 'Number of Tributries (n)' is not a count from 1 to 32767: -2.", "Input Data Error", 7},
+      {SedimentModel::Fletcher, with(fletcher, 7, "0.3"), {},
+       "The value of 'Number of Tributries (n)' is not a count from 1 to 32767: 0.3.", "Input Data Error", 7},
+      {SedimentModel::Fletcher, with(fletcher, 7, "abc"), {},
+       "The value of 'Number of Tributries (n)' is not a count from 1 to 32767: abc.", "Input Data Error", 7},
+      {SedimentModel::Fletcher, with(fletcher, 7, "1e400"), {}, "Number of Tributries (n) cannot be larger than 32767.",
+       "Overflow", 7},
+      {SedimentModel::Onishi, with(onishi, 6, "1"), {0, 10, 20, 30},
+       "The value of 'Number of Tanks (n)' is not a count from 2 to 32767: 1.\r\rThe model gives the concentration in "
+       "the last tank, fed through the tanks before it, so it needs at least 2 tanks.",
+       "Input Data Error", 6},
+      // A value beyond the doubles is refused naming its row before anything reads it.
+      {SedimentModel::Lakes, {"1e400", "1e6", "10", "0.01", "0.001", "0.1", "5", "0.1", "0.5", "0:10:2:5"}, {},
+       "The value of 'Instantaneous Release of\r  Radionuclide (M1)' is beyond the range of numbers: 1e400.\r\rPlease "
+       "give an appropriate input value.",
+       "Input Data Error", 0},
       {SedimentModel::Onishi, with(onishi, 3, "0:10:2:-1"), {},
        "The constant value of 'Time Range (Min:Max:Step:Cons)' cannot be less than zero.", "Input Data Error", 3},
       {SedimentModel::Onishi, with(onishi, 0, "-2"), {},
@@ -165,16 +182,27 @@ TEST(SedimentInputs, FirstProblemOfEachModel) {
     EXPECT_EQ(problem->title, c.title);
     EXPECT_EQ(problem->focus, c.row) << c.message;
     const bool exclamation = c.title == "No Input Data" || c.title == "Input Error" || frame::Contains(c.message, "comma") ||
-                             frame::Contains(c.message, "not a number");
+                             frame::Contains(c.message, "not a number") || frame::Contains(c.message, "beyond the range");
     EXPECT_EQ(problem->style, exclamation ? platform::vbExclamation : platform::vbCritical);
   }
 }
 
+// The count a count row holds: a number from the least count to 32767, rounded half to even;
+// anything else is no count (and the row's refusal names it).
 TEST(SedimentInputs, CountRule) {
-  for (auto [text, count] : {std::pair{"3", 3}, {" 3 ", 3}, {"2.5", 2}, {"0.4", 1}, {"2:3", 2}, {"0", 0}, {"-4", 0},
-                             {"", 0}, {"abc", 0}})
-    EXPECT_EQ(SedimentCount(text), count) << text;
-  EXPECT_THROW(SedimentCount("40000"), frame::RuntimeError);
+  const struct {
+    const char* text;
+    int least, count;  // 0: no count
+  } cases[] = {{"3", 1, 3},     {" 3 ", 1, 3},   {"2.5", 1, 2},  {"3.5", 1, 4},  {"1", 1, 1},     {"32767", 1, 32767},
+               {"32767.4", 1, 32767}, {"0.3", 1, 0}, {"0.5", 1, 0}, {"0.99", 1, 0}, {"0", 1, 0},  {"-4", 1, 0},
+               {"", 1, 0},      {"abc", 1, 0},   {"2:3", 1, 0},  {"1e400", 1, 0}, {"-1e400", 1, 0}, {"32767.5", 1, 0},
+               {"40000", 1, 0}, {"1", 2, 0},     {"2", 2, 2}};
+  for (const auto& c : cases) {
+    const std::optional<int> count = RowCount(c.text, c.least);
+    EXPECT_EQ(count.value_or(0), c.count) << c.text << " from " << c.least;
+    const Rows rows(SedimentModel::Fletcher, {"", "", "", "", "", "", "", c.text});
+    EXPECT_EQ(CountRowRefusal(rows, 7, c.least).has_value(), c.count == 0) << c.text;
+  }
 }
 
 TEST(SedimentInputs, MonteCarloSetupOffersValueRowsOnly) {

@@ -179,7 +179,24 @@ TEST_F(FarFormTest, ValidationMessages) {
       {FarModel::Longitudinal, {"1", "0:10:1", "-0.1", "0.5", "20", "100", "2", "30"},
        "The value of 'Decay (Lambda)' cannot be less than or equal to zero.", "Input Data Error"},
       {FarModel::Box, {"", "", "1000", "0", "0", "1", "1"},
-       "The value of 'No. of Inflow Tributaries' cannot be less than or equal to zero.", "Input Data Error", 10},
+       "The value of 'No. of Inflow Tributaries' is not a count from 1 to 32767: 0.", "Input Data Error", 10},
+      // Numbers beyond the doubles, refused naming their row before anything is computed.
+      {FarModel::Estuary, {"1e400", "0.5", "1e-4", "0.1", "30", "1000:3000:1000", "20", "1000"},
+       "The value of 'Initial Concentration (Co)' is beyond the range of numbers: 1e400." + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Estuary, {"2", "1e400", "1e-4", "0.1", "30", "1000:3000:1000", "20", "1000"},
+       "The value of 'Effluent Discharge (Qo)' is beyond the range of numbers: 1e400." + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Oceans, {"3", "1e400", "0", "0.2", "10", "50", "100:300:100:200", "5"},
+       "The value of 'Eddy Diffusivity (Dy)' is beyond the range of numbers: 1e400." + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error"},
+      {FarModel::Box, {"0", "0:10:5", "1e400", "0", "1", "1", "1"},
+       "The value of 'Volume of Lake or Reservoir (V)' is beyond the range of numbers: 1e400." + cr2 +
+           "Please give an appropriate input value.",
+       "Input Data Error", 10},
       // Ranges: incomplete, too many points, reversed; every one the same range message.
       {FarModel::Estuary, {"1", "1", "1e-5", "0.1", "30", "0:", "20", "0"},
        Refused("X Coordinates (Min:Max:Step:Cons)", "0:", "it needs two or three colons"), "Input Error"},
@@ -424,6 +441,36 @@ TEST_F(FarFormTest, MonteCarloPerDraw) {
   EXPECT_EQ(lines.back(), frame::FormatByMagnitude(r(terms)));
 }
 
+// Draws of L from 13 to 16 m put the outfall above x = 12.5 m: the run ends with the one message
+// that names the drawn row, its draw and the rule, as the user sees it, and nothing is stored.
+TEST_F(FarFormTest, MonteCarloDrawOutsideTheDomainIsNamed) {
+  const int terms = 4;
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  set.MonteCarloCounts = {2, 2};
+  set.MonteCarloIterations = terms + 1;
+  set.MonteCarloInputRows.ReDim(2, 1);
+  set.MonteCarloStatisticsRows.ReDim(2, 1);
+  set.MonteCarloSamples.ReDim(2, terms, 1);
+  for (int t = 1; t <= terms; ++t) set.MonteCarloSamples(1, t, 1) = 12 + t;
+  copyMCtoFarField(kEstuary, true);
+  auto form = Window(FarModel::Estuary, {"2", "0.5", "1e-4", "0.1", "30", "12.5", "20", MonteCarloMarker("12", 1)});
+  form->showMonteCarloMode();
+  FarField(FarModel::Estuary).ResultKind = "kept";
+  messages.Clear();
+  ExpectBoxes(1);
+  form->MenuCalculateClick();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(messages.Last().prompt.rfind("The value of 'Upstream Distance (L)' 13 in Monte Carlo draw 1 is outside the "
+                                         "model's domain: it cannot be larger than the X coordinate 12.5.",
+                                         0),
+            0u)
+      << messages.Last().prompt;
+  EXPECT_EQ(FarField(FarModel::Estuary).ResultKind, "kept");
+  EXPECT_FALSE(FarField(FarModel::Estuary).Results.Exists);
+  EXPECT_EQ(State().CurrentModelState, 1);
+}
+
 // Box model through the window: grids into the arrays, the run against BoxModel, the report.
 TEST_F(FarFormTest, BoxModelRunAndPrintedReport) {
   auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
@@ -589,49 +636,72 @@ TEST_F(FarFormTest, CalculateWithABadRangeKeepsTheProgram) {
 
 // Typed box counts: "abc", 0, 0.5 and 100000000, each with its message; the list is resized only
 // by a count it can hold.
+// A count the rule refuses is named in one box when its row is left; the focus goes back to the
+// row and the list keeps its rows and values. Calculate! refuses it by the same rule.
 TEST_F(FarFormTest, BoxCountsTypedAgainstTheirLimits) {
-  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+  auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "3", "1", "1"}, 10);
   QFocusEvent out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
+  ASSERT_EQ(form->InflowTDBData.RowCount(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    form->InflowTDBData.Set(i, 2, std::to_string(10 * i));
+    form->InflowTDBData.Set(i, 3, std::to_string(i));
+  }
+  const std::string notACount = "The value of 'No. of Inflow Tributaries' is not a count from 1 to 32767: ";
+  const std::string tooLarge = "No. of Inflow Tributaries cannot be larger than 32767.";
   struct Case {
     const char* text;
-    std::vector<std::string> prompts;
+    std::string prompt;
   } cases[] = {
-      {"abc",
-       {"Please input a proper integer with larger than zero.\r\rThe input is not an integer.",
-        "No. of Inflow Tributaries cannot be negative or zero."}},
-      {"0",
-       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
-        "No. of Inflow Tributaries cannot be negative or zero."}},
-      {"0.5", {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one."}},
-      {"100000000", {"No. of Inflow Tributaries cannot be larger than 32767."}},
-      {"1e400", {"No. of Inflow Tributaries cannot be larger than 32767."}},
-      {"-3",
-       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
-        "No. of Inflow Tributaries cannot be negative or zero."}},
-      {"-1e400",
-       {"Please input a proper integer with larger than or equal to one.\r\rThe input value is less than one.",
-        "No. of Inflow Tributaries cannot be negative or zero."}},
+      {"abc", notACount + "abc."},   {"0", notACount + "0."},         {"0.3", notACount + "0.3."},
+      {"0.5", notACount + "0.5."},   {"-3", notACount + "-3."},       {"-1e400", notACount + "-1e400."},
+      {"100000000", tooLarge},       {"1e400", tooLarge},             {"40000", tooLarge},
   };
   for (const Case& c : cases) {
     form->riverDataTextBox[14]->setText(c.text);
     messages.Clear();
-    ExpectBoxes(static_cast<int>(c.prompts.size()));
+    ExpectBoxes(1);
     QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
-    ASSERT_EQ(messages.Boxes().size(), c.prompts.size()) << c.text;
-    for (size_t i = 0; i < c.prompts.size(); ++i) EXPECT_EQ(messages.Boxes()[i].prompt, c.prompts[i]) << c.text;
-    EXPECT_EQ(form->InflowTDBData.RowCount(), 1) << c.text;
-    EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u) << c.text;
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.text;
+    EXPECT_EQ(messages.Last().prompt, c.prompt) << c.text;
+    EXPECT_EQ(form->riverDataTextBox[14]->text().toStdString(), c.text);
+    EXPECT_EQ(form->InflowTDBData.RowCount(), 3) << c.text;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(form->InflowTDBData.Get(i, 2), std::to_string(10 * i)) << c.text;
     EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[14]) << c.text;
+    // Calculate! refuses it with the same message, before anything is sized by it.
+    messages.Clear();
+    ExpectBoxes(1);
+    EXPECT_FALSE(form->dataisOK()) << c.text;
+    EXPECT_EQ(messages.Last().prompt, c.prompt) << c.text;
+    EXPECT_EQ(form->InflowTDBData.RowCount(), 3) << c.text;
   }
-  // The same count at Calculate! is refused before the lists are read.
-  form->riverDataTextBox[14]->setText("100000000");
-  ExpectBoxes(1);
-  EXPECT_FALSE(form->dataisOK());
-  EXPECT_EQ(messages.Last().prompt, "No. of Inflow Tributaries cannot be larger than 32767.");
-  EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u);
-  form->riverDataTextBox[14]->setText("3");
+  form->riverDataTextBox[14]->setText("2");
+  messages.Clear();
   QCoreApplication::sendEvent(form->riverDataTextBox[14], &out);
-  EXPECT_EQ(form->InflowTDBData.RowCount(), 3);
+  EXPECT_TRUE(messages.Boxes().empty());
+  EXPECT_EQ(form->InflowTDBData.RowCount(), 2);
+}
+
+// Exit and Close with a count row out of range ask the save question of the changed model, and the
+// question's answer decides: nothing is sized by the count on the way.
+TEST_F(FarFormTest, ClosingWithACountOutOfRangeAsksTheSaveQuestion) {
+  for (int command : {kFileExit, kFileClose})
+    for (const char* count : {"40000", "1e400", "-1e400"}) {
+      SCOPED_TRACE(std::to_string(command) + " " + count);
+      auto form = Window(FarModel::Box, {"0", "0:10:5", "1000", "0", "1", "1", "1"}, 10);
+      form->MarkChanged();
+      form->riverDataTextBox[14]->setText(count);
+      messages.Clear();
+      messages.Answer(platform::vbNo);  // "Data Changed": no Calculate first
+      form->MenuFileClick(command);
+      ASSERT_EQ(messages.Boxes().size(), 1u) << messages.Last().title;
+      EXPECT_EQ(messages.Last().title, "Data Changed");
+      EXPECT_LE(BoxModelArrays().InflowRates.size(), 2u);
+      if (command == kFileExit) {
+        EXPECT_FALSE(form->isVisible());
+      }
+      BoxModelArrays() = {};
+    }
 }
 
 // A marker left in the other panel's rows (the box model's) does not make an estuary run Monte

@@ -115,7 +115,7 @@ TEST_F(SurfaceUiTest, OpenFromTheMainWindowKeepsTheSedimentFile) {
   });
   window.MenuOpenClick(30);
   EXPECT_EQ(Sediment(SedimentModel::Estuaries).DataFilePath, path);
-  EXPECT_EQ(caption, "Sediment  Model (Estuaries -- bay.etr)");
+  EXPECT_EQ(caption, "Sediment Mixing (Estuaries \xE2\x80\x94 bay.etr)");
 }
 
 // File > New > Far Field starts the box model with one tributary, outflow and source; a cancelled

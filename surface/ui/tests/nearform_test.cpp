@@ -106,6 +106,11 @@ TEST_F(SurfaceUiTest, ValidationMessages) {
       {kSurfacePoint, 0, {"1", "1025abc", "20", "0.5", "1"},
        "The value of 'Ambient Density (Po)' is not a number: 1025abc.\r\rPlease give an appropriate input value.",
        "Input Data Error", 1},
+      // A number beyond the doubles, refused naming its row before anything is computed.
+      {kSurfacePoint, 0, {"1e400", "1025", "20", "0.5", "2.5"},
+       "The value of '(Mean) Effluent Discharge Velocity (Uo)' is beyond the range of numbers: 1e400.\r\rPlease give "
+       "an appropriate input value.",
+       "Input Data Error", 0},
       // Every row valid, the dilution 1.4 F = 0.1999 below 1.
       {kSurfacePoint, 0, {"0.1", "1000", "50", "1", "0.5"},
        "The dilution given by '(Mean) Effluent Discharge Velocity (Uo)', 'Ambient Density (Po)', 'Discharge Density "
@@ -182,6 +187,40 @@ TEST_F(SurfaceUiTest, InfiniteDilutionIsAnError) {
     EXPECT_EQ(NearField(NearModel::Surface).Results, calculated) << rows[2] << " " << rows[3];
     EXPECT_EQ(frame::Trim(form->RESULTLABEL->text().toStdString()), "");
   }
+}
+
+// Draws of Uo from 0.01 to 0.1 m/s give dilutions below 1: the run ends with the one message that
+// names the rows, the draw and the rule, as the user sees it (never the general text of the
+// error), and nothing is stored.
+TEST_F(SurfaceUiTest, MonteCarloDrawOutsideTheDomainIsNamed) {
+  auto form = Window(kSurfacePoint, 0, {"1.5", "1025", "20", "0.5", "2.5"});
+  form->MenuCalculateClick();
+  const std::vector<double> calculated = NearField(NearModel::Surface).Results;
+  frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
+  const int terms = 4;
+  set.MonteCarloCounts = {6, 6};
+  set.MonteCarloIterations = terms + 1;
+  set.MonteCarloInputRows.ReDim(6, 1);
+  set.MonteCarloStatisticsRows.ReDim(6, 1);
+  set.MonteCarloSamples.ReDim(6, terms, 1);
+  for (int t = 1; t <= terms; ++t) set.MonteCarloSamples(1, t, 1) = 0.01 + 0.03 * (t - 1);
+  copyMCtoNearField(kSurfacePoint, true);
+  form->riverDataTextBox[0]->setText(QString::fromStdString(MonteCarloMarker("1.5", 1)));
+  form->showMonteCarloMode();
+  messages.Clear();
+  ExpectBoxes(1);
+  form->MenuCalculateClick();
+  ASSERT_EQ(messages.Boxes().size(), 1u);
+  EXPECT_EQ(messages.Last().title, "Input Data Error");
+  EXPECT_EQ(messages.Last().prompt.rfind("The dilution given by '(Mean) Effluent Discharge Velocity (Uo)', 'Ambient "
+                                         "Density (Po)', 'Discharge Density Deficit (delta P)' and 'Characteristic "
+                                         "Length Scale of Discharge Port (lo)' in Monte Carlo draw 1 is 0.0",
+                                         0),
+            0u)
+      << messages.Last().prompt;
+  EXPECT_EQ(NearField(NearModel::Surface).Results, calculated);
+  EXPECT_EQ(State().CurrentModelState, 1);
+  EXPECT_NE(form->RESULTLABEL->text(), QStringLiteral("Monte Carlo"));
 }
 
 // A marker left in a row the case hides counts neither for the mode nor for the run: the result of

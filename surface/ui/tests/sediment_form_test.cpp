@@ -81,10 +81,10 @@ TEST_F(SedimentFormTest, LayoutsAndDisplayPerModel) {
     bool secondResult;
     int help;
   } cases[] = {
-      {10, SedimentModel::Fletcher, "Sediment (Fletcher-Dotson Model)", "Fletcher-Dotson Model", 8, true, false, 4310},
-      {20, SedimentModel::Onishi, "Sediment (Onishi Model)", "Onishi Mixing-Tank Model", 8, true, false, 4310},
-      {20, SedimentModel::Estuaries, "Sediment Model (Estuaries)", "NRC Estuaries Model", 13, false, true, 4320},
-      {30, SedimentModel::Lakes, "Sediment Model (Lakes)", "NRC Lake Model", 10, false, false, 4340},
+      {10, SedimentModel::Fletcher, "Sediment Mixing (Fletcher-Dotson Model)", "Fletcher-Dotson Model", 8, true, false, 4310},
+      {20, SedimentModel::Onishi, "Sediment Mixing (Onishi Model)", "Onishi Mixing-Tank Model", 8, true, false, 4310},
+      {20, SedimentModel::Estuaries, "Sediment Mixing (Estuaries)", "NRC Estuaries Model", 13, false, true, 4320},
+      {30, SedimentModel::Lakes, "Sediment Mixing (Lakes)", "NRC Lake Model", 10, false, false, 4340},
   };
   auto form = Window(SedimentModel::Fletcher);
   EXPECT_EQ(State().CurrentModelState, 0);  // the load's layout is no change
@@ -183,21 +183,17 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
   EXPECT_EQ(form->GridStore.Get(1, 3), "100");  // a row that existed keeps its values
   EXPECT_EQ(form->GridStore.Get(3, 1), "3");
   EXPECT_EQ(SedimentArrays().TankWaterVolumes.size(), 4u);
-  form->SetText(on::n, "0");
+  // One tank is no Onishi river: refused naming the row and the rule, the grid kept.
+  form->SetText(on::n, "1");
+  messages.Answer(platform::vbOK);
   Leave(form->riverDataTextBox[on::n]);
-  EXPECT_EQ(form->Text(on::n), "1");
+  EXPECT_EQ(messages.Last().prompt,
+            "The value of 'Number of Tanks (n)' is not a count from 2 to 32767: 1.\r\rThe model gives the "
+            "concentration in the last tank, fed through the tanks before it, so it needs at least 2 tanks.");
   EXPECT_EQ(form->GridStore.RowHigh(), 3);
-  // Counts beyond the 16-bit range, a number beyond the doubles too, are refused by their size
-  // with the focus back in the row; the grid keeps its rows.
-  for (const char* count : {"40000", "1e400"}) {
-    form->SetText(on::n, count);
-    messages.Answer(platform::vbOK);
-    Leave(form->riverDataTextBox[on::n]);
-    EXPECT_EQ(messages.Last().prompt, "Number of Tanks (n) cannot be larger than 32767.") << count;
-    EXPECT_EQ(messages.Last().title, "Overflow");
-    EXPECT_EQ(form->GridStore.RowHigh(), 3) << count;
-    EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[on::n]) << count;
-  }
+  EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[on::n]);
+  form->SetText(on::n, "3");
+  Leave(form->riverDataTextBox[on::n]);
 
   // A cell that is no number is refused and emptied; numbers reach the arrays.
   form->GridStore.Set(2, 2, "abc");
@@ -211,6 +207,75 @@ TEST_F(SedimentFormTest, CountRowResizesTheGrid) {
   form->SetText(on::n, "3");
   form->StoreGridValues(kOnishi);
   EXPECT_EQ(SedimentArrays().TankWaterVolumes, (std::vector<double>{0, 100, 250, 0}));
+}
+
+// A count the rule refuses, typed into the tributary row and left, is named in one box with the
+// focus back in the row; the grid keeps its three tributaries and their values, and Calculate!
+// refuses the count the same way instead of computing the first tributary alone.
+TEST_F(SedimentFormTest, RefusedCountKeepsTheGridsRowsAndValues) {
+  SedimentArrays().TributaryFlows = {0, 5, 2, 1};
+  SedimentArrays().TributaryConcentrations = {0, 0.01, 0.02, 0.03};
+  Sediment(SedimentModel::Fletcher).Inputs = kFletcherRows;
+  Sediment(SedimentModel::Fletcher).Inputs[fd::n] = "3";
+  auto form = Window(SedimentModel::Fletcher);
+  ASSERT_EQ(form->GridStore.RowHigh(), 3);
+  const std::string notACount = "The value of 'Number of Tributries (n)' is not a count from 1 to 32767: ";
+  const std::string tooLarge = "Number of Tributries (n) cannot be larger than 32767.";
+  const struct {
+    const char* text;
+    std::string prompt;
+  } cases[] = {{"0.3", notACount + "0.3."}, {"0.5", notACount + "0.5."}, {"0", notACount + "0."},
+               {"-2", notACount + "-2."},   {"abc", notACount + "abc."}, {"40000", tooLarge},
+               {"1e400", tooLarge},         {"-1e400", notACount + "-1e400."}};
+  for (const auto& c : cases) {
+    form->SetText(fd::n, c.text);
+    messages.Clear();
+    messages.Answer(platform::vbOK);
+    Leave(form->riverDataTextBox[fd::n]);
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.text;
+    EXPECT_EQ(messages.Last().prompt, c.prompt) << c.text;
+    EXPECT_EQ(form->Text(fd::n), c.text);
+    EXPECT_EQ(form->focusWidget(), form->riverDataTextBox[fd::n]) << c.text;
+    ASSERT_EQ(form->GridStore.RowHigh(), 3) << c.text;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(form->GridStore.Get(i, 2), frame::ShortestText(SedimentArrays().TributaryFlows[static_cast<size_t>(i)])) << c.text;
+    EXPECT_EQ(form->GridStore.Get(3, 3), ".03") << c.text;
+    messages.Clear();
+    messages.Answer(platform::vbOK);
+    form->MenuCalculateClick();
+    ASSERT_EQ(messages.Boxes().size(), 1u) << c.text;
+    EXPECT_EQ(messages.Last().prompt, c.prompt) << c.text;
+    EXPECT_NE(form->ConcLabel->text().trimmed().toStdString(), "0.009044") << c.text;
+  }
+  form->SetText(fd::n, "3");
+  messages.Clear();
+  Leave(form->riverDataTextBox[fd::n]);
+  form->MenuCalculateClick();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  EXPECT_EQ(form->ConcLabel->text().trimmed().toStdString(), "0.01044");
+}
+
+// Exit and Close with the tributary count out of range ask the save question of the changed model;
+// nothing is sized or stored by the count on the way.
+TEST_F(SedimentFormTest, ClosingWithACountOutOfRangeAsksTheSaveQuestion) {
+  for (int command : {kFileExit, kFileClose})
+    for (const char* count : {"40000", "1e400", "-1e400"}) {
+      SCOPED_TRACE(std::to_string(command) + " " + count);
+      SedimentArrays().TributaryFlows = {0, 5};
+      SedimentArrays().TributaryConcentrations = {0, 0.01};
+      Sediment(SedimentModel::Fletcher).Inputs = kFletcherRows;
+      auto form = Window(SedimentModel::Fletcher);
+      form->MarkInputsChanged();
+      form->SetText(fd::n, count);
+      messages.Clear();
+      messages.Answer(platform::vbNo);  // "Data Changed": no Calculate first
+      form->MenuFileClick(command);
+      ASSERT_EQ(messages.Boxes().size(), 1u) << messages.Last().title;
+      EXPECT_EQ(messages.Last().title, "Data Changed");
+      EXPECT_EQ(SedimentArrays().TributaryFlows, (std::vector<double>{0, 5}));
+      if (command == kFileExit) {
+        EXPECT_FALSE(form->isVisible());
+      }
+    }
 }
 
 // Every input box keeps one weight, whether it has had the focus or not; a model without a result
@@ -421,13 +486,13 @@ TEST_F(SedimentFormTest, SaveCloseOpenRoundTrip) {
   const std::string path = (root / "tanks.riv").string();
   dialogs.ChooseFile(path, 1);
   form->MenuFileClick(40);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment  (Onishi Model -- tanks.riv)");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment Mixing (Onishi Model \xE2\x80\x94 tanks.riv)");
   EXPECT_EQ(Sediment(SedimentModel::Onishi).DataFilePath, path);
   const std::string saved = frame::ReadFileBytes(path);
   const std::string result = Sediment(SedimentModel::Onishi).ResultKind;
 
   form->MenuFileClick(45);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment (Onishi Model)");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment Mixing (Onishi Model)");
   EXPECT_EQ(form->Text(0), "");
   EXPECT_EQ(Sediment(SedimentModel::Onishi).Inputs[0], "");
   SedimentArrays().TankWaterVolumes = {0};
@@ -464,7 +529,7 @@ TEST_F(SedimentFormTest, SaveCloseOpenRoundTrip) {
   EXPECT_EQ(Shown(*form), 13);
   EXPECT_TRUE(form->TG->isHidden());
   EXPECT_EQ(form->Text(se::TimeRange), "1:5:1:2");
-  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment  Model (Estuaries -- bay.etr)");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Sediment Mixing (Estuaries \xE2\x80\x94 bay.etr)");
 }
 
 // Exit asks by the save state; a save from the question writes the shown model's own file, and
@@ -486,6 +551,9 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   messages.Answer(platform::vbYes);  // calculate first
   form->MenuFileClick(70);
   EXPECT_EQ(messages.Last().title, "Data Changed");
+  EXPECT_EQ(messages.Last().prompt,
+            "Sediment Model parameters has been changed, but you don't do Calculation.\r\rWould you like to "
+            "select Calculate first?");
   EXPECT_TRUE(form->isVisible());
 
   form->MenuCalculateClick();
@@ -495,6 +563,8 @@ TEST_F(SedimentFormTest, ExitFollowsTheSaveQuestion) {
   dialogs.ChooseFile(lke, 3);
   form->MenuFileClick(70);
   EXPECT_EQ(messages.Last().title, "Data Not Saved");
+  EXPECT_EQ(messages.Last().prompt,
+            "Sediment Model parameters and results has been changed. \r\rWould you like to save changes now?");
   EXPECT_EQ(frame::ReadFileBytes(riv), saved);
   EXPECT_NE(frame::ReadFileBytes(lke).find("Lakes"), std::string::npos);
   EXPECT_FALSE(form->isVisible());

@@ -225,6 +225,9 @@ TEST_F(BoxBodyTest, DamagedNumbersAndCountsAreRefused) {
       {"term count beyond 32 bits", edited(3, " 1E12 "), frame::ErrOverflow},
       {"a term value abc", edited(term + 1, "abc"), frame::ErrTypeMismatch},
       {"a term value 1.5x", edited(term + 1, " 1.5x "), frame::ErrTypeMismatch},
+      {"a flag abc", edited(0, "abc"), frame::ErrTypeMismatch},
+      {"a flag 2x", edited(0, "2x"), frame::ErrTypeMismatch},
+      {"a flag true", edited(0, "true"), frame::ErrTypeMismatch},
   };
   for (const Case& c : cases) {
     const air::testing::LimitedRun run = air::testing::RunUnderMemoryLimit([&] {

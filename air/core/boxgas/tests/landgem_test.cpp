@@ -209,6 +209,20 @@ TEST_F(LandGemTest, MonteCarloTailAndHandOver) {
   s.Iterations = 3;
   s.Samples.ReDim(1, 2, 1);
 
+  // A result value that is not wholly a number is refused naming its line.
+  for (const char* value : {" abc ", " 2.5x "}) {
+    std::string damaged = first;
+    damaged.replace(damaged.rfind(" .0025 "), 7, value);
+    try {
+      Read(damaged);
+      ADD_FAILURE() << value;
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
+      EXPECT_EQ(std::string(e.what()), "line " + std::to_string(lines.size()) + ": the Monte Carlo result value \"" +
+                                           frame::Trim(value) + "\" is not a number");
+    }
+  }
+
   std::string edited = first;
   edited.replace(edited.find("[Begin Monte Carlo Result Values : 1"), 36, "[Begin Monte Carlo Result Values : 1 ]");
   try {

@@ -121,6 +121,34 @@ TEST_F(VolatilFilesTest, LandfillFormOfResultMarkerIsRefused) {
   EXPECT_EQ(Write(), before);
 }
 
+// A result value is read whole: a text that is not wholly a number is refused naming its line
+// and its text, never read as 0 or as the number it begins with.
+TEST_F(VolatilFilesTest, AResultValueThatIsNotANumberIsRefusedNamingItsLine) {
+  const std::string good = Write();
+  std::vector<std::string> lines = frame::TextFileReader::FromText(good).Lines();
+  size_t marker = 0;
+  while (lines[marker] != "[Begin Monte Carlo Result Values : 2 ]") ++marker;
+  RegisterVolatilModelBody();
+  for (const char* text : {" abc ", " 2.5x ", "", " 1,5 "}) {
+    SCOPED_TRACE(text);
+    std::vector<std::string> damaged = lines;
+    damaged[marker + 2] = text;
+    std::string bytes;
+    for (const std::string& line : damaged) bytes += line + "\r\n";
+    const auto restore = BodyOf(Model::Volatilization).Snapshot();
+    try {
+      Read(bytes);
+      ADD_FAILURE() << "read";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrTypeMismatch);
+      EXPECT_EQ(std::string(e.what()), "line " + std::to_string(marker + 3) + ": the Monte Carlo result value \"" +
+                                           frame::Trim(text) + "\" is not a number");
+    }
+    restore();
+    EXPECT_EQ(Write(), good);
+  }
+}
+
 TEST_F(VolatilFilesTest, PlotFileAndResultText) {
   namespace fs = std::filesystem;
   const fs::path path = fs::temp_directory_path() / ("air_volatil_" + std::to_string(::getpid()) + ".plt");

@@ -245,26 +245,34 @@ TEST_F(GaussianDriverTest, EmissionModelRateIsUsedAndTheTypedTextComesBack) {
   EXPECT_NEAR(doubled, 2 * Gaussian().GaussianResults.At(10, 1, 1, 1, 1), doubled * 1e-12);
 }
 
-// A sampled wind or mixing height below the bounds a run takes ends it before any term, naming the
-// input, its value and the term.
+// A sampled wind or mixing height below the bounds a run takes, or a sampled fluctuation angle
+// outside 0 ... 90 degrees, ends the run before any term, naming the input, its value and the term.
 TEST_F(GaussianDriverTest, SampledWindOrLidBelowItsBoundEndsTheRunNamingInputAndTerm) {
   struct Case {
     std::string GaussianRecord::*field;
     double value;
     const char* message;
   } cases[] = {
+      {&GaussianRecord::SigmaTheta, -10,
+       "The sampled Horizontal Wind Fluctuation -10 \xC2\xB0 of term 2 is not above 0\xC2\xB0."},
+      {&GaussianRecord::SigmaPhi, 0, "The sampled Vertical Wind Fluctuation 0 \xC2\xB0 of term 2 is not above 0\xC2\xB0."},
+      {&GaussianRecord::SigmaPhi, 90, "The sampled Vertical Wind Fluctuation 90 \xC2\xB0 of term 2 is not below 90\xC2\xB0."},
       {&GaussianRecord::WindSpeed, 1e-30,
        "The sampled Wind Speed 1E-30 m/s of term 2 is below the least wind speed of 0.01 m/s."},
       {&GaussianRecord::MixingHeight, 1e-7,
        "The sampled Mixing Height 1E-07 m of term 2 is below the least mixing height of 1 m (0 is no lid)."},
       {&GaussianRecord::MixingHeight, -5, "The sampled Mixing Height -5 m of term 2 is below zero."},
   };
+  R().SigmaTheta = "10";
+  R().SigmaPhi = "10";
   for (const Case& c : cases) {
+    const bool angle = c.field == &GaussianRecord::SigmaTheta || c.field == &GaussianRecord::SigmaPhi;
+    R().TurbulenceMode = angle ? 100 : kEstimatedTurbulence;
     const std::string typed = R().*c.field;
     R().*c.field = std::string("Monte Carlo | 5:1");
     Store().Iterations = 3;
     Store().Samples.ReDim(1, 2, 2);
-    Store().Samples(1, 1, 1) = c.field == &GaussianRecord::WindSpeed ? 4 : 800;
+    Store().Samples(1, 1, 1) = c.field == &GaussianRecord::WindSpeed ? 4 : angle ? 10 : 800;
     Store().Samples(1, 2, 1) = c.value;
     RunMessages told;  // what the run tells, for the window to show after it
     EXPECT_FALSE(ComputeGaussian(1));

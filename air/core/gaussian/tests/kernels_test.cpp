@@ -83,13 +83,13 @@ double ImageSum(double H, double z, double sz, double L) {
   return static_cast<double>(sum);
 }
 
-// The images at sigma-z from 0.02 to 100 lids, the source and receptor anywhere below the lid or
-// the plume far above it, against the series summed term by term.
+// The images at sigma-z from 0.02 to 100 lids, the source and receptor anywhere below the lid,
+// against the series summed term by term.
 TEST_F(GaussianKernelTest, LidImagesAgreeWithTheTermByTermSeriesFromThinToWellMixed) {
   const double lid = 50;
   R().MixingHeight = "50";
   for (double ratio : {0.02, 0.1, 0.5, 0.99, 1.0, 1.5, 3.0, 20.0, 100.0})
-    for (double H : {10.0, 45.0, 260.0})
+    for (double H : {10.0, 45.0, 50.0})
       for (double z : {0.0, 20.0, 50.0}) {
         const double sz = ratio * lid;
         const double direct = E(z - H, sz) + E(z + H, sz);
@@ -99,9 +99,55 @@ TEST_F(GaussianKernelTest, LidImagesAgreeWithTheTermByTermSeriesFromThinToWellMi
       }
 }
 
-// Inputs that once made the image sum run for ever: a lid of 1e-7 m (sigma-z 1e9 lids), a plume
-// 1e9 m up under an 800 m lid, and a lid of 1e-4 m. Each returns, the low lids at the well-mixed
-// vertical factor sqrt(2 pi) sigma-z / L.
+// The twenty images of a plume above the lid: its two heights mirrored at 2nL for n = -5 ... 5 other
+// than 0, in long double.
+double OwnImages(double H, double z, double sz, double L) {
+  long double sum = 0;
+  for (int n = -5; n <= 5; ++n)
+    for (int side : {-1, 1})
+      if (n != 0) {
+        const long double d = (z - 2.0L * n * L - side * static_cast<long double>(H)) / sz;
+        sum += std::exp(-0.5L * d * d);
+      }
+  return static_cast<double>(sum);
+}
+
+// Where the source lies decides the images: under the lid the whole series (the layer traps the
+// plume), above it only the source's own twenty images, so a plume far above a thin lid does not
+// reach the ground however its height compares with a multiple of the lid.
+TEST_F(GaussianKernelTest, LidImagesFollowTheSourcesPlaceAgainstTheLid) {
+  struct Case {
+    const char* place;
+    const char* lid;
+    double H, sz, z;
+  } cases[] = {
+      {"inside", "50", 45, 20, 0},            {"inside", "50", 45, 120, 20},
+      {"at the lid", "50", 50, 30, 10},       {"just above", "50", 55, 20, 0},
+      {"just above", "50", 55, 20, 45},       {"just above", "50", 60, 150, 0},
+      {"thin lid", "1", 1009.058, 8, 0},      {"thin lid", "1", 1009.058, 40, 10},
+      {"thin lid", "1", 19540, 40, 0},        {"thin lid", "1", 100009, 40, 0},
+      {"100 m lid", "100", 10009, 8, 0},      {"100 m lid", "100", 10109, 8, 0},
+      {"100 m lid", "100", 10009, 40, 0},     {"800 m lid", "800", 1e9, 200, 0},
+      {"700 m lid", "700", 1e18, 200, 0},     {"800 m lid", "800", 1e18, 200, 0},
+      {"low lid", "1e-7", 31.67, 100, 0},     {"low lid", "1e-4", 31.67, 60, 1.5},
+  };
+  for (const Case& c : cases) {
+    R().MixingHeight = c.lid;
+    const double L = std::stod(c.lid);
+    const double shown = MixingLidReflections(1, c.H, c.sz, c.z);
+    const double expected = c.H > L ? OwnImages(c.H, c.z, c.sz, L) : ImageSum(c.H, c.z, c.sz, L);
+    EXPECT_NEAR(shown, expected, 1e-11 * expected + 1e-300) << c.place << " " << c.H << " under " << c.lid;
+    if (c.H > 20 * L + 40 * c.sz) EXPECT_EQ(shown, 0) << c.place << " " << c.H;
+  }
+  // Raising a plume 100 m above a 100 m lid no longer swings the ground value by 22 orders.
+  R().MixingHeight = "100";
+  EXPECT_EQ(MixingLidReflections(1, 10009, 8, 0), MixingLidReflections(1, 10109, 8, 0));
+}
+
+// Inputs that once made the image sum run for ever: a lid of 1e-7 m under a plume at 31.67 m
+// (sigma-z 1e9 lids), a lid of 1e-4 m, and a plume at 20 m under a 50 m lid at sigma-z 1700 lids.
+// Each returns; the plume inside the layer at the well-mixed vertical factor sqrt(2 pi) sigma-z / L,
+// the plumes above their lids with their own twenty images, about twenty-two times the direct term.
 TEST_F(GaussianKernelTest, LidImagesOfExtremeInputsEndAndLowLidsAreWellMixed) {
   struct Case {
     const char* lid;
@@ -110,22 +156,10 @@ TEST_F(GaussianKernelTest, LidImagesOfExtremeInputsEndAndLowLidsAreWellMixed) {
   for (const Case& c : cases) {
     R().MixingHeight = c.lid;
     const double L = std::stod(c.lid);
-    const double mixed = std::sqrt(2 * M_PI) * c.sz / L;
-    const double shown = E(c.z - c.H, c.sz) + E(c.z + c.H, c.sz) + MixingLidReflections(1, c.H, c.sz, c.z);
-    EXPECT_NEAR(shown, mixed, 1e-12 * mixed) << c.lid;
-  }
-  R().MixingHeight = "800";
-  const double high = MixingLidReflections(1, 1e9, 200, 0);
-  EXPECT_NEAR(high, ImageSum(1e9, 0, 200, 800), 1e-11 * high + 1e-300);
-  // A plume 1e18 m up, where n + 1 is n for a double counter: the images near the ground are those
-  // of 10^18 mod 2L, summed with exact integers (400 m under a 700 m lid, 0 under an 800 m one).
-  struct Far {
-    const char* lid;
-    double expected;
-  } far[] = {{"700", 0.27067801977956957}, {"800", 2.000000000000051}};
-  for (const Far& f : far) {
-    R().MixingHeight = f.lid;
-    EXPECT_NEAR(MixingLidReflections(1, 1e18, 200, 0), f.expected, 1e-12 * f.expected) << f.lid;
+    const double direct = E(c.z - c.H, c.sz) + E(c.z + c.H, c.sz);
+    const double expected = c.H > L ? 11 * direct : std::sqrt(2 * M_PI) * c.sz / L;
+    const double shown = direct + MixingLidReflections(1, c.H, c.sz, c.z);
+    EXPECT_NEAR(shown, expected, 1e-6 * expected) << c.lid;
   }
 }
 

@@ -286,6 +286,28 @@ TEST_F(IndoorTest, InfiniteAndFiniteSourceLimits) {
   EXPECT_LT(finite, ComputeIndoorConcentration(a) * 1.0001);
 }
 
+// Small Peclet numbers, where e^Pe − 1 formed from e^Pe keeps about eight digits. The reference is the
+// closed form at 50 digits (mpmath) from the same binary inputs.
+TEST_F(IndoorTest, InfiniteSourceKeepsItsDigitsAtSmallPecletNumbers) {
+  AttenuationInputs a;
+  a.SoilEffectiveDiffusivity = 0.01;
+  a.FloorArea = 1e6;
+  a.SourceVaporConcentration = 1;
+  a.SourceDepth = 100;
+  a.BuildingVentilationRate = 1e4;
+  a.FoundationThickness = 10;
+  a.CrackDiffusionCoefficient = 0.01;
+  a.CrackArea = 100;
+  const struct {
+    double flow, expected;  // Pe = flow·1e1
+  } rows[] = {{5e-11, 9.9899101932023933e-6},  {1.03e-10, 9.9899101958471013e-6}, {2e-10, 9.9899102006874159e-6},
+              {1e-9, 9.9899102406075366e-6},  {3e-8, 9.9899116877119841e-6},    {1e-7, 9.9899151807232942e-6}};
+  for (const auto& row : rows) {
+    a.SoilGasFlowRate = row.flow;
+    EXPECT_NEAR(InfiniteSourceConcentration(a), row.expected, 1e-13 * row.expected) << row.flow;
+  }
+}
+
 TEST_F(IndoorTest, WallDiffusivity) {
   IndoorRecord w = Groundwater();
   w.IntrusionType = 1;

@@ -96,6 +96,53 @@ TEST_F(FarmersTest, MonteCarloTermsUseDrawsAndKeepOtherChemicals) {
   EXPECT_NE(Farmers().Results.At(3, 2), 0);
 }
 
+// A draw whose soil gas lies below the background is refused as the regular run refuses the input:
+// the run names the draw with its soil-gas and background concentrations and keeps none of its draws. The
+// chemical: Henry 0.2, Koc 100; carbon 1 %, water .1, porosity .4; 1 mg/kg of soil gives 1.9256e-7
+// g/cm³ of soil gas (the regular run with background 0 gives +182.93069 kg/yr over 1e6 m², 30 cm).
+TEST_F(FarmersTest, AMonteCarloDrawBelowTheBackgroundIsRefusedNamingTheDraw) {
+  FarmersRecord& r = FarmersOf(1);
+  r.ContaminatedAreaText = "1000000";
+  r.CleanSoilThicknessText = "30";
+  r.CarbonContentText = "1";
+  r.BackgroundConcentrationText = "0";
+  r.TotalSoilConcentrationText = "1";
+  r.AirDiffusionText = ".08";
+  ASSERT_EQ(CalculateFarmers(1, false), CalcOutcome::Done);
+  EXPECT_NEAR(frame::Val(r.EmissionText), 182.93069, 1e-5);
+
+  r.BackgroundConcentrationText = "0.001";
+  EXPECT_EQ(CalculateFarmers(1, false), CalcOutcome::InvalidParameters);
+
+  // Draws of the soil concentration: 10 000 mg/kg (above the background) then 1 mg/kg (below it).
+  MonteCarloStore& s = Air().Stores[Index(Model::Farmers)];
+  s.Iterations = 3;
+  s.Samples.ReDim(5, 2, 2);
+  s.Samples(1, 1, 1) = 10000;
+  s.Samples(1, 2, 1) = 1;
+  r.TotalSoilConcentrationText = "Monte Carlo            |1:1";
+  {
+    RunMessages run;
+    EXPECT_EQ(CalculateFarmers(1, true), CalcOutcome::InvalidParameters);
+    ASSERT_EQ(run.Kept().size(), 1u);
+    const RunMessage& m = run.Kept()[0];
+    EXPECT_EQ(m.kind, RunMessageKind::SampledValueRefused);
+    EXPECT_EQ(m.sampled.term, 2);
+    EXPECT_NEAR(m.sampled.value, 1.9256e-7, 1e-10);
+    EXPECT_NE(m.prompt.find("of term 2 "), std::string::npos) << m.prompt;
+    EXPECT_NE(m.prompt.find("0.001"), std::string::npos) << m.prompt;
+  }
+  EXPECT_EQ(r.EmissionText, "");
+  EXPECT_EQ(Farmers().Results.At(1, 1), 0.0);  // nothing stored
+  EXPECT_EQ(Farmers().Results.At(2, 1), 0.0);
+
+  // Both draws above the background: the run stores both, positive.
+  s.Samples(1, 2, 1) = 10000;
+  ASSERT_EQ(CalculateFarmers(1, true), CalcOutcome::Done);
+  EXPECT_GT(Farmers().Results.At(1, 1), 0);
+  EXPECT_GT(Farmers().Results.At(2, 1), 0);
+}
+
 // A stopped run is no result: the chemical's earlier emission goes with it.
 TEST_F(FarmersTest, StopLeavesTheChemicalWithoutAResult) {
   FillStore(Model::Farmers, 4, 5, 0);

@@ -91,6 +91,47 @@ TEST(JuryCoefficients, HandComputed) {
   EXPECT_NEAR(JuryConvectionVelocity(up), -1 / re, 1e-15);
 }
 
+// Late times where the concentration's closed form cancels to rounding: a positive true value below
+// 1e-33 of C0 (by Laplace inversion of the equation, Talbot and de Hoog) once came out negative
+// (−7.05e-37, −2.60e-40, −3.53e-96, −1.58e-54). Texts in the order InfiltrationRate, BulkDensity,
+// CarbonContent, Koc, WaterContent, AirContent, HenryCoefficient, IncorporationDepth, SoilColumnLength,
+// InitialConcentration, DecayRate, ExposurePeriod, AirDiffusion, WaterDiffusion, BoundaryLayer, Porosity.
+TEST(JurySolutionLimits, AConcentrationCancellingAtLateTimesIsNeverNegative) {
+  const char* rows[][16] = {
+      {"0.043972687306110488", "1.6831479959587068", "0.016440235739790792", "1.0052047011217098",
+       "0.16929298268534465", "0.10380943877434619", "0.00016553479396073137", "1.0879143677683178",
+       "0.54395718388415892", "0.017945100958641713", "0.052357723582430328", "0.21265171920094558",
+       "0.010496315274040742", "1.1255291661570354e-06", "0.10415622510010727", "0.36942080131845367"},
+      {"0.16971883112503997", "1.3552273339430183", "0.00012157526742010292", "23.392536708408024",
+       "0.24697475852607087", "0.1238448018010227", "0.006375344577596055", "7.7183566939028427",
+       "3.8591783469514214", "0.11935277535125496", "0.0095056104486082385", "1.0243321528831379",
+       "0.036899317264964031", "3.4483008691515661e-06", "0.20338456325018922", "0.4174424644281427"},
+      {"0.1756124069695858", "1.7789401877980606", "0.0095598986077119648", "1.1822880210059097",
+       "0.31606058174342483", "0.30637085315636575", "0.0077480737722821717", "1.1608517327807606", "0",
+       "0.035653314699888708", "0.0031744881510522281", "19.101847956352714", "0.030808604391019047",
+       "7.2381086032586688e-06", "0.59711866745151265", "0.69999999999999996"},
+      {"0.051937742260445188", "1.6298232451846726", "0.00039900526805728169", "432.45795238035362",
+       "0.30731152901193004", "0.064471904796001969", "0.0024255007983509324", "120.70312973550911",
+       "60.351564867754554", "0.021001433755325531", "0.00012990504034291256", "16.778294812357341",
+       "0.016528316070554414", "5.9813346537581022e-06", "0.14085703319404125", "0.46761974420514063"},
+  };
+  for (const auto& row : rows) {
+    JuryRecord r;
+    std::string* fields[] = {&r.InfiltrationRateText, &r.BulkDensityText,      &r.CarbonContentText,
+                             &r.KocText,              &r.WaterContentText,     &r.AirContentText,
+                             &r.HenryCoefficientText, &r.IncorporationDepthText, &r.SoilColumnLengthText,
+                             &r.InitialConcentrationText, &r.DecayRateText,   &r.ExposurePeriodText,
+                             &r.AirDiffusionText,     &r.WaterDiffusionText,   &r.BoundaryLayerText,
+                             &r.PorosityText};
+    for (int i = 0; i < 16; ++i) *fields[i] = row[i];
+    double f = 0, c = -1;
+    JuryIncorporatedSolution(r, f, c);
+    SCOPED_TRACE(row[0]);
+    EXPECT_GE(c, 0.0);
+    EXPECT_LE(c, 1e-30 * std::stod(row[9]));
+  }
+}
+
 TEST(JurySolutionLimits, EarlyTimeNoSurfaceLayerAndMassBalance) {
   // Inside the layer and far from its edges, after one day: the initial concentration, decayed.
   JuryRecord r = Sample();

@@ -225,6 +225,47 @@ TEST_F(DataFormTest, ExtremeLidWindAndStackInputsAreRefusedOrComputed) {
   }
 }
 
+// Measured turbulence with an angle that spreads the plume by nothing or by a negative width is
+// refused in its own box before anything is computed; 89.9 degrees computes, and no concentration
+// is below zero.
+TEST_F(DataFormTest, FluctuationAnglesAtOrBelowZeroOrNotNumbersAreRefusedInTheirBox) {
+  const char* const names[] = {"", "Horizontal", "Vertical"};
+  for (int k = 1; k <= 2; ++k)
+    for (const char* typed : {"0", "-10", "-0.001", "abc", "89.9"}) {
+      SCOPED_TRACE(std::string(names[k]) + " " + typed);
+      DataForm w;
+      w.show();
+      w.activateWindow();
+      w.DisplayGaussianRecord(1);
+      w.Turb_Opt[0]->click();
+      w.Wind_TextBox[1]->setText("10");
+      w.Wind_TextBox[2]->setText("10");
+      QLineEdit* box = w.Wind_TextBox[static_cast<std::size_t>(k)];
+      box->setFocus();
+      box->setText(typed);  // a pasted text: the box takes letters too
+      w.Stack_TextBox[2]->setFocus();
+      Air().CurrentModelState = 1;
+      const bool computed = std::string(typed) == "89.9";
+      if (!computed) messages.Answer(platform::vbOK);
+      w.CalculateClick();
+      if (computed) {
+        EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+        EXPECT_EQ(Air().CurrentModelState, 2);
+        ASSERT_TRUE(g::HasCompleteResults(1));
+        for (int x = 1; x <= 5; ++x) EXPECT_GT(g::Gaussian().GaussianResults.At(x, 1, 1, 1, 1), 0) << x;
+      } else {
+        ASSERT_EQ(messages.Boxes().size(), 1u);
+        EXPECT_EQ(messages.Last().prompt, std::string("Please input a value above 0\xC2\xB0 and below 90\xC2\xB0 for the "
+                                                      "Measured Angular ") + names[k] + " Wind Fluctuation.");
+        EXPECT_EQ(w.focusWidget(), box);
+        EXPECT_EQ(Air().CurrentModelState, 1);
+        EXPECT_FALSE(g::HasCompleteResults(1));
+      }
+      messages.Clear();
+      Air().CurrentModelState = 0;
+    }
+}
+
 TEST_F(DataFormTest, StopEndsTheCalculationAndLeavesTheWindowUsable) {
   // On one thread the stop is seen after the first row, far from the end of the grid.
   const frame::ThreadsForTest serial("1");

@@ -2,11 +2,15 @@
 // plot-file writer on large computed grids.
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
 
 #include "phrea/core/drivers/calculation.h"
+#include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/onedim.h"
 #include "phrea/core/drivers/plotfiles.h"
 #include "phrea/core/drivers/threedim.h"
@@ -164,6 +168,60 @@ void Write2DStripPlot(benchmark::State& bench) {
   std::filesystem::remove(path);
 }
 BENCHMARK(Write2DStripPlot)->ArgsProduct({{0, 1}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A Monte Carlo run at one point (x 50, y 2, t 60) over 20 000 stored draws of the velocity and the
+// longitudinal dispersion: the 1-D semi-infinite column with a first-type source and the 2-D strip in an
+// infinite aquifer. Draw d takes V = 0.1 + 0.4·frac(0.618033988749895·d) and Dx = 1 + 9·frac(0.414213562373095·d)
+// (bench/compare.py evaluates the same draws); draws per second on all threads. With ORVANE_BENCH_VALUES set
+// to a folder, the run's values are written there, one a line, for the comparison to check.
+constexpr int kDraws = 20000;
+
+double Fraction(double x) { return x - std::floor(x); }
+
+void MonteCarloRun(benchmark::State& bench, int dimension) {
+  ProgramState s = dimension == 1 ? Model("One Dimensional", k1D[0]) : Model("Two Dimensional", k2D[2]);
+  ModelData& m = s.ModelData;
+  const ModelKind kind = dimension == 1 ? ModelKind::OneDimensional : ModelKind::TwoDimensional;
+  m.Velocity = "Monte Carlo |0.3:1";
+  m.DispersionX = "Monte Carlo |5:2";
+  m.MonteCarloX = "50";
+  m.MonteCarloY = "2";
+  m.MonteCarloT = "60";
+  MonteCarloStore& store = s.MonteCarloStoreOf(kind);
+  store.Counts[1] = 2;
+  store.Iterations = kDraws + 1;
+  store.Samples.ReDim(2, kDraws, 1);
+  for (int d = 1; d <= kDraws; ++d) {
+    store.Samples(1, d, 1) = 0.1 + 0.4 * Fraction(0.618033988749895 * d);
+    store.Samples(2, d, 1) = 1 + 9 * Fraction(0.414213562373095 * d);
+  }
+  SetMonteCarloSampleLookup([](const ProgramState& state, ModelKind k, int variable, int draw) {
+    return state.MonteCarloStores[static_cast<size_t>(k)].Samples(variable, draw, 1);
+  });
+  frame::App().ThreadsSetting = "0";
+  DriverState ds;
+  for (auto _ : bench) {
+    if (!CalculateSingleChemical(s, ds)) {
+      bench.SkipWithError("the calculation did not complete");
+      break;
+    }
+  }
+  bench.counters["draws/s"] = benchmark::Counter(static_cast<double>(kDraws), benchmark::Counter::kIsIterationInvariantRate);
+  if (const char* folder = std::getenv("ORVANE_BENCH_VALUES")) {
+    const std::vector<double>& values = MonteCarloResultsOf(ds, dimension);
+    const std::string path = std::string(folder) + "/MonteCarloRun" + std::to_string(dimension) + "D.txt";
+    if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+      for (size_t d = 1; d < values.size(); ++d) std::fprintf(f, "%.17g\n", values[d]);
+      std::fclose(f);
+    }
+  }
+  SetMonteCarloSampleLookup({});
+  bench.SetLabel(dimension == 1 ? "1-D semi-infinite, first-type source" : "2-D infinite aquifer, strip source");
+}
+void MonteCarloRun1D(benchmark::State& bench) { MonteCarloRun(bench, 1); }
+void MonteCarloRun2D(benchmark::State& bench) { MonteCarloRun(bench, 2); }
+BENCHMARK(MonteCarloRun1D)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MonteCarloRun2D)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace phrea

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -85,19 +86,44 @@ TEST(Compute2D, GridOrderSuperpositionAndPointValue) {
   EXPECT_NEAR(s.ModelData.ValueAtPoint, K(30, 50, 20) - K(15, 50, 20), 1e-15);
 }
 
-TEST(Compute2D, PointSourceCentreIsOneAndNotCapped) {
-  ProgramState s = TwoDimensionalModel("Infinite", "Continuous / Point");
-  s.ModelData.XRange = "0:10:10";
-  s.ModelData.YRange = "0";
-  s.ModelData.TimeRange = "100";
-  s.ModelData.InjectionRate = "500";
-  testing::SetRanges(s);
-  DriverState ds;
-  TwoDimParams p{};
-  Setup2D(s, p, false, 1);
-  Compute2D(s, ds, p, false, 1);
-  EXPECT_EQ(ds.Results2D(1, 1, 1), 1.0);
-  EXPECT_GT(ds.Results2D(2, 1, 1), 1.0);  // scaled by the injection rate
+// At the well itself the continuous point source is unbounded: a grid with a node there is refused with a
+// message that says so (no number stands for it), in two and three dimensions; beside it the value is
+// scaled by the injection rate, not capped at 1.
+TEST(Compute2D, PointSourceAtTheWellIsAnErrorAndBesideItNotCapped) {
+  for (int dimension : {2, 3}) {
+    SCOPED_TRACE(dimension);
+    ProgramState s = dimension == 2 ? TwoDimensionalModel("Infinite", "Continuous / Point")
+                                    : ThreeDimensionalModel("Infinite", "Continuous / Point");
+    s.ModelData.XRange = "0:10:10";
+    s.ModelData.YRange = "0";
+    s.ModelData.ZRange = s.ModelData.SourceZ;
+    s.ModelData.TimeRange = "100";
+    s.ModelData.InjectionRate = "500";
+    testing::SetRanges(s);
+    DriverState ds;
+    auto run = [&] {
+      if (dimension == 2) {
+        TwoDimParams p{};
+        Setup2D(s, p, false, 1);
+        Compute2D(s, ds, p, false, 1);
+      } else {
+        ThreeDimParams p{};
+        Setup3D(s, p, false, 1);
+        Compute3D(s, ds, p, false, 1);
+      }
+    };
+    try {
+      run();
+      ADD_FAILURE() << "a run with a node at the well gave a value there";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrOverflow);
+      EXPECT_NE(std::string(e.what()).find("no finite concentration at the source"), std::string::npos) << e.what();
+    }
+    s.ModelData.XRange = "10";
+    testing::SetRanges(s);
+    run();
+    EXPECT_GT(dimension == 2 ? ds.Results2D(1, 1, 1) : ds.Results3D(1, 1, 1, 1), 1.0);  // scaled by the rate
+  }
 }
 
 TEST(Compute2D, RelativeKernelNextToTheSourceEdgeStaysWithinOneAndTotalsAreNotCapped) {
@@ -509,6 +535,8 @@ TEST(GridRuns, EveryValueIsTheValueOfThePointAlone) {
       m.ZRange = "1:9:1";                                        // patch edges at 3 and 7
       m.TimeRange = "10:40:15";
       SetSource(s, {{"10", "0"}, {"4", "15"}, {"6", "25"}});
+      // The point source beside the nodes: at the source itself it has no finite value.
+      if (std::string(c.source) == "Continuous / Point") m.SourceX = "0.01";
       testing::SetRanges(s);
       SCOPED_TRACE(::testing::Message() << c.aquifer << " / " << c.source << ", x " << xRange);
       // The point path: a Monte Carlo run of one draw, then a draw at each point.

@@ -288,6 +288,44 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
   EXPECT_EQ(RunCalc({(dir / "missing.two").string(), plot}, errors), 1);
   EXPECT_NE(frame::ReadFileBytes(errors).find("error 53: File not found."), std::string::npos);
 
+  // A sample with two value lines exchanged, or a count it cannot hold: the line and the label
+  // expected are named, nothing is computed with the values exchanged.
+  const struct {
+    const char* sample;
+    int swapped;  // the first of the two lines exchanged (0: none)
+    const char* from;
+    const char* to;
+    const char* named;
+  } samples[] = {
+      {"tce1d.one", 30, "", "", "line 30: \"HalfLife:\" expected."},
+      {"trench2d.two", 35, "", "", "line 35: \"Dispersion_X:\" expected."},
+      {"tce1d.one", 0, "Superposition Index: 1", "Superposition Index: 40000",
+       "line 35: Superposition Index = 40000 is more than the program can hold."},
+  };
+  for (const auto& c : samples) {
+    SCOPED_TRACE(c.named);
+    std::string bytes = frame::ReadFileBytes(std::string(ORVANE_SOURCE_DIR) + "/samples/phrea/" + c.sample);
+    if (c.swapped) {
+      std::vector<std::string> lines;
+      for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(bytes.substr(at, end - at + 2));
+      std::swap(lines[static_cast<size_t>(c.swapped - 1)], lines[static_cast<size_t>(c.swapped)]);
+      bytes.clear();
+      for (const std::string& line : lines) bytes += line;
+    } else {
+      bytes.replace(bytes.find(c.from), std::string(c.from).size(), c.to);
+    }
+    const std::string file = (dir / (std::string("exchanged") + std::filesystem::path(c.sample).extension().string())).string();
+    frame::WriteFileAtomically(file, bytes);
+    EXPECT_EQ(RunCalc({file, plot}, errors), 1);
+    EXPECT_FALSE(std::filesystem::exists(plot));
+    text = frame::ReadFileBytes(errors);
+    EXPECT_NE(text.find("phrea-calc: error 62: Improper File Name\n" + file + " is not in one of the recognized formats. \n" +
+                        c.named + "\n Please open another file.\n"),
+              std::string::npos)
+        << text;
+  }
+
   // A table cell is checked as the window checks it: a time that is not a number is refused naming
   // its column and row, not read as the number it begins with.
   ProgramState one = testing::OneDimensionalModel();

@@ -273,9 +273,10 @@ TEST_P(SectionRoundTrip, DamagedCountsAndFieldsAreRefusedBeforeAnythingIsAllocat
   for (const char* label : {"Number of x terms:", "Number of y terms:", "Number of z terms:", "Number of t terms:"})
     huge = WithCount(huge, label, " 32767");
   EXPECT_EQ(ReadError(k.read, huge), frame::ErrInputPastEnd);
-  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " 40000")), frame::ErrOverflow);
-  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " 1e400")), frame::ErrOverflow);
-  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " many")), frame::ErrTypeMismatch);
+  // A count the model cannot hold, or not a number, is refused as a damaged line that names it.
+  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " 40000")), frame::ErrInputPastEnd);
+  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " 1e400")), frame::ErrInputPastEnd);
+  EXPECT_EQ(ReadError(k.read, WithCount(good, "Number of x terms:", " many")), frame::ErrInputPastEnd);
   // A result value that is not wholly a number.
   std::string letters = good;
   const size_t end = letters.find("[End Output Data]");
@@ -298,7 +299,7 @@ TEST_P(SectionRoundTrip, DamagedCountsAndFieldsAreRefusedBeforeAnythingIsAllocat
   const std::string label = "Number of Monte Carlo Iterations:";
   ASSERT_NE(drawn.find(label), std::string::npos);
   EXPECT_EQ(ReadError(k.read, WithCount(drawn, label, " 2147483647")), frame::ErrInputPastEnd);
-  EXPECT_EQ(ReadError(k.read, WithCount(drawn, label, " 1e400")), frame::ErrOverflow);
+  EXPECT_EQ(ReadError(k.read, WithCount(drawn, label, " 1e400")), frame::ErrInputPastEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,7 +350,7 @@ TEST(Sections, ChainMonteCarloLayoutAndUnsaturatedProperties) {
   EXPECT_EQ(Written(WriteUnsatChainSection, back, read), unsat);
 }
 
-TEST(Sections, ChainCountThatIsNotANumberIsError13) {
+TEST(Sections, ChainCountThatIsNotANumberIsRefusedNamingItsLine) {
   ProgramState s = ModelOf(Kind{"mc1", Write1DChainSection, Read1DChainSection, 1, true});
   std::string text = Written(Write1DChainSection, s, DriverState{});
   text.replace(text.find("Chemical Number:3"), 17, "Chemical Number:x");
@@ -360,7 +361,8 @@ TEST(Sections, ChainCountThatIsNotANumberIsError13) {
     Read1DChainSection(file, back, read);
     FAIL();
   } catch (const frame::RuntimeError& e) {
-    EXPECT_EQ(e.number(), 13);
+    EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+    EXPECT_EQ(std::string(e.what()), "line 13: Chemical Number = x is not a number");
   }
 }
 

@@ -657,15 +657,15 @@ TEST(TimeVaryingSection, DamagedCountsAndFieldsAreRefused) {
       {"time beyond the single range, D exponent", replaced(" 20  30  40 \r\n", " 20  -1D+39  40 \r\n"),
        frame::ErrOverflow},
       {"grid count not wholly a number", [&] { return field(regular, "Number of x terms", "x", true); },
-       frame::ErrTypeMismatch},
+       frame::ErrInputPastEnd},
       {"grid count of letters", [&] { return field(regular, "Number of t terms", " abc", false); },
-       frame::ErrTypeMismatch},
+       frame::ErrInputPastEnd},
       {"huge Monte Carlo count", [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  1e400", false); },
-       frame::ErrOverflow},
+       frame::ErrInputPastEnd},
       {"Monte Carlo count of letters",
-       [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  abc", false); }, frame::ErrTypeMismatch},
+       [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  abc", false); }, frame::ErrInputPastEnd},
       {"Monte Carlo count not wholly a number",
-       [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  2x", false); }, frame::ErrTypeMismatch},
+       [&] { return field(monteCarlo, "Number of Monte Carlo Iterations", "  2x", false); }, frame::ErrInputPastEnd},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.name);

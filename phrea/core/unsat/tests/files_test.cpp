@@ -64,9 +64,8 @@ bool RunModel(ProgramState& s, DriverState& ds, phrea::UnsatState& us, bool mont
   return phrea::RunUnsatSolution(s, ds, us, o);
 }
 
-// Write, read into a fresh program, write again: the same bytes, except that a point text loses its
-// leading blank on the way in (the reader's field reading drops it); a further read and write then
-// changes nothing.
+// Write, read into a fresh program, write again: the same bytes, the point text's leading blank
+// included; a further read and write then changes nothing.
 void ExpectFileRoundTrip(ProgramState& s, const std::string& name) {
   const std::string first = Folder() + "/" + name, second = Folder() + "/again-" + name,
                     third = Folder() + "/third-" + name;
@@ -74,11 +73,7 @@ void ExpectFileRoundTrip(ProgramState& s, const std::string& name) {
   ProgramState read;
   phrea::ReadDataFile(read, first);
   phrea::WriteDataFile(read, second);
-  std::string expected = frame::ReadFileBytes(first);
-  if (!s.IsMultiChemical) {
-    const std::string head = "[Begin Output Data]\r\n";
-    expected = frame::ReplaceFirst(head + s.ModelData.ResultKind + "\r\n", head + frame::Trim(s.ModelData.ResultKind) + "\r\n", expected);
-  }
+  const std::string expected = frame::ReadFileBytes(first);
   EXPECT_EQ(frame::ReadFileBytes(second), expected) << name;
   ProgramState again;
   phrea::ReadDataFile(again, second);
@@ -376,7 +371,7 @@ TEST(UnsatFiles, DamagedCountsAndFieldsAreRefusedAndTheModelKept) {
   const std::vector<Damage> damages = {
       {"counts the file cannot hold", "Number of x terms:  5\r\nNumber of t terms:  5",
        "Number of x terms:  32767\r\nNumber of t terms:  32767", frame::ErrInputPastEnd},
-      {"count beyond 16 bits", "Number of x terms:  5", "Number of x terms:  40000", frame::ErrOverflow},
+      {"count beyond 16 bits", "Number of x terms:  5", "Number of x terms:  40000", frame::ErrInputPastEnd},
       {"value with letters", ",  0,  2,  4,  6,  8\r\n 0,", ",  0,  2,  4x,  6,  8\r\n 0,", frame::ErrTypeMismatch},
   };
   for (const Damage& d : damages) {

@@ -1,0 +1,106 @@
+#include "frame/modelwindow/fit.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+namespace frame {
+namespace {
+
+class InputScrollArea : public QScrollArea {
+ public:
+  explicit InputScrollArea(QWidget* parent) : QScrollArea(parent) {}
+  QSize sizeHint() const override {
+    const QWidget* inputs = widget();
+    if (!inputs) return QScrollArea::sizeHint();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return inputs->sizeHint().expandedTo(inputs->minimumSizeHint()) + QSize(2 * frameWidth() + bar, 2 * frameWidth());
+  }
+};
+
+void Fit(QWidget* window, QSize atLeast);
+
+void KeepInside(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen || !window->isVisible()) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  QPoint at = frame.topLeft();
+  if (frame.right() > area.right()) at.setX(area.right() - frame.width() + 1);
+  if (frame.bottom() > area.bottom()) at.setY(area.bottom() - frame.height() + 1);
+  at.setX(std::max(at.x(), area.left()));
+  at.setY(std::max(at.y(), area.top()));
+  if (at != frame.topLeft()) window->move(at);
+}
+
+// Fits the window once more when it is first shown: only then are the hints of its polished pages
+// final.
+class FitOnShow : public QObject {
+ public:
+  FitOnShow(QWidget* window, QSize atLeast) : QObject(window), atLeast_(atLeast) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      auto* window = static_cast<QWidget*>(watched);
+      Fit(window, atLeast_);
+      // A window manager may place a window over its parent, partly off the screen: once placed, the
+      // frame is moved back inside.
+      QTimer::singleShot(150, window, [window] { KeepInside(window); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QSize atLeast_;
+};
+
+void Fit(QWidget* window, QSize atLeast) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (window->layout()) {
+    window->layout()->invalidate();
+    window->layout()->activate();
+  }
+  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(atLeast);
+  if (const QWidget* inputs = window->findChild<InputScrollArea*>()) {
+    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    size = size.expandedTo(QSize(inputs->sizeHint().width() + margins.left() + margins.right(), 0));
+  }
+  if (!screen) {
+    window->resize(size);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  // Room for the window manager's title bar and frame, wherever it places the window over its parent.
+  const QSize room = area.size() - QSize(16, 72);
+  size = size.boundedTo(room);
+  window->resize(size);
+  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
+}
+
+}  // namespace
+
+QWidget* ScrollingArea(QWidget* parent, QWidget* inputs) {
+  auto* area = new InputScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setWidget(inputs);
+  // Tab captions show whole: the pages are as wide as their tab bar.
+  for (QTabWidget* tabs : inputs->findChildren<QTabWidget*>()) tabs->setUsesScrollButtons(false);
+  return area;
+}
+
+void FitToScreen(QWidget* window, QSize atLeast) {
+  Fit(window, atLeast);
+  if (!window->isVisible()) new FitOnShow(window, atLeast);
+}
+
+}  // namespace frame
