@@ -173,6 +173,18 @@ DialogService& Dialogs() {
 
 void SetDialogService(DialogService* service) { g_service = service; }
 
+std::optional<std::string> ChooseFile(const frame::FileChoice& choice) {
+  FileDialogRequest request;
+  request.title = choice.title;
+  request.filter = choice.filter;
+  request.filterIndex = choice.filterIndex;
+  request.initialFolder = choice.initialFolder;
+  request.fileName = choice.fileName;
+  const FileDialogResult chosen = choice.save ? Dialogs().Save(request) : Dialogs().Open(request);
+  if (chosen.cancelled) return std::nullopt;
+  return chosen.fileName;
+}
+
 std::string QtNameFilters(const std::string& classicFilter) {
   return NameFilters(classicFilter).join(QStringLiteral(";;")).toStdString();
 }

@@ -3,7 +3,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <optional>
 #include <string>
+
+#include "base/file_choice.h"
 
 namespace platform {
 
@@ -40,6 +43,9 @@ class DialogService {
 DialogService& Dialogs();
 // Installs a service (tests); nullptr restores the Qt one. The caller keeps ownership.
 void SetDialogService(DialogService* service);
+
+// The file choice core asks (frame::ChooseFile) answered by the Open or Save dialog of Dialogs().
+std::optional<std::string> ChooseFile(const frame::FileChoice& choice);
 
 // Qt name filters of a classic filter text ("Text Editor (*.exe)|*.exe" -> "Text Editor (*.exe)").
 std::string QtNameFilters(const std::string& classicFilter);

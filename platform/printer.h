@@ -43,6 +43,13 @@ class Printer {
   // line; otherwise it stays after the text on the same line. A line that would pass the bottom of
   // the page starts a new page first. The document begins with the first printed item.
   void Print(const std::string& text = {}, bool endLine = true);
+  // Where text starts when it is centred on the line, and text printed there (the position moves
+  // to the next line).
+  double CentredX(const std::string& text) const { return ScaleWidth() / 2 - TextWidth(text) / 2; }
+  void PrintCentred(const std::string& text) {
+    SetCurrentX(CentredX(text));
+    Print(text);
+  }
   // Moves to print column n (1 = left margin; columns as wide as the font's average character);
   // when the line already reaches past column n, to column n of the next line.
   void Tab(int column);

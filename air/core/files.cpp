@@ -14,7 +14,6 @@
 #include "frame/state.h"
 #include "base/textfile.h"
 #include "base/text_utilities.h"
-#include "platform/dialogs.h"
 #include "frame/modelwindow/savequestion.h"
 
 namespace air {
@@ -245,21 +244,21 @@ std::function<void()> KeepProgramModel() {
   };
 }
 
-bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask) {
+bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask, const frame::ChooseFile& choose) {
   const FileDetails d = DetailsOf(modelKey);
   if (!d.info) return false;
   AirProgramState& s = Air();
   const std::string remembered = s.ModelFileName[Index(d.info->model)];
   const std::string kindWord = d.info->kind == ModelKind::Emission ? "Emission" : "Concentration";
-  platform::FileDialogRequest request;
-  request.initialFolder = InitialFolder(remembered);
-  request.filter = FilterOf(d, true);
-  request.title = "Open " + kindWord + " File";
-  request.fileName = ProposedName(d, remembered);
-  request.filterIndex = d.filterIndex;
-  const platform::FileDialogResult chosen = platform::Dialogs().Open(request);
-  if (chosen.cancelled) return false;
-  const std::string path = chosen.fileName;
+  frame::FileChoice choice;
+  choice.initialFolder = InitialFolder(remembered);
+  choice.filter = FilterOf(d, true);
+  choice.title = "Open " + kindWord + " File";
+  choice.fileName = ProposedName(d, remembered);
+  choice.filterIndex = d.filterIndex;
+  const std::optional<std::string> chosen = choose(choice);
+  if (!chosen) return false;
+  const std::string path = *chosen;
 
   ReadSnapshot snapshot;
   std::string returned;
@@ -282,7 +281,7 @@ bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask) {
   return true;
 }
 
-bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
+bool SaveModelDataFile(const std::string& modelKey, int saveAs, const frame::ChooseFile& choose) {
   const FileDetails d = DetailsOf(modelKey);
   if (!d.info) return false;
   AirProgramState& s = Air();
@@ -290,15 +289,16 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
   std::string path = remembered;
   if (frame::Trim(remembered).empty() || saveAs == 1) {
     const std::string kindWord = d.info->kind == ModelKind::Emission ? "Emission" : "Concentration";
-    platform::FileDialogRequest request;
-    request.initialFolder = InitialFolder(remembered);
-    request.filter = FilterOf(d, false);
-    request.title = "Save " + kindWord + " File As";
-    request.fileName = ProposedName(d, remembered);
-    request.filterIndex = d.filterIndex;
-    const platform::FileDialogResult chosen = platform::Dialogs().Save(request);
-    if (chosen.cancelled) return false;
-    path = chosen.fileName;
+    frame::FileChoice choice;
+    choice.save = true;
+    choice.initialFolder = InitialFolder(remembered);
+    choice.filter = FilterOf(d, false);
+    choice.title = "Save " + kindWord + " File As";
+    choice.fileName = ProposedName(d, remembered);
+    choice.filterIndex = d.filterIndex;
+    const std::optional<std::string> chosen = choose(choice);
+    if (!chosen) return false;
+    path = *chosen;
     // An extension is looked for in the file name only, not in the folders above it.
     if (frame::FileNameOfPath(frame::Trim(path)).find('.') == std::string::npos) path = frame::Trim(path) + "." + d.letters;
     if (frame::IsExistingFile(path) &&
@@ -322,9 +322,9 @@ bool SaveModelDataFile(const std::string& modelKey, int saveAs) {
   return true;
 }
 
-bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask) {
+bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask, const frame::ChooseFile& choose) {
   return frame::AskSaveChanges(Air().CurrentModelState, modelKey, ask,
-                               [&] { return SaveModelDataFile(modelKey, 0); });
+                               [&] { return SaveModelDataFile(modelKey, 0, choose); });
 }
 
 }  // namespace air

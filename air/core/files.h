@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/file_choice.h"
 #include "base/message.h"
 
 namespace air {
@@ -22,18 +23,20 @@ void WriteEmissionFile(const std::string& path, const std::string& modelKey);
 
 inline constexpr int kErrFileRefused = 776;
 
-// The open dialog, the read and its checks, its questions and notes put through ask. False after a
-// cancel or a failure; a failed read leaves the program's chemicals and models as they were before
-// the open.
-bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask);
+// The file chosen through choose (the Open dialog), the read and its checks, its questions and notes
+// put through ask. False after a cancel or a failure; a failed read leaves the program's chemicals
+// and models as they were before the open.
+bool OpenModelDataFile(const std::string& modelKey, const frame::Ask& ask, const frame::ChooseFile& choose);
 // The program's whole model kept: the function returned puts back its chemicals, every model's data
 // and Monte Carlo store, the files it remembers and its calculation and change state.
 std::function<void()> KeepProgramModel();
-// saveAs 1: Save As (dialog); otherwise the remembered path when there is one.
-bool SaveModelDataFile(const std::string& modelKey, int saveAs);
+// saveAs 1: Save As (the file chosen through choose, the Save dialog); otherwise the remembered path
+// when there is one.
+bool SaveModelDataFile(const std::string& modelKey, int saveAs, const frame::ChooseFile& choose);
 
-// Before Open and Exit of a model window, the question put through ask: true to go on.
-bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask);
+// Before Open and Exit of a model window, the question put through ask (a Save chooses its file
+// through choose): true to go on.
+bool QuerySaveChanges(const std::string& modelKey, const frame::Ask& ask, const frame::ChooseFile& choose);
 
 // The dialogs' texts, for the windows and tests.
 extern const char* const kConcentrationFilter;

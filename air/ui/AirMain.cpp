@@ -23,6 +23,7 @@
 #include "frame/state.h"
 #include "frame/statusForm.h"
 #include "base/text_utilities.h"
+#include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -345,7 +346,7 @@ void AirMain::OpenModel(int index) {
   AirProgramState& s = Air();
   (m->kind == ModelKind::Emission ? s.CurrentEmissionModel : s.CurrentConcentrationModel) = m->key;
   // A failed or cancelled read leaves the model as it was: nothing is sized and no window opens.
-  if (!OpenModelDataFile(m->key, platform::ShowMessage)) return;
+  if (!OpenModelDataFile(m->key, platform::ShowMessage, platform::ChooseFile)) return;
   if (!DimensionModelArrays(m->key, s.ChemicalCount)) return;
   s.NewModelFlag = 0;
   s.CurrentModelState = 0;

@@ -21,6 +21,7 @@
 #include "frame/error_reporter.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "platform/dialogs.h"
 #include "platform/msgbox.h"
 
 namespace air::ui {
@@ -314,7 +315,7 @@ void SelectAvailChem::ThibOptClick(int index) {
 }
 
 void SelectAvailChem::SelectEmissionFileClick() {
-  if (!OpenModelDataFile("LandGem", platform::ShowMessage)) return;
+  if (!OpenModelDataFile("LandGem", platform::ShowMessage, platform::ChooseFile)) return;
   if (Active(Model::LandGem)) {
     FillLabels(4, 1);
     if (!CheckEmissionTerms(Air().CurrentConcentrationModel, S(emissionLabel->text()), ChosenEmissionFile,

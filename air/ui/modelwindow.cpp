@@ -25,6 +25,7 @@
 #include "base/runtime_error.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -103,7 +104,7 @@ bool AirModelWindow::OpenModelFile(const std::string& key, bool clearsChemicals)
 bool AirModelWindow::OpenAllowed() {
   stateBeforeOpen_ = Air().CurrentModelState;
   changedBeforeOpen_ = Air().ModelChangedFlags;
-  return QuerySaveChanges(openKey_, platform::ShowMessage);
+  return QuerySaveChanges(openKey_, platform::ShowMessage, platform::ChooseFile);
 }
 
 std::function<void()> AirModelWindow::KeepModel() {
@@ -132,7 +133,7 @@ bool AirModelWindow::ReadModelFile() {
     chemicalfrm hidden(this);
     hidden.clearCBByUser();
   }
-  if (!OpenModelDataFile(openKey_, platform::ShowMessage)) {
+  if (!OpenModelDataFile(openKey_, platform::ShowMessage, platform::ChooseFile)) {
     s.SelectedChemicals = chemicals;
     s.ChemicalCount = count;
     return false;
@@ -145,7 +146,7 @@ bool AirModelWindow::ReadModelFile() {
 void AirModelWindow::Opened() { SetModelChanged(openKey_, false); }
 
 bool SaveModelFileOfWindow(const std::string& key, bool saveAs) {
-  if (!SaveModelDataFile(key, saveAs ? 1 : 0)) return false;
+  if (!SaveModelDataFile(key, saveAs ? 1 : 0, platform::ChooseFile)) return false;
   SetModelChanged(key, false);
   Air().CurrentModelState = 0;
   return true;

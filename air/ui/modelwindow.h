@@ -86,10 +86,6 @@ class AirModelWindow : public frame::ModelWindow {
   // save state as they were, its cause told. True when opened.
   bool OpenModelFile(const std::string& key, bool clearsChemicals = false);
 
-  // The Monte Carlo window that Monte Carlo > Generate shows (tests replace it; the real window
-  // when empty).
-  std::function<void(const frame::MonteCarloWindowSetup&)> monteCarloShow;
-
  protected:
   // The engines' messages of a run (a sampled input refused, other chemicals' Monte Carlo results
   // cleared, a mixture not converged) are shown once each after it, not in its middle.

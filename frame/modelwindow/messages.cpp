@@ -18,7 +18,7 @@ std::string ReadOnlyForText(const std::string& subject) {
 }
 
 void ShowReadOnlyFor(const std::string& subject) {
-  platform::MsgBox(ReadOnlyForText(subject), platform::vbExclamation, "Read Only");
+  platform::MsgBox(ReadOnlyForText(subject), platform::vbExclamation, kReadOnlyTitle);
 }
 
 std::string ReadOnlyInBoxText(const std::string& box) {
@@ -28,7 +28,7 @@ std::string ReadOnlyInBoxText(const std::string& box) {
 }
 
 void ShowReadOnlyInBox(const std::string& box) {
-  platform::MsgBox(ReadOnlyInBoxText(box), platform::vbExclamation, "Read Only");
+  platform::MsgBox(ReadOnlyInBoxText(box), platform::vbExclamation, kReadOnlyTitle);
 }
 
 std::string NoMonteCarloOutputText(MonteCarloOutputText form) {
@@ -46,7 +46,7 @@ std::string NoMonteCarloInputText() {
 }
 
 void ShowNoMonteCarloOutput(MonteCarloOutputText form) {
-  platform::MsgBox(NoMonteCarloOutputText(form), platform::vbCritical, "No Monte Carlo Simulation");
+  platform::MsgBox(NoMonteCarloOutputText(form), platform::vbCritical, kNoMonteCarloTitle);
 }
 
 std::string NoOutputDataText() {
@@ -54,13 +54,13 @@ std::string NoOutputDataText() {
          "Please click on the Calculate! menu label to generate output data.";
 }
 
-void ShowNoOutputData() { platform::MsgBox(NoOutputDataText(), platform::vbExclamation, "No output data"); }
+void ShowNoOutputData() { platform::MsgBox(NoOutputDataText(), platform::vbExclamation, kNoOutputDataTitle); }
 
 bool HasMonteCarloDraws(int iterationCount) {
   if (iterationCount >= 2) return true;
   platform::MsgBox("No Monte Carlo values have been generated for the variables using the Monte Carlo simulation." +
                        kBreak + "Please select Generate from the Monte Carlo menu before choosing Calculate.",
-                   platform::vbExclamation, "No Monte Carlo Simulation");
+                   platform::vbExclamation, kNoMonteCarloTitle);
   return false;
 }
 

@@ -6,6 +6,11 @@
 
 namespace frame {
 
+// The titles of the messages below, for the windows that show the same text in their own way.
+inline constexpr const char* kReadOnlyTitle = "Read Only";
+inline constexpr const char* kNoMonteCarloTitle = "No Monte Carlo Simulation";
+inline constexpr const char* kNoOutputDataTitle = "No output data";
+
 // "To unselect a monte carlo option please use Generate from the Monte Carlo menu.", the way out of a
 // read-only Monte Carlo input.
 std::string UnselectMonteCarloText();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "base/textfile.h"
+#include "frame/MonteCarloForm.h"
 #include "frame/error_reporter.h"
 #include "frame/modelwindow/inputrows.h"
 #include "frame/progress.h"
@@ -189,6 +190,13 @@ void ModelWindow::MarkSaved() { MarkDataSaved(options_.state, saveItems_); }
 void ModelWindow::TrackEdits(QLineEdit* box) { OnUserEdit(box, this, [this] { MarkChanged(); }); }
 
 void ModelWindow::TrackEdits(QPlainTextEdit* box) { OnUserEdit(box, this, [this] { MarkChanged(); }); }
+
+void ModelWindow::ShowMonteCarlo(const MonteCarloWindowSetup& setup) {
+  if (monteCarloShow)
+    monteCarloShow(setup);
+  else
+    ShowMonteCarloWindow(setup, this);
+}
 
 // ---- results checks
 

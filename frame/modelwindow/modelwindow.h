@@ -38,6 +38,7 @@ namespace frame {
 
 class PictureBox;
 class TextFileWriter;
+struct MonteCarloWindowSetup;
 
 // The status line after a run that Stop ended.
 inline constexpr const char* kStoppedText = " The calculation was stopped: no results were kept.";
@@ -126,6 +127,16 @@ class ModelWindow : public QDialog {
   bool MonteCarloResultsReady(MonteCarloOutputText form = {});
   // True unless the inputs changed after the last calculation ("... parameters have been changed.").
   bool CalculatedSinceChange(const std::string& modelName) const;
+
+  // ---- Monte Carlo > Generate
+  // The Monte Carlo window set up by core, shown modally above this window; the one place a model
+  // window opens it. MonteCarloShow() is the same as the function core's Generate takes.
+  void ShowMonteCarlo(const MonteCarloWindowSetup& setup);
+  std::function<void(const MonteCarloWindowSetup&)> MonteCarloShow() {
+    return [this](const MonteCarloWindowSetup& setup) { ShowMonteCarlo(setup); };
+  }
+  // What ShowMonteCarlo shows in place of the Monte Carlo window (tests); the window when empty.
+  std::function<void(const MonteCarloWindowSetup&)> monteCarloShow;
 
   // ---- what the window gives the skeleton
   // The save items that edits turn off and a calculation or a save turns on.

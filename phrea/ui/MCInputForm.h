@@ -98,7 +98,7 @@ class MCInputForm : public SaturatedWindow {
 
   // The skeleton's phases of Calculate! and the close.
   void PrintReport(platform::Printer& printer) override;
-  void WriteResultsPlot(const std::string& path) override;
+  void WriteResultsPlot(frame::TextFileWriter& file) override;
   void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   void Opened() override;
   void NewModelCleared() override;

@@ -297,14 +297,14 @@ void MCInputForm::PlotResults(const std::string& viewer) {
   DefaultPointer();
 }
 
-void MCInputForm::WriteResultsPlot(const std::string& path) {
+void MCInputForm::WriteResultsPlot(frame::TextFileWriter& file) {
   const int d = ActiveDimension();
   PlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
   if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-  if (d == 1) Write1DPlot(path, State(), Drivers(), options);
-  else if (d == 2) Write2DPlot(path, State(), Drivers(), options);
-  else if (d == 3) Write3DPlot(path, State(), Drivers(), options);
+  if (d == 1) Write1DPlot(file, State(), Drivers(), options);
+  else if (d == 2) Write2DPlot(file, State(), Drivers(), options);
+  else if (d == 3) Write3DPlot(file, State(), Drivers(), options);
 }
 
 void MCInputForm::WriteMonteCarloPlot(frame::TextFileWriter& file) {
@@ -356,7 +356,7 @@ void MCInputForm::MenuMonteCarloClick(int index) {
         [&] { RestoreBaseValues(d); },
         [&] { holdDataSet(); },
         // The put-back writes straight into the grid stores.
-        [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
+        [&] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); },
         [&] { ShowMonteCarloState(); },
         [&] {
           if (d != 0) {

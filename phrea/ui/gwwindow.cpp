@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -547,15 +546,10 @@ void GroundwaterWindow::ShowMonteCarloPlot(const std::string& viewer) {
 }
 
 void GroundwaterWindow::WritePlot(frame::TextFileWriter& file, const std::string&) {
-  if (monteCarloPlot_) {
+  if (monteCarloPlot_)
     WriteMonteCarloPlot(file);
-    return;
-  }
-  // The drivers' writer writes beside the plot file; its bytes become the plot file's.
-  const std::string part = PlotPath() + ".part";
-  WriteResultsPlot(part);
-  file.Write(frame::ReadFileBytes(part));
-  std::remove(part.c_str());
+  else
+    WriteResultsPlot(file);
 }
 
 std::string GroundwaterWindow::PlotPath() const {

@@ -232,8 +232,8 @@ class GroundwaterWindow : public frame::ModelWindow,
   // ShowPlot with WritePlot writing the kind asked for.
   void ShowResultsPlot(const std::string& viewer);
   void ShowMonteCarloPlot(const std::string& viewer);
-  // The regular plot: the drivers' writers write their own file at path.
-  virtual void WriteResultsPlot(const std::string& path) = 0;
+  // The regular and the Monte Carlo plot, written by the drivers' writers into the plot file.
+  virtual void WriteResultsPlot(frame::TextFileWriter& file) = 0;
   virtual void WriteMonteCarloPlot(frame::TextFileWriter& file) = 0;
 
   void WritePlot(frame::TextFileWriter& file, const std::string& viewer) override;

@@ -47,6 +47,9 @@ class inputForm : public SaturatedWindow {
   explicit inputForm(QWidget* parent = nullptr);
   ~inputForm() override;
 
+  // Whether the window shows results of the model it holds (the tests read it after a stop).
+  bool HasResults() const override;
+
   // Controls. dimension: 1, 2 or 3 (Text1..., OneDimTab...).
   QLabel* LabelResult(int dimension) const;
   QTabWidget* Tab(int dimension) const;
@@ -97,7 +100,7 @@ class inputForm : public SaturatedWindow {
 
   // The skeleton's phases of Calculate!, Graph, View and the close.
   void PrintReport(platform::Printer& printer) override;
-  void WriteResultsPlot(const std::string& path) override;
+  void WriteResultsPlot(frame::TextFileWriter& file) override;
   void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   void Opened() override;
   std::optional<frame::InputRefusal> Validate() override;
@@ -105,7 +108,6 @@ class inputForm : public SaturatedWindow {
   bool Run(const std::function<bool(int total, int done)>& progress) override;
   void ShowResults() override;
   void FocusInput(int focus) override;
-  bool HasResults() const override;
   void InputsChanged() override { enableResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
   void ModeClicked() override { MenuMonteCarloClick(10); }

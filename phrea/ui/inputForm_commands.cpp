@@ -201,13 +201,13 @@ void inputForm::PlotResults(const std::string& viewer) {
   DefaultPointer();
 }
 
-void inputForm::WriteResultsPlot(const std::string& path) {
+void inputForm::WriteResultsPlot(frame::TextFileWriter& file) {
   const int d = DimensionOfModelE();
   PlotOptions options;
   if (d == 2) options.SourcePanelCaption = Std(Panel(2, 2)->title());
-  if (d == 1) Write1DPlot(path, State(), Drivers(), options);
-  else if (d == 2) Write2DPlot(path, State(), Drivers(), options);
-  else if (d == 3) Write3DPlot(path, State(), Drivers(), options);
+  if (d == 1) Write1DPlot(file, State(), Drivers(), options);
+  else if (d == 2) Write2DPlot(file, State(), Drivers(), options);
+  else if (d == 3) Write3DPlot(file, State(), Drivers(), options);
 }
 
 void inputForm::WriteMonteCarloPlot(frame::TextFileWriter& file) {
@@ -235,7 +235,7 @@ void inputForm::MenuMonteCarloClick(int index) {
       [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text()))); },
       [&] { RestoreBaseValues(name); },
       [&] { holdDataSet(); },
-      [&] { montecarlo::GenerateMonteCarlo(State(), *this); },
+      [&] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); },
       [&] { showConcentrationKind(); },
       [&] { SendTGDataToGWData(); },
       [&] { holdDataSet(); },  // the markers the draws put in the boxes

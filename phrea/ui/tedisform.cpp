@@ -671,12 +671,12 @@ void tedisform::PlotResults(const std::string& viewer) {
   DefaultPointer();
 }
 
-void tedisform::WriteResultsPlot(const std::string& path) {
+void tedisform::WriteResultsPlot(frame::TextFileWriter& file) {
   ProgramState& state = State();
   if (frame::Contains(frame::LCase(state.ModelData.SourceKind), "point"))
-    timevarying::WritePointSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+    timevarying::WritePointSourcePlot(file, state, timevarying::Results(), CaptionsOf(*this));
   else
-    timevarying::WriteLineSourcePlot(path, state, timevarying::Results(), CaptionsOf(*this));
+    timevarying::WriteLineSourcePlot(file, state, timevarying::Results(), CaptionsOf(*this));
 }
 
 void tedisform::WriteMonteCarloPlot(frame::TextFileWriter& file) {
@@ -701,7 +701,7 @@ void tedisform::MenuMonteCarloClick(int index) {
             holdDataSet();
           })) {
         DefaultPointer();
-        montecarlo::GenerateMonteCarlo(state, *this);
+        montecarlo::GenerateMonteCarlo(state, *this, MonteCarloShow());
         if (state.DataState == 1) {
           menuFile(20)->setEnabled(false);
           menuFile(30)->setEnabled(false);

@@ -99,7 +99,7 @@ class tedisform : public GroundwaterWindow {
   void ShowData() override;
   void HoldShownModel() override;
   void PrintReport(platform::Printer& printer) override;
-  void WriteResultsPlot(const std::string& path) override;
+  void WriteResultsPlot(frame::TextFileWriter& file) override;
   void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   bool HasResults() const override;
   void InputsChanged() override { UpdateResultsMenu(); }

@@ -744,7 +744,7 @@ void UnsatWindow::BoxClick(int index) {
     frame::ShowReadOnlyFor(Std(Text1Panel(index)->title()));
   if (index == 5 && State().ModelData.SourceKind != "Dirichlet") {
     platform::MsgBox("Superposition Index values for Dirichlet/Exponential Condition" + kCR + kCR + "is read only.",
-                     platform::vbExclamation, "Read Only");
+                     platform::vbExclamation, frame::kReadOnlyTitle);
     QTimer::singleShot(0, this, [this] { focusNextChild(); });
   }
 }
@@ -1092,10 +1092,10 @@ void UnsatWindow::PlotResults(const std::string& viewer) {
   DefaultPointer();
 }
 
-void UnsatWindow::WriteResultsPlot(const std::string& path) {
+void UnsatWindow::WriteResultsPlot(frame::TextFileWriter& file) {
   UnsatPlotOptions options;
   options.SelectedChemical = Windows().SelectedChemical;
-  WriteUnsatPlot(path, State(), Drivers(), options);
+  WriteUnsatPlot(file, State(), Drivers(), options);
 }
 
 void UnsatWindow::WriteMonteCarloPlot(frame::TextFileWriter& file) {
@@ -1118,7 +1118,7 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
   frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text())));
   StripMonteCarloMarkers();
   if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); }))
-    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this); }))
+    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); }))
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
   // The heading follows the rule over the model as it is now shown (a marker the run put in a box).
   frame::GuardedStep(frame::SilentResume::Leave, [this] { holdDataSet(); });

@@ -122,7 +122,7 @@ class UnsatWindow : public GroundwaterWindow {
   void HoldShownModel() override;
   void ShowData() override;
   void PrintReport(platform::Printer& printer) override;
-  void WriteResultsPlot(const std::string& path) override;
+  void WriteResultsPlot(frame::TextFileWriter& file) override;
   void WriteMonteCarloPlot(frame::TextFileWriter& file) override;
   std::optional<frame::InputRefusal> Validate() override;
   void Setup() override;

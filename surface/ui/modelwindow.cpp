@@ -299,7 +299,7 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
     const frame::MonteCarloWindowSetup setup = road.setup();
     frame::MonteCarlo().MonteCarloModeText = before;
     frame::SetMousePointer(frame::MousePointer::Default);
-    frame::ShowMonteCarloWindow(setup, road.owner);
+    road.show(setup);
     ApplyMonteCarloStatistics(*road.rows, road.last);
     road.storeBack();
     generated = true;
@@ -321,8 +321,7 @@ void PrintReportHead(platform::Printer& printer, const std::string& title,
   printer.SetFontSize(14);
   printer.Print();
   printer.Print();
-  printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2);
-  printer.Print(title);
+  printer.PrintCentred(title);
   printer.Print();
   printer.SetFontSize(12);
   printer.SetFontBold(false);
@@ -549,7 +548,7 @@ FileCommandRoad SurfaceWindow::FileRoad(const char* family, std::string& model,
 
 MonteCarloRoad SurfaceWindow::GenerateRoad(InputRowAccess* rows, int last) {
   MonteCarloRoad road;
-  road.owner = this;
+  road.show = MonteCarloShow();
   road.rows = rows;
   road.last = last;
   road.mode = MonteCarloElastic;

@@ -242,7 +242,7 @@ void RunFileCommand(int index, const FileCommandRoad& road);
 // window runs, its statistics go into rows 0..last and storeBack() copies the working set into
 // the store. A change of mode, or changed inputs, is marked.
 struct MonteCarloRoad {
-  QWidget* owner = nullptr;
+  std::function<void(const frame::MonteCarloWindowSetup&)> show;  // the window's Monte Carlo window
   InputRowAccess* rows = nullptr;
   int last = 0;
   QPushButton* mode = nullptr;  // "Regular" or "Monte Carlo"

@@ -1,12 +1,17 @@
-// Every product file's includes against the floors table of docs/architecture.md: a file includes
-// only its own folder and lower floors, and none of the arrows the page refuses inside a program.
+// Every product file's includes ("..." and <...>) and every library's link list against the tables
+// of docs/architecture.md: a file includes only its own folder and lower floors, none of the headers
+// the page refuses inside a program (also not through the product headers it includes), and a core
+// library links none of the libraries the page refuses. What still breaks a rule today is named in
+// kIncludesLeftToMend and kLinksLeftToMend, lists that may only shrink.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +23,7 @@ namespace {
 struct Floors {
   std::map<std::string, int> floorOf;                         // top folder -> floor number
   std::vector<std::pair<std::string, std::string>> refused;  // files under -> include nothing under
+  std::vector<std::pair<std::string, std::string>> unlinked;  // libraries under -> link nothing of
 };
 
 std::vector<std::string> Cells(const std::string& row) {
@@ -65,6 +71,12 @@ Floors ReadFloors(const std::string& page) {
     const auto to = Quoted(row[1]);
     if (from.size() == 1 && to.size() == 1) floors.refused.emplace_back(from[0], to[0]);
   }
+  for (const auto& row : TableRows(lines, "| libraries under | link nothing of |")) {
+    if (row.size() < 2) continue;
+    const auto from = Quoted(row[0]);
+    for (const std::string& library : Quoted(row[1]))
+      if (from.size() == 1) floors.unlinked.emplace_back(from[0], library);
+  }
   return floors;
 }
 
@@ -89,6 +101,13 @@ bool Matches(const std::string& pattern, const std::string& path) {
 
 std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// Why `from` may not include `to` by the page's rows inside a program, or empty when it may.
+std::string RefusedInside(const Floors& floors, const std::string& from, const std::string& to) {
+  for (const auto& [under, nothing] : floors.refused)
+    if (Matches(under, from) && Matches(nothing, to)) return "files under " + under + " include nothing under " + nothing;
+  return {};
+}
+
 // Why `from` may not include `to` (both paths from the top of the checkout), or empty when it may.
 std::string RefusedArrow(const Floors& floors, const std::string& from, const std::string& to) {
   const std::string a = TopFolder(from), b = TopFolder(to);
@@ -98,8 +117,23 @@ std::string RefusedArrow(const Floors& floors, const std::string& from, const st
   if (a != b && fb->second >= fa->second)
     return a + " (floor " + std::to_string(fa->second) + ") includes " + b + " (floor " + std::to_string(fb->second) +
            ")";
+  return RefusedInside(floors, from, to);
+}
+
+// A header outside the checkout belongs to a Qt module when it is the module's own header, names
+// the module's folder (<QtWidgets/QLabel>), or is a file of the module's include folder (<QWidget>).
+bool InQtModule(const std::string& module, const std::string& header) {
+  if (header == module || header.rfind(module + "/", 0) == 0) return true;
+  return fs::is_regular_file(fs::path(ORVANE_QT_INCLUDE_DIR) / module / header);
+}
+
+// Why `from` may not include `header`, a header outside the checkout, or empty when it may. A row
+// of the page naming <Module> refuses every header of that Qt module.
+std::string RefusedOutside(const Floors& floors, const std::string& from, const std::string& header) {
   for (const auto& [under, nothing] : floors.refused)
-    if (Matches(under, from) && Matches(nothing, to)) return "files under " + under + " include nothing under " + nothing;
+    if (nothing.size() > 2 && nothing.front() == '<' && nothing.back() == '>' && Matches(under, from) &&
+        InQtModule(nothing.substr(1, nothing.size() - 2), header))
+      return "files under " + under + " include no header of " + nothing;
   return {};
 }
 
@@ -161,6 +195,185 @@ std::string Resolve(const std::string& from, const std::string& name,
 
 Floors PageFloors() { return ReadFloors(ReadFile(kTop / "docs" / "architecture.md")); }
 
+struct Include {
+  int line = 0;
+  bool angle = false;  // <...> rather than "..."
+  std::string name;
+};
+
+std::vector<Include> Includes(const std::string& text) {
+  static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
+  std::vector<Include> found;
+  std::stringstream in(text);
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    std::smatch m;
+    if (std::regex_search(line, m, include)) found.push_back({lineNumber, m[1] == "<", m[2]});
+  }
+  return found;
+}
+
+// A broken rule: key names the arrow ("from -> to") for the list of what is left to mend.
+struct Finding {
+  std::string key;
+  std::string message;
+};
+
+// The product files of every floor's folder, and the includes of each read once.
+class Tree {
+ public:
+  explicit Tree(const Floors& floors) {
+    for (const auto& [folder, floor] : floors.floorOf) filesOf_[folder] = ProductFiles(folder);
+  }
+  const std::map<std::string, std::vector<std::string>>& FilesOf() const { return filesOf_; }
+  const std::vector<Include>& IncludesOf(const std::string& file) {
+    auto it = includes_.find(file);
+    if (it == includes_.end()) it = includes_.emplace(file, Includes(ReadFile(kTop / file))).first;
+    return it->second;
+  }
+  std::string Resolve(const std::string& from, const std::string& name) const {
+    return ::Resolve(from, name, filesOf_);
+  }
+
+ private:
+  std::map<std::string, std::vector<std::string>> filesOf_;
+  std::map<std::string, std::vector<Include>> includes_;
+};
+
+// The first header that header reaches through its own includes (product headers followed, those
+// outside the checkout checked) that the page refuses to `from`, with the way there; empty if none.
+std::string RefusedReach(const Floors& floors, Tree& tree, const std::string& from, const std::string& header,
+                         std::set<std::string>& seen) {
+  if (!seen.insert(header).second) return {};
+  for (const Include& inc : tree.IncludesOf(header)) {
+    const std::string target = tree.Resolve(header, inc.name);
+    if (target.empty()) {
+      if (!inc.angle) continue;
+      const std::string why = RefusedOutside(floors, from, inc.name);
+      if (!why.empty()) return header + " -> <" + inc.name + ">: " + why;
+      continue;
+    }
+    std::string why = RefusedInside(floors, from, target);
+    if (!why.empty()) return header + " -> " + target + ": " + why;
+    why = RefusedReach(floors, tree, from, target, seen);
+    if (!why.empty()) return header + " -> " + why;
+  }
+  return {};
+}
+
+// The broken rules of file's includes (text: the file's lines); checked counts the includes read.
+std::vector<Finding> IncludeFindings(const Floors& floors, Tree& tree, const std::string& file,
+                                     const std::string& text, int& checked) {
+  std::vector<Finding> findings;
+  for (const Include& inc : Includes(text)) {
+    ++checked;
+    const std::string shown = inc.angle ? "<" + inc.name + ">" : "\"" + inc.name + "\"";
+    const std::string at = file + ":" + std::to_string(inc.line) + ": #include " + shown + ": ";
+    const std::string target = tree.Resolve(file, inc.name);
+    if (target.empty()) {
+      if (!inc.angle) {
+        findings.push_back({file + " -> " + inc.name, at + "names no file of the checkout"});
+      } else {
+        const std::string why = RefusedOutside(floors, file, inc.name);
+        if (!why.empty()) findings.push_back({file + " -> " + shown, at + why});
+      }
+      continue;
+    }
+    std::string why = RefusedArrow(floors, file, target);
+    if (why.empty()) {
+      std::set<std::string> seen;
+      why = RefusedReach(floors, tree, file, target, seen);
+      if (!why.empty()) why = "reaches " + why;
+    }
+    if (!why.empty()) findings.push_back({file + " -> " + target, at + why});
+  }
+  return findings;
+}
+
+// The libraries each CMakeLists.txt makes and the link lists it gives them.
+struct Library {
+  std::string name;
+  std::string listFile;  // the CMakeLists.txt that makes it, from the top of the checkout
+  std::vector<std::string> links;
+};
+
+std::string WithoutComments(const std::string& text) {
+  std::string out;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) out += line.substr(0, line.find('#')) + "\n";
+  return out;
+}
+
+std::vector<Library> Libraries(const std::map<std::string, std::string>& listFiles) {
+  static const std::regex made(R"re(\badd_library\s*\(\s*([A-Za-z0-9_.+-]+))re");
+  static const std::regex linked(R"re(\btarget_link_libraries\s*\(([^)]*)\))re");
+  std::vector<Library> libraries;
+  std::map<std::string, std::vector<std::string>> links;
+  for (const auto& [listFile, text] : listFiles) {
+    const std::string code = WithoutComments(text);
+    for (std::sregex_iterator it(code.begin(), code.end(), made), end; it != end; ++it)
+      libraries.push_back({(*it)[1], listFile, {}});
+    for (std::sregex_iterator it(code.begin(), code.end(), linked), end; it != end; ++it) {
+      std::stringstream words((*it)[1].str());
+      std::string target, word;
+      words >> target;
+      while (words >> word)
+        if (word != "PUBLIC" && word != "PRIVATE" && word != "INTERFACE" && word[0] != '$')
+          links[target].push_back(word);
+    }
+  }
+  for (Library& library : libraries) library.links = links[library.name];
+  return libraries;
+}
+
+// The link lists against the page's rows "libraries under ... link nothing of ...".
+std::vector<Finding> LinkFindings(const Floors& floors, const std::map<std::string, std::string>& listFiles) {
+  std::vector<Finding> findings;
+  for (const Library& library : Libraries(listFiles))
+    for (const auto& [under, nothing] : floors.unlinked)
+      if (Matches(under, library.listFile) &&
+          std::find(library.links.begin(), library.links.end(), nothing) != library.links.end())
+        findings.push_back({library.name + " -> " + nothing, library.name + " (" + library.listFile + ") links " +
+                                                                 nothing + ": libraries under " + under +
+                                                                 " link nothing of " + nothing});
+  return findings;
+}
+
+// Every CMakeLists.txt of the floors' folders outside test folders.
+std::map<std::string, std::string> ListFiles(const Floors& floors) {
+  std::map<std::string, std::string> files;
+  for (const auto& [folder, floor] : floors.floorOf) {
+    if (!fs::is_directory(kTop / folder)) continue;
+    for (auto it = fs::recursive_directory_iterator(kTop / folder); it != fs::recursive_directory_iterator(); ++it) {
+      if (it->is_directory() && IsTestFolder(it->path().filename().string())) {
+        it.disable_recursion_pending();
+        continue;
+      }
+      if (it->is_regular_file() && it->path().filename() == "CMakeLists.txt")
+        files[Relative(it->path())] = ReadFile(it->path());
+    }
+  }
+  return files;
+}
+
+// What still breaks a rule, arrow by arrow. The lists may only shrink: an arrow on none fails the
+// suite, and so does an entry whose arrow is gone (take it off).
+const std::set<std::string> kIncludesLeftToMend = {};
+const std::set<std::string> kLinksLeftToMend = {};
+
+// The findings not on the list fail; the entries of the list that were not found fail too.
+void ExpectOnlyWhatIsLeft(const std::vector<Finding>& findings, const std::set<std::string>& left,
+                          const char* listName) {
+  std::set<std::string> found;
+  for (const Finding& f : findings) {
+    found.insert(f.key);
+    if (!left.count(f.key)) ADD_FAILURE() << f.message;
+  }
+  for (const std::string& entry : left)
+    if (!found.count(entry)) ADD_FAILURE() << "\"" << entry << "\" is mended: take it off " << listName;
+}
+
 TEST(Floors, ThePageNamesEveryFolderThatHoldsProductCode) {
   const Floors floors = PageFloors();
   ASSERT_FALSE(floors.floorOf.empty()) << "no floors table in docs/architecture.md";
@@ -176,7 +389,8 @@ TEST(Floors, ThePageNamesEveryFolderThatHoldsProductCode) {
 TEST(Floors, TheCheckRefusesEveryKindOfArrowAgainstThem) {
   const Floors floors = ReadFloors(
       "| floor | folders |\n|---|---|\n| 3 programs | `air` `phrea` |\n| 2 frame | `frame` |\n| 1 base | `base` |\n\n"
-      "| files under | include nothing under |\n|---|---|\n| `*/core/` | `*/ui/` |\n| `*/core/` | `base/box.h` |\n");
+      "| files under | include nothing under |\n|---|---|\n| `*/core/` | `*/ui/` |\n| `*/core/` | `base/box.h` |\n"
+      "| `*/core/` | `<QtWidgets>` |\n");
   struct Case {
     const char* from;
     const char* to;
@@ -193,34 +407,80 @@ TEST(Floors, TheCheckRefusesEveryKindOfArrowAgainstThem) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(!RefusedArrow(floors, c.from, c.to).empty(), c.refused) << c.from << " -> " << c.to;
+  // Headers outside the checkout: the Qt Widgets module by its folder or by its include folder's files.
+  const Case outside[] = {
+      {"air/core/a.cpp", "QWidget", true},    {"air/core/x/a.cpp", "QtWidgets/QLabel", true},
+      {"air/core/a.cpp", "QtWidgets", true},  {"air/core/a.cpp", "QFileDialog", true},
+      {"air/ui/a.cpp", "QWidget", false},     {"air/core/a.cpp", "QString", false},
+      {"air/core/a.cpp", "QSqlQuery", false}, {"air/core/a.cpp", "vector", false},
+  };
+  for (const Case& c : outside)
+    EXPECT_EQ(!RefusedOutside(floors, c.from, c.to).empty(), c.refused) << c.from << " -> <" << c.to << ">";
+}
+
+// A core file of the page's own rules, made of one line per rule the check must see: the angle
+// include of a refused header, a Qt Widgets header, and a product header that reaches a widget
+// header only through its own includes. Lines 4 and 5 break nothing.
+TEST(Floors, ACoreFileWithAWindowHeaderFailsOnEachLine) {
+  const Floors floors = PageFloors();
+  Tree tree(floors);
+  int checked = 0;
+  const auto findings = IncludeFindings(floors, tree, "air/core/floor_fixture.cpp",
+                                        "#include <platform/msgbox.h>\n#include <QWidget>\n"
+                                        "#include \"frame/MonteCarloForm.h\"\n#include <vector>\n"
+                                        "#include \"base/message.h\"\n",
+                                        checked);
+  std::vector<std::string> keys;
+  for (const Finding& f : findings) keys.push_back(f.key);
+  EXPECT_EQ(checked, 5);
+  EXPECT_EQ(keys, (std::vector<std::string>{"air/core/floor_fixture.cpp -> platform/msgbox.h",
+                                            "air/core/floor_fixture.cpp -> <QWidget>",
+                                            "air/core/floor_fixture.cpp -> frame/MonteCarloForm.h"}));
+  ASSERT_EQ(findings.size(), 3u);
+  EXPECT_NE(findings[2].message.find("<QDialog>"), std::string::npos) << findings[2].message;
+  // The same lines in a window's file break nothing.
+  EXPECT_TRUE(IncludeFindings(floors, tree, "air/ui/floor_fixture.cpp",
+                              "#include <platform/msgbox.h>\n#include <QWidget>\n#include \"frame/MonteCarloForm.h\"\n",
+                              checked)
+                  .empty());
+}
+
+// Link lists over several lines, keywords and the libraries of other folders.
+TEST(Floors, ACoreLibraryThatLinksAWindowLibraryFails) {
+  const Floors floors = PageFloors();
+  const std::map<std::string, std::string> lists = {
+      {"air/core/CMakeLists.txt",
+       "# a_core: no Qt6::Widgets here\nadd_library(a_core STATIC a.cpp)\n"
+       "target_link_libraries(a_core PUBLIC base\n  frame_core PRIVATE Qt6::Widgets)\n"
+       "add_library(b_core STATIC b.cpp)\ntarget_link_libraries(b_core PUBLIC platform_core frame)\n"
+       "add_library(c_core STATIC c.cpp)\ntarget_link_libraries(c_core PUBLIC base frame_core Qt6::Sql)\n"},
+      {"air/ui/CMakeLists.txt", "add_library(a_ui STATIC a.cpp)\ntarget_link_libraries(a_ui PUBLIC a_core frame)\n"},
+  };
+  std::vector<std::string> keys;
+  for (const Finding& f : LinkFindings(floors, lists)) keys.push_back(f.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a_core -> Qt6::Widgets", "b_core -> frame"}));
 }
 
 TEST(Floors, NoIncludeLeavesItsFloor) {
   const Floors floors = PageFloors();
   ASSERT_FALSE(floors.floorOf.empty()) << "no floors table in docs/architecture.md";
-  std::map<std::string, std::vector<std::string>> filesOf;
-  for (const auto& [folder, floor] : floors.floorOf) filesOf[folder] = ProductFiles(folder);
-  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  Tree tree(floors);
+  std::vector<Finding> findings;
   int checked = 0;
-  for (const auto& [folder, files] : filesOf)
-    for (const std::string& file : files) {
-      std::stringstream in(ReadFile(kTop / file));
-      int lineNumber = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++lineNumber;
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        ++checked;
-        const std::string target = Resolve(file, m[1], filesOf);
-        if (target.empty()) {
-          ADD_FAILURE() << file << ":" << lineNumber << ": #include \"" << m[1] << "\" names no file of the checkout";
-          continue;
-        }
-        const std::string why = RefusedArrow(floors, file, target);
-        if (!why.empty()) ADD_FAILURE() << file << ":" << lineNumber << ": #include \"" << m[1] << "\": " << why;
-      }
-    }
+  for (const auto& [folder, files] : tree.FilesOf())
+    for (const std::string& file : files)
+      for (Finding& f : IncludeFindings(floors, tree, file, ReadFile(kTop / file), checked))
+        findings.push_back(std::move(f));
   EXPECT_GT(checked, 0);
+  ExpectOnlyWhatIsLeft(findings, kIncludesLeftToMend, "kIncludesLeftToMend");
+}
+
+TEST(Floors, NoCoreLibraryLinksAWindowLibrary) {
+  const Floors floors = PageFloors();
+  ASSERT_FALSE(floors.unlinked.empty()) << "no link table in docs/architecture.md";
+  const auto lists = ListFiles(floors);
+  ASSERT_FALSE(Libraries(lists).empty());
+  ExpectOnlyWhatIsLeft(LinkFindings(floors, lists), kLinksLeftToMend, "kLinksLeftToMend");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "air/core/soil/soil.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
+#include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -57,7 +58,7 @@ std::string RefusedOpenChanges(bool concentration, const std::string& input) {
   bool opened = false;
   {
     const OpenDialogChooses chooses(input);
-    opened = air::OpenModelDataFile(key, platform::ShowMessage);
+    opened = air::OpenModelDataFile(key, platform::ShowMessage, platform::ChooseFile);
   }
   if (opened) return "File > Open accepts the file the reader refuses";
   if (write(ScratchPath("after.air")) != before) return "the refused file changed the open model";

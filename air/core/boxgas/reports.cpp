@@ -1,7 +1,5 @@
 #include "air/core/boxgas/reports.h"
 
-#include <cmath>
-
 #include "air/core/boxgas/landgem.h"
 #include "base/basic.h"
 #include "base/text_utilities.h"
@@ -39,8 +37,7 @@ void PrintBoxReport(platform::Printer& p, const BoxReportTexts& t) {
   const std::string title = "Box Model -- Air Concentration";
   p.SetFontSize(20);
   p.SetFontBold(true);
-  p.SetCurrentX(p.ScaleWidth() / 2 - std::round(p.TextWidth(title)) / 2);
-  p.Print(title);
+  p.PrintCentred(title);
   p.Print();
   p.SetFontSize(12);
   p.SetFontBold(false);
@@ -62,8 +59,7 @@ void PrintLandGemReport(platform::Printer& p, const LandGemReportTexts& t) {
   const std::string title = "Landfill Gas Emission Model";
   p.SetFontBold(true);
   p.SetFontSize(14);
-  p.SetCurrentX(p.ScaleWidth() / 2 - p.TextWidth(title) / 2);
-  p.Print(title);
+  p.PrintCentred(title);
   p.Print();
   p.SetFontSize(10);
   p.Tab(5);
@@ -122,8 +118,7 @@ void PrintVolatilReport(platform::Printer& p, const VolatilReportTexts& t) {
   p.SetFontBold(true);
   p.Print();
   p.Print();
-  p.SetCurrentX(std::floor(p.ScaleWidth()) / 2 - static_cast<float>(p.TextWidth(title)) / 2);
-  p.Print(title);
+  p.PrintCentred(title);
   p.Print();
   p.SetFontSize(12);
   p.Print();

@@ -506,8 +506,7 @@ struct ReportLines {
     p.SetFontBold(false);
   }
   void Centred(const std::string& text) {
-    p.SetCurrentX(p.ScaleWidth() / 2 - p.TextWidth(text) / 2);
-    p.Print(text);
+    p.PrintCentred(text);
   }
   void Italic(const std::string& label, const std::string& value) {
     p.Print(label, false);

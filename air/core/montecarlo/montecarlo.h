@@ -78,8 +78,8 @@ void InstallAirMonteCarloSupport();
 // trimmed mean, ":" and r in the Str layout.
 using frame::MonteCarloMarker;
 
-// What the Monte Carlo window shows while it stays loaded between set-ups; ShowMonteCarloWindow
-// unloads it again.
+// What the Monte Carlo window shows while it stays loaded between set-ups; Generate unloads it
+// again once the window is left.
 struct MonteCarloWindowLists {
   bool Loaded = false;
   frame::MonteCarloWindowSetup Setup;
@@ -104,8 +104,8 @@ void ApplyMonteCarloStatistics(const std::string& modelKey, int chemical, MonteC
 
 // The Monte Carlo > Generate road of a model window after its own steps (inputs checked, stored
 // into the chemical's record, PresetTermCount set): set-up, MonteCarloChemicalSlot, the window
-// shown modally, put-back. show defaults to frame::ShowMonteCarloWindow.
+// shown by show (the model window's), put-back.
 void GenerateMonteCarlo(const std::string& modelKey, int chemical, MonteCarloAirWindow& window,
-                        const std::function<void(const frame::MonteCarloWindowSetup&)>& show = {});
+                        const std::function<void(const frame::MonteCarloWindowSetup&)>& show);
 
 }  // namespace air

@@ -59,8 +59,7 @@ void PrintEmissionReport(platform::Printer& p, EmissionReportSource& window) {
     const std::string title = EmissionModelTitle(key);
     p.SetFontBold(true);
     p.SetFontSize(14);
-    p.SetCurrentX(p.ScaleWidth() / 2 - p.TextWidth(title) / 2);
-    p.Print(title);
+    p.PrintCentred(title);
     p.Print();
     p.SetFontSize(10);
     p.Tab(5);

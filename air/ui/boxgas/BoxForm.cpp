@@ -202,7 +202,7 @@ void BoxForm::BuildWindow() {
   hooks.anyModifier = false;
   hooks.readOnly = [this](int k, bool) {
     if (k > 0) Data_TextBox[static_cast<size_t>(k - 1)]->setStyleSheet(QStringLiteral("color: red"));
-    platform::MsgBox(ReadOnlyPrompt(k == 0 ? "emission" : "wind velocity"), platform::vbExclamation, "Read Only");
+    platform::MsgBox(ReadOnlyPrompt(k == 0 ? "emission" : "wind velocity"), platform::vbExclamation, frame::kReadOnlyTitle);
   };
   hooks.keepMarkedFocus = [this] { return AllBoxInputsSampled(); };
   hooks.keyTyped = [this](int) {
@@ -503,7 +503,7 @@ void BoxForm::MenuMonteClick(int index) {
         StoreBoxChemical(n);
         mc.MonteCarloChemicalSlot = n;
         mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-        GenerateMonteCarlo(kBoxKey, n, *this, monteCarloShow);
+        GenerateMonteCarlo(kBoxKey, n, *this, MonteCarloShow());
         QApplication::processEvents();
       });
       frame::SetMousePointer(frame::MousePointer::Default);
@@ -515,7 +515,7 @@ void BoxForm::MenuMonteClick(int index) {
   }
   if (index != 20 && index != 30) return;
   if (!BoxModelDoMC(n)) {
-    platform::MsgBox(frame::NoMonteCarloInputText(), platform::vbExclamation, "No Monte Carlo Simulation");
+    platform::MsgBox(frame::NoMonteCarloInputText(), platform::vbExclamation, frame::kNoMonteCarloTitle);
   } else if (results_Label->text().contains(QStringLiteral("M"))) {
     if (!Box().BoxSamplesChanged) {
       if (index == 20) frame::SetMousePointer(frame::MousePointer::Hourglass);
@@ -528,7 +528,7 @@ void BoxForm::MenuMonteClick(int index) {
     }
   } else {
     platform::MsgBox(frame::NoMonteCarloOutputText({/*beforeChoosing=*/false, /*crBreaks=*/true}),
-                     platform::vbExclamation, "No Monte Carlo Simulation");
+                     platform::vbExclamation, frame::kNoMonteCarloTitle);
   }
 }
 
@@ -559,7 +559,7 @@ void BoxForm::MnuFileClick(int index) {
       case 6: PrintBoxReport(); break;
       case 7: platform::Dialogs().PrinterSetup(); break;
       case 9:
-        if (QuerySaveChanges(kBoxKey, platform::ShowMessage)) Leave();
+        if (QuerySaveChanges(kBoxKey, platform::ShowMessage, platform::ChooseFile)) Leave();
         break;
       default: break;
     }

@@ -587,7 +587,7 @@ void LandGemForm::MnuMonteClick(int index) {
       mc.MonteCarloModeText = ModeText(MonteCarloElastic);
       mc.MonteCarloChemicalSlot = 1;
       GenerateMonteCarlo(s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel, 1, *this,
-                         monteCarloShow);
+                         MonteCarloShow());
       UpdateMonteCarloMode();
     });
   }
@@ -643,7 +643,7 @@ void LandGemForm::MnuFileClick(int index) {
       case 50: PrintLandGemReport(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (QuerySaveChanges(key, platform::ShowMessage)) Leave();
+        if (QuerySaveChanges(key, platform::ShowMessage, platform::ChooseFile)) Leave();
         break;
       default: break;
     }

@@ -420,7 +420,7 @@ void VolatilForm::MenuMonteClick(int index) {
       StoreVolatilInputs(n);
       mc.MonteCarloChemicalSlot = n;
       mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-      GenerateMonteCarlo(kKey, n, *this, monteCarloShow);
+      GenerateMonteCarlo(kKey, n, *this, MonteCarloShow());
       StoreVolatilInputs(n);
     });
   }
@@ -503,7 +503,7 @@ void VolatilForm::MnuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: PrintVolatilReport(); break;
       case 80:
-        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel, platform::ShowMessage)) Leave();
+        if (QuerySaveChanges(s.CurrentEmissionModel.empty() ? std::string(kKey) : s.CurrentEmissionModel, platform::ShowMessage, platform::ChooseFile)) Leave();
         break;
       default: break;
     }

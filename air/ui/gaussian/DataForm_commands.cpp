@@ -213,7 +213,7 @@ void DataForm::MenuMonteClick(int index) {
       StoreGaussianRecord(n);
       s.CurrentChemicalNumber = n;
       mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-      GenerateMonteCarlo(kGaussianKey, n, *this, monteCarloShow);
+      GenerateMonteCarlo(kGaussianKey, n, *this, MonteCarloShow());
       QApplication::processEvents();
     });
     frame::SetMousePointer(frame::MousePointer::Default);
@@ -238,7 +238,7 @@ void DataForm::MenuFileClick(int index) {
       case 50: platform::Dialogs().PrinterSetup(); break;
       case 60: Print(); break;
       case 80:
-        if (!QuerySaveChanges(kGaussianKey, platform::ShowMessage)) break;
+        if (!QuerySaveChanges(kGaussianKey, platform::ShowMessage, platform::ChooseFile)) break;
         UnloadMonteCarloWindow();
         Leave();
         break;
@@ -260,7 +260,7 @@ void DataForm::PrintReport(platform::Printer& printer) {
   if (n >= 1) g::PrintGaussianReport(n, ReadForm(), printer);
 }
 
-bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey, platform::ShowMessage); }
+bool DataForm::CloseAllowed() { return QuerySaveChanges(kGaussianKey, platform::ShowMessage, platform::ChooseFile); }
 
 
 // ---- select, special, help

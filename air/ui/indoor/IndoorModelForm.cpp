@@ -961,7 +961,7 @@ void IndoorModelForm::ResultDoubleClick(int row) {
 }
 
 void IndoorModelForm::RefuseEdit(platform::DataGrid* grid, const std::string& text, bool* cancel) {
-  platform::MsgBox(text, platform::vbExclamation, "Read Only");
+  platform::MsgBox(text, platform::vbExclamation, frame::kReadOnlyTitle);
   *cancel = true;
   const int row = grid->Row();
   const int last = grid->Array() ? grid->Array()->RowHigh() : 1;

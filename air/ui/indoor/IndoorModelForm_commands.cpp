@@ -147,7 +147,7 @@ void IndoorModelForm::MenuFileClick(int index) {
 
 bool IndoorModelForm::CloseAllowed() {
   bool go = false;
-  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage); }) && go;
+  return frame::GuardedStep(frame::SilentResume::Leave, [&] { go = QuerySaveChanges(kIndoorModelKey, platform::ShowMessage, platform::ChooseFile); }) && go;
 }
 
 
@@ -235,7 +235,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
           ResetMonteCarloInputs();
           StoreIndoorData(c);
-          GenerateMonteCarlo(kIndoorModelKey, c, *this, monteCarloShow);
+          GenerateMonteCarlo(kIndoorModelKey, c, *this, MonteCarloShow());
           StoreIndoorData(c);
         })) {
       Pointer(frame::MousePointer::Default);
@@ -372,7 +372,7 @@ void IndoorModelForm::PrintReport(platform::Printer& printer) {
     }
     if (line.centred) {
       printer.SetFontBold(line.items[0].bold);
-      printer.SetCurrentX(printer.ScaleWidth() / 2 - printer.TextWidth(line.items[0].text) / 2);
+      printer.SetCurrentX(printer.CentredX(line.items[0].text));
     }
     for (size_t i = 0; i < line.items.size(); ++i) {
       printer.SetFontBold(line.items[i].bold);

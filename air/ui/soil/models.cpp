@@ -33,6 +33,7 @@
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
+#include "platform/dialogs.h"
 #include "platform/msgbox.h"
 
 namespace air::ui {
@@ -653,6 +654,6 @@ bool models::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A close no run stops asks to save the changes first.
-bool models::CloseAllowed() { return QuerySaveChanges(Air().CurrentEmissionModel, platform::ShowMessage); }
+bool models::CloseAllowed() { return QuerySaveChanges(Air().CurrentEmissionModel, platform::ShowMessage, platform::ChooseFile); }
 
 }  // namespace air::ui

@@ -281,7 +281,7 @@ void models::MenuFileClick(int index) {
       case 50: Print(); break;
       case 60: platform::Dialogs().PrinterSetup(); break;
       case 80:
-        if (QuerySaveChanges(key, platform::ShowMessage)) Leave();
+        if (QuerySaveChanges(key, platform::ShowMessage, platform::ChooseFile)) Leave();
         break;
       default: break;
     }
@@ -343,7 +343,7 @@ void models::MonteCarloCommand(int index) {
       StoreEmissionInputs(row);
       const std::string before = ModeText(MonteCarloElastic);
       NormalPointer();
-      GenerateMonteCarlo(key, row, *this, monteCarloShow);
+      GenerateMonteCarlo(key, row, *this, MonteCarloShow());
       UpdateMonteCarloMode();
       FinishGenerate(before, MonteCarloElastic, [this] { MarkInputsChanged(); });
     } else if (index == 20) {

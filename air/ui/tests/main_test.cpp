@@ -13,6 +13,7 @@
 #include "air/ui/chemicalfrm.h"
 #include "air/ui/modelwindows.h"
 #include "ui_test.h"
+#include "platform/dialogs.h"
 
 namespace air::ui {
 namespace {
@@ -234,7 +235,7 @@ TEST_F(AirMainWindow, CloseOfAModelWithAFile) {
   Air().ChemicalCount = 1;
   const std::string file = (root / "site.gas").string();
   dialogs.ChooseFile(file);
-  ASSERT_TRUE(SaveModelDataFile("Gaussian Model", 1));
+  ASSERT_TRUE(SaveModelDataFile("Gaussian Model", 1, platform::ChooseFile));
   EXPECT_TRUE(main.CloseCFileMenu(60)->isEnabled());
   Air().Stores[Index(Model::Gaussian)].Counts = {2, 2};
   messages.Answer(platform::vbNo);
@@ -255,7 +256,7 @@ TEST_F(AirMainWindow, CloseAfterANewOfAModelWhoseFileWasOpenOnlyDisablesTheItem)
   Air().SelectedChemicals = {testing::Chemical("Benzene")};
   Air().ChemicalCount = 1;
   dialogs.ChooseFile((root / "house.ind").string());
-  ASSERT_TRUE(SaveModelDataFile("Indoor Air Model", 1));
+  ASSERT_TRUE(SaveModelDataFile("Indoor Air Model", 1, platform::ChooseFile));
   ASSERT_TRUE(main.CloseCFileMenu(70)->isEnabled());
   std::string shown;
   WhenModal([&](QWidget* w) {
@@ -277,7 +278,7 @@ TEST_F(AirMainWindow, OpenShowsTheWindowOfTheFileAndAFailedOpenShowsNone) {
   Air().ChemicalCount = 1;
   const std::string file = (root / "column.jur").string();
   dialogs.ChooseFile(file);
-  ASSERT_TRUE(SaveModelDataFile("Jury", 1));
+  ASSERT_TRUE(SaveModelDataFile("Jury", 1, platform::ChooseFile));
   EXPECT_EQ(dialogs.Calls().back().request.filter, "Jury Unsaturated Model (*.jur)|*.jur|All Files (*.*)|*.*");
 
   // File > Open (Jury): the selection is emptied first, then the file's chemicals are taken.

@@ -200,9 +200,8 @@ std::string SourceSizeCaption(const ModelData& model) {
   return " Fluid Injection Rate Per Unit Aquifer Thickness (Q')";
 }
 
-void Write1DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+void Write1DPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
   const ModelData& m = state.ModelData;
-  TextFileWriter f(path);
   Head(f, state, o);
   f.WriteLine("Number of X Terms: " + Printed(m.XCount));
   f.WriteLine("Number of Time Terms: " + Printed(m.TCount));
@@ -225,12 +224,10 @@ void Write1DPlot(const std::string& path, const ProgramState& state, const Drive
     }
     return out;
   });
-  f.Commit(frame::FileSync::Transient);
 }
 
-void Write2DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+void Write2DPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
   const ModelData& m = state.ModelData;
-  TextFileWriter f(path);
   Head(f, state, o);
   f.WriteLine("Number of X Terms: " + Printed(m.XCount));
   f.WriteLine("Number of Y Terms: " + Printed(m.YCount));
@@ -264,12 +261,10 @@ void Write2DPlot(const std::string& path, const ProgramState& state, const Drive
               }
               return out;
             });
-  f.Commit(frame::FileSync::Transient);
 }
 
-void Write3DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+void Write3DPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
   const ModelData& m = state.ModelData;
-  TextFileWriter f(path);
   Head(f, state, o);
   f.WriteLine("Number of X Terms: " + Printed(m.XCount));
   f.WriteLine("Number of Y Terms: " + Printed(m.YCount));
@@ -316,7 +311,6 @@ void Write3DPlot(const std::string& path, const ProgramState& state, const Drive
     f.WriteLine();
     f.WriteLine();
   }
-  f.Commit(frame::FileSync::Transient);
 }
 
 void Write1DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
@@ -365,6 +359,24 @@ void Write3DMonteCarloPlot(TextFileWriter& f, const ProgramState& state, const D
   f.WriteLine(finite ? "Contaminant Source Height: " + B(m.SourceHeight) : "Injection Rate: " + B(m.InjectionRate));
   AquiferLines(f, m, B);
   MonteCarloTail(f, state, ds.MonteCarloResults3D, draws);
+}
+
+void Write1DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  TextFileWriter f(path);
+  Write1DPlot(f, state, ds, o);
+  f.Commit(frame::FileSync::Transient);
+}
+
+void Write2DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  TextFileWriter f(path);
+  Write2DPlot(f, state, ds, o);
+  f.Commit(frame::FileSync::Transient);
+}
+
+void Write3DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& o) {
+  TextFileWriter f(path);
+  Write3DPlot(f, state, ds, o);
+  f.Commit(frame::FileSync::Transient);
 }
 
 }  // namespace phrea

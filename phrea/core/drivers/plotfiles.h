@@ -21,8 +21,15 @@ struct PlotOptions {
 // The caption the input windows give their source-size panel for the model's kinds.
 std::string SourceSizeCaption(const ModelData& model);
 
-// Regular writers: write the whole file at path (replacing it, a transient file). The 1-D file ends
-// without a final line break.
+// Regular writers: write the whole file into a writer the caller has opened (and commits). The 1-D
+// file ends without a final line break.
+void Write1DPlot(frame::TextFileWriter& file, const ProgramState& state, const DriverState& ds,
+                 const PlotOptions& options = {});
+void Write2DPlot(frame::TextFileWriter& file, const ProgramState& state, const DriverState& ds,
+                 const PlotOptions& options = {});
+void Write3DPlot(frame::TextFileWriter& file, const ProgramState& state, const DriverState& ds,
+                 const PlotOptions& options = {});
+// The same written at path (replacing it, a transient file), for the tools.
 void Write1DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& options = {});
 void Write2DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& options = {});
 void Write3DPlot(const std::string& path, const ProgramState& state, const DriverState& ds, const PlotOptions& options = {});

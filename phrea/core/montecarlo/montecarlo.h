@@ -102,10 +102,10 @@ void ApplyMonteCarloStatisticsMulti(ProgramState& state, MonteCarloModelWindow& 
                                     const std::string& modelName);
 
 // The Monte Carlo > Generate road after the window's own steps (MonteCarloModeText stored, boxes
-// reduced to base values, holdDataSet): set-up, the Monte Carlo window shown modally, put-back.
-// show defaults to frame::ShowMonteCarloWindow.
+// reduced to base values, holdDataSet): set-up, the Monte Carlo window shown by show (the model
+// window's), put-back.
 void GenerateMonteCarlo(ProgramState& state, MonteCarloModelWindow& window,
-                        const std::function<void(const frame::MonteCarloWindowSetup&)>& show = {});
+                        const std::function<void(const frame::MonteCarloWindowSetup&)>& show);
 
 // ---- Data file ------------------------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 
 #include "base/basic.h"
 #include "frame/error_reporter.h"
-#include "frame/MonteCarloForm.h"
 #include "base/text_utilities.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "platform/arraystore.h"
@@ -220,12 +219,7 @@ void GenerateMonteCarlo(ProgramState& state, MonteCarloModelWindow& window,
                                       : SetupMonteCarloForm(state, window, modelName);
       }))
     return;
-  if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
-        if (show)
-          show(setup);
-        else
-          frame::ShowMonteCarloWindow(setup);
-      }))
+  if (!frame::GuardedStep(frame::SilentResume::Report, [&] { show(setup); }))
     return;
   frame::GuardedStep(frame::SilentResume::Report, [&] { ApplyMonteCarloStatistics(state, window, modelName); });
 }

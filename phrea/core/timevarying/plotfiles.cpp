@@ -67,12 +67,11 @@ std::string TimeRow(const TimeVaryingArrays& a, int32_t nt) {
 
 }  // namespace
 
-void WriteLineSourcePlot(const std::string& path, ProgramState& state, const TimeVaryingArrays& a,
+void WriteLineSourcePlot(frame::TextFileWriter& f, ProgramState& state, const TimeVaryingArrays& a,
                          const PlotCaptions& c) {
   ModelData& m = state.ModelData;
   const int32_t nx = Bound(a.TimeVaryingX), nt = Bound(a.TimeVaryingT);
   m.XCount = static_cast<int16_t>(nx), m.TCount = static_cast<int16_t>(nt);
-  frame::TextFileWriter f(path);
   Head(f, m, "Line Source", c);
   f.WriteLine("Number of X Terms: " + Count(nx));
   f.WriteLine("Number of Time Terms: " + Count(nt));
@@ -99,16 +98,14 @@ void WriteLineSourcePlot(const std::string& path, ProgramState& state, const Tim
       row += ", " + Formatted(Element(a.TimeVaryingResults, static_cast<long long>(i) + static_cast<long long>(nx) * (k - 1)));
     f.Write(row);
   }
-  f.Commit();
 }
 
-void WritePointSourcePlot(const std::string& path, ProgramState& state, const TimeVaryingArrays& a,
+void WritePointSourcePlot(frame::TextFileWriter& f, ProgramState& state, const TimeVaryingArrays& a,
                           const PlotCaptions& c) {
   ModelData& m = state.ModelData;
   const int32_t nx = Bound(a.TimeVaryingX), ny = Bound(a.TimeVaryingY), nt = Bound(a.TimeVaryingT);
   m.XCount = static_cast<int16_t>(nx), m.YCount = static_cast<int16_t>(ny), m.TCount = static_cast<int16_t>(nt);
   auto base = [](const std::string& text) { return frame::MonteCarloBaseValue(text); };
-  frame::TextFileWriter f(path);
   Head(f, m, "Point Source", c);
   f.WriteLine("Number of X Terms: " + Count(nx));
   f.WriteLine("Number of Y Terms: " + Count(ny));
@@ -139,7 +136,6 @@ void WritePointSourcePlot(const std::string& path, ProgramState& state, const Ti
       f.WriteLine(row);
     }
   }
-  f.Commit();
 }
 
 void WriteTimeVaryingMonteCarloPlot(frame::TextFileWriter& f, const ProgramState& state, const TimeVaryingArrays& a,

@@ -108,12 +108,12 @@ struct PlotCaptions {
 std::string SourceMassCaption(const std::string& sourceKind);
 std::string SourceMassUnit(const std::string& sourceKind, const std::string& lengthUnit, const std::string& timeUnit);
 
-// "Ground Water" files of a regular run (the whole file at path). Set XCount, TCount (and YCount)
+// "Ground Water" files of a regular run, written into a writer the caller opened and commits. Set XCount, TCount (and YCount)
 // of the model from the array bounds. Throw frame::RuntimeError (9 without results, 6 beyond
 // 32767 values).
-void WriteLineSourcePlot(const std::string& path, ProgramState& state, const TimeVaryingArrays& arrays,
+void WriteLineSourcePlot(frame::TextFileWriter& file, ProgramState& state, const TimeVaryingArrays& arrays,
                          const PlotCaptions& captions);
-void WritePointSourcePlot(const std::string& path, ProgramState& state, const TimeVaryingArrays& arrays,
+void WritePointSourcePlot(frame::TextFileWriter& file, ProgramState& state, const TimeVaryingArrays& arrays,
                           const PlotCaptions& captions);
 // "Monte Carlo" file, appended to a file the caller opened and commits.
 void WriteTimeVaryingMonteCarloPlot(frame::TextFileWriter& file, const ProgramState& state,

@@ -25,11 +25,10 @@ std::string DataFileLine(const ModelData& m) {
 
 }  // namespace
 
-void WriteUnsatPlot(const std::string& path, const ProgramState& state, const DriverState& ds,
+void WriteUnsatPlot(frame::TextFileWriter& f, const ProgramState& state, const DriverState& ds,
                     const UnsatPlotOptions& o) {
   const ModelData& m = state.ModelData;
   const ChemicalArrays& chem = state.ChemicalArrays;
-  frame::TextFileWriter f(path);
   f.WriteLine("Ground Water");
   f.WriteLine("Model: " + m.ModelName +
               (state.IsMultiChemical ? " - Chemical " + Chemical(chem.ChemicalNames, o.SelectedChemical) : ""));
@@ -62,7 +61,6 @@ void WriteUnsatPlot(const std::string& path, const ProgramState& state, const Dr
     f.Write(F(ds.GridX.At(j)));
     for (int i = 1; i <= m.TCount; ++i) f.Write(", " + F(ds.ResultsUnsat.At(j, i)));
   }
-  f.Commit();
 }
 
 void WriteUnsatMonteCarloPlot(frame::TextFileWriter& f, const ProgramState& state, const UnsatState& us,

@@ -159,7 +159,8 @@ void ReadUnsatSection(frame::TextFileReader& file, ProgramState& state, DriverSt
 struct UnsatPlotOptions {
   int SelectedChemical = 1;  // read when IsMultiChemical
 };
-void WriteUnsatPlot(const std::string& path, const ProgramState& state, const DriverState& ds,
+// The regular plot file, written into a writer the caller opened and commits.
+void WriteUnsatPlot(frame::TextFileWriter& file, const ProgramState& state, const DriverState& ds,
                     const UnsatPlotOptions& options = {});
 void WriteUnsatMonteCarloPlot(frame::TextFileWriter& file, const ProgramState& state, const UnsatState& us,
                               const UnsatPlotOptions& options = {});

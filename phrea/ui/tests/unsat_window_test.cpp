@@ -777,6 +777,35 @@ TEST_F(UnsatWindowTest, GraphAndViewRefuseAfterAStopThatFollowsACompleteRun) {
   messages_.Clear();
 }
 
+// Results > View writes the plot file where the user's temporary folder says: with that folder
+// missing, the message names the plot file there (no side file of the program's own); with it
+// present, the viewer opens the file and nothing else is left in the folder.
+TEST_F(UnsatWindowTest, ViewIntoAMissingPlotFolderNamesThePlotFileChosen) {
+  auto w = Open<unsatForm>();
+  Fill(*w);
+  State().DataState = 1;
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  platform::testing::ScriptedProcesses processes;
+  const std::string missing = Temp("No Such Dir");
+  frame::App().TemporaryDataPath = missing;
+  w->MenuResultsClick(20);
+  ASSERT_EQ(messages_.Boxes().size(), 1u);
+  const std::string prompt = messages_.Last().prompt;
+  EXPECT_NE(prompt.find("Path not found: " + missing + "/phrea.plt"), std::string::npos) << prompt;
+  EXPECT_EQ(prompt.find(".part"), std::string::npos) << prompt;
+  EXPECT_TRUE(processes.Starts().empty());
+  messages_.Clear();
+
+  frame::App().TemporaryDataPath = Temp("");
+  w->MenuResultsClick(20);
+  EXPECT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  EXPECT_EQ(processes.Starts().size(), 1u);
+  QStringList left = QDir(temp_.path()).entryList(QDir::Files);
+  left.sort();
+  EXPECT_EQ(left.join(",").toStdString(), "phrea.plt");
+}
+
 TEST_F(UnsatWindowTest, ChainCheckTakesACountTypedButNotCommitted) {
   auto w = Open<MCUnsatForm>();
   Fill(*w);

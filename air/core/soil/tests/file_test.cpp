@@ -5,6 +5,7 @@
 #include "air/core/tests/air_test.h"
 #include "base/basic.h"
 #include "base/textfile.h"
+#include "platform/dialogs.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ TEST_F(SoilFiles, JuryBodyKeepsAllChemicalsOnOneLineAndRoundTrips) {
 TEST_F(SoilFiles, AFailedReadKeepsTheModel) {
   WriteEmissionFile(Path("good.frm"), "Farmers");
   dialogs.ChooseFile(Path("good.frm"));
-  ASSERT_TRUE(OpenModelDataFile("Farmers", platform::ShowMessage));
+  ASSERT_TRUE(OpenModelDataFile("Farmers", platform::ShowMessage, platform::ChooseFile));
 
   FarmersOf(1).PorosityText = ".3";
   WriteEmissionFile(Path("cut.frm"), "Farmers");
@@ -113,7 +114,7 @@ TEST_F(SoilFiles, AFailedReadKeepsTheModel) {
 
   dialogs.ChooseFile(Path("cut.frm"));
   messages.Answer(platform::vbOK);
-  EXPECT_FALSE(OpenModelDataFile("Farmers", platform::ShowMessage));
+  EXPECT_FALSE(OpenModelDataFile("Farmers", platform::ShowMessage, platform::ChooseFile));
   EXPECT_EQ(Farmers().Records, before);
   EXPECT_EQ(Air().ModelFileName[Index(Model::Farmers)], Path("good.frm"));
 }

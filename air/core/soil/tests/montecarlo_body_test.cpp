@@ -10,6 +10,7 @@
 #include "air/core/soil/soil.h"
 #include "air/core/tests/air_test.h"
 #include "base/textfile.h"
+#include "platform/dialogs.h"
 
 namespace air::soil {
 namespace {
@@ -218,13 +219,13 @@ TEST_F(SoilMonteCarloBodies, WrongResultMarkerKeepsTheModel) {
     const std::string good = Path(c.file);
     WriteEmissionFile(good, c.key);
     dialogs.ChooseFile(good);
-    ASSERT_TRUE(OpenModelDataFile(c.key, platform::ShowMessage)) << c.key;
+    ASSERT_TRUE(OpenModelDataFile(c.key, platform::ShowMessage, platform::ChooseFile)) << c.key;
     const std::string before = Bytes(good);
     const MonteCarloStore store = Air().Stores[Index(c.model)];
 
     dialogs.ChooseFile(bad);
     messages.Answer(platform::vbOK);
-    EXPECT_FALSE(OpenModelDataFile(c.key, platform::ShowMessage)) << c.key;
+    EXPECT_FALSE(OpenModelDataFile(c.key, platform::ShowMessage, platform::ChooseFile)) << c.key;
     EXPECT_EQ(messages.Last().title, "Improper File Name") << c.key;  // error 62
     ExpectStore(Air().Stores[Index(c.model)], store, c.key);
     const std::string check = Path("check.dat");

@@ -472,7 +472,9 @@ TEST(TimeVaryingPlots, LineAndPointFilesInTheirLayout) {
   line.ModelData.DecayCoefficient = "Monte Carlo |0.001:1";
   SetSamples(line, 1, 2);
   RunTimeVaryingModel(line, false);
-  WriteLineSourcePlot(path, line, Results(), kCaptions);
+  frame::TextFileWriter file(path);
+  WriteLineSourcePlot(file, line, Results(), kCaptions);
+  file.Commit();
   std::string text = FileText(path);
   EXPECT_EQ(text.rfind("Ground Water\r\nModel: Line Source\r\nDispersion Coefficient: Constant\r\n", 0), 0u);
   EXPECT_NE(text.find("Contaminant:Line (instantaneous)\r\n"), std::string::npos);
@@ -490,7 +492,9 @@ TEST(TimeVaryingPlots, LineAndPointFilesInTheirLayout) {
   SetSamples(point, 1, 2);
   point.MonteCarloStoreOf(ModelKind::TimeVarying).Samples(1, 1, 1) = 1.5;
   RunTimeVaryingModel(point, false);
-  WritePointSourcePlot(path, point, Results(), kCaptions);
+  frame::TextFileWriter pointFile(path);
+  WritePointSourcePlot(pointFile, point, Results(), kCaptions);
+  pointFile.Commit();
   text = FileText(path);
   EXPECT_NE(text.find("Number of X Terms:  2 \r\nNumber of Y Terms:  2 \r\nNumber of Time Terms:  1 \r\n"
                       "Retardation Coefficient: 1.5\r\n"),
@@ -534,10 +538,12 @@ TEST(TimeVaryingPlots, GraphingReaderReadsBothGroundWaterFiles) {
     ProgramState s = PointModel(source);
     RunTimeVaryingModel(s, false);
     const TimeVaryingArrays a = Results();
+    frame::TextFileWriter file(path);
     if (IsLineSource(source))
-      WriteLineSourcePlot(path, s, a, kCaptions);
+      WriteLineSourcePlot(file, s, a, kCaptions);
     else
-      WritePointSourcePlot(path, s, a, kCaptions);
+      WritePointSourcePlot(file, s, a, kCaptions);
+    file.Commit();
     charvo1::Charvo1State plot;
     plot.Plot.PlotFileArgument = path;
     charvo1::RecordingHost host;

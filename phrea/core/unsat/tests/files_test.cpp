@@ -298,7 +298,9 @@ TEST(UnsatPlot, GridFileReadsBackInTheGroundWaterFamily) {
   phrea::UnsatState us;
   ASSERT_TRUE(RunModel(s, ds, us, false));
   const std::string path = Folder() + "/grid.plt";
-  phrea::WriteUnsatPlot(path, s, ds);
+  frame::TextFileWriter file(path);
+  phrea::WriteUnsatPlot(file, s, ds);
+  file.Commit();
   const std::string text = frame::ReadFileBytes(path);
   EXPECT_EQ(text.rfind("Ground Water\r\nModel: Unsaturated One Dimensional\r\nAquifer: Infinite\r\n"
                        "Contaminant:Dirichlet/Exp. Decay\r\nLength Units: Meters\r\nTime Units: Hours\r\n"
