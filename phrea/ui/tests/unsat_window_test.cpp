@@ -787,6 +787,7 @@ TEST_F(UnsatWindowTest, ViewIntoAMissingPlotFolderNamesThePlotFileChosen) {
   w->Calculate();
   ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
   platform::testing::ScriptedProcesses processes;
+  frame::App().TextEditorPath = "/bin/true";  // any program that exists: the scripted processes start none
   const std::string missing = Temp("No Such Dir");
   frame::App().TemporaryDataPath = missing;
   w->MenuResultsClick(20);
