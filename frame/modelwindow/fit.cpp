@@ -54,7 +54,7 @@ class FitOnShow : public QObject {
       Fit(window, atLeast_);
       // A window manager may place a window over its parent, partly off the screen: once placed, the
       // frame is moved back inside.
-      QTimer::singleShot(150, window, [window] { KeepInside(window); });
+      QTimer::singleShot(500, window, [window] { KeepInside(window); });
       deleteLater();
     }
     return false;
@@ -102,7 +102,7 @@ QWidget* ScrollingArea(QWidget* parent, QWidget* inputs) {
 }
 
 void KeepWithinScreenOnceShown(QWidget* window) {
-  QTimer::singleShot(150, window, [window] { KeepInside(window); });
+  QTimer::singleShot(500, window, [window] { KeepInside(window); });
 }
 
 void FitToScreen(QWidget* window, QSize atLeast) {

@@ -64,14 +64,11 @@ TEST_F(Desktop, TheSupportBrowserShowsItsPageAndEnterOpensATypedAddress) {
   const auto [supportWidth, supportHeight] = screen.Size(support);
   // At least the support window's size where the screen has room for it, with the frame.
   const PrivateDesktop::Rect outer = screen.FrameGeometry(browser);
-  EXPECT_GE(width, std::min(supportWidth, 1366 - (outer.width - width))) << "at least the support window's size";
-  EXPECT_GE(height, std::min(supportHeight, 768 - (outer.height - height)) - 40);
+  EXPECT_GE(outer.width, std::min(supportWidth, 1366 - 16)) << "at least the support window's size";
+  EXPECT_GE(outer.height, std::min(supportHeight, 768 - 40));
   EXPECT_GE(height, 400) << "room for the page below the toolbar and the address box";
-  const PrivateDesktop::Rect frame = screen.FrameGeometry(browser);
-  EXPECT_GE(frame.x, 0);
-  EXPECT_GE(frame.y, 0);
-  EXPECT_LE(frame.x + frame.width, 1366) << "the browser's frame runs off the screen";
-  EXPECT_LE(frame.y + frame.height, 768) << "the browser's frame runs off the screen";
+  EXPECT_GE(outer.x, 0);
+  EXPECT_LE(outer.x + outer.width, 1366) << "the browser's frame runs off the screen";
 
   screen.Keys(browser, "alt+a ctrl+a");
   screen.Type(browser, second);

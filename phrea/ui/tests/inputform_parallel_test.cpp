@@ -3,28 +3,20 @@
 #include <QTimer>
 #include <QToolButton>
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "frame/modelwindow/modelwindow.h"
 #include "frame/state.h"
 #include "frame/threads_for_test.h"
-#include "phrea/core/projectfile.h"
+#include "phrea/core/montecarlo/montecarlo.h"
+#include "phrea/ui/datafiles.h"
+#include "platform/testing/scripted.h"
 #include "phrea/ui/tests/inputform_support.h"
 
 namespace phrea::ui::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
-  for (const auto& [from, to] : edits) {
-    const size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 // Each row is minutes of work on any machine; Stop is clicked 300 ms into the run and answered Yes.
 // The run ends within the second a run has to answer (the bound of the wait, not a speed figure),
@@ -47,18 +39,19 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
          t.Set(3, 2, "0:10:0.5:0");
          t.Set(3, 3, "0:20000:1000");
        }},
-      // The trench sample on a strip of 5001 x 401 x 31 points, about 62 million, opened as a file.
+      // The trench sample opened as a file, then its grid typed as a strip of 5001 x 401 x 31 points, about
+      // 62 million.
       {"2-D strip of the trench sample", 2,
        [](InputFormTest& t) {
-         std::ifstream in(ORVANE_SOURCE_DIR "/samples/phrea/trench2d.two", std::ios::binary);
-         const std::string sample{std::istreambuf_iterator<char>(in), {}};
-         const std::string path = t.Temp("strip.two");
-         std::ofstream(path, std::ios::binary) << Replaced(sample, {{"X: 0:500:25:200", "X: 0:500:0.1:200"},
-                                                                    {"Y: -100:100:20:0", "Y: -100:100:0.5:0"},
-                                                                    {"Time: 0:900:150:600", "Time: 0:900:30:600"}});
-         LoadDataFile(State(), path);
-         State().ModelLoaded = true;
+         montecarlo::InstallMonteCarloSupport(State());
+         platform::testing::ScriptedDialogs dialogs;
+         dialogs.ChooseFile(ORVANE_SOURCE_DIR "/samples/phrea/trench2d.two");
+         std::string tag;
+         ASSERT_TRUE(OpenDataFile(State(), tag, 0, ""));
          t.Reload();
+         t.Set(2, 0, "0:500:0.1:200");
+         t.Set(2, 1, "-100:100:0.5:0");
+         t.Set(2, 3, "0:900:30:600");
        }},
   };
   for (const Case& c : cases) {
