@@ -790,6 +790,7 @@ TEST_F(UnsatWindowTest, ViewIntoAMissingPlotFolderNamesThePlotFileChosen) {
   frame::App().TextEditorPath = "/bin/true";  // any program that exists: the scripted processes start none
   const std::string missing = Temp("No Such Dir");
   frame::App().TemporaryDataPath = missing;
+  messages_.Answer(platform::vbOK);
   w->MenuResultsClick(20);
   ASSERT_EQ(messages_.Boxes().size(), 1u);
   const std::string prompt = messages_.Last().prompt;
