@@ -845,9 +845,9 @@ TEST_F(GaussianSaveTest, AChemicalSwitchKeepsTheShownResults) {
 namespace air::ui::testing {
 namespace {
 
-// Generate for one chemical with the same term count leaves the other chemical's draws as they
-// were, in memory and in the saved file; another count draws the other chemical again for it, from
-// its own row, so that its run has a draw for every term and computes.
+// Generate for one chemical leaves the other chemical's draws as they were: with the same term
+// count they are the same in memory and in the saved file; with more terms its draws of the common
+// terms stay, and its run, which has no draws for the new terms, is refused.
 TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   auto w = std::make_unique<DataForm>();
   w->show();
@@ -878,14 +878,10 @@ TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);  // as the file holds them
 
   generate(2, {"20", "10", "40", "1", "5", "Uniform"});  // Toluene again, five terms
-  const frame::MonteCarloSampleArray& again = Air().Stores[Index(Model::Gaussian)].Samples;
-  ASSERT_GE(again.TermHigh(), 5);
-  for (int t = 1; t <= 5; ++t) {
-    EXPECT_GE(again(1, t, 1), 10.0) << "Benzene's stack height, term " << t;
-    EXPECT_LE(again(1, t, 1), 40.0) << "Benzene's stack height, term " << t;
-  }
+  EXPECT_EQ(draws(Air().Stores[Index(Model::Gaussian)].Samples, 1, 3), before);
 
-  // Benzene, drawn again for the five terms, computes.
+  // Benzene has no draws for terms 4 and 5: its run is refused naming it and the row, and it
+  // stays not calculated.
   // The chemical shown is kept as a switch of chemicals keeps it.
   auto show = [&](int n) {
     w->StoreGaussianRecord(w->CurrentChemical());
@@ -894,9 +890,15 @@ TEST_F(GaussianSaveTest, GenerateForOneChemicalKeepsTheOtherChemicalsDraws) {
   };
   show(1);
   messages.Clear();
+  messages.Answer(platform::vbOK);
   w->CalculateClick();
-  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
-  EXPECT_TRUE(g::HasCompleteResults(1));
+  ASSERT_FALSE(messages.Boxes().empty());
+  const std::string refusal = messages.Boxes().front().prompt;
+  EXPECT_NE(refusal.find("Stack Height for Benzene were drawn for 3 terms; the run has 5 terms"), std::string::npos)
+      << refusal;
+  EXPECT_NE(refusal.find("Please generate the samples of Benzene again"), std::string::npos) << refusal;
+  EXPECT_FALSE(g::HasCompleteResults(1));
+  EXPECT_EQ(Air().CurrentModelState, 1);
 }
 
 // The saved file keeps the other chemical's Monte Carlo block byte for byte when one chemical is
