@@ -10,10 +10,14 @@
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include "tests/support/bounded_call.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <chrono>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -87,6 +91,39 @@ inline rc::Gen<double> WithEdges(rc::Gen<double> gen, std::vector<double> edges,
   return rc::gen::weightedOneOf<double>(
       {{static_cast<std::size_t>(oneIn - 1), std::move(gen)},
        {1, rc::gen::elementOf(std::move(edges))}});
+}
+
+// A number as an input box would hold it.
+inline std::string NumberText(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v);
+  return buffer;
+}
+
+// How a model run in its child process ended: the first value it sends back, before what it computed.
+constexpr double kComputed = 0, kRefused = 1, kError = 2, kStopped = 3;
+
+struct ModelRun {
+  double outcome = kError;
+  std::vector<double> values;  // what a computed run sent after its outcome
+  bool Computed() const { return outcome == kComputed; }
+};
+
+// Runs a model call (returning its outcome, then its values) under the deadline inside a property.
+// A hang, a crash or a stopped run fails the case; refusals and named errors are classified.
+template <typename F>
+ModelRun RunModelWithin(std::chrono::milliseconds limit, F&& run) {
+  const orvane::testing::BoundedResult r = orvane::testing::CallWithin(limit, std::forward<F>(run));
+  RC_ASSERT_FALSE(r.outcome == orvane::testing::BoundedResult::Outcome::TimedOut);
+  RC_ASSERT(r.Returned());
+  RC_ASSERT(!r.values.empty());
+  ModelRun m;
+  m.outcome = r.values[0];
+  RC_ASSERT(m.outcome != kStopped);
+  RC_CLASSIFY(m.outcome == kRefused, "refused by the checks");
+  RC_CLASSIFY(m.outcome == kError, "named run-time error");
+  m.values.assign(r.values.begin() + 1, r.values.end());
+  return m;
 }
 
 }  // namespace orvane::property

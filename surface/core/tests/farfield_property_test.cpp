@@ -23,21 +23,20 @@ namespace surface {
 namespace {
 
 using namespace std::chrono_literals;
+using orvane::property::kComputed;
+using orvane::property::kError;
+using orvane::property::kRefused;
+using orvane::property::kStopped;
 using orvane::property::LogUniform;
+using orvane::property::ModelRun;
+using orvane::property::NumberText;
+using orvane::property::RunModelWithin;
 using orvane::property::Uniform;
 using orvane::property::WithEdges;
-using orvane::testing::BoundedResult;
-using orvane::testing::CallWithin;
 
-constexpr double kComputed = 0, kRefused = 1, kError = 2, kStopped = 3;
 
-std::string Text(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
 std::string Range(double lo, double hi, double step, double at) {
-  return Text(lo) + ":" + Text(hi) + ":" + Text(step) + ":" + Text(at);
+  return NumberText(lo) + ":" + NumberText(hi) + ":" + NumberText(step) + ":" + NumberText(at);
 }
 
 // The window's rows: every row shown, its text the field of the same number.
@@ -83,19 +82,13 @@ struct Run {
 };
 
 Run Bounded(FarModel model, const std::vector<std::string>& rows) {
-  const BoundedResult r = CallWithin(3s, [&] { return RunAsCalculate(model, rows); });
-  RC_ASSERT_FALSE(r.outcome == BoundedResult::Outcome::TimedOut);
-  RC_ASSERT(r.Returned());
-  RC_ASSERT(!r.values.empty());
-  RC_ASSERT(r.values[0] != kStopped);
-  RC_CLASSIFY(r.values[0] == kRefused, "refused by the check");
-  RC_CLASSIFY(r.values[0] == kError, "named run-time error");
+  const ModelRun r = RunModelWithin(3s, [&] { return RunAsCalculate(model, rows); });
   Run run;
-  if (r.values[0] != kComputed) return run;
+  if (!r.Computed()) return run;
   run.computed = true;
-  run.upper1 = int(r.values[1]);
-  run.upper2 = int(r.values[2]);
-  run.v.assign(r.values.begin() + 3, r.values.end());
+  run.upper1 = int(r.values[0]);
+  run.upper2 = int(r.values[1]);
+  run.v.assign(r.values.begin() + 2, r.values.end());
   for (double c : run.v) {
     RC_ASSERT(std::isfinite(c));
     RC_ASSERT(c >= 0.0);
@@ -111,12 +104,12 @@ ORVANE_PROPERTY(FarFieldModels, OceanPlumeIsSymmetricAndNeverAboveTheOutfall, 15
   const double x0 = *LogUniform(1e-2, 1e4), x1 = x0 * *LogUniform(1.01, 100);
   const double half = *LogUniform(1e-2, 1e5);
   // Co, lateral diffusion, decay, velocity, depth, initial width, x range, y range.
-  const std::vector<std::string> rows = {Text(co),
-                                         Text(*LogUniform(1e-6, 10)),
-                                         Text(Decay()),
-                                         Text(*WithEdges(LogUniform(1e-4, 10), {1e-4, 10})),
-                                         Text(*LogUniform(0.1, 1e3)),
-                                         Text(*LogUniform(0.1, 1e4)),
+  const std::vector<std::string> rows = {NumberText(co),
+                                         NumberText(*LogUniform(1e-6, 10)),
+                                         NumberText(Decay()),
+                                         NumberText(*WithEdges(LogUniform(1e-4, 10), {1e-4, 10})),
+                                         NumberText(*LogUniform(0.1, 1e3)),
+                                         NumberText(*LogUniform(0.1, 1e4)),
                                          Range(x0, x1, (x1 - x0) / 4, x0),
                                          Range(-half, half, half / 2, 0)};
   const Run run = Bounded(FarModel::Oceans, rows);
@@ -137,11 +130,11 @@ ORVANE_PROPERTY(FarFieldModels, OceanPlumeIsSymmetricAndNeverAboveTheOutfall, 15
 ORVANE_PROPERTY(FarFieldModels, LakeFillingFromCleanWaterRisesInTime, 150, ()) {
   const double t1 = *WithEdges(LogUniform(1e-4, 1e6), {1e-4, 1e6});
   // Inflow concentration, inflow rate, decay, throughflow, volume, time range.
-  const std::vector<std::string> rows = {Text(Concentration()),
-                                         Text(*LogUniform(1e-3, 1e6)),
-                                         Text(Decay()),
-                                         Text(*WithEdges(LogUniform(1e-6, 1e3), {1e-6})),
-                                         Text(*LogUniform(1e2, 1e12)),
+  const std::vector<std::string> rows = {NumberText(Concentration()),
+                                         NumberText(*LogUniform(1e-3, 1e6)),
+                                         NumberText(Decay()),
+                                         NumberText(*WithEdges(LogUniform(1e-6, 1e3), {1e-6})),
+                                         NumberText(*LogUniform(1e2, 1e12)),
                                          Range(0, t1, t1 / 5, t1)};
   const Run run = Bounded(FarModel::SmallLakes, rows);
   if (!run.computed) return;
@@ -154,15 +147,15 @@ ORVANE_PROPERTY(FarFieldModels, EstuaryAndRiverRunsEndFiniteAndNotNegative, 150,
   if (estuary) {
     const double x0 = *Uniform(-1e4, 1e4), x1 = x0 + *LogUniform(1, 1e5);
     // Co, Qo, decay, flushing velocity, dispersion, x range, fresh-water flow, cross-section.
-    rows = {Text(Concentration()), Text(*LogUniform(1e-3, 1e3)), Text(Decay()), Text(*LogUniform(1e-4, 10)),
-            Text(*LogUniform(1e-2, 1e4)), Range(x0, x1, (x1 - x0) / 4, x1), Text(*LogUniform(1e-2, 1e4)),
-            Text(*LogUniform(1, 1e6))};
+    rows = {NumberText(Concentration()), NumberText(*LogUniform(1e-3, 1e3)), NumberText(Decay()), NumberText(*LogUniform(1e-4, 10)),
+            NumberText(*LogUniform(1e-2, 1e4)), Range(x0, x1, (x1 - x0) / 4, x1), NumberText(*LogUniform(1e-2, 1e4)),
+            NumberText(*LogUniform(1, 1e6))};
   } else {
     const double x0 = *LogUniform(1e-2, 1e4), x1 = x0 * *LogUniform(1.01, 100);
     const double depth = *LogUniform(0.1, 100), width = *LogUniform(1, 1e4);
     // Co, Qo, decay, velocity, transverse diffusion, x range, depth, y range (bank to bank).
-    rows = {Text(Concentration()), Text(*LogUniform(1e-4, 1e3)), Text(Decay()), Text(*LogUniform(1e-4, 10)),
-            Text(*LogUniform(1e-5, 10)), Range(x0, x1, (x1 - x0) / 4, x0), Text(depth),
+    rows = {NumberText(Concentration()), NumberText(*LogUniform(1e-4, 1e3)), NumberText(Decay()), NumberText(*LogUniform(1e-4, 10)),
+            NumberText(*LogUniform(1e-5, 10)), Range(x0, x1, (x1 - x0) / 4, x0), NumberText(depth),
             Range(0, width, width / 4, 0)};
   }
   Bounded(estuary ? FarModel::Estuary : FarModel::Transverse, rows);
@@ -193,16 +186,11 @@ ORVANE_PROPERTY(NearFieldModels, EveryCaseGivesAConcentrationBetweenZeroAndTheEf
   const float code = *rc::gen::elementOf(SolutionCodes(model));
   std::vector<std::string> rows;
   for (const RowSpec& spec : CaseRows(model, code))
-    rows.push_back(Text(spec.caption.find("ensity") != std::string::npos ? *Uniform(990, 1060)
+    rows.push_back(NumberText(spec.caption.find("ensity") != std::string::npos ? *Uniform(990, 1060)
                                                                           : *WithEdges(LogUniform(1e-3, 1e4), {1e-3, 1e4})));
-  const BoundedResult r = CallWithin(3s, [&] { return NearFieldRun(model, code, rows); });
-  RC_ASSERT_FALSE(r.outcome == BoundedResult::Outcome::TimedOut);
-  RC_ASSERT(r.Returned());
-  RC_ASSERT(!r.values.empty());
-  RC_CLASSIFY(r.values[0] == kRefused, "refused");
-  RC_CLASSIFY(r.values[0] == kError, "named run-time error");
-  if (r.values[0] != kComputed) return;
-  const double c = r.values[1], co = r.values[2];
+  const ModelRun r = RunModelWithin(3s, [&] { return NearFieldRun(model, code, rows); });
+  if (!r.Computed()) return;
+  const double c = r.values[0], co = r.values[1];
   RC_ASSERT(std::isfinite(c));
   RC_ASSERT(c >= 0.0);
   RC_ASSERT(c <= co * (1 + 1e-9));

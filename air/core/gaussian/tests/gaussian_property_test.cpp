@@ -22,19 +22,18 @@ namespace air::gaussian {
 namespace {
 
 using namespace std::chrono_literals;
+using orvane::property::kComputed;
+using orvane::property::kError;
+using orvane::property::kRefused;
+using orvane::property::kStopped;
 using orvane::property::LogUniform;
+using orvane::property::ModelRun;
+using orvane::property::NumberText;
+using orvane::property::RunModelWithin;
 using orvane::property::Uniform;
 using orvane::property::WithEdges;
-using orvane::testing::BoundedResult;
-using orvane::testing::CallWithin;
 
-constexpr double kComputed = 0, kRefused = 1, kError = 2;
 
-std::string Text(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
 
 // A form the window would show, drawn over the range the checks accept. The receptor grid: three
 // distances downwind, five crosswind points symmetric about the axis, ground level.
@@ -46,28 +45,28 @@ GaussianForm DrawForm(int source) {
   f.Turbulence = measured ? 0 : 1;
   f.Insolation = *rc::gen::inRange(0, 6);
   f.Location = *rc::gen::inRange(0, 2);
-  f.Emission = Text(*LogUniform(1e-3, 1e7));
+  f.Emission = NumberText(*LogUniform(1e-3, 1e7));
   const double x0 = *WithEdges(LogUniform(10.001, 2e4), {10.001});
   const double x1 = *WithEdges(LogUniform(x0 * 1.01, 49999), {49999});
-  f.X = {Text(x0), Text(x1), Text((x1 - x0) / 2)};
+  f.X = {NumberText(x0), NumberText(x1), NumberText((x1 - x0) / 2)};
   const double half = *LogUniform(0.1, 5e3);
-  f.Y = {Text(-half), Text(half), Text(half / 2)};
+  f.Y = {NumberText(-half), NumberText(half), NumberText(half / 2)};
   f.Z = {"0", "0", "0"};
   const double t1 = *LogUniform(1, 1e5);
-  f.Time = {"0", Text(t1), Text(t1 / 2)};
-  f.Text1 = {Text(x0), "0", "0", "0"};
-  f.Wind = {Text(*WithEdges(LogUniform(0.01, 50), {0.01, 50})), Text(*Uniform(0.01, 89.99)),
-            Text(*Uniform(0.01, 89.99))};
+  f.Time = {"0", NumberText(t1), NumberText(t1 / 2)};
+  f.Text1 = {NumberText(x0), "0", "0", "0"};
+  f.Wind = {NumberText(*WithEdges(LogUniform(0.01, 50), {0.01, 50})), NumberText(*Uniform(0.01, 89.99)),
+            NumberText(*Uniform(0.01, 89.99))};
   // Exit velocity, gas temperature, stack height, diameter.
-  f.Stack = {Text(*WithEdges(LogUniform(1e-3, 100), {0.0})), Text(*Uniform(200, 1500)),
-             Text(*WithEdges(LogUniform(0.1, 500), {0.0})), Text(*WithEdges(LogUniform(0.01, 20), {0.0}))};
+  f.Stack = {NumberText(*WithEdges(LogUniform(1e-3, 100), {0.0})), NumberText(*Uniform(200, 1500)),
+             NumberText(*WithEdges(LogUniform(0.1, 500), {0.0})), NumberText(*WithEdges(LogUniform(0.01, 20), {0.0}))};
   // Release height, length, angle (45..135), centre on the axis.
-  f.Line = {Text(*WithEdges(LogUniform(0.1, 200), {0.0})), Text(*LogUniform(1, 1e4)), Text(*Uniform(45, 135)), "0"};
+  f.Line = {NumberText(*WithEdges(LogUniform(0.1, 200), {0.0})), NumberText(*LogUniform(1, 1e4)), NumberText(*Uniform(45, 135)), "0"};
   // Air temperature, its gradient, mixing height (0: no lid, else at least 1 m), decay, period.
   const double lid = *WithEdges(LogUniform(1, 5e3), {0.0, 1.0});
-  f.AirBox = {Text(*Uniform(200, 330)), Text(*LogUniform(1e-4, 0.1)), Text(lid),
-              Text(*WithEdges(LogUniform(1e-8, 1e-1), {0.0})), Text(*LogUniform(1, 1e5))};
-  f.AveragingTime = Text(*WithEdges(Uniform(1, 1440), {1.0, 1440.0}));
+  f.AirBox = {NumberText(*Uniform(200, 330)), NumberText(*LogUniform(1e-4, 0.1)), NumberText(lid),
+              NumberText(*WithEdges(LogUniform(1e-8, 1e-1), {0.0})), NumberText(*LogUniform(1, 1e5))};
+  f.AveragingTime = NumberText(*WithEdges(Uniform(1, 1440), {1.0, 1440.0}));
   return f;
 }
 
@@ -103,16 +102,11 @@ struct Grid {
 };
 
 Grid Bounded(const GaussianForm& f) {
-  const BoundedResult r = CallWithin(3s, [&] { return RunAsTheWindow(f); });
-  RC_ASSERT_FALSE(r.outcome == BoundedResult::Outcome::TimedOut);
-  RC_ASSERT(r.Returned());
-  RC_ASSERT(!r.values.empty());
-  RC_CLASSIFY(r.values[0] == kRefused, "refused by the checks");
-  RC_CLASSIFY(r.values[0] == kError, "named run-time error");
+  const ModelRun r = RunModelWithin(3s, [&] { return RunAsTheWindow(f); });
   Grid g;
-  if (r.values[0] != kComputed) return g;
-  g.nx = int(r.values[1]), g.ny = int(r.values[2]), g.nz = int(r.values[3]), g.nt = int(r.values[4]);
-  g.v.assign(r.values.begin() + 5, r.values.end());
+  if (!r.Computed()) return g;
+  g.nx = int(r.values[0]), g.ny = int(r.values[1]), g.nz = int(r.values[2]), g.nt = int(r.values[3]);
+  g.v.assign(r.values.begin() + 4, r.values.end());
   RC_ASSERT(g.v.size() == size_t(g.nx) * g.ny * g.nz * g.nt);
   return g;
 }
@@ -165,12 +159,12 @@ ORVANE_PROPERTY(GaussianPlumeAboveTheLid, DISABLED_RaisingItDoesNotRaiseTheGroun
   GaussianForm low = DrawForm(kPointSource);
   const double lid = *LogUniform(1, 1e3);
   const double stack = lid * *Uniform(1.05, 3);
-  low.AirBox[2] = Text(lid);
+  low.AirBox[2] = NumberText(lid);
   low.Stack[0] = "0";  // no momentum or buoyancy rise: the plume stays at the stack's height
   low.Stack[1] = low.AirBox[0];
-  low.Stack[2] = Text(stack);
+  low.Stack[2] = NumberText(stack);
   GaussianForm high = low;
-  high.Stack[2] = Text(stack * *Uniform(1.05, 2));
+  high.Stack[2] = NumberText(stack * *Uniform(1.05, 2));
   GaussianForm ground = low;
   ground.AirBox[2] = "0";
   ground.Stack[2] = "0";
@@ -193,8 +187,8 @@ ORVANE_PROPERTY(GaussianPlumeAboveTheLid, DISABLED_RaisingItDoesNotRaiseTheGroun
 ORVANE_PROPERTY(GaussianPlumeMeasuredTurbulence, EveryAcceptedAngleGivesAFiniteValueAtOrAboveZero, 100, ()) {
   GaussianForm f = DrawForm(*rc::gen::elementOf(std::vector<int>{kPointSource, kFiniteLineSource}));
   f.Turbulence = 0;
-  f.Wind[1] = Text(*Uniform(-89.99, 89.99));
-  f.Wind[2] = Text(*Uniform(-89.99, 89.99));
+  f.Wind[1] = NumberText(*Uniform(-89.99, 89.99));
+  f.Wind[2] = NumberText(*Uniform(-89.99, 89.99));
   const Grid g = Bounded(f);
   if (g.nt == 0) return;
   FiniteAndNotNegative(g);

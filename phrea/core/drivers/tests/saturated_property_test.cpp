@@ -25,22 +25,20 @@ namespace phrea {
 namespace {
 
 using namespace std::chrono_literals;
+using orvane::property::kComputed;
+using orvane::property::kError;
+using orvane::property::kRefused;
+using orvane::property::kStopped;
 using orvane::property::LogUniform;
+using orvane::property::ModelRun;
+using orvane::property::NumberText;
+using orvane::property::RunModelWithin;
 using orvane::property::Uniform;
 using orvane::property::WithEdges;
-using orvane::testing::BoundedResult;
-using orvane::testing::CallWithin;
 
-// What a run ends with, first of the values the child sends back.
-constexpr double kComputed = 0, kRefused = 1, kError = 2, kStopped = 3;
 
-std::string Text(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
-std::string Range(double lo, double hi, double step) { return Text(lo) + ":" + Text(hi) + ":" + Text(step); }
-std::string Range(double lo, double hi, double step, double at) { return Range(lo, hi, step) + ":" + Text(at); }
+std::string Range(double lo, double hi, double step) { return NumberText(lo) + ":" + NumberText(hi) + ":" + NumberText(step); }
+std::string Range(double lo, double hi, double step, double at) { return Range(lo, hi, step) + ":" + NumberText(at); }
 
 // The site and chemical inputs every dimension shares, drawn over their valid range (log-uniform
 // over the decades they span; the edges: the slowest and fastest flow, tiny and huge dispersion,
@@ -66,16 +64,16 @@ ProgramState Model(const std::string& name, const std::string& aquifer, const st
   m.ModelName = name;
   m.AquiferKind = aquifer;
   m.SourceKind = source;
-  m.Velocity = Text(s.darcy);
-  m.Porosity = Text(s.porosity);
-  m.DispersionX = Text(s.dispersion);
-  m.HalfLife = Text(s.halfLife);
-  m.Retardation = Text(s.retardation);
+  m.Velocity = NumberText(s.darcy);
+  m.Porosity = NumberText(s.porosity);
+  m.DispersionX = NumberText(s.dispersion);
+  m.HalfLife = NumberText(s.halfLife);
+  m.Retardation = NumberText(s.retardation);
   m.LengthUnit = "&Meters";
   m.TimeUnit = "&Days";
   m.ConcentrationUnit = "mg/l";
   m.TimeRange = Range(0, s.tMax, s.tMax / 4, s.tMax);
-  m.MonteCarloT = Text(s.tMax);
+  m.MonteCarloT = NumberText(s.tMax);
   state.SuperpositionTable = {{"1", "0"}};  // a unit source from t = 0 on
   m.SuperpositionCount = 1;
   state.GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
@@ -117,18 +115,11 @@ struct Grid {
 // Runs the model under its deadline; a computed grid comes back, a refusal or named error is
 // classified and gives no grid (nt 0). A hang or crash fails the property.
 Grid Bounded(const ProgramState& state) {
-  const BoundedResult r = CallWithin(3s, [&] { return RunAsPhreaCalc(state); });
-  RC_ASSERT_FALSE(r.outcome == BoundedResult::Outcome::TimedOut);
-  RC_ASSERT(r.Returned());
-  RC_ASSERT(!r.values.empty());
-  const double outcome = r.values[0];
-  RC_ASSERT(outcome != kStopped);
-  RC_CLASSIFY(outcome == kRefused, "refused by the checks");
-  RC_CLASSIFY(outcome == kError, "named run-time error");
+  const ModelRun r = RunModelWithin(3s, [&] { return RunAsPhreaCalc(state); });
   Grid g;
-  if (outcome != kComputed) return g;
-  g.nx = int(r.values[1]), g.ny = int(r.values[2]), g.nz = int(r.values[3]), g.nt = int(r.values[4]);
-  g.v.assign(r.values.begin() + 5, r.values.end());
+  if (!r.Computed()) return g;
+  g.nx = int(r.values[0]), g.ny = int(r.values[1]), g.nz = int(r.values[2]), g.nt = int(r.values[3]);
+  g.v.assign(r.values.begin() + 4, r.values.end());
   RC_ASSERT(g.v.size() == size_t(g.nx) * g.ny * g.nz * g.nt);
   return g;
 }
@@ -187,7 +178,7 @@ ORVANE_PROPERTY(SaturatedModels, OneDimensionalColumnFillsMonotonicallyWithinThe
   const Site s = DrawSite();
   ProgramState state = Model("One Dimensional", kind.aquifer, kind.source, s);
   state.ModelData.XRange = Range(0, s.xMax, s.xMax / 5, s.xMax / 2);
-  state.ModelData.MonteCarloX = Text(s.xMax / 2);
+  state.ModelData.MonteCarloX = NumberText(s.xMax / 2);
   const Grid g = Bounded(state);
   if (g.nt == 0) return;
   FiniteWithin(g, true);
@@ -201,14 +192,14 @@ ORVANE_PROPERTY(SaturatedModels, RetardationOnlySlowsTheClock, 80, ()) {
   const double r = s.retardation;
   ProgramState slow = Model("One Dimensional", kind.aquifer, kind.source, s);
   slow.ModelData.XRange = Range(0, s.xMax, s.xMax / 5, s.xMax / 2);
-  slow.ModelData.MonteCarloX = Text(s.xMax / 2);
+  slow.ModelData.MonteCarloX = NumberText(s.xMax / 2);
   // The same column without retardation, read at t / R.
   s.retardation = 1;
   ProgramState fast = Model("One Dimensional", kind.aquifer, kind.source, s);
   fast.ModelData.XRange = slow.ModelData.XRange;
   fast.ModelData.MonteCarloX = slow.ModelData.MonteCarloX;
   fast.ModelData.TimeRange = Range(0, s.tMax / r, s.tMax / r / 4, s.tMax / r);
-  fast.ModelData.MonteCarloT = Text(s.tMax / r);
+  fast.ModelData.MonteCarloT = NumberText(s.tMax / r);
   const Grid a = Bounded(slow);
   const Grid b = Bounded(fast);
   if (a.nt == 0 || b.nt == 0) return;
@@ -226,20 +217,20 @@ ProgramState PlumeModel(int d, const Kind& kind, const Site& s) {
   m.YRange = Range(-half, half, half / 2, 0);
   m.SourceX = "0";
   m.SourceY = "0";
-  m.SourceWidth = Text(width);
-  m.SourceStdDev = Text(width / 4);
-  m.InjectionRate = Text(*LogUniform(1e-3, 1e3));
-  m.DispersionY = Text(s.dispersion * *LogUniform(1e-3, 1));
-  m.NetRecharge = Text(*WithEdges(LogUniform(1e-6, 1e-1), {0.0}));
-  m.AquiferThickness = Text(*LogUniform(0.1, 1e3));
-  m.MonteCarloX = Text(s.xMax / 2);
+  m.SourceWidth = NumberText(width);
+  m.SourceStdDev = NumberText(width / 4);
+  m.InjectionRate = NumberText(*LogUniform(1e-3, 1e3));
+  m.DispersionY = NumberText(s.dispersion * *LogUniform(1e-3, 1));
+  m.NetRecharge = NumberText(*WithEdges(LogUniform(1e-6, 1e-1), {0.0}));
+  m.AquiferThickness = NumberText(*LogUniform(0.1, 1e3));
+  m.MonteCarloX = NumberText(s.xMax / 2);
   m.MonteCarloY = "0";
   if (d == 3) {
     const double depth = *LogUniform(0.1, 1e2);
     m.ZRange = Range(0, depth, depth / 2, 0);
     m.SourceZ = "0";
-    m.SourceHeight = Text(depth / 2);
-    m.DispersionZ = Text(s.dispersion * *LogUniform(1e-4, 1));
+    m.SourceHeight = NumberText(depth / 2);
+    m.DispersionZ = NumberText(s.dispersion * *LogUniform(1e-4, 1));
     m.MonteCarloZ = "0";
   }
   return state;

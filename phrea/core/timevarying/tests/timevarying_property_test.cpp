@@ -23,13 +23,16 @@ namespace phrea::timevarying {
 namespace {
 
 using namespace std::chrono_literals;
+using orvane::property::kComputed;
+using orvane::property::kError;
+using orvane::property::kRefused;
+using orvane::property::kStopped;
 using orvane::property::LogUniform;
+using orvane::property::ModelRun;
+using orvane::property::RunModelWithin;
 using orvane::property::Uniform;
 using orvane::property::WithEdges;
-using orvane::testing::BoundedResult;
-using orvane::testing::CallWithin;
 
-constexpr double kComputed = 0, kRefused = 1, kError = 2;
 
 std::string Text(double v) {
   char buffer[40];
@@ -130,16 +133,11 @@ struct Grid {
 };
 
 Grid Bounded(const Drawn& d) {
-  const BoundedResult r = CallWithin(2s, [&] { return RunAsTheWindow(d.state, d.point); });
-  RC_ASSERT_FALSE(r.outcome == BoundedResult::Outcome::TimedOut);
-  RC_ASSERT(r.Returned());
-  RC_ASSERT(!r.values.empty());
-  RC_CLASSIFY(r.values[0] == kRefused, "refused by the checks");
-  RC_CLASSIFY(r.values[0] == kError, "named run-time error");
+  const ModelRun r = RunModelWithin(2s, [&] { return RunAsTheWindow(d.state, d.point); });
   Grid g;
-  if (r.values[0] != kComputed) return g;
-  g.nx = int(r.values[1]), g.ny = int(r.values[2]), g.nt = int(r.values[3]);
-  g.v.assign(r.values.begin() + 4, r.values.end());
+  if (!r.Computed()) return g;
+  g.nx = int(r.values[0]), g.ny = int(r.values[1]), g.nt = int(r.values[2]);
+  g.v.assign(r.values.begin() + 3, r.values.end());
   RC_ASSERT(g.v.size() == size_t(g.nx) * g.ny * g.nt);
   for (double c : g.v) {
     RC_ASSERT(std::isfinite(c));
