@@ -11,7 +11,7 @@ namespace frame {
 
 void ItemReader::Load() {
   if (inLine_) return;
-  line_ = file_.ReadLine();
+  file_.ReadLine(line_);
   column_ = 0;
   inLine_ = true;
 }
@@ -67,12 +67,17 @@ std::string ItemReader::ReadText() {
 
 double ItemReader::ReadNumber() {
   SkipBlankLines();
-  while (column_ < line_.size() && line_[column_] == ' ') ++column_;
-  const size_t start = column_;
-  while (column_ < line_.size() && line_[column_] != ',' && line_[column_] != ' ' &&
-         !(rules_.tabEndsNumber && line_[column_] == '\t'))
-    ++column_;
-  const std::string_view text = std::string_view(line_).substr(start, column_ - start);
+  const char* const line = line_.data();
+  const char* const lineEnd = line + line_.size();
+  const char* p = line + column_;
+  while (p < lineEnd && *p == ' ') ++p;
+  const char* const start = p;
+  if (rules_.tabEndsNumber)
+    while (p < lineEnd && *p != ',' && *p != ' ' && *p != '\t') ++p;
+  else
+    while (p < lineEnd && *p != ',' && *p != ' ') ++p;
+  column_ = static_cast<size_t>(p - line);
+  const std::string_view text(start, static_cast<size_t>(p - start));
   double value;
   if (rules_.numbers != ItemRules::Numbers::Lenient && PlainNumber(text, value)) {
     EndItem();

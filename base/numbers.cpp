@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,44 +12,78 @@
 
 namespace frame {
 
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+constexpr int kLongExponent = 100000;  // an exponent or count of decimals that far from 0 is read by from_chars
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+
+// The digits from p on added to whole, up to the first character that is not one.
+inline const char* AddDigits(const char* p, const char* end, std::uint64_t& whole) {
+  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) whole = whole * 10 + d;
+  return p;
+}
+
+}  // namespace
+
 bool PlainNumber(std::string_view text, double& value) {
-  // The grammar checked in place; from_chars reads the text as Val gives it to it: no plus, 'e' for D.
-  const size_t n = text.size();
-  size_t i = 0;
-  if (n > 0 && (text[0] == '+' || text[0] == '-')) ++i;
-  const size_t digitsFrom = i;
-  bool point = false;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (c == '.' && !point) {
-      point = true;
-    } else if (c < '0' || c > '9') {
-      break;
-    }
+  // The grammar checked in place. A whole number of at most 2^53 times or over an exact power of ten is one
+  // rounding of two exact doubles, which is the correctly rounded value from_chars gives as well; any other
+  // text goes to from_chars as Val gives it to it: no plus, 'e' for D.
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  // The digits without the point; beyond 19 of them (zeros in front counted) the sum may wrap and is not used.
+  std::uint64_t whole = 0;
+  const char* const digitsFrom = p;
+  p = AddDigits(p, end, whole);
+  std::ptrdiff_t digits = p - digitsFrom;
+  std::ptrdiff_t fraction = 0;  // digits after the point
+  if (p < end && *p == '.') {
+    const char* const fractionFrom = ++p;
+    p = AddDigits(p, end, whole);
+    fraction = p - fractionFrom;
+    digits += fraction;
   }
-  if (i - digitsFrom == (point ? 1u : 0u)) return false;  // no digit
+  if (digits == 0) return false;
   bool renamed = false;
-  if (i < n) {
-    const char e = text[i];
+  int exponent = 0;
+  if (p < end) {
+    const char e = *p;
     if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
     renamed = e == 'D' || e == 'd';
-    if (++i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    const size_t first = i;
-    while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == first || i != n) return false;
+    bool negativeExponent = false;
+    if (++p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    const char* const first = p;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p)
+      exponent = exponent < kLongExponent ? exponent * 10 + (*p - '0') : kLongExponent;
+    if (p == first || p != end) return false;
+    if (negativeExponent) exponent = -exponent;
   }
-  const char* from = text.data() + (n > 0 && text[0] == '+' ? 1 : 0);
-  const char* to = text.data() + n;
+  if (digits <= 19 && whole <= kLargestExactWhole && exponent != kLongExponent && -exponent != kLongExponent) {
+    const std::ptrdiff_t power = exponent - fraction;
+    if (power >= -kLargestExactPower && power <= kLargestExactPower) {
+      const double w = static_cast<double>(whole);
+      const double magnitude = power >= 0 ? w * kExactPowers[power] : w / kExactPowers[-power];
+      value = text[0] == '-' ? -magnitude : magnitude;
+      return true;
+    }
+  }
+  const char* from = text.data() + (text[0] == '+' ? 1 : 0);
+  const char* to = end;
   char copy[64];
   if (renamed) {
     if (static_cast<size_t>(to - from) > sizeof copy) return false;
     char* out = copy;
-    for (const char* p = from; p < to; ++p) *out++ = *p == 'D' || *p == 'd' ? 'e' : *p;
+    for (const char* c = from; c < to; ++c) *out++ = *c == 'D' || *c == 'd' ? 'e' : *c;
     from = copy;
     to = out;
   }
-  const auto [end, ec] = std::from_chars(from, to, value);
-  return ec == std::errc() && end == to;
+  const auto [last, ec] = std::from_chars(from, to, value);
+  return ec == std::errc() && last == to;
 }
 
 double StrictNumber(const std::string& text) {

@@ -130,6 +130,16 @@ std::string TextFileReader::ReadLine() {
   return Line(next_++);
 }
 
+void TextFileReader::ReadLine(std::string& line) {
+  if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
+  const size_t i = next_++;
+  if (auto it = replaced_.find(i); it != replaced_.end()) {
+    line = it->second;
+    return;
+  }
+  line.assign(text_, Begin(i), LineLength(i));
+}
+
 std::string TextFileReader::PeekLine() const {
   if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
   return Line(next_);
