@@ -72,18 +72,22 @@ double ItemReader::ReadNumber() {
   const char* p = line + column_;
   while (p < lineEnd && *p == ' ') ++p;
   const char* const start = p;
+  if (rules_.numbers != ItemRules::Numbers::Lenient) {
+    // A plain number that ends where the item ends is the item.
+    double value;
+    const char* const end = PlainNumberAt(start, lineEnd, value);
+    if (end != nullptr && (end == lineEnd || *end == ',' || *end == ' ' || (rules_.tabEndsNumber && *end == '\t'))) {
+      column_ = static_cast<size_t>(end - line);
+      EndItem();
+      return value;
+    }
+  }
   if (rules_.tabEndsNumber)
     while (p < lineEnd && *p != ',' && *p != ' ' && *p != '\t') ++p;
   else
     while (p < lineEnd && *p != ',' && *p != ' ') ++p;
   column_ = static_cast<size_t>(p - line);
-  const std::string_view text(start, static_cast<size_t>(p - start));
-  double value;
-  if (rules_.numbers != ItemRules::Numbers::Lenient && PlainNumber(text, value)) {
-    EndItem();
-    return value;
-  }
-  const std::string item(text);
+  const std::string item(start, static_cast<size_t>(p - start));
   EndItem();
   if (rules_.numbers == ItemRules::Numbers::Lenient) return Val(item);
   if (item.empty() && rules_.numbers == ItemRules::Numbers::StrictEmptyZero) return 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/basic.h"
 #include "base/runtime_error.h"
@@ -21,20 +22,42 @@ constexpr int kLargestExactPower = 22;
 constexpr int kLongExponent = 100000;  // an exponent or count of decimals that far from 0 is read by from_chars
 constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
 
-// The digits from p on added to whole, up to the first character that is not one.
+constexpr std::uint64_t kWholePowers[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000};
+
+// The digits from p on added to whole, up to the first character that is not one (before end). Eight
+// characters at a time where eight are left: in the word (the first character in its lowest byte), a byte
+// below '0' borrows from b - 0x30 and one above '9' carries in b + 0x46, into its high bit; bytes before
+// the first such one take part in neither, so that one is found exactly, and the digits before it make a
+// number by the pairwise sums of the digits' bytes.
 inline const char* AddDigits(const char* p, const char* end, std::uint64_t& whole) {
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const std::uint64_t digit = word - 0x3030303030303030u;
+    const std::uint64_t other = ((word + 0x4646464646464646u) | digit) & 0x8080808080808080u;
+    const int n = other == 0 ? 8 : __builtin_ctzll(other) / 8;
+    if (n == 0) return p;
+    std::uint64_t v = n == 8 ? digit : digit << (8 * (8 - n));  // the others out, zeros in front
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+         (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+        32;
+    whole = whole * kWholePowers[n] + v;
+    p += n;
+    if (n < 8) return p;
+  }
   for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) whole = whole * 10 + d;
   return p;
 }
 
 }  // namespace
 
-bool PlainNumber(std::string_view text, double& value) {
+const char* PlainNumberAt(const char* from, const char* end, double& value) {
   // The grammar checked in place. A whole number of at most 2^53 times or over an exact power of ten is one
   // rounding of two exact doubles, which is the correctly rounded value from_chars gives as well; any other
   // text goes to from_chars as Val gives it to it: no plus, 'e' for D.
-  const char* p = text.data();
-  const char* const end = p + text.size();
+  const char* p = from;
   if (p < end && (*p == '+' || *p == '-')) ++p;
   // The digits without the point; beyond 19 of them (zeros in front counted) the sum may wrap and is not used.
   std::uint64_t whole = 0;
@@ -48,19 +71,17 @@ bool PlainNumber(std::string_view text, double& value) {
     fraction = p - fractionFrom;
     digits += fraction;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return nullptr;
   bool renamed = false;
   int exponent = 0;
-  if (p < end) {
-    const char e = *p;
-    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
-    renamed = e == 'D' || e == 'd';
+  if (p < end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
+    renamed = *p == 'D' || *p == 'd';
     bool negativeExponent = false;
     if (++p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
     const char* const first = p;
     for (; p < end && *p >= '0' && *p <= '9'; ++p)
       exponent = exponent < kLongExponent ? exponent * 10 + (*p - '0') : kLongExponent;
-    if (p == first || p != end) return false;
+    if (p == first) return nullptr;
     if (negativeExponent) exponent = -exponent;
   }
   if (digits <= 19 && whole <= kLargestExactWhole && exponent != kLongExponent && -exponent != kLongExponent) {
@@ -68,22 +89,27 @@ bool PlainNumber(std::string_view text, double& value) {
     if (power >= -kLargestExactPower && power <= kLargestExactPower) {
       const double w = static_cast<double>(whole);
       const double magnitude = power >= 0 ? w * kExactPowers[power] : w / kExactPowers[-power];
-      value = text[0] == '-' ? -magnitude : magnitude;
-      return true;
+      value = *from == '-' ? -magnitude : magnitude;
+      return p;
     }
   }
-  const char* from = text.data() + (text[0] == '+' ? 1 : 0);
-  const char* to = end;
+  const char* text = from + (*from == '+' ? 1 : 0);
+  const char* to = p;
   char copy[64];
   if (renamed) {
-    if (static_cast<size_t>(to - from) > sizeof copy) return false;
+    if (static_cast<size_t>(to - text) > sizeof copy) return nullptr;
     char* out = copy;
-    for (const char* c = from; c < to; ++c) *out++ = *c == 'D' || *c == 'd' ? 'e' : *c;
-    from = copy;
+    for (const char* c = text; c < to; ++c) *out++ = *c == 'D' || *c == 'd' ? 'e' : *c;
+    text = copy;
     to = out;
   }
-  const auto [last, ec] = std::from_chars(from, to, value);
-  return ec == std::errc() && last == to;
+  const auto [last, ec] = std::from_chars(text, to, value);
+  return ec == std::errc() && last == to ? p : nullptr;
+}
+
+bool PlainNumber(std::string_view text, double& value) {
+  const char* const end = text.data() + text.size();
+  return PlainNumberAt(text.data(), end, value) == end;
 }
 
 double StrictNumber(const std::string& text) {

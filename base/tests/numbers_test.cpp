@@ -82,6 +82,18 @@ TEST(PlainNumber, ReadsWhatStrtodReadsAndLeavesTheRest) {
     ASSERT_TRUE(PlainNumber(text, value)) << text;
     EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
   }
+  // A number read where it starts ends at the first character its grammar does not take, and no character
+  // at or after the end given counts: digits beyond it stay unread.
+  const std::string row = "123456789.0123456,-7.25E-3x 99999999999";
+  for (size_t n : {3u, 9u, 12u, 17u}) {
+    double part = 0;
+    EXPECT_EQ(PlainNumberAt(row.data(), row.data() + n, part), row.data() + n) << n;
+    EXPECT_EQ(part, std::strtod(row.substr(0, n).c_str(), nullptr)) << n;
+  }
+  double at = 0;
+  EXPECT_EQ(PlainNumberAt(row.data() + 18, row.data() + row.size(), at), row.data() + 26);
+  EXPECT_EQ(at, -7.25E-3);
+  EXPECT_EQ(PlainNumberAt(row.data() + 17, row.data() + row.size(), at), nullptr);
   double value;
   for (const char* text : {"", " 1", "1 ", "1,", ".", "-", "+", "1e", "1e+", "1.2.3", "&H10", "1x", "--1", "1e5.5",
                            "1e400", "\t1"})
