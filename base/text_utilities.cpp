@@ -208,7 +208,35 @@ bool QuickDigits(double a, int keep, int exponent, Digits15& g) {
   return true;
 }
 
-// The magnitude form of a normal magnitude from QuickDigits; false where the 15 digits must decide.
+// The fixed pattern of a at keep = exponent + maxFrac digits from its scaled value, where that is certain (as
+// QuickDigits): D = a·10^maxFrac rounded is the value in units of the last decimal, its integer part and
+// maxFrac decimals without the trailing zeros beyond minFrac, as Fixed writes the digits of D.
+bool QuickFixed(char*& out, double a, int keep, int minInt, int minFrac, int maxFrac) {
+  static const Powers10 pow10;
+  static constexpr uint64_t kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const double y = a * pow10(maxFrac);
+  const double low = pow10(keep - 1), high = pow10(keep);
+  if (!(y > low * (1 + 1e-12) && y < high * (1 - 1e-12))) return false;
+  const double whole = std::floor(y), fraction = y - whole;
+  if (std::fabs(fraction - 0.5) < 1e-6) return false;
+  const uint64_t units = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  const uint64_t integer = units / kUnits[maxFrac];
+  uint64_t decimals = units % kUnits[maxFrac];
+  if (integer > 0) out = std::to_chars(out, out + 20, integer).ptr;
+  else if (minInt > 0) *out++ = '0';
+  int n = maxFrac;
+  while (n > minFrac && decimals % 10 == 0) {
+    decimals /= 10;
+    --n;
+  }
+  *out++ = '.';
+  for (int i = n - 1; i >= 0; --i, decimals /= 10) out[i] = static_cast<char>('0' + decimals % 10);
+  out += n;
+  return true;
+}
+
+// The magnitude form of a normal magnitude from QuickFixed or QuickDigits; false where the 15 digits must
+// decide.
 bool QuickByMagnitude(char*& out, double a) {
   if (!(a >= 1e-290 && a < 1e290)) return false;
   // A whole number is a whole double or lies within 1e-14·a of one; a double that is neither but lies
@@ -221,32 +249,19 @@ bool QuickByMagnitude(char*& out, double a) {
     }
     if (nearest >= 1 && std::fabs(a - nearest) <= a * 1e-12) return false;
   }
-  int exponent = static_cast<int>(std::floor(std::log10(a))) + 1;  // 10^(exponent-1) <= a < 10^exponent
-  int keep = 5, minInt = 0, minFrac = 0, maxFrac = 0;
-  bool fixed = true;
-  if (a >= 1000 && a < 10000) {
-    maxFrac = 3;
-  } else if (a >= 100 && a < 1000) {
-    maxFrac = 3;
-  } else if (a >= 10 && a < 100) {
-    maxFrac = 4;
-  } else if (a >= 1 && a < 10) {
-    maxFrac = 4;
-  } else if (a >= 0.1 && a < 1) {
-    minInt = 1, maxFrac = 5;
-  } else if (a >= 0.01 && a < 0.1) {
-    minInt = 1, minFrac = 1, maxFrac = 5;
-  } else if (a >= 0.001 && a < 0.01) {
-    minInt = 1, minFrac = 2, maxFrac = 6;
-  } else {
-    fixed = false;
-  }
-  // The range tests above are on a itself; its exponent is the one of its range (QuickDigits checks it).
-  if (fixed) keep = exponent + maxFrac;
-  if (keep < 1 || keep > 14) return false;
+  // The fixed ranges, each with its exponent: 10^(exponent-1) <= a < 10^exponent.
+  if (a >= 1000 && a < 10000) return QuickFixed(out, a, 4 + 3, 0, 0, 3);
+  if (a >= 100 && a < 1000) return QuickFixed(out, a, 3 + 3, 0, 0, 3);
+  if (a >= 10 && a < 100) return QuickFixed(out, a, 2 + 4, 0, 0, 4);
+  if (a >= 1 && a < 10) return QuickFixed(out, a, 1 + 4, 0, 0, 4);
+  if (a >= 0.1 && a < 1) return QuickFixed(out, a, 0 + 5, 1, 0, 5);
+  if (a >= 0.01 && a < 0.1) return QuickFixed(out, a, -1 + 5, 1, 1, 5);
+  if (a >= 0.001 && a < 0.01) return QuickFixed(out, a, -2 + 6, 1, 2, 6);
+  // Its exponent by the logarithm; QuickDigits refuses it where that may be off by one (near a power of ten).
+  const int exponent = static_cast<int>(std::floor(std::log10(a))) + 1;
   Digits15 g;
-  if (!QuickDigits(a, keep, exponent, g)) return false;
-  out = fixed ? Fixed(out, g, minInt, minFrac, maxFrac) : Scientific(out, g);
+  if (!QuickDigits(a, 5, exponent, g)) return false;
+  out = Scientific(out, g);
   return true;
 }
 
