@@ -83,14 +83,17 @@ struct GridUnit {
 // milliseconds.
 std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoints, int minRows);
 
+// What finishes the points first .. last − 1 of a unit, in order (a point's place in its unit).
+using UnitPoints = std::function<void(int64_t first, int64_t last)>;
+
 // Runs the units on the calculation threads: prepare(unit) takes the unit's kernel grids and returns what
-// finishes its points (finish(p), p the point's place in the unit, in order). On one thread the stop
+// finishes its points (finish(first, last)). On one thread the stop
 // request is checked before each point and progress drawn after it, as in the point-by-point loop; on more
 // the units run side by side (frame::ParallelFor) and progress counts the points of finished units. false
 // when stopped (StopRequested stays raised). The first failing point in the drivers' order is the error raised.
 bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
                   const std::vector<GridUnit>& units, int ny,
-                  const std::function<std::function<void(int64_t)>(const GridUnit&)>& prepare);
+                  const std::function<UnitPoints(const GridUnit&)>& prepare);
 
 // The times at which Superposed(state, t, true, …) takes the solution, in its order: t, then t − T_r for
 // each later row that has started. A row whose time cannot be read ends the list (the point raises it).

@@ -146,6 +146,20 @@ void AppendValue(std::string& out, double value) {
   out.append(text, static_cast<size_t>(PutValue(text, value) - text));
 }
 
+// The values 1..count along dimension d of a line of results that starts at place (its element 1), each
+// as PutValue writes it; where the line does not lie wholly within the array, each as at(n) gives it.
+template <typename Array, typename At>
+char* PutLine(char* out, const Array& results, long place, int d, int count, const At& at) {
+  if (place >= 0 && count <= results.UBound(d)) {
+    const double* value = results.Values().data() + place;
+    const size_t stride = results.Stride(d);
+    for (int n = 0; n < count; ++n, value += stride) out = PutValue(out, *value);
+    return out;
+  }
+  for (int n = 1; n <= count; ++n) out = PutValue(out, at(n));
+  return out;
+}
+
 char* Put(char* out, const std::string& text) {
   std::memcpy(out, text.data(), text.size());
   return out + text.size();
@@ -220,7 +234,7 @@ void Write1DPlot(TextFileWriter& f, const ProgramState& state, const DriverState
       *out++ = '\r';
       *out++ = '\n';
       out = frame::ByMagnitudeChars(out, ds.GridX.At(i));
-      for (int k = 1; k <= m.TCount; ++k) out = PutValue(out, ds.Results1D.At(i, k));
+      out = PutLine(out, ds.Results1D, ds.Results1D.Place(i, 1), 2, m.TCount, [&](int k) { return ds.Results1D.At(i, k); });
     }
     return out;
   });
@@ -255,7 +269,8 @@ void Write2DPlot(TextFileWriter& f, const ProgramState& state, const DriverState
                 *out++ = ',';
                 *out++ = ' ';
                 out = Put(out, ys[static_cast<size_t>(j)]);
-                for (int k = 1; k <= m.TCount; ++k) out = PutValue(out, ds.Results2D.At(i, j, k));
+                out = PutLine(out, ds.Results2D, ds.Results2D.Place(i, j, 1), 3, m.TCount,
+                              [&](int k) { return ds.Results2D.At(i, j, k); });
                 *out++ = '\r';
                 *out++ = '\n';
               }
@@ -302,7 +317,8 @@ void Write3DPlot(TextFileWriter& f, const ProgramState& state, const DriverState
                   *out++ = ',';
                   *out++ = ' ';
                   out = Put(out, ys[static_cast<size_t>(j)]);
-                  for (int l = 1; l <= m.ZCount; ++l) out = PutValue(out, ds.Results3D.At(i, j, l, k));
+                  out = PutLine(out, ds.Results3D, ds.Results3D.Place(i, j, 1, k), 3, m.ZCount,
+                                [&](int l) { return ds.Results3D.At(i, j, l, k); });
                   *out++ = '\r';
                   *out++ = '\n';
                 }
