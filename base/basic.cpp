@@ -513,6 +513,11 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string Cp1252ToUtf8(std::string&& bytes) {
+  if (IsAscii(bytes)) return std::move(bytes);
+  return Cp1252ToUtf8(std::string_view(bytes));
+}
+
 bool IsAscii(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();

@@ -174,7 +174,9 @@ TEST(Basic, Cp1252RoundTrip) {
     text[at] = '\x80';
     expected.replace(at, 1, "\xE2\x82\xAC");
     EXPECT_EQ(Cp1252ToUtf8(text), expected) << at;
+    EXPECT_EQ(Cp1252ToUtf8(std::string(text)), expected) << at;  // a text taken over
   }
+  EXPECT_EQ(Cp1252ToUtf8(std::string(20, 'a')), std::string(20, 'a'));
 }
 
 TEST(TextFile, ReadsCrlfAndLfAndWritesCrlfAtomically) {
