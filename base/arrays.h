@@ -129,6 +129,7 @@ class CheckedArray {
   }
 
   const std::vector<T>& Values() const { return values_; }
+  T* Data() { return values_.data(); }
   bool operator==(const CheckedArray& o) const { return upper_ == o.upper_ && values_ == o.values_; }
 
  private:

@@ -165,10 +165,16 @@ struct PointValue2D {
               values = std::move(values), columns = xs.size(), plane](int64_t first, int64_t last) {
         size_t r = static_cast<size_t>(first / ny);
         int j = static_cast<int>(first % ny);
+        // The unit's results by their places where its first and last lie within the array.
+        const long origin = ds.Results2D.Place(u.i0 + 1, 1, u.k + 1);
+        const bool inside = origin >= 0 && ds.Results2D.Place(u.i1, ny, u.k + 1) >= 0;
+        double* const results = ds.Results2D.Data() + (inside ? origin : 0);
+        const size_t across = ds.Results2D.Stride(2);
         for (int64_t q = first; q < last; ++q) {
           const double y = ys[static_cast<size_t>(j)];
           size_t next = 0;
-          ds.Results2D(u.i0 + static_cast<int>(r) + 1, j + 1, u.k + 1) =
+          (inside ? results[r + across * static_cast<size_t>(j)]
+                  : ds.Results2D(u.i0 + static_cast<int>(r) + 1, j + 1, u.k + 1)) =
               drivers::Superposed(state, t, true, [&](double tau) {
                 const size_t s = next++;
                 double c;
