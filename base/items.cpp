@@ -66,11 +66,19 @@ std::string ItemReader::ReadText() {
 }
 
 double ItemReader::ReadNumber() {
-  SkipBlankLines();
-  const char* const line = line_.data();
-  const char* const lineEnd = line + line_.size();
+  // Blanks before the item, then lines empty or blank (SkipBlankLines) where the line holds no more.
+  const char* line = line_.data();
+  const char* lineEnd = line + line_.size();
   const char* p = line + column_;
-  while (p < lineEnd && *p == ' ') ++p;
+  if (inLine_)
+    while (p < lineEnd && *p == ' ') ++p;
+  if (!inLine_ || p == lineEnd) {
+    SkipBlankLines();
+    line = line_.data();
+    lineEnd = line + line_.size();
+    p = line + column_;
+    while (p < lineEnd && *p == ' ') ++p;
+  }
   const char* const start = p;
   if (rules_.numbers != ItemRules::Numbers::Lenient) {
     // A plain number that ends where the item ends is the item.
