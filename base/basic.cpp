@@ -521,6 +521,11 @@ std::string Cp1252ToUtf8(std::string&& bytes) {
 bool IsAscii(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
+  for (; end - p >= 32; p += 32) {
+    uint64_t words[4];
+    std::memcpy(words, p, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) return false;
+  }
   for (; end - p >= 8; p += 8) {
     uint64_t word;
     std::memcpy(&word, p, sizeof word);

@@ -84,7 +84,12 @@ double ItemReader::ReadNumber() {
     // A plain number that ends where the item ends is the item.
     double value;
     const char* const end = PlainNumberAt(start, lineEnd, value);
-    if (end != nullptr && (end == lineEnd || *end == ',' || *end == ' ' || (rules_.tabEndsNumber && *end == '\t'))) {
+    if (end != nullptr && end < lineEnd && *end == ',') {  // EndItem of an item its comma follows
+      column_ = static_cast<size_t>(end - line) + 1;
+      if (column_ >= line_.size() && rules_.trailingCommaEndsLine) inLine_ = false;
+      return value;
+    }
+    if (end != nullptr && (end == lineEnd || *end == ' ' || (rules_.tabEndsNumber && *end == '\t'))) {
       column_ = static_cast<size_t>(end - line);
       EndItem();
       return value;
