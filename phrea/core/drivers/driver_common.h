@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 // A kernel value: a relative solution as RelativeValue; a scaled one (a point source) is checked the
 // same way below 0 and not limited above. An infinity or not-a-number raises error 6 or 5.
 double KernelValue(double c, bool relative);
+// KernelValue without a call for a value that needs none: one within 0..1 (relative) or 0..the largest
+// double is itself.
+inline double CheckedKernelValue(double c, bool relative) {
+  return c >= 0.0 && c <= (relative ? 1.0 : std::numeric_limits<double>::max()) ? c : KernelValue(c, relative);
+}
 
 // A relative solution evaluated to rounding: within kRoundingMargin of 0..1 it is taken into 0..1;
 // beyond that (a value the evaluation could not resolve) and for a non-finite value it raises error 5

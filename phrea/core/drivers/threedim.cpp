@@ -105,7 +105,7 @@ struct PointValue3D {
   double Value(double c, double x, double y, double z) const {
     if (gauss.KindCode == kKind3DPoint && c == HUGE_VAL && x == p.SourceX && y == p.SourceY && z == p.SourceZ)
       return 1.0;
-    return drivers::KernelValue(c, gauss.KindCode != kKind3DPoint);
+    return drivers::CheckedKernelValue(c, gauss.KindCode != kKind3DPoint);
   }
 
   // The kernel over xs × ys × zs at time tau into out (x fastest, then y), by the kernel's grid export: the

@@ -181,7 +181,7 @@ struct PointValue2D {
                 if (Fixed(x[r], y, c)) return c;
                 if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], y);
                 c = values[s * plane + static_cast<size_t>(column[r]) + columns * static_cast<size_t>(j)];
-                return drivers::KernelValue(c, gauss.KindCode != kKind2DPoint);
+                return drivers::CheckedKernelValue(c, gauss.KindCode != kKind2DPoint);
               });
           if (++j == ny) j = 0, ++r;
         }
