@@ -62,7 +62,7 @@ const char* PlainNumberAt(const char* from, const char* end, double& value) {
   // The digits without the point; beyond 19 of them (zeros in front counted) the sum may wrap and is not used.
   std::uint64_t whole = 0;
   const char* const digitsFrom = p;
-  p = AddDigits(p, end, whole);
+  if (p < end && *p != '.') p = AddDigits(p, end, whole);
   std::ptrdiff_t digits = p - digitsFrom;
   std::ptrdiff_t fraction = 0;  // digits after the point
   if (p < end && *p == '.') {
@@ -74,8 +74,8 @@ const char* PlainNumberAt(const char* from, const char* end, double& value) {
   if (digits == 0) return nullptr;
   bool renamed = false;
   int exponent = 0;
-  if (p < end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
-    renamed = *p == 'D' || *p == 'd';
+  if (p < end && ((*p | 0x20) == 'e' || (*p | 0x20) == 'd')) {  // E, e, D or d
+    renamed = (*p | 0x20) == 'd';
     bool negativeExponent = false;
     if (++p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
     const char* const first = p;
