@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/basic.h"
@@ -182,12 +183,17 @@ void WriteRows(TextFileWriter& f, int64_t rows, int64_t rowRoom,
   const int64_t chunks = (rows + perChunk - 1) / perChunk;
   std::vector<std::string> parts(static_cast<size_t>(chunks));
   const auto formatChunk = [&](int64_t c) {
-    // In a buffer of the chunk's bound that the thread keeps for its next chunk; kept at its length.
-    thread_local std::vector<char> scratch;
+    // In a buffer of the chunk's bound that the thread keeps for its next chunk, left uninitialised (only
+    // what format writes is taken).
+    thread_local std::unique_ptr<char[]> scratch;
+    thread_local size_t scratchRoom = 0;
     const int64_t first = c * perChunk, last = std::min(rows, first + perChunk);
     const size_t room = static_cast<size_t>((last - first) * rowRoom);
-    if (scratch.size() < room) scratch.resize(room);
-    parts[static_cast<size_t>(c)].assign(scratch.data(), format(scratch.data(), first, last));
+    if (scratchRoom < room) {
+      scratch.reset(new char[room]);
+      scratchRoom = room;
+    }
+    parts[static_cast<size_t>(c)].assign(scratch.get(), format(scratch.get(), first, last));
   };
   const int threads = chunks > 1 ? frame::CalculationThreads() : 1;
   if (threads == 1) {
