@@ -25,10 +25,17 @@ double DecayFactor(int chemical, double x, double u) {
 double MixingLidReflections(int chemical, double H, double sigmaZ, double z) {
   const double L = std::fabs(Val(RecordOf(chemical).MixingHeight));
   if (L == 0) return 2 * (Vertical(z - H, sigmaZ) + Vertical(z + H, sigmaZ));  // no lid: callers skip it
-  // A plume above the lid is not trapped under it, and the lid adds no image of it: the layer's images
-  // at 2nL - H would fold it back under the lid (for L < H < 2L the first lies inside the layer) and
-  // bring more of it to the ground the higher it rises. Its ground and direct terms stay the callers'.
-  if (H > L) return 0;
+  if (H > L) {
+    // A plume above the lid is not trapped under it: its images are the twenty of its own height,
+    // the heights c - H and c + H for c = 2L ... 10L seen from both sides of the receptor.
+    double sum = 0;
+    for (int i = 1; i <= 5; ++i) {
+      const double c = 2 * i * L;
+      sum += Vertical(z - (c - H), sigmaZ) + Vertical(z + (c - H), sigmaZ) + Vertical(z - (c + H), sigmaZ) +
+             Vertical(z + (c + H), sigmaZ);
+    }
+    return sum;
+  }
   // Inside the layer the images of the ground and the lid are the source's two heights a = z - H and
   // z + H moved by every multiple 2nL (n other than 0). Where sigma-z is below the lid only the images
   // within 40 sigma-z of the receptor count (exp(-800) is no double); where it is as large as the lid or more,

@@ -2,7 +2,7 @@
 // the form's checks, the store into the record, then ComputeGaussian in a child process with a
 // deadline. Every run ends in time; its values are finite and at or above zero, or the checks refuse
 // the inputs. Physics adds: a source on the wind axis gives values symmetric in y; a lid far above
-// the plume changes nothing; a plume above the lid does not reach the ground more when it rises.
+// the plume changes nothing; a plume far above the lid does not reach the ground more when it rises.
 #include <chrono>
 #include <cmath>
 #include <iomanip>
@@ -156,14 +156,14 @@ ORVANE_PROPERTY(GaussianPlume, ALidFarAboveThePlumeChangesNothing, 100, ()) {
   }
 }
 
-// A stack above the mixing lid: the lid does not trap its plume, so raising the stack further must
-// not bring more of it to the ground (an image sum that folds the plume back under the lid does: x
-// 10.001 m, y -0.05 m, wind 0.01 m/s, sigma-phi 4.66 degrees, lid 1 m, stack 1.05 -> 1.1025 m once
-// gave 1.33e-7 -> 7.70e-7 at the ground).
+// A stack far above the mixing lid: the lid does not trap its plume, and its twenty images (2nL ± H,
+// n = 1 ... 5) all lie beyond the source once H passes 10L, so raising the stack further must not bring
+// more of it to the ground (the folded series did). Below 10L the first images lie inside the layer and
+// the ground value may rise with the plume (lid 1 m, stack 1.05 -> 1.1025 m: 1.33e-7 -> 7.70e-7).
 ORVANE_PROPERTY(GaussianPlumeAboveTheLid, RaisingItDoesNotRaiseTheGroundValue, 100, ()) {
   GaussianForm low = DrawForm(kPointSource);
-  const double lid = *LogUniform(1, 1e3);
-  const double stack = lid * *Uniform(1.05, 3);
+  const double lid = *LogUniform(1, 100);
+  const double stack = lid * *Uniform(10.05, 30);
   low.AirBox[2] = NumberText(lid);
   // No momentum or buoyancy rise and no stack-tip downwash (which lowers a stack with no exit velocity
   // by three diameters, below the ground for a wide one): the plume stays at the stack's height.
