@@ -19,9 +19,11 @@ formulas alone; it shares no code with the program.
   rural dispersion curves, decay, and the ground and mixing-lid images summed over a fixed range of them.
 """
 
+import atexit
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -150,6 +152,7 @@ def main():
     build = sys.argv[1]
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     folder = tempfile.mkdtemp(prefix="bench-values-")
+    atexit.register(shutil.rmtree, folder, True)  # the folder goes with the run
     print("%-20s %8s %12s %12s %8s %12s %10s %10s" % ("benchmark", "count", "program s", "NumPy s", "ratio",
                                                        "per second", "max diff", "relative"))
     for name, binary, evaluate, unit in CASES:
