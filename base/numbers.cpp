@@ -31,7 +31,8 @@ constexpr std::uint64_t kWholePowers[] = {1,      10,      100,      1000,      
 // the first such one take part in neither, so that one is found exactly, and the digits before it make a
 // number by the pairwise sums of the digits' bytes.
 inline const char* AddDigits(const char* p, const char* end, std::uint64_t& whole) {
-  while (end - p >= 8) {
+  constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+  while (kLittleEndian && end - p >= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
     const std::uint64_t digit = word - 0x3030303030303030u;
