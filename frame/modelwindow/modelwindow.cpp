@@ -10,6 +10,7 @@
 #include "base/textfile.h"
 #include "frame/MonteCarloForm.h"
 #include "frame/error_reporter.h"
+#include "frame/modelwindow/fit.h"
 #include "frame/modelwindow/inputrows.h"
 #include "frame/progress.h"
 #include "frame/state.h"
@@ -36,6 +37,7 @@ ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), op
   connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { ModeClicked(); });
   new WindowKeys(this, {[this] { Calculate(); }, [this] { return Running(); }, [this] { ShowHelp(); }},
                  options_.keys);
+  frame::KeepWithinScreenOnceShown(this);
 }
 
 ModelWindow::~ModelWindow() = default;

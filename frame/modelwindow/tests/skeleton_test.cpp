@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -577,6 +578,33 @@ TEST_F(SkeletonTest, F1OpensTheHelpAtTheWindowsContextFromAnyControl) {
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4100);
   EXPECT_EQ(help.Calls()[0].owner, w.get()) << "the topic belongs in front of the window that asked";
+}
+
+// Alt and a menu's letter open that menu wherever the focus is, also where a control's caption has
+// the same letter; a letter no menu has stays the control's.
+TEST_F(SkeletonTest, AltAndAMenusLetterOpenTheMenuBeforeAControlsMnemonic) {
+  auto w = Show();
+  auto* same = new QRadioButton(QStringLiteral("&Finite"), w.get());
+  auto* other = new QPushButton(QStringLiteral("&Wide"), w.get());
+  w->layout()->addWidget(same);
+  w->layout()->addWidget(other);
+  int sameClicks = 0, otherClicks = 0;
+  QObject::connect(same, &QRadioButton::clicked, [&] { ++sameClicks; });
+  QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+  QMenu* file = w->findChild<QMenuBar*>()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  w->boxes[1]->setFocus();
+  QTest::keyClick(w->boxes[1], Qt::Key_F, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_TRUE(file->isVisible()) << "Alt+F did not open File";
+  EXPECT_EQ(sameClicks, 0) << "the control with the same letter took Alt+F";
+  EXPECT_FALSE(same->hasFocus()) << "the control with the same letter took Alt+F";
+  file->hide();
+  w->boxes[1]->setFocus();
+  QTest::keyClick(w->boxes[1], Qt::Key_W, Qt::AltModifier);
+  QTest::qWait(300);  // a mnemonic clicks its button after a short press
+  EXPECT_FALSE(file->isVisible());
+  EXPECT_EQ(otherClicks, 1) << "a letter no menu has stays the control's";
 }
 
 }  // namespace
