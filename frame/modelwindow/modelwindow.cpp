@@ -160,9 +160,9 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
   bool allowed = false;
   std::function<void()> restore;
   bool wasRead = false;
-  bool opened = GuardedStep(SilentResume::Report, [&] { allowed = OpenAllowed(); }) && allowed &&
-                GuardedStep(SilentResume::Report, [&] { restore = KeepModel(); }) &&
-                GuardedStep(SilentResume::Report, [&] { wasRead = read(); }) && wasRead;
+  const bool kept = GuardedStep(SilentResume::Report, [&] { allowed = OpenAllowed(); }) && allowed &&
+                    GuardedStep(SilentResume::Report, [&] { restore = KeepModel(); });
+  bool opened = kept && GuardedStep(SilentResume::Report, [&] { wasRead = read(); }) && wasRead;
   std::optional<InputRefusal> refusal;
   if (opened) {
     opened = GuardedStep(SilentResume::Report, [&] {
@@ -170,9 +170,10 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
       refusal = OpenRefusal();
     }) && !refusal;
     if (refusal) platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
-    // The model read goes; the one kept comes back, shown as before.
-    if (!opened && restore) GuardedStep(SilentResume::Leave, [&] { restore(); });
   }
+  // Whatever failed after the model was kept (a read that threw or answered false part-way, the
+  // showing, a refusal): the model read goes, the one kept comes back, shown as before.
+  if (kept && !opened && restore) GuardedStep(SilentResume::Leave, [&] { restore(); });
   if (opened) {
     GuardedStep(SilentResume::Leave, [&] { Opened(); });
     MarkSaved();

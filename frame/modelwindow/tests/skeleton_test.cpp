@@ -78,9 +78,11 @@ class TestWindow : public ModelWindow {
   std::string model = "old", shown = "old", fileModel = "new";
   bool allowed = true, readThrows = false, showThrows = false, opened = false;
   enum class Read { Reads, Nothing } read = Read::Reads;
+  bool partWay = false;  // the read has changed the model when it fails
   std::optional<InputRefusal> openRefusal;
   bool OpenFile() {
     return Open([this] {
+      if (partWay) model = "half";
       if (readThrows) throw RuntimeError(ErrFileNotFound);
       if (read == Read::Nothing) return false;
       model = fileModel;
@@ -215,16 +217,21 @@ TEST_F(SkeletonTest, RefusalShowsItsBoxUnlessShownAndFocusesAsTheOptionSays) {
 // save state; a refused save question, a file not read, a value that cannot be shown or a failed
 // showing leaves model, display and save state as they were (the model put back shown again).
 TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
-  enum What { Opens, NotAllowed, NotRead, ReadFails, Refused, ShowFails };
+  enum What { Opens, NotAllowed, NotRead, NotReadPartWay, ReadFails, ReadFailsPartWay, Refused, ShowFails };
   struct Case {
     What what;
     bool opened;
     std::vector<std::string> calls;
     size_t boxes;
   } cases[] = {
-      {Opens, true, {"show new"}, 0},         {NotAllowed, false, {}, 0},
-      {NotRead, false, {}, 0},                {ReadFails, false, {}, 1},
-      {Refused, false, {"show new", "show old"}, 1}, {ShowFails, false, {"show new", "show old"}, 1},
+      {Opens, true, {"show new"}, 0},
+      {NotAllowed, false, {}, 0},
+      {NotRead, false, {"show old"}, 0},
+      {NotReadPartWay, false, {"show old"}, 0},
+      {ReadFails, false, {"show old"}, 1},
+      {ReadFailsPartWay, false, {"show old"}, 1},
+      {Refused, false, {"show new", "show old"}, 1},
+      {ShowFails, false, {"show new", "show old"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -234,8 +241,9 @@ TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
     ASSERT_FALSE(SaveItemsOn(*w));
     messages.Clear();
     w->allowed = c.what != NotAllowed;
-    w->read = c.what == NotRead ? TestWindow::Read::Nothing : TestWindow::Read::Reads;
-    w->readThrows = c.what == ReadFails;
+    w->read = c.what == NotRead || c.what == NotReadPartWay ? TestWindow::Read::Nothing : TestWindow::Read::Reads;
+    w->readThrows = c.what == ReadFails || c.what == ReadFailsPartWay;
+    w->partWay = c.what == NotReadPartWay || c.what == ReadFailsPartWay;
     w->showThrows = c.what == ShowFails;
     if (c.what == Refused) {
       w->openRefusal = InputRefusal{2, "The value cannot be shown.", "Overflow", platform::vbExclamation};
