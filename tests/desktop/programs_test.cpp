@@ -2,6 +2,7 @@
 // every model window opened through its program's menus with a shipped sample, its size against the
 // screen, its help, its save question and its long run, as a user meets them.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -254,8 +255,10 @@ TEST_F(Programs, EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
     ASSERT_NE(question, 0u);
     screen.Keys(question, "alt+n");
     ExpectClosedAndMainBack(model, "No on the save question");
-    screen.Keys(main, "alt+F4");
-    WaitUntil([&] { return !screen.Visible(main); }, 5000);
+    // The program goes (its main window may ask about the model left unsaved): no box of it stays up to
+    // take the focus from the next program's windows.
+    ::kill(pid, SIGKILL);
+    WaitUntil([&] { return screen.WindowsOf(pid).empty(); }, 5000);
   }
 }
 
