@@ -1,7 +1,9 @@
 #include "frame/modelwindow/modelwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,26 @@
 #include "platform/process.h"
 
 namespace frame {
+namespace {
+
+// When a model window goes, however it was closed, its main window takes the focus back unless
+// another window has it: the window manager may leave it on the box that asked the last question.
+class GiveTheFocusBack : public QObject {
+ public:
+  explicit GiveTheFocusBack(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide || watched != parent()) return false;
+    QWidget* window = static_cast<QWidget*>(watched);
+    if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+      QTimer::singleShot(0, owner, [owner] {
+        if (owner->isVisible() && !owner->isMinimized() && !QApplication::activeWindow()) owner->activateWindow();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), options_(std::move(options)) {
   HelpPanel = MakeHintPanel(this, options_.helpPanelName, options_.hint);
@@ -38,6 +60,7 @@ ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), op
   new WindowKeys(this, {[this] { Calculate(); }, [this] { return Running(); }, [this] { ShowHelp(); }},
                  options_.keys);
   frame::KeepWithinScreenOnceShown(this);
+  new GiveTheFocusBack(this);
 }
 
 ModelWindow::~ModelWindow() = default;
