@@ -792,6 +792,49 @@ TEST_F(VolatilTwoChemicals, EditOfACalculatedChemicalThenAnotherCalculateLeavesI
   EXPECT_FALSE(core::VolatilRecordOf(2).VolatilizationRate.empty());
 }
 
+// Both chemicals calculated, Benzene with an air temperature of its own, the carry-over off. Switched
+// on at Toluene, Benzene selected: Toluene's air temperature and wind reach Benzene, whose rate goes
+// and the model is changed, and so it stays through Save As and Open, while Toluene keeps its rate.
+TEST_F(VolatilTwoChemicals, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  core::VolatilRecordOf(2).AirTemperature = "280";
+  core::Volatil().UseSameParameters = false;
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  ASSERT_FALSE(form->menuSpecial(10)->isChecked());
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  Select(*form, "Benzene");
+  form->CalculateClick();
+  const std::string toluene = core::VolatilRecordOf(1).VolatilizationRate;
+  ASSERT_TRUE(frame::IsNumeric(toluene));
+  ASSERT_TRUE(frame::IsNumeric(core::VolatilRecordOf(2).VolatilizationRate));
+  Select(*form, "Toluene");
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "280");
+  Air().CurrentModelState = 2;
+
+  messages.Answer(platform::vbOK);  // "Carryover Data", explained
+  form->MenuSpecialClick(10);
+  Select(*form, "Benzene");
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "298");  // carried from Toluene
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "");
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, toluene);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form->mnuFile(20)->isEnabled());
+
+  form = SaveCloseAndReopen(std::move(form));
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "298");
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "");
+  EXPECT_EQ(frame::Val(core::VolatilRecordOf(1).VolatilizationRate), frame::Val(toluene));
+  Select(*form, "Benzene");
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  const std::size_t boxes = messages.Boxes().size();
+  messages.Answer(platform::vbOK);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Boxes().size(), boxes + 1) << "Graph refuses Benzene";
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
 // A run ended by a sampled wind speed beyond the film coefficients' bound: the status line shows
 // the window's hint again and no old rate stands beside the marked input.
 TEST_F(VolatilTwoChemicals, EndedRunLeavesTheHintAndNoOldRate) {
