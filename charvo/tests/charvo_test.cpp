@@ -1287,6 +1287,16 @@ TEST(CharvoWindowDialogs, ARefusedOrCancelledDialogLeavesTheGraphAndPictureAsThe
          });
        },
        1},
+      {"Monte Carlo statistics, location and border then Cancel", &bars,
+       [](CharvoWindow& w) { w.OptionsCommand(8); },
+       [&](QWidget* d) {
+         ClickControl(d, "optLocation13");
+         auto* border = Control<QComboBox>(d, "cmbLegendBorder");
+         border->setCurrentIndex(0);
+         emit border->activated(0);
+         ClickControl(d, "Cancel");
+       },
+       0},
       {"X Axis of the bars, an end before its start", &bars, [](CharvoWindow& w) { w.AttributesCommand(1); },
        [&](QWidget* d) {
          type(d, "AxisStart", "0.7");

@@ -70,10 +70,12 @@ TEST(StatisticsDialog, LoadsAndOkWritesTitleFontAndBorder) {
   EXPECT_EQ(1, shown);
 }
 
-TEST(StatisticsDialog, LocationAndBorderActAtOnceAndSurviveCancel) {
+TEST(StatisticsDialog, LocationAndBorderActAtOnceAndCancelTakesThemBack) {
   CharvoState s;
   s.Chart.StatisticsLocation = 300;  // no option holds it
+  const std::int16_t border = s.Chart.StatisticsBorder;
   int shown = 0;
+  std::vector<std::pair<int, int>> seen;  // location and border at each showing
   WhenModal([](QWidget* d) {
     for (int i = 0; i < 18; ++i) EXPECT_FALSE(Button(d, QString("optLocation%1").arg(i))->isChecked()) << i;
     SetText(d, "LegendTitle", "Lost");
@@ -83,11 +85,16 @@ TEST(StatisticsDialog, LocationAndBorderActAtOnceAndSurviveCancel) {
     emit border->activated(0);  // "Drop Shadow"
     Button(d, "Cancel")->click();
   });
-  EXPECT_EQ(0, ShowStatisticsForm(nullptr, s, [&] { ++shown; }));
-  EXPECT_EQ(3, s.Chart.StatisticsLocation);
-  EXPECT_EQ(0, s.Chart.StatisticsBorder);  // shared with the legend table
+  EXPECT_EQ(0, ShowStatisticsForm(nullptr, s, [&] {
+              ++shown;
+              seen.emplace_back(s.Chart.StatisticsLocation, s.Chart.StatisticsBorder);
+            }));
+  EXPECT_EQ(300, s.Chart.StatisticsLocation);
+  EXPECT_EQ(border, s.Chart.StatisticsBorder);  // shared with the legend table
   EXPECT_EQ("Monte Carlo Statistics", s.Chart.StatisticsTitle);
-  EXPECT_EQ(2, shown);
+  EXPECT_EQ(3, shown);
+  // Shown at once where chosen, then shown again as it was.
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, border}, {3, 0}, {300, border}}));
 }
 
 // ---------------------------------------------------------------- axis
@@ -689,7 +696,7 @@ TEST(CharvoWindowDialogs, BarChartItemsOpenTheirDialogsAndRedraw) {
   WhenModal([](QWidget* d) {
     EXPECT_EQ("Monte Carlo Statitistics", d->windowTitle().toStdString());
     Button(d, "optLocation9")->click();  // "Top Left", at once
-    Button(d, "Cancel")->click();
+    Button(d, "OK")->click();
   });
   window.OptionsCommand(8);
   EXPECT_EQ(1, window.State().Chart.StatisticsLocation);
