@@ -792,6 +792,50 @@ TEST_F(VolatilTwoChemicals, EditOfACalculatedChemicalThenAnotherCalculateLeavesI
   EXPECT_FALSE(core::VolatilRecordOf(2).VolatilizationRate.empty());
 }
 
+// Both chemicals calculated, Benzene with an air temperature of its own, saved and opened again, the
+// carry-over off. Choosing Benzene, Toluene, Benzene, Toluene marks the model changed (Save off until
+// Calculate!) but alters nothing: each chemical keeps its inputs and rate, and Calculate! and Save
+// write the bytes that were opened.
+TEST_F(VolatilTwoChemicals, AChemicalSwitchAfterOpenAltersNoValue) {
+  core::VolatilRecordOf(2).AirTemperature = "280";
+  core::Volatil().UseSameParameters = false;
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  Select(*form, "Benzene");
+  form->CalculateClick();
+  Select(*form, "Toluene");
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  form = SaveCloseAndReopen(std::move(form));
+  const std::string path = (root / "pond.vol").string();
+  auto bytes = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string saved = bytes();
+  ASSERT_FALSE(form->menuSpecial(10)->isChecked());
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  const std::string toluene = core::VolatilRecordOf(1).VolatilizationRate;
+  const std::string benzene = core::VolatilRecordOf(2).VolatilizationRate;
+  ASSERT_TRUE(frame::IsNumeric(toluene));
+  ASSERT_TRUE(frame::IsNumeric(benzene));
+
+  for (const char* name : {"Benzene", "Toluene", "Benzene", "Toluene"}) Select(*form, name);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form->mnuFile(20)->isEnabled());
+  EXPECT_EQ(core::VolatilRecordOf(1).AirTemperature, "298");
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "280");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, toluene);
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, benzene);
+  EXPECT_FALSE(form->lblResult[0]->text().isEmpty());
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  form->MnuFileClick(20);
+  EXPECT_EQ(bytes(), saved);
+}
+
 // Both chemicals calculated, Benzene with an air temperature of its own, the carry-over off. Switched
 // on at Toluene, Benzene selected: Toluene's air temperature and wind reach Benzene, whose rate goes
 // and the model is changed, and so it stays through Save As and Open, while Toluene keeps its rate.
