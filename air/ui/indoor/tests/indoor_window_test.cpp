@@ -638,6 +638,52 @@ TEST_F(IndoorTwoChemicalsTest, DataCarriedIntoACalculatedChemicalLeaveItNotCalcu
   EXPECT_TRUE(processes.Starts().empty());
 }
 
+// Both chemicals calculated, Toluene with a crack area of its own, saved and opened again, the
+// carry-over off. Save right after Open writes the bytes that were opened. Choosing Toluene, Benzene,
+// Toluene, Benzene marks the model changed (Save off until Calculate!) but alters nothing: each
+// chemical keeps its inputs and result, and Calculate! and Save write the opened bytes again.
+TEST_F(IndoorTwoChemicalsTest, AChemicalSwitchAfterOpenAltersNoValue) {
+  IndoorModelForm& w = OpenFilled();
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  const std::string area = indoor::IndoorRecords()[1].CrackArea;
+  TolueneLikeBenzene();
+  indoor::IndoorRecords()[2].CrackArea = "600";
+  Select(w, 1);
+  w.CalculateClick();
+  Select(w, 0);
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  SaveAndReopen(w);
+  const std::string file = (root / "site.ind").string();
+  auto bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string saved = bytes();
+  w.MenuFileClick(20);
+  EXPECT_EQ(bytes(), saved) << "Save right after Open";
+  ASSERT_FALSE(w.menuSpecial(10)->isChecked());
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  const std::string benzene = indoor::IndoorRecords()[1].BuildingConcentration;
+  const std::string toluene = indoor::IndoorRecords()[2].BuildingConcentration;
+  ASSERT_GT(frame::Val(benzene), 0);
+  ASSERT_GT(frame::Val(toluene), 0);
+
+  for (int row : {1, 0, 1, 0}) Select(w, row);
+  ASSERT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  EXPECT_EQ(indoor::IndoorRecords()[1].CrackArea, area);
+  EXPECT_EQ(indoor::IndoorRecords()[2].CrackArea, "600");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+  EXPECT_EQ(indoor::IndoorRecords()[2].BuildingConcentration, toluene);
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  w.MenuFileClick(20);
+  EXPECT_EQ(bytes(), saved);
+}
+
 TEST_F(IndoorWindowTest, SelectChemicalCarriesTheInputsOver) {
   IndoorModelForm& w = Open();
   Fill(w);
