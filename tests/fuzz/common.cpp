@@ -60,10 +60,12 @@ std::filesystem::path& Scratch() {
   if (dir.empty()) {
     dir = std::filesystem::temp_directory_path() / ("orvane_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    // Removed by the process that made it only: a child that calls exit leaves it to its parent.
     static const struct Cleanup {
+      pid_t owner = ::getpid();
       ~Cleanup() {
         std::error_code ignored;
-        std::filesystem::remove_all(Scratch(), ignored);
+        if (::getpid() == owner) std::filesystem::remove_all(Scratch(), ignored);
       }
     } cleanup;
   }
@@ -111,15 +113,7 @@ OpenDialogChooses::OpenDialogChooses(const std::string& path) {
 
 OpenDialogChooses::~OpenDialogChooses() { platform::SetDialogService(nullptr); }
 
-std::string ScratchPath(const std::string& fileName) {
-  // A child of a forking driver has a scratch folder of its own.
-  static pid_t owner = 0;
-  if (owner != ::getpid()) {
-    owner = ::getpid();
-    Scratch().clear();
-  }
-  return (Scratch() / fileName).string();
-}
+std::string ScratchPath(const std::string& fileName) { return (Scratch() / fileName).string(); }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

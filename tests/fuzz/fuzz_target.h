@@ -22,7 +22,10 @@ struct Target {
 const std::vector<Target>& Targets();
 const Target* FindTarget(const std::string& name);
 
-// The targets' shared pieces: a private scratch folder, files, quiet message boxes.
+// The targets' shared pieces: a private scratch folder, files, quiet message boxes. The folder
+// is the process's that first asks for a path, made then and removed when that process ends: a
+// forking driver asks before its first child, so its children (one at a time) share the folder,
+// and one that ends by a signal or _exit leaves nothing behind.
 std::string ScratchPath(const std::string& fileName);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
