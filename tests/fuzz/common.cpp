@@ -75,7 +75,9 @@ std::filesystem::path& Scratch() {
 // Answers every box at once: OK, Yes to questions, no typed text.
 class QuietMessages : public platform::MessageService {
  public:
-  int Show(const std::string&, int style, const std::string&) override {
+  std::string last;  // the title and text of the last box
+  int Show(const std::string& prompt, int style, const std::string& title) override {
+    last = title + ": " + prompt;
     switch (style & 7) {
       case platform::vbYesNo:
       case platform::vbYesNoCancel: return platform::vbYes;
@@ -91,9 +93,12 @@ class QuietMessages : public platform::MessageService {
 // The open dialog answers with the chosen file; every other dialog is cancelled.
 class ChosenFile : public platform::DialogService {
  public:
-  std::string path;
+  std::string path, savePath;  // savePath empty: the save dialog is cancelled
   platform::FileDialogResult Open(const platform::FileDialogRequest&) override { return {false, path, 1}; }
-  platform::FileDialogResult Save(const platform::FileDialogRequest&) override { return {}; }
+  platform::FileDialogResult Save(const platform::FileDialogRequest&) override {
+    if (savePath.empty()) return {};
+    return {false, savePath, 1};
+  }
   bool PrinterSetup() override { return false; }
   bool ChooseFont(QFont&) override { return false; }
   bool ChooseColor(QColor&) override { return false; }
@@ -106,8 +111,9 @@ ChosenFile& Chosen() {
 
 }  // namespace
 
-OpenDialogChooses::OpenDialogChooses(const std::string& path) {
+OpenDialogChooses::OpenDialogChooses(const std::string& path, const std::string& savePath) {
   Chosen().path = path;
+  Chosen().savePath = savePath;
   platform::SetDialogService(&Chosen());
 }
 
@@ -219,9 +225,13 @@ std::string PlotInputChanged(const std::string& input, const std::string& plot) 
   return {};
 }
 
-void InstallQuietMessages() {
+QuietMessages& Quiet() {
   static QuietMessages messages;
-  platform::SetMessageService(&messages);
+  return messages;
 }
+
+void InstallQuietMessages() { platform::SetMessageService(&Quiet()); }
+
+std::string TakeLastMessage() { return std::exchange(Quiet().last, std::string()); }
 
 }  // namespace orvane::fuzz
