@@ -39,7 +39,7 @@ bool Resave(const std::string& target, const std::string& in, const std::string&
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"groundwater", RunGroundwater}, {"air", RunAir},             {"surface", RunSurface},
+      {"groundwater", RunGroundwater, PrepareGroundwaterWindows}, {"air", RunAir},             {"surface", RunSurface},
       {"plot", RunPlot},               {"templates", RunTemplates}, {"preferences", RunPreferences},
       {"glq", RunGaussPoints},         {"database", RunChemicalDatabase},
       {"phrea-calc", RunPhreaCalc},

@@ -321,6 +321,7 @@ void RunCases(const Options& o, const orvane::fuzz::Target& target, const std::v
     const pid_t pid = ::fork();
     if (pid == 0) {
       InstallAllocationCheck();
+      if (target.prepare) target.prepare();
       rusage usage{};
       ::getrusage(RUSAGE_SELF, &usage);
       const long baseKiB = usage.ru_maxrss;

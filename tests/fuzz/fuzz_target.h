@@ -16,6 +16,9 @@ struct Outcome {
 struct Target {
   const char* name;
   Outcome (*run)(const std::string& bytes);
+  // The set-up a process makes once before its first case (the windows' application), or
+  // nullptr: its memory is not counted against a case.
+  void (*prepare)() = nullptr;
 };
 
 // Every target, and the one of a name (nullptr when there is none).
@@ -71,6 +74,7 @@ std::string PlotInputChanged(const std::string& input, const std::string& plot);
 // file is saved, and what is saved opens again and saves the same. Not empty: the rule broken.
 // coreAccepted tells whether the core read took the file (the window may refuse more, never
 // less), coreSeconds how long it took: a window Open and Save far slower than it is a fault.
+void PrepareGroundwaterWindows();
 std::string GroundwaterWindowFault(const std::string& input, const std::string& ext, bool coreAccepted,
                                    double coreSeconds);
 

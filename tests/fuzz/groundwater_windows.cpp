@@ -104,6 +104,21 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+void PrepareGroundwaterWindows() {
+  InstallQuietMessages();
+  StartApplication();
+  // A window made and shown once: the fonts and styles every later window shares are loaded.
+  phrea::ProgramState& state = phrea::State();
+  const phrea::ProgramState fresh = state;
+  state.ModelData.ModelName = "One Dimensional";
+  state.ModelData.AquiferKind = "Semi-Infinite";
+  state.ModelData.SourceKind = "Dirichlet";
+  state.ModelLoaded = true;
+  state.NewModelAccepted = true;
+  { const phrea::ui::inputForm window; }
+  state = fresh;
+}
+
 std::string GroundwaterWindowFault(const std::string& input, const std::string& ext, bool coreAccepted,
                                    double coreSeconds) {
   const WindowKind* kind = KindOf(ext);
