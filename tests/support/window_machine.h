@@ -104,6 +104,8 @@ class Sut {
   virtual void RequestStop() = 0;  // the watchdog's stop request
   // What Graph does: the graphing program started (processes) or a plot written.
   virtual std::size_t Drawn() { return processes.Starts().size(); }
+  // Whether File > Save and Save As are on (a family may turn them off until an edit is calculated).
+  virtual bool SaveOn() { return true; }
 
   // ---- shared
   std::string Path(const std::string& name) const {
@@ -201,7 +203,11 @@ struct Reopen : Cmd {
   int slot = *rc::gen::inRange(1, 4);
   void checkPreconditions(const Model& m) const override { RC_PRE(m.saved.count(slot) > 0); }
   void apply(Model& m) const override { m.open = true; }
-  void run(const Model&, Sut& w) const override { OpenPath(w, w.expect.slotNames.at(slot)); }
+  void run(const Model&, Sut& w) const override {
+    auto name = w.expect.slotNames.find(slot);
+    // None when Save As was off: the first sample instead.
+    OpenPath(w, name != w.expect.slotNames.end() ? name->second : w.Samples().front());
+  }
   void show(std::ostream& os) const override { os << "Reopen Save As slot " << slot; }
 };
 
@@ -276,6 +282,7 @@ struct Calculate : Cmd {
   void run(const Model&, Sut& w) const override {
     const Shown before = w.Now();
     const std::size_t shown = w.messages.Boxes().size();
+    w.messages.Answer(platform::vbOK);  // a refusal's message
     Bounded(w, 30000, [&] { w.Calculate(); });
     const Shown s = w.Now();
     RC_ASSERT(s.title == before.title);
@@ -287,6 +294,7 @@ struct Calculate : Cmd {
       w.expect.result = false;
       return;
     }
+    w.messages.Clear();
     RC_ASSERT(!s.result.empty());
     if (w.expect.edited) RC_ASSERT(s.changed != 0);  // the edits are still unsaved
     w.expect.result = true;
@@ -300,7 +308,7 @@ struct StopRun : Cmd {
   void apply(Model&) const override {}
   void run(const Model&, Sut& w) const override {
     const Shown before = w.Now();
-    w.messages.Answer(platform::vbYes);
+    w.messages.Answer(platform::vbYes).Answer(platform::vbOK);  // the Stop question, a refusal's message
     bool pressed = false;
     QTimer press;  // pressed at the run's first look at its events
     press.setSingleShot(true);
@@ -356,6 +364,10 @@ struct Save : Cmd {
   void run(const Model&, Sut& w) const override {
     const std::string path = w.Path(w.expect.name);
     const Shown before = w.Now();
+    if (!w.SaveOn()) {  // off: the model stays changed, the file as it was
+      RC_ASSERT(before.changed != 0);
+      return;
+    }
     Bounded(w, 5000, [&] { w.MenuSave(); });
     const Shown after = w.Now();
     RC_ASSERT(after.changed == 0);
@@ -379,9 +391,15 @@ struct SaveAs : Cmd {
   void run(const Model&, Sut& w) const override {
     const Shown before = w.Now();
     const std::string name = w.SavedName(slot);
+    if (!w.SaveOn()) {
+      RC_ASSERT(before.changed != 0);
+      return;
+    }
     if (cancel) {
       w.dialogs.Cancel();
+      w.messages.Answer(platform::vbOK);  // a family may say that nothing was saved
       Bounded(w, 5000, [&] { w.MenuSaveAs(); });
+      w.messages.Clear();
       RC_ASSERT(w.Now() == before);  // a cancelled dialog changes nothing
       return;
     }

@@ -28,6 +28,7 @@
 #include "platform/testing/modal.h"
 #include "tests/support/property.h"
 #include "tests/support/window_machine.h"
+#include "phrea/ui/tests/statemachine_program.h"
 
 namespace phrea::ui::testing {
 namespace {
@@ -37,23 +38,7 @@ namespace m = orvane::machine;
 class ChainWindow : public m::Sut {
  public:
   ChainWindow() {
-    State() = ProgramState{};
-    Drivers() = DriverState{};
-    State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
-    platform::SetLibraryFolder(ORVANE_SUITE_DIR "/lib");
-    Windows() = WindowState{};
-    RegisterDriverSections();
-    montecarlo::InstallMonteCarloSupport(State());
-    frame::FrameState& app = frame::App();
-    app.TemporaryDataPath = temp.path().toStdString();
-    app.GroundWaterDataPath = temp.path().toStdString();
-    app.StopRequested = false;
-    graph_ = Path("charvo");
-    std::ofstream(graph_) << "#!/bin/sh\n";
-    app.GraphProgramCommand = graph_;
-    app.GraphProgramPath = graph_;
-    app.TextEditorPath = graph_;
-    for (const std::string& s : Samples()) CopyIn(ORVANE_SOURCE_DIR "/samples/phrea/" + s, s);
+    StartGroundwaterProgram(*this, Samples());
     ProgramState& s = State();
     s.ModelData.ModelName = "One Dimensional";
     s.ModelData.AquiferKind = "Semi-Infinite";
@@ -157,7 +142,6 @@ class ChainWindow : public m::Sut {
   }
 
  private:
-  std::string graph_;
   std::unique_ptr<MCInputForm> window_;
 };
 
