@@ -89,6 +89,13 @@ class Checks {
         Value(i);
       }
   }
+  // A half-life is the chemical's decay: 0 (ln 2 / 0) and a negative one (growth) are refused.
+  void HalfLife(int i) {
+    if (multi_ || Marked(i)) return;
+    const double v = Value(i);
+    if (v == 0) Fail(i, ZeroValueMessage(Caption(i)), kImproperInputData);
+    if (v < 0) Fail(i, NotPositiveMessage(Caption(i)), kImproperInputData);
+  }
   void Retardation(int i) {
     Missing({i}, false);
     if (Marked(i)) return;
@@ -314,9 +321,10 @@ SaturatedCheck OneDimensional(ProgramState& state, const SaturatedInputs& inputs
     if (!multi) c.Inflow(5, t);
     if (c.Outside(x)) c.Fail(3, "Input constant value given for " + c.Caption(3) + BetweenMessage(x.minimum, x.maximum), kImproperInputData);
     if (c.Outside(t)) c.Fail(4, "Input constant value given for " + c.Caption(4) + BetweenMessage(t.minimum, t.maximum), kImproperInputData);
-    const std::vector<int> nonZero = multi ? std::vector<int>{1, 8} : std::vector<int>{1, 2, 8};
-    for (int i : nonZero)
-      if (c.Value(i) == 0 && c.IsShown(i) && !c.Marked(i)) c.Fail(i, ZeroValueMessage(c.Caption(i)), kImproperInputData);
+    for (int i : {1, 2, 8}) {
+      if (i == 2) c.HalfLife(i);
+      else if (c.Value(i) == 0 && c.IsShown(i) && !c.Marked(i)) c.Fail(i, ZeroValueMessage(c.Caption(i)), kImproperInputData);
+    }
     if (multi) c.ChainTables(11, 4);
   });
 }
@@ -373,10 +381,7 @@ SaturatedCheck MultiDimensional(ProgramState& state, const SaturatedInputs& inpu
         c.Fail(box, "Input value given for " + c.Caption(box) + BetweenMessage(range->minimum, range->maximum),
                kImproperInputData);
     if (!multi) c.Inflow(three ? 9 : 7, t);
-    // A half-life of 0 is no decay rate (ln 2 / 0): refused as in one dimension, not run to zeros.
-    const int halfLife = three ? 13 : 6;
-    if (!multi && c.Value(halfLife) == 0 && !c.Marked(halfLife))
-      c.Fail(halfLife, ZeroValueMessage(c.Caption(halfLife)), kImproperInputData);
+    c.HalfLife(three ? 13 : 6);
     if (multi && !three) c.ChemicalCount(19);
     if (c.Value(recharge) < 0 && !c.Marked(recharge))
       c.Fail(recharge, NegativeValueMessage(c.Caption(recharge)), kImproperInputData);
