@@ -322,7 +322,7 @@ SaturatedCheck OneDimensional(ProgramState& state, const SaturatedInputs& inputs
     if (c.Outside(x)) c.Fail(3, "Input constant value given for " + c.Caption(3) + BetweenMessage(x.minimum, x.maximum), kImproperInputData);
     if (c.Outside(t)) c.Fail(4, "Input constant value given for " + c.Caption(4) + BetweenMessage(t.minimum, t.maximum), kImproperInputData);
     for (int i : {1, 2, 8}) {
-      if (i == 2) c.HalfLife(i);
+      if (i == SaturatedHalfLifeBox(1)) c.HalfLife(i);
       else if (c.Value(i) == 0 && c.IsShown(i) && !c.Marked(i)) c.Fail(i, ZeroValueMessage(c.Caption(i)), kImproperInputData);
     }
     if (multi) c.ChainTables(11, 4);
@@ -381,7 +381,7 @@ SaturatedCheck MultiDimensional(ProgramState& state, const SaturatedInputs& inpu
         c.Fail(box, "Input value given for " + c.Caption(box) + BetweenMessage(range->minimum, range->maximum),
                kImproperInputData);
     if (!multi) c.Inflow(three ? 9 : 7, t);
-    c.HalfLife(three ? 13 : 6);
+    c.HalfLife(SaturatedHalfLifeBox(d));
     if (multi && !three) c.ChemicalCount(19);
     if (c.Value(recharge) < 0 && !c.Marked(recharge))
       c.Fail(recharge, NegativeValueMessage(c.Caption(recharge)), kImproperInputData);
@@ -600,12 +600,13 @@ std::string SaturatedCaption(const ModelData& m, bool multiChemical, int d, int 
   return it == table.end() ? std::string() : it->second;
 }
 
+int SaturatedHalfLifeBox(int dimension) { return dimension == 1 ? 2 : dimension == 2 ? 6 : 13; }
+
 bool SaturatedBoxShown(const ModelData& m, bool multiChemical, int d, int index) {
   if (multiChemical) {
     // The chain window has no half-life or superposition box.
-    const int halfLife = d == 1 ? 2 : d == 2 ? 6 : 13;
     const int superposition = d == 1 ? 5 : d == 2 ? 7 : 9;
-    if (index == halfLife || index == superposition) return false;
+    if (index == SaturatedHalfLifeBox(d) || index == superposition) return false;
   }
   if (d == 2 && index == 10) {
     if (m.AquiferKind == "Finite") return false;
