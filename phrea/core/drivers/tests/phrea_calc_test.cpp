@@ -387,6 +387,7 @@ TEST(PhreaCalc, AHalfLifeOfZeroOrBelowIsRefusedNamingItsBox) {
     EXPECT_FALSE(std::filesystem::exists(plot));
     EXPECT_EQ(frame::ReadFileBytes(errors), c.message);
   }
+  std::filesystem::remove_all(dir);
 }
 
 // The tool shows no window: it loads none of the window system's libraries.
