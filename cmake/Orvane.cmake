@@ -45,12 +45,13 @@ function(orvane_hooked_copy target subdir)
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/hooked/${subdir})
 endfunction()
 
-# orvane_test(<target> SOURCES <files>... LIBS <libs>... [GUI] [PROPERTY]): one GoogleTest executable
+# orvane_test(<target> SOURCES <files>... LIBS <libs>... [GUI] [PROPERTY] [SERIAL]): one GoogleTest executable
 # registered with CTest. GUI tests link the platform test harness, which supplies main() with an offscreen
 # QApplication. PROPERTY tests link RapidCheck and tests/support (property.h, bounded_call.h) and carry the
-# CTest label "property", which scripts/explore runs with other seeds.
+# CTest label "property", which scripts/explore runs with other seeds. SERIAL tests run with no other test
+# beside them (the programs under a window manager, whose focus and timing a loaded machine disturbs).
 function(orvane_test target)
-  cmake_parse_arguments(T "GUI;PROPERTY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;PROPERTY;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_GUI)
@@ -67,6 +68,9 @@ function(orvane_test target)
   if(T_PROPERTY)
     target_link_libraries(${target} PRIVATE orvane_property)
     set(labels LABELS property)
+  endif()
+  if(T_SERIAL)
+    list(APPEND labels RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
