@@ -225,7 +225,7 @@ void farForm::MenuMCClick(int index) {
     };
     road.storeBack = [] { copyMCtoFarField(State().CurrentFarFieldModel, true); };
     road.showMode = [this] { showMonteCarloMode(); };
-    GenerateMonteCarlo(road);
+    ui::GenerateMonteCarlo(road);
     return;
   }
   if (index != kMonteCarloGraph && index != kMonteCarloView) return;

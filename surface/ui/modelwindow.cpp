@@ -312,6 +312,12 @@ void GenerateMonteCarlo(const MonteCarloRoad& road) {
   frame::SetMousePointer(frame::MousePointer::Default);
 }
 
+std::string RowTexts(const InputRowAccess& rows, int last) {
+  std::string texts;
+  for (int k = 0; k <= last; ++k) texts += rows.Text(k) + "\n";
+  return texts;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Printed report
 

@@ -255,6 +255,8 @@ struct MonteCarloRoad {
   std::function<void()> markChanged;
 };
 void GenerateMonteCarlo(const MonteCarloRoad& road);
+// The texts of rows 0..last, one a line: what a Generate may write.
+std::string RowTexts(const InputRowAccess& rows, int last);
 
 // ---- printed report
 

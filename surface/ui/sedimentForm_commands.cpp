@@ -129,7 +129,7 @@ void sedimentForm::MenuMCClick(int index) {
     };
     road.storeBack = [] { copyMCtoSediment(State().CurrentSedimentModel, true); };
     road.showMode = [this] { ShowMonteCarloMode(); };
-    GenerateMonteCarlo(road);
+    ui::GenerateMonteCarlo(road);
     return;
   }
   if (index != kMonteCarloGraph && index != kMonteCarloView) return;

@@ -81,8 +81,8 @@ TEST_F(GenerateAnswers, PerWindow) {
   }
   EXPECT_EQ(table,
       "near ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|1.5: 1'\n"
-      "near cancel: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
-      "near no change: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
+      "near cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "near no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
       "far ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|0.2: 1'\n"
       "far cancel: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
       "far no change: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
