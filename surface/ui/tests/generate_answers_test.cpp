@@ -87,8 +87,8 @@ TEST_F(GenerateAnswers, PerWindow) {
       "far cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
       "far no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
       "sediment ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|10: 1'\n"
-      "sediment cancel: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
-      "sediment no change: rows 0/0, draws 0, mode Regular, state 1, marked none\n");
+      "sediment cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "sediment no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n");
 }
 
 }  // namespace
