@@ -27,6 +27,7 @@ std::string ModeText(const QPushButton* mode) { return LCase(Trim(mode->text().t
 }  // namespace
 
 void ModelWindow::GenerateMonteCarlo() {
+  if (Running()) return;  // nothing while a calculation runs
   const std::string modeBefore = ModeText(MonteCarloElastic);
   const std::string textsBefore = MonteCarloInputTexts();
   std::string drawsBefore;

@@ -353,7 +353,7 @@ std::optional<frame::MonteCarloWindowSetup> MCInputForm::MonteCarloSetup() {
                     [&] { reached = true; }});
   if (!reached) return std::nullopt;
   Hourglass();
-  return montecarlo::SetupMonteCarloFormMulti(State(), *this, State().ModelData.ModelName);
+  return montecarlo::SetupMonteCarloWindow(State(), *this);
 }
 
 // The put-back writes straight into the grid stores.

@@ -239,7 +239,7 @@ std::optional<frame::MonteCarloWindowSetup> inputForm::MonteCarloSetup() {
                     [&] { reached = true; }});
   if (!reached) return std::nullopt;
   Hourglass();
-  return montecarlo::SetupMonteCarloForm(State(), *this, State().ModelData.ModelName);
+  return montecarlo::SetupMonteCarloWindow(State(), *this);
 }
 
 void inputForm::PutBackStatistics() {
