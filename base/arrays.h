@@ -108,7 +108,28 @@ class CheckedArray {
     return values_[Offset(idx)];
   }
 
+  // The place in Values() of the element at index, -1 when an index lies outside the bounds; Stride(d) the
+  // distance there between neighbours along dimension d (1-based). For loops over a line of the array.
+  template <typename... I>
+  long Place(I... index) const {
+    const std::array<long, N> idx{static_cast<long>(index)...};
+    size_t offset = 0;
+    size_t stride = 1;
+    for (int d = 0; d < N; ++d) {
+      if (idx[d] < 0 || idx[d] > upper_[d]) return -1;
+      offset += static_cast<size_t>(idx[d]) * stride;
+      stride *= static_cast<size_t>(upper_[d] + 1);
+    }
+    return static_cast<long>(offset);
+  }
+  size_t Stride(int d) const {
+    size_t stride = 1;
+    for (int k = 0; k < d - 1; ++k) stride *= static_cast<size_t>(upper_[k] + 1);
+    return stride;
+  }
+
   const std::vector<T>& Values() const { return values_; }
+  T* Data() { return values_.data(); }
   bool operator==(const CheckedArray& o) const { return upper_ == o.upper_ && values_ == o.values_; }
 
  private:

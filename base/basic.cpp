@@ -513,9 +513,19 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string Cp1252ToUtf8(std::string&& bytes) {
+  if (IsAscii(bytes)) return std::move(bytes);
+  return Cp1252ToUtf8(std::string_view(bytes));
+}
+
 bool IsAscii(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
+  for (; end - p >= 32; p += 32) {
+    uint64_t words[4];
+    std::memcpy(words, p, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) return false;
+  }
   for (; end - p >= 8; p += 8) {
     uint64_t word;
     std::memcpy(&word, p, sizeof word);

@@ -69,6 +69,8 @@ bool Contains(std::string_view text, std::string_view find);
 // Windows-1252 on disk, UTF-8 in memory.
 bool IsAscii(std::string_view text);
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The same of bytes taken over: a text wholly ASCII comes back as it is, without a copy.
+std::string Cp1252ToUtf8(std::string&& bytes);
 std::string Utf8ToCp1252(std::string_view text);
 
 // The classic carriage return and line feed texts.

@@ -11,7 +11,7 @@ namespace frame {
 
 void ItemReader::Load() {
   if (inLine_) return;
-  line_ = file_.ReadLine();
+  file_.ReadLine(line_);
   column_ = 0;
   inLine_ = true;
 }
@@ -66,19 +66,41 @@ std::string ItemReader::ReadText() {
 }
 
 double ItemReader::ReadNumber() {
-  SkipBlankLines();
-  while (column_ < line_.size() && line_[column_] == ' ') ++column_;
-  const size_t start = column_;
-  while (column_ < line_.size() && line_[column_] != ',' && line_[column_] != ' ' &&
-         !(rules_.tabEndsNumber && line_[column_] == '\t'))
-    ++column_;
-  const std::string_view text = std::string_view(line_).substr(start, column_ - start);
-  double value;
-  if (rules_.numbers != ItemRules::Numbers::Lenient && PlainNumber(text, value)) {
-    EndItem();
-    return value;
+  // Blanks before the item, then lines empty or blank (SkipBlankLines) where the line holds no more.
+  const char* line = line_.data();
+  const char* lineEnd = line + line_.size();
+  const char* p = line + column_;
+  if (inLine_)
+    while (p < lineEnd && *p == ' ') ++p;
+  if (!inLine_ || p == lineEnd) {
+    SkipBlankLines();
+    line = line_.data();
+    lineEnd = line + line_.size();
+    p = line + column_;
+    while (p < lineEnd && *p == ' ') ++p;
   }
-  const std::string item(text);
+  const char* const start = p;
+  if (rules_.numbers != ItemRules::Numbers::Lenient) {
+    // A plain number that ends where the item ends is the item.
+    double value;
+    const char* const end = PlainNumberAt(start, lineEnd, value);
+    if (end != nullptr && end < lineEnd && *end == ',') {  // EndItem of an item its comma follows
+      column_ = static_cast<size_t>(end - line) + 1;
+      if (column_ >= line_.size() && rules_.trailingCommaEndsLine) inLine_ = false;
+      return value;
+    }
+    if (end != nullptr && (end == lineEnd || *end == ' ' || (rules_.tabEndsNumber && *end == '\t'))) {
+      column_ = static_cast<size_t>(end - line);
+      EndItem();
+      return value;
+    }
+  }
+  if (rules_.tabEndsNumber)
+    while (p < lineEnd && *p != ',' && *p != ' ' && *p != '\t') ++p;
+  else
+    while (p < lineEnd && *p != ',' && *p != ' ') ++p;
+  column_ = static_cast<size_t>(p - line);
+  const std::string item(start, static_cast<size_t>(p - start));
   EndItem();
   if (rules_.numbers == ItemRules::Numbers::Lenient) return Val(item);
   if (item.empty() && rules_.numbers == ItemRules::Numbers::StrictEmptyZero) return 0;

@@ -16,6 +16,10 @@ double StrictNumber(const std::string& text);
 // point [E|D [sign] digits], no blank), read as StrictNumber reads it; false for any other text, and
 // for a number beyond the range of a Double, which StrictNumber then reads or refuses.
 bool PlainNumber(std::string_view text, double& value);
+// The plain decimal number that starts at from, as far as its grammar goes before end: the end of it, with
+// its value as PlainNumber reads that text; nullptr where none starts there, one ends in an exponent mark
+// without digits, or it is beyond the range of a Double. Reads no character at or after end.
+const char* PlainNumberAt(const char* from, const char* end, double& value);
 
 // The double a single-precision value reads back as from its seven-digit text ("%.7g").
 double SevenDigitValue(float value);

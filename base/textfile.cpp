@@ -47,10 +47,18 @@ std::string ReadFileBytes(const std::string& path) {
   if (S_ISDIR(st.st_mode)) throw RuntimeError::AtPath(ErrPathFileAccess, path);
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw RuntimeError::AtPath(ErrPathFileAccess, path);
-  std::string bytes;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  // Read into its place at the size the file has; a file that grows meanwhile is read to its end.
+  std::string bytes(static_cast<size_t>(st.st_size > 0 ? st.st_size : 0), '\0');
+  size_t size = std::fread(bytes.data(), 1, bytes.size(), f);
+  if (size == bytes.size()) {
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+      bytes.append(buf, n);
+      size += n;
+    }
+  }
+  bytes.resize(size);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) throw RuntimeError::AtPath(ErrDeviceIO, path);
@@ -128,6 +136,16 @@ std::vector<std::string> TextFileReader::Lines() const {
 std::string TextFileReader::ReadLine() {
   if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
   return Line(next_++);
+}
+
+void TextFileReader::ReadLine(std::string& line) {
+  if (AtEnd()) throw RuntimeError(ErrInputPastEnd);
+  const size_t i = next_++;
+  if (auto it = replaced_.find(i); it != replaced_.end()) {
+    line = it->second;
+    return;
+  }
+  line.assign(text_, Begin(i), LineLength(i));
 }
 
 std::string TextFileReader::PeekLine() const {

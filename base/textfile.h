@@ -25,6 +25,8 @@ class TextFileReader {
   bool AtEnd() const { return next_ >= ends_.size(); }
   // The next line without its line end; throws RuntimeError(62) at the end.
   std::string ReadLine();
+  // The same into line, whose room is used again.
+  void ReadLine(std::string& line);
   // The next line without consuming it; throws RuntimeError(62) at the end.
   std::string PeekLine() const;
   size_t Position() const { return next_; }

@@ -105,7 +105,8 @@ namespace {
 class BarOptionsDialog {
  public:
   BarOptionsDialog(QWidget* parent, CharvoState& s, SciGraph& chart, const BarOptionsActions& act)
-      : c_(s.Chart), g_(s.Base.Graph), o_(s.Base.Graph.BarOptions), chart_(chart), act_(act), d_(parent) {
+      : s_(s), c_(s.Chart), g_(s.Base.Graph), o_(s.Base.Graph.BarOptions), chart_(chart), act_(act), kept_(s),
+        keptChart_(chart.P), d_(parent) {
     Build();
     Load();
     Connect();
@@ -168,13 +169,19 @@ class BarOptionsDialog {
   void GridlinesClicked(int i);
   void OkClicked();
   void CloseThen(int action);
+  // The records and the chart as the dialog found them or the last Apply left them.
+  void Keep();
+  void Restore();
   static bool ChooseColour(charvo1::ColourPanel* panel);
 
+  CharvoState& s_;
   ChartAttributes& c_;
   charvo1::GraphModel& g_;
   charvo1::BarChartOptions& o_;
   SciGraph& chart_;
   const BarOptionsActions& act_;
+  CharvoState kept_;
+  SciGraphProperties keptChart_;
   int changed_ = 0;
   int after_ = -1;  // the kit action that follows the dialog
   bool loading_ = true;
@@ -706,9 +713,10 @@ void BarOptionsDialog::ConnectApplyEnabling() {
 
 void BarOptionsDialog::ConnectButtons() {
   QObject::connect(apply_, &QPushButton::clicked, &d_, [this] {
+    if (!Collect()) return;
     apply_->setEnabled(false);
-    Collect();
     act_.ReSetCharvoPictureAttributes();
+    Keep();
   });
   QObject::connect(ok_, &QPushButton::clicked, &d_, [this] { OkClicked(); });
   QObject::connect(cancel_, &QPushButton::clicked, &d_, &QDialog::reject);
@@ -849,8 +857,22 @@ bool BarOptionsDialog::ChooseColour(charvo1::ColourPanel* panel) {
   return true;
 }
 
+void BarOptionsDialog::Keep() {
+  kept_ = s_;
+  keptChart_ = chart_.P;
+}
+
+void BarOptionsDialog::Restore() {
+  s_ = kept_;
+  chart_.P = keptChart_;
+  chart_.PEactions(kActionRebuild);
+}
+
+// What acted at once is a preview: every way of closing but OK gives the records and the chart back
+// as the last Apply (or the opening) left them.
 int BarOptionsDialog::Run() {
   if (d_.exec() == QDialog::Accepted) return changed_;
+  Restore();
   if (after_ >= 0) chart_.PEactions(after_);
   return 0;
 }

@@ -1,7 +1,8 @@
 // "Bar Chart Options" (BarOpts): every setting of the Monte Carlo bar chart on six pages. The show
 // boxes, number of bars, plot styles, colours, hatch, line type and quick styles act at once through
-// the window's operations; the rest waits for Apply or OK. Returns the BarOptionsChanged flag: -1
-// after OK (or a changed number of bars), else 0.
+// the window's operations, as a preview; the rest waits for Apply or OK. Apply and OK keep what is
+// shown; Cancel, Escape, the close box, Export and Maximize give the records and the chart back as
+// the last Apply (or the opening) left them. Returns the BarOptionsChanged flag: -1 after OK, else 0.
 #pragma once
 
 #include <functional>

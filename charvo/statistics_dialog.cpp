@@ -56,7 +56,16 @@ int ShowStatisticsForm(QWidget* parent, CharvoState& s, const std::function<void
     showNow();
   });
 
-  if (d.exec() != QDialog::Accepted) return 0;
+  const std::int16_t location = c.StatisticsLocation, shownBorder = c.StatisticsBorder;
+  if (d.exec() != QDialog::Accepted) {
+    // What acted at once was a preview: the box goes back to where and how it was.
+    if (c.StatisticsLocation != location || c.StatisticsBorder != shownBorder) {
+      c.StatisticsLocation = location;
+      c.StatisticsBorder = shownBorder;
+      showNow();
+    }
+    return 0;
+  }
   c.StatisticsTitle = title->text().toStdString();
   c.TableFont = font.Name();
   c.TableBold = Flag(font.Bold());

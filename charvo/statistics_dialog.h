@@ -1,7 +1,7 @@
 // "Monte Carlo Statitistics" (MCStatistics): title, table font, border and location of the
 // statistics box of the Monte Carlo bar chart. Location and border reach the chart at once (through
-// showNow, which shows the box and rebuilds the image); title and font on OK. Returns the
-// LegendAttributesChanged flag: -1 after OK, 0 after Cancel.
+// showNow, which shows the box and rebuilds the image), as a preview that Cancel takes back; title
+// and font on OK. Returns the LegendAttributesChanged flag: -1 after OK, 0 after Cancel.
 #pragma once
 
 #include <functional>

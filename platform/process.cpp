@@ -41,7 +41,7 @@ class QtProcessService : public ProcessService {
 // The display session the windows are shown on: a copy on another display never answers for this one.
 QByteArray DisplaySession() {
   QByteArray session = QGuiApplication::platformName().toUtf8();
-  if (session == "xcb") session += ":" + qgetenv("DISPLAY");
+  if (session == "xcb") session += ":" + QByteArray::fromStdString(DisplayOf(qgetenv("DISPLAY").toStdString()));
   if (session == "wayland") session += ":" + qgetenv("WAYLAND_DISPLAY");
   return QCryptographicHash::hash(session, QCryptographicHash::Sha1).toHex().left(8);
 }
@@ -180,6 +180,13 @@ std::string ActivationServerName(const std::string& title, long long pid) {
           .toHex();
   return "orvane-" + hash.left(20).toStdString() + "-" + std::to_string(getuid()) + "-" +
          std::to_string(pid > 0 ? pid : static_cast<long long>(getpid()));
+}
+
+std::string DisplayOf(const std::string& display) {
+  const size_t colon = display.rfind(':');
+  const size_t dot = display.find('.', colon == std::string::npos ? 0 : colon);
+  if (colon == std::string::npos || dot == std::string::npos) return display;
+  return display.substr(0, dot);
 }
 
 std::string ActivationRegistryFolder() {

@@ -39,6 +39,9 @@ std::string ActivationServerName(const std::string& title, long long pid = 0);
 // folder, where the local server names resolve; entries of servers that no longer answer are skipped
 // and removed.
 std::string ActivationRegistryFolder();
+// The X display a DISPLAY value names, whatever its spelling: the screen number is dropped, so ":0"
+// and ":0.0" are one display (and one registry).
+std::string DisplayOf(const std::string& display);
 
 // Current folder of the process.
 std::string CurrentFolder();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/arrays.h"
 #include "base/runtime_error.h"
 
@@ -72,6 +74,28 @@ TEST(CheckedArray, FirstIndexFastestAndEveryIndexChecked) {
   EXPECT_EQ(a.UBound(2), 1);
   EXPECT_THROW(a(3, 0), RuntimeError);
   EXPECT_EQ(a.At(3, 0), 0);
+}
+
+// The place of every element and the strides give the element the index reaches; an index outside the
+// bounds has no place.
+TEST(CheckedArray, PlacesAndStridesReachTheIndexedElements) {
+  CheckedArray<double, 4> a;
+  a.Redim(3, 2, 4, 1);
+  for (int i = 0; i <= 3; ++i)
+    for (int j = 0; j <= 2; ++j)
+      for (int l = 0; l <= 4; ++l)
+        for (int k = 0; k <= 1; ++k) {
+          const long place = a.Place(i, j, l, k);
+          ASSERT_GE(place, 0);
+          EXPECT_EQ(a.Data() + place, &a(i, j, l, k));
+          EXPECT_EQ(static_cast<size_t>(place), i + a.Stride(2) * j + a.Stride(3) * l + a.Stride(4) * k);
+        }
+  EXPECT_EQ(a.Stride(1), 1u);
+  EXPECT_EQ(a.Stride(2), 4u);
+  EXPECT_EQ(a.Stride(3), 12u);
+  EXPECT_EQ(a.Stride(4), 60u);
+  for (const auto& index : {std::array<int, 4>{4, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 5, 0}, {0, 0, 0, 2}, {-1, 0, 0, 0}})
+    EXPECT_EQ(a.Place(index[0], index[1], index[2], index[3]), -1);
 }
 
 }  // namespace

@@ -168,13 +168,18 @@ TEST(Basic, Cp1252RoundTrip) {
   std::string utf8 = Cp1252ToUtf8(bytes);
   EXPECT_EQ(utf8, "mg/m\xC2\xB3 \xE2\x82\xAC \xC2\xB5g");
   EXPECT_EQ(Utf8ToCp1252(utf8), bytes);
-  // A byte beyond ASCII at every place of a longer text, around the eight-byte blocks ASCII is copied in.
-  for (size_t at = 0; at < 20; ++at) {
-    std::string text(20, 'a'), expected(20, 'a');
+  // A byte beyond ASCII at every place of a longer text, around the blocks of eight and 32 bytes ASCII is
+  // copied and found in.
+  for (size_t at = 0; at < 80; ++at) {
+    std::string text(80, 'a'), expected(80, 'a');
     text[at] = '\x80';
     expected.replace(at, 1, "\xE2\x82\xAC");
     EXPECT_EQ(Cp1252ToUtf8(text), expected) << at;
+    EXPECT_EQ(Cp1252ToUtf8(std::string(text)), expected) << at;  // a text taken over
+    EXPECT_FALSE(IsAscii(text)) << at;
+    EXPECT_EQ(Utf8ToCp1252(expected), text) << at;
   }
+  EXPECT_EQ(Cp1252ToUtf8(std::string(20, 'a')), std::string(20, 'a'));
 }
 
 TEST(TextFile, ReadsCrlfAndLfAndWritesCrlfAtomically) {

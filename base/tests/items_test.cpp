@@ -92,6 +92,16 @@ TEST(ItemReader, EachFamilyReadsItsLinesAsBefore) {
       {"groundwater", Groundwater, {"1e999"}, "N", "E6"},
       {"plot", Plot, {",5,abc"}, "NNN", "0;5;E13"},
       {"plot", Plot, {"1e999"}, "N", "E6"},
+      // Stored numbers of every length, digits eight at a time and one by one, end at a comma, a blank or the
+      // line end; one that runs on into other characters, or ends in an exponent mark, is no number.
+      {"groundwater", Groundwater, {"  .367879441171442, -12345678.87654321E-3,9007199254740993 1"}, "NNNN",
+       "0.367879;-12345.7;9.0072e+15;1;"},
+      {"groundwater", Groundwater, {"12345678901234567890123,.000000001234567890123456789"}, "NN",
+       "1.23457e+22;1.23457e-09;"},
+      {"groundwater", Groundwater, {"1.23456789012x,1"}, "N", "E13"},
+      {"groundwater", Groundwater, {"123456789E,1"}, "N", "E13"},
+      {"groundwater", Groundwater, {"12345678.5.5"}, "N", "E13"},
+      {"plot", Plot, {"12345678.25\t,8"}, "NN", "1.23457e+07;0;"},
       // A tab ends a plot number (and is not passed over); elsewhere it is part of the item.
       {"plot", Plot, {"7\t,8"}, "NN", "7;0;"},
       {"surface", Surface, {"7\t,8"}, "N", "E13"},

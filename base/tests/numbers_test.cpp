@@ -66,6 +66,34 @@ TEST(PlainNumber, ReadsWhatStrtodReadsAndLeavesTheRest) {
     }
     EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
   }
+  // Where a whole number and a power of ten are exact doubles and just beyond: 2^53 and above, 10^22 and
+  // 10^23, 19 and 20 digits, zeros before the first digit that is not one, and the sign of zero.
+  for (const char* text :
+       {"9007199254740992", "9007199254740993", "9007199254740995", "-9007199254740993E-5", "900719925474099.3E+7",
+        "1E22", "1E23", "1E-22", "1E-23", "4.5E+22", "4.5E-23", ".123456789012345E-7", "1234567890123456789",
+        "12345678901234567891", "1234567890123456789.1E-20", "00000000000000000000000000001.5",
+        ".00000000000000000000001", "0.000000000000000000000123", "1.7976931348623157E308", "4.9E-324", "-0",
+        "-0.0E-400", "0E+999999999999", "1D-5", "+.5d22", "2.2250738585072011E-308"}) {
+    std::string c = text;
+    for (char& ch : c)
+      if (ch == 'D' || ch == 'd') ch = 'E';
+    const double expected = std::strtod(c.c_str(), nullptr);
+    double value = 1;
+    ASSERT_TRUE(PlainNumber(text, value)) << text;
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " " << value << " " << expected;
+  }
+  // A number read where it starts ends at the first character its grammar does not take, and no character
+  // at or after the end given counts: digits beyond it stay unread.
+  const std::string row = "123456789.0123456,-7.25E-3x 99999999999";
+  for (size_t n : {3u, 9u, 12u, 17u}) {
+    double part = 0;
+    EXPECT_EQ(PlainNumberAt(row.data(), row.data() + n, part), row.data() + n) << n;
+    EXPECT_EQ(part, std::strtod(row.substr(0, n).c_str(), nullptr)) << n;
+  }
+  double at = 0;
+  EXPECT_EQ(PlainNumberAt(row.data() + 18, row.data() + row.size(), at), row.data() + 26);
+  EXPECT_EQ(at, -7.25E-3);
+  EXPECT_EQ(PlainNumberAt(row.data() + 17, row.data() + row.size(), at), nullptr);
   double value;
   for (const char* text : {"", " 1", "1 ", "1,", ".", "-", "+", "1e", "1e+", "1.2.3", "&H10", "1x", "--1", "1e5.5",
                            "1e400", "\t1"})

@@ -11,8 +11,10 @@ misses the narrow peaks near the source plane, so the agreement is a check that 
 not a test of either). Prints a table: points, program, peer, ratio, largest difference.
 """
 
+import atexit
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -64,6 +66,7 @@ def main():
     calc = os.path.join(build, "suite", "phrea", "phrea-calc")
     names = sys.argv[2:] or list(models.GRIDS)
     work = tempfile.mkdtemp(prefix="peer-comparison-")
+    atexit.register(shutil.rmtree, work, True)  # the folder goes with the run
     print("%-24s %8s %12s %12s %9s %8s %10s" % ("grid", "points", "program s", "(median)", "peer s", "ratio",
                                                 "max diff"))
     for name in names:

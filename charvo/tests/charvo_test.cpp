@@ -47,6 +47,7 @@
 #include "graphs/core/plot_reader.h"
 #include "graphs/core/series.h"
 #include "graphs/core/builders.h"
+#include "graphs/dialogs/BarOpts.h"
 #include "graphs/dialogs/graf_opt.h"
 #include "graphs/dialogs/startup.h"
 #include "graphs/dialogs/tests/graph_options_driver.h"
@@ -1190,6 +1191,33 @@ TEST(CharvoWindowDialogs, ARefusedOrCancelledDialogLeavesTheGraphAndPictureAsThe
   auto type = [](QWidget* d, const char* name, const char* text) {
     if (auto* box = Control<QLineEdit>(d, name)) box->setText(text);
   };
+  // Bar Chart Options: every control that acts on the chart at once, then close.
+  auto barPreview = [](QWidget* d, const std::function<void(QWidget*)>& close) {
+    auto* combo = Control<QComboBox>(d, "Combo");
+    const int twelve = combo->findText("12");
+    combo->setCurrentIndex(twelve);
+    emit combo->activated(twelve);
+    for (const char* box : {"showBarsCh", "showLineCh", "showPercentagesCheckBox", "showStatisticsCB"})
+      ClickControl(d, box);
+    auto* plot = Control<QListWidget>(d, "lstPlotStyle");
+    plot->setCurrentRow(2);  // "Line"
+    emit plot->itemClicked(plot->item(2));
+    auto* comp = Control<QListWidget>(d, "lstCompPlotStyle");
+    comp->setCurrentRow(1);
+    emit comp->itemClicked(comp->item(1));
+    ClickControl(d, "graphAttribute(3)");
+    emit Control<charvo1::ColourPanel>(d, "GraphColor(1)")->Clicked(1);
+    emit Control<charvo1::ColourPanel>(d, "clr(5)")->Clicked(5);
+    emit Control<charvo1::ColourPanel>(d, "clr(17)")->Clicked(17);
+    emit Control<charvo1::ColourPanel>(d, "clr(37)")->Clicked(37);
+    emit Control<charvo1::FillPatternFrame>(d, "BarFillPanel")->Pressed(6);
+    auto* lineType = Control<QComboBox>(d, "cmbLineStyle");
+    lineType->setCurrentIndex(lineType->findText("Dot Line"));
+    emit lineType->activated(lineType->currentIndex());
+    ClickControl(d, "chkQuickStyle");
+    ClickControl(d, "quickStyles(4)");
+    close(d);
+  };
   struct Row {
     const char* name;
     const std::string* file;  // plume: its contour 100 / 0 / 10 drawn through Graph Options first
@@ -1243,6 +1271,32 @@ TEST(CharvoWindowDialogs, ARefusedOrCancelledDialogLeavesTheGraphAndPictureAsThe
        0},
       {"Footnotes", &plume, [](CharvoWindow& w) { w.AttributesCommand(5); },
        [](QWidget* d) { ClickControl(d, "Cancel"); }, 0},
+      {"Bar Chart Options, what acts at once then Cancel", &bars, [](CharvoWindow& w) { w.AttributesCommand(3); },
+       [&](QWidget* d) { barPreview(d, [](QWidget* dialog) { ClickControl(dialog, "Cancel"); }); }, 0},
+      {"Bar Chart Options, what acts at once then the close box", &bars,
+       [](CharvoWindow& w) { w.AttributesCommand(3); },
+       [&](QWidget* d) { barPreview(d, [](QWidget* dialog) { dialog->close(); }); }, 0},
+      {"Bar Chart Options, a refused number of bars after what acts at once", &bars,
+       [](CharvoWindow& w) { w.AttributesCommand(3); },
+       [&](QWidget* d) {
+         barPreview(d, [](QWidget* dialog) {
+           Control<QComboBox>(dialog, "Combo")->setEditText("3");
+           ClickControl(dialog, "Ok");
+           EXPECT_TRUE(dialog->isVisible());
+           ClickControl(dialog, "Cancel");
+         });
+       },
+       1},
+      {"Monte Carlo statistics, location and border then Cancel", &bars,
+       [](CharvoWindow& w) { w.OptionsCommand(8); },
+       [&](QWidget* d) {
+         ClickControl(d, "optLocation13");
+         auto* border = Control<QComboBox>(d, "cmbLegendBorder");
+         border->setCurrentIndex(0);
+         emit border->activated(0);
+         ClickControl(d, "Cancel");
+       },
+       0},
       {"X Axis of the bars, an end before its start", &bars, [](CharvoWindow& w) { w.AttributesCommand(1); },
        [&](QWidget* d) {
          type(d, "AxisStart", "0.7");
@@ -1279,6 +1333,7 @@ TEST(CharvoWindowDialogs, ARefusedOrCancelledDialogLeavesTheGraphAndPictureAsThe
     row.open(window);
     EXPECT_EQ(static_cast<size_t>(row.boxes), messages.Boxes().size());
     EXPECT_EQ(shown, ShownGraph(window));
+    EXPECT_TRUE(picture == window.Picture1()->RenderImage(QSize(800, 600))) << "the picture shown differs";
     window.RedrawGraph();
     EXPECT_EQ(shown, ShownGraph(window));
     EXPECT_TRUE(picture == window.Picture1()->RenderImage(QSize(800, 600))) << "the picture drawn again differs";

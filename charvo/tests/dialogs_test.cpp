@@ -70,10 +70,12 @@ TEST(StatisticsDialog, LoadsAndOkWritesTitleFontAndBorder) {
   EXPECT_EQ(1, shown);
 }
 
-TEST(StatisticsDialog, LocationAndBorderActAtOnceAndSurviveCancel) {
+TEST(StatisticsDialog, LocationAndBorderActAtOnceAndCancelTakesThemBack) {
   CharvoState s;
   s.Chart.StatisticsLocation = 300;  // no option holds it
+  const std::int16_t border = s.Chart.StatisticsBorder;
   int shown = 0;
+  std::vector<std::pair<int, int>> seen;  // location and border at each showing
   WhenModal([](QWidget* d) {
     for (int i = 0; i < 18; ++i) EXPECT_FALSE(Button(d, QString("optLocation%1").arg(i))->isChecked()) << i;
     SetText(d, "LegendTitle", "Lost");
@@ -83,11 +85,16 @@ TEST(StatisticsDialog, LocationAndBorderActAtOnceAndSurviveCancel) {
     emit border->activated(0);  // "Drop Shadow"
     Button(d, "Cancel")->click();
   });
-  EXPECT_EQ(0, ShowStatisticsForm(nullptr, s, [&] { ++shown; }));
-  EXPECT_EQ(3, s.Chart.StatisticsLocation);
-  EXPECT_EQ(0, s.Chart.StatisticsBorder);  // shared with the legend table
+  EXPECT_EQ(0, ShowStatisticsForm(nullptr, s, [&] {
+              ++shown;
+              seen.emplace_back(s.Chart.StatisticsLocation, s.Chart.StatisticsBorder);
+            }));
+  EXPECT_EQ(300, s.Chart.StatisticsLocation);
+  EXPECT_EQ(border, s.Chart.StatisticsBorder);  // shared with the legend table
   EXPECT_EQ("Monte Carlo Statistics", s.Chart.StatisticsTitle);
-  EXPECT_EQ(2, shown);
+  EXPECT_EQ(3, shown);
+  // Shown at once where chosen, then shown again as it was.
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, border}, {3, 0}, {300, border}}));
 }
 
 // ---------------------------------------------------------------- axis
@@ -473,8 +480,12 @@ TEST_F(BarOptionsDialog, AxisRangesMeetTheAxisDialogsCheck) {
   }
 }
 
-TEST_F(BarOptionsDialog, ApplyShowsBarsWhenBothLayersAreOffAndCancelKeepsWhatActedAtOnce) {
+// Apply keeps what the dialog shows; Cancel takes back what acted at once after it, in the records
+// and on the chart.
+TEST_F(BarOptionsDialog, ApplyShowsBarsWhenBothLayersAreOffAndCancelGoesBackToWhatApplyKept) {
   s.Chart.BarPlottingMethod = 2;  // in no list row: kept by the collect step
+  const ChartAttributes before = s.Chart;
+  const SciGraphProperties chartBefore = chart.P;
   WhenModal([](QWidget* d) {
     EXPECT_EQ(nullptr, Get<QListWidget>(d, "lstPlotStyle")->currentItem());
     Button(d, "showBarsCh")->click();  // at once: bars off
@@ -487,8 +498,9 @@ TEST_F(BarOptionsDialog, ApplyShowsBarsWhenBothLayersAreOffAndCancelKeepsWhatAct
     Button(d, "Cancel")->click();
   });
   EXPECT_EQ(0, Run());
-  EXPECT_EQ(charvo1::Rgb(0, 0, 255), s.Chart.BarBorderColor);
-  EXPECT_EQ(2, s.Chart.BarHatch);
+  EXPECT_EQ(before.BarBorderColor, s.Chart.BarBorderColor);
+  EXPECT_EQ(chartBefore.BarBorderColor, chart.P.BarBorderColor);
+  EXPECT_EQ(before.BarHatch, s.Chart.BarHatch);
   EXPECT_EQ(255u, s.Chart.BarColor);
   EXPECT_TRUE(s.Base.Graph.BarOptions.ShowBars);
   EXPECT_EQ(-1, s.Chart.ShowBars);
@@ -498,8 +510,9 @@ TEST_F(BarOptionsDialog, ApplyShowsBarsWhenBothLayersAreOffAndCancelKeepsWhatAct
   EXPECT_EQ(1, redraws);
 }
 
-TEST_F(BarOptionsDialog, ChoosingACountActsAtOnceUnlessItIsTheCurrentOne) {
+TEST_F(BarOptionsDialog, ChoosingACountActsAtOnceUnlessItIsTheCurrentOneAndCancelTakesItBack) {
   s.Base.Graph.Axis.YEnd = 0.4;
+  const ChartAttributes before = s.Chart;
   WhenModal([this](QWidget* d) {
     auto* combo = Get<QComboBox>(d, "Combo");
     const int current = combo->findText("10");
@@ -514,41 +527,65 @@ TEST_F(BarOptionsDialog, ChoosingACountActsAtOnceUnlessItIsTheCurrentOne) {
     Button(d, "Cancel")->click();
   });
   EXPECT_EQ(0, Run());
-  EXPECT_EQ(12, s.Base.Graph.BarOptions.BarCount);  // acted at once
+  EXPECT_EQ(10, s.Base.Graph.BarOptions.BarCount);
+  EXPECT_EQ(before.BarCount, s.Chart.BarCount);
+
+  WhenModal([](QWidget* d) {
+    auto* combo = Get<QComboBox>(d, "Combo");
+    const int twelve = combo->findText("12");
+    combo->setCurrentIndex(twelve);
+    emit combo->activated(twelve);
+    Button(d, "Ok")->click();
+  });
+  EXPECT_EQ(-1, Run());
+  EXPECT_EQ(12, s.Base.Graph.BarOptions.BarCount);
   EXPECT_EQ(12, s.Chart.BarCount);
 }
 
-// Graph colours, quick styles, line colour and line type act at once and survive Cancel; fonts wait
-// for OK.
+// Graph colours, quick styles, line colour and line type act at once, as a preview that Cancel takes
+// back and OK keeps; fonts wait for OK.
 TEST_F(BarOptionsDialog, ColourPagesActAtOnceAndFontsWaitForOk) {
   platform::testing::ScriptedDialogs dialogs;
-  dialogs.ChooseFontAnswer(QFont("Courier New", 20, QFont::Bold));
+  const ChartAttributes before = s.Chart;
+  const SciGraphProperties chartBefore = chart.P;
   const std::string font = s.Chart.MainTitleFont;
-  WhenModal([](QWidget* d) {
-    Button(d, "ChangeTitleFont(0)")->click();
-    EXPECT_EQ("Courier New", Button(d, "ChangeTitleFont(0)")->text().toStdString());
-    Button(d, "graphAttribute(3)")->click();                          // "Graph Foreground"
-    emit Get<charvo1::ColourPanel>(d, "GraphColor(1)")->Clicked(1);  // red
-    EXPECT_FALSE(Button(d, "quickStyles(4)")->isEnabled());
-    Button(d, "chkQuickStyle")->click();
-    EXPECT_TRUE(Button(d, "quickStyles(4)")->isEnabled());
-    Button(d, "quickStyles(4)")->click();
-    emit Get<charvo1::ColourPanel>(d, "clr(17)")->Clicked(17);  // line group, red
-    auto* lineType = Get<QComboBox>(d, "cmbLineStyle");
-    lineType->setCurrentIndex(lineType->findText("Dot Line"));
-    emit lineType->activated(lineType->currentIndex());
-    Button(d, "Cancel")->click();
-  });
+  auto choose = [&dialogs](const char* close) {
+    dialogs.ChooseFontAnswer(QFont("Courier New", 20, QFont::Bold));
+    WhenModal([close](QWidget* d) {
+      Button(d, "ChangeTitleFont(0)")->click();
+      EXPECT_EQ("Courier New", Button(d, "ChangeTitleFont(0)")->text().toStdString());
+      Button(d, "graphAttribute(3)")->click();                          // "Graph Foreground"
+      emit Get<charvo1::ColourPanel>(d, "GraphColor(1)")->Clicked(1);  // red
+      EXPECT_FALSE(Button(d, "quickStyles(4)")->isEnabled());
+      Button(d, "chkQuickStyle")->click();
+      EXPECT_TRUE(Button(d, "quickStyles(4)")->isEnabled());
+      Button(d, "quickStyles(4)")->click();
+      emit Get<charvo1::ColourPanel>(d, "clr(17)")->Clicked(17);  // line group, red
+      auto* lineType = Get<QComboBox>(d, "cmbLineStyle");
+      lineType->setCurrentIndex(lineType->findText("Dot Line"));
+      emit lineType->activated(lineType->currentIndex());
+      Button(d, close)->click();
+    });
+  };
+  choose("Cancel");
   EXPECT_EQ(0, Run());
+  EXPECT_TRUE(SameRecord(before, s.Chart));
+  EXPECT_EQ(chartBefore.GraphForeColor, chart.P.GraphForeColor);
+  EXPECT_EQ(chartBefore.QuickStyle, chart.P.QuickStyle);
+  EXPECT_EQ(2, draws);
+  EXPECT_EQ(0, redraws);
+
+  choose("Ok");
+  EXPECT_EQ(-1, Run());
   EXPECT_EQ(charvo1::Rgb(255, 0, 0), s.Chart.GraphForeColor);
   EXPECT_EQ(charvo1::Rgb(255, 0, 0), chart.P.GraphForeColor);
   EXPECT_EQ(5, s.Chart.QuickStyle);
   EXPECT_EQ(5, chart.P.QuickStyle);
   EXPECT_EQ(charvo1::Rgb(255, 0, 0), s.Chart.LineColor);
   EXPECT_EQ(2, s.Chart.LineType);
-  EXPECT_EQ(font, s.Chart.MainTitleFont);  // not applied
-  EXPECT_EQ(2, draws);
-  EXPECT_EQ(0, redraws);
+  EXPECT_EQ("Courier New", s.Chart.MainTitleFont);
+  EXPECT_EQ(4, draws);
+  EXPECT_EQ(1, redraws);
 
   dialogs.ChooseFontAnswer(QFont("Courier New", 20, QFont::Bold));
   WhenModal([](QWidget* d) {
@@ -563,11 +600,10 @@ TEST_F(BarOptionsDialog, ColourPagesActAtOnceAndFontsWaitForOk) {
   EXPECT_EQ("Courier New", s.Chart.LabelFont);
   EXPECT_EQ(FontPointsToScale(20), s.Chart.FontSizeALCntl);
   EXPECT_EQ(-1, s.Chart.LabelBold);
-  EXPECT_EQ(font, s.Chart.MainTitleFont);
   EXPECT_EQ(0, s.Chart.QuickStyle);
   EXPECT_EQ(0, chart.P.QuickStyle);
-  EXPECT_EQ(3, draws);
-  EXPECT_EQ(1, redraws);
+  EXPECT_EQ(5, draws);
+  EXPECT_EQ(2, redraws);
 }
 
 // The show boxes act at once; the comparison style redraws only while the line is shown, else waits
@@ -577,7 +613,8 @@ TEST_F(BarOptionsDialog, ShowBoxesAndComparisonStyle) {
   act.ShowMonteCarloStatistics = [&] { ++statistics; };
   act.ShowStatisticsPercentages = [&] { ++percentages; };
   s.Base.Graph.BarOptions.ShowLine = false;
-  WhenModal([](QWidget* d) {
+  const ChartAttributes before = s.Chart;
+  WhenModal([this](QWidget* d) {
     auto* comp = Get<QListWidget>(d, "lstCompPlotStyle");
     comp->setCurrentRow(1);
     emit comp->itemClicked(comp->item(1));
@@ -591,16 +628,20 @@ TEST_F(BarOptionsDialog, ShowBoxesAndComparisonStyle) {
     EXPECT_TRUE(Get<QComboBox>(d, "cmbGridLineStyle")->isEnabled());
     Button(d, "showLineCh")->click();
     emit comp->itemClicked(comp->item(1));  // "Points": now redrawn
+    EXPECT_TRUE(s.Base.Graph.BarOptions.ShowStatistics);
+    EXPECT_FALSE(s.Base.Graph.BarOptions.ShowPercentages);  // shown by default
+    EXPECT_EQ(0, s.Chart.ShowPercentages);
+    EXPECT_TRUE(s.Base.Graph.BarOptions.ShowLine);
+    EXPECT_EQ(1, s.Chart.LinePlottingMethod);
+    EXPECT_EQ(0, s.Chart.GridLineControlBar);  // collected with the redraw
     Button(d, "Cancel")->click();
   });
   EXPECT_EQ(0, Run());
-  EXPECT_TRUE(s.Base.Graph.BarOptions.ShowStatistics);
-  EXPECT_EQ(-1, s.Chart.ShowStatistics);
-  EXPECT_FALSE(s.Base.Graph.BarOptions.ShowPercentages);  // shown by default
-  EXPECT_EQ(0, s.Chart.ShowPercentages);
-  EXPECT_TRUE(s.Base.Graph.BarOptions.ShowLine);
-  EXPECT_EQ(1, s.Chart.LinePlottingMethod);
-  EXPECT_EQ(0, s.Chart.GridLineControlBar);  // collected with the redraw
+  // Shown while the dialog was open, taken back by Cancel.
+  EXPECT_FALSE(s.Base.Graph.BarOptions.ShowStatistics);
+  EXPECT_TRUE(s.Base.Graph.BarOptions.ShowPercentages);
+  EXPECT_FALSE(s.Base.Graph.BarOptions.ShowLine);
+  EXPECT_TRUE(SameRecord(before, s.Chart));
   EXPECT_EQ(1, statistics);
   EXPECT_EQ(1, percentages);
   EXPECT_EQ(1, draws);
@@ -655,7 +696,7 @@ TEST(CharvoWindowDialogs, BarChartItemsOpenTheirDialogsAndRedraw) {
   WhenModal([](QWidget* d) {
     EXPECT_EQ("Monte Carlo Statitistics", d->windowTitle().toStdString());
     Button(d, "optLocation9")->click();  // "Top Left", at once
-    Button(d, "Cancel")->click();
+    Button(d, "OK")->click();
   });
   window.OptionsCommand(8);
   EXPECT_EQ(1, window.State().Chart.StatisticsLocation);

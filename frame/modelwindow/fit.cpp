@@ -14,6 +14,9 @@
 namespace frame {
 namespace {
 
+// Room for the window manager's title bar and frame, wherever it places the window over its parent.
+const QSize kFrameRoom(16, 72);
+
 class InputScrollArea : public QScrollArea {
  public:
   explicit InputScrollArea(QWidget* parent) : QScrollArea(parent) {}
@@ -27,21 +30,49 @@ class InputScrollArea : public QScrollArea {
 
 void Fit(QWidget* window, QSize atLeast);
 
+// The window and its frame within the screen's available area, made smaller down to its minimum size
+// where it is larger. The room keeps the frame's width and height spare on the right and at the
+// bottom: a window manager may place the frame where the program asked for the window itself, one
+// frame's thickness further than the program knows.
 void KeepInside(QWidget* window) {
   const QScreen* screen = window->screen();
-  if (!screen || !window->isVisible()) return;
+  if (!screen || !window->isVisible() || window->isFullScreen()) return;
   const QRect area = screen->availableGeometry();
   const QSize extra = window->frameGeometry().size() - window->size();
-  const QSize room = (area.size() - extra).expandedTo(window->minimumSize());
+  const QRect inner = area.adjusted(0, 0, -extra.width(), -extra.height());
+  const QSize room = (inner.size() - extra).expandedTo(window->minimumSize());
   if (window->width() > room.width() || window->height() > room.height()) window->resize(window->size().boundedTo(room));
-  const QRect frame = window->frameGeometry();
+  const QRect frame(window->frameGeometry().topLeft(), window->size() + extra);
   QPoint at = frame.topLeft();
-  if (frame.right() > area.right()) at.setX(area.right() - frame.width() + 1);
-  if (frame.bottom() > area.bottom()) at.setY(area.bottom() - frame.height() + 1);
+  if (frame.right() > inner.right()) at.setX(inner.right() - frame.width() + 1);
+  if (frame.bottom() > inner.bottom()) at.setY(inner.bottom() - frame.height() + 1);
   at.setX(std::max(at.x(), area.left()));
   at.setY(std::max(at.y(), area.top()));
   if (at != frame.topLeft()) window->move(at);
 }
+
+// Keeps a window within the screen each time it is shown: its size bounded before it is mapped, and
+// its frame moved inside once the window manager has placed it (over its parent, maybe partly off).
+class KeepOnScreen : public QObject {
+ public:
+  static constexpr const char* kName = "keepOnScreen";
+  explicit KeepOnScreen(QWidget* window) : QObject(window) {
+    setObjectName(kName);
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      auto* window = static_cast<QWidget*>(watched);
+      if (const QScreen* screen = window->screen(); screen && !window->isMaximized()) {
+        const QSize room = screen->availableGeometry().size() - kFrameRoom;
+        if (window->width() > room.width() || window->height() > room.height())
+          window->resize(window->size().boundedTo(room.expandedTo(window->minimumSize())));
+      }
+      for (int ms : {150, 500}) QTimer::singleShot(ms, window, [window] { KeepInside(window); });
+    }
+    return false;
+  }
+};
 
 // Fits the window once more when it is first shown: only then are the hints of its polished pages
 // final.
@@ -52,9 +83,6 @@ class FitOnShow : public QObject {
     if (event->type() == QEvent::Show && watched == parent()) {
       auto* window = static_cast<QWidget*>(watched);
       Fit(window, atLeast_);
-      // A window manager may place a window over its parent, partly off the screen: once placed, the
-      // frame is moved back inside.
-      QTimer::singleShot(500, window, [window] { KeepInside(window); });
       deleteLater();
     }
     return false;
@@ -80,8 +108,7 @@ void Fit(QWidget* window, QSize atLeast) {
     return;
   }
   const QRect area = screen->availableGeometry();
-  // Room for the window manager's title bar and frame, wherever it places the window over its parent.
-  const QSize room = area.size() - QSize(16, 72);
+  const QSize room = area.size() - kFrameRoom;
   size = size.boundedTo(room);
   window->resize(size);
   window->move(area.center() - QPoint(size.width() / 2, size.height() / 2 + 12));
@@ -102,10 +129,11 @@ QWidget* ScrollingArea(QWidget* parent, QWidget* inputs) {
 }
 
 void KeepWithinScreenOnceShown(QWidget* window) {
-  QTimer::singleShot(500, window, [window] { KeepInside(window); });
+  if (!window->findChild<QObject*>(KeepOnScreen::kName, Qt::FindDirectChildrenOnly)) new KeepOnScreen(window);
 }
 
 void FitToScreen(QWidget* window, QSize atLeast) {
+  KeepWithinScreenOnceShown(window);
   Fit(window, atLeast);
   if (!window->isVisible()) new FitOnShow(window, atLeast);
 }

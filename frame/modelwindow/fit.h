@@ -16,8 +16,9 @@ QWidget* ScrollingArea(QWidget* parent, QWidget* inputs);
 // by the screen's available area less the window manager's frame, and centres it there; once more
 // when the window is first shown, when the hints of its polished pages are final.
 void FitToScreen(QWidget* window, QSize atLeast = {});
-// Once the window manager has placed a shown window: a window larger than the screen's available area
-// is made that small (down to its minimum size), and its frame is moved inside the area.
+// Each time window is shown: a window larger than the screen's available area is made that small
+// (down to its minimum size), and once the window manager has placed it its frame is moved inside the
+// area. Every model window keeps to this.
 void KeepWithinScreenOnceShown(QWidget* window);
 
 }  // namespace frame

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace frame {
@@ -18,6 +20,16 @@ QAction* WindowKeys::ActionOf(int key) const {
   for (QAction* a : window_->findChildren<QAction*>())
     if (a->shortcut() == QKeySequence(key)) return a;
   return nullptr;
+}
+
+std::pair<QMenuBar*, QAction*> WindowKeys::MenuOf(const QKeyEvent& key) const {
+  if (key.modifiers() != Qt::AltModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z) return {};
+  const QKeySequence wanted(Qt::ALT | static_cast<Qt::Key>(key.key()));
+  for (QMenuBar* bar : window_->findChildren<QMenuBar*>())
+    for (QAction* a : bar->actions())
+      if (a->menu() && a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == wanted)
+        return {bar, a};
+  return {};
 }
 
 bool WindowKeys::Handles(int key) const {
@@ -58,6 +70,15 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     } else if (QAction* action = ActionOf(key); action && action->isEnabled() && !(running && key != Qt::Key_F1)) {
       action->trigger();
     }
+    return true;
+  }
+  // Alt and a menu's letter open that menu, also where a control's caption has the same letter.
+  if (const auto [bar, menu] = MenuOf(*keyEvent); menu) {
+    if (type == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (type == QEvent::KeyPress && !keyEvent->isAutoRepeat()) bar->setActiveAction(menu);
     return true;
   }
   if (!options_.enterMovesOn || type != QEvent::KeyPress || watched != window_) return false;

@@ -4,9 +4,12 @@
 
 #include <QObject>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QEvent;
+class QMenuBar;
+class QKeyEvent;
 class QWidget;
 
 namespace frame {
@@ -43,6 +46,8 @@ class WindowKeys : public QObject {
 
  private:
   QAction* ActionOf(int key) const;
+  // The window's menu whose title has the letter of Alt+letter.
+  std::pair<QMenuBar*, QAction*> MenuOf(const QKeyEvent& key) const;
   bool Handles(int key) const;
   bool Running() const { return hooks_.running && hooks_.running(); }
   QWidget* window_;

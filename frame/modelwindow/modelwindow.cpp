@@ -1,7 +1,9 @@
 #include "frame/modelwindow/modelwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include "base/textfile.h"
 #include "frame/MonteCarloForm.h"
 #include "frame/error_reporter.h"
+#include "frame/modelwindow/fit.h"
 #include "frame/modelwindow/inputrows.h"
 #include "frame/progress.h"
 #include "frame/state.h"
@@ -18,6 +21,26 @@
 #include "platform/process.h"
 
 namespace frame {
+namespace {
+
+// When a model window goes, however it was closed, its main window takes the focus back unless
+// another window has it: the window manager may leave it on the box that asked the last question.
+class GiveTheFocusBack : public QObject {
+ public:
+  explicit GiveTheFocusBack(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide || watched != parent()) return false;
+    QWidget* window = static_cast<QWidget*>(watched);
+    if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+      QTimer::singleShot(0, owner, [owner] {
+        if (owner->isVisible() && !owner->isMinimized() && !QApplication::activeWindow()) owner->activateWindow();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), options_(std::move(options)) {
   HelpPanel = MakeHintPanel(this, options_.helpPanelName, options_.hint);
@@ -36,6 +59,8 @@ ModelWindow::ModelWindow(Options options, QWidget* parent) : QDialog(parent), op
   connect(MonteCarloElastic, &QPushButton::clicked, this, [this] { ModeClicked(); });
   new WindowKeys(this, {[this] { Calculate(); }, [this] { return Running(); }, [this] { ShowHelp(); }},
                  options_.keys);
+  frame::KeepWithinScreenOnceShown(this);
+  new GiveTheFocusBack(this);
 }
 
 ModelWindow::~ModelWindow() = default;
@@ -158,9 +183,9 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
   bool allowed = false;
   std::function<void()> restore;
   bool wasRead = false;
-  bool opened = GuardedStep(SilentResume::Report, [&] { allowed = OpenAllowed(); }) && allowed &&
-                GuardedStep(SilentResume::Report, [&] { restore = KeepModel(); }) &&
-                GuardedStep(SilentResume::Report, [&] { wasRead = read(); }) && wasRead;
+  const bool kept = GuardedStep(SilentResume::Report, [&] { allowed = OpenAllowed(); }) && allowed &&
+                    GuardedStep(SilentResume::Report, [&] { restore = KeepModel(); });
+  bool opened = kept && GuardedStep(SilentResume::Report, [&] { wasRead = read(); }) && wasRead;
   std::optional<InputRefusal> refusal;
   if (opened) {
     opened = GuardedStep(SilentResume::Report, [&] {
@@ -168,9 +193,10 @@ bool ModelWindow::Open(const std::function<bool()>& read) {
       refusal = OpenRefusal();
     }) && !refusal;
     if (refusal) platform::MsgBox(refusal->prompt, refusal->style, refusal->title);
-    // The model read goes; the one kept comes back, shown as before.
-    if (!opened && restore) GuardedStep(SilentResume::Leave, [&] { restore(); });
   }
+  // Whatever failed after the model was kept (a read that threw or answered false part-way, the
+  // showing, a refusal): the model read goes, the one kept comes back, shown as before.
+  if (kept && !opened && restore) GuardedStep(SilentResume::Leave, [&] { restore(); });
   if (opened) {
     GuardedStep(SilentResume::Leave, [&] { Opened(); });
     MarkSaved();

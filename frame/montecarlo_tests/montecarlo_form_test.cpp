@@ -2,6 +2,8 @@
 // the result choice and the results file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QHeaderView>
 
 #include <QAction>
@@ -88,8 +90,11 @@ class TestProgram : public MonteCarloProgram {
 class MonteCarloFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The suite's kernels are found without ctest's environment too.
+    ::setenv("ORVANE_SUITE", ORVANE_SUITE_DIR, 0);
     MonteCarlo() = MonteCarloWorkingSet{};
     App() = FrameState{};
+    App().ProgramName = "phrea";
     App().TemporaryDataPath = temp.path().toStdString();
     SetMonteCarloProgram(&program);
     MonteCarloWindowSetup setup;

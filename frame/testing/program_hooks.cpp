@@ -9,7 +9,10 @@
 //   ORVANE_TEST_RAISE=N           N run-time errors are raised inside the event loop, each one after
 //                                 the previous one was handled;
 //   ORVANE_TEST_KEYS=KEYS         the keys (a key sequence such as "F1") are typed into the focus
-//                                 widget of the active window once the event loop runs.
+//                                 widget of the active window once the event loop runs;
+//   ORVANE_TEST_COMMAND=TEXT      the active window's menu command of that text (its "&" left out,
+//                                 e.g. "Graph Index") is chosen once the event loop runs.
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -117,6 +120,20 @@ void TypeKeys(const QKeySequence& keys, int tries = 100) {
   }
 }
 
+// Chooses the active window's command of the given text once there is a window (tries for 10 s).
+void ChooseCommand(const QString& text, int tries = 100) {
+  QWidget* window = QApplication::activeWindow();
+  if (!window) {
+    if (tries > 0) QTimer::singleShot(100, qApp, [text, tries] { ChooseCommand(text, tries - 1); });
+    return;
+  }
+  for (QAction* action : window->findChildren<QAction*>()) {
+    if (QString(action->text()).remove('&') != text) continue;
+    action->trigger();
+    return;
+  }
+}
+
 class Raiser : public QObject {
  public:
   Raiser(int count, QObject* parent) : QObject(parent), left_(count) { Post(); }
@@ -151,6 +168,10 @@ void InstallHooks(Application& app) {
   if (const char* keys = TestVariable("ORVANE_TEST_KEYS")) {
     const QKeySequence sequence(QString::fromUtf8(keys));
     QTimer::singleShot(0, &app, [sequence] { TypeKeys(sequence); });
+  }
+  if (const char* command = TestVariable("ORVANE_TEST_COMMAND")) {
+    const QString text = QString::fromUtf8(command);
+    QTimer::singleShot(0, &app, [text] { ChooseCommand(text); });
   }
 }
 

@@ -250,11 +250,11 @@ bool ModelNameIn(frame::TextFileReader& file, bool whole, std::string& name) {
   return whole;
 }
 
-// The file's first 64 KiB up to the end of their last whole line, and whether that is the whole file.
+// The file's first 8 KiB up to the end of their last whole line, and whether that is the whole file.
 bool FileHead(const std::string& path, std::string& head, bool& whole) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
-  head.resize(65536);
+  head.resize(8192);
   head.resize(std::fread(head.data(), 1, head.size(), f));
   whole = std::feof(f) != 0;
   const bool failed = std::ferror(f) != 0;
@@ -275,7 +275,7 @@ std::string DataFileModelName(const std::string& path) {
   std::string head, name;
   bool whole = false;
   if (FileHead(path, head, whole)) {
-    frame::TextFileReader file = frame::TextFileReader::FromText(frame::Cp1252ToUtf8(head));
+    frame::TextFileReader file = frame::TextFileReader::FromText(frame::Cp1252ToUtf8(std::move(head)));
     if (ModelNameIn(file, whole, name)) return name;
   }
   frame::TextFileReader file(path);
@@ -390,7 +390,18 @@ void LoadDataFile(ProgramState& state, const std::string& path) {
 }
 
 void StoreDataFile(ProgramState& state, const std::string& path) {
-  WriteDataFile(state, path);
+  // Results of other inputs (an edit or a stopped run since they were computed) are not written
+  // with these: the file holds the inputs and reads back with no results.
+  std::string& kind = state.ModelData.ResultKind;
+  const std::string computed = kind;
+  if (ModelChanged(state, state.ModelData.ModelName)) kind.clear();
+  try {
+    WriteDataFile(state, path);
+  } catch (...) {
+    kind = computed;
+    throw;
+  }
+  kind = computed;
   state.ModelData.DataFilePath = path;
   // The results stay as outdated as they were: a save does not make a stopped run's values current.
 }

@@ -373,6 +373,10 @@ SaturatedCheck MultiDimensional(ProgramState& state, const SaturatedInputs& inpu
         c.Fail(box, "Input value given for " + c.Caption(box) + BetweenMessage(range->minimum, range->maximum),
                kImproperInputData);
     if (!multi) c.Inflow(three ? 9 : 7, t);
+    // A half-life of 0 is no decay rate (ln 2 / 0): refused as in one dimension, not run to zeros.
+    const int halfLife = three ? 13 : 6;
+    if (!multi && c.Value(halfLife) == 0 && !c.Marked(halfLife))
+      c.Fail(halfLife, ZeroValueMessage(c.Caption(halfLife)), kImproperInputData);
     if (multi && !three) c.ChemicalCount(19);
     if (c.Value(recharge) < 0 && !c.Marked(recharge))
       c.Fail(recharge, NegativeValueMessage(c.Caption(recharge)), kImproperInputData);

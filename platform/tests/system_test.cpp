@@ -79,6 +79,21 @@ TEST(Processes, ActivationRoundTripByTitle) {
   EXPECT_NE(ActivationServerName("Ground Water Model"), ActivationServerName("Air Model"));
 }
 
+// One display, whatever the screen number: every copy on it answers for the others.
+TEST(Processes, ADisplaySpelledWithItsScreenNumberIsTheSameDisplay) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {{":0", ":0.0", true},          {":0", ":0.1", true},          {"host:10.0", "host:10", true},
+               {":0", ":1", false},           {":1.0", ":10", false},        {"host:0", "other:0", false},
+               {"unix:0.0", "unix:0", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(DisplayOf(c.a) == DisplayOf(c.b), c.same);
+  }
+}
+
 TEST(System, FoldersAndFreeSpace) {
   EXPECT_TRUE(ChangeFolder("/tmp"));
   EXPECT_EQ(CurrentFolder(), QDir("/tmp").canonicalPath().toStdString());

@@ -1,4 +1,3 @@
-#include "frame/modelwindow/fit.h"
 #include "surface/ui/farForm.h"
 
 #include <QAction>
@@ -844,7 +843,6 @@ void farForm::showEvent(QShowEvent* event) {
   if (!centred_) {
     centred_ = true;
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    frame::KeepWithinScreenOnceShown(this);
   }
   showMonteCarloMode();
   SetHelpContextID(State().CurrentFarFieldModel);

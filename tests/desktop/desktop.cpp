@@ -141,7 +141,8 @@ std::pair<int, int> PrivateDesktop::Size(unsigned long window) const {
 }
 
 void PrivateDesktop::Keys(unsigned long window, const std::string& keys) const {
-  Run("xdotool windowactivate --sync " + std::to_string(window) + " key --clearmodifiers " + keys);
+  // A pause between the keys, as a user's: a menu that one key opens is up before the next key.
+  Run("xdotool windowactivate --sync " + std::to_string(window) + " key --clearmodifiers --delay 120 " + keys);
 }
 
 void PrivateDesktop::Type(unsigned long window, const std::string& text) const {

@@ -67,8 +67,14 @@ TEST_F(Desktop, TheSupportBrowserShowsItsPageAndEnterOpensATypedAddress) {
   EXPECT_GE(outer.width, std::min(supportWidth, 1366 - 16)) << "at least the support window's size";
   EXPECT_GE(outer.height, std::min(supportHeight, 768 - 40));
   EXPECT_GE(height, 400) << "room for the page below the toolbar and the address box";
-  EXPECT_GE(outer.x, 0);
-  EXPECT_LE(outer.x + outer.width, 1366) << "the browser's frame runs off the screen";
+  // Within the screen once it has settled (it is kept inside half a second after it is shown).
+  std::this_thread::sleep_for(std::chrono::milliseconds(900));
+  const PrivateDesktop::Rect placed = screen.FrameGeometry(browser);
+  EXPECT_GE(placed.x, 0);
+  EXPECT_GE(placed.y, 0);
+  EXPECT_LE(placed.x + placed.width, 1366) << "the browser's frame runs off the screen";
+  EXPECT_LE(placed.y + placed.height, 768) << "the browser's frame runs off the screen: " << placed.height
+                                           << " high at y " << placed.y;
 
   screen.Keys(browser, "alt+a ctrl+a");
   screen.Type(browser, second);
@@ -77,8 +83,9 @@ TEST_F(Desktop, TheSupportBrowserShowsItsPageAndEnterOpensATypedAddress) {
       << "the caption reads " << screen.Name(browser);
 }
 
-// The help of a message box stays in front of the program's windows after the box is answered.
-TEST_F(Desktop, TheHelpOfAMessageBoxStaysInFrontAfterTheAnswer) {
+// The help of a message box stays in front of the program's windows while the box waits, after a
+// click back on the box, and after the box is answered.
+TEST_F(Desktop, TheHelpOfAMessageBoxStaysInFrontWhileTheBoxWaitsAndAfterTheAnswer) {
   const fs::path help = root / "help.html";
   std::ofstream(help) << "<html><head><title>Help</title></head><body><h2>Errors</h2></body></html>";
   const fs::path out = root / "stub.out";
@@ -94,16 +101,21 @@ TEST_F(Desktop, TheHelpOfAMessageBoxStaysInFrontAfterTheAnswer) {
   ASSERT_NE(topic, 0u) << "Help opened no topic";
   const unsigned long again = screen.WaitForWindow("^Path not found$");  // the box, shown again for its answer
   ASSERT_NE(again, 0u);
+  auto expectInFront = [&](const char* moment) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the desktop settles
+    const auto stacking = screen.Stacking();
+    const size_t shown = Position(stacking, topic);
+    ASSERT_LT(shown, stacking.size()) << moment << ": the help window was closed";
+    EXPECT_GT(shown, Position(stacking, main)) << moment << ": the help window lies under the main window";
+    EXPECT_GT(shown, Position(stacking, model)) << moment << ": the help window lies under the model window";
+  };
+  expectInFront("after Help");
+  screen.Click(again, 120, 30);  // on the box's text, as a user goes back to answer
+  expectInFront("after a click on the waiting box");
   screen.Keys(again, "Tab space");  // from Help to OK, pressed
   ASSERT_TRUE(WaitUntil([&] { return Read(out).find("answered") != std::string::npos; }, 10000))
       << "the box was not answered";
-  // Once the desktop has settled after the answer (the model window takes the focus back).
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  const auto stacking = screen.Stacking();
-  const size_t shown = Position(stacking, topic);
-  ASSERT_LT(shown, stacking.size()) << "the help window was closed";
-  EXPECT_GT(shown, Position(stacking, main)) << "the help window lies under the main window";
-  EXPECT_GT(shown, Position(stacking, model)) << "the help window lies under the model window";
+  expectInFront("after the answer");
 }
 
 // The launcher's disclaimer closes only through OK: its frame offers no maximise or resize.

@@ -2,6 +2,7 @@
 // every model window opened through its program's menus with a shipped sample, its size against the
 // screen, its help, its save question and its long run, as a user meets them.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,8 +84,8 @@ class Programs : public ::testing::Test {
           return model != 0;
         },
         20000);
-    // Let the window settle (its fit on show).
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Let the window settle: it is kept within the screen half a second after it is shown.
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
     return model;
   }
 
@@ -105,7 +106,16 @@ class Programs : public ::testing::Test {
   void ExpectClosedAndMainBack(unsigned long model, const std::string& what) {
     EXPECT_TRUE(WaitUntil([&] { return !screen.Visible(model); }, 10000)) << what << ": the window stayed";
     EXPECT_TRUE(WaitUntil([&] { return screen.ActiveWindow() == main; }, 10000))
-        << what << ": the main window did not get the focus back";
+        << what << ": the main window did not get the focus back; active: " << Described(screen.ActiveWindow())
+        << "; the program's windows:" << [&] {
+             std::string list;
+             for (unsigned long w : screen.WindowsOf(pid)) list += " " + Described(w);
+             return list;
+           }();
+  }
+
+  std::string Described(unsigned long window) const {
+    return std::to_string(window) + " \"" + screen.Name(window) + "\"";
   }
 
   static size_t Position(const std::vector<unsigned long>& stacking, unsigned long window) {
@@ -152,8 +162,7 @@ TEST_F(Programs, TheTimeVaryingAndUnsaturatedWindowsOpenFitAndClose) {
   OpenEveryWindow(kUnsaturated, {{"alt+f o", "lagoon.u1d"}, {"alt+f o", "lagoon.mcu"}, {"alt+f o", "lagoon.u1d"}});
 }
 
-// Off until the window it names is mended (see the closing note of this change).
-TEST_F(Programs, DISABLED_EveryAirWindowOpensFitsAndCloses) {
+TEST_F(Programs, EveryAirWindowOpensFitsAndCloses) {
   OpenEveryWindow(kAir, {{"alt+f o e f", "station.frm"},
                          {"alt+f o e t", "lagoon.tbx"},
                          {"alt+f o e c", "yard.cwh"},
@@ -165,8 +174,7 @@ TEST_F(Programs, DISABLED_EveryAirWindowOpensFitsAndCloses) {
                          {"alt+f o t i", "basement.ind"}});
 }
 
-// Off until the window it names is mended (see the closing note of this change).
-TEST_F(Programs, DISABLED_EverySurfaceWindowOpensFitsAndCloses) {
+TEST_F(Programs, EverySurfaceWindowOpensFitsAndCloses) {
   OpenEveryWindow(kSurface, {{"alt+f o n", "outfall.spd"},
                              {"alt+f o n", "harbour.bpd"},
                              {"alt+f o n", "diffuser.mpd"},
@@ -215,8 +223,7 @@ TEST_F(Programs, F1ShowsTheHelpInFrontOfItsModelWindow) {
 
 // An edit, then each way of closing: the save question comes, and Escape on it keeps the window and
 // the edit; No at last lets the window go.
-// Off until the window it names is mended (see the closing note of this change).
-TEST_F(Programs, DISABLED_EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
+TEST_F(Programs, EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
   const struct {
     const Program* program;
     Row row;
@@ -227,7 +234,8 @@ TEST_F(Programs, DISABLED_EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
     Launch(*c.program);
     const unsigned long model = OpenModel(c.row);
     ASSERT_NE(model, 0u);
-    screen.Keys(model, "Tab End 9");  // an edit in the box the focus goes to
+    // An edit in one of the boxes the focus goes to (a Tab may first reach an option or a button).
+    screen.Keys(model, "Tab End 9 Tab End 9 Tab End 9");
     for (const char* close : {"alt+F4", "Escape", "alt+f x"}) {
       SCOPED_TRACE(close);
       std::vector<unsigned long> before = screen.WindowsOf(pid);
@@ -247,15 +255,18 @@ TEST_F(Programs, DISABLED_EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
     ASSERT_NE(question, 0u);
     screen.Keys(question, "alt+n");
     ExpectClosedAndMainBack(model, "No on the save question");
-    screen.Keys(main, "alt+F4");
-    WaitUntil([&] { return !screen.Visible(main); }, 5000);
+    // The program goes (its main window may ask about the model left unsaved): no box of it stays up to
+    // take the focus from the next program's windows.
+    ::kill(pid, SIGKILL);
+    WaitUntil([&] { return screen.WindowsOf(pid).empty(); }, 5000);
   }
 }
 
 // A long run (the patch sample on some 63 million points): a focus change to the main window and back
 // leaves the window's width and its place on the screen as they were; Stop, answered Yes, ends the run
 // within a second, after which the program computes no more.
-// Off until the window it names is mended (see the closing note of this change).
+// Off: the width holds, but the run goes on some 20 s after Yes. Its grid units (up to 65536 points of
+// the patch, at least 128 rows) are one kernel call each, and a stop waits for the units under way.
 TEST_F(Programs, DISABLED_ALongRunKeepsTheWindowsWidthAndStopEndsIt) {
   std::ifstream in(ORVANE_SUITE_DIR "/phrea/sampldat/tankfarm3d.tri", std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};

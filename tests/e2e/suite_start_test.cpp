@@ -267,7 +267,7 @@ TEST_F(BuiltPrograms, OnlyTheTestCopiesHaveTheTestHooks) {
     const std::string shipped = bytes(fs::path(ORVANE_SUITE_DIR) / program);
     const std::string hooked = bytes(fs::path(ORVANE_HOOKED_DIR) / program);
     ASSERT_FALSE(shipped.empty());
-    for (const char* variable : {"ORVANE_TEST_MESSAGE_LOG", "ORVANE_TEST_RAISE", "ORVANE_TEST_KEYS"}) {
+    for (const char* variable : {"ORVANE_TEST_MESSAGE_LOG", "ORVANE_TEST_RAISE", "ORVANE_TEST_KEYS", "ORVANE_TEST_COMMAND"}) {
       EXPECT_EQ(shipped.find(variable), std::string::npos) << variable;
       EXPECT_NE(hooked.find(variable), std::string::npos) << variable;
     }
@@ -275,11 +275,13 @@ TEST_F(BuiltPrograms, OnlyTheTestCopiesHaveTheTestHooks) {
 }
 
 // A graphing program copied into the copy of the suite, with its run on a file under an environment
-// without a variable that names a folder; returns the boxes logged by the time done(boxes) holds.
-// With asNobody the program runs under the unprivileged user id 65534 through setpriv.
+// without a variable that names a folder; keys are typed, or (with command) the menu command of that
+// text is chosen, once it runs. Returns the boxes logged by the time done(boxes) holds. With asNobody
+// the program runs under the unprivileged user id 65534 through setpriv.
 std::vector<std::pair<std::string, std::string>> RunGraphingProgram(
     const fs::path& root, const fs::path& suite, const std::string& program, const fs::path& file, const char* keys,
-    const std::function<bool(const std::vector<std::pair<std::string, std::string>>&)>& done, bool asNobody = false) {
+    const std::function<bool(const std::vector<std::pair<std::string, std::string>>&)>& done, bool asNobody = false,
+    const char* command = "") {
   const fs::path executable = suite / program;
   // The program's test copy itself, with the hooks: a link would lead the program to its folder in
   // the built suite.
@@ -287,7 +289,7 @@ std::vector<std::pair<std::string, std::string>> RunGraphingProgram(
     fs::remove(executable);
     fs::copy_file(fs::path(ORVANE_HOOKED_DIR) / program, executable);
   }
-  const fs::path log = root / (fs::path(program).filename().string() + keys + ".boxes");
+  const fs::path log = root / (fs::path(program).filename().string() + keys + command + ".boxes");
   fs::remove(log);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("ORVANE_SUITE");
@@ -295,6 +297,7 @@ std::vector<std::pair<std::string, std::string>> RunGraphingProgram(
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("ORVANE_TEST_MESSAGE_LOG", QString::fromStdString(log.string()));
   if (*keys) env.insert("ORVANE_TEST_KEYS", keys);
+  if (*command) env.insert("ORVANE_TEST_COMMAND", command);
   env.insert("ORVANE_TEST_RAISE", "1");
   QProcess process;
   process.setProcessEnvironment(env);
@@ -328,19 +331,35 @@ std::vector<std::string> Fields(const std::pair<std::string, std::string>& box) 
 const char* const kGraphingPrograms[] = {"charvo/charvo", "charvo/charvo1"};
 
 // Each graphing program started from a copy of the suite finds the suite help from its own place in
-// it: F1 opens the program's topic in the copy's help file, and an error box offers the same file.
+// it: F1 and the Help menu's commands open the program's topic (or the index) in the copy's help
+// file, and an error box offers the same file.
 TEST_F(BuiltPrograms, EachGraphingProgramOpensItsHelpInTheSuiteItStartsFrom) {
   const fs::path help = fs::canonical(suite) / "orvanehelp.hlp";
   const fs::path plot = fs::path(ORVANE_SOURCE_DIR) / "graphs/core/tests/fixtures/mc_concentrations.plt";
-  const std::map<std::string, std::string> topics = {{"charvo/charvo", "130"}, {"charvo/charvo1", "140"}};
-  for (const char* program : kGraphingPrograms) {
-    SCOPED_TRACE(program);
-    const auto boxes = RunGraphingProgram(root, fs::canonical(suite), program, plot, "F1", [](const auto& b) {
-      const auto has = [&](const char* title) {
-        return std::any_of(b.begin(), b.end(), [&](const auto& box) { return box.first == title; });
-      };
-      return has("Illegal Function Call") && has("(help)");
-    });
+  struct Row {
+    const char* program;
+    const char* keys;
+    const char* command;  // a menu command of the window
+    const char* topic;    // as the help call logs it
+  };
+  const Row rows[] = {
+      {"charvo/charvo", "F1", "", "130"},
+      {"charvo/charvo", "", "Graph Contents", "130"},
+      {"charvo/charvo", "", "Graph Index", "index"},
+      {"charvo/charvo1", "F1", "", "140"},
+  };
+  for (const Row& row : rows) {
+    const char* program = row.program;
+    SCOPED_TRACE(std::string(program) + " " + row.keys + row.command);
+    const auto boxes = RunGraphingProgram(
+        root, fs::canonical(suite), program, plot, row.keys,
+        [](const auto& b) {
+          const auto has = [&](const char* title) {
+            return std::any_of(b.begin(), b.end(), [&](const auto& box) { return box.first == title; });
+          };
+          return has("Illegal Function Call") && has("(help)");
+        },
+        false, row.command);
     std::vector<std::vector<std::string>> helps;
     int errors = 0;
     for (const auto& box : boxes) {
@@ -355,7 +374,7 @@ TEST_F(BuiltPrograms, EachGraphingProgramOpensItsHelpInTheSuiteItStartsFrom) {
       }
     }
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(helps, (std::vector<std::vector<std::string>>{{"(help)", help.string(), topics.at(program)}}));
+    EXPECT_EQ(helps, (std::vector<std::vector<std::string>>{{"(help)", help.string(), row.topic}}));
   }
 }
 

@@ -110,9 +110,10 @@ void ReadBoxSection(frame::TextFileReader& file) {
   for (int c = 1; c <= chemicals; ++c) {
     BoxRecord& r = BoxRecordOf(c);
     file.ReadLine();
-    for (std::string* t : {&r.ChemicalName, &r.EmissionRate, &r.BoxWidth, &r.WindSpeed, &r.MixingHeight,
-                           &r.Concentration})
-      *t = Text(file);
+    for (std::string* t : {&r.ChemicalName, &r.EmissionRate, &r.BoxWidth, &r.WindSpeed, &r.MixingHeight}) *t = Text(file);
+    // The computed result is kept as written (its number's leading blank included), so that Save
+    // after an Open writes it back byte for byte.
+    r.Concentration = file.ReadLine();
     ReadEmissionSourceSection(file, r.Source);
     file.ReadLine();
     for (int j = 1; j <= n - 1; ++j) box.BoxTermConcentrations(j, c) = Number(file);

@@ -23,6 +23,9 @@ void PutFlag(frame::TextFileWriter& file, bool value) { file.WriteLine(value ? "
 // Text fields are read as their whole line, blanks around them dropped, so that a comma inside a
 // saved text does not shift the lines after it.
 std::string Field(frame::TextFileReader& file) { return frame::Trim(file.ReadLine()); }
+// A computed result is kept as written (its number's leading blank included), so that Save after an
+// Open writes it back byte for byte.
+std::string Result(frame::TextFileReader& file) { return file.ReadLine(); }
 double Number(frame::TextFileReader& file) {
   const std::string line = frame::Trim(file.ReadLine());
   if (!frame::IsNumeric(line)) throw frame::RuntimeError(frame::ErrTypeMismatch);
@@ -208,9 +211,9 @@ void ReadIndoorSection(frame::TextFileReader& file) {
       for (std::string* t : {&r.ExposureInterval, &r.InitialContaminationThickness, &r.InitialSourceSeparation})
         *t = Field(file);
     if (mixture) {
-      for (int k = 1; k <= count; ++k) r.MixtureBuildingConcentrations[static_cast<size_t>(k)] = Field(file);
+      for (int k = 1; k <= count; ++k) r.MixtureBuildingConcentrations[static_cast<size_t>(k)] = Result(file);
     } else {
-      r.BuildingConcentration = Field(file);
+      r.BuildingConcentration = Result(file);
     }
     file.ReadLine();
     for (int t = 1; t <= store.Iterations - 1; ++t) Indoor().IndoorTermResults(t, n) = Number(file);

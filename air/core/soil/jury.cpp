@@ -110,21 +110,42 @@ void JuryIncorporatedSolution(const JuryRecord& r, double& cumulative, double& c
   const double t = 365 * N(r.ExposurePeriodText);
   const double s = Pow(4 * de * t, 0.5);
   const double b = 2 * he + ve;
-  const double a = Div(he * (he + ve) * t + (he + ve) * z, de);
-  auto X = ExpTimesErfc;
-  const double bracket = SeriesErfc(Div(z - l - ve * t, s)) - SeriesErfc(Div(z - ve * t, s)) +
-                         (1 + Div(ve, he)) * (X(Div(ve * z, de), Div(z + l + ve * t, s)) -
-                                              X(Div(ve * z, de), Div(z + ve * t, s))) +
-                         (2 + Div(ve, he)) * (X(a, Div(z + b * t, s)) - X(a + Div(l * he, de), Div(z + l + b * t, s)));
+  // The bracket's exponential terms e^a·erfc(w) have exponents a of up to 1e11 that their erfc all but
+  // cancels: a and w² formed apart leave the difference a − w² off by 1e-5 and the term with it, where
+  // C/C0 is small the whole of the result. Their exponents combined before any rounding are two:
+  //   (h(h+V)t + (h+V)z)/D − ((z + bt)/s)²            = −((z − Vt)/s)²            = eA
+  //   (h(h+V)t + (h+V)z + hl)/D − ((z + l + bt)/s)²   = −((z + l − Vt)/s)² − Vl/D = eB
+  // and likewise Vz/D − ((z + Vt)/s)² = eA, Vz/D − ((z + l + Vt)/s)² = eB; each term is e^eA or e^eB
+  // times erfcx(w) = e^w²·erfc(w) (for w < 0, where erfc is 1..2, e^(e + w²)·erfc(w)).
+  const double eA = -Pow(Div(z - ve * t, s), 2);
+  const double eB = -Pow(Div(z + l - ve * t, s), 2) - Div(ve * l, de);
+  auto X = [](double exponent, double w) {
+    return w < 0 ? Exp(exponent + w * w) * SeriesErfc(w) : std::exp(exponent) * kernels::erfcx(w);
+  };
+  // erfc(u1) − erfc(u2), u1 < u2: below 0 both are near 2, and the difference is that of their tails
+  // erfc(−u2) − erfc(−u1); across 0 it is erf(u2) + erf(−u1), two positive parts.
+  auto erfcDifference = [](double u1, double u2) {
+    if (u2 <= 0) return SeriesErfc(-u2) - SeriesErfc(-u1);
+    if (u1 < 0) return SeriesErf(u2) + SeriesErf(-u1);
+    return SeriesErfc(u1) - SeriesErfc(u2);
+  };
+  // At the surface (z = 0) the erfc difference and the first exponential pair are erfc(p) − erfc(p1)
+  // and erfc(p1) − erfc(p), p = Vt/s, p1 = (l + Vt)/s: they cancel exactly, and what is left of that
+  // pair is its V/h share.
+  const double first = erfcDifference(Div(z - l - ve * t, s), Div(z - ve * t, s));
+  const double second = z == 0 ? -first : X(eB, Div(z + l + ve * t, s)) - X(eA, Div(z + ve * t, s));
+  const double bracket = (z == 0 ? 0.0 : first + second) + Div(ve, he) * second +
+                         (2 + Div(ve, he)) * (X(eA, Div(z + b * t, s)) - X(eB, Div(z + l + b * t, s)));
   // A layer with decay and a surface that lets vapour out holds no negative concentration: where the
-  // bracket's terms cancel to rounding (C/C0 below about 1e-30) their remainder may fall below 0.
+  // bracket's terms cancel to rounding their remainder may fall below 0.
   const double c = std::fmax(0.5 * c0 * Exp(-mu * t) * bracket, 0.0);
 
+  auto XF = ExpTimesErfc;
   const double alpha = Pow(ve * ve / 4 / de + mu, 0.5);
   const double g = Div(he * (he + ve), de);
   const double p = Div(ve, mu) * (1 - (SeriesErfc(Div(ve * t, s)) - SeriesErfc(Div(ve * t + l, s))) * Exp(-mu * t));
   const double q = Div(b, mu - g) *
-                   (1 - (X(g * t, Div(b * t, s)) - X(Div(l * he, de) + g * t, Div(l + b * t, s))) * Exp(-mu * t));
+                   (1 - (XF(g * t, Div(b * t, s)) - XF(Div(l * he, de) + g * t, Div(l + b * t, s))) * Exp(-mu * t));
   const double k = Div(Div(b, 2), mu - g) - Div(Div(ve, 2), mu);
   const double rootDe = Pow(de, 0.5);
   const double m = Div(Div(Div(b * b / 4, mu - g), alpha), rootDe) - Div(Div(Div(ve * ve / 4, mu), alpha), rootDe);
@@ -134,8 +155,8 @@ void JuryIncorporatedSolution(const JuryRecord& r, double& cumulative, double& c
   const double e2 = Div(alpha * l, rootDe) - Div(ve * l, de) / 2;
   const double f = -0.5 * c0 *
                    (Div(Div(b * b, mu - g) - Div(ve * ve, mu), 2 * alpha * rootDe) * SeriesErf(alpha * Pow(t, 0.5)) +
-                    (k - m) * X(e1, Div(l, s) - alpha * Pow(t, 0.5)) + (p - q) +
-                    (k + m) * X(e2, Div(l, s) + alpha * Pow(t, 0.5)));
+                    (k - m) * XF(e1, Div(l, s) - alpha * Pow(t, 0.5)) + (p - q) +
+                    (k + m) * XF(e2, Div(l, s) + alpha * Pow(t, 0.5)));
   cumulative = f;
   concentration = c;
 }

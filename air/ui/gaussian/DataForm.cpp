@@ -22,6 +22,7 @@
 #include "air/ui/windowhelpers.h"
 #include "base/basic.h"
 #include "frame/error_reporter.h"
+#include "frame/modelwindow/fit.h"
 #include "frame/progress.h"
 #include "frame/state.h"
 #include "base/text_utilities.h"
@@ -70,8 +71,7 @@ DataForm::DataForm(QWidget* parent)
   setWindowTitle(QStringLiteral("Gaussian Air Model"));
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   BuildWindow();
-  resize(700, 600);
-  CenterForm(this);
+  frame::FitToScreen(this, QSize(700, 0));
   SetControlColors(this);
   AirProgramState& s = Air();
   if (s.NewModelFlag == 1) {
@@ -342,7 +342,8 @@ void DataForm::BuildWindow() {
   GaussianTab->setObjectName("GaussianTab");
   GaussianTab->addTab(BuildSourcePage(), QStringLiteral("Source Type  and &Coordinates"));
   GaussianTab->addTab(BuildParameterPage(), QStringLiteral("Characteristic &Parameters"));
-  main->addWidget(GaussianTab, 1);
+  // The pages scroll where the screen is smaller than they are; the status line stays below.
+  main->addWidget(frame::ScrollingArea(mainPanel, GaussianTab), 1);
   top->addWidget(mainPanel, 1);
 
   emissionOptionPanel = MakeStatusPanel(this, "emissionOptionPanel", QStringLiteral(" User Defined"));

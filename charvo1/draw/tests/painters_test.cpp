@@ -9,6 +9,8 @@
 #include "charvo1/draw/painters.h"
 #include "charvo1/draw/tests/recording_dc.h"
 #include "graphs/core/histogram.h"
+#include "graphs/core/plot_dump.h"
+#include "graphs/core/plot_reader.h"
 #include "platform/testing/scripted.h"
 
 namespace charvo1 {
@@ -315,7 +317,7 @@ TEST(AxesTest, DegenerateRangesAndIntervalsDrawAFrameAndReturn) {
 // An axis of no length (10 .. 10, no gridlines), which the axis dialogs accept, is drawn over a
 // short range from its value: the axes, title, legend and footnotes stand where a page with a range
 // ending at the same value puts them (the page's layout does not depend on the range), inside the
-// frame, and the axes keep the range as set.
+// frame, and the axes keep the range as set. So does the bar chart of a Monte Carlo file.
 TEST(AxesTest, AnAxisOfNoLengthKeepsThePageInItsPlaces) {
   struct Page {
     std::vector<int> axes;
@@ -369,6 +371,63 @@ TEST(AxesTest, AnAxisOfNoLengthKeepsThePageInItsPlaces) {
     EXPECT_GT(none.axes[3] - none.axes[1], 300);
     EXPECT_EQ(ranged.texts, none.texts);
     EXPECT_GE(none.texts.size(), 7u);  // title, axis labels, legend title and entry, footnotes
+  }
+
+  // The bar chart of a Monte Carlo file with an X axis of no length (2 .. 2, both intervals 0): the
+  // axes and the page's texts stand where the page of 0 .. 2 puts them, inside the frame; the axis
+  // keeps its range, and every bar drawn has some width and stands within the axes.
+  {
+    struct BarPage {
+      std::vector<int> axes;
+      std::vector<std::tuple<int, int, std::string>> texts;
+      std::vector<std::array<int, 4>> bars;
+    };
+    const auto barPage = [](double xStart) {
+      Scene scene;
+      Charvo1State& s = scene.s;
+      s.Plot.PlotFileArgument = std::string(ORVANE_SOURCE_DIR) + "/graphs/core/tests/fixtures/mc_concentrations.plt";
+      RecordingHost host;
+      EXPECT_TRUE(ReadPlotFile(s, host));
+      EXPECT_EQ(kGraphMonteCarlo, s.Graph.GraphType);
+      AxisAttributes& a = s.Graph.Axis;
+      a.XStart = xStart;
+      a.XEnd = 2;
+      a.XMajorInterval = a.XMinorInterval = 0;
+      RebuildBarChart(s);
+      const AxisAttributes set = a;
+      PaintGraph(s, scene.g);
+      EXPECT_EQ(xStart, a.XStart);
+      EXPECT_EQ(2, a.XEnd);
+      EXPECT_EQ(set.YStart, a.YStart);
+      EXPECT_EQ(set.YEnd, a.YEnd);
+      const GraphSurface& g = scene.g;
+      BarPage p{{g.AxisLeft, g.AxisTop, g.AxisRight, g.AxisBottom}, {}, {}};
+      for (const RecordingDC::Text& t : scene.dc.texts) {
+        if (t.escapement == 0) p.texts.emplace_back(t.x, t.y, t.text);  // the upright ones are bar labels
+        EXPECT_GE(t.x * 15, g.FrameLeft) << t.text;
+        EXPECT_LE(t.x * 15 + 90 * static_cast<int>(t.text.size()), g.FrameRight) << t.text;
+        EXPECT_GE(t.y * 15, g.FrameTop) << t.text;
+        EXPECT_LE(t.y * 15, g.FrameBottom) << t.text;
+      }
+      p.bars = scene.dc.rectangles;
+      return p;
+    };
+    const BarPage none = barPage(2), ranged = barPage(0);
+    EXPECT_EQ(ranged.axes, none.axes);
+    EXPECT_GT(none.axes[2] - none.axes[0], 500);
+    EXPECT_GT(none.axes[3] - none.axes[1], 300);
+    EXPECT_EQ(ranged.texts, none.texts);
+    EXPECT_GE(none.texts.size(), 3u);  // title and axis labels
+    for (const BarPage* p : {&none, &ranged}) {
+      EXPECT_FALSE(p->bars.empty());
+      for (const std::array<int, 4>& b : p->bars) {
+        EXPECT_GT(b[2], b[0]);
+        EXPECT_GE(b[0], p->axes[0]);
+        EXPECT_LE(b[2], p->axes[2]);
+        EXPECT_GE(std::min(b[1], b[3]), p->axes[1]);
+        EXPECT_LE(std::max(b[1], b[3]), p->axes[3]);
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // 12 units high.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class RecordingDC : public GraphDC {
   std::vector<Text> texts;
   std::vector<Segment> segments;  // every LineTo from the current point
   std::vector<DcLogBrush> rectangleBrushes;
+  std::vector<std::array<int, 4>> rectangles;  // left, top, right, bottom
   long long lines = 0;
   long long calls = 0;
   std::map<DcObject, Object> objects;
@@ -59,8 +61,9 @@ class RecordingDC : public GraphDC {
   }
   void Ellipse(int, int, int, int) override { ++calls; }
   void Polygon(const std::vector<DcPoint>&) override { ++calls; }
-  void Rectangle(int, int, int, int) override {
+  void Rectangle(int left, int top, int right, int bottom) override {
     ++calls;
+    rectangles.push_back({left, top, right, bottom});
     auto it = objects.find(selected_[1]);
     rectangleBrushes.push_back(it == objects.end() ? DcLogBrush{} : it->second.brush);
   }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -77,9 +78,11 @@ class TestWindow : public ModelWindow {
   std::string model = "old", shown = "old", fileModel = "new";
   bool allowed = true, readThrows = false, showThrows = false, opened = false;
   enum class Read { Reads, Nothing } read = Read::Reads;
+  bool partWay = false;  // the read has changed the model when it fails
   std::optional<InputRefusal> openRefusal;
   bool OpenFile() {
     return Open([this] {
+      if (partWay) model = "half";
       if (readThrows) throw RuntimeError(ErrFileNotFound);
       if (read == Read::Nothing) return false;
       model = fileModel;
@@ -232,16 +235,21 @@ TEST_F(SkeletonTest, RefusalShowsItsBoxUnlessShownAndFocusesAsTheOptionSays) {
 // save state; a refused save question, a file not read, a value that cannot be shown or a failed
 // showing leaves model, display and save state as they were (the model put back shown again).
 TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
-  enum What { Opens, NotAllowed, NotRead, ReadFails, Refused, ShowFails };
+  enum What { Opens, NotAllowed, NotRead, NotReadPartWay, ReadFails, ReadFailsPartWay, Refused, ShowFails };
   struct Case {
     What what;
     bool opened;
     std::vector<std::string> calls;
     size_t boxes;
   } cases[] = {
-      {Opens, true, {"show new"}, 0},         {NotAllowed, false, {}, 0},
-      {NotRead, false, {}, 0},                {ReadFails, false, {}, 1},
-      {Refused, false, {"show new", "show old"}, 1}, {ShowFails, false, {"show new", "show old"}, 1},
+      {Opens, true, {"show new"}, 0},
+      {NotAllowed, false, {}, 0},
+      {NotRead, false, {"show old"}, 0},
+      {NotReadPartWay, false, {"show old"}, 0},
+      {ReadFails, false, {"show old"}, 1},
+      {ReadFailsPartWay, false, {"show old"}, 1},
+      {Refused, false, {"show new", "show old"}, 1},
+      {ShowFails, false, {"show new", "show old"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -251,8 +259,9 @@ TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
     ASSERT_FALSE(SaveItemsOn(*w));
     messages.Clear();
     w->allowed = c.what != NotAllowed;
-    w->read = c.what == NotRead ? TestWindow::Read::Nothing : TestWindow::Read::Reads;
-    w->readThrows = c.what == ReadFails;
+    w->read = c.what == NotRead || c.what == NotReadPartWay ? TestWindow::Read::Nothing : TestWindow::Read::Reads;
+    w->readThrows = c.what == ReadFails || c.what == ReadFailsPartWay;
+    w->partWay = c.what == NotReadPartWay || c.what == ReadFailsPartWay;
     w->showThrows = c.what == ShowFails;
     if (c.what == Refused) {
       w->openRefusal = InputRefusal{2, "The value cannot be shown.", "Overflow", platform::vbExclamation};
@@ -641,6 +650,33 @@ TEST_F(SkeletonTest, F1OpensTheHelpAtTheWindowsContextFromAnyControl) {
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].contextId, 4100);
   EXPECT_EQ(help.Calls()[0].owner, w.get()) << "the topic belongs in front of the window that asked";
+}
+
+// Alt and a menu's letter open that menu wherever the focus is, also where a control's caption has
+// the same letter; a letter no menu has stays the control's.
+TEST_F(SkeletonTest, AltAndAMenusLetterOpenTheMenuBeforeAControlsMnemonic) {
+  auto w = Show();
+  auto* same = new QRadioButton(QStringLiteral("&Finite"), w.get());
+  auto* other = new QPushButton(QStringLiteral("&Wide"), w.get());
+  w->layout()->addWidget(same);
+  w->layout()->addWidget(other);
+  int sameClicks = 0, otherClicks = 0;
+  QObject::connect(same, &QRadioButton::clicked, [&] { ++sameClicks; });
+  QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+  QMenu* file = w->findChild<QMenuBar*>()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  w->boxes[1]->setFocus();
+  QTest::keyClick(w->boxes[1], Qt::Key_F, Qt::AltModifier);
+  QTest::qWait(300);
+  EXPECT_TRUE(file->isVisible()) << "Alt+F did not open File";
+  EXPECT_EQ(sameClicks, 0) << "the control with the same letter took Alt+F";
+  EXPECT_FALSE(same->hasFocus()) << "the control with the same letter took Alt+F";
+  file->hide();
+  w->boxes[1]->setFocus();
+  QTest::keyClick(w->boxes[1], Qt::Key_W, Qt::AltModifier);
+  QTest::qWait(300);  // a mnemonic clicks its button after a short press
+  EXPECT_FALSE(file->isVisible());
+  EXPECT_EQ(otherClicks, 1) << "a letter no menu has stays the control's";
 }
 
 }  // namespace

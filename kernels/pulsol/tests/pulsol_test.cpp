@@ -746,6 +746,51 @@ TEST(PulsolContinuousTable, FarUpstreamAndFarAcrossAnswerWithinASecond) {
   }
 }
 
+// Right beside the source at early times and in a still aquifer (no flow: the moving centre never
+// leaves the source), where the property runs once saw no answer and a plume that differed across the
+// axis: each call answers within a second, the point source is the same at y and -y, and both sources
+// hold their release_integral_reference.py values (point at y, at -y, line). The last row lies so far
+// from a still source for so short a time (x²/4A about 1.5e5) that both integrals are 0 in single.
+TEST(PulsolContinuousTable, BesideTheSourceAndInAStillAquiferAnswerSymmetricWithinASecond) {
+  using namespace std::chrono_literals;
+  struct Row {
+    TimeVaryingParams p;
+    float t, x, y;
+    double point, line;
+    const char* where;
+  };
+  const Row rows[] = {
+      {rowRecord(2, 1, 0.01f, 0, 1e-6f, 0.01f, 0.01f, 3.1e-6f, 0.1f), 0.001f, 0.001f, 0.049f, 19.900464854950721,
+       0.01510977587337718, "beside, early, linear law"},
+      {rowRecord(3, 1, 0.01f, 0, 1e-6f, 0.01f, 0.01f, 0, 0.1f), 0.001f, 0.001f, 0.121f, 0.022250268587900799,
+       0.011548830642865197, "beside, early, asymptotic law"},
+      {rowRecord(2, 1.04f, 0, 0, 1e-6f, 0.01f, 0.01f, 1e-6f, 2.54f), 0.001f, 0.0001f, 0.005f, 80369.059114523984,
+       5.0381133801677263, "still, early, linear law"},
+      {rowRecord(4, 2.5f, 0, 0, 1e-3f, 0.5f, 0.3f, 1e-4f, 10), 5, 0.2f, 0.3f, 54.332824225738197, 15.253904550138121,
+       "still, exponential law"},
+      {rowRecord(2, 1.04f, 0, 0, 1e-6f, 0.01f, 0.01f, 1e-6f, 2.54f), 0.001f, 0.041f, 0.01f, 0.0, 0.0,
+       "still, early, far for its time"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.where);
+    const orvane::testing::BoundedResult r = orvane::testing::CallWithin(1000ms, [&] {
+      const float a = alpha_t(&row.p, row.t);
+      return std::vector<double>{point_contin_injection(&row.p, row.t, row.x, row.y, a, 1.0f, row.t / 100, 100),
+                                 point_contin_injection(&row.p, row.t, row.x, -row.y, a, 1.0f, row.t / 100, 100),
+                                 line_contin_injection(&row.p, row.t, row.x, a, 1.0f, row.t / 100, 100)};
+    });
+    ASSERT_TRUE(r.Returned()) << r.Describe();
+    EXPECT_EQ(r.values[0], r.values[1]);
+    if (row.point == 0.0) {
+      EXPECT_EQ(r.values[0], 0.0);
+      EXPECT_EQ(r.values[2], 0.0);
+      continue;
+    }
+    expectRelativeNear(row.point, r.values[0], 1e-6);
+    expectRelativeNear(row.line, r.values[2], 1e-6);
+  }
+}
+
 // At the source itself the point source's integral diverges; the line source's does not.
 TEST(PulsolContinuous, PointSourceIsInfiniteAtTheSourceAndTheLineFinite) {
   for (int32_t law = 1; law <= 4; ++law) {

@@ -2,6 +2,8 @@
 """Reference values of the continuous point and line sources of pulsol for the reported rows of
 pulsol_test.cpp: the release-time integral of the instantaneous solution, M = 1, by mpmath quadrature in
 ln(t - tau) at 60 digits, with the inputs rounded to single precision as the kernel receives them.
+The rows beside the source and in a still aquifer are printed as the point source at y and at -y and the
+line source.
 Usage: python3 release_integral_reference.py  (prints one line per row)."""
 import struct
 
@@ -78,8 +80,20 @@ LINE_ROWS = [
     (2, 1, 0.956930339, 0, 0, 3.74165154, 1.13654187e-6, 0, 1053.01477, 451.158295, 431.677948, 0),
     (4, 11.56, 0.0124, 0, 0, 1, 3.49e-5, 1.68e-7, 35.97, 59777.0, 0.03125, 0),
 ]
+# Right beside the source at early times, and in a still aquifer (vx = vy = 0).
+BESIDE_AND_STILL_ROWS = [
+    (2, 1, 0.01, 0, 1e-6, 0.01, 0.01, 3.1e-6, 0.1, 0.001, 0.001, 0.049),
+    (3, 1, 0.01, 0, 1e-6, 0.01, 0.01, 0, 0.1, 0.001, 0.001, 0.121),
+    (2, 1.04, 0, 0, 1e-6, 0.01, 0.01, 1e-6, 2.54, 0.001, 0.0001, 0.005),
+    (4, 2.5, 0, 0, 1e-3, 0.5, 0.3, 1e-4, 10, 5, 0.2, 0.3),
+]
 
 if __name__ == "__main__":
     for line, rows in ((False, POINT_ROWS), (True, LINE_ROWS)):
         for row in rows:
             print("line" if line else "point", mp.nstr(release_integral(*row, line), 17))
+    for row in BESIDE_AND_STILL_ROWS:
+        mirrored = row[:-1] + (-row[-1],)
+        print("beside/still", *(mp.nstr(v, 17) for v in (release_integral(*row, False),
+                                                         release_integral(*mirrored, False),
+                                                         release_integral(*row, True))))

@@ -152,7 +152,7 @@ std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoint
 
 bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
                   const std::vector<GridUnit>& units, int ny,
-                  const std::function<std::function<void(int64_t)>(const GridUnit&)>& prepare) {
+                  const std::function<UnitPoints(const GridUnit&)>& prepare) {
   const bool multi = state.IsMultiChemical;
   auto points = [&](const GridUnit& u) { return static_cast<int64_t>(u.l1 - u.l0) * (u.i1 - u.i0) * ny; };
   auto stopped = [] { return Stopped(frame::App().StopRequested); };
@@ -160,12 +160,12 @@ bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallba
   if (threads <= 1 || units.size() <= 1) {
     int32_t done = 0;
     for (const GridUnit& u : units) {
-      std::function<void(int64_t)> finish;
+      UnitPoints finish;
       const int64_t count = points(u);
       for (int64_t p = 0; p < count; ++p) {
         if (stopped()) return false;
         if (!finish) finish = prepare(u);
-        finish(p);
+        finish(p, p + 1);
         ++done;
         if (progress) progress(multi, total, done);
       }
@@ -177,9 +177,8 @@ bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallba
       static_cast<int64_t>(units.size()),
       [&](int64_t index) {
         const GridUnit& u = units[static_cast<size_t>(index)];
-        const std::function<void(int64_t)> finish = prepare(u);
         const int64_t count = points(u);
-        for (int64_t p = 0; p < count; ++p) finish(p);
+        prepare(u)(0, count);
         done += count;
       },
       stopped,

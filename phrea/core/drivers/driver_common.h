@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ void FillGrid(DoubleVector& grid, int n, double constant, double minimum, double
 // A kernel value: a relative solution as RelativeValue; a scaled one (a point source) is checked the
 // same way below 0 and not limited above. An infinity or not-a-number raises error 6 or 5.
 double KernelValue(double c, bool relative);
+// KernelValue without a call for a value that needs none: one within 0..1 (relative) or 0..the largest
+// double is itself.
+inline double CheckedKernelValue(double c, bool relative) {
+  return c >= 0.0 && c <= (relative ? 1.0 : std::numeric_limits<double>::max()) ? c : KernelValue(c, relative);
+}
 
 // A relative solution evaluated to rounding: within kRoundingMargin of 0..1 it is taken into 0..1;
 // beyond that (a value the evaluation could not resolve) and for a non-finite value it raises error 5
@@ -83,14 +89,17 @@ struct GridUnit {
 // milliseconds.
 std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoints, int minRows);
 
+// What finishes the points first .. last − 1 of a unit, in order (a point's place in its unit).
+using UnitPoints = std::function<void(int64_t first, int64_t last)>;
+
 // Runs the units on the calculation threads: prepare(unit) takes the unit's kernel grids and returns what
-// finishes its points (finish(p), p the point's place in the unit, in order). On one thread the stop
+// finishes its points (finish(first, last)). On one thread the stop
 // request is checked before each point and progress drawn after it, as in the point-by-point loop; on more
 // the units run side by side (frame::ParallelFor) and progress counts the points of finished units. false
 // when stopped (StopRequested stays raised). The first failing point in the drivers' order is the error raised.
 bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
                   const std::vector<GridUnit>& units, int ny,
-                  const std::function<std::function<void(int64_t)>(const GridUnit&)>& prepare);
+                  const std::function<UnitPoints(const GridUnit&)>& prepare);
 
 // The times at which Superposed(state, t, true, …) takes the solution, in its order: t, then t − T_r for
 // each later row that has started. A row whose time cannot be read ends the list (the point raises it).

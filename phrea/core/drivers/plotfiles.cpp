@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/basic.h"
@@ -146,6 +147,20 @@ void AppendValue(std::string& out, double value) {
   out.append(text, static_cast<size_t>(PutValue(text, value) - text));
 }
 
+// The values 1..count along dimension d of a line of results that starts at place (its element 1), each
+// as PutValue writes it; where the line does not lie wholly within the array, each as at(n) gives it.
+template <typename Array, typename At>
+char* PutLine(char* out, const Array& results, long place, int d, int count, const At& at) {
+  if (place >= 0 && count <= results.UBound(d)) {
+    const double* value = results.Values().data() + place;
+    const size_t stride = results.Stride(d);
+    for (int n = 0; n < count; ++n, value += stride) out = PutValue(out, *value);
+    return out;
+  }
+  for (int n = 1; n <= count; ++n) out = PutValue(out, at(n));
+  return out;
+}
+
 char* Put(char* out, const std::string& text) {
   std::memcpy(out, text.data(), text.size());
   return out + text.size();
@@ -168,12 +183,17 @@ void WriteRows(TextFileWriter& f, int64_t rows, int64_t rowRoom,
   const int64_t chunks = (rows + perChunk - 1) / perChunk;
   std::vector<std::string> parts(static_cast<size_t>(chunks));
   const auto formatChunk = [&](int64_t c) {
-    // In a buffer of the chunk's bound that the thread keeps for its next chunk; kept at its length.
-    thread_local std::vector<char> scratch;
+    // In a buffer of the chunk's bound that the thread keeps for its next chunk, left uninitialised (only
+    // what format writes is taken).
+    thread_local std::unique_ptr<char[]> scratch;
+    thread_local size_t scratchRoom = 0;
     const int64_t first = c * perChunk, last = std::min(rows, first + perChunk);
     const size_t room = static_cast<size_t>((last - first) * rowRoom);
-    if (scratch.size() < room) scratch.resize(room);
-    parts[static_cast<size_t>(c)].assign(scratch.data(), format(scratch.data(), first, last));
+    if (scratchRoom < room) {
+      scratch.reset(new char[room]);
+      scratchRoom = room;
+    }
+    parts[static_cast<size_t>(c)].assign(scratch.get(), format(scratch.get(), first, last));
   };
   const int threads = chunks > 1 ? frame::CalculationThreads() : 1;
   if (threads == 1) {
@@ -220,7 +240,7 @@ void Write1DPlot(TextFileWriter& f, const ProgramState& state, const DriverState
       *out++ = '\r';
       *out++ = '\n';
       out = frame::ByMagnitudeChars(out, ds.GridX.At(i));
-      for (int k = 1; k <= m.TCount; ++k) out = PutValue(out, ds.Results1D.At(i, k));
+      out = PutLine(out, ds.Results1D, ds.Results1D.Place(i, 1), 2, m.TCount, [&](int k) { return ds.Results1D.At(i, k); });
     }
     return out;
   });
@@ -255,7 +275,8 @@ void Write2DPlot(TextFileWriter& f, const ProgramState& state, const DriverState
                 *out++ = ',';
                 *out++ = ' ';
                 out = Put(out, ys[static_cast<size_t>(j)]);
-                for (int k = 1; k <= m.TCount; ++k) out = PutValue(out, ds.Results2D.At(i, j, k));
+                out = PutLine(out, ds.Results2D, ds.Results2D.Place(i, j, 1), 3, m.TCount,
+                              [&](int k) { return ds.Results2D.At(i, j, k); });
                 *out++ = '\r';
                 *out++ = '\n';
               }
@@ -302,7 +323,8 @@ void Write3DPlot(TextFileWriter& f, const ProgramState& state, const DriverState
                   *out++ = ',';
                   *out++ = ' ';
                   out = Put(out, ys[static_cast<size_t>(j)]);
-                  for (int l = 1; l <= m.ZCount; ++l) out = PutValue(out, ds.Results3D.At(i, j, l, k));
+                  out = PutLine(out, ds.Results3D, ds.Results3D.Place(i, j, 1, k), 3, m.ZCount,
+                                [&](int l) { return ds.Results3D.At(i, j, l, k); });
                   *out++ = '\r';
                   *out++ = '\n';
                 }

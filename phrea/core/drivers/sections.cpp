@@ -411,11 +411,15 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
     if (nx > 0 && ny > 0 && nt > 0) {
       r.TextField();
       for (int i = 1; i <= nt; ++i) ds.GridT(i) = r.NumberField();
+      // The array just dimensioned holds every place below.
+      double* const results = ds.Results2D.Data();
+      const size_t across = ds.Results2D.Stride(2), later = ds.Results2D.Stride(3);
       for (int j = 1; j <= nx; ++j)
         for (int k = 1; k <= ny; ++k) {
           ds.GridX(j) = r.NumberField();
           ds.GridY(k) = r.NumberField();
-          for (int i = 1; i <= nt; ++i) ds.Results2D(j, k, i) = r.NumberField();
+          double* const row = results + static_cast<size_t>(j) + across * static_cast<size_t>(k);
+          for (int i = 1; i <= nt; ++i) row[later * static_cast<size_t>(i)] = r.NumberField();
         }
     } else {
       r.Skip(1);  // the empty times line
@@ -441,11 +445,16 @@ void ReadSingleOutput(SectionReader& r, ProgramState& state, DriverState& ds, Mo
       ds.GridT(i) = r.NumberField();
       r.TextField();
       for (int l = 1; l <= nz; ++l) ds.GridZ(l) = r.NumberField();
+      // The array just dimensioned holds every place below.
+      double* const results = ds.Results3D.Data();
+      const size_t across = ds.Results3D.Stride(2), up = ds.Results3D.Stride(3), later = ds.Results3D.Stride(4);
       for (int j = 1; j <= nx; ++j)
         for (int k = 1; k <= ny; ++k) {
           ds.GridX(j) = r.NumberField();
           ds.GridY(k) = r.NumberField();
-          for (int l = 1; l <= nz; ++l) ds.Results3D(j, k, l, i) = r.NumberField();
+          double* const row = results + static_cast<size_t>(j) + across * static_cast<size_t>(k) +
+                              later * static_cast<size_t>(i);
+          for (int l = 1; l <= nz; ++l) row[up * static_cast<size_t>(l)] = r.NumberField();
         }
       r.Skip(2);
     }

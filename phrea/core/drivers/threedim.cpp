@@ -105,7 +105,7 @@ struct PointValue3D {
   double Value(double c, double x, double y, double z) const {
     if (gauss.KindCode == kKind3DPoint && c == HUGE_VAL && x == p.SourceX && y == p.SourceY && z == p.SourceZ)
       return 1.0;
-    return drivers::KernelValue(c, gauss.KindCode != kKind3DPoint);
+    return drivers::CheckedKernelValue(c, gauss.KindCode != kKind3DPoint);
   }
 
   // The kernel over xs × ys × zs at time tau into out (x fastest, then y), by the kernel's grid export: the
@@ -136,7 +136,10 @@ struct PointValue3D {
     std::vector<double> ys(static_cast<size_t>(ny)), zs(static_cast<size_t>(nz));
     for (int j = 0; j < ny; ++j) ys[static_cast<size_t>(j)] = ds.GridY(j + 1) - (point ? p.SourceY : 0.0);
     for (int l = 0; l < nz; ++l) zs[static_cast<size_t>(l)] = ds.GridZ(l + 1) - (point ? p.SourceZ : 0.0);
-    auto prepare = [&](const drivers::GridUnit& u) -> std::function<void(int64_t)> {
+    std::vector<double> gridY(static_cast<size_t>(ny)), gridZ(static_cast<size_t>(nz));
+    for (int j = 0; j < ny; ++j) gridY[static_cast<size_t>(j)] = ds.GridY(j + 1);
+    for (int l = 0; l < nz; ++l) gridZ[static_cast<size_t>(l)] = ds.GridZ(l + 1);
+    auto prepare = [&](const drivers::GridUnit& u) -> drivers::UnitPoints {
       const double t = ds.GridT(u.k + 1);
       const int rows = u.i1 - u.i0, layers = u.l1 - u.l0;
       std::vector<double> x(static_cast<size_t>(rows)), xs;
@@ -154,22 +157,36 @@ struct PointValue3D {
       if (block > 0)
         for (size_t s = 0; s < steps.size(); ++s)
           KernelGrid(steps[s], xs, ys, zs.data() + u.l0, layers, values.data() + s * block);
-      return [this, &ds, u, t, ny, rows, x = std::move(x), column = std::move(column), steps,
-              values = std::move(values), columns = xs.size(), block](int64_t q) {
-        const int l = static_cast<int>(q / (static_cast<int64_t>(rows) * ny));
-        const size_t r = static_cast<size_t>(q / ny % rows);
-        const int j = static_cast<int>(q % ny);
-        const int i = u.i0 + static_cast<int>(r);
-        size_t next = 0;
-        ds.Results3D(i + 1, j + 1, u.l0 + l + 1, u.k + 1) = drivers::Superposed(state, t, true, [&](double tau) {
-          const size_t s = next++;
-          double c;
-          if (Fixed(x[r], c)) return c;
-          if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], ds.GridY(j + 1), ds.GridZ(u.l0 + l + 1));
-          const size_t at =
-              static_cast<size_t>(column[r]) + columns * (static_cast<size_t>(j) + static_cast<size_t>(ny) * l);
-          return Value(values[s * block + at], x[r], ds.GridY(j + 1), ds.GridZ(u.l0 + l + 1));
-        });
+      return [this, &ds, &gridY, &gridZ, u, t, ny, rows, x = std::move(x), column = std::move(column), steps,
+              values = std::move(values), columns = xs.size(), block](int64_t first, int64_t last) {
+        int l = static_cast<int>(first / (static_cast<int64_t>(rows) * ny));
+        size_t r = static_cast<size_t>(first / ny % rows);
+        int j = static_cast<int>(first % ny);
+        // The unit's results by their places where its first and last lie within the array.
+        const long origin = ds.Results3D.Place(u.i0 + 1, 1, u.l0 + 1, u.k + 1);
+        const bool inside = origin >= 0 && ds.Results3D.Place(u.i1, ny, u.l1, u.k + 1) >= 0;
+        double* const results = ds.Results3D.Data() + (inside ? origin : 0);
+        const size_t across = ds.Results3D.Stride(2), up = ds.Results3D.Stride(3);
+        for (int64_t q = first; q < last; ++q) {
+          const int i = u.i0 + static_cast<int>(r);
+          const double y = gridY[static_cast<size_t>(j)], z = gridZ[static_cast<size_t>(u.l0 + l)];
+          size_t next = 0;
+          (inside ? results[r + across * static_cast<size_t>(j) + up * static_cast<size_t>(l)]
+                  : ds.Results3D(i + 1, j + 1, u.l0 + l + 1, u.k + 1)) =
+              drivers::Superposed(state, t, true, [&](double tau) {
+                const size_t s = next++;
+                double c;
+                if (Fixed(x[r], c)) return c;
+                if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], y, z);
+                const size_t at =
+                    static_cast<size_t>(column[r]) + columns * (static_cast<size_t>(j) + static_cast<size_t>(ny) * l);
+                return Value(values[s * block + at], x[r], y, z);
+              });
+          if (++j == ny) {
+            j = 0;
+            if (++r == static_cast<size_t>(rows)) r = 0, ++l;
+          }
+        }
       };
     };
     // Units of some tens of milliseconds: the patch of an infinite aquifer takes about a microsecond a point

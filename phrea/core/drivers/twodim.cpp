@@ -145,7 +145,7 @@ struct PointValue2D {
   bool Grid(DriverState& ds, int nx, int ny, int nt, int32_t total, const ProgressCallback& progress) const {
     std::vector<double> ys(static_cast<size_t>(ny));
     for (int j = 0; j < ny; ++j) ys[static_cast<size_t>(j)] = Y(ds.GridY(j + 1));
-    auto prepare = [&](const drivers::GridUnit& u) -> std::function<void(int64_t)> {
+    auto prepare = [&](const drivers::GridUnit& u) -> drivers::UnitPoints {
       const double t = ds.GridT(u.k + 1);
       const int rows = u.i1 - u.i0;
       std::vector<double> x(static_cast<size_t>(rows)), xs;
@@ -162,20 +162,29 @@ struct PointValue2D {
       if (plane > 0)
         for (size_t s = 0; s < steps.size(); ++s) KernelGrid(steps[s], xs, ys, values.data() + s * plane);
       return [this, &ds, &ys, u, t, ny, x = std::move(x), column = std::move(column), steps,
-              values = std::move(values), columns = xs.size(), plane](int64_t q) {
-        const size_t r = static_cast<size_t>(q / ny);
-        const int j = static_cast<int>(q % ny);
-        const double y = ys[static_cast<size_t>(j)];
-        size_t next = 0;
-        ds.Results2D(u.i0 + static_cast<int>(r) + 1, j + 1, u.k + 1) =
-            drivers::Superposed(state, t, true, [&](double tau) {
-              const size_t s = next++;
-              double c;
-              if (Fixed(x[r], y, c)) return c;
-              if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], y);
-              c = values[s * plane + static_cast<size_t>(column[r]) + columns * static_cast<size_t>(j)];
-              return drivers::KernelValue(c, gauss.KindCode != kKind2DPoint);
-            });
+              values = std::move(values), columns = xs.size(), plane](int64_t first, int64_t last) {
+        size_t r = static_cast<size_t>(first / ny);
+        int j = static_cast<int>(first % ny);
+        // The unit's results by their places where its first and last lie within the array.
+        const long origin = ds.Results2D.Place(u.i0 + 1, 1, u.k + 1);
+        const bool inside = origin >= 0 && ds.Results2D.Place(u.i1, ny, u.k + 1) >= 0;
+        double* const results = ds.Results2D.Data() + (inside ? origin : 0);
+        const size_t across = ds.Results2D.Stride(2);
+        for (int64_t q = first; q < last; ++q) {
+          const double y = ys[static_cast<size_t>(j)];
+          size_t next = 0;
+          (inside ? results[r + across * static_cast<size_t>(j)]
+                  : ds.Results2D(u.i0 + static_cast<int>(r) + 1, j + 1, u.k + 1)) =
+              drivers::Superposed(state, t, true, [&](double tau) {
+                const size_t s = next++;
+                double c;
+                if (Fixed(x[r], y, c)) return c;
+                if (s >= steps.size() || column[r] < 0) return Kernel(tau, x[r], y);
+                c = values[s * plane + static_cast<size_t>(column[r]) + columns * static_cast<size_t>(j)];
+                return drivers::CheckedKernelValue(c, gauss.KindCode != kKind2DPoint);
+              });
+          if (++j == ny) j = 0, ++r;
+        }
       };
     };
     // Units of some tens of milliseconds: the plane sources take about a microsecond a point in a grid,

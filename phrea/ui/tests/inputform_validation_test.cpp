@@ -160,6 +160,11 @@ const std::vector<Case> kCases = {
      "Invalid input format", 2, 0},
     {"8 three-dimensional z point", k3D, {{2, "0:10:5:20"}}, {},
      "Input value given for Z Coordinate must be between  0 and 10" + kProper, "Improper input data", 2, 0},
+    // A half-life of 0 is refused in every dimension (once run to zeros in two and three, taking seconds).
+    {"zero half-life, two dimensions", k2D, {{6, "0"}}, {},
+     "Zero input value has been given for Contaminant Half-Life." + kProper, "Improper input data", 6, 2},
+    {"zero half-life, three dimensions", k3D, {{13, "0"}}, {},
+     "Zero input value has been given for Contaminant Half-Life." + kProper, "Improper input data", 13, 2},
     {"12 three-dimensional grid", k3D, {}, {{" ", "1"}},
      "Not all values have been given for Time (day).\r\rPlease give a proper value in row number  1.", "No input data",
      kGrid, 1},

@@ -68,14 +68,13 @@ TEST_F(BoxBodyTest, WriteReadWriteGivesTheSameBytes) {
   Read(first);
   EXPECT_TRUE(Box().UseSameParameters);
   EXPECT_EQ(BoxRecordOf(1).ChemicalName, "Benzene, 1,2-dichloro");
-  EXPECT_EQ(BoxRecordOf(2).Concentration, ".0158548951149");  // the leading blank is not read back
+  EXPECT_EQ(BoxRecordOf(2).Concentration, " .0158548951149");  // as written, its leading blank too
   EXPECT_EQ(BoxRecordOf(2).Source.EmissionModel, "LandGem");
   EXPECT_EQ(Box().BoxTermEmissions(3, 2), 13);
   EXPECT_EQ(Box().BoxTermConcentrations(2, 2), -3e-7);
   EXPECT_EQ(BoxMonteCarloStore().Samples(1, 2, 1), frame::Val(frame::Str(1.0 / 3.0 + 2)));  // 15 digits
   EXPECT_EQ(BoxMonteCarloStore().InputRows(1, 1).DistributionName, "Uniform");
   EXPECT_EQ(BoxMonteCarloStore().Iterations, 4);
-  BoxRecordOf(2).Concentration = " .0158548951149";
   EXPECT_EQ(Write(), first);
 }
 

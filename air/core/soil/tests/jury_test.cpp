@@ -132,6 +132,38 @@ TEST(JurySolutionLimits, AConcentrationCancellingAtLateTimesIsNeverNegative) {
   }
 }
 
+// Where C/C0 is small the bracket's terms cancel: their exponents, formed apart, once left the
+// concentration up to 1.1e-2 off. Rows in the order above against the inversion of the equation's
+// Laplace transform (jury_laplace_reference.py, Talbot and de Hoog agreeing to 12 digits): the review's
+// four late-time records (C/C0 3.5e-9 .. 1.8e-8), then fixed-seed late-time records drawn down to
+// C/C0 1e-30.
+struct JuryReferenceRow {
+  const char* texts[16];
+  double concentration;
+};
+#include "jury_small_concentration_rows.inc"
+
+TEST(JurySolutionValue, SmallConcentrationsKeepTheirDigits) {
+  double worst = 0;
+  for (const JuryReferenceRow& row : kJurySmallConcentrationRows) {
+    JuryRecord r;
+    std::string* fields[] = {&r.InfiltrationRateText, &r.BulkDensityText,      &r.CarbonContentText,
+                             &r.KocText,              &r.WaterContentText,     &r.AirContentText,
+                             &r.HenryCoefficientText, &r.IncorporationDepthText, &r.SoilColumnLengthText,
+                             &r.InitialConcentrationText, &r.DecayRateText,   &r.ExposurePeriodText,
+                             &r.AirDiffusionText,     &r.WaterDiffusionText,   &r.BoundaryLayerText,
+                             &r.PorosityText};
+    for (int i = 0; i < 16; ++i) *fields[i] = row.texts[i];
+    double f = 0, c = -1;
+    JuryIncorporatedSolution(r, f, c);
+    SCOPED_TRACE(std::string(row.texts[0]) + " " + row.texts[11]);
+    const double error = std::fabs(c - row.concentration) / row.concentration;
+    worst = std::max(worst, error);
+    EXPECT_LE(error, 1e-6) << c << " against " << row.concentration;
+  }
+  ::testing::Test::RecordProperty("worst", std::to_string(worst));
+}
+
 TEST(JurySolutionLimits, EarlyTimeNoSurfaceLayerAndMassBalance) {
   // Inside the layer and far from its edges, after one day: the initial concentration, decayed.
   JuryRecord r = Sample();

@@ -224,6 +224,66 @@ TEST_F(BoxGasWindows, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThro
   EXPECT_EQ(frame::Val(core::BoxRecordOf(2).Concentration), frame::Val(benzene));
 }
 
+// Both chemicals calculated with data of their own, saved and opened again, the carry-over off. Save
+// right after Open writes the bytes that were opened. Choosing Benzene, Toluene, Benzene, Toluene
+// marks the model changed (Save off until Calculate!) but alters nothing: each chemical keeps its
+// inputs and result, and Calculate! and Save write the opened bytes again.
+TEST_F(BoxGasWindows, AChemicalSwitchAfterOpenAltersNoValue) {
+  Chemicals({"Toluene", "Benzene"}, "Box Model");
+  BoxRecord(1, "1000", "2", "100", "10");
+  BoxRecord(2, "500", "3", "50", "7");
+  auto form = std::make_unique<BoxForm>();
+  form->Activate();
+  std::string chosen;
+  auto select = [&](BoxForm& f, const char* name) {
+    chosen = name;
+    f.selectAvailChem = [&](BoxForm& g) { g.mainPanel->setTitle(QString::fromStdString(chosen)); };
+    f.MenuSelectClick(10);
+  };
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  select(*form, "Benzene");
+  form->CalculateClick();
+  select(*form, "Toluene");
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  const std::string path = (root / "two.box").string();
+  dialogs.ChooseFile(path);
+  form->MnuFileClick(4);
+  ASSERT_TRUE(fs::exists(path));
+  auto bytes = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string saved = bytes();
+  form.reset();
+  core::Box() = core::BoxModelData{};
+  form = std::make_unique<BoxForm>();
+  dialogs.ChooseFile(path);
+  form->MnuFileClick(1);
+  ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  ASSERT_FALSE(form->menuSpecial(10)->isChecked());
+  form->MnuFileClick(3);
+  EXPECT_EQ(bytes(), saved) << "Save right after Open";
+  const std::string toluene = core::BoxRecordOf(1).Concentration;
+  const std::string benzene = core::BoxRecordOf(2).Concentration;
+  ASSERT_TRUE(frame::IsNumeric(toluene));
+  ASSERT_TRUE(frame::IsNumeric(benzene));
+
+  for (const char* name : {"Benzene", "Toluene", "Benzene", "Toluene"}) select(*form, name);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form->mnuFile(3)->isEnabled());
+  EXPECT_EQ(core::BoxRecordOf(1).BoxWidth, "100");
+  EXPECT_EQ(core::BoxRecordOf(2).BoxWidth, "50");
+  EXPECT_EQ(core::BoxRecordOf(1).Concentration, toluene);
+  EXPECT_EQ(core::BoxRecordOf(2).Concentration, benzene);
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  form->MnuFileClick(3);
+  EXPECT_EQ(bytes(), saved);
+}
+
 TEST_F(BoxGasWindows, BoxMarkedInputsAreReadOnlyAndModeFollowsThem) {
   Chemicals({"Toluene"}, "Box Model");
   BoxRecord(1, "1000", Marker("2", 1), "100", "10");
@@ -790,6 +850,93 @@ TEST_F(VolatilTwoChemicals, EditOfACalculatedChemicalThenAnotherCalculateLeavesI
   form = SaveCloseAndReopen(std::move(form));
   EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, "");
   EXPECT_FALSE(core::VolatilRecordOf(2).VolatilizationRate.empty());
+}
+
+// Both chemicals calculated, Benzene with an air temperature of its own, saved and opened again, the
+// carry-over off. Choosing Benzene, Toluene, Benzene, Toluene marks the model changed (Save off until
+// Calculate!) but alters nothing: each chemical keeps its inputs and rate, and Calculate! and Save
+// write the bytes that were opened.
+TEST_F(VolatilTwoChemicals, AChemicalSwitchAfterOpenAltersNoValue) {
+  core::VolatilRecordOf(2).AirTemperature = "280";
+  core::Volatil().UseSameParameters = false;
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  Select(*form, "Benzene");
+  form->CalculateClick();
+  Select(*form, "Toluene");
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  form = SaveCloseAndReopen(std::move(form));
+  const std::string path = (root / "pond.vol").string();
+  auto bytes = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string saved = bytes();
+  ASSERT_FALSE(form->menuSpecial(10)->isChecked());
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  const std::string toluene = core::VolatilRecordOf(1).VolatilizationRate;
+  const std::string benzene = core::VolatilRecordOf(2).VolatilizationRate;
+  ASSERT_TRUE(frame::IsNumeric(toluene));
+  ASSERT_TRUE(frame::IsNumeric(benzene));
+
+  for (const char* name : {"Benzene", "Toluene", "Benzene", "Toluene"}) Select(*form, name);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form->mnuFile(20)->isEnabled());
+  EXPECT_EQ(core::VolatilRecordOf(1).AirTemperature, "298");
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "280");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, toluene);
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, benzene);
+  EXPECT_FALSE(form->lblResult[0]->text().isEmpty());
+  form->CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  form->MnuFileClick(20);
+  EXPECT_EQ(bytes(), saved);
+}
+
+// Both chemicals calculated, Benzene with an air temperature of its own, the carry-over off. Switched
+// on at Toluene, Benzene selected: Toluene's air temperature and wind reach Benzene, whose rate goes
+// and the model is changed, and so it stays through Save As and Open, while Toluene keeps its rate.
+TEST_F(VolatilTwoChemicals, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  core::VolatilRecordOf(2).AirTemperature = "280";
+  core::Volatil().UseSameParameters = false;
+  auto form = std::make_unique<VolatilForm>();
+  form->Activate();
+  ASSERT_FALSE(form->menuSpecial(10)->isChecked());
+  Air().CurrentModelState = 1;
+  form->CalculateClick();
+  Select(*form, "Benzene");
+  form->CalculateClick();
+  const std::string toluene = core::VolatilRecordOf(1).VolatilizationRate;
+  ASSERT_TRUE(frame::IsNumeric(toluene));
+  ASSERT_TRUE(frame::IsNumeric(core::VolatilRecordOf(2).VolatilizationRate));
+  Select(*form, "Toluene");
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "280");
+  Air().CurrentModelState = 2;
+
+  messages.Answer(platform::vbOK);  // "Carryover Data", explained
+  form->MenuSpecialClick(10);
+  Select(*form, "Benzene");
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "298");  // carried from Toluene
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "");
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  EXPECT_EQ(core::VolatilRecordOf(1).VolatilizationRate, toluene);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(form->mnuFile(20)->isEnabled());
+
+  form = SaveCloseAndReopen(std::move(form));
+  EXPECT_EQ(core::VolatilRecordOf(2).AirTemperature, "298");
+  EXPECT_EQ(core::VolatilRecordOf(2).VolatilizationRate, "");
+  EXPECT_EQ(frame::Val(core::VolatilRecordOf(1).VolatilizationRate), frame::Val(toluene));
+  Select(*form, "Benzene");
+  EXPECT_EQ(form->lblResult[0]->text().toStdString(), "");
+  const std::size_t boxes = messages.Boxes().size();
+  messages.Answer(platform::vbOK);
+  form->MenuResultsClick(10);
+  EXPECT_EQ(messages.Boxes().size(), boxes + 1) << "Graph refuses Benzene";
+  EXPECT_TRUE(processes.Starts().empty());
 }
 
 // A run ended by a sampled wind speed beyond the film coefficients' bound: the status line shows

@@ -711,6 +711,61 @@ TEST_F(GaussianSaveTest, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedT
   EXPECT_TRUE(g::HasCompleteResults(1));
 }
 
+// Both chemicals calculated with stack heights of their own, saved and opened again, the carry-over
+// off: choosing Toluene, Benzene, Toluene only changes what is shown. The model stays unchanged,
+// Save writes the bytes that were opened, Exit asks nothing; a key typed afterwards is an edit, and
+// Exit then asks the save question.
+TEST_F(GaussianSaveTest, AChemicalSwitchAfterOpenLeavesTheModelUnchanged) {
+  g::RecordOf(2).StackHeight = "35";
+  auto w = std::make_unique<DataForm>();
+  w->show();
+  w->DisplayGaussianRecord(1);
+  Air().CurrentModelState = 1;
+  w->CalculateClick();
+  auto select = [&](const char* name) {
+    w->selectAvailChem = [name](DataForm& f) { f.mainPanel->setTitle(QString::fromUtf8(name)); };
+    w->MenuSelectClick(10);
+  };
+  select("Toluene");
+  w->CalculateClick();
+  ASSERT_TRUE(g::HasCompleteResults(1));
+  ASSERT_TRUE(g::HasCompleteResults(2));
+  w = SaveCloseAndReopen(std::move(w));
+  w->show();
+  const std::string path = (root / "plume.gas").string();
+  const std::string saved = FileText(path);
+  if (w->menuSpecial(10)->isChecked()) w->MenuSpecialClick(10);
+  ASSERT_FALSE(w->menuSpecial(10)->isChecked());
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+
+  for (const char* name : {"Toluene", "Benzene", "Toluene", "Benzene"}) select(name);
+  EXPECT_EQ(Air().CurrentModelState, 0);
+  EXPECT_TRUE(w->mnuFile(20)->isEnabled());
+  EXPECT_TRUE(g::HasCompleteResults(1));
+  EXPECT_TRUE(g::HasCompleteResults(2));
+  EXPECT_EQ(Text(w->Stack_TextBox[2]).toStdString(), "20");
+  select("Toluene");
+  EXPECT_EQ(Text(w->Stack_TextBox[2]).toStdString(), "35");
+  w->MenuFileClick(20);
+  EXPECT_EQ(FileText(path), saved);
+  select("Benzene");
+  w->MenuFileClick(80);  // Exit
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+  EXPECT_FALSE(w->isVisible());
+
+  w->show();
+  QLineEdit* stack = w->Stack_TextBox[2];
+  stack->setFocus();
+  QTest::keyClick(stack, Qt::Key_1);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w->mnuFile(20)->isEnabled());
+  messages.Answer(platform::vbYes);  // "Calculate first?" Yes: the window stays
+  w->MenuFileClick(80);
+  EXPECT_EQ(messages.Last().title, "Data Changed");
+  EXPECT_TRUE(w->isVisible());
+}
+
 // A chemical without a complete run is refused with a message instead of an empty graph.
 TEST_F(GaussianSaveTest, GraphOfAChemicalNeverCalculatedIsRefused) {
   DataForm w;

@@ -591,6 +591,99 @@ TEST_F(IndoorWindowTest, StopQuestionSetsOrClearsTheRequest) {
   EXPECT_FALSE(frame::App().StopRequested);
 }
 
+// Both chemicals calculated, Toluene with a crack area of its own; the carry-over switched on
+// at Benzene and Toluene selected: Benzene's inputs reach Toluene, whose result goes and the model
+// is changed, and so it stays through Save As and Open, while Benzene keeps its result.
+TEST_F(IndoorTwoChemicalsTest, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  IndoorModelForm& w = OpenFilled();
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  const std::string benzene = indoor::IndoorRecords()[1].BuildingConcentration;
+  ASSERT_GT(frame::Val(benzene), 0);
+  const std::string area = indoor::IndoorRecords()[1].CrackArea;
+  TolueneLikeBenzene();
+  indoor::IndoorRecords()[2].CrackArea = "600";
+  Select(w, 1);
+  ASSERT_EQ(w.txtParams(11)->text().toStdString(), "600");
+  w.CalculateClick();
+  ASSERT_GT(frame::Val(indoor::IndoorRecords()[2].BuildingConcentration), 0);
+  Select(w, 0);
+  ASSERT_GT(frame::Val(indoor::IndoorRecords()[2].BuildingConcentration), 0);
+  ASSERT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+  Air().CurrentModelState = 2;  // as the last run left it: a choice of chemical alone counts as a change here
+
+  messages.Answer(platform::vbOK);  // "Carryover Data", explained
+  w.menuSpecial(10)->trigger();
+  ASSERT_TRUE(indoor::Indoor().UseSameModelParameters);
+  Select(w, 1);
+  ASSERT_EQ(w.MainCaption(), "Toluene");
+  EXPECT_EQ(indoor::IndoorRecords()[2].CrackArea, area);  // carried from Benzene
+  EXPECT_EQ(indoor::IndoorRecords()[2].BuildingConcentration, "");
+  EXPECT_EQ(w.lblResult()->text().toStdString(), "");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+
+  SaveAndReopen(w);
+  EXPECT_EQ(indoor::IndoorRecords()[2].CrackArea, area);
+  EXPECT_EQ(indoor::IndoorRecords()[2].BuildingConcentration, "");
+  EXPECT_EQ(frame::Val(indoor::IndoorRecords()[1].BuildingConcentration), frame::Val(benzene));
+  Select(w, 1);
+  ASSERT_EQ(w.MainCaption(), "Toluene");
+  EXPECT_EQ(w.lblResult()->text().toStdString(), "");
+  const std::size_t boxes = messages.Boxes().size();
+  messages.Answer(platform::vbOK);
+  w.MenuResultsClick(10);
+  EXPECT_EQ(messages.Boxes().size(), boxes + 1) << "Graph refuses Toluene";
+  EXPECT_TRUE(processes.Starts().empty());
+}
+
+// Both chemicals calculated, Toluene with a crack area of its own, saved and opened again, the
+// carry-over off. Save right after Open writes the bytes that were opened. Choosing Toluene, Benzene,
+// Toluene, Benzene marks the model changed (Save off until Calculate!) but alters nothing: each
+// chemical keeps its inputs and result, and Calculate! and Save write the opened bytes again.
+TEST_F(IndoorTwoChemicalsTest, AChemicalSwitchAfterOpenAltersNoValue) {
+  IndoorModelForm& w = OpenFilled();
+  Air().CurrentModelState = 1;
+  w.CalculateClick();
+  const std::string area = indoor::IndoorRecords()[1].CrackArea;
+  TolueneLikeBenzene();
+  indoor::IndoorRecords()[2].CrackArea = "600";
+  Select(w, 1);
+  w.CalculateClick();
+  Select(w, 0);
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  SaveAndReopen(w);
+  const std::string file = (root / "site.ind").string();
+  auto bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string saved = bytes();
+  w.MenuFileClick(20);
+  EXPECT_EQ(bytes(), saved) << "Save right after Open";
+  ASSERT_FALSE(w.menuSpecial(10)->isChecked());
+  ASSERT_EQ(Air().CurrentModelState, 0);
+  const std::string benzene = indoor::IndoorRecords()[1].BuildingConcentration;
+  const std::string toluene = indoor::IndoorRecords()[2].BuildingConcentration;
+  ASSERT_GT(frame::Val(benzene), 0);
+  ASSERT_GT(frame::Val(toluene), 0);
+
+  for (int row : {1, 0, 1, 0}) Select(w, row);
+  ASSERT_EQ(w.MainCaption(), "Benzene");
+  EXPECT_EQ(Air().CurrentModelState, 1);
+  EXPECT_FALSE(w.mnuFile(20)->isEnabled());
+  EXPECT_EQ(indoor::IndoorRecords()[1].CrackArea, area);
+  EXPECT_EQ(indoor::IndoorRecords()[2].CrackArea, "600");
+  EXPECT_EQ(indoor::IndoorRecords()[1].BuildingConcentration, benzene);
+  EXPECT_EQ(indoor::IndoorRecords()[2].BuildingConcentration, toluene);
+  w.CalculateClick();
+  ASSERT_EQ(Air().CurrentModelState, 2);
+  w.MenuFileClick(20);
+  EXPECT_EQ(bytes(), saved);
+}
+
 TEST_F(IndoorWindowTest, SelectChemicalCarriesTheInputsOver) {
   IndoorModelForm& w = Open();
   Fill(w);

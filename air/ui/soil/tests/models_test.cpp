@@ -652,3 +652,197 @@ TEST_F(ModelsWindow, DataCarriedToACalculatedChemicalLeavesItNotCalculated) {
 
 }  // namespace
 }  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+// Each model with both chemicals calculated, Toluene with a soil datum of its own, and "Use Same
+// Soil and Physical Data" off. Switched on at Benzene, a click on Toluene's row carries Benzene's
+// data into Toluene: Toluene's result goes and the model is changed, and so it stays through Save
+// As and Open, while Benzene keeps its result.
+TEST_F(ModelsWindow, DataCarriedIntoACalculatedChemicalLeaveItNotCalculatedThroughSaveAndOpen) {
+  const std::string database = (root / "chemical.mdb").string();
+  CreateChemicalDatabase(database);
+  {
+    ChemicalDatabase db(database);
+    for (const ChemicalProperties& c : Air().SelectedChemicals) db.Add(c);
+  }
+  frame::App().ChemicalDatabasePath = database;
+  struct Case {
+    const char* key;
+    const char* file;
+    std::vector<std::string> inputs;
+    int carried;          // a box whose datum is carried over
+    const char* tolueneOwn;  // Toluene's own text in that box
+  };
+  const std::vector<Case> cases = {
+      {"Farmers", "site.frm", farmers, 5, ".35"},
+      {"T_Wang", "site.tbx", {"1000", ".5", "3", "100", "1.5", ".4", ".1", "1", ".088", "293", "30", "10"}, 5, ".35"},
+      {"Cowherd", "site.cwh", {"100", "10", "10", "5", "0", "50", "1000000"}, 0, "200"},
+      {"Jury", "site.jry",
+       {"10", "0", "2", "100", ".001", "1.35", ".5", "50", ".4", ".2", ".0125", ".088", "1E-05", "1", "1000", "1000"}, 8,
+       ".45"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Open(c.key);
+    const std::string family = window->Family();
+    auto box = [&](int i) { return S(window->form.Text(family, i)->text()); };
+    window->menuSpecial(10)->trigger();  // off: no message
+    Air().CurrentModelState = 1;
+    ASSERT_FALSE(window->menuSpecial(10)->isChecked());
+    Fill(c.inputs);
+    window->CalculateEmissions();
+    window->GridClick(2);
+    Fill(c.inputs);
+    window->form.Text(family, c.carried)->setText(c.tolueneOwn);
+    window->CalculateEmissions();
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    const std::string benzene = Cell(1, 1);
+    ASSERT_FALSE(benzene.empty());
+    ASSERT_FALSE(Cell(2, 1).empty());
+    window->GridClick(1);
+    EXPECT_EQ(box(c.carried), c.inputs[static_cast<size_t>(c.carried)]);
+    ASSERT_EQ(Air().CurrentModelState, 2);
+    ASSERT_TRUE(window->mnuFile(20)->isEnabled());
+
+    messages.Answer(platform::vbOK);  // "Carryover Data", explained
+    window->menuSpecial(10)->trigger();
+    ASSERT_TRUE(window->menuSpecial(10)->isChecked());
+    window->GridClick(2);
+    EXPECT_EQ(box(c.carried), c.inputs[static_cast<size_t>(c.carried)]);  // carried from Benzene
+    EXPECT_EQ(Cell(2, 1), "");
+    EXPECT_EQ(Cell(1, 1), benzene);
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+    const std::size_t boxes = messages.Boxes().size();
+    messages.Answer(platform::vbOK);
+    window->MenuResultsClick(10);
+    EXPECT_EQ(messages.Last().prompt.find("parameters have been changed"), std::string(c.key).size() + 7)
+        << "Graph refuses a changed model";
+    EXPECT_TRUE(processes.Starts().empty());
+
+    const std::string path = (root / c.file).string();
+    dialogs.ChooseFile(path);
+    window->MenuFileClick(30);
+    ASSERT_TRUE(fs::exists(path));
+    window.reset();
+    Air().CurrentModelState = 0;
+    Open(c.key);
+    dialogs.ChooseFile(path);
+    window->MenuFileClick(0);
+    ASSERT_EQ(messages.Boxes().size(), boxes + 1) << messages.Last().prompt;
+    EXPECT_EQ(Cell(1, 1), benzene);
+    EXPECT_EQ(Cell(2, 1), "");
+    window->GridClick(2);
+    EXPECT_EQ(box(c.carried), c.inputs[static_cast<size_t>(c.carried)]);
+    EXPECT_EQ(Cell(2, 1), "");
+    window.reset();
+    messages.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace air::ui::testing
+
+namespace air::ui::testing {
+namespace {
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each model saved with two calculated chemicals of different soil data, opened again with "Use
+// Same Soil and Physical Data" off: clicking from chemical to chemical and back only changes what
+// is shown. The model stays unchanged, Save writes the bytes that were opened, Exit asks nothing;
+// a key typed afterwards is an edit, and Exit then asks the save question.
+TEST_F(ModelsWindow, AChemicalSwitchAfterOpenLeavesTheModelUnchanged) {
+  const std::string database = (root / "chemical.mdb").string();
+  CreateChemicalDatabase(database);
+  {
+    ChemicalDatabase db(database);
+    for (const ChemicalProperties& c : Air().SelectedChemicals) db.Add(c);
+  }
+  frame::App().ChemicalDatabasePath = database;
+  struct Case {
+    const char* key;
+    const char* file;
+    std::vector<std::string> inputs;
+    int own;                 // a box in which Toluene has a value of its own
+    const char* tolueneOwn;
+  };
+  const std::vector<Case> cases = {
+      {"Farmers", "site.frm", farmers, 5, ".35"},
+      {"T_Wang", "site.tbx", {"1000", ".5", "3", "100", "1.5", ".4", ".1", "1", ".088", "293", "30", "10"}, 5, ".35"},
+      {"Cowherd", "site.cwh", {"100", "10", "10", "5", "0", "50", "1000000"}, 0, "200"},
+      {"Jury", "site.jry",
+       {"10", "0", "2", "100", ".001", "1.35", ".5", "50", ".4", ".2", ".0125", ".088", "1E-05", "1", "1000", "1000"}, 8,
+       ".45"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Open(c.key);
+    const std::string family = window->Family();
+    auto box = [&](int i) { return S(window->form.Text(family, i)->text()); };
+    window->menuSpecial(10)->trigger();  // off: no message
+    ASSERT_FALSE(window->menuSpecial(10)->isChecked());
+    Air().CurrentModelState = 1;
+    Fill(c.inputs);
+    window->CalculateEmissions();
+    window->GridClick(2);
+    Fill(c.inputs);
+    window->form.Text(family, c.own)->setText(c.tolueneOwn);
+    window->CalculateEmissions();
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    const std::string path = (root / c.file).string();
+    dialogs.ChooseFile(path);
+    window->MenuFileClick(30);
+    ASSERT_TRUE(fs::exists(path));
+    const std::string saved = Bytes(path);
+    const std::string benzene = Cell(1, 1), toluene = Cell(2, 1);
+    ASSERT_FALSE(benzene.empty());
+    ASSERT_FALSE(toluene.empty());
+
+    window.reset();
+    Air().CurrentModelState = 0;
+    Open(c.key);
+    dialogs.ChooseFile(path);
+    window->MenuFileClick(0);
+    ASSERT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    if (window->menuSpecial(10)->isChecked()) window->menuSpecial(10)->trigger();
+    ASSERT_FALSE(window->menuSpecial(10)->isChecked());
+    ASSERT_EQ(Air().CurrentModelState, 0);
+    for (int row : {2, 1, 2, 1}) window->GridClick(row);
+    EXPECT_EQ(Air().CurrentModelState, 0);
+    EXPECT_TRUE(window->mnuFile(20)->isEnabled());
+    EXPECT_EQ(Cell(1, 1), benzene);
+    EXPECT_EQ(Cell(2, 1), toluene);
+    EXPECT_EQ(box(c.own), c.inputs[static_cast<size_t>(c.own)]);
+    window->GridClick(2);
+    EXPECT_EQ(box(c.own), c.tolueneOwn);
+    window->MenuFileClick(20);
+    EXPECT_EQ(Bytes(path), saved);
+    window->GridClick(1);
+
+    window->MenuFileClick(80);  // Exit
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    EXPECT_FALSE(window->isVisible());
+
+    window->show();
+    QApplication::processEvents();
+    window->form.Text(family, c.own)->setFocus();
+    Key(window->form.Text(family, c.own), Qt::Key_1, "1");
+    EXPECT_EQ(Air().CurrentModelState, 1);
+    EXPECT_FALSE(window->mnuFile(20)->isEnabled());
+    messages.Answer(platform::vbYes);  // "Calculate first?" Yes: the window stays
+    window->MenuFileClick(80);
+    EXPECT_EQ(messages.Last().title, "Data Changed");
+    EXPECT_TRUE(window->isVisible());
+    window.reset();
+    messages.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace air::ui::testing

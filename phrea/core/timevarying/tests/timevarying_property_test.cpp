@@ -122,13 +122,17 @@ std::vector<double> RunAsTheWindow(ProgramState state, bool point) {
   const TimeVaryingArrays& r = Results();
   std::vector<double> out = {kComputed, double(UpperBound(r.TimeVaryingX)), double(point ? UpperBound(r.TimeVaryingY) : 1),
                              double(UpperBound(r.TimeVaryingT))};
+  if (point)
+    out.insert(out.end(), r.TimeVaryingY.begin() + 1, r.TimeVaryingY.end());
+  else
+    out.push_back(0.0);
   out.insert(out.end(), r.TimeVaryingResults.begin() + 1, r.TimeVaryingResults.end());
   return out;
 }
 
 struct Grid {
   int nx = 0, ny = 0, nt = 0;
-  std::vector<double> v;
+  std::vector<double> y, v;  // y: the receptors across the flow, as the run laid them
   double operator()(int i, int j, int k) const { return v[size_t((j - 1) + ny * (i - 1) + ny * nx * (k - 1))]; }
 };
 
@@ -137,7 +141,8 @@ Grid Bounded(const Drawn& d) {
   Grid g;
   if (!r.Computed()) return g;
   g.nx = int(r.values[0]), g.ny = int(r.values[1]), g.nt = int(r.values[2]);
-  g.v.assign(r.values.begin() + 3, r.values.end());
+  g.y.assign(r.values.begin() + 3, r.values.begin() + 3 + g.ny);
+  g.v.assign(r.values.begin() + 3 + g.ny, r.values.end());
   RC_ASSERT(g.v.size() == size_t(g.nx) * g.ny * g.nt);
   for (double c : g.v) {
     RC_ASSERT(std::isfinite(c));
@@ -149,14 +154,20 @@ Grid Bounded(const Drawn& d) {
 void Check(const Drawn& d, bool symmetric) {
   const Grid g = Bounded(d);
   if (g.nt == 0) return;
-  // Single precision: symmetric and monotone within its rounding.
+  // Single precision: symmetric and monotone within its rounding. The receptors across the flow are
+  // laid in single precision from the range's start by its step: the last of them need not be the
+  // mirror of the first (nor need there be as many on each side), so receptors are paired by their
+  // coordinates, each with the one exactly across the axis.
   if (d.point && symmetric)
-    for (int k = 1; k <= g.nt; ++k)
-      for (int i = 1; i <= g.nx; ++i)
-        for (int j = 1; j <= g.ny / 2; ++j) {
-          const double a = g(i, j, k), b = g(i, g.ny + 1 - j, k);
-          RC_ASSERT(std::fabs(a - b) <= 1e-5 * std::max(a, b) + 1e-37);
-        }
+    for (int j = 1; j <= g.ny; ++j)
+      for (int m = j + 1; m <= g.ny; ++m) {
+        if (g.y[size_t(m - 1)] != -g.y[size_t(j - 1)]) continue;
+        for (int k = 1; k <= g.nt; ++k)
+          for (int i = 1; i <= g.nx; ++i) {
+            const double a = g(i, j, k), b = g(i, m, k);
+            RC_ASSERT(std::fabs(a - b) <= 1e-5 * std::max(a, b) + 1e-37);
+          }
+      }
   if (d.continuous)
     for (int k = 2; k <= g.nt; ++k)
       for (int i = 1; i <= g.nx; ++i)
@@ -167,18 +178,14 @@ ORVANE_PROPERTY(TimeVaryingModel, EveryReleaseEndsInTimeFiniteAndNotNegative, 15
   Check(Draw(kReleases), false);
 }
 
-// Kept apart: an instantaneous point source beside the source at early times is not symmetric in
-// y (Asymptotic law, x 0.001, y -/+0.121, t 0.001, Vx 1e-4: 0.0180 and 1.8e-7). Disabled until the
-// kernel holds it there.
-ORVANE_PROPERTY(TimeVaryingPointRelease, DISABLED_IsSymmetricAboutTheFlowAxis, 150, ()) {
+// The point releases beside the source at early times, where the plume is narrowest across the flow.
+ORVANE_PROPERTY(TimeVaryingPointRelease, IsSymmetricAboutTheFlowAxis, 150, ()) {
   Check(Draw({"Point (instantaneous)", "Point (with initial distribution)"}), true);
 }
 
-// Kept apart: the continuous sources, whose release integral has to bound its work (a still
-// aquifer, receptors beside the source, early times) and stay accurate there. Disabled until it
-// does: a line source with Vx = 0 gives no answer within 2 s, and a point source at x 0.001,
-// y -/+0.049, t 0.001 gives 2.4e-5 and 4.0e-10.
-ORVANE_PROPERTY(TimeVaryingContinuousSource, DISABLED_EveryRunEndsInTimeFiniteNotNegativeAndSymmetric, 150, ()) {
+// The continuous sources, whose release integral bounds its work and stays accurate in a still
+// aquifer, beside the source and at early times.
+ORVANE_PROPERTY(TimeVaryingContinuousSource, EveryRunEndsInTimeFiniteNotNegativeAndSymmetric, 150, ()) {
   Check(Draw(kContinuous), true);
 }
 

@@ -263,6 +263,63 @@ TEST(TimeVaryingSolvers, GridAndPointMatchDoublePrecisionForEverySourceAndLaw) {
   }
 }
 
+// Right beside the source at early times, as the property runs drew them: each grid value holds the
+// double-precision reference at the receptor the run laid, and receptors exactly across the flow axis
+// agree. The receptors across are laid in single precision from the start by the step, so a range
+// of -h:h:h/2 can end one step short (here -h, -h/2, 0 and about h/2, four of them): its ends are not
+// mirrors of each other and differ as the plume does, as the reference says.
+TEST(TimeVaryingSolvers, BesideTheSourceEarlyTheGridHoldsTheReferenceAndIsSymmetric) {
+  struct Row {
+    const char* source;
+    const char* law;
+    const char* y;
+    const char* dispersion;  // molecular diffusion
+    int receptors;           // across the flow, as the range's single-precision steps lay them
+  };
+  const Row rows[] = {
+      {"Point (with initial distribution)", "Exponential", "-0.0444146003:0.0444146003:0.0222073002", "1e-6", 4},
+      {"Point (instantaneous)", "Asymptotic", "-0.121:0.121:0.0605", "0", 5},
+      {"Point (instantaneous)", "Exponential", "-0.0444146003:0.0444146003:0.0222073002", "0", 4},
+      {"Point (continuous)", "Linear", "-0.049:0.049:0.0245", "3.1e-6", 5},
+      {"Point (continuous)", "Exponential", "-0.0246230931:0.0246230931:0.0123115466", "1e-6", 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.source) + " / " + row.law + " / " + row.y);
+    ProgramState s = PointModel(row.source, row.law);
+    ModelData& m = s.ModelData;
+    m.XRange = "0.001:0.00101:0.000005", m.YRange = row.y, m.TimeRange = "0.001:0.00101:0.0000033333";
+    m.XConstant = 0.001, m.YConstant = 0, m.TConstant = 0.001;
+    m.SourceMagnitude = "0.001", m.Retardation = "1", m.VelocityX = "1e-4", m.VelocityY = "0";
+    m.DecayCoefficient = "1e-6", m.DispersionRatio = "0.01", m.MaxDispersivity = "0.01";
+    m.MolecularDiffusion = row.dispersion, m.MeanTravelTime = "0.1", m.Porosity = "0.01";
+    RunTimeVaryingModel(s, false);
+    const TimeVaryingArrays& a = Results();
+    const TimeVaryingParams p = Params(s);
+    ASSERT_EQ(p.YCount, row.receptors);
+    const Reference ref{p};
+    const int nx = p.XCount, ny = p.YCount, nt = p.TCount;
+    auto at = [&](int i, int j, int k) { return a.TimeVaryingResults[size_t(1 + (j - 1) + ny * (i - 1) + ny * nx * (k - 1))]; };
+    int mirrored = 0;
+    for (int k = 1; k <= nt; ++k)
+      for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) {
+          const double t = a.TimeVaryingT[k], x = a.TimeVaryingX[i], y = a.TimeVaryingY[j];
+          const double expected = ref.Value(t, x, y);
+          EXPECT_GT(expected, 1e-30);
+          EXPECT_NEAR(at(i, j, k), expected, 2e-4 * expected) << "t " << t << " x " << x << " y " << y;
+          for (int across = j + 1; across <= ny; ++across) {
+            if (a.TimeVaryingY[across] != -a.TimeVaryingY[j]) continue;
+            EXPECT_NEAR(at(i, across, k), at(i, j, k), 1e-6 * at(i, j, k)) << "t " << t << " x " << x << " y " << y;
+            ++mirrored;
+          }
+        }
+    // With five receptors at least one pair lies exactly across the axis.
+    if (row.receptors == 5) {
+      EXPECT_GE(mirrored, nx * nt);
+    }
+  }
+}
+
 TEST(TimeVaryingSolvers, InitialDistributionIsInstantaneousTimesRetardation) {
   ProgramState instantaneous = PointModel("Line (instantaneous)");
   RunTimeVaryingModel(instantaneous, false);
