@@ -27,6 +27,7 @@
 #include "air/ui/soil/models.h"
 #include "air/ui/tests/ui_test.h"
 #include "base/text_utilities.h"
+#include "frame/modelwindow/tests/generate_answers.h"
 #include "platform/datagrid.h"
 #include "platform/printer.h"
 #include "platform/testing/pdf_text.h"
@@ -316,6 +317,48 @@ TEST_F(AirGoldenOutput, TheStatusRowsOfEveryWindowKeepTheirPartsOrderAndStretch)
             "landfill: HelpPanel:1 pictureDest:2 | Output_Frame:1 stopCB:0 MonteCarloElastic:0\n"
             "soil: HelpPanel:1 pictureDest:0 stopCB:0 | HelpPanel:1 pictureDest:0 stopCB:0\n"
             "volatil: HelpPanel:1 pictureDest:2 | none\n");
+}
+
+// Each window × Monte Carlo > Generate answered OK, Cancel and with no change: the rows and draws
+// kept, the mode caption, the calculation state (1: changed) and the boxes marked.
+TEST_F(AirGoldenOutput, GenerateAnswersPerWindow) {
+  using frame::testing::GenerateAnswer;
+  std::string table;
+  for (const Row& row : Rows()) {
+    if (frame::Contains(row.name, "_mc")) continue;
+    for (GenerateAnswer answer : {GenerateAnswer::Ok, GenerateAnswer::Cancel, GenerateAnswer::NoChange}) {
+      frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+      for (MonteCarloStore& store : Air().Stores) store = MonteCarloStore{};
+      bx::Box() = bx::BoxModelData{};
+      bx::LandGem() = bx::LandGemModelData{};
+      bx::Volatil() = bx::VolatilModelData{};
+      ga::Gaussian() = ga::GaussianModelData{};
+      in::Indoor() = in::IndoorModelData{};
+      std::unique_ptr<QDialog> window = row.open();
+      Air().CurrentModelState = 0;
+      table += std::string(row.name) + " " +
+               frame::testing::GenerateRow(dynamic_cast<frame::ModelWindow&>(*window), answer) + "\n";
+      EXPECT_TRUE(messages.Boxes().empty()) << row.name << ": " << messages.Last().prompt;
+      messages.Clear();
+      window->hide();
+    }
+  }
+  EXPECT_EQ(table,
+      "box ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|1000: 1'\n"
+      "box cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "box no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "volatil ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|1.e-9: 1'\n"
+      "volatil cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "volatil no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "landfill ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|170: 1'\n"
+      "landfill cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "landfill no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "gaussian ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|1000: 1'\n"
+      "gaussian cancel: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
+      "gaussian no change: rows 0/0, draws 0, mode Regular, state 1, marked none\n"
+      "indoor ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|0.001: 1'\n"
+      "indoor cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "indoor no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "frame/modelwindow/menus.h"
 #include "frame/modelwindow/messages.h"
 #include "frame/modelwindow/run.h"
+#include "frame/montecarlo_workingset.h"
 
 class QAction;
 class QCloseEvent;
@@ -38,7 +39,6 @@ namespace frame {
 
 class PictureBox;
 class TextFileWriter;
-struct MonteCarloWindowSetup;
 
 // The status line after a run that Stop ended.
 inline constexpr const char* kStoppedText = " The calculation was stopped: no results were kept.";
@@ -72,7 +72,7 @@ class ModelWindow : public QDialog {
   // The status line; tests and windows reach the parts by member or by object name.
   StatusPanel* HelpPanel = nullptr;
   QPushButton* stopCB = nullptr;
-  QPushButton* MonteCarloElastic = nullptr;  // "Regular" or "Monte Carlo"; a click runs ModeClicked
+  QPushButton* MonteCarloElastic = nullptr;  // "Regular" or "Monte Carlo"; a click runs ModeClicked (Generate)
   PictureBox* pictureDest = nullptr;
 
   // The menu arrays by index: array menu (an id of the window's choosing), item index.
@@ -129,6 +129,13 @@ class ModelWindow : public QDialog {
   bool CalculatedSinceChange(const std::string& modelName) const;
 
   // ---- Monte Carlo > Generate
+  // The one Generate of every model window (the menu item, F2 and the mode button): the window's
+  // checks and set-up (MonteCarloSetup; nothing: no Monte Carlo window), the Monte Carlo window, the
+  // chosen statistics put back (PutBackStatistics), then MonteCarloEnded whatever happened. A
+  // Generate that changed the draws of the model's set, the inputs' texts (MonteCarloInputTexts) or
+  // the mode marks the model changed; one that was cancelled or changed nothing leaves it as it was.
+  // An error of a step is reported and ends the Generate.
+  void GenerateMonteCarlo();
   // The Monte Carlo window set up by core, shown modally above this window; the one place a model
   // window opens it. MonteCarloShow() is the same as the function core's Generate takes.
   void ShowMonteCarlo(const MonteCarloWindowSetup& setup);
@@ -196,8 +203,21 @@ class ModelWindow : public QDialog {
   virtual void CalculationEnded(RunEnd end) { (void)end; }
   // A close that no run stops: true lets the window close (the save question, for example).
   virtual bool CloseAllowed() { return true; }
-  // The mode button's click (Monte Carlo > Generate, usually).
-  virtual void ModeClicked() {}
+  // The mode button's click: Generate, unless the window still has its own route.
+  virtual void ModeClicked() { GenerateMonteCarlo(); }
+
+  // ---- Monte Carlo > Generate around the Monte Carlo window
+  // The window's checks and steps before the Monte Carlo window (a refusal shown, markers back to
+  // base values, the texts held), then core's set-up of the window with the model's set loaded into
+  // the working set; nothing when no window is to come.
+  virtual std::optional<MonteCarloWindowSetup> MonteCarloSetup() { return std::nullopt; }
+  // After the Monte Carlo window closed: the chosen statistics or markers into the inputs, and the
+  // working set into the model's store.
+  virtual void PutBackStatistics() {}
+  // After every Generate, whether a window came or not: the mode caption and the menus follow.
+  virtual void MonteCarloEnded() {}
+  // The texts of the inputs a Generate may write (every line box by default).
+  virtual std::string MonteCarloInputTexts() const;
 
   // The status line row: a panel before the hint (lead), the hint (stretch 1), the pictures
   // (pictureStretch), Stop unless the window places it, and the mode button where mode says.

@@ -109,9 +109,17 @@ class MCInputForm : public SaturatedWindow {
   void FocusInput(int focus) override;
   void InputsChanged() override;
   void CalculationEnded(frame::RunEnd end) override;
+  // The mode button generates only while Save As is on (a chain is loaded).
   void ModeClicked() override;
+  // Monte Carlo > Generate: the chain checked, the boxes back to their base values and held, the
+  // window set up by core; after it core's put-back into boxes and cells, then the Monte Carlo
+  // state, the grids and the menus of a checked chain, the heading in any case.
+  std::optional<frame::MonteCarloWindowSetup> MonteCarloSetup() override;
+  void PutBackStatistics() override;
+  void MonteCarloEnded() override;
 
  private:
+  bool generateChecked_ = false;  // the Generate under way passed the chain's check
   void BuildWindow();
   QWidget* BuildHeader(QWidget* parent);
   QWidget* BuildTabSet(int dimension, QWidget* parent);

@@ -348,22 +348,31 @@ void MCInputForm::MenuMonteCarloClick(int index) {
     ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
-  if (index != 10) return;
+  if (index == 10) GenerateMonteCarlo();
+}
+
+std::optional<frame::MonteCarloWindowSetup> MCInputForm::MonteCarloSetup() {
+  generateChecked_ = ValidateInput();
+  if (!generateChecked_) return std::nullopt;
   const int d = ActiveDimension();
-  auto heading = [this] {
-    const int headed = DimensionOfModelE();
-    if (headed != 0)
-      ShowComputedAtHeading(Label5(headed), ChainUsesMonteCarlo(State()));
-  };
+  bool reached = false;  // false: a step failed and the user did not go on
+  RunReportedSteps({[&] { Hourglass(); }, [&] { RestoreBaseValues(d); }, [&] { holdDataSet(); },
+                    [&] { reached = true; }});
+  if (!reached) return std::nullopt;
+  Hourglass();
+  return montecarlo::SetupMonteCarloWindow(State(), *this);
+}
+
+// The put-back writes straight into the grid stores.
+void MCInputForm::PutBackStatistics() {
+  montecarlo::ApplyMonteCarloStatistics(State(), *this, State().ModelData.ModelName);
+}
+
+void MCInputForm::MonteCarloEnded() {
+  const int d = ActiveDimension();
   std::vector<std::function<void()>> steps;
-  if (ValidateInput()) {
+  if (generateChecked_) {
     steps = {
-        [&] { Hourglass(); },
-        [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text()))); },
-        [&] { RestoreBaseValues(d); },
-        [&] { holdDataSet(); },
-        // The put-back writes straight into the grid stores.
-        [&] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); },
         [&] { ShowMonteCarloState(); },
         [&] {
           if (d != 0) {
@@ -382,9 +391,14 @@ void MCInputForm::MenuMonteCarloClick(int index) {
         },
     };
   }
-  steps.push_back(heading);
+  steps.push_back([&] {
+    const int headed = DimensionOfModelE();
+    if (headed != 0)
+      ShowComputedAtHeading(Label5(headed), ChainUsesMonteCarlo(State()));
+  });
   steps.push_back([&] { MonteCarloDisplayStyle(); });
   RunReportedSteps(steps);
+  generateChecked_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

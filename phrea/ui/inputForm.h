@@ -110,7 +110,12 @@ class inputForm : public SaturatedWindow {
   void FocusInput(int focus) override;
   void InputsChanged() override { enableResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
-  void ModeClicked() override { MenuMonteCarloClick(10); }
+  // Monte Carlo > Generate: the boxes back to their base values and held, the window set up by
+  // core; after it core's put-back, then the concentration kind, the grids, the menus and the
+  // heading follow (each step's error reported).
+  std::optional<frame::MonteCarloWindowSetup> MonteCarloSetup() override;
+  void PutBackStatistics() override;
+  void MonteCarloEnded() override;
 
  private:
   struct BoxId {

@@ -229,13 +229,25 @@ void inputForm::MenuMonteCarloClick(int index) {
     DefaultPointer();
     return;
   }
+  GenerateMonteCarlo();
+}
+
+std::optional<frame::MonteCarloWindowSetup> inputForm::MonteCarloSetup() {
   Hourglass();
-  const std::string name = State().ModelData.ModelName;
-  const std::vector<std::function<void()>> steps = {
-      [&] { frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text()))); },
-      [&] { RestoreBaseValues(name); },
-      [&] { holdDataSet(); },
-      [&] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); },
+  bool reached = false;  // false: a step failed and the user did not go on
+  RunReportedSteps({[&] { RestoreBaseValues(State().ModelData.ModelName); }, [&] { holdDataSet(); },
+                    [&] { reached = true; }});
+  if (!reached) return std::nullopt;
+  Hourglass();
+  return montecarlo::SetupMonteCarloWindow(State(), *this);
+}
+
+void inputForm::PutBackStatistics() {
+  montecarlo::ApplyMonteCarloStatistics(State(), *this, State().ModelData.ModelName);
+}
+
+void inputForm::MonteCarloEnded() {
+  RunReportedSteps({
       [&] { showConcentrationKind(); },
       [&] { SendTGDataToGWData(); },
       [&] { holdDataSet(); },  // the markers the draws put in the boxes
@@ -252,8 +264,7 @@ void inputForm::MenuMonteCarloClick(int index) {
           ShowComputedAtHeading(Label5(headed), UsesMonteCarlo(State()));
         MonteCarloDisplayStyle();
       },
-  };
-  RunReportedSteps(steps);
+  });
 }
 
 void inputForm::RestoreBaseValues(const std::string& modelName) {

@@ -21,6 +21,7 @@
 #include "phrea/ui/datafiles.h"
 #include "phrea/ui/inputForm_fields.h"
 #include "phrea/ui/uistate.h"
+#include "platform/arraystore.h"
 #include "platform/dialogs.h"
 #include "platform/formbuilder.h"
 #include "platform/msgbox.h"
@@ -80,6 +81,20 @@ bool SaturatedWindow::ShowLayoutBoxes(int d) {
     Text(d, index)->setText(QString::fromStdString(frame::FormatByMagnitude(text)));
   }
   return marked;
+}
+
+std::string SaturatedWindow::MonteCarloInputTexts() const {
+  // The Monte Carlo point and the result label of each dimension.
+  static const std::set<int> kLeftOut[4] = {{}, {6, 7, 9}, {12, 13, 14, 17}, {15, 16, 17, 18, 21}};
+  std::string texts;
+  const int d = DimensionOfModelE();
+  if (d >= 1 && d <= 3)
+    for (int index : form_->Indexes("Text" + std::to_string(d)))
+      if (!kLeftOut[d].count(index)) texts += Text(d, index)->text().toStdString() + "\n";
+  for (const platform::ArrayStore* cells : {&SourceTDBData(), &MCSourceTDBData(), &ChemicalTDBData()})
+    for (int r = cells->RowLow(); r <= cells->RowHigh(); ++r)
+      for (int c = cells->ColLow(); c <= cells->ColHigh(); ++c) texts += cells->Get(r, c) + "\t";
+  return texts;
 }
 
 void SaturatedWindow::HoldLayoutBoxes(int d) {

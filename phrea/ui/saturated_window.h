@@ -96,6 +96,9 @@ class SaturatedWindow : public GroundwaterWindow {
   // The grids' rows and the boxes into the model; the model into the window.
   void HoldData() override;
   void ShowData() override;
+  // What a Generate may write: the boxes of the model shown (not the Monte Carlo point, which the
+  // chain's check fills) and the inflow and chain cells.
+  std::string MonteCarloInputTexts() const override;
   bool CloseAllowed() override;
   void changeEvent(QEvent* event) override;
 

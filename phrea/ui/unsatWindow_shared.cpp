@@ -41,6 +41,7 @@
 #include "phrea/ui/report_writer.h"
 #include "phrea/ui/gwwindow.h"
 #include "phrea/ui/uistate.h"
+#include "platform/arraystore.h"
 #include "phrea/ui/window_progress.h"
 #include "platform/datagrid.h"
 #include "platform/dialogs.h"
@@ -1115,17 +1116,36 @@ void UnsatWindow::MenuMonteCarloClick(int index) {
     ShowMonteCarloPlot(index == 20 ? "Charvo" : "Numbers");
     return;
   }
-  if (index != 10 || Running()) return;
-  if (!ValidateInput()) {
-    DefaultPointer();
-    return;
-  }
+  if (index == 10) GenerateMonteCarlo();
+}
+
+std::optional<frame::MonteCarloWindowSetup> UnsatWindow::MonteCarloSetup() {
+  generateChecked_ = ValidateInput();
+  if (!generateChecked_) return std::nullopt;
   Hourglass();
-  frame::MonteCarlo().MonteCarloModeText = frame::LCase(frame::Trim(Std(MonteCarloElastic->text())));
   StripMonteCarloMarkers();
-  if (frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); }))
-    if (frame::GuardedStep(frame::SilentResume::Report, [this] { montecarlo::GenerateMonteCarlo(State(), *this, MonteCarloShow()); }))
-      (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
+  if (!frame::GuardedStep(frame::SilentResume::Report, [this] { holdDataSet(); })) return std::nullopt;
+  return montecarlo::SetupMonteCarloWindow(State(), *this);
+}
+
+void UnsatWindow::PutBackStatistics() {
+  montecarlo::ApplyMonteCarloStatistics(State(), *this, State().ModelData.ModelName);
+  (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = frame::MonteCarlo().MonteCarloGenerated;
+}
+
+std::string UnsatWindow::MonteCarloInputTexts() const {
+  std::string texts;
+  for (int i : form_->Indexes("Text1"))
+    if (i != 6 && i != 7 && i != 13) texts += Text1(i)->text().toStdString() + "\n";  // 13: no box
+  for (const platform::ArrayStore* cells : {&SourceTDBData(), &ChemicalTDBData()})
+    for (int r = cells->RowLow(); r <= cells->RowHigh(); ++r)
+      for (int c = cells->ColLow(); c <= cells->ColHigh(); ++c) texts += cells->Get(r, c) + "\t";
+  return texts;
+}
+
+void UnsatWindow::MonteCarloEnded() {
+  if (!generateChecked_) return DefaultPointer();
+  generateChecked_ = false;
   // The heading follows the rule over the model as it is now shown (a marker the run put in a box).
   frame::GuardedStep(frame::SilentResume::Leave, [this] { holdDataSet(); });
   ShowComputedAtHeading(label5_[1], UsesMonteCarlo());

@@ -133,7 +133,15 @@ class UnsatWindow : public GroundwaterWindow {
   void InputsChanged() override { UpdateResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMonteCarloClick(10); }
+  // Monte Carlo > Generate: the inputs checked, the markers back to base values and held, the
+  // window set up by core; after it core's put-back and the results outdated by new draws, then the
+  // heading, the result panel and the menus of a checked model.
+  std::optional<frame::MonteCarloWindowSetup> MonteCarloSetup() override;
+  void PutBackStatistics() override;
+  void MonteCarloEnded() override;
+  // What a Generate may write: the boxes but the Monte Carlo point (its check fills it), and the
+  // source and chain cells.
+  std::string MonteCarloInputTexts() const override;
 
  private:
   void BuildWindow();
@@ -173,6 +181,7 @@ class UnsatWindow : public GroundwaterWindow {
   void SetBoxLook(int index, bool focused);
 
   bool multi_;
+  bool generateChecked_ = false;  // the Generate under way passed the input check
   std::unique_ptr<platform::Form> form_;
   QWidget* mainElastic_ = nullptr;
   QTabWidget* tab_ = nullptr;

@@ -99,10 +99,16 @@ class NearForm : public SurfaceWindow, public PanelRows<7> {
   bool HasMonteCarloResults() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
+  // Monte Carlo > Generate: the rows checked, their markers back to base values and held, the
+  // window set up; after it the statistics into rows 0..6 and the working set into the store.
+  std::optional<frame::MonteCarloWindowSetup> MonteCarloSetup() override;
+  void PutBackStatistics() override;
+  void MonteCarloEnded() override { showMonteCarloMode(); }
+  std::string MonteCarloInputTexts() const override { return RowTexts(*this, kGenerateRowsLast); }
 
  private:
   enum : int { kDischargeMenu = kOwnMenu };
+  static constexpr int kGenerateRowsLast = 6;
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
   NearModel Current() const;

@@ -173,20 +173,24 @@ void NearForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
   MatchWorkingSet(setup.Variables);
 }
 
+std::optional<frame::MonteCarloWindowSetup> NearForm::MonteCarloSetup() {
+  if (!dataIsOk()) return std::nullopt;
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  restoreBaseValues();
+  holdDataset();
+  frame::MonteCarloWindowSetup setup;
+  initMCForm(setup);
+  return setup;
+}
+
+void NearForm::PutBackStatistics() {
+  ApplyMonteCarloStatistics(*this, kGenerateRowsLast);
+  copyMCtoNearField(State().CurrentNearFieldModel, true);
+}
+
 void NearForm::MenuMCClick(int index) {
   if (index == kMonteCarloGenerate) {
-    MonteCarloRoad road = GenerateRoad(this, 6);
-    road.check = [this] { return dataIsOk(); };
-    road.stripMarkers = [this] { restoreBaseValues(); };
-    road.hold = [this] { holdDataset(); };
-    road.setup = [this] {
-      frame::MonteCarloWindowSetup setup;
-      initMCForm(setup);
-      return setup;
-    };
-    road.storeBack = [] { copyMCtoNearField(State().CurrentNearFieldModel, true); };
-    road.showMode = [this] { showMonteCarloMode(); };
-    GenerateMonteCarlo(road);
+    GenerateMonteCarlo();
     return;
   }
   if (index != kMonteCarloGraph && index != kMonteCarloView) return;

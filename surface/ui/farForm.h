@@ -141,9 +141,16 @@ class farForm : public SurfaceWindow, public PanelRows<17> {
   void InputsChanged() override { setResultsMenu(); }
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
+  // Monte Carlo > Generate: the rows checked, their markers back to base values and held, the
+  // window set up; after it the statistics into rows 0..13 (the count rows 14 to 16 take none) and
+  // the working set into the store.
+  std::optional<frame::MonteCarloWindowSetup> MonteCarloSetup() override;
+  void PutBackStatistics() override;
+  void MonteCarloEnded() override { showMonteCarloMode(); }
+  std::string MonteCarloInputTexts() const override { return RowTexts(*this, kGenerateRowsLast); }
 
  private:
+  static constexpr int kGenerateRowsLast = 13;
   void BuildWindow();
   void BuildMenus(QMenuBar* bar);
   void PrintBoxModelLists(platform::Printer& printer);

@@ -207,25 +207,26 @@ void farForm::initMCForm(frame::MonteCarloWindowSetup& setup) {
   MatchWorkingSet(setup.Variables);
 }
 
+std::optional<frame::MonteCarloWindowSetup> farForm::MonteCarloSetup() {
+  if (!dataisOK()) return std::nullopt;
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  const bool box = Current() == FarModel::Box;
+  for (int k = box ? 10 : 0; k <= (box ? 13 : 9); ++k)
+    if (k != 11 && Visible(k) && frame::Contains(Text(k), "M")) SetText(k, frame::MonteCarloBaseValue(Text(k)));
+  holdDataSet();
+  frame::MonteCarloWindowSetup setup;
+  initMCForm(setup);
+  return setup;
+}
+
+void farForm::PutBackStatistics() {
+  ApplyMonteCarloStatistics(*this, kGenerateRowsLast);
+  copyMCtoFarField(State().CurrentFarFieldModel, true);
+}
+
 void farForm::MenuMCClick(int index) {
   if (index == kMonteCarloGenerate) {
-    // The count rows 14 to 16 take no statistics.
-    MonteCarloRoad road = GenerateRoad(this, 13);
-    road.check = [this] { return dataisOK(); };
-    road.stripMarkers = [this] {
-      const bool box = Current() == FarModel::Box;
-      for (int k = box ? 10 : 0; k <= (box ? 13 : 9); ++k)
-        if (k != 11 && Visible(k) && frame::Contains(Text(k), "M")) SetText(k, frame::MonteCarloBaseValue(Text(k)));
-    };
-    road.hold = [this] { holdDataSet(); };
-    road.setup = [this] {
-      frame::MonteCarloWindowSetup setup;
-      initMCForm(setup);
-      return setup;
-    };
-    road.storeBack = [] { copyMCtoFarField(State().CurrentFarFieldModel, true); };
-    road.showMode = [this] { showMonteCarloMode(); };
-    GenerateMonteCarlo(road);
+    GenerateMonteCarlo();
     return;
   }
   if (index != kMonteCarloGraph && index != kMonteCarloView) return;

@@ -270,46 +270,10 @@ void RunFileCommand(int index, const FileCommandRoad& road) {
 // ---------------------------------------------------------------------------------------------
 // Monte Carlo
 
-void GenerateMonteCarlo(const MonteCarloRoad& road) {
-  auto modeText = [&] { return frame::LCase(frame::Trim(road.mode->text().toStdString())); };
-  const std::string before = modeText();
-  // The draws and rows the results were computed from: a Generate that replaces them, or puts
-  // statistics back into the rows, leaves the results not updated.
-  auto draws = [] {
-    const frame::MonteCarloWorkingSet& set = frame::MonteCarlo();
-    std::string key = std::to_string(set.MonteCarloIterations) + ";";
-    const frame::MonteCarloSampleArray& samples = set.MonteCarloSamples;
-    for (int v = 0; v <= samples.VariableHigh(); ++v)
-      for (int t = 0; t <= samples.TermHigh(); ++t)
-        for (int c = 0; c <= samples.SlotHigh(); ++c) key += frame::PrintForm(samples(v, t, c));
-    return key;
-  };
-  auto rowTexts = [&] {
-    std::string texts;
-    for (int k = 0; k <= road.last; ++k) texts += road.rows->Text(k) + "\n";
-    return texts;
-  };
-  const std::string drawsBefore = draws(), rowsBefore = rowTexts();
-  bool generated = false;
-  frame::GuardedStep(frame::SilentResume::Report, [&] {
-    if (!road.check()) return;
-    frame::SetMousePointer(frame::MousePointer::Hourglass);
-    road.stripMarkers();
-    road.hold();
-    const frame::MonteCarloWindowSetup setup = road.setup();
-    frame::MonteCarlo().MonteCarloModeText = before;
-    frame::SetMousePointer(frame::MousePointer::Default);
-    road.show(setup);
-    ApplyMonteCarloStatistics(*road.rows, road.last);
-    road.storeBack();
-    generated = true;
-  });
-  road.showMode();
-  if (State().CurrentModelState == 1) road.markChanged();
-  if (generated && (draws() != drawsBefore || rowTexts() != rowsBefore)) road.markChanged();
-  // A change between regular and Monte Carlo mode is an input change.
-  if (modeText() != before) road.markChanged();
-  frame::SetMousePointer(frame::MousePointer::Default);
+std::string RowTexts(const InputRowAccess& rows, int last) {
+  std::string texts;
+  for (int k = 0; k <= last; ++k) texts += rows.Text(k) + "\n";
+  return texts;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -543,16 +507,6 @@ FileCommandRoad SurfaceWindow::FileRoad(const char* family, std::string& model,
   road.fileName = fileName;
   road.markSaved = [this] { MarkSaved(); };
   road.leave = [this] { Leave(); };
-  return road;
-}
-
-MonteCarloRoad SurfaceWindow::GenerateRoad(InputRowAccess* rows, int last) {
-  MonteCarloRoad road;
-  road.show = MonteCarloShow();
-  road.rows = rows;
-  road.last = last;
-  road.mode = MonteCarloElastic;
-  road.markChanged = [this] { MarkChanged(); };
   return road;
 }
 

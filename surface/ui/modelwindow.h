@@ -237,24 +237,8 @@ void RunFileCommand(int index, const FileCommandRoad& road);
 
 // ---- Monte Carlo
 
-// Monte Carlo > Generate: after check, the rows lose their markers, the window is held, setup()
-// gives the window's variables (and copies the store into the working set), the Monte Carlo
-// window runs, its statistics go into rows 0..last and storeBack() copies the working set into
-// the store. A change of mode, or changed inputs, is marked.
-struct MonteCarloRoad {
-  std::function<void(const frame::MonteCarloWindowSetup&)> show;  // the window's Monte Carlo window
-  InputRowAccess* rows = nullptr;
-  int last = 0;
-  QPushButton* mode = nullptr;  // "Regular" or "Monte Carlo"
-  std::function<bool()> check;
-  std::function<void()> stripMarkers;
-  std::function<void()> hold;
-  std::function<frame::MonteCarloWindowSetup()> setup;
-  std::function<void()> storeBack;
-  std::function<void()> showMode;
-  std::function<void()> markChanged;
-};
-void GenerateMonteCarlo(const MonteCarloRoad& road);
+// The texts of rows 0..last, one a line: what a Generate may write.
+std::string RowTexts(const InputRowAccess& rows, int last);
 
 // ---- printed report
 
@@ -320,8 +304,6 @@ class SurfaceWindow : public frame::ModelWindow {
   // When the read fails nothing changes; when the showing fails, the model, the display, the
   // title and the save state kept before come back and the cause is shown.
   void FileCommand(int index, const FileCommandRoad& road);
-  // The Monte Carlo road's common part for rows 0..last.
-  MonteCarloRoad GenerateRoad(InputRowAccess* rows, int last);
 
   // Results > Graph or View: false, with its message, while the inputs changed after the last
   // calculation or the model has no results.

@@ -116,7 +116,13 @@ class sedimentForm : public SurfaceWindow, public PanelRows<14, QFrame> {
   std::optional<ModelResult> CurrentResult() const override;
   void CalculationEnded(frame::RunEnd end) override;
   bool CloseAllowed() override;
-  void ModeClicked() override { MenuMCClick(kMonteCarloGenerate); }
+  // Monte Carlo > Generate: the rows checked, their markers back to base values and held, the
+  // model's set loaded and the window set up; after it the statistics into every row and the
+  // working set into the store.
+  std::optional<frame::MonteCarloWindowSetup> MonteCarloSetup() override;
+  void PutBackStatistics() override;
+  void MonteCarloEnded() override { ShowMonteCarloMode(); }
+  std::string MonteCarloInputTexts() const override { return RowTexts(*this, kRows - 1); }
 
  private:
   void BuildWindow();

@@ -117,19 +117,23 @@ void sedimentForm::StripMonteCarloMarkers() {
     if (Visible(k)) SetText(k, frame::MonteCarloBaseValue(Text(k)));
 }
 
+std::optional<frame::MonteCarloWindowSetup> sedimentForm::MonteCarloSetup() {
+  if (!dataisOk()) return std::nullopt;
+  frame::SetMousePointer(frame::MousePointer::Hourglass);
+  StripMonteCarloMarkers();
+  holdDataSet();
+  copyMCtoSediment(State().CurrentSedimentModel, false);
+  return SedimentMonteCarloSetup(Current(), *this);
+}
+
+void sedimentForm::PutBackStatistics() {
+  ApplyMonteCarloStatistics(*this, kRows - 1);
+  copyMCtoSediment(State().CurrentSedimentModel, true);
+}
+
 void sedimentForm::MenuMCClick(int index) {
   if (index == kMonteCarloGenerate) {
-    MonteCarloRoad road = GenerateRoad(this, kRows - 1);
-    road.check = [this] { return dataisOk(); };
-    road.stripMarkers = [this] { StripMonteCarloMarkers(); };
-    road.hold = [this] { holdDataSet(); };
-    road.setup = [this] {
-      copyMCtoSediment(State().CurrentSedimentModel, false);
-      return SedimentMonteCarloSetup(Current(), *this);
-    };
-    road.storeBack = [] { copyMCtoSediment(State().CurrentSedimentModel, true); };
-    road.showMode = [this] { ShowMonteCarloMode(); };
-    GenerateMonteCarlo(road);
+    GenerateMonteCarlo();
     return;
   }
   if (index != kMonteCarloGraph && index != kMonteCarloView) return;

@@ -503,7 +503,7 @@ void BoxForm::MenuMonteClick(int index) {
         StoreBoxChemical(n);
         mc.MonteCarloChemicalSlot = n;
         mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-        GenerateMonteCarlo(kBoxKey, n, *this, MonteCarloShow());
+        air::GenerateMonteCarlo(kBoxKey, n, *this, MonteCarloShow());
         QApplication::processEvents();
       });
       frame::SetMousePointer(frame::MousePointer::Default);

@@ -586,7 +586,7 @@ void LandGemForm::MnuMonteClick(int index) {
       StoreLandGemInputs();
       mc.MonteCarloModeText = ModeText(MonteCarloElastic);
       mc.MonteCarloChemicalSlot = 1;
-      GenerateMonteCarlo(s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel, 1, *this,
+      air::GenerateMonteCarlo(s.CurrentEmissionModel.empty() ? std::string("LandGem") : s.CurrentEmissionModel, 1, *this,
                          MonteCarloShow());
       UpdateMonteCarloMode();
     });

@@ -420,7 +420,7 @@ void VolatilForm::MenuMonteClick(int index) {
       StoreVolatilInputs(n);
       mc.MonteCarloChemicalSlot = n;
       mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-      GenerateMonteCarlo(kKey, n, *this, MonteCarloShow());
+      air::GenerateMonteCarlo(kKey, n, *this, MonteCarloShow());
       StoreVolatilInputs(n);
     });
   }

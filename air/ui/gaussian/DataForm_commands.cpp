@@ -213,7 +213,7 @@ void DataForm::MenuMonteClick(int index) {
       StoreGaussianRecord(n);
       s.CurrentChemicalNumber = n;
       mc.MonteCarloModeText = ModeText(MonteCarloElastic);
-      GenerateMonteCarlo(kGaussianKey, n, *this, MonteCarloShow());
+      air::GenerateMonteCarlo(kGaussianKey, n, *this, MonteCarloShow());
       QApplication::processEvents();
     });
     frame::SetMousePointer(frame::MousePointer::Default);

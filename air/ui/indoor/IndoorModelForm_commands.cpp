@@ -235,7 +235,7 @@ void IndoorModelForm::MenuMonteClick(int index) {
     if (!frame::GuardedStep(frame::SilentResume::Report, [&] {
           ResetMonteCarloInputs();
           StoreIndoorData(c);
-          GenerateMonteCarlo(kIndoorModelKey, c, *this, MonteCarloShow());
+          air::GenerateMonteCarlo(kIndoorModelKey, c, *this, MonteCarloShow());
           StoreIndoorData(c);
         })) {
       Pointer(frame::MousePointer::Default);

@@ -343,7 +343,7 @@ void models::MonteCarloCommand(int index) {
       StoreEmissionInputs(row);
       const std::string before = ModeText(MonteCarloElastic);
       NormalPointer();
-      GenerateMonteCarlo(key, row, *this, MonteCarloShow());
+      air::GenerateMonteCarlo(key, row, *this, MonteCarloShow());
       UpdateMonteCarloMode();
       FinishGenerate(before, MonteCarloElastic, [this] { MarkInputsChanged(); });
     } else if (index == 20) {

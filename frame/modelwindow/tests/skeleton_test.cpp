@@ -91,6 +91,9 @@ class TestWindow : public ModelWindow {
   }
   void Refuse(const InputRefusal& r) { ShowRefusal(r); }
   std::vector<Message> told;  // what the run tells, in order
+  // Monte Carlo > Generate: what the set-up answers and what the Monte Carlo window and the put-back
+  // change.
+  enum class Generate { Refused, SetupThrows, NoChange, NewDraws, MarkerPutBack } generate = Generate::NoChange;
 
  protected:
   void HoldData() override { calls.push_back("hold"); }
@@ -144,6 +147,21 @@ class TestWindow : public ModelWindow {
     shown = model;
   }
   void Opened() override { opened = true; }
+  std::optional<MonteCarloWindowSetup> MonteCarloSetup() override {
+    calls.push_back("mc setup");
+    if (generate == Generate::SetupThrows) throw RuntimeError(ErrSubscript);
+    if (generate == Generate::Refused) return std::nullopt;
+    MonteCarloWindowSetup setup;
+    setup.Caption = "Monte Carlo Simulation (Test)";
+    return setup;
+  }
+  void PutBackStatistics() override {
+    calls.push_back("put back");
+    if (generate != Generate::MarkerPutBack) return;
+    boxes[0]->setText("Monte Carlo |2: 1");
+    MonteCarloElastic->setText("Monte Carlo");
+  }
+  void MonteCarloEnded() override { calls.push_back("mc ended"); }
   std::string PlotPath() const override { return plotPath; }
   bool HasResults() const override { return results; }
   bool HasMonteCarloResults() const override { return monteCarlo; }
@@ -261,6 +279,52 @@ TEST_F(SkeletonTest, OpenTakesModelDisplayAndSaveStateTogetherOrNothing) {
     EXPECT_EQ(modelState, c.opened ? 0 : 1);
     EXPECT_EQ(SaveItemsOn(*w), c.opened);
     EXPECT_EQ(App().Pointer, MousePointer::Default);
+  }
+}
+
+// Monte Carlo > Generate, the mode button's click: the hooks in order, the Monte Carlo window only
+// after a set-up, and the model marked changed only by new draws, new input texts or a new mode.
+TEST_F(SkeletonTest, GenerateRunsItsHooksAndMarksOnlyAChange) {
+  using G = TestWindow::Generate;
+  struct Case {
+    const char* name;
+    G generate;
+    int stateBefore;
+    std::vector<std::string> calls;
+    int stateAfter;
+    size_t boxes;  // the error's report
+  } cases[] = {
+      {"refused", G::Refused, 0, {"mc setup", "mc ended"}, 0, 0},
+      {"set-up fails", G::SetupThrows, 0, {"mc setup", "mc ended"}, 0, 1},
+      {"no change", G::NoChange, 0, {"mc setup", "show", "put back", "mc ended"}, 0, 0},
+      {"no change of a changed model", G::NoChange, 1, {"mc setup", "show", "put back", "mc ended"}, 1, 0},
+      {"new draws", G::NewDraws, 0, {"mc setup", "show", "put back", "mc ended"}, 1, 0},
+      {"marker put back", G::MarkerPutBack, 0, {"mc setup", "show", "put back", "mc ended"}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MonteCarlo() = MonteCarloWorkingSet{};
+    auto w = Show();
+    w->generate = c.generate;
+    w->monteCarloShow = [&](const MonteCarloWindowSetup& setup) {
+      w->calls.push_back("show");
+      EXPECT_EQ(setup.Caption, "Monte Carlo Simulation (Test)");
+      EXPECT_EQ(MonteCarlo().MonteCarloModeText, "regular");
+      if (c.generate != G::NewDraws) return;
+      MonteCarlo().MonteCarloIterations = 3;
+      MonteCarlo().MonteCarloSamples.ReDim(1, 2, 1);
+      MonteCarlo().MonteCarloSamples(1, 1, 1) = 0.5f;
+    };
+    modelState = c.stateBefore;
+    messages.Clear();
+    for (size_t k = 0; k < c.boxes; ++k) messages.Answer(platform::vbOK);
+    w->MonteCarloElastic->click();
+    EXPECT_EQ(w->calls, c.calls);
+    EXPECT_EQ(modelState, c.stateAfter);
+    if (c.stateBefore == 0) {
+      EXPECT_EQ(SaveItemsOn(*w), c.stateAfter == 0);
+    }
+    EXPECT_EQ(messages.Boxes().size(), c.boxes);
   }
 }
 

@@ -85,6 +85,9 @@ frame::MonteCarloWindowSetup SetupMonteCarloForm(ProgramState& state, const Mont
                                                  const std::string& modelName);
 frame::MonteCarloWindowSetup SetupMonteCarloFormMulti(ProgramState& state, const MonteCarloModelWindow& window,
                                                       const std::string& modelName);
+// The set-up of the window's model: SetupMonteCarloFormMulti for a chain (IsMultiChemical), else
+// SetupMonteCarloForm, for ModelData.ModelName.
+frame::MonteCarloWindowSetup SetupMonteCarloWindow(ProgramState& state, const MonteCarloModelWindow& window);
 // The per-chemical variables (concentrations, decay rates, yield factors) appended to setup.
 void AddChemicalMonteCarloItems(const ProgramState& state, const std::string& modelName,
                                 frame::MonteCarloWindowSetup& setup);

@@ -210,6 +210,12 @@ void ApplyMonteCarloStatisticsMulti(ProgramState& state, MonteCarloModelWindow& 
   if (range) window.SetMonteCarloIndicator(marked ? "Monte Carlo" : "Regular");
 }
 
+frame::MonteCarloWindowSetup SetupMonteCarloWindow(ProgramState& state, const MonteCarloModelWindow& window) {
+  const std::string modelName = state.ModelData.ModelName;
+  return state.IsMultiChemical ? SetupMonteCarloFormMulti(state, window, modelName)
+                               : SetupMonteCarloForm(state, window, modelName);
+}
+
 void GenerateMonteCarlo(ProgramState& state, MonteCarloModelWindow& window,
                         const std::function<void(const frame::MonteCarloWindowSetup&)>& show) {
   const std::string modelName = state.ModelData.ModelName;

@@ -18,6 +18,7 @@
 
 #include "base/text_utilities.h"
 #include "base/textfile.h"
+#include "frame/modelwindow/tests/generate_answers.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/drivers/sections.h"
@@ -334,6 +335,61 @@ TEST_F(WindowOutputs, PrintedLinesPerWindow) {
     Matches(lines, std::string(kind.name) + "_report.txt");
     w->hide();
   }
+}
+
+// Each window kind × Monte Carlo > Generate answered OK, Cancel and with no change: the rows and
+// draws kept, the mode caption, the calculation state (1: changed) and the boxes marked.
+TEST_F(WindowOutputs, GenerateAnswersPerWindow) {
+  using frame::testing::GenerateAnswer;
+  std::string table;
+  for (const Kind& kind : Kinds()) {
+    for (GenerateAnswer answer : {GenerateAnswer::Ok, GenerateAnswer::Cancel, GenerateAnswer::NoChange}) {
+      State() = ProgramState{};
+      State().GaussLegendrePath = ORVANE_SUITE_DIR "/phrea/glq.pts";
+      frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+      montecarlo::InstallMonteCarloSupport(State());
+      auto w = kind.open();
+      w->show();
+      State().DataState = 0;
+      const std::string variable =
+          frame::Trim(dynamic_cast<montecarlo::MonteCarloModelWindow&>(*w).PanelCaption(kind.drawnArray, kind.drawnBox));
+      table += std::string(kind.name) + " " + frame::testing::GenerateRow(*w, answer, variable) + "\n";
+      EXPECT_TRUE(messages_.Boxes().empty()) << kind.name << ": " << messages_.Last().prompt;
+      messages_.Clear();
+      w->hide();
+    }
+  }
+  EXPECT_EQ(table,
+      "saturated_1d ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|0.3: 1'\n"
+      "saturated_1d cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "saturated_1d no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "saturated_2d ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|0.1: 1'\n"
+      "saturated_2d cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "saturated_2d no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "saturated_3d ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|0.1: 1'\n"
+      "saturated_3d cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "saturated_3d no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "chain_1d ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|0.3: 1'\n"
+      "chain_1d cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "chain_1d no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "chain_2d ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|0.1: 1'\n"
+      "chain_2d cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "chain_2d no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "chain_3d ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|0.1: 1'\n"
+      "chain_3d cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "chain_3d no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "unsaturated ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|3: 1'\n"
+      "unsaturated cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "unsaturated no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "unsaturated_chain ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|3: 1'\n"
+      "unsaturated_chain cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "unsaturated_chain no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "time_varying_point ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|1000: 1'\n"
+      "time_varying_point cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "time_varying_point no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "time_varying_line ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<500 blanks>|1000: 1'\n"
+      "time_varying_line cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "time_varying_line no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n");
 }
 
 }  // namespace

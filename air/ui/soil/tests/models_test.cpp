@@ -27,6 +27,7 @@
 #include "air/core/soil/soil.h"
 #include "air/ui/soil/models.h"
 #include "base/basic.h"
+#include "frame/modelwindow/tests/generate_answers.h"
 #include "frame/montecarlo_workingset.h"
 #include "frame/progress.h"
 #include "frame/state.h"
@@ -420,6 +421,28 @@ TEST_F(ModelsWindow, GenerateStoresTheBaseValuesAndPutsMarkersBack) {
   window->SetBoxText("Text1Panel", 6, "Monte Carlo            |.1:5");
   EXPECT_EQ(window->PanelCaption("Text1Panel", 6), " Soil Water Content");
   EXPECT_TRUE(window->Text1(6)->isReadOnly());
+}
+
+// Monte Carlo > Generate answered OK, Cancel and with no change: the rows and draws kept, the mode
+// caption, the calculation state (1: changed) and the boxes marked.
+TEST_F(ModelsWindow, GenerateAnswers) {
+  using frame::testing::GenerateAnswer;
+  std::string table;
+  for (GenerateAnswer answer : {GenerateAnswer::Ok, GenerateAnswer::Cancel, GenerateAnswer::NoChange}) {
+    frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+    for (MonteCarloStore& store : Air().Stores) store = MonteCarloStore{};
+    soil::Farmers() = {};
+    Open("Farmers");
+    Fill(farmers);
+    Air().CurrentModelState = 0;
+    table += std::string("soil ") + frame::testing::GenerateRow(*window, answer) + "\n";
+    EXPECT_TRUE(messages.Boxes().empty()) << messages.Last().prompt;
+    messages.Clear();
+  }
+  EXPECT_EQ(table,
+      "soil ok: rows 1/1, draws 3, mode Monte Carlo, state 1, marked 'Monte Carlo<12 blanks>|0.088: 1'\n"
+      "soil cancel: rows 0/0, draws 0, mode Regular, state 0, marked none\n"
+      "soil no change: rows 0/0, draws 0, mode Regular, state 0, marked none\n");
 }
 
 TEST_F(ModelsWindow, ResultsCommands) {
