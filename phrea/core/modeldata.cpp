@@ -108,7 +108,8 @@ void ClearMonteCarloCounts(ProgramState& state, const std::string& modelName) {
   state.IsMultiChemical = false;
 }
 
-void SetModelChanged(ProgramState& state, const std::string& name, bool changed) {
+namespace {
+int ModelChangedIndex(const ProgramState& state, const std::string& name) {
   const bool multi = state.IsMultiChemical;
   int flag = -1;
   if (name == "One Dimensional") flag = multi ? ChangedMulti1D : ChangedOneDimensional;
@@ -118,7 +119,18 @@ void SetModelChanged(ProgramState& state, const std::string& name, bool changed)
   else if (name == "Time Varying") flag = ChangedTimeVarying;
   else if (name == "Unsaturated Two Dimensional") flag = ChangedUnsaturated2D;
   else if (name == "Unsaturated Three Dimensional") flag = ChangedUnsaturated3D;
-  if (flag >= 0) state.ModelChangedFlags[flag] = changed;
+  return flag;
+}
+}  // namespace
+
+void SetModelChanged(ProgramState& state, const std::string& name, bool changed) {
+  const int flag = ModelChangedIndex(state, name);
+  if (flag >= 0) state.ModelChangedFlags[static_cast<size_t>(flag)] = changed;
+}
+
+bool ModelChanged(const ProgramState& state, const std::string& name) {
+  const int flag = ModelChangedIndex(state, name);
+  return flag >= 0 && state.ModelChangedFlags[static_cast<size_t>(flag)];
 }
 
 std::string RelabelCaption(const std::string& caption, const std::string& oldUnit, const std::string& newUnit,

@@ -178,6 +178,8 @@ std::string AuthorLine(const std::string& text);
 
 // Sets the changed flag of the kind that modelName and IsMultiChemical select.
 void SetModelChanged(ProgramState& state, const std::string& modelName, bool changed);
+// That flag: the inputs changed (or a run stopped) since the results were computed.
+bool ModelChanged(const ProgramState& state, const std::string& modelName);
 
 // The unit labels of a model window: label array 1, 2 or 3 (Text1Units, Text2Units, Text3Units)
 // and a position in it.

@@ -390,7 +390,18 @@ void LoadDataFile(ProgramState& state, const std::string& path) {
 }
 
 void StoreDataFile(ProgramState& state, const std::string& path) {
-  WriteDataFile(state, path);
+  // Results of other inputs (an edit or a stopped run since they were computed) are not written
+  // with these: the file holds the inputs and reads back with no results.
+  std::string& kind = state.ModelData.ResultKind;
+  const std::string computed = kind;
+  if (ModelChanged(state, state.ModelData.ModelName)) kind.clear();
+  try {
+    WriteDataFile(state, path);
+  } catch (...) {
+    kind = computed;
+    throw;
+  }
+  kind = computed;
   state.ModelData.DataFilePath = path;
   // The results stay as outdated as they were: a save does not make a stopped run's values current.
 }

@@ -171,8 +171,10 @@ void MCInputForm::CalculationEnded(frame::RunEnd end) {
   DefaultPointer();
   if (end == frame::RunEnd::Refused) return;
   if (end == frame::RunEnd::Ended && ActiveDimension() != 0) {
-    // A stopped or failed run leaves no values that belong to the inputs: the grid shows none.
+    // A stopped or failed run leaves no values that belong to the inputs: the grid shows none, and
+    // Graph, View and Save find no results.
     MultiOutdated(ActiveDimension()) = true;
+    State().ModelData.ResultKind.clear();
     for (std::string& value : State().ChemicalArrays.ChemicalResultsAtPoint) value.clear();
     ShowResultsInMSFlexGrid(ResultsGrid(ActiveDimension()));
   }
@@ -182,7 +184,12 @@ void MCInputForm::CalculationEnded(frame::RunEnd end) {
 
 void MCInputForm::InputsChanged() {
   const int d = ActiveDimension();
-  if (d >= 1 && d <= 3) MultiOutdated(d) = true;
+  if (d >= 1 && d <= 3) {
+    // The values at the point belong to the inputs before the edit.
+    MultiOutdated(d) = true;
+    for (std::string& value : State().ChemicalArrays.ChemicalResultsAtPoint) value.clear();
+    ShowResultsInMSFlexGrid(ResultsGrid(d));
+  }
   RefreshResultsMenu();
 }
 

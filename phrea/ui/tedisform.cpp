@@ -807,7 +807,9 @@ bool tedisform::BoxLostFocus(int index) {
   if (!HoldsMarker(index)) {
     SetFocusColours(index, false);
     if (frame::Trim(text) != textAtFocus_) {
+      // The value at the point belongs to the inputs before the edit.
       State().ModelChangedFlags[ChangedTimeVarying] = true;
+      LabelResult()->setText("Result");
     }
   }
   if (IsRangeBox(index)) {

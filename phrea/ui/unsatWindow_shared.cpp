@@ -774,6 +774,12 @@ bool UnsatWindow::BoxLostFocus(int index) {
     if (frame::Trim(text) != focusValue_) {
       state.ModelChangedFlags[multi_ ? ChangedMultiUnsaturated1D : ChangedUnsaturated1D] = true;
       (multi_ ? ChainUnsatResultsOutdated() : UnsatResultsOutdated()) = true;
+      // The values at the point belong to the inputs before the edit.
+      LabelResult()->setText("Result");
+      if (multi_) {
+        for (std::string& value : state.ChemicalArrays.ChemicalResultsAtPoint) value.clear();
+        for (int k = 1; k < resultGrid_->Rows(); ++k) resultGrid_->SetTextMatrix(k, 1, "");
+      }
     }
   }
   if (rangeBox) Text1(index == 3 ? 6 : 7)->setText(Q(PointBoxText(text, true)));

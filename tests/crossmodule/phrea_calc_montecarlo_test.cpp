@@ -2,6 +2,7 @@
 // the drivers run once per stored draw, as in the program.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -84,6 +85,26 @@ ProgramState Chain() {
   return s;
 }
 
+// The daughter of Chain() at its Monte Carlo point (x 20, t 10), independently of the engine: the
+// Bateman-coupled closed form of a first-type inflow into a semi-infinite column,
+// R dC1/dt = D C1'' - v C1' - k1 C1 and R dC2/dt = D C2'' - v C2' - k2 C2 + y k1 C1, in long double.
+// C2 = c (A2 - C1) with c = y k1 / (k1 - k2), A2 the single-species solution with k2 and inflow
+// c10 (the daughter's inflow is 0). n .3, D 2.5, R 1.25, k2 .05, y .8. A drawn rate enters the
+// parent's own run as the single-precision number the program keeps a drawn rate in (runRate);
+// the coupling takes it whole. The same form at 40 digits (mpmath) gives 0.31317129004165050801
+// for darcy .4, k1 .1, c10 10; 0.81205201288426650156 for .6, .1, 8; and 0.86494782174322727357
+// for .6, k1 .08 run as float(.08).
+long double ChainDaughter(long double darcy, long double k1, long double c10, long double runRate = 0) {
+  const long double R = 1.25L, v = darcy / 0.3L / R, D = 2.5L / R, k2 = 0.05L / R, y = 0.8L, x = 20, t = 10;
+  const auto firstType = [&](long double k) {
+    const long double u = v * std::sqrt(1 + 4 * k * D / (v * v)), spread = 2 * std::sqrt(D * t);
+    return (std::exp((v - u) * x / (2 * D)) * std::erfc((x - u * t) / spread) +
+            std::exp((v + u) * x / (2 * D)) * std::erfc((x + u * t) / spread)) / 2;
+  };
+  const long double k = k1 / R, c = y * k / (k - k2);
+  return c * c10 * (firstType(k2) - firstType((runRate > 0 ? runRate : k1) / R));
+}
+
 // A chain whose velocity box or a chain cell holds a marker runs as the window runs it: once per saved
 // draw, giving the "Monte Carlo" plot of the chosen chemical; without saved draws it is refused,
 // naming the marked input, and nothing is plotted. A regular grid is never written.
@@ -93,18 +114,22 @@ TEST(PhreaCalcMonteCarlo, ChainWithAMarkedInputRunsItsDrawsOrIsRefusedNamingIt) 
     const char* name;
     std::function<void(ProgramState&)> mark;
     std::string refusal;  // "": computed
+    long double firstDraw;  // the daughter at the first draw, computed
   } cases[] = {
-      {"velocity box", [&](ProgramState& s) { s.ModelData.Velocity = SampleInput(s, "Ground Water Darcy Velocity (V)", "0.6", draws); }, ""},
+      {"velocity box", [&](ProgramState& s) { s.ModelData.Velocity = SampleInput(s, "Ground Water Darcy Velocity (V)", "0.6", draws); }, "",
+       ChainDaughter(0.4L, 0.1L, 10)},
       {"decay rate cell",
-       [](ProgramState& s) { s.ChemicalArrays.ChemicalDecayRates[0] = SampleInput(s, "PCE's Decay Rate", "0.1", {0.08, 0.1, 0.12}); }, ""},
+       [](ProgramState& s) { s.ChemicalArrays.ChemicalDecayRates[0] = SampleInput(s, "PCE's Decay Rate", "0.1", {0.08, 0.1, 0.12}); }, "",
+       ChainDaughter(0.6L, 0.08L, 10, static_cast<float>(0.08))},
       {"source concentration cell",
-       [](ProgramState& s) { s.ChemicalArrays.ChemicalSourceConcentrations[0] = SampleInput(s, "PCE's Source Concentration", "10", {8, 10, 12}); }, ""},
+       [](ProgramState& s) { s.ChemicalArrays.ChemicalSourceConcentrations[0] = SampleInput(s, "PCE's Source Concentration", "10", {8, 10, 12}); }, "",
+       ChainDaughter(0.6L, 0.1L, 8)},
       {"velocity box without draws",
        [](ProgramState& s) { s.ModelData.Velocity = phrea::montecarlo::MonteCarloMarker(0, 3, "0.6", 1); },
-       "Ground Water Darcy Velocity (V)"},
+       "Ground Water Darcy Velocity (V)", 0},
       {"yield cell without draws",
        [](ProgramState& s) { s.ChemicalArrays.ChemicalYieldFactors[1] = phrea::montecarlo::MonteCarloMarker(0, 3, "0.8", 1); },
-       "Effective yield factor of chemical 2"},
+       "Effective yield factor of chemical 2", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,6 +155,8 @@ TEST(PhreaCalcMonteCarlo, ChainWithAMarkedInputRunsItsDrawsOrIsRefusedNamingIt) 
     phrea::CopyChemicalResults(s, ds, 2, true);
     ASSERT_EQ(ds.MonteCarloResults1D.size(), 4u);
     EXPECT_NE(ds.MonteCarloResults1D[1], ds.MonteCarloResults1D[3]);  // the draws reach the run
+    const double firstDraw = static_cast<double>(c.firstDraw);
+    EXPECT_NEAR(ds.MonteCarloResults1D[1], firstDraw, 1e-12 * firstDraw);
     const std::string expected = Folder() + "/expected.plt";
     {
       frame::TextFileWriter file(expected);
@@ -143,6 +170,8 @@ TEST(PhreaCalcMonteCarlo, ChainWithAMarkedInputRunsItsDrawsOrIsRefusedNamingIt) 
     const ReadBack read = ReadPlot(produced);
     EXPECT_TRUE(Faults(read).empty()) << Faults(read)[0];
     EXPECT_EQ(read.State.MonteCarlo.MonteCarloTermCount, 3);
+    // phrea-calc's first draw as its plot writes it.
+    ExpectReadBack(read.State.MonteCarlo.MonteCarloValues(1, 1), firstDraw, "first draw");
   }
 }
 

@@ -17,6 +17,7 @@
 #include "frame/montecarlo_workingset.h"
 #include "base/text_utilities.h"
 #include "phrea/core/drivers/sections.h"
+#include "phrea/core/drivers/tests/test_support.h"
 #include "phrea/core/montecarlo/montecarlo.h"
 #include "platform/library.h"
 
@@ -38,11 +39,7 @@ const auto* const kGroundwaterProgram = ::testing::AddGlobalTestEnvironment(new 
 
 }  // namespace
 
-std::string Folder() {
-  const auto dir = std::filesystem::temp_directory_path() / ("orvane_crossmodule_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
+std::string Folder() { return phrea::testing::ScratchFolder("orvane_crossmodule").string(); }
 
 ReadBack ReadPlot(const std::string& path) {
   ReadBack read;

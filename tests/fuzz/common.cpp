@@ -39,7 +39,7 @@ bool Resave(const std::string& target, const std::string& in, const std::string&
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"groundwater", RunGroundwater}, {"air", RunAir},             {"surface", RunSurface},
+      {"groundwater", RunGroundwater, PrepareGroundwaterWindows}, {"air", RunAir},             {"surface", RunSurface},
       {"plot", RunPlot},               {"templates", RunTemplates}, {"preferences", RunPreferences},
       {"glq", RunGaussPoints},         {"database", RunChemicalDatabase},
       {"phrea-calc", RunPhreaCalc},
@@ -60,10 +60,12 @@ std::filesystem::path& Scratch() {
   if (dir.empty()) {
     dir = std::filesystem::temp_directory_path() / ("orvane_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    // Removed by the process that made it only: a child that calls exit leaves it to its parent.
     static const struct Cleanup {
+      pid_t owner = ::getpid();
       ~Cleanup() {
         std::error_code ignored;
-        std::filesystem::remove_all(Scratch(), ignored);
+        if (::getpid() == owner) std::filesystem::remove_all(Scratch(), ignored);
       }
     } cleanup;
   }
@@ -73,7 +75,9 @@ std::filesystem::path& Scratch() {
 // Answers every box at once: OK, Yes to questions, no typed text.
 class QuietMessages : public platform::MessageService {
  public:
-  int Show(const std::string&, int style, const std::string&) override {
+  std::string last;  // the title and text of the last box
+  int Show(const std::string& prompt, int style, const std::string& title) override {
+    last = title + ": " + prompt;
     switch (style & 7) {
       case platform::vbYesNo:
       case platform::vbYesNoCancel: return platform::vbYes;
@@ -89,9 +93,12 @@ class QuietMessages : public platform::MessageService {
 // The open dialog answers with the chosen file; every other dialog is cancelled.
 class ChosenFile : public platform::DialogService {
  public:
-  std::string path;
+  std::string path, savePath;  // savePath empty: the save dialog is cancelled
   platform::FileDialogResult Open(const platform::FileDialogRequest&) override { return {false, path, 1}; }
-  platform::FileDialogResult Save(const platform::FileDialogRequest&) override { return {}; }
+  platform::FileDialogResult Save(const platform::FileDialogRequest&) override {
+    if (savePath.empty()) return {};
+    return {false, savePath, 1};
+  }
   bool PrinterSetup() override { return false; }
   bool ChooseFont(QFont&) override { return false; }
   bool ChooseColor(QColor&) override { return false; }
@@ -104,22 +111,15 @@ ChosenFile& Chosen() {
 
 }  // namespace
 
-OpenDialogChooses::OpenDialogChooses(const std::string& path) {
+OpenDialogChooses::OpenDialogChooses(const std::string& path, const std::string& savePath) {
   Chosen().path = path;
+  Chosen().savePath = savePath;
   platform::SetDialogService(&Chosen());
 }
 
 OpenDialogChooses::~OpenDialogChooses() { platform::SetDialogService(nullptr); }
 
-std::string ScratchPath(const std::string& fileName) {
-  // A child of a forking driver has a scratch folder of its own.
-  static pid_t owner = 0;
-  if (owner != ::getpid()) {
-    owner = ::getpid();
-    Scratch().clear();
-  }
-  return (Scratch() / fileName).string();
-}
+std::string ScratchPath(const std::string& fileName) { return (Scratch() / fileName).string(); }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -225,9 +225,13 @@ std::string PlotInputChanged(const std::string& input, const std::string& plot) 
   return {};
 }
 
-void InstallQuietMessages() {
+QuietMessages& Quiet() {
   static QuietMessages messages;
-  platform::SetMessageService(&messages);
+  return messages;
 }
+
+void InstallQuietMessages() { platform::SetMessageService(&Quiet()); }
+
+std::string TakeLastMessage() { return std::exchange(Quiet().last, std::string()); }
 
 }  // namespace orvane::fuzz

@@ -321,6 +321,7 @@ void RunCases(const Options& o, const orvane::fuzz::Target& target, const std::v
     const pid_t pid = ::fork();
     if (pid == 0) {
       InstallAllocationCheck();
+      if (target.prepare) target.prepare();
       rusage usage{};
       ::getrusage(RUSAGE_SELF, &usage);
       const long baseKiB = usage.ru_maxrss;
@@ -337,8 +338,6 @@ void RunCases(const Options& o, const orvane::fuzz::Target& target, const std::v
         (out.accepted ? shared->accepted : shared->refused) += 1;
         shared->finished += 1;
       }
-      std::error_code ignored;
-      fs::remove_all(fs::path(orvane::fuzz::ScratchPath("x")).parent_path(), ignored);
       std::fflush(nullptr);
       ::_exit(kDone);
     }
@@ -466,6 +465,8 @@ int main(int argc, char** argv) {
   if (memory == MAP_FAILED) return 2;
   shared = static_cast<Shared*>(memory);
 
+  // The run's scratch folder, made before the first child and removed when the run ends.
+  orvane::fuzz::ScratchPath("");
   Tally tally;
   const double start = Now();
   const long seeds = static_cast<long>(corpus.size());

@@ -1,5 +1,7 @@
 // Groundwater data files (.one .two .tri .u1d .var and the decay chains): ReadDataFile, then
-// WriteDataFile of what it read, read back and written again.
+// WriteDataFile of what it read, read back and written again; then the window of its kind.
+#include <chrono>
+
 #include "frame/montecarlo_workingset.h"
 #include "frame/state.h"
 #include "phrea/core/drivers/driver_state.h"
@@ -65,7 +67,10 @@ bool ResaveGroundwater(const std::string& in, const std::string& out) {
          }).accepted;
 }
 
-Outcome RunGroundwater(const std::string& bytes) {
+namespace {
+
+// The core read and save: the file read over an open model, what it takes saved and read again.
+Outcome CoreRoundTrip(const std::string& bytes) {
   const Fresh& fresh = Start();
   Reset(fresh);
   const std::string ext = GroundwaterExtension(bytes);
@@ -136,6 +141,27 @@ Outcome RunGroundwater(const std::string& bytes) {
     if (save == 5) return {true, 0, "the title or comments change at every save"};
     previous = bytes;
   }
+  return out;
+}
+
+}  // namespace
+
+Outcome RunGroundwater(const std::string& bytes) {
+  Outcome out = CoreRoundTrip(bytes);
+  if (!out.fault.empty()) return out;
+  // The same file through the window of its kind, timed against the core read.
+  const std::string ext = GroundwaterExtension(bytes), input = ScratchPath("window-input" + ext);
+  WriteBytes(input, bytes);
+  Reset(Start());
+  const auto start = std::chrono::steady_clock::now();
+  Guarded([&] { phrea::ReadDataFile(phrea::State(), input); });
+  const double coreSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Reset(Start());
+  std::string fault;
+  const Outcome windows = Guarded([&] { fault = GroundwaterWindowFault(input, ext, out.accepted, coreSeconds); });
+  if (!windows.fault.empty()) return {out.accepted, out.error, "in the window: " + windows.fault};
+  if (!windows.accepted) return {out.accepted, out.error, "in the window: an error escaped, " + std::to_string(windows.error)};
+  if (!fault.empty()) return {out.accepted, out.error, fault};
   return out;
 }
 

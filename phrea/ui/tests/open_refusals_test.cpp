@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -34,6 +36,7 @@
 #include "phrea/ui/uistate.h"
 #include "phrea/ui/unsatForm.h"
 #include "phrea/ui/tests/new_model_window.h"
+#include "platform/datagrid.h"
 #include "platform/library.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/scripted.h"
@@ -483,6 +486,91 @@ TEST_F(OpenRefusals, TheMainWindowsOpenOfAValueNoBoxCanShowOpensNoWindowAndKeeps
     EXPECT_FALSE(State().IsMultiChemical);
     EXPECT_EQ(State().DataState, 0);
     EXPECT_EQ(main.filenamePanel->title(), caption);
+  }
+}
+
+// What a window shows: its title, every text box and every grid cell (the rows the grid has).
+std::vector<std::string> Shown(const QWidget& w) {
+  std::vector<std::string> shown = {w.windowTitle().toStdString()};
+  for (const QLineEdit* box : w.findChildren<QLineEdit*>()) shown.push_back(box->text().toStdString());
+  for (const platform::DataGrid* grid : w.findChildren<platform::DataGrid*>()) {
+    const QAbstractItemModel& cells = *grid->model();
+    shown.push_back(std::to_string(cells.rowCount()) + " x " + std::to_string(cells.columnCount()));
+    for (int r = 0; r < cells.rowCount(); ++r)
+      for (int c = 0; c < cells.columnCount(); ++c) shown.push_back(cells.index(r, c).data().toString().toStdString());
+  }
+  return shown;
+}
+
+// A refused Open in a window the main window's File > New opened, nothing typed: the window shows
+// what it showed (no grid row drawn), the model stays the new one, and Save asks for a name.
+TEST_F(OpenRefusals, ARefusedOpenOnANewModelLeavesTheWindowAsItWas) {
+  const struct {
+    const char* window;
+    const char* family;
+    bool chain;
+    const char* sample;
+    const char* line;
+    const char* huge;
+  } cases[] = {
+      {"saturated", "Constant", false, "tce1d.one", "Aquifer Porosity: 0.3", "Aquifer Porosity: 1e999"},
+      {"chain", "Constant", true, "tcedce1d.mc1", "Aquifer Porosity: 0.3", "Aquifer Porosity: 1e999"},
+      {"unsaturated", "Unsaturated", false, "lagoon.u1d", "HalfLife: 365", "HalfLife: 1e999"},
+      {"unsaturated chain", "Unsaturated", true, "lagoon.mcu", "Aquifer Porosity: 0.4", "Aquifer Porosity: 1e999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.huge);
+    const Window& kind = Of(c.window);
+    State() = ProgramState{};
+    Drivers() = DriverState{};
+    const std::string extension = std::string(c.sample).substr(std::string(c.sample).find('.'));
+    const std::string path = Write(std::string("huge") + extension, Replaced(kSamples + c.sample, c.line, c.huge));
+    Main main(c.family, ORVANE_SUITE_DIR "/phrea");
+    bool reached = false;
+    platform::testing::WhenModal([&](QWidget* dialog) {
+      if (c.chain) {
+        for (QRadioButton* option : dialog->findChildren<QRadioButton*>())
+          if (option->objectName().startsWith("optChemicals") && option->text().contains("Multi")) option->click();
+      }
+      platform::testing::WhenModal([&](QWidget* window) {
+        auto* w = dynamic_cast<frame::ModelWindow*>(window);
+        ASSERT_NE(w, nullptr);
+        reached = true;
+        EXPECT_EQ(State().IsMultiChemical, c.chain);
+        const std::vector<std::string> shown = Shown(*w);
+        const ModelData before = State().ModelData;
+        const std::vector<SuperpositionStep> tableBefore = State().SuperpositionTable;
+        const auto gridsBefore = GridCells();
+        const int stateBefore = State().DataState;
+        for (int attempt = 1; attempt <= 2; ++attempt) {  // a second refusal changes nothing either
+          SCOPED_TRACE(attempt);
+          messages_.Answer(platform::vbOK);
+          dialogs_.ChooseFile(path);
+          kind.fileMenu(*w, kind.openItem);
+          ASSERT_EQ(messages_.Boxes().size(), 1u);
+          EXPECT_EQ(messages_.Last().title, "Overflow");
+          messages_.Clear();
+          EXPECT_EQ(Shown(*w), shown);
+          EXPECT_EQ(GridCells(), gridsBefore);
+          EXPECT_EQ(State().ModelData, before);
+          EXPECT_EQ(State().SuperpositionTable, tableBefore);
+          EXPECT_EQ(State().DataState, stateBefore);
+        }
+        // Save asks for a name, as for the new model: cancelled, nothing is written.
+        dialogs_.Cancel();
+        kind.fileMenu(*w, kind.saveAsItem);
+        messages_.Clear();
+        EXPECT_EQ(State().ModelData.DataFilePath, "");
+        EXPECT_EQ(Shown(*w), shown);
+        window->close();
+      });
+      QPushButton* ok = dialog->findChild<QPushButton*>("okCB");
+      ASSERT_NE(ok, nullptr);
+      ok->click();
+    });
+    main.MenuFileClick(10);
+    EXPECT_TRUE(reached);
+    messages_.Clear();
   }
 }
 

@@ -1021,6 +1021,137 @@ TEST_F(UnsatWindowTest, GenerateHeadsThePointBoxesMonteCarloComputedAt) {
   frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
 }
 
+// The chain's Monte Carlo through the user's path: Generate draws the parent's decay rate (21
+// entries), Calculate! runs them, Save As writes them with the marker; a fresh window opens the file
+// as Monte Carlo with the 21 entries, its Calculate! gives the values of before, a Save with no edit
+// writes the same bytes, and the file read again is the same model.
+TEST_F(UnsatWindowTest, GeneratedChainDrawsSaveOpenAndRunAgain) {
+  State() = ProgramState{};
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+  platform::testing::ScriptedDialogs dialogs;
+  const std::string path = Temp("generated.mcu");
+  DoubleArray2 computed;
+  std::string marker;
+  ProgramState savedState;
+  // The inputs as the window shows them: every box of the layout (a hidden one is no input of the
+  // model), the source and chemical tables.
+  const auto shownInputs = [](const UnsatWindow& w) {
+    std::vector<std::string> shown;
+    // Not the half-life box: the chain reads each chemical's rate, and neither runs nor saves it.
+    for (int i = 0; i <= 14; ++i)
+      if (i != 2 && i != 13 && !w.Text1Panel(i)->isHidden()) shown.push_back(Text(w.Text1(i)));
+    for (const platform::ArrayStore* store : {&SourceTDBData(), &ChemicalTDBData()})
+      for (int r = store->RowLow(); r <= store->RowHigh(); ++r)
+        for (int c = store->ColLow(); c <= store->ColHigh(); ++c) shown.push_back(store->Get(r, c));
+    return shown;
+  };
+  std::vector<std::string> inputsSaved;
+  {
+    std::unique_ptr<UnsatWindow> w = OpenWindow(true);
+    FillChain(*w, "0");
+    w->show();
+    bool driven = false;
+    platform::testing::WhenModal([&](QWidget* modal) {
+      auto* form = qobject_cast<frame::MonteCarloForm*>(modal);
+      if (!form) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+        return;
+      }
+      driven = true;
+      QString rate;
+      for (int i = 0; i < form->VariantLB1()->count(); ++i)
+        if (form->VariantLB1()->item(i)->text() == "Parent's Decay Rate") rate = form->VariantLB1()->item(i)->text();
+      ASSERT_FALSE(rate.isEmpty());
+      form->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form));  // F7 is the form's shortcut
+      platform::DataGrid* inputs = form->InputTG();
+      auto enter = [inputs](int col, const QString& text) {
+        inputs->SetCurrentCell(1, col);
+        inputs->model()->setData(inputs->model()->index(0, col), text, Qt::EditRole);
+      };
+      enter(0, rate);
+      enter(2, "0.08");
+      enter(3, "0.12");
+      enter(4, "0.0004");
+      enter(5, "20");
+      enter(6, "Uniform");
+      QTest::keyClick(form, Qt::Key_F7);
+      EXPECT_EQ(frame::MonteCarlo().MonteCarloIterations, 21);
+      platform::DataGrid* results = form->ResultTG();
+      results->SetCurrentCell(1, 0);
+      QTest::mouseDClick(results->viewport(), Qt::LeftButton, {},
+                         results->visualRect(results->model()->index(0, 0)).center());
+      form->Exit();
+    });
+    w->menuMonteCarlo(10)->trigger();
+    ASSERT_TRUE(driven);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    marker = ChemicalTDBData().Get(1, 3);
+    ASSERT_TRUE(frame::Contains(marker, "Monte Carlo")) << marker;
+    EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Monte Carlo");
+    w->Calculate();
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(State().ModelData.ResultKind, "Monte Carlo");
+    computed = Drivers().ChainMonteCarloResultsUnsat;
+    ASSERT_EQ(computed.UBound(2), 20);
+    EXPECT_NE(computed.At(1, 1), computed.At(1, 20));  // the drawn rate reaches the run
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(40);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    savedState = State();
+    inputsSaved = shownInputs(*w);
+    State().DataState = 0;
+    w->hide();
+  }
+  const std::string saved = frame::ReadFileBytes(path);
+
+  State() = ProgramState{};
+  Drivers() = DriverState{};
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+  std::unique_ptr<UnsatWindow> w = OpenWindow(true);
+  dialogs.ChooseFile(path);
+  w->MenuFileClick(20);
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  EXPECT_EQ(w->MonteCarloElastic->text().toStdString(), "Monte Carlo");
+  EXPECT_EQ(w->Label5(1)->text().toStdString(), "Monte Carlo Computed at");
+  EXPECT_EQ(drivers::StoredIterations(State(), ModelKind::MultiUnsaturated), 21);
+  EXPECT_EQ(ChemicalTDBData().Get(1, 3), marker);
+  // The fresh window holds the model the first one saved: boxes, tables, chain cells and draws
+  // (these as the file's 15 digits keep them).
+  EXPECT_EQ(shownInputs(*w), inputsSaved);
+  const ProgramState opened = State();
+  const ChemicalArrays& read = opened.ChemicalArrays;
+  const ChemicalArrays& shown = savedState.ChemicalArrays;
+  EXPECT_EQ(read.ChemicalNames, shown.ChemicalNames);
+  EXPECT_EQ(read.ChemicalDecayRates, shown.ChemicalDecayRates);
+  EXPECT_EQ(read.ChemicalYieldFactors, shown.ChemicalYieldFactors);
+  EXPECT_EQ(read.ChemicalSourceTimes, shown.ChemicalSourceTimes);
+  EXPECT_EQ(read.ChemicalSourceConcentrations, shown.ChemicalSourceConcentrations);
+  const int kind = static_cast<int>(ModelKind::MultiUnsaturated);
+  const MonteCarloStore& draws = opened.MonteCarloStores[kind];
+  ASSERT_EQ(draws.Iterations, 21);
+  for (int d = 1; d <= 20; ++d) {
+    const double drawn = savedState.MonteCarloStores[kind].Samples(1, d, 1);
+    EXPECT_NEAR(draws.Samples(1, d, 1), drawn, 1e-14 * drawn) << d;
+  }
+  // Save with no edit writes what was opened.
+  w->MenuFileClick(30);
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  EXPECT_EQ(frame::ReadFileBytes(path), saved);
+  State() = opened;
+  Drivers() = DriverState{};
+  w->Calculate();
+  ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+  const DoubleArray2& again = Drivers().ChainMonteCarloResultsUnsat;
+  ASSERT_EQ(again.UBound(2), 20);
+  for (int k = 1; k <= 2; ++k)
+    for (int d = 1; d <= 20; ++d)  // the saved draws are the file's numbers
+      EXPECT_NEAR(again.At(k, d), computed.At(k, d), 1e-12 * std::fabs(computed.At(k, d))) << k << " " << d;
+  State().DataState = 0;
+  frame::MonteCarlo() = frame::MonteCarloWorkingSet{};
+}
+
 // The panel of an input grid: idle an inset bevel with a black caption, while the grid has the focus
 // a raised bevel with a blue one; in both windows and for each of their grids.
 TEST_F(UnsatWindowTest, InputGridPanelsShowWhichGridHasTheFocus) {

@@ -26,11 +26,7 @@
 namespace phrea {
 namespace {
 
-std::filesystem::path Folder() {
-  const auto dir = std::filesystem::temp_directory_path() / ("phrea_calc_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+std::filesystem::path Folder() { return testing::ScratchFolder("phrea_calc_test"); }
 
 // Runs phrea-calc; its stderr goes to errors when given.
 int RunCalc(const std::vector<std::string>& args, const std::string& errors = {}) {

@@ -27,11 +27,7 @@ namespace fs = std::filesystem;
 
 const fs::path kGoldens = fs::path(ORVANE_TEST_DATA) / "tests/fixtures/goldens";
 
-fs::path Folder() {
-  const fs::path dir = fs::temp_directory_path() / ("phrea_goldens_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Folder() { return testing::ScratchFolder("phrea_goldens"); }
 
 // The bytes with the test's own folder named "DIR", so that a file naming its path compares.
 std::string Portable(std::string bytes, const std::string& dir) {

@@ -17,9 +17,7 @@ std::string Fixture(const std::string& name) {
 }
 
 std::string TempPlot() {
-  const auto dir = std::filesystem::temp_directory_path() / ("phrea_drivers_plot_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return (dir / "phrea.plt").string();
+  return (testing::ScratchFolder("phrea_drivers_plot") / "phrea.plt").string();
 }
 
 void Grid(DoubleVector& grid, std::initializer_list<double> values) {

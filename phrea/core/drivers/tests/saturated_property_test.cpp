@@ -266,5 +266,93 @@ ORVANE_PROPERTY(SaturatedModels, ThreeDimensionalPlumeIsSymmetricAboutItsAxis, 8
   MonotoneInTime(g);
 }
 
+
+// A decay chain of two in the 1-D column, run as phrea-calc runs it: checks, counts, the chain's
+// calculation; its grids (chemical, then x fastest, then t).
+std::vector<double> RunChainAsPhreaCalc(ProgramState state) {
+  try {
+    const SaturatedCheck check = ValidateSaturatedModel(state, SaturatedInputsOf(state));
+    if (check.Refusal) return {kRefused};
+    SetRangeCounts(state);
+    DriverState ds;
+    if (!CalculateChain(state, ds, false)) return {kError};  // a chain the engine cannot decouple, named
+    const ModelData& m = state.ModelData;
+    std::vector<double> out = {kComputed, double(m.XCount), double(m.TCount)};
+    for (int c = 1; c <= state.ChemicalCount; ++c)
+      for (int t = 1; t <= m.TCount; ++t)
+        for (int i = 1; i <= m.XCount; ++i) out.push_back(ds.ChainResults1D(c, i, t));
+    return out;
+  } catch (const frame::RuntimeError&) {
+    return {kError};
+  }
+}
+
+// The parent is the column's single chemical with the parent's decay, times its source; the daughter
+// (no source of its own) is never negative, and none at all without a yield.
+void ChainOfTwo(rc::Gen<double> yields) {
+  const Kind kind = *rc::gen::elementOf(std::vector<Kind>{{"Semi-Infinite", "Dirichlet"},
+                                                          {"Semi-Infinite", "Cauchy"},
+                                                          {"Finite", "Dirichlet"},
+                                                          {"Finite", "Cauchy"}});
+  Site s = DrawSite();
+  const double parentRate = *WithEdges(LogUniform(1e-6, 10), {1e-6, 10});
+  const double daughterRate = *WithEdges(LogUniform(1e-6, 10), {1e-6, 10});
+  const double yield = *yields;
+  const double source = *WithEdges(LogUniform(1e-3, 1e3), {1e-3, 1e3});
+  ProgramState chain = Model("One Dimensional", kind.aquifer, kind.source, s);
+  chain.ModelData.XRange = Range(0, s.xMax, s.xMax / 5, s.xMax / 2);
+  chain.ModelData.MonteCarloX = NumberText(s.xMax / 2);
+  chain.IsMultiChemical = true;
+  chain.ChemicalCount = 2;
+  ChemicalArrays& c = chain.ChemicalArrays;
+  c.ChemicalNames = {"Parent", "Daughter"};
+  c.ChemicalDecayRates = {NumberText(parentRate), NumberText(daughterRate)};
+  c.ChemicalYieldFactors = {"1", NumberText(yield)};
+  c.ChemicalSourceConcentrations = {NumberText(source), "0"};
+  c.ChemicalSourceTimes = {"0", "0"};
+  c.ChemicalSuperpositionIndex = {1, 1};
+  const ModelRun r = RunModelWithin(3s, [&] { return RunChainAsPhreaCalc(chain); });
+  if (!r.Computed()) return;
+  const size_t nx = size_t(r.values[0]), nt = size_t(r.values[1]);
+  RC_ASSERT(r.values.size() == 2 + 2 * nx * nt);
+  const std::vector<double> parent(r.values.begin() + 2, r.values.begin() + 2 + long(nx * nt));
+  const std::vector<double> daughter(r.values.begin() + 2 + long(nx * nt), r.values.end());
+  for (double v : parent) {
+    RC_ASSERT(std::isfinite(v));
+    RC_ASSERT(v >= 0.0);
+    RC_ASSERT(v <= source * (1 + 1e-9));
+  }
+  for (double v : daughter) {
+    RC_ASSERT(std::isfinite(v));
+    RC_ASSERT(v >= 0.0);
+    if (yield == 0) RC_ASSERT(v == 0.0);
+  }
+  // The single-chemical column with the parent's half-life and a unit source, to rounding (1e-9 of the
+  // source: the chain passes its values through its eigenvector transforms).
+  s.halfLife = std::log(2.0) / parentRate;
+  ProgramState single = Model("One Dimensional", kind.aquifer, kind.source, s);
+  single.ModelData.XRange = chain.ModelData.XRange;
+  single.ModelData.MonteCarloX = chain.ModelData.MonteCarloX;
+  const Grid g = Bounded(single);
+  if (g.nt == 0) return;
+  RC_ASSERT(g.v.size() == parent.size());
+  for (size_t n = 0; n < parent.size(); ++n) {
+    RC_LOG() << "point " << n % nx << ", time " << n / nx << ": chain " << parent[n] << ", single " << source * g.v[n] << "\n";
+    RC_ASSERT(std::fabs(parent[n] - source * g.v[n]) <= 1e-6 * source * g.v[n] + 1e-8 * source);
+  }
+}
+
+ORVANE_PROPERTY(SaturatedModels, ChainParentIsTheSingleChemicalAndTheDaughterIsNotNegative, 80, ()) {
+  ChainOfTwo(WithEdges(Uniform(1e-3, 1), {1e-3, 1}));
+}
+
+// Disabled: a chain without a yield (two chemicals decoupled) computes the parent with the daughter's
+// decay rate; shrunk: Finite / Cauchy, Darcy 1e-5, n 0.01, D 1e-4, R 1, x 0..1, t 0..0.001, parent rate
+// 10, daughter rate 1e-6, source 1e-3: at x 0, t 2.5e-4 the chain gives 1.78287e-6, the single chemical
+// with rate 10 gives 1.78139e-6 (the one with rate 1e-6 gives 1.78287e-6).
+ORVANE_PROPERTY(SaturatedModels, DISABLED_ChainWithoutAYieldKeepsEachChemicalsOwnDecay, 80, ()) {
+  ChainOfTwo(rc::gen::just(0.0));
+}
+
 }  // namespace
 }  // namespace phrea

@@ -1,13 +1,35 @@
 // Models and helpers shared by the driver tests.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "phrea/core/drivers/driver_state.h"
 #include "phrea/core/modeldata.h"
 #include "phrea/core/ranges.h"
 
 namespace phrea::testing {
+
+// The test program's scratch folder of that name (with its process id), made on first use and
+// removed with everything in it when the program ends.
+inline std::filesystem::path ScratchFolder(const std::string& name) {
+  struct Removed {
+    std::filesystem::path path;
+    ~Removed() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static std::map<std::string, Removed> folders;
+  Removed& folder = folders[name];
+  if (folder.path.empty()) folder.path = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder.path);
+  return folder.path;
+}
 
 inline void SetRanges(ProgramState& s) {
   ModelData& m = s.ModelData;
