@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -150,24 +151,95 @@ std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoint
   return units;
 }
 
+namespace {
+
+// A unit runs as pieces in its order, each one kernel call that no stop request interrupts. A piece is
+// sized by the time the pieces before it took: about kPieceTime whatever the kernel's cost a point, from a
+// row or kFirstPiece points, at most four times the last one and never more than the unit.
+constexpr std::chrono::milliseconds kPieceTime{30};
+constexpr int64_t kFirstPiece = 256;
+
+class Pieces {
+ public:
+  Pieces(const GridUnit& u, int ny) : u_(u), ny_(ny), l_(u.l0), i_(u.i0) {}
+
+  // The next piece of about `points` points: rows of one layer, or whole layers where the unit holds them.
+  bool Next(int64_t points, GridUnit& piece) {
+    if (l_ >= u_.l1) return false;
+    const int64_t rows = std::max<int64_t>(1, points / ny_);
+    const int nx = u_.i1 - u_.i0;
+    if (u_.l1 - u_.l0 > 1 && i_ == u_.i0 && rows >= nx) {
+      const int layers = static_cast<int>(std::min<int64_t>(u_.l1 - l_, rows / nx));
+      piece = {u_.k, l_, l_ + layers, u_.i0, u_.i1};
+      l_ += layers;
+      return true;
+    }
+    const int last = static_cast<int>(std::min<int64_t>(u_.i1, i_ + rows));
+    piece = {u_.k, l_, l_ + 1, i_, last};
+    i_ = last;
+    if (i_ >= u_.i1) i_ = u_.i0, ++l_;
+    return true;
+  }
+
+ private:
+  const GridUnit u_;
+  const int ny_;
+  int l_, i_;
+};
+
+// The points of the next piece after one of `points` points that took `elapsed`.
+int64_t NextPiece(int64_t points, std::chrono::steady_clock::duration elapsed) {
+  const double seconds = std::chrono::duration<double>(elapsed).count();
+  const double wanted = std::chrono::duration<double>(kPieceTime).count();
+  const double grown = 4.0 * static_cast<double>(points);
+  const double sized = seconds > 0.0 ? static_cast<double>(points) * wanted / seconds : grown;
+  return static_cast<int64_t>(std::max(1.0, std::min(sized, grown)));
+}
+
+}  // namespace
+
 bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
                   const std::vector<GridUnit>& units, int ny,
                   const std::function<UnitPoints(const GridUnit&)>& prepare) {
+  using Clock = std::chrono::steady_clock;
   const bool multi = state.IsMultiChemical;
   auto points = [&](const GridUnit& u) { return static_cast<int64_t>(u.l1 - u.l0) * (u.i1 - u.i0) * ny; };
-  auto stopped = [] { return Stopped(frame::App().StopRequested); };
+  // Read on the calling thread only; the workers see its answer through halt.
+  std::atomic<bool> halt{false};
+  auto stopped = [&] {
+    if (!Stopped(frame::App().StopRequested)) return false;
+    halt = true;
+    return true;
+  };
+  // The piece size the run has learnt, shared by its units.
+  std::atomic<int64_t> size{std::max<int64_t>(kFirstPiece, ny)};
+  auto timed = [&](const GridUnit& piece, const std::function<void(const UnitPoints&)>& run) {
+    const int64_t count = points(piece);
+    const Clock::time_point start = Clock::now();
+    run(prepare(piece));
+    size = NextPiece(count, Clock::now() - start);
+  };
   const int threads = frame::CalculationThreads();
   if (threads <= 1 || units.size() <= 1) {
     int32_t done = 0;
     for (const GridUnit& u : units) {
-      UnitPoints finish;
-      const int64_t count = points(u);
-      for (int64_t p = 0; p < count; ++p) {
+      Pieces pieces(u, ny);
+      GridUnit piece;
+      while (pieces.Next(size, piece)) {
         if (stopped()) return false;
-        if (!finish) finish = prepare(u);
-        finish(p, p + 1);
-        ++done;
-        if (progress) progress(multi, total, done);
+        bool ended = false;
+        timed(piece, [&](const UnitPoints& finish) {
+          for (int64_t p = 0, count = points(piece); p < count; ++p) {
+            if (p > 0 && stopped()) {
+              ended = true;
+              return;
+            }
+            finish(p, p + 1);
+            ++done;
+            if (progress) progress(multi, total, done);
+          }
+        });
+        if (ended) return false;
       }
     }
     return true;
@@ -176,10 +248,12 @@ bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallba
   return frame::ParallelFor(
       static_cast<int64_t>(units.size()),
       [&](int64_t index) {
-        const GridUnit& u = units[static_cast<size_t>(index)];
-        const int64_t count = points(u);
-        prepare(u)(0, count);
-        done += count;
+        Pieces pieces(units[static_cast<size_t>(index)], ny);
+        GridUnit piece;
+        while (!halt && pieces.Next(size, piece)) {
+          timed(piece, [&](const UnitPoints& finish) { finish(0, points(piece)); });
+          done += points(piece);
+        }
       },
       stopped,
       [&](int64_t) {

@@ -84,19 +84,20 @@ struct GridUnit {
 
 // The units of an nx·ny·nz·nt grid (nz = 1 in two dimensions) for the calculation threads: about four per
 // thread, and at least minRows rows where a layer is cut (a kernel grid shares its factors across the rows
-// and columns of a unit), but at most maxPoints points, fewer on one thread, so that a unit's kernel grids
-// (which no stop request interrupts) stay short: maxPoints is the kind's points in some tens of
-// milliseconds.
+// and columns of a unit), but at most maxPoints points, fewer on one thread. RunGridUnits cuts a unit
+// further into pieces of a bounded time.
 std::vector<GridUnit> GridUnits(int nx, int ny, int nz, int nt, int64_t maxPoints, int minRows);
 
 // What finishes the points first .. last − 1 of a unit, in order (a point's place in its unit).
 using UnitPoints = std::function<void(int64_t first, int64_t last)>;
 
-// Runs the units on the calculation threads: prepare(unit) takes the unit's kernel grids and returns what
-// finishes its points (finish(first, last)). On one thread the stop
-// request is checked before each point and progress drawn after it, as in the point-by-point loop; on more
-// the units run side by side (frame::ParallelFor) and progress counts the points of finished units. false
-// when stopped (StopRequested stays raised). The first failing point in the drivers' order is the error raised.
+// Runs the units on the calculation threads. A unit runs as pieces in its order (rows of a layer, or whole
+// layers of it) sized by the time the pieces before took, so that each takes some tens of milliseconds
+// whatever the kernel: prepare(piece) takes the piece's kernel grids and returns what finishes its points
+// (finish(first, last)). The stop request is checked between pieces; on one thread also before each point,
+// with progress drawn after it, as in the point-by-point loop; on more the units run side by side
+// (frame::ParallelFor) and progress counts the points of finished pieces. false when stopped
+// (StopRequested stays raised). The first failing point in the drivers' order is the error raised.
 bool RunGridUnits(const ProgramState& state, int32_t total, const ProgressCallback& progress,
                   const std::vector<GridUnit>& units, int ny,
                   const std::function<UnitPoints(const GridUnit&)>& prepare);

@@ -189,12 +189,12 @@ struct PointValue3D {
         }
       };
     };
-    // Units of some tens of milliseconds: the patch of an infinite aquifer takes about a microsecond a point
+    // Units (cut into pieces of a bounded time as they run) for a balanced load: the patch of an infinite aquifer takes about a microsecond a point
     // in a grid, the finite aquifer up to some tens of microseconds (the walls' time integral), the point
     // source's closed form, which shares nothing between points, a fraction of a microsecond. A patch unit
     // takes the factors of all its columns and layers again: it holds at least 128 rows' worth of points
     // so that they do not outweigh its own (with 8 or 32 rows they were most of a small grid's work), a
-    // finite-aquifer unit within 1024 points: a stopped run waits for the units under way.
+    // finite-aquifer unit within 1024 points.
     const std::vector<drivers::GridUnit> units =
         gauss.KindCode == kKind3DPatch   ? drivers::GridUnits(nx, ny, nz, nt, 65536, 128)
         : gauss.KindCode == kKind3DPoint ? drivers::GridUnits(nx, ny, nz, nt, 4096, 1)

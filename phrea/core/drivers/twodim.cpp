@@ -187,13 +187,13 @@ struct PointValue2D {
         }
       };
     };
-    // Units of some tens of milliseconds: the plane sources take about a microsecond a point in a grid,
+    // Units (cut into pieces of a bounded time as they run) for a balanced load: the plane sources take about a microsecond a point in a grid,
     // the finite aquifer up to tens of microseconds (a point near the source plane), the point source,
     // whose points share their factors along the rows and columns, a fraction of one. Each unit takes the
     // factors across the flow (erfs, the walls' images and series) of all its columns again, as many as
     // its rows could share: a plane-source unit holds at least 128 rows, or the whole layer, so that they
     // do not outweigh its points (with 16 or 32 rows they were most of a small grid's work). A finite-aquifer
-    // unit stays within 2048 points: a stopped run waits for the units under way.
+    // unit stays within 2048 points.
     const int16_t code = gauss.KindCode;
     const std::vector<drivers::GridUnit> units =
         code == kKind2DFiniteLine || code == kKind2DGaussian ? drivers::GridUnits(nx, ny, 1, nt, 65536, 128)

@@ -18,8 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Each row is minutes of work on any machine; Stop is clicked 300 ms into the run and answered Yes.
-// The run ends within the second a run has to answer (the bound of the wait, not a speed figure),
+// Each row is minutes of work on any machine; Stop is clicked 1.5 s into the run, while its grid is
+// computed, and answered Yes. The grid runs in pieces of some tens of milliseconds, so the run ends well
+// within the second a run has to answer (the bound of the wait, not a speed figure, kept on a loaded machine),
 // shows no result, leaves Results refusing, and the status line says it was stopped.
 TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
   const frame::ThreadsForTest threads("8");
@@ -64,7 +65,7 @@ TEST_F(InputFormTest, StopEndsALongRunAndLeavesNoResult) {
     Clock::time_point clicked;
     bool progressed = false;
     QTimer timer;
-    timer.setInterval(300);
+    timer.setInterval(1500);
     timer.setSingleShot(true);
     bool hintKeptOut = false, widthKept = false;
     QObject::connect(&timer, &QTimer::timeout, &W(), [&] {
