@@ -5,6 +5,9 @@
 #include "phrea/core/ranges.h"
 #include "base/text_utilities.h"
 
+#include <string>
+#include <vector>
+
 namespace phrea {
 namespace {
 
@@ -20,6 +23,36 @@ std::string LastLine(const frame::TextFileReader& file) { return file.Line(file.
 std::string Value(frame::TextFileReader& file) { return frame::TextAfter(file.ReadLine(), ":"); }
 
 std::string Range(frame::TextFileReader& file) { return LegacyRangeText(file.ReadLine()); }
+
+// The aquifer and source kinds of each model of this layout, with the older spellings the windows take.
+struct ModelKinds {
+  const char* model;
+  std::vector<const char*> aquifers;
+  std::vector<const char*> sources;
+};
+const ModelKinds kKinds[] = {
+    {"One Dimensional", {"Finite", "Semi-Infinite"}, {"Dirichlet", "Cauchy"}},
+    {"Two Dimensional",
+     {"Finite", "Infinite"},
+     {"Continuous / Point", "Continuous Point", "Finite / Line", "Finite Line", "Gaussian"}},
+    {"Three Dimensional",
+     {"Finite", "Infinite"},
+     {"Continuous / Point", "Continuous Point", "Finite / Patch", "Finite Patch"}},
+};
+
+// Reads the value of the next line and refuses it, naming the line, when the model has no such kind.
+std::string Kind(frame::TextFileReader& file, const std::string& model, const char* what,
+                 std::vector<const char*> ModelKinds::*list) {
+  const std::string line = file.ReadLine();
+  const std::string value = frame::TextAfter(line, ":");
+  for (const ModelKinds& kinds : kKinds) {
+    if (model != kinds.model) continue;
+    for (const char* known : kinds.*list)
+      if (value == known) return value;
+  }
+  throw frame::RuntimeError(frame::ErrInputPastEnd, "line " + std::to_string(file.Position()) + ": " + what +
+                                                        " = " + value + " is not a kind of the " + model + " model");
+}
 
 }  // namespace
 
@@ -47,9 +80,9 @@ void ReadDataFileOld(ProgramState& work, frame::TextFileReader& file) {
   else if (name == "two dimensional") m.ModelName = "Two Dimensional";
   else if (name == "three dimensional") m.ModelName = "Three Dimensional";
   else throw frame::RuntimeError(frame::ErrInputPastEnd);
-  m.AquiferKind = Value(file);
-  std::string line = file.ReadLine();
-  m.SourceKind = frame::TextAfter(line, ":");
+  m.AquiferKind = Kind(file, m.ModelName, "Aquifer", &ModelKinds::aquifers);
+  m.SourceKind = Kind(file, m.ModelName, "Contaminant", &ModelKinds::sources);
+  std::string line = LastLine(file);
 
   line = FindMarker(file, line, "Description");
   m.Description = frame::TextAfter(line, ":");

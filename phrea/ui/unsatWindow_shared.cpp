@@ -201,6 +201,8 @@ void UnsatWindow::BuildWindow() {
   LabelResult()->setText("Result");
 
   SetupGrids();
+  // A chain takes each chemical's decay from the chemical grid: its half-life box only shows the model's value.
+  if (multi_) Text1(2)->setEnabled(false);
   outer->addWidget(ScrollingInputArea(mainElastic_), 1);
 
   // The status line: the hint, the progress, Stop and the mode button.

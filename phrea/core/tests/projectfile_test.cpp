@@ -532,7 +532,8 @@ TEST_F(ProjectFile, OlderLayoutLinesByModelAndSource) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.model) + " / " + c.source);
-    std::string text = std::string("Model: ") + c.model + "\r\nAquifer: Infinite\r\nContaminant: " + c.source +
+    const char* aquifer = c.model[0] == 'o' ? "Semi-Infinite" : "Infinite";
+    std::string text = std::string("Model: ") + c.model + "\r\nAquifer: " + aquifer + "\r\nContaminant: " + c.source +
                        "\r\nDescription: d\r\nTitle\r\nEND\r\nUnits\r\nLength: &Feet\r\nTime: &Days\r\n"
                        "Concentration: ppm\r\nCoor\r\n";
     for (const char* line : c.lines) text += std::string(line) + "\r\n";
@@ -544,6 +545,53 @@ TEST_F(ProjectFile, OlderLayoutLinesByModelAndSource) {
     EXPECT_EQ(s.SuperpositionTable[0].Time, "2");
     EXPECT_EQ(s.SuperpositionTable[0].Concentration, "9");
     EXPECT_EQ(s.ModelData.Comments, "\r\nn");
+  }
+}
+
+// An aquifer or contaminant line the model has no kind of is refused naming the line; the older
+// spellings of the kinds read.
+TEST_F(ProjectFile, OlderLayoutKindTheModelDoesNotHaveIsRefusedNamingItsLine) {
+  const std::string legacy = Bytes(Fixture("legacy2d.dat"));
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = legacy;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const struct {
+    std::string text;
+    const char* refusal;  // empty: read
+  } cases[] = {
+      {with("Aquifer: Infinite", "Aquifer: 3.4028236E+38"),
+       "line 2: Aquifer = 3.4028236E+38 is not a kind of the Two Dimensional model"},
+      {with("Contaminant: Continuous / Point", "Contaminant: 3.4028236E+38"),
+       "line 3: Contaminant = 3.4028236E+38 is not a kind of the Two Dimensional model"},
+      {with("Aquifer: Infinite", "Aquifer: Semi-Infinite"),
+       "line 2: Aquifer = Semi-Infinite is not a kind of the Two Dimensional model"},
+      {with("Contaminant: Continuous / Point", "Contaminant: Finite / Patch"),
+       "line 3: Contaminant = Finite / Patch is not a kind of the Two Dimensional model"},
+      {with("Contaminant: Continuous / Point", "Contaminant:"),
+       "line 3: Contaminant =  is not a kind of the Two Dimensional model"},
+      {with("Model: Two Dimensional", "Model: One Dimensional"),
+       "line 2: Aquifer = Infinite is not a kind of the One Dimensional model"},
+      {with("Model: Two Dimensional", "Model: two dimensional"), ""},
+      {with("Contaminant: Continuous / Point", "Contaminant: Continuous Point"), ""},
+      {with("Aquifer: Infinite", "Aquifer: Finite"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, c.text.find("Description")));
+    PutBytes(Path("kind.dat"), c.text);
+    ProgramState s;
+    s.ModelData.ModelName = "Three Dimensional";
+    const ModelData before = s.ModelData;
+    size_t line = 0;
+    try {
+      ReadDataFile(s, Path("kind.dat"), &line);
+      EXPECT_STREQ(c.refusal, "") << "read";
+    } catch (const frame::RuntimeError& e) {
+      EXPECT_EQ(e.number(), frame::ErrInputPastEnd);
+      EXPECT_STREQ(e.what(), c.refusal);
+      EXPECT_EQ(s.ModelData, before);
+    }
   }
 }
 

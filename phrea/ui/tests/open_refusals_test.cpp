@@ -45,6 +45,7 @@ namespace phrea::ui {
 namespace {
 
 const std::string kSamples = ORVANE_SOURCE_DIR "/samples/phrea/";
+const std::string kLegacy = ORVANE_SOURCE_DIR "/phrea/core/tests/fixtures/legacy2d.dat";  // the older layout
 
 // A kind of window on a new model: its range box, its File menu and the items of Open and Save As.
 struct Window {
@@ -198,6 +199,21 @@ TEST_F(OpenRefusals, AFileTheWindowCannotTakeIsRefusedAndTheWindowKeepsItsModel)
        "Improper File Name",
        " is not in one of the recognized formats. \r\rline 35: Superposition Index = 40000 is more than the program "
        "can hold.\r\r Please open another file."},
+      // A file of the older layout whose aquifer or contaminant line names no kind of its model.
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("aquifer.two", Replaced(kLegacy, "Aquifer: Infinite", "Aquifer: 3.4028236E+38"));
+       },
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 2: Aquifer = 3.4028236E+38 is not a kind of the Two "
+       "Dimensional model.\r\r Please open another file."},
+      {"saturated",
+       [](OpenRefusals& t) {
+         return t.Write("source.two", Replaced(kLegacy, "Contaminant: Continuous / Point", "Contaminant: 3.4028236E+38"));
+       },
+       "Improper File Name",
+       " is not in one of the recognized formats. \r\rline 3: Contaminant = 3.4028236E+38 is not a kind of the Two "
+       "Dimensional model.\r\r Please open another file."},
       // A value that reads but that no box can show: refused naming its input.
       {"saturated",
        [](OpenRefusals& t) { return t.Write("v.one", Replaced(kSamples + "tce1d.one", "Velocity: 0.1", "Velocity: 1e999")); },

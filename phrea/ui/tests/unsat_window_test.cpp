@@ -467,6 +467,56 @@ TEST_F(UnsatWindowTest, CalculateShowsTheSolutionAtThePointAndSaveCloseOpenRound
   EXPECT_TRUE(w->ResultsMatchInputs());
 }
 
+// The half-life box takes typing where the model holds a half-life (one chemical): what is typed is
+// saved and opened again. The chain takes each chemical's decay from its rate: there the box only
+// shows the file's value, typing does not reach it, and nothing typed can be lost at Save.
+TEST_F(UnsatWindowTest, TheHalfLifeBoxTakesTypingOnlyWhereTheModelHoldsIt) {
+  for (const bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "chain" : "one chemical");
+    State() = ProgramState{};
+    std::unique_ptr<UnsatWindow> w = OpenWindow(multi);
+    if (multi) {
+      FillChain(*w, "0");
+      w->Text1(2)->setText("");  // what the new chain model shows
+    } else {
+      Fill(*w);
+    }
+    w->Text1(6)->setText("5");
+    w->Text1(7)->setText("6");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QLineEdit* box = w->Text1(2);
+    const std::string shown = Text(box);
+    State().DataState = 0;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "77");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->isEnabled(), !multi);
+    EXPECT_EQ(Text(box), multi ? shown : "77");
+    EXPECT_EQ(State().DataState != 0, !multi) << "an edit marks the model changed, no edit does not";
+
+    platform::testing::ScriptedDialogs dialogs;
+    const std::string path = Temp(multi ? "halflife.mcu" : "halflife.u1d");
+    QFile::remove(QString::fromStdString(path));
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(40);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    const std::string saved = frame::ReadFileBytes(path);
+    w->MenuFileClick(45);
+    dialogs.ChooseFile(path);
+    w->MenuFileClick(20);
+    ASSERT_TRUE(messages_.Boxes().empty()) << messages_.Last().prompt;
+    EXPECT_EQ(Text(w->Text1(2)), multi ? shown : "77");
+    EXPECT_EQ(w->Text1(2)->isEnabled(), !multi);
+    // Save after the Open with no edit writes the same bytes.
+    w->MenuFileClick(30);
+    EXPECT_EQ(frame::ReadFileBytes(path), saved);
+    messages_.Clear();
+    w->hide();
+  }
+}
+
 TEST_F(UnsatWindowTest, MarkedInputRunsOncePerDrawAtThePoint) {
   auto w = Open<unsatForm>();
   Fill(*w);

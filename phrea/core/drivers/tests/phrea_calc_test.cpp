@@ -293,14 +293,19 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
     const char* to;
     const char* named;
   } samples[] = {
-      {"tce1d.one", 30, "", "", "line 30: \"HalfLife:\" expected."},
-      {"trench2d.two", 35, "", "", "line 35: \"Dispersion_X:\" expected."},
-      {"tce1d.one", 0, "Superposition Index: 1", "Superposition Index: 40000",
+      {"samples/phrea/tce1d.one", 30, "", "", "line 30: \"HalfLife:\" expected."},
+      {"samples/phrea/trench2d.two", 35, "", "", "line 35: \"Dispersion_X:\" expected."},
+      {"samples/phrea/tce1d.one", 0, "Superposition Index: 1", "Superposition Index: 40000",
        "line 35: Superposition Index = 40000 is more than the program can hold."},
+      // The older layout with a kind its model does not have.
+      {"phrea/core/tests/fixtures/legacy2d.dat", 0, "Aquifer: Infinite", "Aquifer: 3.4028236E+38",
+       "line 2: Aquifer = 3.4028236E+38 is not a kind of the Two Dimensional model."},
+      {"phrea/core/tests/fixtures/legacy2d.dat", 0, "Contaminant: Continuous / Point", "Contaminant: 3.4028236E+38",
+       "line 3: Contaminant = 3.4028236E+38 is not a kind of the Two Dimensional model."},
   };
   for (const auto& c : samples) {
     SCOPED_TRACE(c.named);
-    std::string bytes = frame::ReadFileBytes(std::string(ORVANE_SOURCE_DIR) + "/samples/phrea/" + c.sample);
+    std::string bytes = frame::ReadFileBytes(std::string(ORVANE_SOURCE_DIR) + "/" + c.sample);
     if (c.swapped) {
       std::vector<std::string> lines;
       for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
