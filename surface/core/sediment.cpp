@@ -407,7 +407,7 @@ void readSedimentData(ItemReader& file, const std::string& key) {
       row.End();
     }
   }
-  d.ResultKind = file.ReadText();
+  d.ResultKind = file.ReadLine();  // as it stands, so Save writes it back unchanged
   ReadResultBlock(file, d.ResultKind, SedimentStore(model).Iterations, d.Results, RegularLayout(model));
   d.ResultStale = false;
 }

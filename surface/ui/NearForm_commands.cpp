@@ -73,7 +73,7 @@ void NearForm::displayData() {
     }
     const std::vector<RowSpec> rows = CaseRows(model, data.SolutionCode);
     for (size_t k = 0; k < rows.size(); ++k)
-      SetText(static_cast<int>(k), frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(rows[k].field)]));
+      SetText(static_cast<int>(k), frame::Trim(data.Inputs[static_cast<size_t>(rows[k].field)]));
   }
   State().LoadingData = false;
 }

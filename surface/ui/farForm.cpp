@@ -482,7 +482,7 @@ void farForm::SolutionClick(int option) {
     Solution[static_cast<size_t>(i)]->setStyleSheet(i == option ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
   layoutModel(FarModel::Longitudinal);
   const FarFieldData& data = FarField(FarModel::Longitudinal);
-  SetText(1, frame::FormatByMagnitude(data.Inputs[option == 1 ? la::Qo : la::TimeRange]));
+  SetText(1, frame::Trim(data.Inputs[option == 1 ? la::Qo : la::TimeRange]));
   ConcLabel->clear();
   markChanged();
 }
@@ -695,7 +695,8 @@ void farForm::displayData() {
   State().LoadingData = true;
   ConcLabel->setText(QString::fromStdString(data.ResultStale ? "  " : frame::FormatByMagnitude(data.ResultKind)));
   ShowTitle();
-  auto show = [&](int box, int field) { SetText(box, frame::FormatByMagnitude(data.Inputs[static_cast<size_t>(field)])); };
+  // A row shows its text as read or typed, so Save of an unedited model writes the bytes it read.
+  auto show = [&](int box, int field) { SetText(box, frame::Trim(data.Inputs[static_cast<size_t>(field)])); };
   switch (model) {
     case FarModel::Longitudinal:
       show(0, data.Option == 1 ? la::Mo : la::Co);

@@ -372,7 +372,7 @@ void sedimentForm::displayData() {
   }
   setWindowTitle(QString::fromStdString(WindowCaption(model)));
   const SedimentData& data = Sediment(model);
-  for (size_t k = 0; k < data.Inputs.size(); ++k) SetText(static_cast<int>(k), frame::FormatByMagnitude(data.Inputs[k]));
+  for (size_t k = 0; k < data.Inputs.size(); ++k) SetText(static_cast<int>(k), frame::Trim(data.Inputs[k]));
   const int countRow = SedimentLayout(model).countRow;
   if (countRow >= 0) {
     ShowGridOfCount(countRow);

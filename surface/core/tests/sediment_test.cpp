@@ -402,7 +402,7 @@ TEST_F(SedimentCore, DataFileBlocksRoundTrip) {
     EXPECT_EQ(model, key);
     const SedimentData& after = Sediment(c.model);
     EXPECT_EQ(after.Inputs, before.Inputs) << key;
-    EXPECT_EQ(after.ResultKind, frame::LTrim(before.ResultKind)) << key;
+    EXPECT_EQ(after.ResultKind, before.ResultKind) << key;
     if (c.model == SedimentModel::Fletcher && !c.monte) {
       EXPECT_FALSE(after.Results.Exists);
     } else {
@@ -417,9 +417,7 @@ TEST_F(SedimentCore, DataFileBlocksRoundTrip) {
     saveSurfacefile(second, kSedimentFamily, key);
     const std::string resultLine = "\r\n" + before.ResultKind + "\r\n";
     EXPECT_NE(frame::ReadFileBytes(first).find(resultLine), std::string::npos) << key << c.monte;
-    EXPECT_EQ(frame::ReplaceFirst(resultLine, "\r\n" + frame::LTrim(before.ResultKind) + "\r\n", frame::ReadFileBytes(first)),
-              frame::ReadFileBytes(second))
-        << key << c.monte;
+    EXPECT_EQ(frame::ReadFileBytes(first), frame::ReadFileBytes(second)) << key << c.monte;
   }
   // Layouts: tank lines after the inputs; the Fletcher regular block ends with its result line;
   // the Lakes regular output section.
@@ -453,14 +451,14 @@ TEST_F(SedimentCore, CountHalvesToEvenAndBlockWithoutOutput) {
   EXPECT_EQ(SedimentArrays().TankWaterVolumes, (std::vector<double>{0, 100, 200}));
   EXPECT_FALSE(Sediment(SedimentModel::Onishi).Results.Exists);
 
-  // A leading blank of a regular result is written and lost on reading.
+  // A leading blank of a regular result is written and kept on reading.
   ASSERT_TRUE(CalculateSediment(SedimentModel::Estuaries, false));
   Sediment(SedimentModel::Estuaries).Results = {};
   Sediment(SedimentModel::Estuaries).ResultKind = " 2.5";
   saveSurfacefile(Path("e.etr"), kSedimentFamily, kSedimentEstuaries);
   EXPECT_NE(frame::ReadFileBytes(Path("e.etr")).find(",1:3:1:2\r\n 2.5\r\n[Begin Monte Carlo Data]"), std::string::npos);
   readSurfacefile(Path("e.etr"), family, model);
-  EXPECT_EQ(Sediment(SedimentModel::Estuaries).ResultKind, "2.5");
+  EXPECT_EQ(Sediment(SedimentModel::Estuaries).ResultKind, " 2.5");
 }
 
 TEST_F(SedimentCore, FailedReadKeepsTheModel) {

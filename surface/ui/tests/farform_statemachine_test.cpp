@@ -131,10 +131,9 @@ ORVANE_PROPERTY(FarFieldWindowSequences, HouseRulesHoldAfterEveryStep, 6, ()) {
   m::RunSequences(w, true);
 }
 
-// Kept apart: Save of a file opened and not edited writes the bytes it read. Disabled: the window
-// shows a read number in its own format and Save writes the text shown (estuary.est's "1E-05" comes
-// back as "1.e-5"); the shrunk case is Open estuary.est, Save.
-ORVANE_PROPERTY(FarFieldWindowSequences, DISABLED_SaveAfterAnUneditedOpenWritesTheSameBytes, 6, ()) {
+// Kept apart: Save of a file opened and not edited writes the bytes it read (estuary.est's "1E-05"
+// stays "1E-05").
+ORVANE_PROPERTY(FarFieldWindowSequences, SaveAfterAnUneditedOpenWritesTheSameBytes, 6, ()) {
   const bool ocean = *rc::gen::arbitrary<bool>();
   FarFieldWindow w(ocean ? kOceans : kEstuary, ocean ? "coast.oce" : "estuary.est");
   m::RunSequences(w, false);

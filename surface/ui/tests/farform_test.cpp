@@ -530,6 +530,44 @@ TEST_F(FarFormTest, SaveAndFailedOpenKeepTheModel) {
   EXPECT_EQ(frame::ReadFileBytes(path), saved);
 }
 
+// Open then Save with no edit writes the bytes read, whatever form a value's text takes; an edited
+// row is written as typed.
+TEST_F(FarFormTest, SaveAfterAnUneditedOpenKeepsEveryValueText) {
+  const std::string sample = frame::ReadFileBytes(ORVANE_SOURCE_DIR "/samples/surface/estuary.est");
+  const std::string line = "2,0.5,1E-05,0.1,30,1000:3000:1000,20,1000";
+  ASSERT_NE(sample.find(line), std::string::npos);
+  struct Case {
+    const char* values;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"2,0.5,1E-05,0.1,30,1000:3000:1000,20,1000", 2, "1E-05"},
+      {"2,0.5,1e-5,0.1,30,1000:3000:1000,20,1000", 2, "1e-5"},
+      {"2,.5,1E-05,0.1,30,1000:3000:1000,20,1000", 1, ".5"},
+      {"2,0.50,1E-05,0.1,30,1000:3000:1000,20,1000", 1, "0.50"},
+      {"2,0.5,1E-05,0.1,30,1000:3000:1000,20,1.0E+3", 7, "1.0E+3"},
+  };
+  auto form = Window(FarModel::Estuary, {});
+  for (const Case& c : cases) {
+    const std::string path = (root / "bytes.est").string();
+    const std::string bytes = frame::ReplaceFirst(line, c.values, sample);
+    frame::WriteFileAtomically(path, bytes);
+    dialogs.ChooseFile(path, 2);
+    form->MenuFileClick(10);
+    ASSERT_EQ(FarField(FarModel::Estuary).DataFilePath, path) << c.text;
+    EXPECT_EQ(form->Text(c.row), c.text);
+    form->MenuFileClick(30);
+    EXPECT_EQ(frame::ReadFileBytes(path), bytes) << c.text;
+  }
+  form->riverDataTextBox[2]->selectAll();
+  form->riverDataTextBox[2]->insert(QStringLiteral("2.50E-06"));
+  form->MenuCalculateClick();
+  ASSERT_EQ(State().CurrentModelState, 2);
+  form->MenuFileClick(30);
+  EXPECT_NE(frame::ReadFileBytes((root / "bytes.est").string()).find("\r\n2,0.5,2.50E-06,0.1,30,1000:3000:1000,20,1.0E+3\r\n"),
+            std::string::npos);
+}
+
 // Rows: Enter moves on without marking a change; a typed key marks it; a marked row is read only;
 // leaving a changed row makes the shown result stale.
 TEST_F(FarFormTest, InputRowsMarkChangesAndStaleResults) {

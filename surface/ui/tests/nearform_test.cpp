@@ -354,6 +354,26 @@ TEST_F(SurfaceUiTest, SaveAndFailedOpenKeepTheModel) {
 }
 
 
+// Open then Save with no edit writes the bytes read, whatever form a value's text takes.
+TEST_F(SurfaceUiTest, SaveAfterAnUneditedOpenKeepsEveryValueText) {
+  const std::string sample = frame::ReadFileBytes(ORVANE_SOURCE_DIR "/samples/surface/outfall.spd");
+  const std::string values = "Concentration,0.05,2,1025,5,1.5,";
+  ASSERT_NE(sample.find(values), std::string::npos);
+  auto form = Window(kSurfacePoint, 0, {});
+  form->markUnchanged();
+  for (const char* text : {"Concentration,0.05,2,1025,5,1.5,", "Concentration,.05,2.0,1.025E+3,5,1.50,",
+                           "Concentration,5E-02,2,1025,5e0,1.5,"}) {
+    const std::string path = (root / "bytes.spd").string();
+    const std::string bytes = frame::ReplaceFirst(values, text, sample);
+    frame::WriteFileAtomically(path, bytes);
+    dialogs.ChooseFile(path, 1);
+    form->MenuFileClick(10);
+    ASSERT_EQ(NearField(NearModel::Surface).DataFilePath, path) << text;
+    form->MenuFileClick(30);
+    EXPECT_EQ(frame::ReadFileBytes(path), bytes) << text;
+  }
+}
+
 // The Monte Carlo set-up lists the case's rows; a second run with the same count keeps the set,
 // another count rebuilds it.
 TEST_F(SurfaceUiTest, MonteCarloSetUpListsTheCase) {

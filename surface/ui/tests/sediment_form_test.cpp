@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QApplication>
+#include <cstring>
 #include <filesystem>
 
 #include "frame/MonteCarloForm.h"
@@ -505,8 +506,7 @@ TEST_F(SedimentFormTest, SaveCloseOpenRoundTrip) {
   EXPECT_EQ(form->ConcLabel->text().toStdString(), frame::FormatByMagnitude(frame::Val(result)));
   EXPECT_EQ(State().CurrentModelState, 0);
   form->MenuFileClick(30);
-  // The result line is written as it stands and read without its leading blank.
-  EXPECT_EQ(frame::ReadFileBytes(path), frame::ReplaceFirst("\r\n" + result + "\r\n", "\r\n" + frame::LTrim(result) + "\r\n", saved));
+  EXPECT_EQ(frame::ReadFileBytes(path), saved);
 
   // Save As cancelled: "File Not Saved.", path and caption kept.
   dialogs.Cancel();
@@ -530,6 +530,35 @@ TEST_F(SedimentFormTest, SaveCloseOpenRoundTrip) {
   EXPECT_TRUE(form->TG->isHidden());
   EXPECT_EQ(form->Text(se::TimeRange), "1:5:1:2");
   EXPECT_EQ(form->windowTitle().toStdString(), "Sediment Mixing (Estuaries \xE2\x80\x94 bay.etr)");
+}
+
+// Open then Save with no edit writes the bytes read, whatever form a value's text takes.
+TEST_F(SedimentFormTest, SaveAfterAnUneditedOpenKeepsEveryValueText) {
+  struct Case {
+    const char* sample;
+    const char* values;
+    const char* text;
+    int filter;
+  } cases[] = {
+      {"reach.riv", "50,0.2,3,1E-04,", "50,0.2,3,1E-04,", 1},
+      {"reach.riv", "50,0.2,3,1E-04,", "5E+1,.2,3.0,1e-4,", 1},
+      {"tidal.etr", "1,500,0.2,0.01,", "1,500,0.20,1E-02,", 2},
+      {"lake.lke", "1,1E+07,5E+06,", "1,1E+07,5E+06,", 3},
+      {"lake.lke", "1,1E+07,5E+06,", "1.0,1e7,5.0E+06,", 3},
+  };
+  auto form = Window(SedimentModel::Fletcher);
+  for (const Case& c : cases) {
+    const std::string sample = frame::ReadFileBytes(std::string(ORVANE_SOURCE_DIR "/samples/surface/") + c.sample);
+    ASSERT_NE(sample.find(c.values), std::string::npos) << c.sample;
+    const std::string path = (root / (std::string("bytes") + std::strrchr(c.sample, '.'))).string();
+    const std::string bytes = frame::ReplaceFirst(c.values, c.text, sample);
+    frame::WriteFileAtomically(path, bytes);
+    dialogs.ChooseFile(path, c.filter);
+    form->MenuFileClick(10);
+    ASSERT_EQ(State().CurrentModelState, 0) << c.text;
+    form->MenuFileClick(30);
+    EXPECT_EQ(frame::ReadFileBytes(path), bytes) << c.text;
+  }
 }
 
 // Exit asks by the save state; a save from the question writes the shown model's own file, and
