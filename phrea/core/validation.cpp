@@ -89,6 +89,13 @@ class Checks {
         Value(i);
       }
   }
+  // A half-life is the chemical's decay: 0 (ln 2 / 0) and a negative one (growth) are refused.
+  void HalfLife(int i) {
+    if (multi_ || Marked(i)) return;
+    const double v = Value(i);
+    if (v == 0) Fail(i, ZeroValueMessage(Caption(i)), kImproperInputData);
+    if (v < 0) Fail(i, NotPositiveMessage(Caption(i)), kImproperInputData);
+  }
   void Retardation(int i) {
     Missing({i}, false);
     if (Marked(i)) return;
@@ -320,9 +327,10 @@ SaturatedCheck OneDimensional(ProgramState& state, const SaturatedInputs& inputs
     if (!multi) c.Inflow(5, t);
     if (c.Outside(x)) c.Fail(3, "Input constant value given for " + c.Caption(3) + BetweenMessage(x.minimum, x.maximum), kImproperInputData);
     if (c.Outside(t)) c.Fail(4, "Input constant value given for " + c.Caption(4) + BetweenMessage(t.minimum, t.maximum), kImproperInputData);
-    const std::vector<int> nonZero = multi ? std::vector<int>{1, 8} : std::vector<int>{1, 2, 8};
-    for (int i : nonZero)
-      if (c.Value(i) == 0 && c.IsShown(i) && !c.Marked(i)) c.Fail(i, ZeroValueMessage(c.Caption(i)), kImproperInputData);
+    for (int i : {1, 2, 8}) {
+      if (i == SaturatedHalfLifeBox(1)) c.HalfLife(i);
+      else if (c.Value(i) == 0 && c.IsShown(i) && !c.Marked(i)) c.Fail(i, ZeroValueMessage(c.Caption(i)), kImproperInputData);
+    }
     c.Porosity(8);
     if (multi) c.ChainTables(11, 4);
   });
@@ -380,10 +388,7 @@ SaturatedCheck MultiDimensional(ProgramState& state, const SaturatedInputs& inpu
         c.Fail(box, "Input value given for " + c.Caption(box) + BetweenMessage(range->minimum, range->maximum),
                kImproperInputData);
     if (!multi) c.Inflow(three ? 9 : 7, t);
-    // A half-life of 0 is no decay rate (ln 2 / 0): refused as in one dimension, not run to zeros.
-    const int halfLife = three ? 13 : 6;
-    if (!multi && c.Value(halfLife) == 0 && !c.Marked(halfLife))
-      c.Fail(halfLife, ZeroValueMessage(c.Caption(halfLife)), kImproperInputData);
+    c.HalfLife(SaturatedHalfLifeBox(d));
     if (multi && !three) c.ChemicalCount(19);
     if (c.Value(recharge) < 0 && !c.Marked(recharge))
       c.Fail(recharge, NegativeValueMessage(c.Caption(recharge)), kImproperInputData);
@@ -608,12 +613,13 @@ std::string SaturatedCaption(const ModelData& m, bool multiChemical, int d, int 
   return it == table.end() ? std::string() : it->second;
 }
 
+int SaturatedHalfLifeBox(int dimension) { return dimension == 1 ? 2 : dimension == 2 ? 6 : 13; }
+
 bool SaturatedBoxShown(const ModelData& m, bool multiChemical, int d, int index) {
   if (multiChemical) {
     // The chain window has no half-life or superposition box.
-    const int halfLife = d == 1 ? 2 : d == 2 ? 6 : 13;
     const int superposition = d == 1 ? 5 : d == 2 ? 7 : 9;
-    if (index == halfLife || index == superposition) return false;
+    if (index == SaturatedHalfLifeBox(d) || index == superposition) return false;
   }
   if (d == 2 && index == 10) {
     if (m.AquiferKind == "Finite") return false;

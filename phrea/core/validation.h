@@ -102,6 +102,8 @@ SaturatedInputs SaturatedInputsOf(const ProgramState& state);
 // The panel caption of a box (trimmed) and whether the window shows it, by the model's kinds.
 std::string SaturatedCaption(const ModelData& model, bool multiChemical, int dimension, int index);
 bool SaturatedBoxShown(const ModelData& model, bool multiChemical, int dimension, int index);
+// The index of the half-life box of the single-chemical window of a dimension (1, 2 or 3).
+int SaturatedHalfLifeBox(int dimension);
 
 // The outcome of a validation: the refusal, if any, and the point boxes with the constants of
 // their ranges, as far as the ranges were read (the window writes them into its point boxes).

@@ -28,6 +28,24 @@ ModelKind KindOfDimension(int dimension, bool multi) {
   }
 }
 
+// The Monte Carlo rule of the saturated kinds over the drawn values, before any draw runs: a drawn
+// half-life (a chain's drawn decay rate) that is not above 0 is refused, naming the input and its term.
+bool DrawRefused(const ProgramState& state, bool multi, const std::string& input) {
+  const ModelData& m = state.ModelData;
+  if (!frame::Contains(m.HalfLife, "Monte")) return false;
+  const ModelKind kind = KindOfDimension(ModelDimension(m.ModelName), multi);
+  const int32_t iterations = drivers::StoredIterations(state, kind);
+  for (int32_t d = 1; d <= iterations - 1; ++d) {
+    const double value = drivers::InputValue(state, m.HalfLife, true, d, kind);
+    if (value > 0) continue;
+    frame::RunMessages::Tell({"The sampled " + input + " " + frame::Format(value, "General Number") + " of term " +
+                                  frame::IntText(d) + " is not greater than zero." + frame::CR + frame::CR +
+                                  "Please generate " + input + " within this bound.",
+                              "Error Information", frame::vbOKOnly + frame::vbCritical});
+    return true;
+  }
+  return false;
+}
 
 // The single-chemical value of the current grid point of chemical i's decoupled run, scaled.
 void StoreChemicalResults(const ProgramState& state, DriverState& ds, int dimension, int chemical, double factor) {
@@ -222,6 +240,9 @@ double RunDraw(ProgramState& state, DriverState& ds, bool multi, bool monteCarlo
 bool CalculateSingleChemical(ProgramState& state, DriverState& ds, const ProgressCallback& progress) {
   const bool monteCarlo = UsesMonteCarlo(state);
   state.ModelData.ResultKind = monteCarlo ? "Monte Carlo" : "Regular";
+  const int dimension = ModelDimension(state.ModelData.ModelName);
+  const std::string halfLife = SaturatedCaption(state.ModelData, false, dimension, SaturatedHalfLifeBox(dimension));
+  if (monteCarlo && DrawRefused(state, false, halfLife)) return false;
   return RunDraws(state, ds, false, monteCarlo, progress);
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "base/basic.h"
+#include "base/message.h"
 #include "frame/parallel.h"
 #include "base/runtime_error.h"
 #include "frame/state.h"
@@ -182,6 +183,69 @@ TEST(ParallelGrids, TheFirstFailingDrawInDrawOrderIsReported) {
     } catch (const frame::RuntimeError& e) {
       EXPECT_EQ(e.number(), frame::ErrDivisionByZero) << threads;
     }
+  }
+  SetMonteCarloSampleLookup({});
+}
+
+// A drawn half-life of 0 or below (or not a number) is refused before any draw runs, naming the input
+// and its term, in every dimension; draws all above 0 run.
+TEST(MonteCarloDraws, AHalfLifeDrawnAtOrBelowZeroIsRefusedNamingItsTerm) {
+  const struct {
+    int dimension;
+    int term;  // the draw replaced (0: none)
+    double drawn;
+    const char* message;
+  } cases[] = {
+      {1, 1, 0.0, "The sampled Contaminant Half-Life 0 of term 1 is not greater than zero."},
+      {1, 7, -12.5, "The sampled Contaminant Half-Life -12.5 of term 7 is not greater than zero."},
+      {2, 10, 0.0, "The sampled Contaminant Half-Life 0 of term 10 is not greater than zero."},
+      {2, 3, -0.25, "The sampled Contaminant Half-Life -0.25 of term 3 is not greater than zero."},
+      {3, 5, -4.0, "The sampled Contaminant Half-Life -4 of term 5 is not greater than zero."},
+      {3, 2, std::nan(""), "The sampled Contaminant Half-Life NaN of term 2 is not greater than zero."},
+      {1, 0, 0.0, ""},
+      {2, 0, 0.0, ""},
+      {3, 0, 0.0, ""},
+  };
+  SetMonteCarloSampleLookup([](const ProgramState& state, ModelKind k, int variable, int draw) {
+    return state.MonteCarloStores[static_cast<size_t>(k)].Samples(variable, draw, 1);
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dimension) + "-D, term " + std::to_string(c.term));
+    ProgramState s = c.dimension == 1   ? testing::OneDimensionalModel()
+                     : c.dimension == 2 ? testing::TwoDimensionalModel("Infinite", "Gaussian")
+                                        : testing::ThreeDimensionalModel("Infinite", "Finite / Patch");
+    const ModelKind kind = c.dimension == 1   ? ModelKind::OneDimensional
+                           : c.dimension == 2 ? ModelKind::TwoDimensional
+                                              : ModelKind::ThreeDimensional;
+    s.ModelData.HalfLife = "Monte Carlo |30:1";
+    MonteCarloStore& store = s.MonteCarloStoreOf(kind);
+    store.Counts[1] = 1;
+    store.Iterations = 11;
+    store.Samples.ReDim(1, 10, 1);
+    for (int d = 1; d <= 10; ++d) store.Samples(1, d, 1) = 20 + d;
+    if (c.term) store.Samples(1, c.term, 1) = c.drawn;
+    frame::RunMessages told;
+    DriverState ds;
+    const bool completed = CalculateSingleChemical(s, ds);
+    const std::vector<frame::Message> kept = told.Take();
+    std::vector<double>& results = MonteCarloResultsOf(ds, c.dimension);
+    if (!c.term) {
+      EXPECT_TRUE(completed);
+      EXPECT_TRUE(kept.empty());
+      ASSERT_EQ(results.size(), 11u);
+      for (int d = 1; d <= 10; ++d) {
+        const double value = results[static_cast<size_t>(d)];
+        EXPECT_TRUE(std::isfinite(value) && value > 0) << d;
+      }
+      continue;
+    }
+    EXPECT_FALSE(completed);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].prompt,
+              std::string(c.message) + "\r\rPlease generate Contaminant Half-Life within this bound.");
+    EXPECT_EQ(kept[0].title, "Error Information");
+    EXPECT_EQ(kept[0].style, frame::vbOKOnly + frame::vbCritical);
+    EXPECT_TRUE(results.empty()) << "no draw ran";
   }
   SetMonteCarloSampleLookup({});
 }

@@ -353,6 +353,39 @@ TEST(PhreaCalc, RefusalsGiveTheReportersMessageAndNoPlotFile) {
   }
 }
 
+// A half-life of 0 or below is refused as the window refuses it, in every dimension, nothing plotted.
+TEST(PhreaCalc, AHalfLifeOfZeroOrBelowIsRefusedNamingItsBox) {
+  RegisterDriverSections();
+  montecarlo::InstallMonteCarloSupport(State());
+  const auto dir = Folder();
+  const std::string errors = (dir / "errors.txt").string();
+  const std::string plot = (dir / "halflife.plt").string();
+  const std::string below = "phrea-calc: Improper input data\nInput value given for Contaminant Half-Life must be "
+                            "greater than zero.\n\nPlease give a proper input value.\n";
+  const std::string zero = "phrea-calc: Improper input data\nZero input value has been given for Contaminant "
+                           "Half-Life.\n\nPlease give a proper input value.\n";
+  const struct {
+    int dimension;
+    const char* halfLife;
+    std::string message;
+  } cases[] = {{1, "-5", below}, {2, "-5", below}, {3, "-0.001", below}, {2, "0", zero}, {3, "0", zero}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dimension) + "-D, half-life " + c.halfLife);
+    ProgramState s = c.dimension == 1   ? testing::OneDimensionalModel()
+                     : c.dimension == 2 ? testing::TwoDimensionalModel("Infinite", "Gaussian")
+                                        : testing::ThreeDimensionalModel("Finite", "Finite / Patch");
+    s.ModelData.TimeRange = "0:30:10";
+    s.ModelData.HalfLife = c.halfLife;
+    testing::SetRanges(s);
+    const std::string data = (dir / "halflife.dat").string();
+    StoreDataFile(s, data);
+    EXPECT_EQ(RunCalc({data, plot}, errors), 1);
+    EXPECT_FALSE(std::filesystem::exists(plot));
+    EXPECT_EQ(frame::ReadFileBytes(errors), c.message);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 // The tool shows no window: it loads none of the window system's libraries.
 TEST(PhreaCalc, LoadsNoWindowLibraries) {
   FILE* pipe = popen((std::string("ldd ") + PHREA_CALC).c_str(), "r");
