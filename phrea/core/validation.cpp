@@ -103,6 +103,12 @@ class Checks {
     if (!frame::IsNumeric(Text(i)))
       Fail(i, NotCorrectMessage(Caption(i), multi_ ? Text(i) : Shown(i)), kInvalidInputFormat);
   }
+  // A porosity is a fraction of the aquifer's volume: 0 < n <= 1.
+  void Porosity(int i) {
+    if (!IsShown(i) || Marked(i)) return;
+    const double n = Value(i);
+    if (!(n > 0 && n <= 1)) Fail(i, PorosityRangeMessage(Caption(i)), kImproperInputData);
+  }
   void ChemicalCount(int i) {
     Missing({i}, false);
     if (!frame::IsNumeric(Text(i)))
@@ -325,6 +331,7 @@ SaturatedCheck OneDimensional(ProgramState& state, const SaturatedInputs& inputs
       if (i == SaturatedHalfLifeBox(1)) c.HalfLife(i);
       else if (c.Value(i) == 0 && c.IsShown(i) && !c.Marked(i)) c.Fail(i, ZeroValueMessage(c.Caption(i)), kImproperInputData);
     }
+    c.Porosity(8);
     if (multi) c.ChainTables(11, 4);
   });
 }
@@ -387,6 +394,7 @@ SaturatedCheck MultiDimensional(ProgramState& state, const SaturatedInputs& inpu
       c.Fail(recharge, NegativeValueMessage(c.Caption(recharge)), kImproperInputData);
     if (c.Value(thickness) <= 0 && !c.Marked(thickness))
       c.Fail(thickness, NotPositiveMessage(c.Caption(thickness)), kImproperInputData);
+    c.Porosity(three ? 14 : 9);
     if (multi) c.ChainTables(three ? 23 : 19, 3);
   });
 }
@@ -430,6 +438,11 @@ std::string NegativeValueMessage(const std::string& caption) {
 
 std::string NotPositiveMessage(const std::string& caption) {
   return "Input value given for " + caption + " must be greater than zero." + kCR + kCR + kProperInputValue;
+}
+
+std::string PorosityRangeMessage(const std::string& caption) {
+  return "Input value given for " + caption + " must be greater than zero and not greater than one." + kCR + kCR +
+         kProperInputValue;
 }
 
 std::string NumberOverflowMessage(const std::string& caption, const std::string& text) {

@@ -32,6 +32,7 @@ std::string BetweenMessage(double minimum, double maximum);
 std::string ZeroValueMessage(const std::string& caption);
 std::string NegativeValueMessage(const std::string& caption);
 std::string NotPositiveMessage(const std::string& caption);
+std::string PorosityRangeMessage(const std::string& caption);
 
 // The refusal of a box whose text holds a number beyond the double range.
 std::string NumberOverflowMessage(const std::string& caption, const std::string& text);

@@ -1,5 +1,7 @@
 #include "phrea/core/drivers/chain.h"
 
+#include <cmath>
+
 #include "base/basic.h"
 #include "base/message.h"
 #include "phrea/core/drivers/driver_common.h"
@@ -100,11 +102,32 @@ bool EigenDecompose(const SquareMatrix& matrix, std::vector<double>& eigenvalues
   int error = 0;
   const bool ok = SolveEigenproblem(true, n, work, wr, wi, z, scale, ort, error);
 
+  // Column j of V must be the eigenvector of -k_j: the decoupled run of chemical j uses the chemical's
+  // own rate. The solver returns a coupled chain's eigenvalues last chemical first, but a chain with a
+  // zero yield falls apart into blocks that it returns in another order; so each chemical takes the
+  // solver's column whose eigenvalue is nearest its diagonal entry, reversed order first on a tie.
+  std::vector<int> column(n + 1, 0);
+  std::vector<bool> taken(n + 1, false);
+  for (int j = 1; j <= n; ++j) {
+    int best = 0;
+    double bestDistance = 0.0;
+    for (int step = 0; step < n; ++step) {
+      const int c = (n - j + step) % n + 1;  // n + 1 - j first, then on
+      if (taken[c]) continue;
+      const double distance = std::fabs(wr[c] - matrix(j, j));
+      if (best == 0 || distance < bestDistance) {
+        best = c;
+        bestDistance = distance;
+      }
+    }
+    column[j] = best;
+    taken[best] = true;
+  }
   SquareMatrix v(n);
   eigenvalues.assign(n + 1, 0.0);
   for (int j = 1; j <= n; ++j) {
-    for (int i = 1; i <= n; ++i) v(i, j) = z(i, n + 1 - j);
-    eigenvalues[j] = wr[n + 1 - j];
+    for (int i = 1; i <= n; ++i) v(i, j) = z(i, column[j]);
+    eigenvalues[j] = wr[column[j]];
   }
   for (int j = 1; j <= n; ++j) {
     const double d = v(j, j);

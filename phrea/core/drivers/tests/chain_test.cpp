@@ -53,39 +53,63 @@ TEST(ChainEngine, TwoChemicalWorkedExample) {
   EXPECT_EQ(s.ChemicalArrays.TransformedSources, (std::vector<std::string>{"10", "20"}));
 }
 
-TEST(ChainEngine, TwoMemberChainEqualsBatemanFromSingleRuns) {
-  ProgramState s = testing::OneDimensionalModel();
-  SetChain(s, {"0.1", "0.05"}, {"1", "1"}, {"10", "0"});
-  DriverState ds;
-  ASSERT_TRUE(CalculateChain(s, ds, false));
-  EXPECT_EQ(s.SuperpositionTable[0].Concentration, "10");
+// Two-member chains against the Bateman solution built from single-chemical runs with unit sources
+// (a with k1, b with k2): C1 = c1·a, C2 = y·k1/(k2 − k1)·c1·(a − b) + c2·b. Without a yield the two
+// chemicals are independent runs, each with its own rate, in either order of the rates.
+TEST(ChainEngine, TwoMemberChainsEqualBatemanFromSingleRuns) {
+  struct Row {
+    const char* name;
+    double k1, k2, y, c1, c2;
+  };
+  const Row rows[] = {
+      {"yield 1", 0.1, 0.05, 1, 10, 0},
+      {"yield 0.5, daughter source", 0.05, 0.1, 0.5, 4, 2},
+      {"no yield, faster parent", 0.1, 0.05, 0, 10, 3},
+      {"no yield, slower parent", 0.05, 0.1, 0, 10, 3},
+      {"no yield, parent alone", 10, 1e-6, 0, 1e-3, 0},
+  };
+  auto text = [](double v) { return frame::ShortestText(v); };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ProgramState s = testing::OneDimensionalModel();
+    SetChain(s, {text(r.k1), text(r.k2)}, {"1", text(r.y)}, {text(r.c1), text(r.c2)});
+    DriverState ds;
+    ASSERT_TRUE(CalculateChain(s, ds, false));
+    EXPECT_EQ(s.SuperpositionTable[0].Concentration, text(r.c1));
 
-  // The same model run for one chemical at a time with unit sources.
-  struct Single {
-    DriverState out;
-    double atPoint = 0;
-  };
-  auto single = [&](double rate) {
-    ProgramState one = testing::OneDimensionalModel();
-    one.ModelData.HalfLife = frame::ShortestText(std::log(2.0) / rate);
-    Single r;
-    OneDimParams p;
-    Setup1D(one, p, false, 1);
-    Compute1D(one, r.out, p, false);
-    r.atPoint = one.ModelData.ValueAtPoint;
-    return r;
-  };
-  const Single u1 = single(0.1);
-  const Single u2 = single(0.05);
-  for (int j = 1; j <= s.ModelData.XCount; ++j)
-    for (int i = 1; i <= s.ModelData.TCount; ++i) {
-      const double a = u1.out.Results1D(j, i), b = u2.out.Results1D(j, i);
-      EXPECT_NEAR(ds.ChainResults1D(1, j, i), 10 * a, 1e-12);
-      EXPECT_NEAR(ds.ChainResults1D(2, j, i), std::max(0.0, 20 * (b - a)), 1e-12);
-    }
-  // The point values pass through their displayed text (five significant digits).
-  EXPECT_NEAR(frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint[0]), 10 * u1.atPoint, 1e-4);
-  EXPECT_NEAR(frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint[1]), 20 * (u2.atPoint - u1.atPoint), 1e-4);
+    // The same model run for one chemical at a time with unit sources.
+    struct Single {
+      DriverState out;
+      double atPoint = 0;
+    };
+    auto single = [&](double rate) {
+      ProgramState one = testing::OneDimensionalModel();
+      one.ModelData.HalfLife = frame::ShortestText(std::log(2.0) / rate);
+      Single result;
+      OneDimParams p;
+      Setup1D(one, p, false, 1);
+      Compute1D(one, result.out, p, false);
+      result.atPoint = one.ModelData.ValueAtPoint;
+      return result;
+    };
+    const Single u1 = single(r.k1);
+    const Single u2 = single(r.k2);
+    const double f = r.y * r.k1 / (r.k2 - r.k1) * r.c1;
+    auto daughter = [&](double a, double b) { return std::max(0.0, f * (a - b) + r.c2 * b); };
+    const double scale = std::max(r.c1, r.c2);
+    for (int j = 1; j <= s.ModelData.XCount; ++j)
+      for (int i = 1; i <= s.ModelData.TCount; ++i) {
+        const double a = u1.out.Results1D(j, i), b = u2.out.Results1D(j, i);
+        EXPECT_NEAR(ds.ChainResults1D(1, j, i), r.c1 * a, 1e-12 * scale) << "x " << j << " t " << i;
+        EXPECT_NEAR(ds.ChainResults1D(2, j, i), daughter(a, b), 1e-12 * scale) << "x " << j << " t " << i;
+      }
+    // The point values pass through their displayed text (five significant digits), the daughter's
+    // through the parent's too.
+    const double p1 = r.c1 * u1.atPoint, p2 = daughter(u1.atPoint, u2.atPoint);
+    EXPECT_NEAR(frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint[0]), p1, 1e-4 * p1 + 1e-12 * scale);
+    EXPECT_NEAR(frame::Val(s.ChemicalArrays.ChemicalResultsAtPoint[1]), p2,
+                1e-4 * (p2 + std::fabs(f) * u1.atPoint) + 1e-12 * scale);
+  }
 }
 
 TEST(ChainEngine, ThreeMemberChainMatchesANumericalSolution) {

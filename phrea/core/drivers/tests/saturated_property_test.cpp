@@ -346,11 +346,9 @@ ORVANE_PROPERTY(SaturatedModels, ChainParentIsTheSingleChemicalAndTheDaughterIsN
   ChainOfTwo(WithEdges(Uniform(1e-3, 1), {1e-3, 1}));
 }
 
-// Disabled: a chain without a yield (two chemicals decoupled) computes the parent with the daughter's
-// decay rate; shrunk: Finite / Cauchy, Darcy 1e-5, n 0.01, D 1e-4, R 1, x 0..1, t 0..0.001, parent rate
-// 10, daughter rate 1e-6, source 1e-3: at x 0, t 2.5e-4 the chain gives 1.78287e-6, the single chemical
-// with rate 10 gives 1.78139e-6 (the one with rate 1e-6 gives 1.78287e-6).
-ORVANE_PROPERTY(SaturatedModels, DISABLED_ChainWithoutAYieldKeepsEachChemicalsOwnDecay, 80, ()) {
+// A chain without a yield is two decoupled chemicals: the parent keeps its own decay (once computed
+// with the daughter's when the eigenvectors were paired with the chemicals by the solver's order).
+ORVANE_PROPERTY(SaturatedModels, ChainWithoutAYieldKeepsEachChemicalsOwnDecay, 80, ()) {
   ChainOfTwo(rc::gen::just(0.0));
 }
 
