@@ -268,8 +268,8 @@ TEST_F(Programs, EscapeOnTheSaveQuestionKeepsTheWindowAndItsEdit) {
 // A long run (the patch sample on some 63 million points): a focus change to the main window and back
 // leaves the window's width and its place on the screen as they were; Stop, answered Yes, ends the run
 // within a second, after which the program computes no more.
-// Off: the width holds, but the run goes on some 20 s after Yes. Its grid units (up to 65536 points of
-// the patch, at least 128 rows) are one kernel call each, and a stop waits for the units under way.
+// Off: the width holds and the run ends within the second after Yes, but after Alt+F4 on the stopped
+// window the main window does not get the focus back (the model window is still named active).
 TEST_F(Programs, DISABLED_ALongRunKeepsTheWindowsWidthAndStopEndsIt) {
   std::ifstream in(ORVANE_SUITE_DIR "/phrea/sampldat/tankfarm3d.tri", std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};
